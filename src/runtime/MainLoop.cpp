@@ -1,0 +1,197 @@
+#include "runtime/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "runtime/Log.h"
+
+namespace runtime {
+
+namespace {
+
+double wallMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A callback that throws never tears down the loop that called it.
+void runGuarded(const MainLoop::Task& task)
+{
+    try {
+        task();
+    } catch (const std::exception& e) {
+        trace(std::string("Uncaught error: ") + e.what());
+    }
+}
+
+}
+
+MainLoop& MainLoop::instance()
+{
+    static MainLoop loop;
+    return loop;
+}
+
+MainLoop::MainLoop() : mStart(wallMs()) {}
+
+void MainLoop::setManualClock(bool manual)
+{
+    mManual = manual;
+    mManualNow = 0;
+    mNextFrame = 0;
+}
+
+double MainLoop::now() const { return mManual ? mManualNow : wallMs() - mStart; }
+
+uint32_t MainLoop::schedule(double delayMs, Task task)
+{
+    uint32_t id = ++mNextId;
+    auto key = std::make_pair(now() + (delayMs > 0 ? delayMs : 0), id);
+    mTimers.emplace(key, std::move(task));
+    mTimerKeys.emplace(id, key);
+    return id;
+}
+
+void MainLoop::cancel(uint32_t id)
+{
+    auto it = mTimerKeys.find(id);
+    if (it == mTimerKeys.end())
+        return;
+    mTimers.erase(it->second);
+    mTimerKeys.erase(it);
+}
+
+void MainLoop::post(Task task) { mPosted.push_back(std::move(task)); }
+
+uint32_t MainLoop::addPoller(Task poller)
+{
+    uint32_t id = ++mNextId;
+    mPollers.emplace_back(id, std::move(poller));
+    return id;
+}
+
+void MainLoop::removePoller(uint32_t id)
+{
+    for (auto& p : mPollers) {
+        if (p.first == id)
+            p.second = nullptr;
+    }
+}
+
+void MainLoop::fireDueTimers()
+{
+    double t = now();
+    // Timers scheduled by a callback for "now" wait for the next iteration.
+    uint32_t lastId = mNextId;
+    while (!mTimers.empty()) {
+        auto it = mTimers.begin();
+        if (it->first.first > t || it->first.second > lastId)
+            break;
+        Task task = std::move(it->second);
+        mTimerKeys.erase(it->first.second);
+        mTimers.erase(it);
+        runGuarded(task);
+    }
+}
+
+void MainLoop::runPosted()
+{
+    std::vector<Task> tasks;
+    tasks.swap(mPosted);
+    for (auto& t : tasks)
+        runGuarded(t);
+}
+
+void MainLoop::runPollers()
+{
+    for (size_t i = 0; i < mPollers.size(); ++i) {
+        Task poller = mPollers[i].second;
+        if (poller)
+            runGuarded(poller);
+    }
+    std::erase_if(mPollers, [](const auto& p) { return !p.second; });
+}
+
+void MainLoop::maybeFrame()
+{
+    double t = now();
+    if (t + 1e-9 < mNextFrame)
+        return;
+    ++mFrames;
+    mNextFrame += FRAME_MS;
+    // A late real-time frame skips the frames it missed rather than bursting.
+    if (mNextFrame < t)
+        mNextFrame = t + FRAME_MS;
+    if (mFrameHandler)
+        runGuarded(mFrameHandler);
+}
+
+void MainLoop::iterate()
+{
+    runPollers();
+    fireDueTimers();
+    runPosted();
+    maybeFrame();
+}
+
+void MainLoop::advance(double ms)
+{
+    double target = mManualNow + ms;
+    iterate();
+    while (true) {
+        double next = mNextFrame;
+        if (!mTimers.empty() && mTimers.begin()->first.first < next)
+            next = mTimers.begin()->first.first;
+        if (next > target + 1e-9)
+            break;
+        if (next > mManualNow)
+            mManualNow = next;
+        iterate();
+    }
+    mManualNow = target;
+    iterate();
+}
+
+void MainLoop::runFrames(int frames)
+{
+    uint64_t goal = mFrames + static_cast<uint64_t>(frames);
+    while (mFrames < goal) {
+        double next = mNextFrame;
+        if (!mTimers.empty() && mTimers.begin()->first.first < next)
+            next = mTimers.begin()->first.first;
+        if (mManual && next > mManualNow)
+            mManualNow = next;
+        else if (!mManual && next > now())
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(next - now()));
+        iterate();
+    }
+}
+
+bool MainLoop::runUntil(const std::function<bool()>& done, double realTimeoutMs)
+{
+    double deadline = wallMs() + realTimeoutMs;
+    while (!done()) {
+        if (wallMs() > deadline)
+            return false;
+        iterate();
+        if (!done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void MainLoop::run()
+{
+    mQuit = false;
+    while (!mQuit) {
+        iterate();
+        double wait = mNextFrame - now();
+        if (!mTimers.empty())
+            wait = std::min(wait, mTimers.begin()->first.first - now());
+        if (wait > 1 && mPosted.empty())
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, 4.0)));
+    }
+}
+
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace runtime {
+
+// The one loop that runs all game code. Each iteration pumps input, fires due timers,
+// runs queued completions (network, files), runs the pollers, then raises the native
+// enter-frame when a frame is due (60 per second).
+//
+// Time comes from one clock: the real one in the game, a manual one in tests, which move
+// it with advance() and runFrames(). Completions are always delivered by a later
+// iteration, never inside the call that started the work.
+class MainLoop {
+public:
+    using Task = std::function<void()>;
+    static constexpr double FRAME_MS = 1000.0 / 60.0;
+
+    static MainLoop& instance();
+
+    // Manual time starts at 0 and moves only through advance()/runFrames().
+    void setManualClock(bool manual);
+    bool manualClock() const { return mManual; }
+
+    // Milliseconds since the loop started.
+    double now() const;
+
+    // Runs `task` at now() + delayMs (at the earliest on the next iteration). Returns an id.
+    uint32_t schedule(double delayMs, Task task);
+    void cancel(uint32_t id);
+    // Runs `task` on the next iteration.
+    void post(Task task);
+
+    // Called every iteration (input sources, transfer pumps). Returns an id for removal.
+    uint32_t addPoller(Task poller);
+    void removePoller(uint32_t id);
+
+    // The native stage's frame handler.
+    void setFrameHandler(Task handler) { mFrameHandler = std::move(handler); }
+
+    // One iteration at the current time; raises a frame if one is due.
+    void iterate();
+    // Manual clock: moves time by `ms`, stopping at every timer and frame on the way.
+    void advance(double ms);
+    void runFrames(int frames);
+    // Iterates until `done` is true or `realTimeoutMs` of wall time passed (network tests).
+    bool runUntil(const std::function<bool()>& done, double realTimeoutMs = 5000);
+
+    // Real clock: iterates until quit(), sleeping between frames.
+    void run();
+    void quit() { mQuit = true; }
+    bool quitRequested() const { return mQuit; }
+
+    uint64_t frameCount() const { return mFrames; }
+
+private:
+    MainLoop();
+    void fireDueTimers();
+    void runPosted();
+    void runPollers();
+    void maybeFrame();
+
+    struct Timer {
+        double due;
+        Task task;
+    };
+    bool mManual = false;
+    double mManualNow = 0;
+    double mStart = 0;
+    double mNextFrame = 0;
+    uint64_t mFrames = 0;
+    bool mQuit = false;
+    uint32_t mNextId = 0;
+    // Ordered by due time, then by scheduling order.
+    std::multimap<std::pair<double, uint32_t>, Task> mTimers;
+    std::map<uint32_t, std::pair<double, uint32_t>> mTimerKeys;
+    std::vector<Task> mPosted;
+    std::vector<std::pair<uint32_t, Task>> mPollers;
+    Task mFrameHandler;
+};
+
+}

@@ -1,0 +1,271 @@
+#include "runtime/Value.h"
+
+#include <cmath>
+
+#include "runtime/Ecma.h"
+#include "runtime/Object.h"
+
+namespace runtime {
+
+namespace {
+const Value kUndefined;
+}
+
+size_t ValueObject::indexOf(std::string_view key) const
+{
+    for (size_t i = 0; i < mEntries.size(); ++i) {
+        if (mEntries[i].first == key)
+            return i;
+    }
+    return npos;
+}
+
+const Value& ValueObject::get(std::string_view key) const
+{
+    size_t i = indexOf(key);
+    return i == npos ? kUndefined : mEntries[i].second;
+}
+
+Value* ValueObject::find(std::string_view key)
+{
+    size_t i = indexOf(key);
+    return i == npos ? nullptr : &mEntries[i].second;
+}
+
+const Value* ValueObject::find(std::string_view key) const
+{
+    size_t i = indexOf(key);
+    return i == npos ? nullptr : &mEntries[i].second;
+}
+
+void ValueObject::set(std::string_view key, Value value)
+{
+    if (Value* v = find(key))
+        *v = std::move(value);
+    else
+        mEntries.emplace_back(std::string(key), std::move(value));
+}
+
+bool ValueObject::remove(std::string_view key)
+{
+    size_t i = indexOf(key);
+    if (i == npos)
+        return false;
+    mEntries.erase(mEntries.begin() + static_cast<ptrdiff_t>(i));
+    return true;
+}
+
+void ValueObject::clear() { mEntries.clear(); }
+
+Value::Value(uint32_t u)
+{
+    if (u <= static_cast<uint32_t>(INT32_MAX))
+        mData = static_cast<int32_t>(u);
+    else
+        mData = static_cast<double>(u);
+}
+
+Value::Value(int64_t i)
+{
+    if (i >= INT32_MIN && i <= INT32_MAX)
+        mData = static_cast<int32_t>(i);
+    else
+        mData = static_cast<double>(i);
+}
+
+Value::Value(uint64_t u)
+{
+    if (u <= static_cast<uint64_t>(INT32_MAX))
+        mData = static_cast<int32_t>(u);
+    else
+        mData = static_cast<double>(u);
+}
+
+Value::Value(std::shared_ptr<Object> instance)
+{
+    if (instance)
+        mData = std::move(instance);
+    else
+        mData = Null {};
+}
+
+Value Value::newArray(ValueArray items) { return Value(std::make_shared<ValueArray>(std::move(items))); }
+
+Value Value::newObject() { return Value(std::make_shared<ValueObject>()); }
+
+double Value::toNumber() const
+{
+    switch (type()) {
+    case Type::Undefined:
+        return NAN;
+    case Type::Null:
+        return 0;
+    case Type::Bool:
+        return asBool() ? 1 : 0;
+    case Type::Int:
+        return std::get<int32_t>(mData);
+    case Type::Number:
+        return std::get<double>(mData);
+    case Type::String:
+        return ecma::toNumber(asString());
+    case Type::Array: {
+        // An array converts through its text: [] is 0, [5] is 5, anything longer is NaN.
+        return ecma::toNumber(toString());
+    }
+    case Type::Object:
+    case Type::Instance:
+        return NAN;
+    }
+    return NAN;
+}
+
+int32_t Value::toInt32() const
+{
+    if (isInt())
+        return std::get<int32_t>(mData);
+    return ecma::toInt32(toNumber());
+}
+
+uint32_t Value::toUint32() const
+{
+    if (isInt())
+        return static_cast<uint32_t>(std::get<int32_t>(mData));
+    return ecma::toUint32(toNumber());
+}
+
+bool Value::toBoolean() const
+{
+    switch (type()) {
+    case Type::Undefined:
+    case Type::Null:
+        return false;
+    case Type::Bool:
+        return asBool();
+    case Type::Int:
+        return std::get<int32_t>(mData) != 0;
+    case Type::Number: {
+        double d = std::get<double>(mData);
+        return !(d == 0 || std::isnan(d));
+    }
+    case Type::String:
+        return !asString().empty();
+    default:
+        return true;
+    }
+}
+
+std::string Value::toString() const
+{
+    switch (type()) {
+    case Type::Undefined:
+        return "undefined";
+    case Type::Null:
+        return "null";
+    case Type::Bool:
+        return asBool() ? "true" : "false";
+    case Type::Int:
+        return std::to_string(std::get<int32_t>(mData));
+    case Type::Number:
+        return ecma::numberToString(std::get<double>(mData));
+    case Type::String:
+        return asString();
+    case Type::Array: {
+        std::string out;
+        const ValueArray& a = asArray();
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (i)
+                out += ',';
+            if (!a[i].isNullish())
+                out += a[i].toString();
+        }
+        return out;
+    }
+    case Type::Object:
+        return "[object Object]";
+    case Type::Instance:
+        return "[object " + shortClassName(*instance()) + "]";
+    }
+    return {};
+}
+
+size_t Value::length() const
+{
+    if (isArray())
+        return asArray().size();
+    if (isObject())
+        return asObject().size();
+    return 0;
+}
+
+const Value& Value::operator[](size_t index) const
+{
+    if (!isArray() || index >= asArray().size())
+        return kUndefined;
+    return asArray()[index];
+}
+
+const Value& Value::operator[](std::string_view key) const
+{
+    if (!isObject())
+        return kUndefined;
+    return asObject().get(key);
+}
+
+bool Value::has(std::string_view key) const { return isObject() && asObject().has(key); }
+
+void Value::set(std::string_view key, Value value) const
+{
+    if (isObject())
+        asObject().set(key, std::move(value));
+}
+
+void Value::push(Value value) const
+{
+    if (isArray())
+        asArray().push_back(std::move(value));
+}
+
+bool Value::strictEquals(const Value& other) const
+{
+    if (isNumber() && other.isNumber())
+        return toNumber() == other.toNumber();
+    if (type() != other.type())
+        return false;
+    switch (type()) {
+    case Type::Undefined:
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return asBool() == other.asBool();
+    case Type::String:
+        return asString() == other.asString();
+    case Type::Array:
+        return arrayRef() == other.arrayRef();
+    case Type::Object:
+        return objectRef() == other.objectRef();
+    case Type::Instance:
+        return instance() == other.instance();
+    default:
+        return false;
+    }
+}
+
+bool Value::looseEquals(const Value& other) const
+{
+    if (isNullish() || other.isNullish())
+        return isNullish() && other.isNullish();
+    if (type() == other.type() || (isNumber() && other.isNumber()))
+        return strictEquals(other);
+    // Mixed primitives compare as numbers; a reference compares through its text.
+    auto primitive = [](const Value& v) { return !(v.isArray() || v.isObject() || v.isInstance()); };
+    if (primitive(*this) && primitive(other))
+        return toNumber() == other.toNumber();
+    const Value& ref = primitive(*this) ? other : *this;
+    const Value& prim = primitive(*this) ? *this : other;
+    Value asText(ref.toString());
+    if (prim.isString())
+        return asText.asString() == prim.asString();
+    return asText.toNumber() == prim.toNumber();
+}
+
+}

@@ -1,0 +1,111 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "runtime/Ecma.h"
+#include "runtime/Value.h"
+
+using runtime::Value;
+namespace ecma = runtime::ecma;
+
+TEST(Value, ConversionTable)
+{
+    struct Case {
+        Value v;
+        double number;
+        int32_t int32;
+        bool boolean;
+        const char* text;
+    };
+    const Case cases[] = {
+        { Value(), NAN, 0, false, "undefined" },
+        { Value(nullptr), 0, 0, false, "null" },
+        { Value(true), 1, 1, true, "true" },
+        { Value(0), 0, 0, false, "0" },
+        { Value(-7), -7, -7, true, "-7" },
+        { Value(0.1), 0.1, 0, true, "0.1" },
+        { Value(NAN), NAN, 0, false, "NaN" },
+        { Value(4294967297.0), 4294967297.0, 1, true, "4294967297" },
+        { Value(-2147483649.0), -2147483649.0, 2147483647, true, "-2147483649" },
+        { Value(""), 0, 0, false, "" },
+        { Value("  12  "), 12, 12, true, "  12  " },
+        { Value("0x1F"), 31, 31, true, "0x1F" },
+        { Value("1e3"), 1000, 1000, true, "1e3" },
+        { Value("abc"), NAN, 0, true, "abc" },
+        { Value("0"), 0, 0, true, "0" },
+        { Value::newArray(), 0, 0, true, "" },
+        { Value::newArray({ Value(5) }), 5, 5, true, "5" },
+        { Value::newObject(), NAN, 0, true, "[object Object]" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(c.v.toNumber()));
+        else
+            EXPECT_EQ(c.v.toNumber(), c.number);
+        EXPECT_EQ(c.v.toInt32(), c.int32);
+        EXPECT_EQ(c.v.toBoolean(), c.boolean);
+        EXPECT_EQ(c.v.toString(), c.text);
+    }
+}
+
+TEST(Value, NumberToTextMatchesTheScript)
+{
+    const std::pair<double, const char*> cases[] = {
+        { 1e21, "1e+21" }, { 1e20, "100000000000000000000" }, { -0.0, "0" }, { 0.1, "0.1" },
+        { 1e-7, "1e-7" }, { 0.000001, "0.000001" }, { 123.456, "123.456" }, { -1.5e-10, "-1.5e-10" },
+        { 1.7976931348623157e308, "1.7976931348623157e+308" }, { INFINITY, "Infinity" }, { 5e-324, "5e-324" },
+        { 0.1 + 0.2, "0.30000000000000004" }, { 100, "100" },
+    };
+    for (auto& [d, text] : cases)
+        EXPECT_EQ(ecma::numberToString(d), text);
+}
+
+TEST(Value, LooseEquality)
+{
+    struct Case {
+        Value a, b;
+        bool equal;
+    };
+    Value arr = Value::newArray();
+    const Case cases[] = {
+        { Value(), Value(nullptr), true }, { Value(nullptr), Value(0), false }, { Value(1), Value("1"), true },
+        { Value(true), Value(1), true }, { Value("0"), Value(false), true }, { Value(NAN), Value(NAN), false },
+        { Value(2), Value(2.0), true }, { arr, arr, true }, { arr, Value::newArray(), false },
+        { Value::newArray({ Value(1) }), Value("1"), true }, { Value(""), Value(0), true },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.a.looseEquals(c.b), c.equal) << c.a.toString() << " == " << c.b.toString();
+}
+
+TEST(Value, ArraysAndObjectsAreSharedAndObjectsKeepKeyOrder)
+{
+    Value o = Value::newObject();
+    Value alias = o;
+    alias.set("z", 1);
+    alias.set("a", 2);
+    alias.set("z", 3);
+    ASSERT_EQ(o.length(), 2u);
+    EXPECT_EQ(o.asObject().entries()[0].first, "z");
+    EXPECT_EQ(o["z"].toInt32(), 3);
+    EXPECT_TRUE(o["missing"].isUndefined());
+    EXPECT_TRUE(o[size_t(3)].isUndefined());
+}
+
+TEST(Ecma, RoundMinMaxAndParsing)
+{
+    EXPECT_EQ(ecma::mathRound(2.5), 3);
+    EXPECT_EQ(ecma::mathRound(-2.5), -2);
+    EXPECT_EQ(ecma::mathRound(-2.6), -3);
+    EXPECT_TRUE(std::isnan(ecma::mathMin(1, NAN)));
+    EXPECT_TRUE(std::isnan(ecma::mathMax(NAN, 1)));
+    EXPECT_EQ(ecma::parseFloat("  3.5px"), 3.5);
+    EXPECT_EQ(ecma::parseFloat("-1e2x"), -100);
+    EXPECT_TRUE(std::isnan(ecma::parseFloat("px")));
+    EXPECT_EQ(ecma::parseInt("42abc"), 42);
+    EXPECT_EQ(ecma::parseInt("0x1f"), 31);
+    EXPECT_EQ(ecma::parseInt("-12"), -12);
+    EXPECT_TRUE(std::isnan(ecma::parseInt("z")));
+    EXPECT_EQ(ecma::toUint32(-1), 4294967295u);
+    EXPECT_EQ(ecma::toInt32(INFINITY), 0);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "runtime/MainLoop.h"
+
+namespace testing_support {
+
+// Puts the loop on the manual clock for the test (each test runs in its own process).
+class ManualLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { runtime::MainLoop::instance().setManualClock(true); }
+    runtime::MainLoop& loop() { return runtime::MainLoop::instance(); }
+};
+
+// The source folder, for fixtures committed with the tests.
+std::string sourcePath(const std::string& relative);
+
+}
