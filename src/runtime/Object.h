@@ -93,8 +93,8 @@ constexpr PropertyEntry property(std::string_view name);
 // listeners and callbacks hold weakly, its qualified class name, and named properties.
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    Object() : mToken(std::make_shared<char>(0)) {}
-    Object(const Object&) : Object() {}
+    Object() = default;
+    Object(const Object&) : std::enable_shared_from_this<Object>() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
 
@@ -107,7 +107,13 @@ public:
     virtual void setProperty(std::string_view name, const Value& value);
 
     // Expires when this object is destroyed; callbacks bound to the object check it.
-    std::weak_ptr<const void> lifetimeToken() const { return mToken; }
+    // Made on first use, so objects never bound to a callback cost no allocation.
+    std::weak_ptr<const void> lifetimeToken() const
+    {
+        if (!mToken)
+            mToken = std::make_shared<char>(0);
+        return mToken;
+    }
 
     // A strong reference when the object is owned by a Ref, otherwise null.
     Ref<Object> selfRef() { return weak_from_this().lock(); }
@@ -118,7 +124,7 @@ protected:
     virtual const PropertyTable& propertyTable() const { return staticPropertyTable(); }
 
 private:
-    std::shared_ptr<const void> mToken;
+    mutable std::shared_ptr<const void> mToken;
 };
 
 // The text after the last "::" of a qualified class name.
