@@ -1,0 +1,292 @@
+#include "engine/utils/VertexData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "runtime/Errors.h"
+#include "runtime/geom/Point.h"
+
+namespace engine::utils {
+
+namespace {
+
+[[noreturn]] void throwIndex(int64_t index, int64_t length)
+{
+    throw runtime::RangeError(
+        "The index " + std::to_string(index) + " is out of range " + std::to_string(length) + ".", 1125);
+}
+
+// Channel from a stored value: truncated toward zero, as the platform's int conversion does.
+uint32_t channel(double value)
+{
+    double c = value * 255.0;
+    if (!(c > 0))
+        return 0;
+    return static_cast<uint32_t>(std::min(c, 4294967295.0));
+}
+
+}
+
+VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha)
+    : mPremultipliedAlpha(premultipliedAlpha)
+{
+    setNumVertices(numVertices);
+}
+
+int32_t VertexData::checkedOffset(int32_t vertexID) const
+{
+    if (vertexID < 0 || vertexID >= mNumVertices)
+        throwIndex(static_cast<int64_t>(vertexID) * ELEMENTS_PER_VERTEX, static_cast<int64_t>(mRawData.size()));
+    return vertexID * ELEMENTS_PER_VERTEX;
+}
+
+void VertexData::checkRange(int32_t vertexID, int32_t numVertices) const
+{
+    if (numVertices <= 0)
+        return;
+    checkedOffset(vertexID);
+    if (static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
+        throwIndex((static_cast<int64_t>(vertexID) + numVertices) * ELEMENTS_PER_VERTEX - 1,
+            static_cast<int64_t>(mRawData.size()));
+}
+
+int32_t VertexData::clampCount(int32_t vertexID, int32_t numVertices) const
+{
+    if (numVertices < 0 || static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
+        numVertices = mNumVertices - vertexID;
+    return numVertices;
+}
+
+runtime::Ref<VertexData> VertexData::clone(int32_t vertexID, int32_t numVertices) const
+{
+    numVertices = clampCount(vertexID, numVertices);
+    auto copy = runtime::make<VertexData>(0, mPremultipliedAlpha);
+    if (numVertices > 0) {
+        checkRange(vertexID, numVertices);
+        auto begin = mRawData.begin() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
+        copy->mRawData.assign(begin, begin + static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX);
+        copy->mNumVertices = numVertices;
+    } else if (numVertices < 0) {
+        checkedOffset(vertexID);
+    }
+    return copy;
+}
+
+void VertexData::copyTo(VertexData& targetData, int32_t targetVertexID, int32_t vertexID, int32_t numVertices) const
+{
+    numVertices = clampCount(vertexID, numVertices);
+    if (numVertices <= 0)
+        return;
+    checkRange(vertexID, numVertices);
+    targetData.checkRange(targetVertexID, numVertices);
+    std::copy_n(mRawData.begin() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX,
+        static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX,
+        targetData.mRawData.begin() + static_cast<std::ptrdiff_t>(targetVertexID) * ELEMENTS_PER_VERTEX);
+}
+
+void VertexData::append(const VertexData& data)
+{
+    // Copy the size first: `data` may be this object.
+    const size_t count = data.mRawData.size();
+    mRawData.reserve(mRawData.size() + count);
+    for (size_t i = 0; i < count; ++i)
+        mRawData.push_back(data.mRawData[i]);
+    mNumVertices += data.mNumVertices;
+}
+
+void VertexData::setPosition(int32_t vertexID, double x, double y)
+{
+    int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
+    mRawData[o] = x;
+    mRawData[o + 1] = y;
+}
+
+void VertexData::getPosition(int32_t vertexID, runtime::geom::Point& position) const
+{
+    int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
+    position.x = mRawData[o];
+    position.y = mRawData[o + 1];
+}
+
+void VertexData::setColor(int32_t vertexID, uint32_t color)
+{
+    int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
+    double multiplier = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
+    mRawData[o] = ((color >> 16) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 1] = ((color >> 8) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
+}
+
+uint32_t VertexData::getColor(int32_t vertexID) const
+{
+    int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
+    double divisor = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
+    if (divisor == 0)
+        return 0;
+    uint32_t red = channel(mRawData[o] / divisor);
+    uint32_t green = channel(mRawData[o + 1] / divisor);
+    uint32_t blue = channel(mRawData[o + 2] / divisor);
+    return (red << 16) | (green << 8) | blue;
+}
+
+void VertexData::setAlpha(int32_t vertexID, double alpha)
+{
+    int32_t o = checkedOffset(vertexID) + COLOR_OFFSET + 3;
+    if (!mPremultipliedAlpha) {
+        mRawData[o] = alpha;
+        return;
+    }
+    uint32_t color = getColor(vertexID);
+    // A premultiplied colour with alpha 0 is lost for good; keep a trace of alpha instead.
+    mRawData[o] = alpha < 0.001 ? 0.001 : alpha;
+    setColor(vertexID, color);
+}
+
+double VertexData::getAlpha(int32_t vertexID) const
+{
+    return mRawData[checkedOffset(vertexID) + COLOR_OFFSET + 3];
+}
+
+void VertexData::setTexCoords(int32_t vertexID, double u, double v)
+{
+    int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
+    mRawData[o] = u;
+    mRawData[o + 1] = v;
+}
+
+void VertexData::getTexCoords(int32_t vertexID, runtime::geom::Point& texCoords) const
+{
+    int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
+    texCoords.x = mRawData[o];
+    texCoords.y = mRawData[o + 1];
+}
+
+void VertexData::translateVertex(int32_t vertexID, double deltaX, double deltaY)
+{
+    int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
+    mRawData[o] += deltaX;
+    mRawData[o + 1] += deltaY;
+}
+
+void VertexData::transformVertex(int32_t vertexID, const runtime::geom::Matrix& matrix, int32_t numVertices)
+{
+    checkRange(vertexID, numVertices);
+    int32_t o = vertexID * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+    for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
+        double x = mRawData[o];
+        double y = mRawData[o + 1];
+        mRawData[o] = matrix.a * x + matrix.c * y + matrix.tx;
+        mRawData[o + 1] = matrix.d * y + matrix.b * x + matrix.ty;
+    }
+}
+
+void VertexData::setUniformColor(uint32_t color)
+{
+    for (int32_t i = 0; i < mNumVertices; ++i)
+        setColor(i, color);
+}
+
+void VertexData::setUniformAlpha(double alpha)
+{
+    for (int32_t i = 0; i < mNumVertices; ++i)
+        setAlpha(i, alpha);
+}
+
+void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices)
+{
+    if (factor == 1.0)
+        return;
+    numVertices = clampCount(vertexID, numVertices);
+    checkRange(vertexID, numVertices);
+    if (mPremultipliedAlpha) {
+        for (int32_t i = vertexID; i < vertexID + numVertices; ++i)
+            setAlpha(i, getAlpha(i) * factor);
+    } else {
+        int32_t o = vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3;
+        for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX)
+            mRawData[o] *= factor;
+    }
+}
+
+runtime::geom::Rectangle& VertexData::getBounds(runtime::geom::Rectangle& resultRect,
+    const runtime::geom::Matrix* transformationMatrix, int32_t vertexID, int32_t numVertices) const
+{
+    numVertices = clampCount(vertexID, numVertices);
+    checkRange(vertexID, numVertices);
+    constexpr double kMax = std::numeric_limits<double>::max();
+    double minX = kMax, maxX = -kMax, minY = kMax, maxY = -kMax;
+    int32_t o = vertexID * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+    for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
+        double x = mRawData[o];
+        double y = mRawData[o + 1];
+        if (transformationMatrix) {
+            const runtime::geom::Matrix& m = *transformationMatrix;
+            double tx = m.a * x + m.c * y + m.tx;
+            double ty = m.d * y + m.b * x + m.ty;
+            x = tx;
+            y = ty;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    resultRect.setTo(minX, minY, maxX - minX, maxY - minY);
+    return resultRect;
+}
+
+runtime::geom::Rectangle VertexData::getBounds(const runtime::geom::Matrix* transformationMatrix,
+    int32_t vertexID, int32_t numVertices) const
+{
+    runtime::geom::Rectangle result;
+    getBounds(result, transformationMatrix, vertexID, numVertices);
+    return result;
+}
+
+bool VertexData::tinted() const
+{
+    for (int32_t i = 0; i < mNumVertices; ++i) {
+        int32_t o = i * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
+        for (int32_t j = 0; j < 4; ++j)
+            if (mRawData[o + j] != 1.0)
+                return true;
+    }
+    return false;
+}
+
+void VertexData::setPremultipliedAlpha(bool value, bool updateData)
+{
+    if (value == mPremultipliedAlpha)
+        return;
+    if (updateData) {
+        for (int32_t i = 0; i < mNumVertices; ++i) {
+            int32_t o = i * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
+            double alpha = mRawData[o + 3];
+            double divisor = mPremultipliedAlpha ? alpha : 1.0;
+            double multiplier = value ? alpha : 1.0;
+            if (divisor != 0) {
+                mRawData[o] = mRawData[o] / divisor * multiplier;
+                mRawData[o + 1] = mRawData[o + 1] / divisor * multiplier;
+                mRawData[o + 2] = mRawData[o + 2] / divisor * multiplier;
+            }
+        }
+    }
+    mPremultipliedAlpha = value;
+}
+
+void VertexData::setNumVertices(int32_t value)
+{
+    if (value < 0)
+        throw runtime::RangeError("Invalid vertex count: " + std::to_string(value));
+    size_t size = static_cast<size_t>(value) * ELEMENTS_PER_VERTEX;
+    if (static_cast<size_t>(value) > static_cast<size_t>(mNumVertices)) {
+        mRawData.reserve(size);
+        for (int32_t i = mNumVertices; i < value; ++i)
+            mRawData.insert(mRawData.end(), { 0, 0, 0, 0, 0, 1, 0, 0 });
+    } else {
+        mRawData.resize(size);
+    }
+    mNumVertices = value;
+}
+
+}
