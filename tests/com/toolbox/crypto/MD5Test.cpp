@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "com/toolbox/crypto/MD5.h"
+#include "com/toolbox/utils/IntUtil.h"
+#include "runtime/utils/ByteArray.h"
+
+using com::toolbox::crypto::MD5;
+using com::toolbox::utils::IntUtil;
+using runtime::utils::ByteArray;
+
+TEST(MD5, TextDigestsMatchTheStandardVectors)
+{
+    struct Case {
+        std::string text;
+        const char* digest;
+    };
+    const Case cases[] = {
+        { "", "d41d8cd98f00b204e9800998ecf8427e" },
+        { "abc", "900150983cd24fb0d6963f7d28e17f72" },
+        { "message digest", "f96b697d7cb7938d525a2f31aaf161d0" },
+        { "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+            "57edf4a22be3c955ac49da2e2107b67a" },
+        { "\xe4\xb8\xad", "aed1dfbc31703955e64806b799b67645" },
+        { std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65" },
+        { std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218" },
+        { std::string(64, 'a'), "014842d480b571495a4a0363793f7367" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MD5::hash(c.text), c.digest) << c.text.size();
+}
+
+TEST(MD5, DigestHoldsTheStateWordsBigEndian)
+{
+    EXPECT_EQ(MD5::digest, nullptr);
+    MD5::hash("");
+    ASSERT_NE(MD5::digest, nullptr);
+    EXPECT_EQ(MD5::digest->position(), 0u);
+    const std::vector<uint8_t> expected { 0xd9, 0x8c, 0x1d, 0xd4, 0x04, 0xb2, 0x00, 0x8f,
+        0x98, 0x09, 0x80, 0xe9, 0x7e, 0x42, 0xf8, 0xec };
+    EXPECT_EQ(MD5::digest->bytes(), expected);
+}
+
+TEST(MD5, BinaryDigestReadsAllBytesAndLeavesPositionAlone)
+{
+    ByteArray bytes;
+    bytes.writeUTFBytes("abc");
+    EXPECT_EQ(bytes.position(), 3u);
+    EXPECT_EQ(MD5::hashBinary(bytes), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5::hashBytes(bytes), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(bytes.position(), 3u);
+}
+
+TEST(IntUtil, RotatesAndFormatsWords)
+{
+    EXPECT_EQ(IntUtil::toHex(0x0a1b2c3d), "3d2c1b0a");
+    EXPECT_EQ(IntUtil::toHex(0x0a1b2c3d, true), "0a1b2c3d");
+    EXPECT_EQ(IntUtil::toHex(-1), "ffffffff");
+    EXPECT_EQ(IntUtil::rol(0x12345678, 0), 0x12345678);
+    EXPECT_EQ(IntUtil::rol(0x12345678, 32), 0x12345678);
+    EXPECT_EQ(IntUtil::rol(0x12345678, 8), 0x34567812);
+    EXPECT_EQ(IntUtil::ror(0x12345678, 8), 0x78123456u);
+    EXPECT_EQ(IntUtil::ror(1, 1), 0x80000000u);
+}
