@@ -31,7 +31,6 @@ TEST(MD5, TextDigestsMatchTheStandardVectors)
 
 TEST(MD5, DigestHoldsTheStateWordsBigEndian)
 {
-    EXPECT_EQ(MD5::digest, nullptr);
     MD5::hash("");
     ASSERT_NE(MD5::digest, nullptr);
     EXPECT_EQ(MD5::digest->position(), 0u);

@@ -51,8 +51,8 @@ std::vector<Program> batchPrograms()
                         std::string joined;
                         for (const std::string& o : options)
                             joined += (joined.empty() ? "" : ",") + o;
-                        std::string fragment = tinted ? "tex ft1,  v1, fs0 <???> \nmul  oc, ft1,  v0       \n"
-                                                      : "tex  oc,  v1, fs0 <???> \n";
+                        std::string fragment = tinted ? "tex ft1,  v1, fs0 <" "???" "> \nmul  oc, ft1,  v0       \n"
+                                                      : "tex  oc,  v1, fs0 <" "???" "> \n";
                         fragment.replace(fragment.find("???"), 3, joined);
                         int bits = (tinted ? 1 : 0) | (mipmap ? 2 : 0) | (repeat ? 4 : 0) | (smoothing == "none" ? 8 : 0)
                             | (smoothing == "trilinear" ? 16 : 0) | (format == "compressed" ? 32 : 0)

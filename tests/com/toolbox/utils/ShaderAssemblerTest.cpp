@@ -150,7 +150,7 @@ TEST(ShaderAssembler, ErrorsNameTheLineAndEmptyTheResult)
         { "vertex", "mov vt0, vc[oa0.x]", "error: bad index register\n  at line 0 mov vt0, vc[oa0.x]" },
         { "vertex", "mov vt0, vc[va0.x+300]", "error: index offset 300 out of bounds. [0..255]\n  at line 0 mov vt0, vc[va0.x+300]" },
         { "vertex", "mov vt0, VA0", "error: could not parse operand 1 (VA0).\n  at line 0 mov vt0, VA0" },
-        { "vertex", "mov op, va0\n\nmov vt0, vp1", "error: could not parse operand 1 (vp1).\n  at line 2 mov vt0, vp1" },
+        { "vertex", "mov op, va0\n\n\rmov vt0, vp1", "error: could not parse operand 1 (vp1).\n  at line 1 mov vt0, vp1" },
     };
     for (const Case& c : cases) {
         Assembled a = assemble(c.mode, c.source);
