@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/Object.h"
+
+namespace lumo::net::client {
+
+// Calls from the network layer up into the UI shell and the hub. The UI registers them at
+// start-up; an unset hook does nothing, so the client runs (and is tested) without pages.
+struct UiHooks {
+    using PagePredicate = std::function<bool(runtime::Object&)>;
+
+    // Loading.showLoading(time, text) / Loading.hideLoading().
+    static inline std::function<void(int32_t time, const std::string& text)> showLoading;
+    static inline std::function<void()> hideLoading;
+    // GameHandle.addSystemNotice(text).
+    static inline std::function<void(const std::string& text)> addSystemNotice;
+    // The first page on the UI shell's stage view that satisfies the predicate, or null.
+    static inline std::function<runtime::Ref<runtime::Object>(const PagePredicate&)> findUiOnStage;
+    // DataCenter.warData.jumpRound: the fight page's skip delay.
+    static inline std::function<void(int32_t)> setJumpRound;
+
+    static void callShowLoading(int32_t time = 10, const std::string& text = {})
+    {
+        if (showLoading)
+            showLoading(time, text);
+    }
+    static void callHideLoading()
+    {
+        if (hideLoading)
+            hideLoading();
+    }
+    static void callAddSystemNotice(const std::string& text)
+    {
+        if (addSystemNotice)
+            addSystemNotice(text);
+    }
+    static void callSetJumpRound(int32_t rounds)
+    {
+        if (setJumpRound)
+            setJumpRound(rounds);
+    }
+    // GameHandle.getUiFromStage(T).
+    template <class T>
+    static runtime::Ref<T> getUiFromStage()
+    {
+        if (!findUiOnStage)
+            return nullptr;
+        auto found = findUiOnStage([](runtime::Object& page) { return dynamic_cast<T*>(&page) != nullptr; });
+        return std::dynamic_pointer_cast<T>(found);
+    }
+};
+
+}
