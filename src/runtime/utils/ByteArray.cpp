@@ -7,6 +7,8 @@
 #include <zlib.h>
 
 #include "runtime/Errors.h"
+#include "runtime/utils/Amf3Reader.h"
+#include "runtime/utils/Amf3Writer.h"
 
 namespace runtime::utils {
 
@@ -298,13 +300,17 @@ void ByteArray::writeMultiByte(std::string_view text, std::string_view charSet)
 
 Value ByteArray::readObject()
 {
-    throw IllegalOperationError("AMF3 is not available yet");
+    Amf3Reader reader(mBytes.data(), mBytes.size(), mPosition);
+    Value value = reader.readValue();
+    mPosition = static_cast<uint32_t>(reader.position());
+    return value;
 }
 
 void ByteArray::writeObject(const Value& value)
 {
-    (void)value;
-    throw IllegalOperationError("AMF3 is not available yet");
+    Amf3Writer writer;
+    writer.writeValue(value);
+    writeBytes(writer.bytes().data(), writer.bytes().size());
 }
 
 namespace {

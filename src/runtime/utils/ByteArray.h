@@ -93,7 +93,7 @@ public:
     std::string readMultiByte(uint32_t length, std::string_view charSet);
     void writeMultiByte(std::string_view text, std::string_view charSet);
 
-    // AMF3 values; see utils/Amf3.h for the mapping to Value.
+    // AMF3 values; see utils/Amf3Reader.h for the mapping to Value.
     Value readObject();
     void writeObject(const Value& value);
 

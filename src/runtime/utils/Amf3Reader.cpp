@@ -1,0 +1,345 @@
+#include "runtime/utils/Amf3Reader.h"
+
+#include <bit>
+#include <cstring>
+
+#include "runtime/Date.h"
+#include "runtime/Errors.h"
+#include "runtime/detail/ObjectBuilder.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace runtime::utils {
+
+namespace {
+
+enum Marker : uint8_t {
+    kUndefined = 0x00,
+    kNull = 0x01,
+    kFalse = 0x02,
+    kTrue = 0x03,
+    kInteger = 0x04,
+    kDouble = 0x05,
+    kString = 0x06,
+    kXmlDoc = 0x07,
+    kDate = 0x08,
+    kArray = 0x09,
+    kObject = 0x0A,
+    kXml = 0x0B,
+    kByteArray = 0x0C,
+    kVectorInt = 0x0D,
+    kVectorUint = 0x0E,
+    kVectorDouble = 0x0F,
+    kVectorObject = 0x10,
+    kDictionary = 0x11,
+};
+
+[[noreturn]] void fail(const std::string& what) { throw Error("AMF3: " + what); }
+
+[[noreturn]] void eof() { throw EOFError("Error #2030: End of file was encountered.", 2030); }
+
+}
+
+Amf3Reader::Amf3Reader(const uint8_t* data, size_t size, size_t position)
+    : mData(data)
+    , mSize(size)
+    , mPos(position)
+{
+}
+
+Value Amf3Reader::readValue() { return readValue(0); }
+
+uint8_t Amf3Reader::readU8()
+{
+    if (mPos >= mSize)
+        eof();
+    return mData[mPos++];
+}
+
+uint32_t Amf3Reader::readU29()
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 3; ++i) {
+        uint8_t b = readU8();
+        value = (value << 7) | (b & 0x7F);
+        if (!(b & 0x80))
+            return value;
+    }
+    return (value << 8) | readU8();
+}
+
+uint32_t Amf3Reader::readBE32()
+{
+    if (mSize - mPos < 4 || mPos > mSize)
+        eof();
+    uint32_t v = (uint32_t(mData[mPos]) << 24) | (uint32_t(mData[mPos + 1]) << 16) | (uint32_t(mData[mPos + 2]) << 8) | mData[mPos + 3];
+    mPos += 4;
+    return v;
+}
+
+double Amf3Reader::readDouble()
+{
+    uint64_t hi = readBE32();
+    uint64_t bits = (hi << 32) | readBE32();
+    return std::bit_cast<double>(bits);
+}
+
+void Amf3Reader::needCount(size_t count, size_t bytesEach) const
+{
+    size_t left = mPos <= mSize ? mSize - mPos : 0;
+    if (count > left / bytesEach)
+        eof();
+}
+
+void Amf3Reader::charge(size_t bytes)
+{
+    mCharged += bytes;
+    if (mCharged > ByteArray::maxInflatedSize())
+        fail("decoded text over the size limit");
+}
+
+std::string Amf3Reader::readRawText(size_t size)
+{
+    needCount(size, 1);
+    charge(size);
+    std::string s(reinterpret_cast<const char*>(mData + mPos), size);
+    mPos += size;
+    return s;
+}
+
+std::string Amf3Reader::readString()
+{
+    uint32_t header = readU29();
+    if (!(header & 1)) {
+        uint32_t index = header >> 1;
+        if (index >= mStrings.size())
+            fail("string reference " + std::to_string(index) + " out of range");
+        charge(mStrings[index].size());
+        return mStrings[index];
+    }
+    std::string s = readRawText(header >> 1);
+    if (!s.empty())
+        mStrings.push_back(s);
+    return s;
+}
+
+const Value& Amf3Reader::objectRef(uint32_t header)
+{
+    uint32_t index = header >> 1;
+    if (index >= mObjects.size())
+        fail("object reference " + std::to_string(index) + " out of range");
+    const Value& v = mObjects[index];
+    if (v.isString())
+        charge(v.asString().size());
+    return v;
+}
+
+Value Amf3Reader::readValue(int depth)
+{
+    if (depth > maxDepth)
+        fail("nesting deeper than " + std::to_string(maxDepth));
+    uint8_t marker = readU8();
+    switch (marker) {
+    case kUndefined:
+        return Value();
+    case kNull:
+        return Value(nullptr);
+    case kFalse:
+        return Value(false);
+    case kTrue:
+        return Value(true);
+    case kInteger: {
+        uint32_t v = readU29();
+        // 29-bit two's complement.
+        int32_t i = (v & 0x10000000u) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v);
+        return Value(i);
+    }
+    case kDouble:
+        return Value(readDouble());
+    case kString:
+        return Value(readString());
+    case kXmlDoc:
+    case kXml:
+        return readXml(depth);
+    case kDate:
+        return readDate();
+    case kArray:
+        return readArray(depth + 1);
+    case kObject:
+        return readObject(depth + 1);
+    case kByteArray:
+        return readByteArray();
+    case kVectorInt:
+    case kVectorUint:
+    case kVectorDouble:
+    case kVectorObject:
+        return readVector(marker, depth + 1);
+    case kDictionary:
+        return readDictionary(depth + 1);
+    default:
+        fail("unknown marker " + std::to_string(marker));
+    }
+}
+
+Value Amf3Reader::readXml(int)
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    Value text(readRawText(header >> 1));
+    mObjects.push_back(text);
+    return text;
+}
+
+Value Amf3Reader::readDate()
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    Value date(make<Date>(readDouble()));
+    mObjects.push_back(date);
+    return date;
+}
+
+Value Amf3Reader::readArray(int depth)
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    uint32_t dense = header >> 1;
+    needCount(dense, 1);
+    std::string key = readString();
+    if (key.empty()) {
+        Value array = Value::newArray();
+        mObjects.push_back(array);
+        ValueArray& items = array.asArray();
+        items.reserve(dense);
+        for (uint32_t i = 0; i < dense; ++i)
+            items.push_back(readValue(depth));
+        return array;
+    }
+    // Named members make it an object: the names first, then the dense part by index.
+    Value object = Value::newObject();
+    mObjects.push_back(object);
+    detail::ObjectBuilder builder(object.asObject());
+    while (!key.empty()) {
+        Value v = readValue(depth);
+        builder.set(std::move(key), std::move(v));
+        key = readString();
+    }
+    for (uint32_t i = 0; i < dense; ++i)
+        builder.set(std::to_string(i), readValue(depth));
+    return object;
+}
+
+Value Amf3Reader::readObject(int depth)
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    const Traits* traits = nullptr;
+    if ((header & 3) == 1) {
+        uint32_t index = header >> 2;
+        if (index >= mTraits.size())
+            fail("traits reference " + std::to_string(index) + " out of range");
+        traits = &mTraits[index];
+    } else if ((header & 7) == 7) {
+        std::string className = readString();
+        fail("externalizable class \"" + className + "\" cannot be decoded");
+    } else {
+        Traits t;
+        t.dynamic = (header & 8) != 0;
+        uint32_t sealedCount = header >> 4;
+        readString(); // class name: decoded objects are untyped
+        needCount(sealedCount, 1);
+        t.sealed.reserve(sealedCount);
+        for (uint32_t i = 0; i < sealedCount; ++i)
+            t.sealed.push_back(readString());
+        mTraits.push_back(std::move(t));
+        traits = &mTraits.back();
+    }
+    // Copy: reading members may add traits and move the table.
+    Traits shape = *traits;
+    Value object = Value::newObject();
+    mObjects.push_back(object);
+    detail::ObjectBuilder builder(object.asObject());
+    needCount(shape.sealed.size(), 1);
+    for (const std::string& name : shape.sealed) {
+        charge(name.size());
+        builder.set(name, readValue(depth));
+    }
+    if (shape.dynamic) {
+        for (std::string key = readString(); !key.empty(); key = readString()) {
+            Value v = readValue(depth);
+            builder.set(std::move(key), std::move(v));
+        }
+    }
+    return object;
+}
+
+Value Amf3Reader::readByteArray()
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    size_t size = header >> 1;
+    needCount(size, 1);
+    Value bytes(make<ByteArray>(mData + mPos, size));
+    mPos += size;
+    mObjects.push_back(bytes);
+    return bytes;
+}
+
+Value Amf3Reader::readVector(uint8_t marker, int depth)
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    uint32_t count = header >> 1;
+    readU8(); // fixed-length flag
+    Value array = Value::newArray();
+    ValueArray& items = array.asArray();
+    if (marker == kVectorObject) {
+        readString(); // element type name
+        needCount(count, 1);
+        mObjects.push_back(array);
+        items.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            items.push_back(readValue(depth));
+        return array;
+    }
+    needCount(count, marker == kVectorDouble ? 8 : 4);
+    mObjects.push_back(array);
+    items.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (marker == kVectorInt)
+            items.emplace_back(static_cast<int32_t>(readBE32()));
+        else if (marker == kVectorUint)
+            items.emplace_back(readBE32());
+        else
+            items.emplace_back(readDouble());
+    }
+    return array;
+}
+
+Value Amf3Reader::readDictionary(int depth)
+{
+    uint32_t header = readU29();
+    if (!(header & 1))
+        return objectRef(header);
+    uint32_t count = header >> 1;
+    readU8(); // weak-keys flag
+    needCount(count, 2);
+    Value object = Value::newObject();
+    mObjects.push_back(object);
+    detail::ObjectBuilder builder(object.asObject());
+    for (uint32_t i = 0; i < count; ++i) {
+        Value key = readValue(depth);
+        std::string name = key.toString();
+        charge(name.size());
+        Value v = readValue(depth);
+        builder.set(std::move(name), std::move(v));
+    }
+    return object;
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/Value.h"
+
+namespace runtime::utils {
+
+// Decodes one AMF3 value (the body of ByteArray.readObject) into a Value, with its own
+// string, object and traits reference tables. Successive readValue calls share the tables
+// (ByteArray.readObject starts a fresh reader for every value, as the platform does).
+//
+// Mapping: integer -> Int; double -> Number; string -> String; XML and XML document -> their
+// text; date -> Date instance; byte array -> ByteArray instance; dense array -> Array; array
+// with named members -> Object (named members first, then "0", "1", ...); object, sealed or
+// dynamic -> Object (class name dropped); vectors -> Array; dictionary -> Object keyed by the
+// keys' text. Externalizable objects cannot be decoded and raise Error.
+//
+// Hostile input is bounded: lengths and counts are checked against the bytes left, references
+// against their tables, nesting against maxDepth, and the text the stream expands into
+// through references against ByteArray::maxInflatedSize(). Every failure is an Error (EOFError
+// when the data ends early); nothing is read out of bounds.
+class Amf3Reader {
+public:
+    static constexpr int maxDepth = 256;
+
+    Amf3Reader(const uint8_t* data, size_t size, size_t position = 0);
+
+    Value readValue();
+    size_t position() const { return mPos; }
+
+private:
+    struct Traits {
+        std::vector<std::string> sealed;
+        bool dynamic = false;
+    };
+
+    Value readValue(int depth);
+    uint8_t readU8();
+    uint32_t readU29();
+    double readDouble();
+    uint32_t readBE32();
+    std::string readString();
+    std::string readRawText(size_t size);
+    const Value& objectRef(uint32_t header);
+    void needCount(size_t count, size_t bytesEach) const;
+    void charge(size_t bytes);
+
+    Value readXml(int depth);
+    Value readDate();
+    Value readArray(int depth);
+    Value readObject(int depth);
+    Value readByteArray();
+    Value readVector(uint8_t marker, int depth);
+    Value readDictionary(int depth);
+
+    const uint8_t* mData;
+    size_t mSize;
+    size_t mPos;
+    size_t mCharged = 0;
+    std::vector<std::string> mStrings;
+    std::vector<Value> mObjects;
+    std::vector<Traits> mTraits;
+};
+
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/Date.h"
+#include "runtime/Errors.h"
+#include "runtime/utils/Amf3Reader.h"
+#include "runtime/utils/Amf3Writer.h"
+#include "runtime/utils/ByteArray.h"
+
+using runtime::Value;
+using runtime::ValueObject;
+using runtime::utils::Amf3Reader;
+using runtime::utils::Amf3Writer;
+using runtime::utils::ByteArray;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes encode(const Value& v)
+{
+    Amf3Writer w;
+    w.writeValue(v);
+    return w.take();
+}
+
+Value decode(const Bytes& bytes)
+{
+    Amf3Reader r(bytes.data(), bytes.size());
+    Value v = r.readValue();
+    EXPECT_EQ(r.position(), bytes.size());
+    return v;
+}
+
+Value object(std::initializer_list<std::pair<const char*, Value>> members)
+{
+    Value o = Value::newObject();
+    for (const auto& [k, v] : members)
+        o.set(k, v);
+    return o;
+}
+
+}
+
+TEST(Amf3Test, EncodesScalarsAndContainersExactly)
+{
+    struct Case {
+        const char* name;
+        Value value;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        { "undefined", Value(), { 0x00 } },
+        { "null", Value(nullptr), { 0x01 } },
+        { "false", Value(false), { 0x02 } },
+        { "true", Value(true), { 0x03 } },
+        { "zero", Value(0), { 0x04, 0x00 } },
+        { "one byte", Value(127), { 0x04, 0x7F } },
+        { "two bytes", Value(128), { 0x04, 0x81, 0x00 } },
+        { "three bytes", Value(0x4000), { 0x04, 0x81, 0x80, 0x00 } },
+        { "four bytes max", Value((1 << 28) - 1), { 0x04, 0xBF, 0xFF, 0xFF, 0xFF } },
+        { "minus one", Value(-1), { 0x04, 0xFF, 0xFF, 0xFF, 0xFF } },
+        { "29-bit min", Value(-(1 << 28)), { 0x04, 0xC0, 0x80, 0x80, 0x00 } },
+        { "int over 29 bits", Value(1 << 28), { 0x05, 0x41, 0xB0, 0, 0, 0, 0, 0, 0 } },
+        { "whole number", Value(3.0), { 0x04, 0x03 } },
+        { "fraction", Value(1.5), { 0x05, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0 } },
+        { "negative zero", Value(-0.0), { 0x05, 0x80, 0, 0, 0, 0, 0, 0, 0 } },
+        { "empty string", Value(""), { 0x06, 0x01 } },
+        { "string", Value("hi"), { 0x06, 0x05, 'h', 'i' } },
+        { "array with string reference", Value::newArray({ Value(1), Value("a"), Value("a") }),
+            { 0x09, 0x07, 0x01, 0x04, 0x01, 0x06, 0x03, 'a', 0x06, 0x00 } },
+        { "dynamic object", object({ { "a", Value(1) } }), { 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01 } },
+        { "byte array", Value(runtime::make<ByteArray>(Bytes { 7, 8 })), { 0x0C, 0x05, 7, 8 } },
+        { "date", Value(runtime::make<runtime::Date>(1.0)), { 0x08, 0x01, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encode(c.value), c.bytes) << c.name;
+        Value back = decode(c.bytes);
+        if (c.value.isInstance())
+            continue;
+        EXPECT_EQ(encode(back), c.bytes) << c.name;
+    }
+    EXPECT_TRUE(std::signbit(decode({ 0x05, 0x80, 0, 0, 0, 0, 0, 0, 0 }).toNumber()));
+    EXPECT_EQ(decode({ 0x04, 0xFF, 0xFF, 0xFF, 0xFF }).toInt32(), -1);
+}
+
+TEST(Amf3Test, ReferencesKeepSharingAndCycles)
+{
+    Value shared = Value::newArray({ Value("x") });
+    Value inner = object({ { "name", Value("card") }, { "list", shared } });
+    Value root = object({ { "first", inner }, { "second", inner }, { "list", shared }, { "again", object({ { "name", Value("card") } }) } });
+    root.set("self", root);
+    auto bytes = runtime::make<ByteArray>(Bytes { 1, 2, 3 });
+    auto date = runtime::make<runtime::Date>(1393981623250.0);
+    root.set("bytes", Value(bytes));
+    root.set("bytesAgain", Value(bytes));
+    root.set("date", Value(date));
+    root.set("dateAgain", Value(date));
+
+    Bytes encoded = encode(root);
+    Value back = decode(encoded);
+    EXPECT_EQ(encode(back), encoded);
+
+    EXPECT_EQ(back["first"].objectRef(), back["second"].objectRef());
+    EXPECT_EQ(back["first"]["list"].arrayRef(), back["list"].arrayRef());
+    EXPECT_EQ(back["self"].objectRef(), back.objectRef());
+    EXPECT_EQ(back["again"]["name"].asString(), "card");
+    auto decodedBytes = back["bytes"].as<ByteArray>();
+    ASSERT_TRUE(decodedBytes);
+    EXPECT_EQ(decodedBytes->bytes(), (Bytes { 1, 2, 3 }));
+    EXPECT_EQ(back["bytesAgain"].as<ByteArray>(), decodedBytes);
+    auto decodedDate = back["date"].as<runtime::Date>();
+    ASSERT_TRUE(decodedDate);
+    EXPECT_EQ(decodedDate->time(), 1393981623250.0);
+    EXPECT_EQ(back["dateAgain"].as<runtime::Date>(), decodedDate);
+    // Key order survives.
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : back.asObject().entries())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string> { "first", "second", "list", "again", "self", "bytes", "bytesAgain", "date", "dateAgain" }));
+
+    // Break the cycles so the test leaks nothing.
+    back.asObject().clear();
+    root.asObject().clear();
+}
+
+TEST(Amf3Test, KindsWithoutAValueFormDecodeToTheirNearestValue)
+{
+    Amf3Writer w;
+    Value members = object({ { "id", Value(7) }, { "name", Value("sword") }, { "extra", Value(true) } });
+    w.writeObjectVector("", { Value(1), Value("two") });
+    const int32_t ints[] = { -1, 2 };
+    const uint32_t uints[] = { 0xFFFFFFFFu };
+    const double doubles[] = { 0.5 };
+    w.writeIntVector(ints, true);
+    w.writeUintVector(uints);
+    w.writeDoubleVector(doubles);
+    w.writeDictionary({ { Value(1), Value("one") }, { Value("k"), Value(2) } });
+    w.writeTypedObject("lumo.Item", { "id", "name" }, members.asObject(), false);
+    w.writeTypedObject("lumo.Item", { "id", "name" }, members.asObject(), true);
+    w.writeXml("<a b=\"1\"/>");
+    w.writeXmlDocument("<doc/>");
+    w.writeByteArray(Bytes { 9 });
+    w.writeDate(0);
+    Bytes bytes = w.take();
+
+    // One writer and one reader share their reference tables across values.
+    Amf3Reader ba(bytes.data(), bytes.size());
+    EXPECT_EQ(ba.readValue().asArray()[1].asString(), "two");
+    Value v = ba.readValue();
+    EXPECT_EQ(v.length(), 2u);
+    EXPECT_EQ(v.asArray()[0].toInt32(), -1);
+    EXPECT_EQ(ba.readValue().asArray()[0].toNumber(), 4294967295.0);
+    EXPECT_EQ(ba.readValue().asArray()[0].toNumber(), 0.5);
+    Value dict = ba.readValue();
+    EXPECT_EQ(dict["1"].asString(), "one");
+    EXPECT_EQ(dict["k"].toInt32(), 2);
+    Value sealed = ba.readValue();
+    EXPECT_EQ(sealed.asObject().size(), 2u);
+    EXPECT_EQ(sealed["name"].asString(), "sword");
+    Value dynamic = ba.readValue();
+    EXPECT_EQ(dynamic.asObject().size(), 3u);
+    EXPECT_TRUE(dynamic["extra"].toBoolean());
+    EXPECT_EQ(ba.readValue().asString(), "<a b=\"1\"/>");
+    EXPECT_EQ(ba.readValue().asString(), "<doc/>");
+    EXPECT_EQ(ba.readValue().as<ByteArray>()->length(), 1u);
+    EXPECT_EQ(ba.readValue().as<runtime::Date>()->time(), 0);
+    EXPECT_EQ(ba.position(), bytes.size());
+}
+
+TEST(Amf3Test, ArrayWithNamedMembersBecomesAnObject)
+{
+    // [10, 20] plus a: true
+    Bytes bytes = { 0x09, 0x05, 0x03, 'a', 0x03, 0x01, 0x04, 10, 0x04, 20 };
+    Value v = decode(bytes);
+    ASSERT_TRUE(v.isObject());
+    std::vector<std::string> keys;
+    for (const auto& [k, m] : v.asObject().entries())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string> { "a", "0", "1" }));
+    EXPECT_EQ(v["1"].toInt32(), 20);
+}
+
+TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
+{
+    ByteArray ba;
+    ba.writeObject(object({ { "hp", Value(100) } }));
+    ba.writeObject(Value("second"));
+    ba.setPosition(0);
+    EXPECT_EQ(ba.readObject()["hp"].toInt32(), 100);
+    EXPECT_EQ(ba.readObject().asString(), "second");
+    EXPECT_THROW(ba.readObject(), runtime::EOFError);
+    EXPECT_THROW(ba.writeObject(Value(std::make_shared<runtime::Object>())), runtime::TypeError);
+}
+
+TEST(Amf3Test, MalformedInputRaisesACleanError)
+{
+    Bytes deep;
+    for (int i = 0; i < 300; ++i)
+        deep.insert(deep.end(), { 0x09, 0x03, 0x01 });
+    deep.push_back(0x01);
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        { "empty input", {} },
+        { "unknown marker", { 0x12 } },
+        { "truncated integer", { 0x04, 0xFF, 0xFF } },
+        { "truncated double", { 0x05, 0x3F, 0xF0 } },
+        { "string longer than the data", { 0x06, 0x09, 'a' } },
+        { "bad string reference", { 0x06, 0x02 } },
+        { "bad object reference", { 0x09, 0x02 } },
+        { "bad traits reference", { 0x0A, 0x05 } },
+        { "externalizable object", { 0x0A, 0x07, 0x07, 'f', 'o', 'o' } },
+        { "huge dense count", { 0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x01 } },
+        { "huge sealed count", { 0x0A, 0xFF, 0xFF, 0xFF, 0xF3, 0x01 } },
+        { "byte array longer than the data", { 0x0C, 0x0B, 0x01, 0x02 } },
+        { "int vector longer than the data", { 0x0D, 0x09, 0x00, 0, 0, 0, 1 } },
+        { "double vector longer than the data", { 0x0F, 0x05, 0x00, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "dictionary count over the data", { 0x11, 0x09, 0x00, 0x04, 0x01 } },
+        { "date cut short", { 0x08, 0x01, 0x3F } },
+        { "unterminated dynamic object", { 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01 } },
+        { "reference to an object being read as a string key", { 0x0A, 0x0B, 0x01, 0x04 } },
+        { "nesting deeper than the limit", deep },
+    };
+    for (const Case& c : cases) {
+        ByteArray ba(c.bytes);
+        try {
+            ba.readObject();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const runtime::Error& e) {
+            EXPECT_FALSE(std::string(e.what()).empty()) << c.name;
+        }
+        EXPECT_EQ(ba.position(), 0u) << c.name;
+    }
+}
+
+TEST(Amf3Test, ReferencesCannotExpandTextBeyondTheCap)
+{
+    ByteArray::setMaxInflatedSize(4096);
+    // A 3000-byte string, then an array repeating it by reference.
+    Bytes bytes = { 0x09, 0x07, 0x01, 0x06 };
+    std::string big(3000, 'z');
+    Bytes header = { 0x80 | ((3000 * 2 + 1) >> 7), (3000 * 2 + 1) & 0x7F };
+    bytes.insert(bytes.end(), header.begin(), header.end());
+    bytes.insert(bytes.end(), big.begin(), big.end());
+    bytes.insert(bytes.end(), { 0x06, 0x00, 0x06, 0x00 });
+    ByteArray ba(bytes);
+    EXPECT_THROW(ba.readObject(), runtime::Error);
+
+    ByteArray::setMaxInflatedSize(64u << 20);
+    ByteArray ok(bytes);
+    EXPECT_EQ(ok.readObject().asArray()[2].asString().size(), 3000u);
+}
+
+TEST(Amf3Test, ManyMembersDecodeInLinearTime)
+{
+    Value o = Value::newObject();
+    for (int i = 0; i < 200000; ++i)
+        o.asObject().entries().emplace_back("k" + std::to_string(i), Value(i));
+    Bytes bytes = encode(o);
+    Value back = decode(bytes);
+    EXPECT_EQ(back.asObject().size(), 200000u);
+    EXPECT_EQ(back["k199999"].toInt32(), 199999);
+}
