@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/Errors.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/filesystem/FileMode.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace runtime::filesystem {
+
+// Reads and writes a file with the reads and writes of ByteArray.
+//
+// "read" reads from the file as positioned. "write" and "update" collect the new content and
+// replace the file atomically on close() (missing parent folders are created), so a crash
+// before close() or during it leaves the old content; a write stream dropped without
+// close() changes nothing. "append" adds every write to the end of the file at once.
+// Operating past the end raises EOFError; failures raise IOError.
+//
+// openAsync() reports failures as "ioError" events instead of raising them, dispatches
+// "complete" once a read stream is ready, and "close" after close(); all on later loop
+// iterations.
+class FileStream : public events::EventDispatcher {
+public:
+    FileStream() = default;
+    ~FileStream() override;
+
+    std::string className() const override { return "runtime.filesystem::FileStream"; }
+
+    void open(const File& file, std::string_view fileMode);
+    void open(const Ref<File>& file, std::string_view fileMode);
+    void openAsync(const File& file, std::string_view fileMode);
+    void openAsync(const Ref<File>& file, std::string_view fileMode);
+    void close();
+
+    double position() const { return static_cast<double>(mPosition); }
+    void setPosition(double position);
+    uint32_t bytesAvailable() const;
+    std::string endian() const { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
+    void setEndian(std::string_view endian);
+
+    bool readBoolean();
+    int32_t readByte();
+    uint32_t readUnsignedByte();
+    int32_t readShort();
+    uint32_t readUnsignedShort();
+    int32_t readInt();
+    uint32_t readUnsignedInt();
+    double readFloat();
+    double readDouble();
+    // `length` bytes (0: all available) into `bytes` at `offset`.
+    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
+    std::string readUTF();
+    std::string readUTFBytes(uint32_t length);
+    std::string readMultiByte(uint32_t length, std::string_view charSet);
+    // One AMF3 value from the rest of the file.
+    Value readObject();
+
+    void writeBoolean(bool value);
+    void writeByte(int32_t value);
+    void writeShort(int32_t value);
+    void writeInt(int32_t value);
+    void writeUnsignedInt(uint32_t value);
+    void writeFloat(double value);
+    void writeDouble(double value);
+    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeUTF(std::string_view text);
+    void writeUTFBytes(std::string_view text);
+    void writeMultiByte(std::string_view text, std::string_view charSet);
+    void writeObject(const Value& value);
+
+private:
+    enum class Mode { Closed, Read, Write, Append, Update };
+
+    void openFile(const File& file, std::string_view fileMode);
+    void closeFile();
+    template <class F>
+    auto readWith(uint64_t count, F&& read);
+    template <class F>
+    void writeWith(F&& write);
+    void reportAsync(const Error& error);
+
+    Mode mMode = Mode::Closed;
+    bool mAsync = false;
+    bool mLittleEndian = false;
+    int mFd = -1;
+    std::string mPath;
+    uint64_t mPosition = 0;
+    uint64_t mSize = 0;
+    // The content being written ("write", "update").
+    utils::ByteArray mBuffer;
+};
+
+}

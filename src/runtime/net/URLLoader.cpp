@@ -1,0 +1,397 @@
+#include "runtime/net/URLLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/net/URLVariables.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace runtime::net {
+
+using events::Event;
+using events::HTTPStatusEvent;
+using events::IOErrorEvent;
+using events::ProgressEvent;
+using events::SecurityErrorEvent;
+
+struct URLLoader::Transfer {
+    URLLoader* loader = nullptr;
+    // A loader in flight stays alive until its last event is out.
+    Ref<Object> keepAlive;
+    std::weak_ptr<const void> token;
+
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string url;
+    std::string body;
+    bool isFile = false;
+    // A failure found before any transfer starts (bad address), reported on the next poll.
+    const char* earlyFailure = nullptr;
+
+    std::string received;
+    double total = 0;
+    size_t reported = 0;
+    bool opened = false;
+    bool statusKnown = false;
+    bool statusReported = false;
+    bool done = false;
+    CURLcode result = CURLE_OK;
+
+    ~Transfer()
+    {
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (headers)
+            curl_slist_free_all(headers);
+    }
+};
+
+namespace {
+
+using Transfer = URLLoader::Transfer;
+
+size_t onBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<Transfer*>(user);
+    if (!t->statusKnown && t->easy) {
+        // The first body byte belongs to the final response, after any redirects.
+        t->statusKnown = true;
+        curl_off_t length = -1;
+        curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        t->total = length > 0 ? static_cast<double>(length) : 0;
+    }
+    t->received.append(data, size * count);
+    return size * count;
+}
+
+}
+
+// Owns the one curl multi handle; the main loop polls it while transfers are active, so
+// every callback into game code starts from the loop.
+class CurlPump {
+public:
+    static CurlPump& instance()
+    {
+        // Never destroyed: transfers may still be listed when static destructors run.
+        static CurlPump* pump = new CurlPump;
+        return *pump;
+    }
+
+    void add(const std::shared_ptr<Transfer>& t)
+    {
+        if (t->easy)
+            curl_multi_add_handle(mMulti, t->easy);
+        mActive.push_back(t);
+        if (!mPollerId)
+            mPollerId = MainLoop::instance().addPoller([this] { poll(); });
+    }
+
+    void remove(Transfer* t)
+    {
+        auto it = std::find_if(mActive.begin(), mActive.end(), [t](const auto& a) { return a.get() == t; });
+        if (it == mActive.end())
+            return;
+        if (t->easy)
+            curl_multi_remove_handle(mMulti, t->easy);
+        mActive.erase(it);
+        if (mActive.empty() && mPollerId) {
+            MainLoop::instance().removePoller(mPollerId);
+            mPollerId = 0;
+        }
+    }
+
+    bool contains(const Transfer* t) const
+    {
+        return std::any_of(mActive.begin(), mActive.end(), [t](const auto& a) { return a.get() == t; });
+    }
+
+private:
+    CurlPump()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        mMulti = curl_multi_init();
+    }
+
+    void poll()
+    {
+        int running = 0;
+        curl_multi_perform(mMulti, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(mMulti, &queued)) {
+            if (msg->msg != CURLMSG_DONE)
+                continue;
+            char* priv = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            auto* t = reinterpret_cast<Transfer*>(priv);
+            if (t) {
+                t->done = true;
+                t->result = msg->data.result;
+            }
+        }
+        auto snapshot = mActive;
+        for (auto& t : snapshot) {
+            if (contains(t.get()))
+                deliver(t);
+        }
+    }
+
+    void deliver(const std::shared_ptr<Transfer>& t);
+
+    CURLM* mMulti = nullptr;
+    std::vector<std::shared_ptr<Transfer>> mActive;
+    uint32_t mPollerId = 0;
+};
+
+namespace {
+
+bool hasScheme(std::string_view url, std::string_view scheme)
+{
+    return url.size() > scheme.size()
+        && std::equal(scheme.begin(), scheme.end(), url.begin(),
+            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// True when the text starts with "scheme:" (letters, digits, "+-." after a letter).
+bool startsWithScheme(std::string_view url)
+{
+    size_t i = 0;
+    while (i < url.size() && (std::isalnum(static_cast<unsigned char>(url[i])) || url[i] == '+' || url[i] == '-' || url[i] == '.'))
+        ++i;
+    return i > 0 && i < url.size() && url[i] == ':' && std::isalpha(static_cast<unsigned char>(url[0]));
+}
+
+std::string bodyOf(const Value& data)
+{
+    if (auto vars = data.as<URLVariables>())
+        return vars->toString();
+    if (auto bytes = data.as<utils::ByteArray>())
+        return std::string(bytes->bytes().begin(), bytes->bytes().end());
+    return data.isNullish() ? std::string() : data.toString();
+}
+
+void configure(Transfer& t, const URLRequest& request, double timeoutMs)
+{
+    bool post = request.method() == URLRequestMethod::POST;
+    const Value& data = request.data();
+    if (!post && !data.isNullish() && !data.as<utils::ByteArray>() && !t.isFile) {
+        std::string query = bodyOf(data);
+        if (!query.empty())
+            t.url += (t.url.find('?') == std::string::npos ? "?" : "&") + query;
+    }
+
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A server may redirect to another web address, never to a local file.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (timeoutMs > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeoutMs, 2.0e9)));
+
+    if (post && !t.isFile) {
+        t.body = bodyOf(data);
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        t.headers = curl_slist_append(t.headers, ("Content-Type: " + request.contentType()).c_str());
+        // No "Expect: 100-continue" round trip before larger bodies.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+    }
+    if (t.headers)
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+}
+
+// The request could not have reached the server.
+bool neverSent(Transfer& t)
+{
+    switch (t.result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return true;
+    default:
+        break;
+    }
+    curl_off_t sent = 0;
+    long requestSize = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_REQUEST_SIZE, &requestSize);
+    curl_easy_getinfo(t.easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    return requestSize == 0 && sent == 0;
+}
+
+}
+
+// Each step checks the generation after dispatching: a listener may have closed the loader
+// or started another load, and then nothing more of this transfer is delivered.
+void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
+{
+    if (t->token.expired()) {
+        remove(t.get());
+        return;
+    }
+    URLLoader* loader = t->loader;
+    Ref<Object> hold = t->keepAlive;
+    auto current = [&] { return loader->mTransfer == t; };
+
+    if (t->earlyFailure) {
+        remove(t.get());
+        loader->mTransfer.reset();
+        loader->fail(t->earlyFailure, std::string_view(t->earlyFailure) == SecurityErrorEvent::SECURITY_ERROR ? 2048 : 2032, false);
+        return;
+    }
+    if (!t->opened) {
+        t->opened = true;
+        Event open(Event::OPEN);
+        loader->dispatchEvent(open);
+        if (!current())
+            return;
+    }
+    if (t->done && t->easy)
+        t->statusKnown = true;
+    if (t->statusKnown && !t->statusReported && !t->isFile && (!t->done || t->result == CURLE_OK)) {
+        t->statusReported = true;
+        long code = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+        loader->mStatus = static_cast<int>(code);
+        HTTPStatusEvent status(HTTPStatusEvent::HTTP_STATUS, loader->mStatus);
+        loader->dispatchEvent(status);
+        if (!current())
+            return;
+    }
+    if (t->received.size() > t->reported) {
+        t->reported = t->received.size();
+        loader->mBytesLoaded = static_cast<double>(t->reported);
+        loader->mBytesTotal = std::max(t->total, loader->mBytesLoaded);
+        ProgressEvent progress(ProgressEvent::PROGRESS, loader->mBytesLoaded, loader->mBytesTotal);
+        loader->dispatchEvent(progress);
+        if (!current())
+            return;
+    }
+    if (!t->done)
+        return;
+
+    remove(t.get());
+    loader->mTransfer.reset();
+    if (t->result != CURLE_OK) {
+        loader->fail(IOErrorEvent::IO_ERROR, 2032, !neverSent(*t));
+        return;
+    }
+    bool ok = t->isFile || (loader->mStatus >= 200 && loader->mStatus < 300);
+    const std::string& format = loader->mDataFormat;
+    try {
+        if (format == URLLoaderDataFormat::BINARY)
+            loader->mData = make<utils::ByteArray>(std::vector<uint8_t>(t->received.begin(), t->received.end()));
+        else if (format == URLLoaderDataFormat::VARIABLES && ok)
+            loader->mData = make<URLVariables>(t->received);
+        else
+            loader->mData = t->received;
+    } catch (const Error& e) {
+        // A reply that is not a variables text is a failed load, not a thrown error.
+        IOErrorEvent event(IOErrorEvent::IO_ERROR, e.message(), e.errorID());
+        loader->mRequestSent = true;
+        loader->dispatchEvent(event);
+        return;
+    }
+    if (!ok) {
+        loader->fail(IOErrorEvent::IO_ERROR, 2032, true);
+        return;
+    }
+    Event complete(Event::COMPLETE);
+    loader->dispatchEvent(complete);
+}
+
+URLLoader::URLLoader(const Ref<URLRequest>& request)
+{
+    if (request)
+        load(*request);
+}
+
+URLLoader::~URLLoader()
+{
+    if (mTransfer)
+        CurlPump::instance().remove(mTransfer.get());
+}
+
+void URLLoader::load(const Ref<URLRequest>& request)
+{
+    if (!request)
+        throw TypeError("Error #2007: Parameter request must be non-null.", 2007);
+    load(*request);
+}
+
+void URLLoader::load(const URLRequest& request)
+{
+    close();
+    auto t = std::make_shared<Transfer>();
+    t->loader = this;
+    t->keepAlive = selfRef();
+    t->token = lifetimeToken();
+    mUrl = request.url();
+    mBytesLoaded = mBytesTotal = 0;
+    mRequestSent = false;
+    mStatus = 0;
+
+    std::string url = request.url();
+    if (url.empty()) {
+        t->earlyFailure = IOErrorEvent::IO_ERROR;
+    } else if (!startsWithScheme(url)) {
+        // A relative address names a packaged file, as on the platform.
+        try {
+            url = filesystem::File::applicationDirectory()->resolvePath(url)->url();
+        } catch (const Error&) {
+            t->earlyFailure = IOErrorEvent::IO_ERROR;
+        }
+    } else if (!hasScheme(url, "http:") && !hasScheme(url, "https:") && !hasScheme(url, "file:")) {
+        t->earlyFailure = SecurityErrorEvent::SECURITY_ERROR;
+    }
+    if (!t->earlyFailure) {
+        t->url = url;
+        t->isFile = hasScheme(url, "file:");
+        t->easy = curl_easy_init();
+        if (t->easy)
+            configure(*t, request, mTimeout);
+        else
+            t->earlyFailure = IOErrorEvent::IO_ERROR;
+    }
+    mTransfer = t;
+    CurlPump::instance().add(t);
+}
+
+void URLLoader::close()
+{
+    if (!mTransfer)
+        return;
+    auto t = std::move(mTransfer);
+    CurlPump::instance().remove(t.get());
+    // The loader may be held only by its transfer; keep it until close() returns.
+    Ref<Object> hold = std::move(t->keepAlive);
+}
+
+void URLLoader::fail(const std::string& eventType, int errorID, bool requestSent)
+{
+    mRequestSent = requestSent;
+    if (eventType == SecurityErrorEvent::SECURITY_ERROR) {
+        SecurityErrorEvent event(SecurityErrorEvent::SECURITY_ERROR,
+            "Error #2048: Security sandbox violation: cannot load data from " + mUrl + ".", errorID);
+        dispatchEvent(event);
+        return;
+    }
+    IOErrorEvent event(IOErrorEvent::IO_ERROR, "Error #2032: Stream Error. URL: " + mUrl, errorID);
+    dispatchEvent(event);
+}
+
+}

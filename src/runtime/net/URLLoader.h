@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/net/URLLoaderDataFormat.h"
+#include "runtime/net/URLRequest.h"
+
+namespace runtime::net {
+
+// Loads a URL (http, https, or a local file) in the background. Events, in order: "open",
+// "httpStatus" (HTTPStatusEvent, not for files), "progress" (ProgressEvent) as data
+// arrives, then "complete" or "ioError" ("Error #2032: Stream Error. URL: ...", id 2032).
+// A status outside 2xx is an "ioError" after its "httpStatus". An address whose scheme is
+// not http, https or file is a "securityError". Events come from the main loop, never from
+// inside load(); after close() none come. Server certificates are always verified.
+class URLLoader : public events::EventDispatcher {
+public:
+    explicit URLLoader(const Ref<URLRequest>& request = nullptr);
+    ~URLLoader() override;
+
+    std::string className() const override { return "runtime.net::URLLoader"; }
+
+    // "text" (a string), "binary" (a ByteArray) or "variables" (URLVariables).
+    const std::string& dataFormat() const { return mDataFormat; }
+    void setDataFormat(std::string format) { mDataFormat = std::move(format); }
+    const Value& data() const { return mData; }
+    void setData(Value data) { mData = std::move(data); }
+    double bytesLoaded() const { return mBytesLoaded; }
+    double bytesTotal() const { return mBytesTotal; }
+
+    // Milliseconds a transfer may take before it ends with "ioError"; 0 (the default) is none.
+    double timeout() const { return mTimeout; }
+    void setTimeout(double ms) { mTimeout = ms; }
+
+    // Starts a transfer; one already running is closed first. The request is read now, so
+    // it may be changed and reused right after.
+    void load(const URLRequest& request);
+    void load(const Ref<URLRequest>& request);
+    // Cancels the transfer; nothing more is dispatched for it. Nothing when idle.
+    void close();
+
+    // After an "ioError": whether any of the request may have reached the server. False
+    // when the host was not resolved, the connection was refused, or the failure came before
+    // the request was written, so repeating it cannot repeat its effect.
+    bool requestSent() const { return mRequestSent; }
+    // After an "httpStatus": the last status received (0 for none).
+    int status() const { return mStatus; }
+
+    struct Transfer;
+
+private:
+    friend class CurlPump;
+    void fail(const std::string& eventType, int errorID, bool requestSent);
+
+    std::string mDataFormat = URLLoaderDataFormat::TEXT;
+    Value mData;
+    double mBytesLoaded = 0;
+    double mBytesTotal = 0;
+    double mTimeout = 0;
+    bool mRequestSent = false;
+    int mStatus = 0;
+    std::string mUrl;
+    std::shared_ptr<Transfer> mTransfer;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Object.h"
+#include "runtime/net/URLRequestMethod.h"
+
+namespace runtime::net {
+
+// What to load: the address, the method and the data to send. `data` is a text, a
+// ByteArray or URLVariables; with GET, text and variables are appended to the query.
+class URLRequest : public Object {
+public:
+    explicit URLRequest(std::string url = {}) : mUrl(std::move(url)) {}
+
+    std::string className() const override { return "runtime.net::URLRequest"; }
+
+    const std::string& url() const { return mUrl; }
+    void setUrl(std::string url) { mUrl = std::move(url); }
+    const std::string& method() const { return mMethod; }
+    void setMethod(std::string method) { mMethod = std::move(method); }
+    const Value& data() const { return mData; }
+    void setData(Value data) { mData = std::move(data); }
+    const std::string& contentType() const { return mContentType; }
+    void setContentType(std::string type) { mContentType = std::move(type); }
+    // Responses are never cached by this layer; kept for the callers that turn them off.
+    bool useCache() const { return mUseCache; }
+    void setUseCache(bool use) { mUseCache = use; }
+    bool cacheResponse() const { return mCacheResponse; }
+    void setCacheResponse(bool cache) { mCacheResponse = cache; }
+
+private:
+    std::string mUrl;
+    std::string mMethod = URLRequestMethod::GET;
+    Value mData;
+    std::string mContentType = "application/x-www-form-urlencoded";
+    bool mUseCache = true;
+    bool mCacheResponse = true;
+};
+
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/net/URLVariables.h"
+#include "runtime/utils/ByteArray.h"
+#include "support/HttpServer.h"
+#include "support/TempDir.h"
+
+using namespace runtime;
+using namespace runtime::net;
+using runtime::events::ErrorEvent;
+using runtime::events::HTTPStatusEvent;
+using runtime::events::ProgressEvent;
+using runtime::utils::ByteArray;
+using testing_support::HttpServer;
+
+namespace {
+
+// Records every event of a loader as a line of text.
+class Recorder {
+public:
+    explicit Recorder(URLLoader& loader)
+    {
+        for (const char* type : { "open", "complete" })
+            loader.addEventListener(type, Listener::fn([this, type] { lines.push_back(type); }));
+        loader.addEventListener("progress", Listener::fn([this](ProgressEvent& e) {
+            lines.push_back("progress " + std::to_string(static_cast<int>(e.bytesLoaded())));
+        }));
+        loader.addEventListener("httpStatus", Listener::fn([this](HTTPStatusEvent& e) {
+            lines.push_back("httpStatus " + std::to_string(e.status()));
+        }));
+        for (const char* type : { "ioError", "securityError" }) {
+            loader.addEventListener(type, Listener::fn([this, type](ErrorEvent& e) {
+                lines.push_back(std::string(type) + " " + std::to_string(e.errorID()));
+                text = e.text();
+            }));
+        }
+    }
+
+    bool finished() const
+    {
+        for (auto& l : lines) {
+            if (l == "complete" || l.starts_with("ioError") || l.starts_with("securityError"))
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines;
+    std::string text;
+};
+
+bool runUntilFinished(Recorder& recorder) { return MainLoop::instance().runUntil([&] { return recorder.finished(); }); }
+
+}
+
+TEST(URLLoaderTest, GetDeliversEventsInOrderFromTheLoopNeverFromLoad)
+{
+    HttpServer server;
+    server.serve("GET", "/config", "hello world");
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+
+    auto request = make<URLRequest>(server.url("/config"));
+    request->setData(make<URLVariables>("channel=7&v=1.2"));
+    loader->load(request);
+    EXPECT_TRUE(events.lines.empty());
+
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "httpStatus 200", "progress 11", "complete" }));
+    EXPECT_EQ(loader->data().toString(), "hello world");
+    EXPECT_EQ(loader->bytesLoaded(), 11);
+    EXPECT_EQ(loader->bytesTotal(), 11);
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/config?channel=7&v=1.2");
+}
+
+TEST(URLLoaderTest, StatusOutside2xxIsAnIOErrorAfterItsStatus)
+{
+    HttpServer server;
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    std::string url = server.url("/missing");
+    loader->load(make<URLRequest>(url));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "httpStatus 404", "progress 9", "ioError 2032" }));
+    EXPECT_EQ(events.text, "Error #2032: Stream Error. URL: " + url);
+    EXPECT_TRUE(loader->requestSent());
+}
+
+TEST(URLLoaderTest, RefusedConnectionIsMarkedAsNeverSent)
+{
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(testing_support::unusedLoopbackPort()) + "/x"));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "ioError 2032" }));
+    EXPECT_FALSE(loader->requestSent());
+}
+
+TEST(URLLoaderTest, CloseWhileLoadingCancelsWithNoFurtherEvents)
+{
+    HttpServer server;
+    server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 300 }; });
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    auto closeOnOpen = Listener::fn([&] { loader->close(); });
+    loader->addEventListener("open", closeOnOpen);
+    loader->load(make<URLRequest>(server.url("/slow")));
+
+    MainLoop::instance().runUntil([] { return false; }, 600);
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "open" }));
+    EXPECT_TRUE(loader->data().isUndefined());
+
+    // The loader is reusable after a cancelled transfer.
+    server.serve("GET", "/fast", "ok");
+    loader->removeEventListener("open", closeOnOpen);
+    loader->load(make<URLRequest>(server.url("/fast")));
+    ASSERT_TRUE(MainLoop::instance().runUntil([&] { return loader->data().toString() == "ok"; }));
+}
+
+TEST(URLLoaderTest, PostSendsRawBytesExactly)
+{
+    HttpServer server;
+    server.serve("POST", "/upload", "stored");
+    auto body = make<ByteArray>();
+    for (int i = 0; i < 256; ++i)
+        body->writeByte(i);
+    auto request = make<URLRequest>(server.url("/upload"));
+    request->setMethod(URLRequestMethod::POST);
+    request->setContentType("application/octet-stream");
+    request->setData(body);
+
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(request);
+    ASSERT_TRUE(runUntilFinished(events));
+    ASSERT_EQ(server.requestCount(), 1u);
+    auto sent = server.requests()[0];
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.header("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(sent.body, std::string(body->bytes().begin(), body->bytes().end()));
+}
+
+TEST(URLLoaderTest, PostEncodesFormVariablesInOrder)
+{
+    HttpServer server;
+    server.serve("POST", "/api", "ok");
+    auto vars = make<URLVariables>();
+    vars->set("user name", "a&b=c");
+    vars->set("city", "北京");
+    vars->set("n", 12.5);
+    auto request = make<URLRequest>(server.url("/api"));
+    request->setMethod(URLRequestMethod::POST);
+    request->setData(vars);
+
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(request);
+    ASSERT_TRUE(runUntilFinished(events));
+    auto sent = server.requests().at(0);
+    EXPECT_EQ(sent.body, "user%20name=a%26b%3Dc&city=%E5%8C%97%E4%BA%AC&n=12.5");
+    EXPECT_EQ(sent.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent.target, "/api");
+}
+
+TEST(URLLoaderTest, DataFormatsGiveBytesAndVariables)
+{
+    HttpServer server;
+    server.serve("GET", "/bin", std::string("\x00\x01\xFE", 3));
+    server.serve("GET", "/vars", "result=1&msg=hello+there&id=3&id=4");
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+
+    loader->setDataFormat(URLLoaderDataFormat::BINARY);
+    loader->load(make<URLRequest>(server.url("/bin")));
+    ASSERT_TRUE(runUntilFinished(events));
+    auto bytes = loader->data().as<ByteArray>();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->length(), 3u);
+    EXPECT_EQ(bytes->at(2), 0xFE);
+
+    events.lines.clear();
+    loader->setDataFormat(URLLoaderDataFormat::VARIABLES);
+    loader->load(make<URLRequest>(server.url("/vars")));
+    ASSERT_TRUE(runUntilFinished(events));
+    auto vars = loader->data().as<URLVariables>();
+    ASSERT_TRUE(vars);
+    EXPECT_EQ(vars->get("msg").toString(), "hello there");
+    EXPECT_EQ(vars->get("id").length(), 2u);
+}
+
+TEST(URLLoaderTest, ReadsLocalFilesThroughTheirUrl)
+{
+    testing_support::TempDir dir;
+    testing_support::TempDir::write(dir / "res dir/local.json", "{\"a\":1}");
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(make<URLRequest>(filesystem::File(dir / "res dir/local.json").url()));
+    EXPECT_TRUE(events.lines.empty());
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines.back(), "complete");
+    EXPECT_EQ(loader->data().toString(), "{\"a\":1}");
+
+    events.lines.clear();
+    loader->load(make<URLRequest>(filesystem::File(dir / "absent.json").url()));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines.back(), "ioError 2032");
+}
+
+TEST(URLLoaderTest, OtherSchemesAreSecurityErrors)
+{
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(make<URLRequest>("ftp://127.0.0.1/file"));
+    EXPECT_TRUE(events.lines.empty());
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "securityError 2048" }));
+}
+
+TEST(URLLoaderTest, TimeoutIsOffByDefaultAndEndsASlowTransferWhenSet)
+{
+    HttpServer server;
+    server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 400 }; });
+    auto loader = make<URLLoader>();
+    EXPECT_EQ(loader->timeout(), 0);
+    Recorder events(*loader);
+    loader->setTimeout(50);
+    loader->load(make<URLRequest>(server.url("/slow")));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines.back(), "ioError 2032");
+    EXPECT_TRUE(loader->requestSent());
+}
+
+TEST(URLVariablesTest, DecodesAndEncodesInInsertionOrder)
+{
+    URLVariables vars("b=2&a=x+y%21&b=3&empty=");
+    ASSERT_EQ(vars.entries().size(), 3u);
+    EXPECT_EQ(vars.entries()[0].first, "b");
+    EXPECT_EQ(vars.get("a").toString(), "x y!");
+    EXPECT_EQ(vars.get("b").length(), 2u);
+    EXPECT_EQ(vars.getProperty("empty").toString(), "");
+    EXPECT_EQ(vars.toString(), "b=2&b=3&a=x%20y%21&empty=");
+}
+
+TEST(URLVariablesTest, MalformedTextRaisesAndChangesNothing)
+{
+    URLVariables vars("keep=1");
+    for (const char* bad : { "a=1&novalue", "a=%zz", "a=%4" }) {
+        try {
+            vars.decode(bad);
+            ADD_FAILURE() << bad;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.errorID(), 2101) << bad;
+        }
+    }
+    EXPECT_EQ(vars.toString(), "keep=1");
+}

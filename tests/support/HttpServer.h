@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// An HTTP server on a free loopback port, running on its own thread for the life of the
+// object. Handlers are matched by method and path (the query is not part of the path);
+// anything unmatched is answered 404. Every request is recorded.
+class HttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        // Path and query as sent.
+        std::string target;
+        std::string body;
+        std::multimap<std::string, std::string> headers;
+
+        std::string header(const std::string& name) const;
+    };
+
+    struct Response {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain";
+        // Waits this long before answering (for cancellation and time-out tests).
+        int delayMs = 0;
+    };
+
+    using Handler = std::function<Response(const Request&)>;
+
+    HttpServer();
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    int port() const;
+    // "http://127.0.0.1:<port>" + path.
+    std::string url(std::string_view path = "/") const;
+
+    void on(const std::string& method, const std::string& path, Handler handler);
+    // Shorthand for a fixed 200 answer.
+    void serve(const std::string& method, const std::string& path, std::string body);
+
+    std::vector<Request> requests() const;
+    size_t requestCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+// A loopback port with nothing listening (bound, then released).
+int unusedLoopbackPort();
+
+}
