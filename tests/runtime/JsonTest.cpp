@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/Date.h"
+#include "runtime/Errors.h"
+#include "runtime/JSON.h"
+#include "runtime/utils/ByteArray.h"
+
+using runtime::JSON;
+using runtime::Value;
+
+namespace {
+
+Value object(std::initializer_list<std::pair<const char*, Value>> members)
+{
+    Value o = Value::newObject();
+    for (const auto& [k, v] : members)
+        o.set(k, v);
+    return o;
+}
+
+std::vector<std::string> keysOf(const Value& v)
+{
+    std::vector<std::string> keys;
+    for (const auto& [k, m] : v.asObject().entries())
+        keys.push_back(k);
+    return keys;
+}
+
+}
+
+TEST(JsonTest, WritesTheScriptsTextExactly)
+{
+    struct Case {
+        const char* name;
+        Value value;
+        const char* compact;
+        const char* indented;
+    };
+    const Case cases[] = {
+        { "key order", object({ { "z", Value(1) }, { "a", Value(2) }, { "m", Value(3) } }), R"({"z":1,"a":2,"m":3})",
+            "{\n  \"z\": 1,\n  \"a\": 2,\n  \"m\": 3\n}" },
+        { "1e21", Value(1e21), "1e+21", "1e+21" },
+        { "just below 1e21", Value(1e20), "100000000000000000000", "100000000000000000000" },
+        { "negative zero", Value(-0.0), "0", "0" },
+        { "0.1", Value(0.1), "0.1", "0.1" },
+        { "small", Value(1.5e-7), "1.5e-7", "1.5e-7" },
+        { "int", Value(-42), "-42", "-42" },
+        { "not finite", Value::newArray({ Value(NAN), Value(INFINITY), Value(-INFINITY) }), "[null,null,null]",
+            "[\n  null,\n  null,\n  null\n]" },
+        { "escapes", Value("q\" b\\ \b\f\n\r\t \x01\x1f /"), R"("q\" b\\ \b\f\n\r\t \u0001\u001f /")",
+            R"("q\" b\\ \b\f\n\r\t \u0001\u001f /")" },
+        { "non-ASCII kept", Value("充值 é 😀"), "\"充值 é 😀\"", "\"充值 é 😀\"" },
+        { "empty object", Value::newObject(), "{}", "{}" },
+        { "empty array", Value::newArray(), "[]", "[]" },
+        { "undefined member skipped", object({ { "a", Value() }, { "b", Value(nullptr) } }), R"({"b":null})", "{\n  \"b\": null\n}" },
+        { "only undefined members", object({ { "a", Value() } }), "{}", "{}" },
+        { "undefined in array", Value::newArray({ Value(), Value(true) }), "[null,true]", "[\n  null,\n  true\n]" },
+        { "undefined alone", Value(), "null", "null" },
+        { "nested", object({ { "list", Value::newArray({ Value(1), object({ { "k", Value("v") } }), Value::newArray() }) }, { "o", Value::newObject() } }),
+            R"({"list":[1,{"k":"v"},[]],"o":{}})",
+            "{\n  \"list\": [\n    1,\n    {\n      \"k\": \"v\"\n    },\n    []\n  ],\n  \"o\": {}\n}" },
+        { "plain instance", Value(runtime::make<runtime::utils::ByteArray>()), "{}", "{}" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JSON::stringify(c.value), c.compact) << c.name;
+        EXPECT_EQ(JSON::stringify(c.value, 2), c.indented) << c.name;
+    }
+    EXPECT_EQ(JSON::stringify(Value::newArray({ Value(1) }), "\t"), "[\n\t1\n]");
+    EXPECT_EQ(JSON::stringify(Value::newArray({ Value(1) }), 20), "[\n          1\n]");
+}
+
+TEST(JsonTest, InstancesWithAToJSONHookWriteItsValue)
+{
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    Value v = object({ { "when", Value(runtime::make<runtime::Date>(0.0)) } });
+    EXPECT_EQ(JSON::stringify(v), R"({"when":"Thu Jan 1 00:00:00 GMT+0000 1970"})");
+}
+
+TEST(JsonTest, CyclesRaiseTypeError)
+{
+    Value o = Value::newObject();
+    Value list = Value::newArray({ o });
+    o.set("list", list);
+    try {
+        JSON::stringify(o);
+        FAIL();
+    } catch (const runtime::TypeError& e) {
+        EXPECT_EQ(e.errorID(), 1129);
+    }
+    // The same object twice, not nested, is no cycle.
+    Value shared = Value::newObject();
+    EXPECT_EQ(JSON::stringify(Value::newArray({ shared, shared })), "[{},{}]");
+    o.asObject().clear();
+}
+
+TEST(JsonTest, ParsesIntoValuesKeepingOrderAndNumberKinds)
+{
+    Value v = JSON::parse(R"( {"z":1,"a":[true,false,null],"n":-2147483648,"big":2147483648,"f":1.5,"e":1e21,
+        "whole":2.0,"neg0":-0,"u":18446744073709551615,"s":"\u00e9\ud83d\ude00\n","z":"last"} )");
+    EXPECT_EQ(keysOf(v), (std::vector<std::string> { "z", "a", "n", "big", "f", "e", "whole", "neg0", "u", "s" }));
+    EXPECT_EQ(v["z"].asString(), "last");
+    EXPECT_TRUE(v["a"][size_t(0)].asBool());
+    EXPECT_TRUE(v["a"][size_t(2)].isNull());
+    EXPECT_TRUE(v["n"].isInt());
+    EXPECT_EQ(v["n"].toInt32(), INT32_MIN);
+    EXPECT_TRUE(v["big"].isDouble());
+    EXPECT_EQ(v["big"].toNumber(), 2147483648.0);
+    EXPECT_EQ(v["f"].toNumber(), 1.5);
+    EXPECT_EQ(v["e"].toNumber(), 1e21);
+    EXPECT_TRUE(v["whole"].isInt());
+    EXPECT_EQ(v["u"].toNumber(), 18446744073709551615.0);
+    EXPECT_EQ(v["s"].asString(), "é😀\n");
+
+    EXPECT_EQ(JSON::parse("7").toInt32(), 7);
+    EXPECT_EQ(JSON::parse("\"x\"").asString(), "x");
+    EXPECT_TRUE(JSON::parse(" null ").isNull());
+}
+
+TEST(JsonTest, WrittenTextParsesBackToTheSameText)
+{
+    const char* text = R"({"account":"玩家","pwd":"a\"b\\c","list":[1,2.5,-3,1e+21,0.000001,true,null],"nested":{"k":{}}})";
+    EXPECT_EQ(JSON::stringify(JSON::parse(text)), text);
+}
+
+TEST(JsonTest, MalformedTextRaisesAParseError)
+{
+    const char* cases[] = { "", "{", "{\"a\":}", "[1,]", "{'a':1}", "tru", "[1] 2", "\"\xff\"", "{\"a\" 1}", "01", "NaN" };
+    for (const char* text : cases) {
+        try {
+            JSON::parse(text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const runtime::Error& e) {
+            EXPECT_EQ(e.errorID(), 1132) << text;
+            EXPECT_TRUE(std::string(e.what()).starts_with("JSON Parse error: ")) << e.what();
+        }
+    }
+}
