@@ -1,0 +1,387 @@
+#include "engine/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/ScreenRatios.h"
+#include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/utils/MatrixUtil.h"
+#include "runtime/Errors.h"
+
+namespace engine::display {
+
+using utils::MatrixUtil;
+
+namespace {
+
+std::vector<DisplayObject*>& ancestors()
+{
+    static std::vector<DisplayObject*> list;
+    return list;
+}
+
+// Appends the matrices from `from` up to, not including, `to` (null: past the top).
+void appendMatricesUpTo(DisplayObject* from, DisplayObject* to, Matrix& result)
+{
+    for (DisplayObject* current = from; current != to; current = current->parent())
+        result.concat(current->transformationMatrix());
+}
+
+}
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() = default;
+
+const runtime::PropertyTable& DisplayObject::staticPropertyTable()
+{
+    using runtime::property;
+    static const runtime::PropertyEntry entries[] = {
+        property<&DisplayObject::x, &DisplayObject::setX>("x"),
+        property<&DisplayObject::y, &DisplayObject::setY>("y"),
+        property<&DisplayObject::width, &DisplayObject::setWidth>("width"),
+        property<&DisplayObject::height, &DisplayObject::setHeight>("height"),
+        property<&DisplayObject::pivotX, &DisplayObject::setPivotX>("pivotX"),
+        property<&DisplayObject::pivotY, &DisplayObject::setPivotY>("pivotY"),
+        property<&DisplayObject::scaleX, &DisplayObject::setScaleX>("scaleX"),
+        property<&DisplayObject::scaleY, &DisplayObject::setScaleY>("scaleY"),
+        property<&DisplayObject::skewX, &DisplayObject::setSkewX>("skewX"),
+        property<&DisplayObject::skewY, &DisplayObject::setSkewY>("skewY"),
+        property<&DisplayObject::rotation, &DisplayObject::setRotation>("rotation"),
+        property<&DisplayObject::alpha, &DisplayObject::setAlpha>("alpha"),
+        property<&DisplayObject::visible, &DisplayObject::setVisible>("visible"),
+        property<&DisplayObject::scrollVisible, &DisplayObject::setScrollVisible>("scrollVisible"),
+        property<&DisplayObject::touchable, &DisplayObject::setTouchable>("touchable"),
+        property<&DisplayObject::useHandCursor, &DisplayObject::setUseHandCursor>("useHandCursor"),
+        property<&DisplayObject::mx, &DisplayObject::setMx>("mx"),
+        property<&DisplayObject::my, &DisplayObject::setMy>("my"),
+        property<nullptr, &DisplayObject::setMwidth>("mwidth"),
+        property<nullptr, &DisplayObject::setMheight>("mheight"),
+        property<&DisplayObject::scale, &DisplayObject::setScale>("scale"),
+    };
+    static const runtime::PropertyTable table { &EventDispatcher::staticPropertyTable(), entries };
+    return table;
+}
+
+events::EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
+
+DisplayObject* DisplayObject::parentObject() const { return mParent; }
+
+void DisplayObject::dispose()
+{
+    removeEventListeners();
+}
+
+void DisplayObject::removeFromParent(bool dispose)
+{
+    if (mParent)
+        mParent->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
+}
+
+Matrix DisplayObject::getTransformationMatrix(DisplayObject* targetSpace)
+{
+    Matrix result;
+    DisplayObject* parent = mParent;
+    if (targetSpace == this)
+        return result;
+    if (targetSpace == parent || (!targetSpace && !parent)) {
+        result.copyFrom(transformationMatrix());
+        return result;
+    }
+    if (!targetSpace || targetSpace == base()) {
+        appendMatricesUpTo(this, targetSpace, result);
+        return result;
+    }
+    if (targetSpace->mParent == this) {
+        result = targetSpace->getTransformationMatrix(this);
+        result.invert();
+        return result;
+    }
+
+    auto& list = ancestors();
+    for (DisplayObject* current = this; current; current = current->mParent)
+        list.push_back(current);
+    DisplayObject* common = targetSpace;
+    while (common && std::find(list.begin(), list.end(), common) == list.end())
+        common = common->mParent;
+    list.clear();
+    if (!common)
+        throw runtime::ArgumentError("Object not connected to target");
+
+    appendMatricesUpTo(this, common, result);
+    if (common == targetSpace)
+        return result;
+    Matrix targetToCommon;
+    appendMatricesUpTo(targetSpace, common, targetToCommon);
+    targetToCommon.invert();
+    result.concat(targetToCommon);
+    return result;
+}
+
+DisplayObject* DisplayObject::hitTest(const Point& localPoint, bool forTouch)
+{
+    if (forTouch && (!visible() || !mTouchable))
+        return nullptr;
+    return getBounds(this).containsPoint(localPoint) ? this : nullptr;
+}
+
+Point DisplayObject::localToGlobal(const Point& localPoint)
+{
+    return MatrixUtil::transformCoords(getTransformationMatrix(base()), localPoint.x, localPoint.y);
+}
+
+Point DisplayObject::globalToLocal(const Point& globalPoint)
+{
+    Matrix matrix = getTransformationMatrix(base());
+    matrix.invert();
+    return MatrixUtil::transformCoords(matrix, globalPoint.x, globalPoint.y);
+}
+
+bool DisplayObject::hasVisibleArea() const
+{
+    return mAlpha != 0 && visible() && mScaleX != 0 && mScaleY != 0;
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* value)
+{
+    for (DisplayObject* ancestor = value; ancestor; ancestor = ancestor->mParent) {
+        if (ancestor == this)
+            throw runtime::ArgumentError("An object cannot be added as a child to itself or one of its children "
+                                         "(or children's children, etc.)");
+    }
+    mParent = value;
+}
+
+const Matrix& DisplayObject::transformationMatrix() const
+{
+    if (!mOrientationChanged)
+        return mTransformationMatrix;
+    mOrientationChanged = false;
+    Matrix& m = mTransformationMatrix;
+    m.identity();
+    if (mScaleX != 1 || mScaleY != 1)
+        m.scale(mScaleX, mScaleY);
+    if (mSkewX != 0 || mSkewY != 0)
+        MatrixUtil::skew(m, mSkewX, mSkewY);
+    if (mRotation != 0)
+        m.rotate(mRotation);
+    if (mX != 0 || mY != 0)
+        m.translate(mX, mY);
+    if (mPivotX != 0 || mPivotY != 0) {
+        m.tx = mX - m.a * mPivotX - m.c * mPivotY;
+        m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+    }
+    return m;
+}
+
+void DisplayObject::setTransformationMatrix(const Matrix& matrix)
+{
+    mOrientationChanged = false;
+    mTransformationMatrix.copyFrom(matrix);
+    mX = matrix.tx;
+    mY = matrix.ty;
+
+    mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
+    mSkewY = std::acos(matrix.a / mScaleX);
+    if (!isEquivalent(matrix.b, mScaleX * std::sin(mSkewY))) {
+        mScaleX = -mScaleX;
+        mSkewY = std::acos(matrix.a / mScaleX);
+    }
+    mScaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
+    mSkewX = std::acos(matrix.d / mScaleY);
+    if (!isEquivalent(matrix.c, -mScaleY * std::sin(mSkewX))) {
+        mScaleY = -mScaleY;
+        mSkewX = std::acos(matrix.d / mScaleY);
+    }
+    if (isEquivalent(mSkewX, mSkewY)) {
+        mRotation = mSkewX;
+        mSkewX = mSkewY = 0;
+    } else {
+        mRotation = 0;
+    }
+}
+
+void DisplayObject::setUseHandCursor(bool value)
+{
+    if (value == mUseHandCursor)
+        return;
+    mUseHandCursor = value;
+    if (mUseHandCursor)
+        addEventListener("touch", runtime::listener(this, &DisplayObject::onTouch));
+    else
+        removeEventListener("touch", runtime::listener(this, &DisplayObject::onTouch));
+}
+
+void DisplayObject::onTouch(events::TouchEvent& event)
+{
+    (void)event;
+}
+
+double DisplayObject::width() { return getBounds(mParent).width; }
+
+double DisplayObject::height() { return getBounds(mParent).height; }
+
+void DisplayObject::setWidth(double value)
+{
+    // Measure unscaled, so that a zero width leaves the scale at 1.
+    setScaleX(1.0);
+    const double actual = width();
+    if (actual != 0.0)
+        setScaleX(value / actual);
+}
+
+void DisplayObject::setHeight(double value)
+{
+    setScaleY(1.0);
+    const double actual = height();
+    if (actual != 0.0)
+        setScaleY(value / actual);
+}
+
+namespace {
+
+// A not-a-number always differs, so setting it always marks the matrix stale.
+bool changes(double stored, double value) { return !(stored == value); }
+
+}
+
+void DisplayObject::setX(double value)
+{
+    if (changes(mX, value)) {
+        mX = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setY(double value)
+{
+    if (changes(mY, value)) {
+        mY = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setPivotX(double value)
+{
+    if (changes(mPivotX, value)) {
+        mPivotX = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setPivotY(double value)
+{
+    if (changes(mPivotY, value)) {
+        mPivotY = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setScaleX(double value)
+{
+    if (changes(mScaleX, value)) {
+        mScaleX = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setScaleY(double value)
+{
+    if (changes(mScaleY, value)) {
+        mScaleY = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setSkewX(double value)
+{
+    value = normalizeAngle(value);
+    if (changes(mSkewX, value)) {
+        mSkewX = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setSkewY(double value)
+{
+    value = normalizeAngle(value);
+    if (changes(mSkewY, value)) {
+        mSkewY = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setRotation(double value)
+{
+    value = normalizeAngle(value);
+    if (changes(mRotation, value)) {
+        mRotation = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setAlpha(double value)
+{
+    mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
+}
+
+DisplayObject* DisplayObject::base()
+{
+    DisplayObject* current = this;
+    while (current->mParent)
+        current = current->mParent;
+    return current;
+}
+
+DisplayObject* DisplayObject::root()
+{
+    for (DisplayObject* current = this; current; current = current->mParent) {
+        if (dynamic_cast<Stage*>(current->mParent))
+            return current;
+    }
+    return nullptr;
+}
+
+Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(base()); }
+
+double DisplayObject::mx() const { return x() / ScreenRatios::RationScreenWidth; }
+
+void DisplayObject::setMx(double value) { setX(value * ScreenRatios::RationScreenWidth); }
+
+double DisplayObject::my() const { return y() / ScreenRatios::RationScreenHeight; }
+
+void DisplayObject::setMy(double value) { setY(value * ScreenRatios::RationScreenHeight); }
+
+void DisplayObject::setMwidth(double value) { setWidth(value * ScreenRatios::RationScreenWidth); }
+
+void DisplayObject::setMheight(double value) { setHeight(value * ScreenRatios::RationScreenHeight); }
+
+void DisplayObject::setScale(double value)
+{
+    mScale = value;
+    setScaleX(value);
+    setScaleY(value);
+}
+
+double DisplayObject::normalizeAngle(double angle)
+{
+    constexpr double pi = std::numbers::pi;
+    // Stepping by 2 pi would never end for an infinite angle and take ages for a huge one.
+    if (!std::isfinite(angle))
+        return angle;
+    if (std::fabs(angle) > 64 * pi)
+        angle = std::fmod(angle, pi * 2.0);
+    while (angle < -pi)
+        angle += pi * 2.0;
+    while (angle > pi)
+        angle -= pi * 2.0;
+    return angle;
+}
+
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/events/EventDispatcher.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
+
+namespace engine::core {
+class RenderSupport;
+}
+
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace engine::display {
+
+class DisplayObjectContainer;
+class Stage;
+
+using runtime::geom::Matrix;
+using runtime::geom::Point;
+using runtime::geom::Rectangle;
+
+// Base of every object in the display tree: placement (position, pivot, scale, skew,
+// rotation), alpha, visibility, touchability and blend mode, with the local matrix built
+// lazily from them. Geometry results are returned as values, so no call allocates.
+class DisplayObject : public events::EventDispatcher {
+public:
+    ~DisplayObject() override;
+
+    std::string className() const override { return "engine.display::DisplayObject"; }
+
+    // Frees what the object holds and removes its listeners; it stays in its container.
+    virtual void dispose();
+    virtual void removeFromParent(bool dispose = false);
+
+    // Maps this object's local coordinates into the target space (null: global space).
+    virtual Matrix getTransformationMatrix(DisplayObject* targetSpace);
+    // Axis-aligned bounds in the target space (null: global space).
+    virtual Rectangle getBounds(DisplayObject* targetSpace) = 0;
+    virtual DisplayObject* hitTest(const Point& localPoint, bool forTouch = false);
+    virtual Point localToGlobal(const Point& localPoint);
+    virtual Point globalToLocal(const Point& globalPoint);
+    virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
+    virtual bool hasVisibleArea() const;
+
+    // Called by containers only.
+    virtual void setParent(DisplayObjectContainer* value);
+
+    // The local matrix, rebuilt first if stale; callers treat it as read-only.
+    virtual const Matrix& transformationMatrix() const;
+    // Copies the matrix and decomposes it into position, scale, skew and rotation.
+    virtual void setTransformationMatrix(const Matrix& matrix);
+
+    bool useHandCursor() const { return mUseHandCursor; }
+    virtual void setUseHandCursor(bool value);
+
+    Rectangle bounds() { return getBounds(parentObject()); }
+    virtual double width();
+    virtual void setWidth(double value);
+    virtual double height();
+    virtual void setHeight(double value);
+
+    double x() const { return mX; }
+    virtual void setX(double value);
+    double y() const { return mY; }
+    virtual void setY(double value);
+    double pivotX() const { return mPivotX; }
+    virtual void setPivotX(double value);
+    double pivotY() const { return mPivotY; }
+    virtual void setPivotY(double value);
+    double scaleX() const { return mScaleX; }
+    virtual void setScaleX(double value);
+    double scaleY() const { return mScaleY; }
+    virtual void setScaleY(double value);
+    double skewX() const { return mSkewX; }
+    virtual void setSkewX(double value);
+    double skewY() const { return mSkewY; }
+    virtual void setSkewY(double value);
+    double rotation() const { return mRotation; }
+    virtual void setRotation(double value);
+    double alpha() const { return mAlpha; }
+    virtual void setAlpha(double value);
+    // Both the object's own switch and scrollVisible.
+    virtual bool visible() const { return mVisible && mScrollVisible; }
+    virtual void setVisible(bool value) { mVisible = value; }
+    // A second switch with which scroll layers hide objects scrolled out of view.
+    bool scrollVisible() const { return mScrollVisible; }
+    virtual void setScrollVisible(bool value) { mScrollVisible = value; }
+    bool touchable() const { return mTouchable; }
+    virtual void setTouchable(bool value) { mTouchable = value; }
+    const std::string& blendMode() const { return mBlendMode; }
+    virtual void setBlendMode(std::string_view value) { mBlendMode.assign(value); }
+    virtual const std::string& name() const { return mName; }
+    virtual void setName(std::string_view value) { mName.assign(value); }
+
+    DisplayObjectContainer* parent() const { return mParent; }
+    // The topmost ancestor (this object when it has no parent).
+    DisplayObject* base();
+    // The ancestor (or this object) whose parent is the stage; null off the stage.
+    DisplayObject* root();
+    Stage* stage();
+
+    // Design units: stage pixels divided by the screen ratios.
+    double mx() const;
+    virtual void setMx(double value);
+    double my() const;
+    virtual void setMy(double value);
+    virtual void setMwidth(double value);
+    virtual void setMheight(double value);
+    // The last uniform scale given, even if scaleX or scaleY changed since.
+    double scale() const { return mScale; }
+    virtual void setScale(double value);
+
+    static bool isEquivalent(double a, double b, double epsilon = 0.0001) { return a - epsilon < b && a + epsilon > b; }
+    // Into -pi..pi; -pi and pi themselves stay.
+    static double normalizeAngle(double angle);
+
+    static const runtime::PropertyTable& staticPropertyTable();
+
+protected:
+    DisplayObject();
+
+    const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
+    events::EventDispatcher* bubbleParent() const override;
+
+    void onTouch(events::TouchEvent& event);
+
+    // Placement fields that subclasses with their own setters may write directly.
+    void setOrientationChanged() { mOrientationChanged = true; }
+
+private:
+    DisplayObject* parentObject() const;
+
+    double mScale = 1;
+    double mX = 0;
+    double mY = 0;
+    double mPivotX = 0;
+    double mPivotY = 0;
+    double mScaleX = 1;
+    double mScaleY = 1;
+    double mSkewX = 0;
+    double mSkewY = 0;
+    double mRotation = 0;
+    double mAlpha = 1;
+    bool mVisible = true;
+    bool mTouchable = true;
+    std::string mBlendMode = "auto";
+    std::string mName;
+    bool mUseHandCursor = false;
+    DisplayObjectContainer* mParent = nullptr;
+    mutable Matrix mTransformationMatrix;
+    mutable bool mOrientationChanged = false;
+    bool mScrollVisible = true;
+};
+
+}

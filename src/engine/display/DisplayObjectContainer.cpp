@@ -1,0 +1,296 @@
+#include "engine/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/display/Stage.h"
+#include "engine/utils/MatrixUtil.h"
+#include "runtime/Ecma.h"
+#include "runtime/Errors.h"
+
+namespace engine::display {
+
+using runtime::Ref;
+using utils::MatrixUtil;
+
+namespace {
+
+[[noreturn]] void invalidChildIndex() { throw runtime::RangeError("Invalid child index"); }
+[[noreturn]] void notAChild() { throw runtime::ArgumentError("Not a child of this container"); }
+
+// The shared collection list of broadcasts; each broadcast works on its own tail of it.
+std::vector<Ref<DisplayObject>>& broadcastListeners()
+{
+    static std::vector<Ref<DisplayObject>> list;
+    return list;
+}
+
+// A strong reference where the object is owned by one, else a non-owning one (no
+// allocation either way).
+Ref<DisplayObject> hold(DisplayObject* object)
+{
+    if (Ref<runtime::Object> owner = object->selfRef())
+        return Ref<DisplayObject>(owner, object);
+    return Ref<DisplayObject>(Ref<DisplayObject>(), object);
+}
+
+}
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer()
+{
+    // Children outliving their container must not point back at it.
+    for (auto& child : mChildren) {
+        if (child && child->parent() == this)
+            child->setParent(nullptr);
+    }
+}
+
+void DisplayObjectContainer::dispose()
+{
+    for (size_t i = mChildren.size(); i-- > 0;) {
+        if (i < mChildren.size()) {
+            Ref<DisplayObject> child = mChildren[i];
+            child->dispose();
+        }
+    }
+    DisplayObject::dispose();
+}
+
+Ref<DisplayObject> DisplayObjectContainer::addChild(const Ref<DisplayObject>& child)
+{
+    return addChildAt(child, numChildren());
+}
+
+Ref<DisplayObject> DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& childRef, int32_t index)
+{
+    if (!childRef)
+        throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
+    Ref<DisplayObject> child = childRef;
+    const int32_t n = static_cast<int32_t>(mChildren.size());
+    if (index < 0 || index > n)
+        invalidChildIndex();
+    // Refuse a cycle before touching any child list, so a failed call changes nothing.
+    for (DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == child.get())
+            throw runtime::ArgumentError("An object cannot be added as a child to itself or one of its children "
+                                         "(or children's children, etc.)");
+    }
+
+    child->removeFromParent();
+    // Removal events may have shortened this list.
+    const size_t at = std::min(static_cast<size_t>(index), mChildren.size());
+    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), child);
+    child->setParent(this);
+    child->dispatchEventWith(events::Event::ADDED, true);
+
+    if (stage()) {
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            container->broadcastEventWith(events::Event::ADDED_TO_STAGE);
+        else
+            child->dispatchEventWith(events::Event::ADDED_TO_STAGE);
+    }
+    return child;
+}
+
+Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose)
+{
+    const int32_t index = getChildIndex(child);
+    if (index != -1)
+        return removeChildAt(index, dispose);
+    return child ? hold(child) : nullptr;
+}
+
+Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dispose)
+{
+    if (index < 0 || index >= numChildren() || static_cast<size_t>(index) >= mChildren.size())
+        invalidChildIndex();
+    Ref<DisplayObject> child = mChildren[static_cast<size_t>(index)];
+    child->dispatchEventWith(events::Event::REMOVED, true);
+
+    if (stage()) {
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            container->broadcastEventWith(events::Event::REMOVED_FROM_STAGE);
+        else
+            child->dispatchEventWith(events::Event::REMOVED_FROM_STAGE);
+    }
+    child->setParent(nullptr);
+    // Listeners may have changed the list.
+    auto it = std::find(mChildren.begin(), mChildren.end(), child);
+    if (it != mChildren.end())
+        mChildren.erase(it);
+    if (dispose)
+        child->dispose();
+    return child;
+}
+
+void DisplayObjectContainer::removeAllChildren(bool dispose)
+{
+    while (numChildren() != 0)
+        removeChildAt(0, dispose);
+}
+
+void DisplayObjectContainer::removeChildren(int32_t beginIndex, int32_t endIndex, bool dispose)
+{
+    if (endIndex < 0 || endIndex >= numChildren())
+        endIndex = numChildren() - 1;
+    for (int32_t i = beginIndex; i <= endIndex; ++i)
+        removeChildAt(beginIndex, dispose);
+}
+
+Ref<DisplayObject> DisplayObjectContainer::getChildAt(int32_t index)
+{
+    if (index < 0 || index >= numChildren() || static_cast<size_t>(index) >= mChildren.size())
+        invalidChildIndex();
+    return mChildren[static_cast<size_t>(index)];
+}
+
+Ref<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name)
+{
+    const size_t n = mChildren.size();
+    for (size_t i = 0; i < n && i < mChildren.size(); ++i) {
+        if (mChildren[i]->name() == name)
+            return mChildren[i];
+    }
+    return nullptr;
+}
+
+int32_t DisplayObjectContainer::getChildIndex(const DisplayObject* child) const
+{
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        if (mChildren[i].get() == child)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(DisplayObject* child, int32_t index)
+{
+    const int32_t old = getChildIndex(child);
+    if (old == -1)
+        notAChild();
+    Ref<DisplayObject> moving = mChildren[static_cast<size_t>(old)];
+    mChildren.erase(mChildren.begin() + old);
+    // A negative index counts as 0.
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), mChildren.size());
+    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), std::move(moving));
+}
+
+void DisplayObjectContainer::swapChildren(DisplayObject* child1, DisplayObject* child2)
+{
+    const int32_t index1 = getChildIndex(child1);
+    const int32_t index2 = getChildIndex(child2);
+    if (index1 == -1 || index2 == -1)
+        notAChild();
+    swapChildrenAt(index1, index2);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int32_t index1, int32_t index2)
+{
+    Ref<DisplayObject> child1 = getChildAt(index1);
+    Ref<DisplayObject> child2 = getChildAt(index2);
+    mChildren[static_cast<size_t>(index1)] = child2;
+    mChildren[static_cast<size_t>(index2)] = child1;
+}
+
+void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction)
+{
+    // A stable sort stays within bounds even when the function is inconsistent.
+    std::stable_sort(mChildren.begin(), mChildren.end(),
+        [&](const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) { return compareFunction(a.get(), b.get()) < 0; });
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* child) const
+{
+    for (const DisplayObject* current = child; current; current = current->parent()) {
+        if (current == this)
+            return true;
+    }
+    return false;
+}
+
+Rectangle DisplayObjectContainer::getBounds(DisplayObject* targetSpace)
+{
+    const size_t n = mChildren.size();
+    if (n == 0) {
+        Point origin = MatrixUtil::transformCoords(getTransformationMatrix(targetSpace), 0.0, 0.0);
+        return Rectangle(origin.x, origin.y, 0, 0);
+    }
+    if (n == 1)
+        return mChildren[0]->getBounds(targetSpace);
+
+    double minX = std::numeric_limits<double>::max(), maxX = -std::numeric_limits<double>::max();
+    double minY = std::numeric_limits<double>::max(), maxY = -std::numeric_limits<double>::max();
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        Rectangle r = mChildren[i]->getBounds(targetSpace);
+        // The script's min and max: a not-a-number spreads.
+        minX = runtime::ecma::mathMin(minX, r.x);
+        maxX = runtime::ecma::mathMax(maxX, r.right());
+        minY = runtime::ecma::mathMin(minY, r.y);
+        maxY = runtime::ecma::mathMax(maxY, r.bottom());
+    }
+    return Rectangle(minX, minY, maxX - minX, maxY - minY);
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool forTouch)
+{
+    if (forTouch && (!visible() || !touchable()))
+        return nullptr;
+    const double x = localPoint.x, y = localPoint.y;
+    for (size_t i = mChildren.size(); i-- > 0;) {
+        DisplayObject* child = mChildren[i].get();
+        Matrix toChild = getTransformationMatrix(child);
+        Point local = MatrixUtil::transformCoords(toChild, x, y);
+        if (DisplayObject* target = child->hitTest(local, forTouch))
+            return target;
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha)
+{
+    (void)support;
+    (void)parentAlpha;
+}
+
+void DisplayObjectContainer::broadcastEvent(events::Event& event)
+{
+    if (event.bubbles())
+        throw runtime::ArgumentError("Broadcast of bubbling events is prohibited");
+    auto& listeners = broadcastListeners();
+    const size_t from = listeners.size();
+    getChildEventListeners(this, event.type(), listeners);
+    const size_t to = listeners.size();
+    try {
+        for (size_t i = from; i < to; ++i) {
+            // Copied out: a nested broadcast may grow (and move) the shared list.
+            Ref<DisplayObject> receiver = listeners[i];
+            receiver->dispatchEvent(event);
+        }
+    } catch (...) {
+        listeners.resize(from);
+        throw;
+    }
+    listeners.resize(from);
+}
+
+void DisplayObjectContainer::broadcastEventWith(std::string_view type, const runtime::Value& data)
+{
+    Ref<events::Event> event = events::Event::fromPool(type, false, data);
+    broadcastEvent(*event);
+    events::Event::toPool(std::move(event));
+}
+
+void DisplayObjectContainer::getChildEventListeners(DisplayObject* object, std::string_view type,
+    std::vector<Ref<DisplayObject>>& listeners)
+{
+    if (object->hasEventListener(type))
+        listeners.push_back(hold(object));
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(object)) {
+        for (const Ref<DisplayObject>& child : container->mChildren)
+            getChildEventListeners(child.get(), type, listeners);
+    }
+}
+
+}

@@ -1,0 +1,161 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "runtime/Errors.h"
+
+namespace engine::events {
+
+namespace {
+
+// A bubble chain keeps every dispatcher on it alive until the dispatch is over, since a
+// listener may detach and drop any of them.
+struct ChainLink {
+    EventDispatcher* dispatcher;
+    runtime::Ref<runtime::Object> keepAlive;
+};
+using BubbleChain = std::vector<ChainLink>;
+
+// Emptied chains with their capacity kept, so nested bubbling dispatches allocate nothing
+// in the steady state.
+std::vector<BubbleChain>& bubbleChains()
+{
+    static std::vector<BubbleChain> chains;
+    return chains;
+}
+
+}
+
+EventDispatcher::~EventDispatcher() = default;
+
+EventDispatcher::TypeEntry* EventDispatcher::findEntry(std::string_view type) const
+{
+    if (!mEventListeners)
+        return nullptr;
+    for (TypeEntry& entry : *mEventListeners) {
+        if (entry.type == type)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void EventDispatcher::addEventListener(std::string_view type, const runtime::Listener& listener)
+{
+    if (!mEventListeners)
+        mEventListeners = std::make_unique<std::vector<TypeEntry>>();
+    TypeEntry* entry = findEntry(type);
+    if (!entry) {
+        auto list = std::make_shared<ListenerList>();
+        list->push_back(std::make_shared<const runtime::Listener>(listener));
+        mEventListeners->push_back(TypeEntry { std::string(type), std::move(list) });
+        return;
+    }
+    auto& list = *entry->listeners;
+    bool present = std::any_of(list.begin(), list.end(), [&](const auto& l) { return *l == listener; });
+    if (!present)
+        list.push_back(std::make_shared<const runtime::Listener>(listener));
+}
+
+void EventDispatcher::removeEventListener(std::string_view type, const runtime::Listener& listener)
+{
+    TypeEntry* entry = findEntry(type);
+    if (!entry)
+        return;
+    auto next = std::make_shared<ListenerList>();
+    next->reserve(entry->listeners->size());
+    for (const auto& l : *entry->listeners) {
+        if (!(*l == listener))
+            next->push_back(l);
+    }
+    entry->listeners = std::move(next);
+}
+
+void EventDispatcher::removeEventListeners(std::string_view type)
+{
+    if (type.empty()) {
+        mEventListeners.reset();
+        return;
+    }
+    if (!mEventListeners)
+        return;
+    auto& entries = *mEventListeners;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const TypeEntry& e) { return e.type == type; }), entries.end());
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const
+{
+    TypeEntry* entry = findEntry(type);
+    return entry && !entry->listeners->empty();
+}
+
+void EventDispatcher::dispatchEvent(const runtime::Ref<Event>& event)
+{
+    if (!event)
+        throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
+    dispatchEvent(*event);
+}
+
+void EventDispatcher::dispatchEvent(Event& event)
+{
+    if (!event.bubbles() && !findEntry(event.type()))
+        return;
+    runtime::Ref<runtime::Object> keepAlive = selfRef();
+    EventDispatcher* previousTarget = event.target();
+    event.setTarget(this);
+    if (event.bubbles())
+        bubbleEvent(event);
+    else
+        invokeEvent(event);
+    if (previousTarget)
+        event.setTarget(previousTarget);
+}
+
+bool EventDispatcher::invokeEvent(Event& event)
+{
+    TypeEntry* entry = findEntry(event.type());
+    if (!entry)
+        return false;
+    // The list as it is now: removals during the calls replace it, additions land beyond n.
+    std::shared_ptr<ListenerList> list = entry->listeners;
+    const size_t n = list->size();
+    if (n == 0)
+        return false;
+    runtime::Ref<runtime::Object> keepAlive = selfRef();
+    event.setCurrentTarget(this);
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<const runtime::Listener> listener = (*list)[i];
+        (*listener)(&event, event.data());
+        if (event.stopsImmediatePropagation())
+            return true;
+    }
+    return event.stopsPropagation();
+}
+
+void EventDispatcher::bubbleEvent(Event& event)
+{
+    auto& pool = bubbleChains();
+    BubbleChain chain;
+    if (!pool.empty()) {
+        chain = std::move(pool.back());
+        pool.pop_back();
+    }
+    for (EventDispatcher* d = this; d; d = d->bubbleParent())
+        chain.push_back(ChainLink { d, d->selfRef() });
+    for (const ChainLink& link : chain) {
+        if (link.dispatcher->invokeEvent(event))
+            break;
+    }
+    chain.clear();
+    pool.push_back(std::move(chain));
+}
+
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, const runtime::Value& data)
+{
+    if (!bubbles && !hasEventListener(type))
+        return;
+    runtime::Ref<Event> event = Event::fromPool(type, bubbles, data);
+    dispatchEvent(*event);
+    Event::toPool(std::move(event));
+}
+
+}

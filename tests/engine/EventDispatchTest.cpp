@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "TestObjects.h"
+#include "engine/errors/AbstractClassError.h"
+#include "engine/events/EnterFrameEvent.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyboardEvent.h"
+#include "engine/events/ResizeEvent.h"
+#include "engine/utils/formatString.h"
+#include "runtime/Errors.h"
+
+using namespace engine::events;
+using engine::display::Sprite;
+using engine_test::Box;
+using runtime::Listener;
+using runtime::make;
+using runtime::Value;
+
+namespace {
+
+struct Recorder : runtime::Object {
+    std::vector<std::string> log;
+    std::string name;
+    explicit Recorder(std::string n = "r") : name(std::move(n)) {}
+    void onNothing() { log.push_back(name); }
+    void onEvent(Event& e) { log.push_back(name + ":" + e.type()); }
+};
+
+}
+
+TEST(FormatString, ReplacesEveryOccurrenceAndKeepsPlaceholdersWithoutArgument)
+{
+    using engine::utils::formatString;
+    EXPECT_EQ(formatString("{0} and {1}, {2}", "A", "B"), "A and B, {2}");
+    EXPECT_EQ(formatString("{0}{0}-{1}", 1, true), "11-true");
+    EXPECT_EQ(formatString("x={0}", 0.5), "x=0.5");
+}
+
+TEST(EventDispatch, SameListenerTwiceIsOneRegistration)
+{
+    auto d = make<EventDispatcher>();
+    Recorder r;
+    d->addEventListener("x", runtime::listener(&r, &Recorder::onNothing));
+    d->addEventListener("x", runtime::listener(&r, &Recorder::onNothing));
+    d->dispatchEventWith("x");
+    EXPECT_EQ(r.log.size(), 1u);
+}
+
+TEST(EventDispatch, ListenersChangedDuringDispatchTakeEffectNextTime)
+{
+    auto d = make<EventDispatcher>();
+    std::vector<std::string> log;
+    Listener later = Listener::fn([&] { log.push_back("later"); });
+    Listener added = Listener::fn([&] { log.push_back("added"); });
+    Listener first = Listener::fn([&] {
+        log.push_back("first");
+        d->removeEventListener("x", later);
+        d->addEventListener("x", added);
+    });
+    d->addEventListener("x", first);
+    d->addEventListener("x", later);
+
+    d->dispatchEventWith("x");
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "later" }));
+    log.clear();
+    d->dispatchEventWith("x");
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "added" }));
+}
+
+TEST(EventDispatch, ListenerRemovingItselfAndDroppingItsDispatcherIsSafe)
+{
+    auto d = make<EventDispatcher>();
+    int calls = 0;
+    Listener self = Listener::fn([&] {
+        ++calls;
+        d->removeEventListeners();
+        d.reset();
+    });
+    d->addEventListener("x", self);
+    d->addEventListener("x", Listener::fn([&] { ++calls; }));
+    Event e("x");
+    d->dispatchEvent(e);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(d, nullptr);
+}
+
+TEST(EventDispatch, StopPropagationAndStopImmediate)
+{
+    auto parent = make<Sprite>();
+    auto child = make<Box>();
+    parent->addChild(child);
+    std::vector<std::string> log;
+    child->addEventListener("x", Listener::fn([&](Event& e) { log.push_back("c1"); e.stopPropagation(); }));
+    child->addEventListener("x", Listener::fn([&] { log.push_back("c2"); }));
+    parent->addEventListener("x", Listener::fn([&] { log.push_back("p"); }));
+    child->dispatchEventWith("x", true);
+    EXPECT_EQ(log, (std::vector<std::string> { "c1", "c2" }));
+
+    log.clear();
+    auto child2 = make<Box>();
+    parent->addChild(child2);
+    child2->addEventListener("x", Listener::fn([&](Event& e) { log.push_back("d1"); e.stopImmediatePropagation(); }));
+    child2->addEventListener("x", Listener::fn([&] { log.push_back("d2"); }));
+    child2->dispatchEventWith("x", true);
+    EXPECT_EQ(log, (std::vector<std::string> { "d1" }));
+}
+
+TEST(EventDispatch, BubblesToAncestorsWithTargetAndCurrentTarget)
+{
+    auto grand = make<Sprite>();
+    auto parent = make<Sprite>();
+    auto child = make<Box>();
+    grand->addChild(parent);
+    parent->addChild(child);
+    std::vector<std::pair<EventDispatcher*, EventDispatcher*>> seen;
+    auto record = Listener::fn([&](Event& e) { seen.emplace_back(e.target(), e.currentTarget()); });
+    grand->addEventListener("x", record);
+    Event e("x", true);
+    child->dispatchEvent(e);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, child.get());
+    EXPECT_EQ(seen[0].second, grand.get());
+    EXPECT_EQ(e.target(), child.get());
+}
+
+TEST(EventDispatch, ChainIsFixedBeforeListenersRun)
+{
+    auto grand = make<Sprite>();
+    auto parent = make<Sprite>();
+    auto child = make<Box>();
+    grand->addChild(parent);
+    parent->addChild(child);
+    bool grandHeard = false;
+    child->addEventListener("x", Listener::fn([&] { parent->removeFromParent(); }));
+    grand->addEventListener("x", Listener::fn([&] { grandHeard = true; }));
+    child->dispatchEventWith("x", true);
+    EXPECT_TRUE(grandHeard);
+    EXPECT_EQ(parent->parent(), nullptr);
+}
+
+TEST(EventDispatch, NonBubblingWithoutEntryLeavesTargetButEmptyEntrySetsIt)
+{
+    auto d = make<EventDispatcher>();
+    Event e("x");
+    d->dispatchEvent(e);
+    EXPECT_EQ(e.target(), nullptr);
+
+    Listener l = Listener::fn([] {});
+    d->addEventListener("x", l);
+    d->removeEventListener("x", l);
+    EXPECT_FALSE(d->hasEventListener("x"));
+    d->dispatchEvent(e);
+    EXPECT_EQ(e.target(), d.get());
+}
+
+TEST(EventDispatch, RemoveEventListenersWithEmptyTypeRemovesAll)
+{
+    auto d = make<EventDispatcher>();
+    d->addEventListener("a", Listener::fn([] {}));
+    d->addEventListener("b", Listener::fn([] {}));
+    d->removeEventListeners("a");
+    EXPECT_FALSE(d->hasEventListener("a"));
+    EXPECT_TRUE(d->hasEventListener("b"));
+    d->removeEventListeners("");
+    EXPECT_FALSE(d->hasEventListener("b"));
+}
+
+TEST(EventDispatch, ReDispatchInsideListenerRestoresTarget)
+{
+    auto a = make<EventDispatcher>();
+    auto b = make<EventDispatcher>();
+    EventDispatcher* targetAfterInner = nullptr;
+    b->addEventListener("x", Listener::fn([] {}));
+    a->addEventListener("x", Listener::fn([&](Event& e) {
+        b->dispatchEvent(e);
+        targetAfterInner = e.target();
+    }));
+    Event e("x");
+    a->dispatchEvent(e);
+    EXPECT_EQ(targetAfterInner, a.get());
+}
+
+TEST(EventDispatch, PooledEventComesBackClean)
+{
+    auto e = Event::fromPool("x", true, 5);
+    e->stopImmediatePropagation();
+    auto d = make<EventDispatcher>();
+    e->setTarget(d.get());
+    Event* raw = e.get();
+    Event::toPool(e);
+    auto again = Event::fromPool("y");
+    EXPECT_EQ(again.get(), raw);
+    EXPECT_FALSE(again->stopsPropagation());
+    EXPECT_FALSE(again->stopsImmediatePropagation());
+    EXPECT_EQ(again->target(), nullptr);
+    EXPECT_EQ(again->type(), "y");
+    EXPECT_FALSE(again->bubbles());
+    EXPECT_TRUE(again->data().isUndefined());
+    EXPECT_THROW(Event::toPool(nullptr), runtime::TypeError);
+}
+
+TEST(EventDispatch, TwoParameterListenersReceiveTheData)
+{
+    auto d = make<EventDispatcher>();
+    std::vector<Value> data;
+    d->addEventListener("enterFrame", Listener::fn([&](Event*, const Value& v) { data.push_back(v); }));
+    d->addEventListener("keyDown", Listener::fn([&](Event*, const Value& v) { data.push_back(v); }));
+    d->addEventListener("resize", Listener::fn([&](Event*, const Value& v) { data.push_back(v); }));
+    EnterFrameEvent frame("enterFrame", 0.25);
+    KeyboardEvent key("keyDown", 65, 13);
+    ResizeEvent resize("resize", 320, 480);
+    d->dispatchEvent(frame);
+    d->dispatchEvent(key);
+    d->dispatchEvent(resize);
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_EQ(data[0].toNumber(), 0.25);
+    EXPECT_EQ(data[1].toNumber(), 13);
+    EXPECT_EQ(data[2]["x"].toNumber(), 320);
+    EXPECT_EQ(data[2]["y"].toNumber(), 480);
+    EXPECT_EQ(frame.passedTime(), 0.25);
+    EXPECT_EQ(resize.width(), 320);
+    EXPECT_EQ(resize.height(), 480);
+
+    resize.setData("other");
+    EXPECT_THROW(resize.width(), runtime::TypeError);
+    frame.setData(Value());
+    EXPECT_THROW(frame.passedTime(), runtime::TypeError);
+}
+
+TEST(EventDispatch, ToStringNamesTheShortClass)
+{
+    EXPECT_EQ(KeyboardEvent("keyDown").toString(), "[KeyboardEvent type=\"keyDown\" bubbles=false]");
+    EXPECT_EQ(Event("added", true).toString(), "[Event type=\"added\" bubbles=true]");
+}
+
+TEST(EventDispatch, ListenerOfADestroyedObjectIsSkipped)
+{
+    auto d = make<EventDispatcher>();
+    auto r = make<Recorder>();
+    d->addEventListener("x", runtime::listener(r.get(), &Recorder::onNothing));
+    r.reset();
+    EXPECT_NO_THROW(d->dispatchEventWith("x"));
+}
