@@ -55,8 +55,10 @@ std::string HttpServer::Request::header(const std::string& name) const
 HttpServer::HttpServer() : mImpl(std::make_unique<Impl>())
 {
     auto handler = [impl = mImpl.get()](const httplib::Request& in, httplib::Response& out) { impl->handle(in, out); };
-    // Idle connections close at once, so stopping never waits out a keep-alive.
-    mImpl->server.set_keep_alive_timeout(0);
+    // One request per connection, so stopping never waits out a keep-alive. The wait for the
+    // first request's bytes must not be zero: under load they arrive after the accept.
+    mImpl->server.set_keep_alive_max_count(1);
+    mImpl->server.set_keep_alive_timeout(5);
     mImpl->server.Get(".*", handler);
     mImpl->server.Post(".*", handler);
     mImpl->server.Put(".*", handler);
