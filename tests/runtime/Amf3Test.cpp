@@ -7,6 +7,7 @@
 #include "runtime/utils/Amf3Reader.h"
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
 
 using runtime::Value;
 using runtime::ValueObject;
@@ -192,6 +193,9 @@ TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
     EXPECT_EQ(ba.readObject().asString(), "second");
     EXPECT_THROW(ba.readObject(), runtime::EOFError);
     EXPECT_THROW(ba.writeObject(Value(std::make_shared<runtime::Object>())), runtime::TypeError);
+    ByteArray xml;
+    xml.writeObject(Value(runtime::xml::XML::parse("<a k=\"v\"/>")));
+    EXPECT_EQ(xml.bytes(), (Bytes { 0x0B, 0x0F, '<', 'a', ' ', 'k', '=', '"', 'v', '"', '/', '>' }));
 }
 
 TEST(Amf3Test, MalformedInputRaisesACleanError)

@@ -7,6 +7,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
 #include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
 
 namespace runtime::utils {
 
@@ -150,6 +151,15 @@ void Amf3Writer::writeValue(const Value& value, int depth)
         if (!writeObjectRef(date.get())) {
             writeU8(0x01);
             writeDoubleBits(date->time());
+        }
+        return;
+    }
+    if (auto node = std::dynamic_pointer_cast<xml::XML>(instance)) {
+        writeU8(0x0B);
+        if (!writeObjectRef(node.get())) {
+            std::string text = node->toXMLString();
+            writeU29(static_cast<uint32_t>(text.size() << 1) | 1);
+            mOut.insert(mOut.end(), text.begin(), text.end());
         }
         return;
     }

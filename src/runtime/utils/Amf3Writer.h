@@ -13,7 +13,8 @@ namespace runtime::utils {
 
 // Encodes values in AMF3 (the body of ByteArray.writeObject), sharing repeated strings,
 // objects and traits through references. Numbers that are whole and fit 29 bits are written
-// as integers, as the platform does. Instances other than ByteArray and Date raise TypeError.
+// as integers, as the platform does. ByteArray, Date and XML instances have their own kinds;
+// other instances raise TypeError.
 // The typed writes reach the kinds a Value has no form of (vectors, dictionaries, typed
 // objects, XML), for fixtures and tools. Successive writes share the reference tables.
 class Amf3Writer {
