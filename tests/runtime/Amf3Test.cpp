@@ -195,7 +195,7 @@ TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
     EXPECT_THROW(ba.writeObject(Value(std::make_shared<runtime::Object>())), runtime::TypeError);
     ByteArray xml;
     xml.writeObject(Value(runtime::xml::XML::parse("<a k=\"v\"/>")));
-    EXPECT_EQ(xml.bytes(), (Bytes { 0x0B, 0x0F, '<', 'a', ' ', 'k', '=', '"', 'v', '"', '/', '>' }));
+    EXPECT_EQ(xml.bytes(), (Bytes { 0x0B, 0x15, '<', 'a', ' ', 'k', '=', '"', 'v', '"', '/', '>' }));
 }
 
 TEST(Amf3Test, MalformedInputRaisesACleanError)
