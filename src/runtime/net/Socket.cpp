@@ -1,0 +1,363 @@
+#include "runtime/net/Socket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
+
+namespace runtime::net {
+
+using utils::ByteArray;
+
+// Host name resolution, done on a thread of its own so a slow resolver never stalls the
+// loop. The socket drops its reference when it closes; the thread finishes alone.
+struct Socket::Resolution {
+    std::mutex mutex;
+    bool done = false;
+    std::vector<sockaddr_storage> addresses;
+    std::vector<socklen_t> lengths;
+};
+
+namespace {
+
+double wallMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void resolve(std::shared_ptr<Socket::Resolution> resolution, std::string host, int port)
+{
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* list = nullptr;
+    std::vector<sockaddr_storage> addresses;
+    std::vector<socklen_t> lengths;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list) == 0) {
+        for (addrinfo* a = list; a; a = a->ai_next) {
+            sockaddr_storage s {};
+            std::memcpy(&s, a->ai_addr, a->ai_addrlen);
+            addresses.push_back(s);
+            lengths.push_back(a->ai_addrlen);
+        }
+        ::freeaddrinfo(list);
+    }
+    std::lock_guard lock(resolution->mutex);
+    resolution->addresses = std::move(addresses);
+    resolution->lengths = std::move(lengths);
+    resolution->done = true;
+}
+
+}
+
+Socket::Socket(std::string_view host, int port)
+{
+    if (!host.empty())
+        connect(host, port);
+}
+
+Socket::~Socket()
+{
+    if (mPollerId)
+        MainLoop::instance().removePoller(mPollerId);
+    if (mFd >= 0)
+        ::close(mFd);
+}
+
+void Socket::connect(std::string_view host, int port)
+{
+    shutdown();
+    mHost = host;
+    mPort = port;
+    mInput.clear();
+    mOutput.clear();
+    mPending.clear();
+    mKeepAlive = selfRef();
+    mPollerId = MainLoop::instance().addPoller([this, token = lifetimeToken()] {
+        if (!token.expired())
+            poll();
+    });
+    if (port <= 0 || port > 65535 || host.empty()) {
+        // Reported from the loop like every other outcome.
+        mState = State::Resolving;
+        mResolution.reset();
+        return;
+    }
+    mState = State::Resolving;
+    mDeadline = wallMs() + mTimeout;
+    mResolution = std::make_shared<Resolution>();
+    std::thread(resolve, mResolution, mHost, port).detach();
+}
+
+void Socket::close() { shutdown(); }
+
+void Socket::shutdown()
+{
+    mState = State::Closed;
+    mResolution.reset();
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+    if (mPollerId) {
+        MainLoop::instance().removePoller(mPollerId);
+        mPollerId = 0;
+    }
+    mPending.clear();
+    // Last: this may release the final reference to the socket.
+    Ref<Object> release = std::move(mKeepAlive);
+}
+
+void Socket::fail()
+{
+    Ref<Object> hold = selfRef();
+    shutdown();
+    events::IOErrorEvent event(events::IOErrorEvent::IO_ERROR,
+        "Error #2031: Socket Error. URL: " + mHost + ":" + std::to_string(mPort), 2031);
+    dispatchEvent(event);
+}
+
+void Socket::poll()
+{
+    Ref<Object> hold = selfRef();
+    if (mState == State::Resolving) {
+        if (!mResolution) {
+            shutdown();
+            events::SecurityErrorEvent event(events::SecurityErrorEvent::SECURITY_ERROR,
+                "Error #2003: Invalid socket port number specified: " + std::to_string(mPort), 2003);
+            dispatchEvent(event);
+            return;
+        }
+        {
+            std::lock_guard lock(mResolution->mutex);
+            if (!mResolution->done) {
+                if (wallMs() > mDeadline)
+                    fail();
+                return;
+            }
+        }
+        mState = State::Connecting;
+        mNextAddress = 0;
+        tryNextAddress();
+        return;
+    }
+    if (mState == State::Connecting) {
+        pollfd p { mFd, POLLOUT, 0 };
+        if (::poll(&p, 1, 0) <= 0) {
+            if (wallMs() > mDeadline)
+                fail();
+            return;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        ::getsockopt(mFd, SOL_SOCKET, SO_ERROR, &err, &len);
+        if (err != 0) {
+            tryNextAddress();
+            return;
+        }
+        mState = State::Connected;
+        int one = 1;
+        ::setsockopt(mFd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        events::Event event(events::Event::CONNECT);
+        dispatchEvent(event);
+        return;
+    }
+    if (mState == State::Connected) {
+        sendPending();
+        if (mState == State::Connected)
+            receive();
+    }
+}
+
+// Tries the resolved addresses in order; "ioError" once none is left.
+void Socket::tryNextAddress()
+{
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+    auto& r = *mResolution;
+    while (mNextAddress < r.addresses.size()) {
+        size_t i = mNextAddress++;
+        auto* addr = reinterpret_cast<const sockaddr*>(&r.addresses[i]);
+        mFd = ::socket(addr->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (mFd < 0)
+            continue;
+        if (::connect(mFd, addr, r.lengths[i]) == 0 || errno == EINPROGRESS)
+            return;
+        ::close(mFd);
+        mFd = -1;
+    }
+    fail();
+}
+
+void Socket::receive()
+{
+    char buffer[65536];
+    size_t received = 0;
+    bool peerClosed = false;
+    while (true) {
+        ssize_t n = ::recv(mFd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            // New bytes go after the unread ones; what was read is dropped.
+            if (mInput.bytesAvailable() == 0)
+                mInput.clear();
+            uint32_t at = mInput.position();
+            mInput.setPosition(mInput.length());
+            mInput.writeBytes(buffer, static_cast<size_t>(n));
+            mInput.setPosition(at);
+            received += static_cast<size_t>(n);
+            continue;
+        }
+        if (n == 0) {
+            peerClosed = true;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (received == 0) {
+                fail();
+                return;
+            }
+            peerClosed = true;
+        }
+        break;
+    }
+    if (received > 0) {
+        events::ProgressEvent event(events::ProgressEvent::SOCKET_DATA, static_cast<double>(received), 0);
+        dispatchEvent(event);
+    }
+    if (peerClosed && mState == State::Connected) {
+        // Unread bytes stay readable after the close.
+        mState = State::Closed;
+        if (mFd >= 0) {
+            ::close(mFd);
+            mFd = -1;
+        }
+        if (mPollerId) {
+            MainLoop::instance().removePoller(mPollerId);
+            mPollerId = 0;
+        }
+        Ref<Object> hold = std::move(mKeepAlive);
+        events::Event event(events::Event::CLOSE);
+        dispatchEvent(event);
+    }
+}
+
+void Socket::sendPending()
+{
+    while (!mPending.empty()) {
+        ssize_t n = ::send(mFd, mPending.data(), mPending.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            mPending.erase(0, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        fail();
+        return;
+    }
+}
+
+void Socket::flush()
+{
+    if (mState != State::Connected)
+        throw IOError("Error #2002: Operation attempted on invalid socket.", 2002);
+    mPending.append(reinterpret_cast<const char*>(mOutput.data()), mOutput.length());
+    mOutput.clear();
+    // Whatever the kernel does not take now goes out on later iterations; a failure is
+    // reported from the loop.
+    while (!mPending.empty()) {
+        ssize_t n = ::send(mFd, mPending.data(), mPending.size(), MSG_NOSIGNAL);
+        if (n > 0)
+            mPending.erase(0, static_cast<size_t>(n));
+        else if (!(n < 0 && errno == EINTR))
+            break;
+    }
+}
+
+void Socket::setEndian(std::string_view endian)
+{
+    if (endian != utils::Endian::LITTLE && endian != utils::Endian::BIG)
+        throw ArgumentError("Error #2008: Parameter endian must be one of the accepted values.", 2008);
+    mLittleEndian = endian == utils::Endian::LITTLE;
+}
+
+template <class F>
+auto Socket::readWith(F&& read)
+{
+    mInput.setEndian(endian());
+    return read(mInput);
+}
+
+template <class F>
+void Socket::writeWith(F&& write)
+{
+    if (mState != State::Connected)
+        throw IOError("Error #2002: Operation attempted on invalid socket.", 2002);
+    mOutput.setEndian(endian());
+    write(mOutput);
+}
+
+bool Socket::readBoolean() { return readWith([](ByteArray& b) { return b.readBoolean(); }); }
+int32_t Socket::readByte() { return readWith([](ByteArray& b) { return b.readByte(); }); }
+uint32_t Socket::readUnsignedByte() { return readWith([](ByteArray& b) { return b.readUnsignedByte(); }); }
+int32_t Socket::readShort() { return readWith([](ByteArray& b) { return b.readShort(); }); }
+uint32_t Socket::readUnsignedShort() { return readWith([](ByteArray& b) { return b.readUnsignedShort(); }); }
+int32_t Socket::readInt() { return readWith([](ByteArray& b) { return b.readInt(); }); }
+uint32_t Socket::readUnsignedInt() { return readWith([](ByteArray& b) { return b.readUnsignedInt(); }); }
+
+void Socket::readBytes(ByteArray& bytes, uint32_t offset, uint32_t length)
+{
+    readWith([&](ByteArray& b) { b.readBytes(bytes, offset, length); });
+}
+
+void Socket::readBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
+{
+    if (!bytes)
+        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
+    readBytes(*bytes, offset, length);
+}
+
+std::string Socket::readUTFBytes(uint32_t length)
+{
+    return readWith([length](ByteArray& b) { return b.readUTFBytes(length); });
+}
+
+void Socket::writeBoolean(bool value) { writeWith([=](ByteArray& b) { b.writeBoolean(value); }); }
+void Socket::writeByte(int32_t value) { writeWith([=](ByteArray& b) { b.writeByte(value); }); }
+void Socket::writeShort(int32_t value) { writeWith([=](ByteArray& b) { b.writeShort(value); }); }
+void Socket::writeInt(int32_t value) { writeWith([=](ByteArray& b) { b.writeInt(value); }); }
+void Socket::writeUnsignedInt(uint32_t value) { writeWith([=](ByteArray& b) { b.writeUnsignedInt(value); }); }
+
+void Socket::writeBytes(const ByteArray& bytes, uint32_t offset, uint32_t length)
+{
+    writeWith([&](ByteArray& b) { b.writeBytes(bytes, offset, length); });
+}
+
+void Socket::writeBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
+{
+    if (!bytes)
+        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
+    writeBytes(*bytes, offset, length);
+}
+
+void Socket::writeUTFBytes(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTFBytes(text); }); }
+
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace runtime::net {
+
+// A non-blocking TCP client driven by the main loop. Events: "connect", "socketData"
+// (ProgressEvent with the number of new bytes), "close" when the peer closes, "ioError"
+// ("Error #2031: Socket Error.", id 2031) when the connection fails or breaks, and
+// "securityError" for a port outside 1-65535. All come from the loop, never from inside a
+// call. Writes collect until flush(); reads take from the bytes received so far and raise
+// EOFError when too few are there.
+class Socket : public events::EventDispatcher {
+public:
+    // Connects when a host is given.
+    explicit Socket(std::string_view host = {}, int port = 0);
+    ~Socket() override;
+
+    std::string className() const override { return "runtime.net::Socket"; }
+
+    // Host names are resolved off the main thread; a running connection is closed first.
+    void connect(std::string_view host, int port);
+    bool connected() const { return mState == State::Connected; }
+    // Closes at once; no "close" event follows (that event is for the peer's close). Closing
+    // a socket that is already closed, by either side or by an error, does nothing.
+    void close();
+    void flush();
+
+    // Milliseconds a connection attempt may take before "ioError" (default 20000).
+    double timeout() const { return mTimeout; }
+    void setTimeout(double ms) { mTimeout = ms; }
+
+    std::string endian() const { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
+    void setEndian(std::string_view endian);
+    uint32_t bytesAvailable() const { return mInput.bytesAvailable(); }
+
+    bool readBoolean();
+    int32_t readByte();
+    uint32_t readUnsignedByte();
+    int32_t readShort();
+    uint32_t readUnsignedShort();
+    int32_t readInt();
+    uint32_t readUnsignedInt();
+    // `length` bytes (0: all available) into `bytes` at `offset`.
+    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
+    std::string readUTFBytes(uint32_t length);
+
+    void writeBoolean(bool value);
+    void writeByte(int32_t value);
+    void writeShort(int32_t value);
+    void writeInt(int32_t value);
+    void writeUnsignedInt(uint32_t value);
+    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeUTFBytes(std::string_view text);
+
+    struct Resolution;
+
+private:
+    enum class State { Closed, Resolving, Connecting, Connected };
+
+    void poll();
+    void startConnecting();
+    void tryNextAddress();
+    void receive();
+    void sendPending();
+    void fail();
+    void shutdown();
+    template <class F>
+    auto readWith(F&& read);
+    template <class F>
+    void writeWith(F&& write);
+
+    State mState = State::Closed;
+    int mFd = -1;
+    std::string mHost;
+    int mPort = 0;
+    double mTimeout = 20000;
+    double mDeadline = 0;
+    bool mLittleEndian = false;
+    uint32_t mPollerId = 0;
+    std::shared_ptr<Resolution> mResolution;
+    size_t mNextAddress = 0;
+    // Keeps an open socket alive while the loop drives it.
+    Ref<Object> mKeepAlive;
+    utils::ByteArray mInput;
+    utils::ByteArray mOutput;
+    std::string mPending;
+};
+
+}

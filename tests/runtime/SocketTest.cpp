@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
+#include "runtime/net/Socket.h"
+#include "support/HttpServer.h"
+
+using namespace runtime;
+using runtime::events::ErrorEvent;
+using runtime::events::ProgressEvent;
+using runtime::net::Socket;
+using runtime::utils::ByteArray;
+
+namespace {
+
+// Accepts one loopback connection and hands it to `serve` on a thread of its own.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::function<void(int fd)> serve)
+    {
+        mListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(mListen, 1);
+        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+        mThread = std::thread([this, serve = std::move(serve)] {
+            int fd = ::accept(mListen, nullptr, nullptr);
+            if (fd >= 0) {
+                serve(fd);
+                ::close(fd);
+            }
+        });
+    }
+    ~OneShotServer()
+    {
+        ::shutdown(mListen, SHUT_RDWR);
+        ::close(mListen);
+        mThread.join();
+    }
+
+    int port = 0;
+
+private:
+    int mListen = -1;
+    std::thread mThread;
+};
+
+void echo(int fd)
+{
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+        ::send(fd, buffer, static_cast<size_t>(n), MSG_NOSIGNAL);
+}
+
+struct Events {
+    explicit Events(Socket& socket)
+    {
+        socket.addEventListener("connect", Listener::fn([this] { lines.push_back("connect"); }));
+        socket.addEventListener("close", Listener::fn([this] { lines.push_back("close"); }));
+        socket.addEventListener("socketData", Listener::fn([this](ProgressEvent&) {
+            if (lines.empty() || lines.back() != "socketData")
+                lines.push_back("socketData");
+        }));
+        for (const char* type : { "ioError", "securityError" })
+            socket.addEventListener(type, Listener::fn([this, type](ErrorEvent& e) { lines.push_back(type + (" " + std::to_string(e.errorID()))); }));
+    }
+    bool saw(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    std::vector<std::string> lines;
+};
+
+bool runUntil(const std::function<bool()>& done) { return MainLoop::instance().runUntil(done); }
+
+}
+
+TEST(SocketTest, EchoesIntegersAndBytesInEitherByteOrder)
+{
+    OneShotServer server(echo);
+    auto socket = make<Socket>();
+    Events events(*socket);
+    socket->connect("127.0.0.1", server.port);
+    EXPECT_TRUE(events.lines.empty());
+    ASSERT_TRUE(runUntil([&] { return events.saw("connect"); }));
+    EXPECT_TRUE(socket->connected());
+
+    socket->writeInt(-5);
+    socket->setEndian(utils::Endian::LITTLE);
+    socket->writeShort(0x0102);
+    socket->writeUnsignedInt(0xDEADBEEF);
+    ByteArray payload;
+    payload.writeBytes("\x00\x01\x02\xFF", 4);
+    socket->writeBytes(payload, 1, 2);
+    socket->writeUTFBytes("ok");
+    socket->flush();
+
+    ASSERT_TRUE(runUntil([&] { return socket->bytesAvailable() >= 14; }));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "connect", "socketData" }));
+    socket->setEndian(utils::Endian::BIG);
+    EXPECT_EQ(socket->readInt(), -5);
+    socket->setEndian(utils::Endian::LITTLE);
+    EXPECT_EQ(socket->readUnsignedShort(), 0x0102u);
+    EXPECT_EQ(socket->readUnsignedInt(), 0xDEADBEEFu);
+    ByteArray got;
+    socket->readBytes(got, 0, 2);
+    EXPECT_EQ(got.at(0), 1);
+    EXPECT_EQ(got.at(1), 2);
+    EXPECT_EQ(socket->readUTFBytes(2), "ok");
+    EXPECT_EQ(socket->bytesAvailable(), 0u);
+    EXPECT_THROW(socket->readByte(), EOFError);
+    socket->close();
+    EXPECT_FALSE(socket->connected());
+}
+
+TEST(SocketTest, PeerCloseComesAfterItsDataWhichStaysReadable)
+{
+    OneShotServer server([](int fd) { ::send(fd, "bye", 3, MSG_NOSIGNAL); });
+    auto socket = make<Socket>("127.0.0.1", server.port);
+    Events events(*socket);
+    ASSERT_TRUE(runUntil([&] { return events.saw("close"); }));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "connect", "socketData", "close" }));
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(socket->readUTFBytes(socket->bytesAvailable()), "bye");
+    EXPECT_THROW(socket->writeByte(1), IOError);
+    EXPECT_NO_THROW(socket->close());
+}
+
+TEST(SocketTest, RefusedConnectionIsAnIOError)
+{
+    auto socket = make<Socket>();
+    Events events(*socket);
+    socket->connect("127.0.0.1", testing_support::unusedLoopbackPort());
+    ASSERT_TRUE(runUntil([&] { return !events.lines.empty(); }));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "ioError 2031" }));
+    EXPECT_FALSE(socket->connected());
+}
+
+TEST(SocketTest, PortOutsideTheValidRangeIsASecurityError)
+{
+    auto socket = make<Socket>();
+    Events events(*socket);
+    socket->connect("127.0.0.1", 70000);
+    EXPECT_TRUE(events.lines.empty());
+    ASSERT_TRUE(runUntil([&] { return !events.lines.empty(); }));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "securityError 2003" }));
+}
+
+TEST(SocketTest, WritingBeforeConnectingRaisesIOError)
+{
+    Socket socket;
+    EXPECT_THROW(socket.writeInt(1), IOError);
+    EXPECT_THROW(socket.flush(), IOError);
+}
