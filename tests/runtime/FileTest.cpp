@@ -219,6 +219,24 @@ TEST_F(Files, WriteCreatesParentsAndReadsBackEveryKind)
     in.close();
 }
 
+TEST_F(Files, ReadObjectDecodesAmf3StraightFromTheFile)
+{
+    Value record = Value::newObject();
+    record.set("id", 7);
+    record.set("name", "sword");
+    FileStream out;
+    out.open(at("table.amf"), FileMode::WRITE);
+    out.writeObject(record);
+    out.close();
+
+    FileStream in;
+    in.open(at("table.amf"), FileMode::READ);
+    Value back = in.readObject();
+    EXPECT_EQ(back["id"].toInt32(), 7);
+    EXPECT_EQ(back["name"].toString(), "sword");
+    EXPECT_EQ(in.bytesAvailable(), 0u);
+}
+
 TEST_F(Files, AppendAndUpdateModes)
 {
     TempDir::write(dir / "log.txt", "one\n");
