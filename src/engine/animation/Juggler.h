@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/animation/Callback.h"
+#include "engine/animation/DelayedCall.h"
+#include "engine/animation/IAnimatable.h"
+#include "engine/animation/Transitions.h"
+#include "engine/animation/Tween.h"
+
+namespace engine::events {
+class Event;
+}
+
+namespace engine::animation {
+
+// Advances an ordered list of animatable objects once per pass. Objects added during a pass
+// wait for the next one; removal only empties a slot, which the next pass closes, so a pass
+// allocates nothing and the survivors keep their order.
+class Juggler : public runtime::Object, public IAnimatable {
+public:
+    // A value of the property map of tween(): a number, flag, name or tween, a callback
+    // (onStart, onUpdate, onRepeat, onComplete), or an easing function (transitionFunc).
+    using TweenValue = std::variant<runtime::Value, Callback, Transitions::Function>;
+    struct TweenProperty {
+        std::string name;
+        TweenValue value;
+    };
+
+    Juggler() = default;
+
+    std::string className() const override { return "engine.animation::Juggler"; }
+
+    void add(const runtime::Ref<IAnimatable>& object);
+    bool contains(const IAnimatable* object) const;
+    void remove(IAnimatable* object);
+    // Removes every tween of the target; other objects stay.
+    void removeTweens(const runtime::Object* target);
+    void purge();
+    // A null call adds nothing and returns null.
+    runtime::Ref<DelayedCall> delayCall(Callback call, double delay, runtime::ValueArray args = {});
+    // A pooled tween built from the map, in its order: the tween's own properties are set,
+    // other names animate the target's property of that name; any other name raises
+    // "Invalid property: " + name.
+    void tween(const runtime::Ref<runtime::Object>& target, double time, const std::vector<TweenProperty>& properties);
+    void advanceTime(double time) override;
+    double elapsedTime() const { return mElapsedTime; }
+
+private:
+    void onPooledTweenComplete(events::Event& event);
+    void onRemove(events::Event& event);
+
+    std::vector<runtime::Ref<IAnimatable>> mObjects;
+    double mElapsedTime = 0;
+};
+
+}
