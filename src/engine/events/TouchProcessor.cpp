@@ -1,0 +1,181 @@
+#include "engine/events/TouchProcessor.h"
+
+#include <algorithm>
+
+#include "engine/display/Stage.h"
+#include "engine/events/KeyboardEvent.h"
+#include "engine/events/TouchPhase.h"
+
+namespace engine::events {
+
+using runtime::Ref;
+
+namespace {
+
+// Ids handled in the current pass, in processing order.
+std::vector<int32_t>& processedTouchIDs()
+{
+    static std::vector<int32_t> ids;
+    return ids;
+}
+
+}
+
+TouchProcessor::TouchProcessor(Ref<display::Stage> stage)
+    : mStage(std::move(stage)), mCurrentTouches(std::make_shared<TouchList>())
+{
+    mStage->addEventListener(KeyboardEvent::KEY_DOWN, runtime::listener(this, &TouchProcessor::onKey));
+    mStage->addEventListener(KeyboardEvent::KEY_UP, runtime::listener(this, &TouchProcessor::onKey));
+    monitorInterruptions(true);
+}
+
+TouchProcessor::~TouchProcessor() = default;
+
+void TouchProcessor::dispose()
+{
+    monitorInterruptions(false);
+    mStage->removeEventListener(KeyboardEvent::KEY_DOWN, runtime::listener(this, &TouchProcessor::onKey));
+    mStage->removeEventListener(KeyboardEvent::KEY_UP, runtime::listener(this, &TouchProcessor::onKey));
+}
+
+void TouchProcessor::enqueue(int32_t touchID, std::string_view phase, double globalX, double globalY, double pressure,
+    double width, double height)
+{
+    mQueue.push_front(Sample { touchID, std::string(phase), globalX, globalY, pressure, width, height });
+}
+
+void TouchProcessor::advanceTime(double passedTime)
+{
+    mElapsedTime += passedTime;
+    for (size_t i = mLastTaps.size(); i-- > 0;) {
+        if (mElapsedTime - mLastTaps[i]->timestamp() > MULTITAP_TIME)
+            mLastTaps.erase(mLastTaps.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    while (!mQueue.empty())
+        runPass();
+}
+
+void TouchProcessor::runPass()
+{
+    auto& ids = processedTouchIDs();
+    ids.clear();
+    for (const Ref<Touch>& touch : *mCurrentTouches) {
+        if (touch->phase() == TouchPhase::BEGAN || touch->phase() == TouchPhase::MOVED)
+            touch->setPhase(TouchPhase::STATIONARY);
+    }
+
+    // A second sample of a finger already handled waits for the next pass.
+    while (!mQueue.empty() && std::find(ids.begin(), ids.end(), mQueue.back().id) == ids.end()) {
+        Sample sample = std::move(mQueue.back());
+        mQueue.pop_back();
+        processTouch(sample.id, sample.phase, sample.x, sample.y, sample.pressure, sample.width, sample.height);
+        ids.push_back(sample.id);
+    }
+
+    auto event = runtime::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown);
+    // A listener may run a nested pass that reuses the shared id list.
+    const std::vector<int32_t> passIDs = ids;
+    for (int32_t id : passIDs) {
+        Touch* touch = getCurrentTouch(id);
+        if (!touch)
+            continue;
+        Ref<runtime::Object> keepAlive = touch->selfRef();
+        touch->dispatchEvent(*event);
+    }
+
+    auto& touches = *mCurrentTouches;
+    for (size_t i = touches.size(); i-- > 0;) {
+        if (touches[i]->phase() == TouchPhase::ENDED)
+            touches.erase(touches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, double globalX, double globalY,
+    double pressure, double width, double height)
+{
+    Ref<Touch> touch;
+    if (Touch* current = getCurrentTouch(touchID)) {
+        touch = std::static_pointer_cast<Touch>(current->selfRef());
+    } else {
+        touch = runtime::make<Touch>(touchID, globalX, globalY, phase, nullptr);
+        addCurrentTouch(touch);
+    }
+    touch->setPosition(globalX, globalY);
+    touch->setPhase(phase);
+    touch->setTimestamp(mElapsedTime);
+    touch->setPressure(pressure);
+    touch->setSize(width, height);
+
+    // A touch keeps the object it began (or last hovered) on until it ends.
+    if (phase == TouchPhase::HOVER || phase == TouchPhase::BEGAN)
+        touch->setTarget(mStage->hitTest(runtime::geom::Point(globalX, globalY), true));
+    if (phase == TouchPhase::BEGAN)
+        processTap(*touch);
+}
+
+void TouchProcessor::processTap(Touch& touch)
+{
+    const double maxSquared = MULTITAP_DISTANCE * MULTITAP_DISTANCE;
+    Ref<Touch> nearbyTap;
+    for (auto it = mLastTaps.begin(); it != mLastTaps.end(); ++it) {
+        const double dx = (*it)->globalX() - touch.globalX();
+        const double dy = (*it)->globalY() - touch.globalY();
+        if (dx * dx + dy * dy <= maxSquared) {
+            nearbyTap = *it;
+            mLastTaps.erase(it);
+            break;
+        }
+    }
+    touch.setTapCount(nearbyTap ? nearbyTap->tapCount() + 1 : 1);
+    mLastTaps.push_back(touch.clone());
+}
+
+void TouchProcessor::addCurrentTouch(const Ref<Touch>& touch)
+{
+    auto& touches = *mCurrentTouches;
+    for (size_t i = touches.size(); i-- > 0;) {
+        if (touches[i]->id() == touch->id())
+            touches.erase(touches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    touches.push_back(touch);
+}
+
+Touch* TouchProcessor::getCurrentTouch(int32_t id) const
+{
+    for (const Ref<Touch>& touch : *mCurrentTouches) {
+        if (touch->id() == id)
+            return touch.get();
+    }
+    return nullptr;
+}
+
+void TouchProcessor::onKey(KeyboardEvent& event)
+{
+    const bool down = event.type() == KeyboardEvent::KEY_DOWN;
+    if (event.keyCode() == 17 || event.keyCode() == 15)
+        mCtrlDown = down;
+    else if (event.keyCode() == 16)
+        mShiftDown = down;
+}
+
+void TouchProcessor::monitorInterruptions(bool enable)
+{
+    mMonitoringInterruptions = enable;
+}
+
+void TouchProcessor::onInterruption()
+{
+    for (const Ref<Touch>& touch : *mCurrentTouches) {
+        if (touch->phase() == TouchPhase::BEGAN || touch->phase() == TouchPhase::MOVED
+            || touch->phase() == TouchPhase::STATIONARY)
+            touch->setPhase(TouchPhase::ENDED);
+    }
+    auto event = runtime::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown);
+    // Walk a copy: listeners may start touches of their own.
+    const TouchList touches = *mCurrentTouches;
+    for (const Ref<Touch>& touch : touches)
+        touch->dispatchEvent(*event);
+    mCurrentTouches->clear();
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/TouchEvent.h"
+#include "runtime/Object.h"
+
+namespace engine::display {
+class Stage;
+}
+
+namespace engine::events {
+
+class KeyboardEvent;
+
+// Turns native pointer samples into touches and touch events. Samples are only queued by
+// the native handlers; once per frame advanceTime applies them in passes, one event per
+// pass, delivered along the chains of the touches that changed.
+class TouchProcessor : public runtime::Object {
+public:
+    static constexpr double MULTITAP_TIME = 0.3;
+    static constexpr double MULTITAP_DISTANCE = 25;
+
+    explicit TouchProcessor(runtime::Ref<display::Stage> stage);
+    ~TouchProcessor() override;
+
+    std::string className() const override { return "engine.events::TouchProcessor"; }
+
+    virtual void dispose();
+    virtual void advanceTime(double passedTime);
+    virtual void enqueue(int32_t touchID, std::string_view phase, double globalX, double globalY, double pressure = 1.0,
+        double width = 1.0, double height = 1.0);
+
+    // Seconds of engine time passed through advanceTime.
+    double elapsedTime() const { return mElapsedTime; }
+    // The touches alive now (at most one per id).
+    const TouchList& currentTouches() const { return *mCurrentTouches; }
+    Touch* getCurrentTouch(int32_t id) const;
+
+    // Ends every active touch, as when the application is sent to the background.
+    virtual void onInterruption();
+    virtual void monitorInterruptions(bool enable);
+
+protected:
+    virtual void processTouch(int32_t touchID, std::string_view phase, double globalX, double globalY, double pressure = 1.0,
+        double width = 1.0, double height = 1.0);
+    virtual void onKey(KeyboardEvent& event);
+    virtual void processTap(Touch& touch);
+    virtual void addCurrentTouch(const runtime::Ref<Touch>& touch);
+
+private:
+    struct Sample {
+        int32_t id;
+        std::string phase;
+        double x, y, pressure, width, height;
+    };
+
+    void runPass();
+
+    runtime::Ref<display::Stage> mStage;
+    double mElapsedTime = 0;
+    // Shared with each pass's event, which reports the live list.
+    std::shared_ptr<TouchList> mCurrentTouches;
+    // Newest at the front.
+    std::deque<Sample> mQueue;
+    TouchList mLastTaps;
+    bool mShiftDown = false;
+    bool mCtrlDown = false;
+    bool mMonitoringInterruptions = false;
+};
+
+}

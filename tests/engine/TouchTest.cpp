@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "TestObjects.h"
+#include "engine/display/Stage.h"
+#include "engine/events/KeyboardEvent.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/events/TouchProcessor.h"
+#include "engine/errors/AbstractClassError.h"
+
+using namespace engine::events;
+using engine::display::Sprite;
+using engine::display::Stage;
+using engine_test::Box;
+using runtime::Listener;
+using runtime::make;
+using runtime::Ref;
+
+namespace {
+
+// A stage of 400 x 400 with two boxes side by side in one container, and a scripted input.
+class TouchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage = make<Stage>(400, 400);
+        group = make<Sprite>();
+        left = make<Box>(100, 100);
+        right = make<Box>(100, 100);
+        right->setX(200);
+        group->addChild(left);
+        group->addChild(right);
+        stage->addChild(group);
+        processor = make<TouchProcessor>(stage);
+    }
+
+    // Logs "name:phase,phase" per event heard by the object, from its own touches.
+    void listen(engine::display::DisplayObject& object, const std::string& name)
+    {
+        object.addEventListener(TouchEvent::TOUCH, Listener::fn([this, &object, name](TouchEvent& e) {
+            std::string entry = name + ":";
+            for (const auto& t : e.getTouches(&object))
+                entry += t->phase() + ",";
+            log.push_back(entry);
+        }));
+    }
+
+    Ref<Stage> stage;
+    Ref<Sprite> group;
+    Ref<Box> left, right;
+    Ref<TouchProcessor> processor;
+    std::vector<std::string> log;
+};
+
+}
+
+TEST_F(TouchTest, PressAndReleaseInOneFrameGiveTwoPasses)
+{
+    listen(*left, "left");
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->enqueue(0, TouchPhase::ENDED, 10, 10);
+    processor->advanceTime(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string> { "left:began,", "left:ended," }));
+    EXPECT_TRUE(processor->currentTouches().empty());
+}
+
+TEST_F(TouchTest, TwoFingersOneEventCommonAncestorHearsItOnce)
+{
+    listen(*left, "left");
+    listen(*right, "right");
+    listen(*group, "group");
+    processor->enqueue(1, TouchPhase::BEGAN, 10, 10);
+    processor->enqueue(2, TouchPhase::BEGAN, 210, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "left:began,", "group:began,began,", "right:began," }));
+
+    log.clear();
+    processor->enqueue(2, TouchPhase::MOVED, 220, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "right:moved,", "group:stationary,moved," }));
+}
+
+TEST_F(TouchTest, TouchKeepsItsTargetAndChainWhenMovingOffOrRemoved)
+{
+    listen(*left, "left");
+    listen(*right, "right");
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->advanceTime(0.016);
+    processor->enqueue(0, TouchPhase::MOVED, 250, 10);
+    processor->advanceTime(0.016);
+    left->removeFromParent();
+    processor->enqueue(0, TouchPhase::ENDED, 250, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "left:began,", "left:moved,", "left:ended," }));
+}
+
+TEST_F(TouchTest, MultiTapCountsWithinTimeAndDistance)
+{
+    auto tapCountOf = [&](double x, double y) {
+        processor->enqueue(0, TouchPhase::BEGAN, x, y);
+        processor->advanceTime(0);
+        int count = processor->getCurrentTouch(0)->tapCount();
+        processor->enqueue(0, TouchPhase::ENDED, x, y);
+        processor->advanceTime(0);
+        return count;
+    };
+    EXPECT_EQ(tapCountOf(50, 50), 1);
+    processor->advanceTime(0.2);
+    EXPECT_EQ(tapCountOf(62, 66), 2);
+    processor->advanceTime(0.2);
+    EXPECT_EQ(tapCountOf(50, 50), 3);
+    processor->advanceTime(0.4);
+    EXPECT_EQ(tapCountOf(50, 50), 1);
+    processor->advanceTime(0.1);
+    EXPECT_EQ(tapCountOf(80, 50), 1);
+}
+
+TEST_F(TouchTest, HoverTargetsWithoutTapAndInteractsWith)
+{
+    std::vector<bool> interacts;
+    left->addEventListener(TouchEvent::TOUCH, Listener::fn([&](TouchEvent& e) {
+        interacts.push_back(e.interactsWith(left.get()));
+        EXPECT_FALSE(e.interactsWith(right.get()));
+        EXPECT_TRUE(e.getTouches(right.get()).empty());
+    }));
+    processor->enqueue(0, TouchPhase::HOVER, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(processor->getCurrentTouch(0)->tapCount(), 0);
+    EXPECT_EQ(processor->getCurrentTouch(0)->target(), left.get());
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->advanceTime(0.016);
+    processor->advanceTime(0.016);
+    processor->enqueue(0, TouchPhase::ENDED, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(interacts, (std::vector<bool> { true, true, false }));
+}
+
+TEST_F(TouchTest, GetTouchByPhase)
+{
+    std::vector<bool> endedFound;
+    left->addEventListener(TouchEvent::TOUCH, Listener::fn([&](TouchEvent& e) {
+        endedFound.push_back(e.getTouch(left.get(), TouchPhase::ENDED) != nullptr);
+        EXPECT_NE(e.getTouch(left.get()), nullptr);
+    }));
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->advanceTime(0.016);
+    processor->enqueue(0, TouchPhase::ENDED, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(endedFound, (std::vector<bool> { false, true }));
+}
+
+TEST_F(TouchTest, InterruptionEndsActiveTouchesAndALaterSampleStartsFresh)
+{
+    listen(*left, "left");
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->advanceTime(0.016);
+    processor->onInterruption();
+    EXPECT_EQ(log, (std::vector<std::string> { "left:began,", "left:ended," }));
+    EXPECT_TRUE(processor->currentTouches().empty());
+
+    log.clear();
+    processor->enqueue(0, TouchPhase::MOVED, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_TRUE(log.empty());
+    ASSERT_NE(processor->getCurrentTouch(0), nullptr);
+    EXPECT_EQ(processor->getCurrentTouch(0)->target(), nullptr);
+}
+
+TEST_F(TouchTest, OutsideTheStageHasNoTargetButTakesPart)
+{
+    listen(*left, "left");
+    processor->enqueue(1, TouchPhase::BEGAN, 10, 10);
+    processor->enqueue(2, TouchPhase::BEGAN, 500, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "left:began," }));
+    EXPECT_EQ(processor->getCurrentTouch(2)->target(), nullptr);
+    EXPECT_EQ(processor->currentTouches().size(), 2u);
+}
+
+TEST_F(TouchTest, EventCarriesModifierKeysAndTimestamp)
+{
+    bool shift = false, ctrl = false;
+    double timestamp = -1;
+    left->addEventListener(TouchEvent::TOUCH, Listener::fn([&](TouchEvent& e) {
+        shift = e.shiftKey();
+        ctrl = e.ctrlKey();
+        timestamp = e.timestamp();
+    }));
+    KeyboardEvent shiftDown(KeyboardEvent::KEY_DOWN, 0, 16);
+    KeyboardEvent ctrlDown(KeyboardEvent::KEY_DOWN, 0, 17);
+    stage->dispatchEvent(shiftDown);
+    stage->dispatchEvent(ctrlDown);
+    processor->advanceTime(0.5);
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->advanceTime(0.25);
+    EXPECT_TRUE(shift);
+    EXPECT_TRUE(ctrl);
+    EXPECT_EQ(timestamp, 0.75);
+}
+
+TEST(Touch, LocationsMovementChainAndText)
+{
+    auto stage = make<Stage>(400, 400);
+    auto parent = make<Sprite>();
+    auto box = make<Box>();
+    parent->setX(100);
+    parent->setScale(2);
+    parent->addChild(box);
+    stage->addChild(parent);
+    auto touch = make<Touch>(3, 120, 40, TouchPhase::BEGAN, box.get());
+    touch->setPosition(140, 60);
+    auto location = touch->getLocation(box.get());
+    EXPECT_EQ(location.x, 20);
+    EXPECT_EQ(location.y, 30);
+    auto movement = touch->getMovement(box.get());
+    EXPECT_EQ(movement.x, 10);
+    EXPECT_EQ(movement.y, 10);
+    EXPECT_TRUE(touch->isTouching(box.get()));
+    EXPECT_TRUE(touch->isTouching(stage.get()));
+    EXPECT_EQ(touch->bubbleChain().size(), 3u);
+    EXPECT_EQ(touch->toString(), "Touch 3: globalX=140, globalY=60, phase=began");
+    auto copy = touch->clone();
+    EXPECT_EQ(copy->previousGlobalX(), 120);
+    EXPECT_EQ(copy->target(), box.get());
+}
