@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Object.h"
+
+namespace runtime::utils {
+class ByteArray;
+}
+
+namespace engine::textures {
+
+// The header of compressed texture data: format, size and level count, read from the
+// first ten bytes. The bytes are kept (not copied) for the upload and for rebuilding the
+// texture after a lost context.
+class CtfData : public runtime::Object {
+public:
+    // ArgumentError "Invalid CTF data" for a wrong signature; Error "Invalid CTF format" for
+    // an unknown format code.
+    explicit CtfData(runtime::Ref<runtime::utils::ByteArray> data);
+
+    std::string className() const override { return "engine.textures::CtfData"; }
+
+    const std::string& format() const { return mFormat; }
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
+    int32_t numTextures() const { return mNumTextures; }
+    const runtime::Ref<runtime::utils::ByteArray>& data() const { return mData; }
+
+private:
+    std::string mFormat;
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    int32_t mNumTextures = 0;
+    runtime::Ref<runtime::utils::ByteArray> mData;
+};
+
+}
