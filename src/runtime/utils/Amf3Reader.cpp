@@ -259,10 +259,11 @@ Value Amf3Reader::readObject(int depth)
     }
     // Copy: reading members may add traits and move the table.
     Traits shape = *traits;
+    needCount(shape.sealed.size(), 1);
     Value object = Value::newObject();
     mObjects.push_back(object);
+    object.asObject().entries().reserve(shape.sealed.size() + (shape.dynamic ? 8 : 0));
     detail::ObjectBuilder builder(object.asObject());
-    needCount(shape.sealed.size(), 1);
     for (const std::string& name : shape.sealed) {
         charge(name.size());
         builder.set(name, readValue(depth));

@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "runtime/utils/Amf3Writer.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace {
+
+constexpr int kRows = 3000;
+
+runtime::Value row(int i)
+{
+    runtime::Value r = runtime::Value::newObject();
+    r.set("id", runtime::Value(i));
+    r.set("name", runtime::Value("技能" + std::to_string(i % 200)));
+    r.set("type", runtime::Value(i % 5));
+    r.set("base", runtime::Value(10.5 + i));
+    r.set("add", runtime::Value(i % 7));
+    r.set("icon", runtime::Value("icon_" + std::to_string(i % 50)));
+    r.set("tags", runtime::Value::newArray({ runtime::Value("a"), runtime::Value(i % 3) }));
+    return r;
+}
+
+// A data table as the game ships them: rows of untyped objects sharing traits and strings.
+std::vector<uint8_t> dynamicTable()
+{
+    runtime::Value rows = runtime::Value::newArray();
+    for (int i = 0; i < kRows; ++i)
+        rows.push(row(i));
+    runtime::utils::Amf3Writer w;
+    w.writeValue(rows);
+    return w.take();
+}
+
+// The same rows as typed objects with sealed members.
+std::vector<uint8_t> typedTable()
+{
+    const std::vector<std::string> sealed = { "id", "name", "type", "base", "add", "icon", "tags" };
+    runtime::ValueArray rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back(row(i));
+    // A dense array of typed rows; the rows share one writer for their traits and strings.
+    std::vector<uint8_t> out = { 0x09 };
+    uint32_t header = (kRows << 1) | 1;
+    out.push_back(static_cast<uint8_t>((header >> 7) | 0x80));
+    out.push_back(static_cast<uint8_t>(header & 0x7F));
+    out.push_back(0x01);
+    runtime::utils::Amf3Writer body;
+    for (const runtime::Value& r : rows)
+        body.writeTypedObject("SkillRow", sealed, r.asObject(), false);
+    out.insert(out.end(), body.bytes().begin(), body.bytes().end());
+    return out;
+}
+
+void decode(benchmark::State& state, const std::vector<uint8_t>& bytes)
+{
+    runtime::utils::ByteArray ba(bytes);
+    for (auto _ : state) {
+        ba.setPosition(0);
+        benchmark::DoNotOptimize(ba.readObject());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
+}
+
+void Amf3DecodeDynamicTable(benchmark::State& state) { decode(state, dynamicTable()); }
+
+void Amf3DecodeTypedTable(benchmark::State& state) { decode(state, typedTable()); }
+
+void Amf3EncodeTable(benchmark::State& state)
+{
+    runtime::Value rows = runtime::Value::newArray();
+    for (int i = 0; i < kRows; ++i)
+        rows.push(row(i));
+    for (auto _ : state) {
+        runtime::utils::ByteArray ba;
+        ba.writeObject(rows);
+        benchmark::DoNotOptimize(ba.length());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
+}
+
+}
+
+BENCHMARK(Amf3DecodeDynamicTable);
+BENCHMARK(Amf3DecodeTypedTable);
+BENCHMARK(Amf3EncodeTable);
+int main(int argc, char** argv)
+{
+    // Each iteration frees a whole decoded tree; glibc would hand that memory back to the
+    // system and fault it in again on the next iteration, which would time the kernel, not
+    // the decoder. A long-running client keeps its heap, so keep it here too.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
