@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+namespace runtime::gpu {
+
+class GpuDevice;
+class GpuProgram;
+class GpuVertexBuffer;
+namespace textures {
+class TextureBase;
+}
+
+// What a context shares with the objects it created: whether it is still alive, the
+// device, program constants and the GL names to free when the context goes.
+struct GpuContextState {
+    static constexpr int VERTEX_CONSTANTS = 128;
+    static constexpr int FRAGMENT_CONSTANTS = 28;
+
+    bool alive = true;
+    std::shared_ptr<GpuDevice> device;
+    std::array<float, VERTEX_CONSTANTS * 4> vertexConstants {};
+    std::array<float, FRAGMENT_CONSTANTS * 4> fragmentConstants {};
+    uint64_t constantsVersion[2] { 1, 1 };
+
+    std::unordered_set<uint32_t> buffers;
+    std::unordered_set<uint32_t> textures;
+    std::unordered_set<uint32_t> framebuffers;
+    std::unordered_set<uint32_t> renderbuffers;
+    std::unordered_set<uint32_t> programs;
+
+    // Render state of the context.
+    std::string profile;
+    bool errorChecking = false;
+    uint32_t vertexArray = 0;
+    std::array<uint32_t, 8> samplers {};
+    uint32_t backFramebuffer = 0;
+    uint32_t backColor = 0;
+    uint32_t backDepthStencil = 0;
+    int backWidth = 0;
+    int backHeight = 0;
+    std::shared_ptr<GpuProgram> program;
+    std::array<std::shared_ptr<textures::TextureBase>, 8> textureUnits;
+    std::array<std::shared_ptr<GpuVertexBuffer>, 8> attributes;
+    std::shared_ptr<textures::TextureBase> renderTarget;
+    bool scissorOn = false;
+    int scissor[4] {};
+    bool colorMask[4] { true, true, true, true };
+    int drawCalls = 0;
+
+    // Makes the device current; false once the context is gone.
+    bool use() const;
+};
+
+}

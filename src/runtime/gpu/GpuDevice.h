@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace runtime::gpu {
+
+// The process's GL ES 3 context: a window's (installed by the host) or a headless EGL one
+// on Mesa's software renderer. Internal to the runtime.
+class GpuDevice {
+public:
+    virtual ~GpuDevice() = default;
+
+    // The installed window device, else a shared headless one. Null with `error` set when
+    // no GL ES 3 context can be made.
+    static std::shared_ptr<GpuDevice> acquire(std::string& error);
+    static void install(std::shared_ptr<GpuDevice> device);
+    static std::shared_ptr<GpuDevice> current();
+
+    virtual void makeCurrent() = 0;
+    virtual bool hasWindow() const { return false; }
+    // Shows the frame in the window (nothing headless).
+    virtual void swap() {}
+    // Window size in pixels (0 headless).
+    virtual void drawableSize(int& width, int& height) const { width = height = 0; }
+
+    // Filled after the context is current for the first time.
+    std::string renderer;
+    std::string version;
+    bool s3tc = false;
+    // Tests set this to exercise the CPU decoding of compressed textures.
+    static inline bool forceCpuS3tc = false;
+    void queryCapabilities();
+};
+
+}

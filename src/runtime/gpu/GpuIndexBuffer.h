@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "runtime/Object.h"
+
+namespace runtime::gpu {
+
+struct GpuContextState;
+
+// 16-bit triangle indices.
+class GpuIndexBuffer : public Object {
+public:
+    GpuIndexBuffer(std::shared_ptr<GpuContextState> state, int numIndices);
+    ~GpuIndexBuffer() override;
+
+    std::string className() const override { return "runtime.gpu::GpuIndexBuffer"; }
+
+    int numIndices() const { return mNumIndices; }
+
+    // Indices above 65535 raise RangeError.
+    void uploadFromVector(std::span<const uint32_t> data, int startOffset, int count);
+    void uploadFromVector(std::span<const int32_t> data, int startOffset, int count);
+    void uploadFromVector(std::span<const uint16_t> data, int startOffset, int count);
+    void dispose();
+
+    uint32_t glBuffer() const { return mBuffer; }
+
+private:
+    std::shared_ptr<GpuContextState> mState;
+    uint32_t mBuffer = 0;
+    int mNumIndices;
+};
+
+}

@@ -1,0 +1,107 @@
+#include "runtime/gpu/textures/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+
+#include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/events/Event.h"
+#include "runtime/gpu/CtfContainer.h"
+#include "runtime/gpu/GpuContextState.h"
+#include "runtime/gpu/GpuDevice.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace runtime::gpu::textures {
+
+void Texture::uploadFromBitmapData(const Ref<display::BitmapData>& source, uint32_t miplevel)
+{
+    if (!source)
+        throw TypeError("Parameter source must be non-null.", 2007);
+    uploadFromBitmapData(*source, miplevel);
+}
+
+void Texture::uploadFromBitmapData(const display::BitmapData& source, uint32_t miplevel)
+{
+    requireLive();
+    if (mFormat != "bgra")
+        throw ArgumentError("Bitmaps upload only to bgra textures.", 3680);
+    if (miplevel > 12)
+        throw RangeError("Mip level out of range.", 3679);
+    int w = std::max(1, mWidth >> miplevel), h = std::max(1, mHeight >> miplevel);
+    // The mip chain reuses the first level's canvas: only its top-left region is this level.
+    if (source.width() < w || source.height() < h)
+        throw ArgumentError("The bitmap is smaller than mip level " + std::to_string(miplevel) + ".", 3678);
+    std::vector<uint8_t> rgba = source.toRgba(w, h);
+    uploadRgba(rgba.data(), static_cast<int>(miplevel));
+}
+
+void Texture::uploadRgba(const uint8_t* rgba, int level)
+{
+    requireLive();
+    int w = std::max(1, mWidth >> level), h = std::max(1, mHeight >> level);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    markLevelUploaded(level);
+}
+
+void Texture::uploadCompressedTextureFromByteArray(const Ref<utils::ByteArray>& data, uint32_t byteArrayOffset, bool async)
+{
+    if (!data)
+        throw TypeError("Parameter data must be non-null.", 2007);
+    uploadCompressedTextureFromBytes(data->bytes(), byteArrayOffset, async);
+}
+
+void Texture::uploadCompressedTextureFromBytes(const std::vector<uint8_t>& data, uint32_t offset, bool async)
+{
+    requireLive();
+    if (offset > data.size())
+        throw RangeError("Offset beyond the data.", 3678);
+    if (!async) {
+        uploadContainer(data.data() + offset, data.size() - offset);
+        return;
+    }
+    // Checked now so that malformed data fails at the call, as the synchronous upload does.
+    CtfContainer::parse(data.data() + offset, data.size() - offset);
+    std::vector<uint8_t> copy(data.begin() + offset, data.end());
+    WeakRef<Object> weak = weak_from_this();
+    MainLoop::instance().post([weak, copy = std::move(copy)] {
+        auto self = std::static_pointer_cast<Texture>(weak.lock());
+        if (!self || self->isDisposed())
+            return;
+        self->uploadContainer(copy.data(), copy.size());
+        events::Event ready(TEXTURE_READY);
+        self->dispatchEvent(ready);
+    });
+}
+
+void Texture::uploadContainer(const uint8_t* data, size_t size)
+{
+    CtfContainer c = CtfContainer::parse(data, size);
+    if (c.format != mFormat)
+        throw ArgumentError("Texture format " + mFormat + " does not match the data's " + c.format + ".", 3678);
+    if (c.width != mWidth || c.height != mHeight)
+        throw ArgumentError("Texture size does not match the data.", 3678);
+    requireLive();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    bool native = mFormat != "bgra" && mState->device->s3tc && !GpuDevice::forceCpuS3tc;
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+        const auto& level = c.levels[i];
+        int index = static_cast<int>(i);
+        if (native) {
+            GLenum internal = mFormat == "compressed" ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+            glCompressedTexImage2D(GL_TEXTURE_2D, index, internal, level.width, level.height, 0,
+                static_cast<GLsizei>(level.size), level.data);
+        } else {
+            std::vector<uint8_t> rgba = CtfContainer::levelToRgba(mFormat, level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
+        markLevelUploaded(index);
+    }
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/gpu/textures/TextureBase.h"
+
+namespace runtime::display {
+class BitmapData;
+}
+
+namespace runtime::utils {
+class ByteArray;
+}
+
+namespace runtime::gpu::textures {
+
+// A 2D texture of power-of-two size with optional mip levels.
+class Texture : public TextureBase {
+public:
+    static constexpr const char* TEXTURE_READY = "textureReady";
+
+    using TextureBase::TextureBase;
+
+    std::string className() const override { return "runtime.gpu.textures::Texture"; }
+
+    // Uploads mip level `miplevel` (width >> level by height >> level). A larger bitmap
+    // contributes only its top-left region of that size; bitmaps are uploaded premultiplied.
+    void uploadFromBitmapData(const display::BitmapData& source, uint32_t miplevel = 0);
+    void uploadFromBitmapData(const Ref<display::BitmapData>& source, uint32_t miplevel = 0);
+
+    // Uploads a compressed texture container (docs/formats.md) starting at byteArrayOffset.
+    // With async the upload finishes on a later loop iteration and "textureReady" follows.
+    void uploadCompressedTextureFromByteArray(const Ref<utils::ByteArray>& data, uint32_t byteArrayOffset, bool async = false);
+    void uploadCompressedTextureFromBytes(const std::vector<uint8_t>& data, uint32_t offset, bool async = false);
+
+    // Internal: raw top-down RGBA rows (premultiplied or not, as the caller decides).
+    void uploadRgba(const uint8_t* rgba, int level);
+
+private:
+    void uploadContainer(const uint8_t* data, size_t size);
+};
+
+}

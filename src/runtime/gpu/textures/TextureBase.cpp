@@ -1,0 +1,77 @@
+#include "runtime/gpu/textures/TextureBase.h"
+
+#include <GLES3/gl3.h>
+
+#include "runtime/Errors.h"
+#include "runtime/gpu/GpuContextState.h"
+
+namespace runtime::gpu::textures {
+
+TextureBase::TextureBase(std::shared_ptr<GpuContextState> state, int width, int height, std::string format, bool renderTarget)
+    : mState(std::move(state)), mWidth(width), mHeight(height), mFormat(std::move(format)), mRenderTarget(renderTarget)
+{
+    if (!mState->use())
+        return;
+    glGenTextures(1, &mTexture);
+    mState->textures.insert(mTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+TextureBase::~TextureBase() { TextureBase::dispose(); }
+
+void TextureBase::dispose()
+{
+    if (mState->use()) {
+        if (mFramebuffer) {
+            glDeleteFramebuffers(1, &mFramebuffer);
+            mState->framebuffers.erase(mFramebuffer);
+        }
+        if (mDepthStencil) {
+            glDeleteRenderbuffers(1, &mDepthStencil);
+            mState->renderbuffers.erase(mDepthStencil);
+        }
+        if (mTexture) {
+            glDeleteTextures(1, &mTexture);
+            mState->textures.erase(mTexture);
+        }
+    }
+    mFramebuffer = mDepthStencil = mTexture = 0;
+}
+
+void TextureBase::requireLive() const
+{
+    if (!mTexture || !mState->use())
+        throw Error("The object was disposed by an earlier call of dispose() on it.", 3694);
+}
+
+uint32_t TextureBase::glFramebuffer()
+{
+    requireLive();
+    if (!mFramebuffer) {
+        if (!(mUploadedLevels & 1)) {
+            // Render targets need storage for level 0 before they can be attached.
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, mTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        glGenFramebuffers(1, &mFramebuffer);
+        mState->framebuffers.insert(mFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture, 0);
+    }
+    return mFramebuffer;
+}
+
+void TextureBase::markLevelUploaded(int level) { mUploadedLevels |= 1u << level; }
+
+int TextureBase::completeLevels() const
+{
+    int n = 0;
+    while (n < 32 && (mUploadedLevels & (1u << n)))
+        ++n;
+    return n;
+}
+
+}
