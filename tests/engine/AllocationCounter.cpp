@@ -1,0 +1,39 @@
+#include "AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> gCounting { false };
+std::atomic<long> gAllocations { 0 };
+}
+
+// Replaces the global allocator of the engine test binary, so steady-state frames can be
+// shown to allocate nothing.
+void* operator new(std::size_t size)
+{
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine_test {
+
+void startCountingAllocations()
+{
+    gAllocations = 0;
+    gCounting = true;
+}
+
+long stopCountingAllocations()
+{
+    gCounting = false;
+    return gAllocations.load();
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine_test {
+
+// Counts heap allocations (operator new) between start and stop.
+void startCountingAllocations();
+long stopCountingAllocations();
+
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+#include "TestObjects.h"
+#include "engine/animation/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/events/TouchProcessor.h"
+
+using namespace engine;
+using engine_test::Box;
+using runtime::Listener;
+using runtime::make;
+
+TEST(SteadyState, FramesWithoutInputAllocateNothing)
+{
+    auto stage = make<display::Stage>(400, 400);
+    auto touches = make<events::TouchProcessor>(stage);
+    animation::Juggler juggler;
+    auto layer = make<display::Sprite>();
+    stage->addChild(layer);
+    std::vector<runtime::Ref<Box>> boxes;
+    int frames = 0, calls = 0, bubbled = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto box = make<Box>(5, 5);
+        layer->addChild(box);
+        boxes.push_back(box);
+        box->addEventListener(events::Event::ENTER_FRAME, Listener::fn([&frames, b = box.get()](events::Event& e) {
+            ++frames;
+            b->setRotation(b->rotation() + 0.01);
+            b->dispatchEventWith("moved", true, e.data());
+        }));
+    }
+    layer->addEventListener("moved", Listener::fn([&] { ++bubbled; }));
+    auto tween = make<animation::Tween>(boxes[0], 0.5, animation::Transitions::EASE_IN_OUT_ELASTIC);
+    tween->animate("x", 100);
+    tween->animate("alpha", 0.2);
+    tween->setRepeatCount(0);
+    tween->setReverse(true);
+    tween->setOnUpdate([&] { layer->hitTest(display::Point(3, 3), true); });
+    juggler.add(tween);
+    auto repeating = juggler.delayCall([&] { ++calls; }, 0.05);
+    repeating->setRepeatCount(0);
+
+    auto frame = [&] {
+        touches->advanceTime(1.0 / 60);
+        stage->advanceTime(1.0 / 60);
+        juggler.advanceTime(1.0 / 60);
+    };
+    for (int i = 0; i < 10; ++i)
+        frame();
+    engine_test::startCountingAllocations();
+    for (int i = 0; i < 300; ++i)
+        frame();
+    EXPECT_EQ(engine_test::stopCountingAllocations(), 0);
+
+    // The counter does see allocations: a frame with input makes its touch event.
+    touches->enqueue(0, events::TouchPhase::HOVER, 1, 1);
+    engine_test::startCountingAllocations();
+    frame();
+    EXPECT_GT(engine_test::stopCountingAllocations(), 0);
+    EXPECT_EQ(frames, 20 * 311);
+    EXPECT_EQ(bubbled, 20 * 311);
+    EXPECT_GT(calls, 90);
+}
