@@ -1,0 +1,101 @@
+#include "runtime/media/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "runtime/MainLoop.h"
+#include "runtime/events/Event.h"
+#include "runtime/media/SoundChannel.h"
+
+namespace runtime::media {
+
+namespace {
+constexpr int DEVICE_RATE = 44100;
+// How far ahead of the clock samples are queued to the device.
+constexpr double LEAD_MS = 120;
+}
+
+AudioOutput& AudioOutput::instance()
+{
+    static AudioOutput output;
+    return output;
+}
+
+void AudioOutput::add(const Ref<SoundChannel>& channel)
+{
+    MainLoop& loop = MainLoop::instance();
+    if (!mPoller) {
+        mLast = loop.now();
+        mPoller = loop.addPoller([this] { poll(); });
+    }
+    if (!mTriedDevice && !loop.manualClock())
+        openDevice();
+    mChannels.push_back(channel);
+}
+
+void AudioOutput::remove(SoundChannel* channel)
+{
+    std::erase_if(mChannels, [channel](const Ref<SoundChannel>& c) { return c.get() == channel; });
+}
+
+void AudioOutput::openDevice()
+{
+    mTriedDevice = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    SDL_AudioSpec want {};
+    want.freq = DEVICE_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have {};
+    mDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (mDevice == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(mDevice, 0);
+}
+
+void AudioOutput::poll()
+{
+    double now = MainLoop::instance().now();
+    double elapsed = std::max(0.0, now - mLast);
+    mLast = now;
+    // A snapshot: completion listeners may start or stop channels.
+    std::vector<Ref<SoundChannel>> channels = mChannels;
+    std::vector<Ref<SoundChannel>> ended;
+    for (const Ref<SoundChannel>& channel : channels)
+        if (channel->playing() && channel->advance(elapsed))
+            ended.push_back(channel);
+    if (mDevice)
+        queueAudio(now);
+    for (const Ref<SoundChannel>& channel : ended) {
+        remove(channel.get());
+        events::Event complete(SoundChannel::SOUND_COMPLETE);
+        channel->dispatchEvent(complete);
+    }
+}
+
+void AudioOutput::queueAudio(double now)
+{
+    double from = std::max(mQueuedUntil, now);
+    double to = now + LEAD_MS;
+    if (to <= from)
+        return;
+    size_t frames = static_cast<size_t>((to - from) * DEVICE_RATE / 1000);
+    if (frames == 0)
+        return;
+    std::vector<int32_t> mix(frames * 2, 0);
+    for (const Ref<SoundChannel>& channel : mChannels)
+        if (channel->playing() && !channel->stalled())
+            channel->mixInto(mix.data(), frames, DEVICE_RATE, from - now);
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+    SDL_QueueAudio(mDevice, out.data(), static_cast<Uint32>(out.size() * sizeof(int16_t)));
+    mQueuedUntil = from + frames * 1000.0 / DEVICE_RATE;
+}
+
+}
