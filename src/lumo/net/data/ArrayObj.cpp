@@ -1,0 +1,33 @@
+#include "lumo/net/data/ArrayObj.h"
+
+namespace lumo::net::data {
+
+bool ArrayObj::fromObject(const Value& source)
+{
+    bool whole = true;
+    detail::forEachElement(source, [&](const Value& e) {
+        if (!ItemType) {
+            array->push_back(e);
+            return;
+        }
+        if (e.isNullish()) {
+            whole = false;
+            return;
+        }
+        Ref<ProtoObj> item = ItemType();
+        whole = item->fromObject(e) && whole;
+        array->emplace_back(std::static_pointer_cast<runtime::Object>(item));
+    });
+    return whole;
+}
+
+const runtime::PropertyTable& ArrayObj::propertyTable() const
+{
+    static const runtime::PropertyEntry entries[] = {
+        { "value", [](runtime::Object& o) { return Value(static_cast<ArrayObj&>(o).array); } },
+    };
+    static const runtime::PropertyTable table { &ProtoObj::staticRecordTable().properties(), entries };
+    return table;
+}
+
+}

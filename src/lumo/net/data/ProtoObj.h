@@ -1,0 +1,314 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::data {
+
+using runtime::make;
+using runtime::Ref;
+using runtime::Value;
+using runtime::ValueArray;
+
+class ProtoObj;
+class RecordTable;
+
+// The start value of Number fields: unset until a reply fills them.
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A list of records of one class, filled with one new record per element of the reply.
+template <class T>
+using RecordList = std::vector<Ref<T>>;
+
+// A list of plain values (numbers, texts, Booleans, or objects kept as decoded). Shared by
+// reference, so a reader that takes it by name and changes it changes the record's list.
+using ValueList = std::shared_ptr<ValueArray>;
+inline ValueList newValueList() { return std::make_shared<ValueArray>(); }
+
+enum class FieldKind : uint8_t { Int, Uint, Number, Boolean, String, Any, Record, RecordList, ValueList };
+
+// One declared field of a record: its wire key and how a reply value is copied into it.
+struct Field {
+    std::string_view name;
+    FieldKind kind;
+    // Copies a reply value into the field; false when a part of it was null and left out.
+    bool (*fill)(ProtoObj&, const Value&) = nullptr;
+    Value (*get)(runtime::Object&) = nullptr;
+    void (*set)(runtime::Object&, const Value&) = nullptr;
+    // The item record class's table for Record and RecordList fields.
+    const RecordTable& (*itemTable)() = nullptr;
+};
+
+// The fields one record class declares, looked up by wire key; the base class's fields
+// are found through `base`. Also serves the class's named properties.
+class RecordTable {
+public:
+    RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std::initializer_list<Field> fields,
+        std::initializer_list<runtime::PropertyEntry> extraProperties = {});
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
+
+    const Field* find(std::string_view name) const;
+    const RecordTable* base() const { return mBase; }
+    // This class's own fields, in declaration order.
+    std::span<const Field> ownFields() const { return mFields; }
+    // Every field, the base class's first, in declaration order.
+    std::vector<const Field*> allFields() const;
+    // A new, unfilled record of the class (null for the abstract base).
+    Ref<ProtoObj> create() const { return mCreate ? mCreate() : nullptr; }
+    const runtime::PropertyTable& properties() const { return mProperties; }
+
+private:
+    const RecordTable* mBase;
+    Ref<ProtoObj> (*mCreate)();
+    std::vector<Field> mFields;
+    std::vector<runtime::PropertyEntry> mEntries;
+    runtime::PropertyTable mProperties;
+};
+
+// Base of every wire record. A record declares its fields once, with LUMO_RECORD; filling
+// from a decoded reply, defaults, and access by name all come from that declaration.
+class ProtoObj : public runtime::Object {
+public:
+    // Copies every key of the source that the record declares. A null nested record or a
+    // null list element leaves that part at its default and the rest is still filled; the
+    // result is then false, as it is for a null source.
+    virtual bool fromObject(const Value& source);
+
+    std::string className() const override { return "lumo.net.data::ProtoObj"; }
+
+    static const RecordTable& staticRecordTable();
+    virtual const RecordTable& recordTable() const { return staticRecordTable(); }
+
+protected:
+    const runtime::PropertyTable& propertyTable() const override { return recordTable().properties(); }
+};
+
+namespace detail {
+
+template <class T>
+struct RecordRef : std::false_type {};
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+struct RecordRef<Ref<T>> : std::true_type {
+    using Item = T;
+};
+
+template <class T>
+struct RecordListOf : std::false_type {};
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+struct RecordListOf<RecordList<T>> : std::true_type {
+    using Item = T;
+};
+
+template <class>
+struct MemberOf;
+template <class C, class M>
+struct MemberOf<M C::*> {
+    using Class = C;
+    using Type = M;
+};
+
+// Visits the elements of a list, or the property values of a dynamic object; nothing else.
+template <class F>
+void forEachElement(const Value& source, F&& visit)
+{
+    if (source.isArray()) {
+        for (const Value& e : source.asArray())
+            visit(e);
+    } else if (source.isObject()) {
+        for (const auto& entry : source.asObject().entries())
+            visit(entry.second);
+    }
+}
+
+inline bool fillField(int32_t& f, const Value& v) { f = v.toInt32(); return true; }
+inline bool fillField(uint32_t& f, const Value& v) { f = v.toUint32(); return true; }
+inline bool fillField(double& f, const Value& v) { f = v.toNumber(); return true; }
+inline bool fillField(bool& f, const Value& v) { f = v.toBoolean(); return true; }
+bool fillField(std::optional<std::string>& f, const Value& v);
+inline bool fillField(Value& f, const Value& v) { f = v; return true; }
+bool fillField(ValueList& f, const Value& v);
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+bool fillField(Ref<T>& record, const Value& v)
+{
+    if (v.isNullish())
+        return !record;
+    if (!record) {
+        // A record field that starts empty takes a record only from a dynamic object.
+        if (!v.isObject())
+            return true;
+        record = make<T>();
+    }
+    return record->fromObject(v);
+}
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+bool fillField(RecordList<T>& list, const Value& v)
+{
+    list.clear();
+    bool whole = true;
+    forEachElement(v, [&](const Value& e) {
+        if (e.isNullish()) {
+            whole = false;
+            return;
+        }
+        Ref<T> item = make<T>();
+        whole = item->fromObject(e) && whole;
+        list.push_back(std::move(item));
+    });
+    return whole;
+}
+
+inline Value getField(int32_t f) { return Value(f); }
+inline Value getField(uint32_t f) { return Value(f); }
+inline Value getField(double f) { return Value(f); }
+inline Value getField(bool f) { return Value(f); }
+inline Value getField(const std::optional<std::string>& f) { return f ? Value(*f) : Value(nullptr); }
+inline Value getField(const Value& f) { return f; }
+inline Value getField(const ValueList& f) { return f ? Value(f) : Value(nullptr); }
+
+template <class T>
+Value getField(const Ref<T>& record)
+{
+    return record ? Value(std::static_pointer_cast<runtime::Object>(record)) : Value(nullptr);
+}
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+Value getField(const RecordList<T>& list)
+{
+    ValueArray items;
+    items.reserve(list.size());
+    for (const Ref<T>& item : list)
+        items.emplace_back(std::static_pointer_cast<runtime::Object>(item));
+    return Value::newArray(std::move(items));
+}
+
+template <class M>
+void setField(M& f, const Value& v)
+{
+    fillField(f, v);
+}
+
+void setField(ValueList& f, const Value& v);
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+void setField(Ref<T>& record, const Value& v)
+{
+    if (v.isNullish()) {
+        record = nullptr;
+        return;
+    }
+    Ref<T> typed = v.as<T>();
+    if (!typed)
+        throw runtime::TypeError("Type Coercion failed: cannot convert " + v.toString() + " to " + make<T>()->className() + ".", 1034);
+    record = std::move(typed);
+}
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+void setField(RecordList<T>& list, const Value& v)
+{
+    list.clear();
+    if (!v.isArray())
+        return;
+    for (const Value& e : v.asArray()) {
+        if (Ref<T> item = e.as<T>())
+            list.push_back(std::move(item));
+    }
+}
+
+template <class M>
+constexpr FieldKind kindOf()
+{
+    if constexpr (std::is_same_v<M, int32_t>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, uint32_t>)
+        return FieldKind::Uint;
+    else if constexpr (std::is_same_v<M, double>)
+        return FieldKind::Number;
+    else if constexpr (std::is_same_v<M, bool>)
+        return FieldKind::Boolean;
+    else if constexpr (std::is_same_v<M, std::optional<std::string>>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<M, Value>)
+        return FieldKind::Any;
+    else if constexpr (std::is_same_v<M, ValueList>)
+        return FieldKind::ValueList;
+    else if constexpr (RecordRef<M>::value)
+        return FieldKind::Record;
+    else if constexpr (RecordListOf<M>::value)
+        return FieldKind::RecordList;
+    else
+        static_assert(sizeof(M) == 0, "a record field must be int32_t, uint32_t, double, bool, "
+                                      "std::optional<std::string>, Value, ValueList, Ref<record> or RecordList<record>");
+}
+
+}
+
+// The table entry of one member; the wire key is the member's name.
+template <auto Member>
+Field field(std::string_view name)
+{
+    using C = typename detail::MemberOf<decltype(Member)>::Class;
+    using M = typename detail::MemberOf<decltype(Member)>::Type;
+    Field f { name, detail::kindOf<M>() };
+    f.fill = [](ProtoObj& r, const Value& v) { return detail::fillField(static_cast<C&>(r).*Member, v); };
+    f.get = [](runtime::Object& o) { return detail::getField(static_cast<C&>(o).*Member); };
+    f.set = [](runtime::Object& o, const Value& v) { detail::setField(static_cast<C&>(o).*Member, v); };
+    if constexpr (detail::RecordRef<M>::value)
+        f.itemTable = &detail::RecordRef<M>::Item::staticRecordTable;
+    else if constexpr (detail::RecordListOf<M>::value)
+        f.itemTable = &detail::RecordListOf<M>::Item::staticRecordTable;
+    return f;
+}
+
+template <class T>
+Ref<ProtoObj> createRecord()
+{
+    return make<T>();
+}
+
+}
+
+// Expands a list of member names into field() entries of one class.
+#define LUMO_RECORD_PARENS ()
+#define LUMO_RECORD_EXPAND(...) LUMO_RECORD_EXPAND3(LUMO_RECORD_EXPAND3(LUMO_RECORD_EXPAND3(LUMO_RECORD_EXPAND3(__VA_ARGS__))))
+#define LUMO_RECORD_EXPAND3(...) LUMO_RECORD_EXPAND2(LUMO_RECORD_EXPAND2(LUMO_RECORD_EXPAND2(LUMO_RECORD_EXPAND2(__VA_ARGS__))))
+#define LUMO_RECORD_EXPAND2(...) LUMO_RECORD_EXPAND1(LUMO_RECORD_EXPAND1(LUMO_RECORD_EXPAND1(LUMO_RECORD_EXPAND1(__VA_ARGS__))))
+#define LUMO_RECORD_EXPAND1(...) __VA_ARGS__
+#define LUMO_RECORD_FIELDS(Class, ...) __VA_OPT__(LUMO_RECORD_EXPAND(LUMO_RECORD_FIELDS_STEP(Class, __VA_ARGS__)))
+#define LUMO_RECORD_FIELDS_STEP(Class, member, ...) \
+    ::lumo::net::data::field<&Class::member>(#member), __VA_OPT__(LUMO_RECORD_FIELDS_AGAIN LUMO_RECORD_PARENS(Class, __VA_ARGS__))
+#define LUMO_RECORD_FIELDS_AGAIN() LUMO_RECORD_FIELDS_STEP
+
+// Declares a record's field table, placed at the end of the class body:
+//   LUMO_RECORD(QuestMission, ProtoObj, "lumo.net.data.player", chapter, mission, star)
+// Each member named is a field whose wire key is its name; its kind follows from its type.
+#define LUMO_RECORD(Class, Base, package, ...)                                                               \
+public:                                                                                                      \
+    std::string className() const override { return package "::" #Class; }                                  \
+    static const ::lumo::net::data::RecordTable& staticRecordTable()                                         \
+    {                                                                                                        \
+        static const ::lumo::net::data::RecordTable table(&Base::staticRecordTable(),                        \
+            &::lumo::net::data::createRecord<Class>, { LUMO_RECORD_FIELDS(Class, __VA_ARGS__) });            \
+        return table;                                                                                        \
+    }                                                                                                        \
+    const ::lumo::net::data::RecordTable& recordTable() const override { return staticRecordTable(); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/PlayerSimpleInfo.h"
+
+namespace lumo::net::data::arena {
+
+// One cross-server report row.
+class ReportRecord : public ProtoObj {
+public:
+    Ref<player::PlayerSimpleInfo> challenger = make<player::PlayerSimpleInfo>();
+    Ref<player::PlayerSimpleInfo> defender = make<player::PlayerSimpleInfo>();
+    int32_t rank1 = 0;
+    int32_t rank2 = 0;
+    int32_t reportId = 0;
+
+    LUMO_RECORD(ReportRecord, ProtoObj, "lumo.net.data.arena", challenger, defender, rank1, rank2, reportId)
+};
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::arena {
+
+// A cross-server prize exchange.
+class WorldPrizeRes : public ProtoObj {
+public:
+    int32_t itemid = 0;
+    int32_t count = 0;
+    int32_t kuafuScore = 0;
+
+    LUMO_RECORD(WorldPrizeRes, ProtoObj, "lumo.net.data.arena", itemid, count, kuafuScore)
+};
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/banghui/BangCaiquanMember.h"
+#include "lumo/net/data/banghui/BangEvent.h"
+
+namespace lumo::net::data::banghui {
+
+// The guild duel status.
+class BangCaiquanStatus : public ProtoObj {
+public:
+    Ref<BangCaiquanMember> defender = make<BangCaiquanMember>();
+    Ref<BangCaiquanMember> attacker = make<BangCaiquanMember>();
+    int32_t delay = 0;
+    int32_t caiquan_count = 0;
+    int32_t in_progress = 0;
+    RecordList<BangEvent> events;
+
+    LUMO_RECORD(BangCaiquanStatus, ProtoObj, "lumo.net.data.banghui",
+        defender, attacker, delay, caiquan_count, in_progress, events)
+};
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/PlayerSimpleInfo2.h"
+
+namespace lumo::net::data::canjuan {
+
+// Players who own a wanted fragment.
+class CanjuanOwnerList : public ProtoObj {
+public:
+    RecordList<player::PlayerSimpleInfo2> owner_list;
+
+    LUMO_RECORD(CanjuanOwnerList, ProtoObj, "lumo.net.data.canjuan", owner_list)
+};
+
+}

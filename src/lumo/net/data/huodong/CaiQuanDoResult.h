@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::huodong {
+
+// The result of a stakes play.
+class CaiQuanDoResult : public ProtoObj {
+public:
+    int32_t rand = 0;
+    bool success = false;
+
+    LUMO_RECORD(CaiQuanDoResult, ProtoObj, "lumo.net.data.huodong", rand, success)
+};
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/huodong/CaiQuanPairData.h"
+
+namespace lumo::net::data::huodong {
+
+// The three stake pairs of the rock-paper-scissors stakes.
+class CaiQuanQueryReuslt : public ProtoObj {
+public:
+    int32_t lastRefreshTime = 0;
+    Ref<CaiQuanPairData> pair0 = make<CaiQuanPairData>();
+    Ref<CaiQuanPairData> pair1 = make<CaiQuanPairData>();
+    Ref<CaiQuanPairData> pair2 = make<CaiQuanPairData>();
+
+    LUMO_RECORD(CaiQuanQueryReuslt, ProtoObj, "lumo.net.data.huodong", lastRefreshTime, pair0, pair1, pair2)
+};
+
+}

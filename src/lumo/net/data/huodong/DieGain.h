@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::huodong {
+
+// What the dice board has yielded.
+class DieGain : public ProtoObj {
+public:
+    ValueList gains = newValueList();
+
+    LUMO_RECORD(DieGain, ProtoObj, "lumo.net.data.huodong", gains)
+};
+
+}

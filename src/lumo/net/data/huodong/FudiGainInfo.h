@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::huodong {
+
+// Digs used today at one site.
+class FudiGainInfo : public ProtoObj {
+public:
+    int32_t fudiId = 0;
+    int32_t gained = 0;
+
+    LUMO_RECORD(FudiGainInfo, ProtoObj, "lumo.net.data.huodong", fudiId, gained)
+};
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::player {
+
+// The entries of one collection.
+class CollectData : public ProtoObj {
+public:
+    ValueList collects = newValueList();
+
+    LUMO_RECORD(CollectData, ProtoObj, "lumo.net.data.player", collects)
+};
+
+}

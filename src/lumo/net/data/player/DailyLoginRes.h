@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::player {
+
+// One sign-in status per day of the cycle.
+class DailyLoginRes : public ProtoObj {
+public:
+    ValueList loginStat = newValueList();
+
+    LUMO_RECORD(DailyLoginRes, ProtoObj, "lumo.net.data.player", loginStat)
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::player {
+
+// The outcome of experience cards used on a crew member.
+class ExpCardUseRes : public ProtoObj {
+public:
+    int32_t roleId = 0;
+    int32_t expAdd = 0;
+    int32_t oldLevel = 0;
+    int32_t curLevel = 0;
+
+    LUMO_RECORD(ExpCardUseRes, ProtoObj, "lumo.net.data.player", roleId, expAdd, oldLevel, curLevel)
+};
+
+}

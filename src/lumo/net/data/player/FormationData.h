@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/RoleAttr.h"
+
+namespace lumo::net::data::player {
+
+// The substitute formation: slots opened, the bonus it gives, one state per slot.
+class FormationData : public ProtoObj {
+public:
+    int32_t open = 0;
+    Ref<RoleAttr> attr = make<RoleAttr>();
+    ValueList formStates = newValueList();
+
+    LUMO_RECORD(FormationData, ProtoObj, "lumo.net.data.player", open, attr, formStates)
+};
+
+}

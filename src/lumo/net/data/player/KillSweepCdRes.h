@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::player {
+
+// The quick-battle cool-down after buying it off.
+class KillSweepCdRes : public ProtoObj {
+public:
+    int32_t cd = 0;
+
+    LUMO_RECORD(KillSweepCdRes, ProtoObj, "lumo.net.data.player", cd)
+};
+
+}

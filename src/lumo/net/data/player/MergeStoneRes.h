@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::player {
+
+// The gems merged and made.
+class MergeStoneRes : public ProtoObj {
+public:
+    int32_t from = 0;
+    int32_t from_quantity = 0;
+    int32_t to = 0;
+    int32_t to_quantity = 0;
+
+    LUMO_RECORD(MergeStoneRes, ProtoObj, "lumo.net.data.player", from, from_quantity, to, to_quantity)
+};
+
+}

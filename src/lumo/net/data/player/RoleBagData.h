@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/SoulData.h"
+
+namespace lumo::net::data::player {
+
+// Every role the player owns, and the player's souls.
+class RoleBagData : public ProtoObj {
+public:
+    RecordList<RoleData> roles;
+    RecordList<SoulData> souls;
+
+    LUMO_RECORD(RoleBagData, ProtoObj, "lumo.net.data.player", roles, souls)
+};
+
+}

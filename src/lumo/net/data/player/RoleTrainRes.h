@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/RoleAttr.h"
+
+namespace lumo::net::data::player {
+
+// The attribute changes a training offers.
+class RoleTrainRes : public ProtoObj {
+public:
+    Ref<RoleAttr> train_delta = make<RoleAttr>();
+    int32_t potential = 0;
+    int32_t item_count = 0;
+
+    LUMO_RECORD(RoleTrainRes, ProtoObj, "lumo.net.data.player", train_delta, potential, item_count)
+};
+
+}

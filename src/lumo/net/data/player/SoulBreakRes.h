@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/RoleAttr.h"
+
+namespace lumo::net::data::player {
+
+// A member's new tier and realm values after a break-through.
+class SoulBreakRes : public ProtoObj {
+public:
+    int32_t role_id = 0;
+    int32_t cengci = 0;
+    int32_t realm_Num = 0;
+    int32_t realm_Lv = 0;
+    Ref<RoleAttr> cur_realm = make<RoleAttr>();
+    Ref<RoleAttr> next_realm = make<RoleAttr>();
+    Ref<RoleAttr> grow_realm = make<RoleAttr>();
+    Ref<RoleAttr> limit_realm = make<RoleAttr>();
+
+    LUMO_RECORD(SoulBreakRes, ProtoObj, "lumo.net.data.player",
+        role_id, cengci, realm_Num, realm_Lv, cur_realm, next_realm, grow_realm, limit_realm)
+};
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+
+namespace lumo::net::data::player {
+
+// The gems and their counts.
+class StoneBagData : public ProtoObj {
+public:
+    RecordList<SimpleItemData> items;
+
+    LUMO_RECORD(StoneBagData, ProtoObj, "lumo.net.data.player", items)
+};
+
+}

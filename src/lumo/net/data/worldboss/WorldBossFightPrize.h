@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumo/net/data/ProtoObj.h"
+
+namespace lumo::net::data::worldboss {
+
+// The prize of one attack.
+class WorldBossFightPrize : public ProtoObj {
+public:
+    int32_t quantity = 0;
+    int32_t yinbi = 0;
+
+    LUMO_RECORD(WorldBossFightPrize, ProtoObj, "lumo.net.data.worldboss", quantity, yinbi)
+};
+
+}
