@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Errors.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/GpuStage.h"
+#include "runtime/events/Event.h"
+#include "runtime/geom/Rectangle.h"
+#include "runtime/gpu/CtfContainer.h"
+#include "runtime/gpu/GpuDevice.h"
+#include "runtime/gpu/GpuIndexBuffer.h"
+#include "runtime/gpu/GpuProgram.h"
+#include "runtime/gpu/textures/Texture.h"
+#include "runtime/GpuTestSupport.h"
+#include "support/GoldenImage.h"
+
+using namespace runtime;
+using gputest::GpuTest;
+
+namespace {
+
+// 8x8 picture: four coloured quadrants with a white top row, so flips show.
+Ref<display::BitmapData> quadrants(int size = 8)
+{
+    auto bmd = make<display::BitmapData>(size, size, true, 0);
+    int h = size / 2;
+    bmd->fillRect({ 0, 0, double(h), double(h) }, 0xFFFF0000);
+    bmd->fillRect({ double(h), 0, double(h), double(h) }, 0xFF00FF00);
+    bmd->fillRect({ 0, double(h), double(h), double(h) }, 0xFF0000FF);
+    bmd->fillRect({ double(h), double(h), double(h), double(h) }, 0x80FFFF00);
+    bmd->fillRect({ 0, 0, double(size), 1 }, 0xFFFFFFFF);
+    return bmd;
+}
+
+uint32_t channel(uint32_t argb, int shift) { return (argb >> shift) & 255; }
+
+}
+
+TEST_F(GpuTest, AnnouncesContextOnLaterIterationWithDriverInfo)
+{
+    EXPECT_NE(context->driverInfo(), "Disposed");
+    EXPECT_EQ(context->backBufferWidth(), 32);
+}
+
+TEST_F(GpuTest, TexturedQuadComesOutTheRightWayUp)
+{
+    auto texture = context->createTexture(8, 8, "bgra", false);
+    texture->uploadFromBitmapData(quadrants());
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    context->setTextureAt(0, texture);
+    context->clear(0, 0, 0, 1);
+    drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+    auto shot = readBack();
+    EXPECT_EQ(shot->getPixel32(1, 0), 0xFFFFFFFFu);   // the white top row is on top
+    EXPECT_EQ(shot->getPixel32(4, 8), 0xFFFF0000u);   // red top-left
+    EXPECT_EQ(shot->getPixel32(28, 8), 0xFF00FF00u);  // green top-right
+    EXPECT_EQ(shot->getPixel32(4, 28), 0xFF0000FFu);  // blue bottom-left
+    EXPECT_EQ(testing_support::compareWithGolden(*shot, "runtime/golden/textured_quad.png"), "");
+}
+
+TEST_F(GpuTest, EveryBlendFactorPairOfTheEngineMatchesItsFormula)
+{
+    struct Pair {
+        const char* src;
+        const char* dst;
+    };
+    const Pair pairs[] = {
+        { "one", "zero" }, { "sourceAlpha", "oneMinusSourceAlpha" }, { "one", "oneMinusSourceAlpha" },
+        { "sourceAlpha", "destinationAlpha" }, { "one", "one" }, { "destinationColor", "oneMinusSourceAlpha" },
+        { "sourceAlpha", "one" }, { "one", "oneMinusSourceColor" }, { "zero", "oneMinusSourceAlpha" },
+    };
+    // Destination (0.2, 0.4, 0.6, 0.5); source colour (0.8, 0.6, 0.2, 0.5).
+    const double dst[4] = { 0.2, 0.4, 0.6, 0.5 }, src[4] = { 0.8, 0.6, 0.2, 0.5 };
+    useColourProgram();
+    context->clear(0, 0, 0, 0);
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        context->setBlendFactors("one", "zero");
+        drawQuads({ { double(i * 3), 0, 3, 32, dst[0], dst[1], dst[2], dst[3] } }, 32, 32);
+        context->setBlendFactors(pairs[i].src, pairs[i].dst);
+        drawQuads({ { double(i * 3), 8, 3, 16, src[0], src[1], src[2], src[3] } }, 32, 32);
+    }
+    auto shot = readBack();
+    // An opaque bitmap keeps the raw colour channels, even where they exceed alpha.
+    auto raw = make<display::BitmapData>(32, 32, false, 0);
+    context->drawToBitmapData(*raw);
+    auto factor = [&](const std::string& name, int c) {
+        if (name == "one") return 1.0;
+        if (name == "zero") return 0.0;
+        if (name == "sourceAlpha") return src[3];
+        if (name == "oneMinusSourceAlpha") return 1 - src[3];
+        if (name == "destinationAlpha") return dst[3];
+        if (name == "destinationColor") return dst[c];
+        if (name == "oneMinusSourceColor") return 1 - src[c];
+        ADD_FAILURE() << name;
+        return 0.0;
+    };
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        uint32_t p = raw->getPixel32(int(i * 3 + 1), 16);
+        double a = channel(shot->getPixel32(int(i * 3 + 1), 16), 24) / 255.0;
+        for (int c = 0; c < 4; ++c) {
+            double expected = std::min(1.0, src[c] * factor(pairs[i].src, c) + dst[c] * factor(pairs[i].dst, c));
+            double actual = c == 3 ? a : channel(p, 16 - 8 * c) / 255.0;
+            EXPECT_NEAR(actual, expected, 0.02) << pairs[i].src << "/" << pairs[i].dst << " channel " << c;
+        }
+    }
+    EXPECT_EQ(testing_support::compareWithGolden(*raw, "runtime/golden/blend_factors.png"), "");
+}
+
+TEST_F(GpuTest, UnknownBlendFactorIsRefused)
+{
+    EXPECT_THROW(context->setBlendFactors("half", "one"), ArgumentError);
+}
+
+TEST_F(GpuTest, ScissorRectangleHasItsOriginAtTheTop)
+{
+    useColourProgram();
+    context->clear(0, 0, 0, 1);
+    geom::Rectangle scissor(4, 2, 10, 6);
+    context->setScissorRectangle(&scissor);
+    drawQuads({ { 0, 0, 32, 32, 1, 0, 0, 1 } }, 32, 32);
+    context->setScissorRectangle(nullptr);
+    auto shot = readBack();
+    EXPECT_EQ(shot->getPixel32(4, 2), 0xFFFF0000u);
+    EXPECT_EQ(shot->getPixel32(13, 7), 0xFFFF0000u);
+    EXPECT_EQ(shot->getPixel32(14, 7), 0xFF000000u);
+    EXPECT_EQ(shot->getPixel32(4, 8), 0xFF000000u);
+    EXPECT_EQ(shot->getPixel32(4, 1), 0xFF000000u);
+    EXPECT_EQ(testing_support::compareWithGolden(*shot, "runtime/golden/scissor.png"), "");
+}
+
+TEST_F(GpuTest, RenderToTextureReadsBackTheRightWayUp)
+{
+    auto target = context->createTexture(16, 16, "bgra", true);
+    useColourProgram();
+    context->setRenderToTexture(target);
+    context->clear(0, 0, 0, 0);
+    drawQuads({ { 0, 0, 16, 4, 1, 0, 0, 1 }, { 0, 12, 16, 4, 0, 0, 1, 1 } }, 16, 16);
+    // A scissored clear-colour quad in the target: scissor rows count from the texture's top too.
+    geom::Rectangle scissor(0, 4, 8, 2);
+    context->setScissorRectangle(&scissor);
+    drawQuads({ { 0, 0, 16, 16, 0, 1, 0, 1 } }, 16, 16);
+    context->setScissorRectangle(nullptr);
+    context->setRenderToBackBuffer();
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    context->setTextureAt(0, target);
+    context->clear(0, 0, 0, 1);
+    drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+    auto shot = readBack();
+    EXPECT_EQ(shot->getPixel32(16, 1), 0xFFFF0000u);
+    EXPECT_EQ(shot->getPixel32(4, 9), 0xFF00FF00u);
+    EXPECT_EQ(shot->getPixel32(20, 9), 0u);
+    EXPECT_EQ(shot->getPixel32(16, 30), 0xFF0000FFu);
+    EXPECT_EQ(testing_support::compareWithGolden(*shot, "runtime/golden/render_to_texture.png"), "");
+}
+
+TEST_F(GpuTest, SampledRenderTargetIsRefused)
+{
+    auto target = context->createTexture(16, 16, "bgra", true);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    context->setRenderToTexture(target);
+    context->setTextureAt(0, target);
+    EXPECT_THROW(drawQuads({ { 0, 0, 16, 16, 1, 1, 1, 1 } }, 16, 16), Error);
+}
+
+TEST_F(GpuTest, MipLevelTakesOnlyTheTopLeftRegionOfALargerBitmap)
+{
+    auto texture = context->createTexture(16, 16, "bgra", false);
+    auto level0 = make<display::BitmapData>(16, 16, true, 0xFF0000FF);
+    texture->uploadFromBitmapData(level0, 0);
+    // The mip chain's canvas keeps the first level's size; only 8x8 of it is level 1.
+    auto canvas = make<display::BitmapData>(16, 16, true, 0xFF00FF00);
+    canvas->fillRect({ 0, 0, 8, 8 }, 0xFFFF0000);
+    texture->uploadFromBitmapData(canvas, 1);
+    for (int level = 2; level <= 4; ++level)
+        texture->uploadFromBitmapData(canvas, level);
+    useTextureProgram(gputest::SAMPLER_NEAREST_MIPNEAREST);
+    context->setTextureAt(0, texture);
+    context->clear(0, 0, 0, 1);
+    drawQuads({ { 0, 0, 8, 8, 1, 1, 1, 1 } }, 32, 32);
+    auto shot = readBack();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(shot->getPixel32(x, y), 0xFFFF0000u) << x << "," << y;
+}
+
+TEST_F(GpuTest, CompressedUploadsMatchTheBgraUploadOfTheSamePicture)
+{
+    auto picture = quadrants(16);
+    std::vector<uint8_t> rgba(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint32_t p = picture->getPixel32(x, y);
+            uint8_t* o = &rgba[(y * 16 + x) * 4];
+            o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = uint8_t(p >> 24);
+        }
+    auto drawContainer = [&](const std::string& format) {
+        auto bytes = gpu::CtfContainer::encode(rgba.data(), 16, 16, format, true);
+        auto texture = context->createTexture(16, 16, format, false);
+        texture->uploadCompressedTextureFromBytes(bytes, 0, false);
+        useTextureProgram(gputest::SAMPLER_NEAREST);
+        context->setTextureAt(0, texture);
+        context->clear(0, 0, 0, 0);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        return readBack();
+    };
+    auto bgra = drawContainer("bgra");
+    auto dxt5 = drawContainer("compressedAlpha");
+    gpu::GpuDevice::forceCpuS3tc = true;
+    auto dxt5Cpu = drawContainer("compressedAlpha");
+    auto dxt1Cpu = drawContainer("compressed");
+    gpu::GpuDevice::forceCpuS3tc = false;
+    auto dxt1 = drawContainer("compressed");
+    EXPECT_EQ(testing_support::compareWithGolden(*bgra, "runtime/golden/compressed_bgra.png"), "");
+    // Flat colour blocks survive block compression almost exactly.
+    EXPECT_EQ(testing_support::compareWithGolden(*dxt5, "runtime/golden/compressed_bgra.png", 12), "");
+    EXPECT_EQ(testing_support::compareWithGolden(*dxt5Cpu, "runtime/golden/compressed_bgra.png", 12), "");
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(dxt1->getPixel32(x, y), dxt1Cpu->getPixel32(x, y)) << x << "," << y;
+    EXPECT_EQ(dxt1->getPixel32(4, 8), 0xFFFF0000u);
+}
+
+TEST_F(GpuTest, MalformedCompressedDataIsRefusedWithoutTouchingTheTexture)
+{
+    auto texture = context->createTexture(16, 16, "compressed", false);
+    std::vector<uint8_t> shortData = { 'C', 'T', 'F', 1, 0, 0, 3, 4, 4, 1, 0, 0, 0, 128 };
+    EXPECT_THROW(texture->uploadCompressedTextureFromBytes(shortData, 0, false), ArgumentError);
+    std::vector<uint8_t> wrongSize = gpu::CtfContainer::encode(std::vector<uint8_t>(8 * 8 * 4, 255).data(), 8, 8, "compressed", false);
+    EXPECT_THROW(texture->uploadCompressedTextureFromBytes(wrongSize, 0, false), ArgumentError);
+    EXPECT_EQ(texture->completeLevels(), 0);
+}
+
+TEST_F(GpuTest, AsynchronousCompressedUploadAnnouncesTextureReadyLater)
+{
+    auto texture = context->createTexture(8, 8, "compressed", false);
+    auto bytes = gpu::CtfContainer::encode(std::vector<uint8_t>(8 * 8 * 4, 200).data(), 8, 8, "compressed", true);
+    int ready = 0;
+    texture->addEventListener("textureReady", Listener::fn([&] { ++ready; }));
+    texture->uploadCompressedTextureFromBytes(bytes, 0, true);
+    EXPECT_EQ(ready, 0);
+    loop().runFrames(1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(texture->completeLevels(), 4);
+}
+
+TEST_F(GpuTest, ContextLossAnnouncesASecondContext)
+{
+    auto gpuStage = stage->gpuStages()[0];
+    int created = 0;
+    gpuStage->addEventListener("gpuContextCreate", Listener::fn([&] { ++created; }));
+    auto texture = context->createTexture(8, 8, "bgra", false);
+    gpuStage->simulateContextLoss();
+    EXPECT_EQ(context->driverInfo(), "Disposed");
+    EXPECT_THROW(texture->uploadFromBitmapData(quadrants()), Error);
+    texture->dispose();
+    loop().runFrames(1);
+    EXPECT_EQ(created, 1);
+    auto fresh = gpuStage->gpuContext();
+    ASSERT_NE(fresh, context);
+    EXPECT_NE(fresh->driverInfo(), "Disposed");
+    fresh->configureBackBuffer(32, 32, 0, false);
+    fresh->clear(1, 0, 0, 1);
+}
+
+TEST_F(GpuTest, BadByteCodeIsRefusedByUpload)
+{
+    auto program = context->createProgram();
+    std::vector<uint8_t> garbage = { 1, 2, 3 };
+    EXPECT_THROW(program->upload(garbage, gputest::colourFragmentProgram()), Error);
+    // A fragment program where the vertex program belongs.
+    EXPECT_THROW(program->upload(gputest::colourFragmentProgram(), gputest::colourFragmentProgram()), Error);
+    // An instruction with an unknown opcode.
+    gputest::Code bad(true);
+    bad.op(0x77, 0, gputest::Code::OUT, { 0, gputest::Code::VARY });
+    EXPECT_THROW(program->upload(gputest::colourVertexProgram(), bad.bytes()), Error);
+}
+
+TEST_F(GpuTest, DrawingWithoutAProgramRaises)
+{
+    auto ib = context->createIndexBuffer(3);
+    std::vector<uint32_t> idx = { 0, 1, 2 };
+    ib->uploadFromVector(std::span<const uint32_t>(idx), 0, 3);
+    EXPECT_THROW(context->drawTriangles(ib), Error);
+}

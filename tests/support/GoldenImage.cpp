@@ -1,0 +1,49 @@
+#include "support/GoldenImage.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ImageCodec.h"
+#include "support/ManualLoop.h"
+
+namespace testing_support {
+
+std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance)
+{
+    using runtime::display::ImageCodec;
+    std::string path = sourcePath("tests/" + relative);
+    const char* update = std::getenv("LUMO_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        auto png = ImageCodec::encodePng(actual);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "golden " + path + " is missing (run with LUMO_UPDATE_GOLDEN=1 to create it)";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto expected = ImageCodec::decode(bytes.data(), bytes.size(), error);
+    if (!expected)
+        return "golden " + path + ": " + error;
+    if (expected->width() != actual.width() || expected->height() != actual.height())
+        return "size differs from " + path;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            uint32_t a = actual.getPixel32(x, y), e = expected->getPixel32(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                int d = static_cast<int>((a >> shift) & 255) - static_cast<int>((e >> shift) & 255);
+                if (d > tolerance || -d > tolerance) {
+                    char text[160];
+                    std::snprintf(text, sizeof text, "pixel (%d, %d) is %08X, golden %s has %08X", x, y, a, relative.c_str(), e);
+                    return text;
+                }
+            }
+        }
+    return {};
+}
+
+}

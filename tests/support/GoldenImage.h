@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace runtime::display {
+class BitmapData;
+}
+
+namespace testing_support {
+
+// Compares a bitmap with tests/<relative> (a PNG) channel by channel, allowing `tolerance`
+// per channel. With LUMO_UPDATE_GOLDEN=1 in the environment the file is (re)written and
+// the comparison passes. Returns an empty string on a match, else what differs.
+std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance = 2);
+
+}
