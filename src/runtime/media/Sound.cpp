@@ -11,6 +11,7 @@
 #include "runtime/events/Event.h"
 #include "runtime/media/AudioOutput.h"
 #include "runtime/media/PcmBuffer.h"
+#include "runtime/net/PercentEncoding.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
 #include "runtime/utils/ByteArray.h"
@@ -24,29 +25,14 @@ constexpr size_t CHUNK = 256 * 1024;
 
 std::string streamError(const std::string& url) { return "Error #2032: Stream Error. URL: " + url; }
 
-// A path from a "file:" URL ("%XX" escapes decoded) or a plain path; empty for other schemes.
+// A path from a "file:" URL or a plain path; empty for other schemes and malformed escapes.
 std::string localPath(const std::string& url)
 {
-    std::string rest;
-    if (url.rfind("file://", 0) == 0)
-        rest = url.substr(7);
-    else if (url.rfind("file:", 0) == 0)
-        rest = url.substr(5);
-    else if (url.find("://") != std::string::npos)
-        return {};
-    else
-        return url;
-    std::string path;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
-            path += static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            path += rest[i];
-        }
+    if (url.rfind("file:", 0) == 0) {
+        std::string_view rest = std::string_view(url).substr(url.rfind("file://", 0) == 0 ? 7 : 5);
+        return net::percentDecode(rest).value_or(std::string());
     }
-    return path;
+    return url.find("://") == std::string::npos ? url : std::string();
 }
 
 // An MPEG audio decoder fed with bytes as they arrive.
@@ -264,7 +250,7 @@ void Sound::finishLoad(bool ok, const std::string& error)
         mLoading->poller = 0;
     }
     mLoading->file.close();
-    mLoading->loader.reset();
+    releaseLoader();
     // Data without a single MPEG audio frame is reported like an unreadable stream.
     if (ok && mPcm->frames() == 0) {
         ok = false;
@@ -276,6 +262,13 @@ void Sound::finishLoad(bool ok, const std::string& error)
         events::IOErrorEvent ioError(events::IOErrorEvent::IO_ERROR, error.empty() ? streamError(mUrl) : error, 2032);
         dispatchEvent(ioError);
     }
+}
+
+void Sound::releaseLoader()
+{
+    // The loader may be dispatching the event that ended the load; it goes on a later turn.
+    if (mLoading->loader)
+        MainLoop::instance().post([loader = std::move(mLoading->loader)] {});
 }
 
 void Sound::loadCompressedDataFromByteArray(utils::ByteArray& bytes, uint32_t bytesLength)
@@ -300,7 +293,7 @@ void Sound::close()
     }
     if (mLoading && mLoading->loader) {
         mLoading->loader->close();
-        mLoading->loader.reset();
+        releaseLoader();
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void feed(const uint8_t* data, size_t size);
     void finishLoad(bool ok, const std::string& error);
     void pumpFile();
+    void releaseLoader();
 
     std::shared_ptr<PcmBuffer> mPcm;
     std::unique_ptr<Loading> mLoading;
