@@ -1,5 +1,6 @@
 #include "runtime/text/StageText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -74,13 +75,28 @@ void StageText::setViewPort(const geom::Rectangle& rect)
     if (!(rect.width >= 0) || !(rect.height >= 0))
         throw RangeError("The Rectangle value is not valid.");
     mViewPort = rect;
-    if (mField) {
-        mField->setX(rect.x);
-        mField->setY(rect.y);
-        mField->setWidth(rect.width);
-        mField->setHeight(rect.height);
-    }
+    placeField();
     readyCheck();
+}
+
+double StageText::textOffset() const
+{
+    // A single line sits in the middle of its view port, as native entries show it.
+    if (mMultiline)
+        return 0;
+    double line = TextEngine::instance().lineHeight(mFontSize) + 4;
+    return std::max(0.0, std::floor((mViewPort.height - line) / 2));
+}
+
+void StageText::placeField()
+{
+    if (!mField)
+        return;
+    double offset = textOffset();
+    mField->setX(mViewPort.x);
+    mField->setY(mViewPort.y + offset);
+    mField->setWidth(mViewPort.width);
+    mField->setHeight(mViewPort.height - offset);
 }
 
 void StageText::readyCheck()
@@ -136,6 +152,7 @@ void StageText::setFontSize(int32_t value)
 {
     mFontSize = value;
     applyFormat();
+    placeField();
 }
 
 void StageText::setFontWeight(std::string value)
@@ -202,7 +219,7 @@ void StageText::drawViewPortToBitmapData(display::BitmapData* bitmap)
     if (bitmap->width() != static_cast<int>(mViewPort.width) || bitmap->height() != static_cast<int>(mViewPort.height))
         throw ArgumentError("The bitmap's width or height is different from view port's width or height.");
     if (mField)
-        mField->renderTo(bitmap->pixels(), bitmap->width(), bitmap->height(), bitmap->width(), 0, 0);
+        mField->renderTo(bitmap->pixels(), bitmap->width(), bitmap->height(), bitmap->width(), 0, textOffset());
 }
 
 void StageText::dispose()

@@ -92,6 +92,8 @@ private:
     void applyFormat();
     void forward(events::Event* event);
     void readyCheck();
+    double textOffset() const;
+    void placeField();
 
     Ref<TextField> mField;
     display::Stage* mStage = nullptr;

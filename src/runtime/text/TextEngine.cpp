@@ -135,13 +135,13 @@ struct TextEngine::Impl {
         return m;
     }
 
-    const Glyph& glyph(uint32_t codePoint, const TextStyle& style, bool withBitmap)
+    const Glyph& glyph(uint32_t codePoint, const TextStyle& style)
     {
         int64_t key = sizeKey(style.size);
         uint64_t id = (static_cast<uint64_t>(codePoint) << 32) ^ (static_cast<uint64_t>(key) << 2)
             ^ (style.bold ? 1 : 0) ^ (style.italic ? 2 : 0);
         auto found = glyphs.find(id);
-        if (found != glyphs.end() && (!withBitmap || found->second.rows >= 0))
+        if (found != glyphs.end())
             return found->second;
         Glyph g;
         if (!load(codePoint, style, key, g)) {
@@ -208,6 +208,12 @@ TextEngine::~TextEngine() { delete mImpl; }
 
 bool TextEngine::hasFont() const { return mImpl->face != nullptr; }
 
+double TextEngine::lineHeight(double size)
+{
+    Metrics m = mImpl->metricsFor(size);
+    return m.ascent + m.descent;
+}
+
 TextLayout TextEngine::layout(const std::u16string& text, const std::vector<uint16_t>& styleOf,
     const std::vector<TextStyle>& styles, double wrapWidth, double boxWidth)
 {
@@ -249,7 +255,7 @@ TextLayout TextEngine::layout(const std::u16string& text, const std::vector<uint
             int units = 1;
             uint32_t cp = codePointAt(text, end, units);
             const TextStyle& style = styleAt(end);
-            double advance = mImpl->glyph(cp, style, false).advance + style.letterSpacing;
+            double advance = mImpl->glyph(cp, style).advance + style.letterSpacing;
             if (previous)
                 x += mImpl->kerning(previous, cp, style);
             bool space = isSpace(cp);
@@ -353,7 +359,7 @@ void TextEngine::render(const TextLayout& layout, const std::u16string& text, co
         double penX = originX + line.x + box.x;
         const uint32_t rgb = style.color & 0xFFFFFF;
         if (!isSpace(cp)) {
-            const Glyph& g = mImpl->glyph(cp, style, true);
+            const Glyph& g = mImpl->glyph(cp, style);
             int gx = static_cast<int>(std::lround(penX)) + g.left;
             int gy = static_cast<int>(std::lround(baseline)) - g.top;
             for (int row = 0; row < g.rows; ++row) {

@@ -58,6 +58,8 @@ public:
     static TextEngine& instance();
 
     bool hasFont() const;
+    // Ascent plus descent of one line of the given size.
+    double lineHeight(double size);
 
     // Lays out `text` with one style index per unit. A negative wrap width never wraps;
     // `boxWidth` places centred and right-aligned lines.

@@ -523,12 +523,16 @@ void TextField::typeKey(events::KeyboardEvent& event)
         replaceRange(begin, begin == end ? end + unitsAfter(end) : end, u"");
         changed();
         break;
-    case KEY_LEFT:
-        setSelection(begin == end ? std::max(0, begin - unitsBefore(begin)) : begin, begin == end ? std::max(0, begin - unitsBefore(begin)) : begin);
+    case KEY_LEFT: {
+        int32_t to = begin == end ? std::max(0, begin - unitsBefore(begin)) : begin;
+        setSelection(to, to);
         break;
-    case KEY_RIGHT:
-        setSelection(begin == end ? std::min(length(), end + unitsAfter(end)) : end, begin == end ? std::min(length(), end + unitsAfter(end)) : end);
+    }
+    case KEY_RIGHT: {
+        int32_t to = begin == end ? std::min(length(), end + unitsAfter(end)) : end;
+        setSelection(to, to);
         break;
+    }
     case KEY_HOME:
         setSelection(0, 0);
         break;
