@@ -17,6 +17,8 @@ constexpr const char* FONT_PATHS[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 };
 
+constexpr size_t MAX_CACHED_GLYPHS = 16384;
+
 struct Glyph {
     double advance = 0;
     int left = 0;
@@ -143,6 +145,9 @@ struct TextEngine::Impl {
         auto found = glyphs.find(id);
         if (found != glyphs.end())
             return found->second;
+        // Many sizes of a large character set would grow the cache without end.
+        if (glyphs.size() >= MAX_CACHED_GLYPHS)
+            glyphs.clear();
         Glyph g;
         if (!load(codePoint, style, key, g)) {
             // No font: an estimate keeps sizes stable.
