@@ -10,6 +10,7 @@
 #include "runtime/utils/ByteArray.h"
 #include "support/HttpServer.h"
 #include "support/ManualLoop.h"
+#include "support/TempDir.h"
 
 using namespace runtime;
 using namespace runtime::media;
@@ -155,6 +156,34 @@ TEST_F(SoundTest, PlaybackStartedWhileLoadingWaitsForData)
     EXPECT_FALSE(complete);
     loop().advance(200);
     EXPECT_TRUE(complete);
+}
+
+TEST_F(SoundTest, LongFileStreamsInWhilePlaybackWaitsForItsBuffer)
+{
+    // Forty-eight copies of the tone: 72 seconds of sound, loaded over several loop turns.
+    testing_support::TempDir dir;
+    std::string one = readFile(STEREO_1500), many;
+    for (int i = 0; i < 48; ++i)
+        many += one;
+    testing_support::TempDir::write(dir / "long.mp3", many);
+
+    auto sound = make<Sound>(make<URLRequest>(dir / "long.mp3"), make<SoundLoaderContext>(2000));
+    LoadEvents events(*sound);
+    auto channel = sound->play();
+    loop().iterate();
+    EXPECT_EQ(events.lines.size(), 1u);
+    EXPECT_LT(sound->bytesLoaded(), sound->bytesTotal());
+    EXPECT_TRUE(sound->isBuffering() || sound->length() >= 2000);
+    double partial = sound->length();
+    EXPECT_GT(partial, 0);
+
+    loop().runFrames(10);
+    ASSERT_EQ(events.lines.back(), "complete");
+    EXPECT_GT(events.lines.size(), 3u);
+    EXPECT_GT(sound->length(), partial);
+    EXPECT_NEAR(sound->length(), 48 * 1500, 48 * 100);
+    EXPECT_FALSE(sound->isBuffering());
+    EXPECT_GT(channel->position(), 0);
 }
 
 TEST_F(SoundTest, MissingFileIsAnIOErrorAndCloseNeedsAnOpenStream)
