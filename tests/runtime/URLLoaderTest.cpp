@@ -259,3 +259,16 @@ TEST(URLVariablesTest, MalformedTextRaisesAndChangesNothing)
     }
     EXPECT_EQ(vars.toString(), "keep=1");
 }
+
+TEST(URLLoaderTest, UntrustedCertificateFailsBeforeTheRequestIsSent)
+{
+    HttpServer server(HttpServer::Transport::SelfSignedTls);
+    server.serve("GET", "/secret", "must not be read");
+    auto loader = make<URLLoader>();
+    Recorder events(*loader);
+    loader->load(make<URLRequest>(server.url("/secret")));
+    ASSERT_TRUE(runUntilFinished(events));
+    EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "ioError 2032" }));
+    EXPECT_FALSE(loader->requestSent());
+    EXPECT_EQ(server.requestCount(), 0u);
+}

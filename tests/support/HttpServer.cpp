@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
@@ -13,7 +15,11 @@
 namespace testing_support {
 
 struct HttpServer::Impl {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
+    bool tls = false;
+
+    explicit Impl(std::unique_ptr<httplib::Server> s, bool secure) : owned(std::move(s)), server(*owned), tls(secure) {}
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
@@ -52,7 +58,35 @@ std::string HttpServer::Request::header(const std::string& name) const
     return {};
 }
 
-HttpServer::HttpServer() : mImpl(std::make_unique<Impl>())
+namespace {
+
+// A fresh key and a certificate for 127.0.0.1 signed by that key.
+std::unique_ptr<httplib::Server> selfSignedServer()
+{
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    if (!server->is_valid())
+        throw std::runtime_error("HttpServer: TLS set-up failed");
+    return server;
+}
+
+}
+
+HttpServer::HttpServer(Transport transport)
+    : mImpl(std::make_unique<Impl>(transport == Transport::SelfSignedTls ? selfSignedServer() : std::make_unique<httplib::Server>(),
+          transport == Transport::SelfSignedTls))
 {
     auto handler = [impl = mImpl.get()](const httplib::Request& in, httplib::Response& out) { impl->handle(in, out); };
     // One request per connection, so stopping never waits out a keep-alive. The wait for the
@@ -82,7 +116,7 @@ int HttpServer::port() const { return mImpl->port; }
 
 std::string HttpServer::url(std::string_view path) const
 {
-    return "http://127.0.0.1:" + std::to_string(mImpl->port) + std::string(path);
+    return (mImpl->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(mImpl->port) + std::string(path);
 }
 
 void HttpServer::on(const std::string& method, const std::string& path, Handler handler)

@@ -35,13 +35,16 @@ public:
 
     using Handler = std::function<Response(const Request&)>;
 
-    HttpServer();
+    enum class Transport { Plain, SelfSignedTls };
+
+    // SelfSignedTls serves https with a certificate no client trusts.
+    explicit HttpServer(Transport transport = Transport::Plain);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     int port() const;
-    // "http://127.0.0.1:<port>" + path.
+    // "http://127.0.0.1:<port>" + path ("https://" for TLS).
     std::string url(std::string_view path = "/") const;
 
     void on(const std::string& method, const std::string& path, Handler handler);
