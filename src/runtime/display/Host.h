@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "runtime/Object.h"
@@ -38,12 +39,19 @@ public:
     // Drains SDL's queue through handleSdlEvent.
     void pumpEvents();
 
+    // Text typed into the window (UTF-8), for the native text entry.
+    static inline std::function<void(const std::string&)> textInputHook;
+
     // Internal: shows the frame (back buffer and native overlay) in the window.
     void showFrame();
 
 private:
     Host() = default;
+
+public:
     struct Impl;
+
+private:
     Impl* mImpl = nullptr;
 };
 

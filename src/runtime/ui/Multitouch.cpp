@@ -1,0 +1,32 @@
+#include "runtime/ui/Multitouch.h"
+
+namespace runtime::ui {
+
+namespace {
+
+struct State {
+    std::string inputMode = "gesture";
+    bool supportsTouchEvents = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+}
+
+std::string Multitouch::inputMode() { return state().inputMode; }
+
+void Multitouch::setInputMode(const std::string& value)
+{
+    if (value == "none" || value == "touchPoint" || value == "gesture")
+        state().inputMode = value;
+}
+
+bool Multitouch::supportsTouchEvents() { return state().supportsTouchEvents; }
+void Multitouch::setSupportsTouchEvents(bool value) { state().supportsTouchEvents = value; }
+int Multitouch::maxTouchPoints() { return state().supportsTouchEvents ? 10 : 0; }
+
+}
