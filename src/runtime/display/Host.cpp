@@ -16,6 +16,7 @@
 #include "runtime/events/TouchEvent.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/gpu/GpuDevice.h"
+#include "runtime/text/TextInput.h"
 #include "runtime/ui/Keyboard.h"
 #include "runtime/ui/Multitouch.h"
 
@@ -286,13 +287,16 @@ void Host::handleSdlEvent(const void* sdlEvent)
         bool back = event.keyCode() == ui::Keyboard::BACK;
         auto* target = stage.focus();
         bool proceed = target ? target->dispatchEvent(event) : stage.dispatchEvent(event);
-        if (back && proceed && e.type == SDL_KEYDOWN)
-            stage.setFocus(nullptr);
+        if (proceed && e.type == SDL_KEYDOWN) {
+            if (back)
+                stage.setFocus(nullptr);
+            else
+                text::TextInput::key(event);
+        }
         return;
     }
     case SDL_TEXTINPUT:
-        if (textInputHook)
-            textInputHook(e.text.text);
+        text::TextInput::text(e.text.text);
         return;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "runtime/Object.h"
@@ -38,9 +37,6 @@ public:
     void handleSdlEvent(const void* sdlEvent);
     // Drains SDL's queue through handleSdlEvent.
     void pumpEvents();
-
-    // Text typed into the window (UTF-8), for the native text entry.
-    static inline std::function<void(const std::string&)> textInputHook;
 
     // Internal: shows the frame (back buffer and native overlay) in the window.
     void showFrame();
