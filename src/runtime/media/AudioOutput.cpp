@@ -25,12 +25,12 @@ AudioOutput& AudioOutput::instance()
 void AudioOutput::add(const Ref<SoundChannel>& channel)
 {
     MainLoop& loop = MainLoop::instance();
-    if (!mPoller) {
-        mLast = loop.now();
+    if (!mPoller)
         mPoller = loop.addPoller([this] { poll(); });
-    }
-    if (!mTriedDevice && !loop.manualClock())
+    // Only a windowed run plays aloud: headless runs and the manual clock of tests are silent.
+    if (!mTriedDevice && !loop.manualClock() && SDL_WasInit(SDL_INIT_VIDEO))
         openDevice();
+    channel->startClock(loop.now());
     mChannels.push_back(channel);
 }
 
@@ -61,13 +61,11 @@ void AudioOutput::openDevice()
 void AudioOutput::poll()
 {
     double now = MainLoop::instance().now();
-    double elapsed = std::max(0.0, now - mLast);
-    mLast = now;
     // A snapshot: completion listeners may start or stop channels.
     std::vector<Ref<SoundChannel>> channels = mChannels;
     std::vector<Ref<SoundChannel>> ended;
     for (const Ref<SoundChannel>& channel : channels)
-        if (channel->playing() && channel->advance(elapsed))
+        if (channel->playing() && channel->advance(now))
             ended.push_back(channel);
     if (mDevice)
         queueAudio(now);
@@ -80,6 +78,11 @@ void AudioOutput::poll()
 
 void AudioOutput::queueAudio(double now)
 {
+    // A device that stopped consuming (unplugged, suspended) must not pile samples up.
+    if (SDL_GetQueuedAudioSize(mDevice) > DEVICE_RATE * 2 * sizeof(int16_t) / 2) {
+        mQueuedUntil = now;
+        return;
+    }
     double from = std::max(mQueuedUntil, now);
     double to = now + LEAD_MS;
     if (to <= from)

@@ -31,7 +31,6 @@ private:
     uint32_t mPoller = 0;
     uint32_t mDevice = 0;
     bool mTriedDevice = false;
-    double mLast = 0;
     double mQueuedUntil = 0;
 };
 

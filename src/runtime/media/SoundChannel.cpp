@@ -38,8 +38,10 @@ void SoundChannel::stop()
     AudioOutput::instance().remove(this);
 }
 
-bool SoundChannel::advance(double ms)
+bool SoundChannel::advance(double now)
 {
+    const double ms = std::max(0.0, now - mClock);
+    mClock = now;
     const double available = static_cast<double>(mPcm->frames());
     const double rate = mPcm->rate;
     if (mStalled) {

@@ -32,8 +32,9 @@ public:
     // Internal, from the audio output.
     bool playing() const { return mPlaying; }
     bool stalled() const { return mStalled; }
-    // Moves the position by `ms` of clock time; returns true when the playback ended.
-    bool advance(double ms);
+    void startClock(double now) { mClock = now; }
+    // Moves the position to the clock time `now`; returns true when the playback ended.
+    bool advance(double now);
     // Adds `count` stereo frames at `rate`, starting `aheadMs` after the current position.
     void mixInto(int32_t* out, size_t count, int rate, double aheadMs) const;
 
@@ -46,6 +47,7 @@ private:
     double mPan;
     bool mPlaying = true;
     bool mStalled = false;
+    double mClock = 0;
 };
 
 }

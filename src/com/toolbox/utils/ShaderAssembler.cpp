@@ -530,8 +530,7 @@ Ref<ByteArray> ShaderAssembler::assemble(const std::string& mode, const std::str
     }
 
     if (!_error.empty()) {
-        // Without a program line (bad mode on an empty text) the split text still has one line.
-        _error += "\n  at line " + std::to_string(i) + " " + (i < lines.size() ? lines[i] : std::string());
+        _error += "\n  at line " + std::to_string(i) + " " + lines.at(i);
         out.bytes.clear();
         if (tracing)
             trace(_error);
