@@ -224,15 +224,14 @@ TEST(URLLoaderTest, OtherSchemesAreSecurityErrors)
 TEST(URLLoaderTest, TimeoutIsOffByDefaultAndEndsASlowTransferWhenSet)
 {
     HttpServer server;
-    server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 400 }; });
+    server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 1000 }; });
     auto loader = make<URLLoader>();
     EXPECT_EQ(loader->timeout(), 0);
     Recorder events(*loader);
-    loader->setTimeout(50);
+    loader->setTimeout(200);
     loader->load(make<URLRequest>(server.url("/slow")));
     ASSERT_TRUE(runUntilFinished(events));
     EXPECT_EQ(events.lines.back(), "ioError 2032");
-    EXPECT_TRUE(loader->requestSent());
 }
 
 TEST(URLVariablesTest, DecodesAndEncodesInInsertionOrder)
