@@ -86,12 +86,11 @@ TEST(Amf3Test, EncodesScalarsAndContainersExactly)
     EXPECT_EQ(decode({ 0x04, 0xFF, 0xFF, 0xFF, 0xFF }).toInt32(), -1);
 }
 
-TEST(Amf3Test, ReferencesKeepSharingAndCycles)
+TEST(Amf3Test, ReferencesKeepSharing)
 {
     Value shared = Value::newArray({ Value("x") });
     Value inner = object({ { "name", Value("card") }, { "list", shared } });
     Value root = object({ { "first", inner }, { "second", inner }, { "list", shared }, { "again", object({ { "name", Value("card") } }) } });
-    root.set("self", root);
     auto bytes = runtime::make<ByteArray>(Bytes { 1, 2, 3 });
     auto date = runtime::make<runtime::Date>(1393981623250.0);
     root.set("bytes", Value(bytes));
@@ -105,7 +104,6 @@ TEST(Amf3Test, ReferencesKeepSharingAndCycles)
 
     EXPECT_EQ(back["first"].objectRef(), back["second"].objectRef());
     EXPECT_EQ(back["first"]["list"].arrayRef(), back["list"].arrayRef());
-    EXPECT_EQ(back["self"].objectRef(), back.objectRef());
     EXPECT_EQ(back["again"]["name"].asString(), "card");
     auto decodedBytes = back["bytes"].as<ByteArray>();
     ASSERT_TRUE(decodedBytes);
@@ -119,11 +117,20 @@ TEST(Amf3Test, ReferencesKeepSharingAndCycles)
     std::vector<std::string> keys;
     for (const auto& [k, v] : back.asObject().entries())
         keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string> { "first", "second", "list", "again", "self", "bytes", "bytesAgain", "date", "dateAgain" }));
+    EXPECT_EQ(keys, (std::vector<std::string> { "first", "second", "list", "again", "bytes", "bytesAgain", "date", "dateAgain" }));
+}
 
-    // Break the cycles so the test leaks nothing.
-    back.asObject().clear();
+TEST(Amf3Test, CyclicDataIsRefusedBothWays)
+{
+    // Reference-counted values holding themselves would never be freed.
+    Value root = Value::newObject();
+    Value list = Value::newArray({ root });
+    root.set("list", list);
+    EXPECT_THROW(encode(root), runtime::TypeError);
     root.asObject().clear();
+
+    ByteArray selfArray(Bytes { 0x09, 0x03, 0x01, 0x09, 0x00 });
+    EXPECT_THROW(selfArray.readObject(), runtime::Error);
 }
 
 TEST(Amf3Test, KindsWithoutAValueFormDecodeToTheirNearestValue)
@@ -228,6 +235,8 @@ TEST(Amf3Test, MalformedInputRaisesACleanError)
         { "date cut short", { 0x08, 0x01, 0x3F } },
         { "unterminated dynamic object", { 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01 } },
         { "reference to an object being read as a string key", { 0x0A, 0x0B, 0x01, 0x04 } },
+        { "array containing itself", { 0x09, 0x03, 0x01, 0x09, 0x00 } },
+        { "object containing itself", { 0x0A, 0x0B, 0x01, 0x03, 'a', 0x0A, 0x00, 0x01 } },
         { "nesting deeper than the limit", deep },
     };
     for (const Case& c : cases) {
@@ -269,4 +278,39 @@ TEST(Amf3Test, ManyMembersDecodeInLinearTime)
     Value back = decode(bytes);
     EXPECT_EQ(back.asObject().size(), 200000u);
     EXPECT_EQ(back["k199999"].toInt32(), 199999);
+}
+
+TEST(Amf3Test, EveryTruncationAndByteChangeIsDecodedOrRefusedCleanly)
+{
+    Amf3Writer w;
+    Value row = object({ { "id", Value(7) }, { "name", Value("名字") }, { "rate", Value(0.5) } });
+    Value root = object({ { "rows", Value::newArray({ row, row, object({ { "id", Value(8) }, { "name", Value("名字") } }) }) },
+        { "bytes", Value(runtime::make<ByteArray>(Bytes { 1, 2 })) }, { "when", Value(runtime::make<runtime::Date>(5.0)) } });
+    w.writeValue(root);
+    const int32_t ints[] = { 1, -2 };
+    w.writeIntVector(ints);
+    w.writeDictionary({ { Value("k"), row } });
+    w.writeTypedObject("T", { "id" }, row.asObject(), true);
+    const Bytes good = w.take();
+
+    auto decodeAll = [](const Bytes& bytes) {
+        Amf3Reader r(bytes.data(), bytes.size());
+        for (int i = 0; i < 4; ++i)
+            r.readValue();
+    };
+    decodeAll(good);
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+        Bytes prefix(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut));
+        EXPECT_THROW(decodeAll(prefix), runtime::Error) << "cut at " << cut;
+    }
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (uint8_t b : { uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF), static_cast<uint8_t>(good[i] ^ 0x01) }) {
+            Bytes changed = good;
+            changed[i] = b;
+            try {
+                decodeAll(changed);
+            } catch (const runtime::Error&) {
+            }
+        }
+    }
 }

@@ -127,10 +127,21 @@ const Value& Amf3Reader::objectRef(uint32_t header)
     uint32_t index = header >> 1;
     if (index >= mObjects.size())
         fail("object reference " + std::to_string(index) + " out of range");
+    // Values are reference-counted, so a container holding itself could never be freed;
+    // hostile input could leak memory with every message.
+    if (mOpen[index])
+        fail("object " + std::to_string(index) + " refers to itself (cyclic data is not supported)");
     const Value& v = mObjects[index];
     if (v.isString())
         charge(v.asString().size());
     return v;
+}
+
+size_t Amf3Reader::addObject(const Value& value, bool open)
+{
+    mObjects.push_back(value);
+    mOpen.push_back(open);
+    return mObjects.size() - 1;
 }
 
 Value Amf3Reader::readValue(int depth)
@@ -186,7 +197,7 @@ Value Amf3Reader::readXml(int)
     if (!(header & 1))
         return objectRef(header);
     Value text(readRawText(header >> 1));
-    mObjects.push_back(text);
+    addObject(text, false);
     return text;
 }
 
@@ -196,7 +207,7 @@ Value Amf3Reader::readDate()
     if (!(header & 1))
         return objectRef(header);
     Value date(make<Date>(readDouble()));
-    mObjects.push_back(date);
+    addObject(date, false);
     return date;
 }
 
@@ -210,16 +221,17 @@ Value Amf3Reader::readArray(int depth)
     std::string key = readString();
     if (key.empty()) {
         Value array = Value::newArray();
-        mObjects.push_back(array);
+        size_t slot = addObject(array, true);
         ValueArray& items = array.asArray();
         items.reserve(dense);
         for (uint32_t i = 0; i < dense; ++i)
             items.push_back(readValue(depth));
+        mOpen[slot] = false;
         return array;
     }
     // Named members make it an object: the names first, then the dense part by index.
     Value object = Value::newObject();
-    mObjects.push_back(object);
+    size_t slot = addObject(object, true);
     detail::ObjectBuilder builder(object.asObject());
     while (!key.empty()) {
         Value v = readValue(depth);
@@ -228,6 +240,7 @@ Value Amf3Reader::readArray(int depth)
     }
     for (uint32_t i = 0; i < dense; ++i)
         builder.set(std::to_string(i), readValue(depth));
+    mOpen[slot] = false;
     return object;
 }
 
@@ -261,7 +274,7 @@ Value Amf3Reader::readObject(int depth)
     Traits shape = *traits;
     needCount(shape.sealed.size(), 1);
     Value object = Value::newObject();
-    mObjects.push_back(object);
+    size_t slot = addObject(object, true);
     object.asObject().entries().reserve(shape.sealed.size() + (shape.dynamic ? 8 : 0));
     detail::ObjectBuilder builder(object.asObject());
     for (const std::string& name : shape.sealed) {
@@ -274,6 +287,7 @@ Value Amf3Reader::readObject(int depth)
             builder.set(std::move(key), std::move(v));
         }
     }
+    mOpen[slot] = false;
     return object;
 }
 
@@ -286,7 +300,7 @@ Value Amf3Reader::readByteArray()
     needCount(size, 1);
     Value bytes(make<ByteArray>(mData + mPos, size));
     mPos += size;
-    mObjects.push_back(bytes);
+    addObject(bytes, false);
     return bytes;
 }
 
@@ -302,14 +316,15 @@ Value Amf3Reader::readVector(uint8_t marker, int depth)
     if (marker == kVectorObject) {
         readString(); // element type name
         needCount(count, 1);
-        mObjects.push_back(array);
+        size_t slot = addObject(array, true);
         items.reserve(count);
         for (uint32_t i = 0; i < count; ++i)
             items.push_back(readValue(depth));
+        mOpen[slot] = false;
         return array;
     }
     needCount(count, marker == kVectorDouble ? 8 : 4);
-    mObjects.push_back(array);
+    addObject(array, false);
     items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         if (marker == kVectorInt)
@@ -331,7 +346,7 @@ Value Amf3Reader::readDictionary(int depth)
     readU8(); // weak-keys flag
     needCount(count, 2);
     Value object = Value::newObject();
-    mObjects.push_back(object);
+    size_t slot = addObject(object, true);
     detail::ObjectBuilder builder(object.asObject());
     for (uint32_t i = 0; i < count; ++i) {
         Value key = readValue(depth);
@@ -340,6 +355,7 @@ Value Amf3Reader::readDictionary(int depth)
         Value v = readValue(depth);
         builder.set(std::move(name), std::move(v));
     }
+    mOpen[slot] = false;
     return object;
 }
 

@@ -17,7 +17,8 @@ namespace runtime::utils {
 // text; date -> Date instance; byte array -> ByteArray instance; dense array -> Array; array
 // with named members -> Object (named members first, then "0", "1", ...); object, sealed or
 // dynamic -> Object (class name dropped); vectors -> Array; dictionary -> Object keyed by the
-// keys' text. Externalizable objects cannot be decoded and raise Error.
+// keys' text. Externalizable objects cannot be decoded and raise Error, and so does cyclic
+// data (a container referring to itself), which reference-counted values could never free.
 //
 // Hostile input is bounded: lengths and counts are checked against the bytes left, references
 // against their tables, nesting against maxDepth, and the text the stream expands into
@@ -46,6 +47,8 @@ private:
     std::string readString();
     std::string readRawText(size_t size);
     const Value& objectRef(uint32_t header);
+    // Enters a value in the object table; an open container is one still being read.
+    size_t addObject(const Value& value, bool open);
     void needCount(size_t count, size_t bytesEach) const;
     void charge(size_t bytes);
 
@@ -63,6 +66,7 @@ private:
     size_t mCharged = 0;
     std::vector<std::string> mStrings;
     std::vector<Value> mObjects;
+    std::vector<bool> mOpen;
     std::vector<Traits> mTraits;
 };
 

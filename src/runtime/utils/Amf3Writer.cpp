@@ -102,6 +102,12 @@ bool Amf3Writer::writeObjectRef(const void* identity)
 
 void Amf3Writer::writeValue(const Value& value) { writeValue(value, 0); }
 
+void Amf3Writer::refuseCycle(const void* identity) const
+{
+    if (mOpen.count(identity))
+        throw TypeError("AMF3: cyclic data cannot be written");
+}
+
 void Amf3Writer::writeValue(const Value& value, int depth)
 {
     if (depth > maxDepth)
@@ -124,16 +130,28 @@ void Amf3Writer::writeValue(const Value& value, int depth)
         writeU8(0x06);
         writeString(value.asString());
         return;
-    case Value::Type::Array:
+    case Value::Type::Array: {
+        const void* identity = value.arrayRef().get();
+        refuseCycle(identity);
         writeU8(0x09);
-        if (!writeObjectRef(value.arrayRef().get()))
+        if (!writeObjectRef(identity)) {
+            mOpen.insert(identity);
             writeArray(value.asArray(), depth + 1);
+            mOpen.erase(identity);
+        }
         return;
-    case Value::Type::Object:
+    }
+    case Value::Type::Object: {
+        const void* identity = value.objectRef().get();
+        refuseCycle(identity);
         writeU8(0x0A);
-        if (!writeObjectRef(value.objectRef().get()))
+        if (!writeObjectRef(identity)) {
+            mOpen.insert(identity);
             writeDynamicObject(value.asObject(), depth + 1);
+            mOpen.erase(identity);
+        }
         return;
+    }
     case Value::Type::Instance:
         break;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Value.h"
@@ -14,7 +15,7 @@ namespace runtime::utils {
 // Encodes values in AMF3 (the body of ByteArray.writeObject), sharing repeated strings,
 // objects and traits through references. Numbers that are whole and fit 29 bits are written
 // as integers, as the platform does. ByteArray, Date and XML instances have their own kinds;
-// other instances raise TypeError.
+// other instances raise TypeError, as does a container that contains itself.
 // The typed writes reach the kinds a Value has no form of (vectors, dictionaries, typed
 // objects, XML), for fixtures and tools. Successive writes share the reference tables.
 class Amf3Writer {
@@ -50,6 +51,8 @@ private:
     // Writes a reference and returns true when `identity` was written before; otherwise
     // enters it in the object table.
     bool writeObjectRef(const void* identity);
+    // The reader refuses cycles (see Amf3Reader), so the writer never produces them.
+    void refuseCycle(const void* identity) const;
     void writeTraits(const std::string& key, std::string_view className, const std::vector<std::string>& sealed, bool dynamic);
     void writeArray(const ValueArray& items, int depth);
     void writeDynamicObject(const ValueObject& object, int depth);
@@ -58,6 +61,7 @@ private:
     std::unordered_map<std::string, uint32_t> mStrings;
     std::unordered_map<const void*, uint32_t> mObjects;
     std::unordered_map<std::string, uint32_t> mTraits;
+    std::unordered_set<const void*> mOpen;
     uint32_t mObjectCount = 0;
 };
 
