@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Ecma.h"
@@ -250,8 +251,20 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
 
 void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha)
 {
-    (void)support;
-    (void)parentAlpha;
+    const double alpha = parentAlpha * this->alpha();
+    const size_t numChildren = mChildren.size();
+    const std::string blendMode = support.blendMode();
+    for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
+        DisplayObject* child = mChildren[i].get();
+        if (!child->hasVisibleArea())
+            continue;
+        support.pushMatrix();
+        support.transformMatrix(*child);
+        support.setBlendMode(child->blendMode());
+        child->render(support, alpha);
+        support.setBlendMode(blendMode);
+        support.popMatrix();
+    }
 }
 
 void DisplayObjectContainer::broadcastEvent(events::Event& event)

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/EventDispatcher.h"
+#include "runtime/geom/Rectangle.h"
+
+namespace runtime::display {
+class GpuStage;
+class Sprite;
+class Stage;
+}
+
+namespace runtime::events {
+class Event;
+class ErrorEvent;
+class KeyboardEvent;
+}
+
+namespace runtime::gpu {
+class GpuContext;
+class GpuProgram;
+}
+
+namespace runtime::utils {
+class ByteArray;
+}
+
+namespace engine::animation {
+class Juggler;
+}
+
+namespace engine::display {
+class DisplayObject;
+class Stage;
+}
+
+namespace engine::events {
+class TouchProcessor;
+}
+
+namespace engine::core {
+
+class RenderSupport;
+
+// How the engine makes its root object once the GPU context exists.
+struct RootClass {
+    std::function<runtime::Ref<runtime::Object>()> create;
+    std::string name;
+
+    template <class T>
+    static RootClass of(std::string name)
+    {
+        return { [] { return std::static_pointer_cast<runtime::Object>(runtime::make<T>()); }, std::move(name) };
+    }
+    explicit operator bool() const { return static_cast<bool>(create); }
+};
+
+// The engine root: binds the display tree to the native stage and the GPU context, and
+// turns every native frame into touches, the enter-frame broadcast, animation and drawing.
+class Engine : public events::EventDispatcher {
+public:
+    static constexpr const char* VERSION = "1.3";
+
+    Engine(RootClass rootClass, runtime::Ref<runtime::display::Stage> stage,
+        const runtime::geom::Rectangle* viewPort = nullptr, runtime::Ref<runtime::display::GpuStage> gpuStage = nullptr,
+        const std::string& renderMode = "auto", const std::string& profile = "baselineConstrained");
+    ~Engine() override;
+
+    std::string className() const override { return "engine.core::Engine"; }
+
+    void dispose();
+    void start();
+    void stop();
+    void nextFrame();
+    void advanceTime(double passedTime);
+    void render();
+    void makeCurrent();
+
+    // --- program registry ---
+    void registerProgram(const std::string& name, const runtime::Ref<runtime::utils::ByteArray>& vertexProgram,
+        const runtime::Ref<runtime::utils::ByteArray>& fragmentProgram);
+    void deleteProgram(const std::string& name);
+    const runtime::Ref<runtime::gpu::GpuProgram>& getProgram(std::string_view name) const;
+    bool hasProgram(std::string_view name) const;
+
+    bool isStarted() const { return mStarted; }
+    const runtime::Ref<animation::Juggler>& juggler() const { return mJuggler; }
+    const runtime::Ref<runtime::gpu::GpuContext>& context() const { return mContext; }
+    bool simulateMultitouch() const { return mSimulateMultitouch; }
+    void setSimulateMultitouch(bool value);
+    bool enableErrorChecking() const { return mEnableErrorChecking; }
+    void setEnableErrorChecking(bool value);
+    int32_t antiAliasing() const { return mAntiAliasing; }
+    void setAntiAliasing(int32_t value);
+    // The live rectangle: changing its fields takes effect at the next render.
+    runtime::geom::Rectangle& viewPort() { return mViewPort; }
+    void setViewPort(const runtime::geom::Rectangle& value) { mViewPort = value; }
+    double contentScaleFactor() const;
+    const runtime::Ref<runtime::display::Sprite>& nativeOverlay() const { return mNativeOverlay; }
+    const runtime::Ref<display::Stage>& stage() const { return mStage; }
+    const runtime::Ref<runtime::display::GpuStage>& gpuStage() const { return mGpuStage; }
+    const runtime::Ref<runtime::display::Stage>& nativeStage() const { return mNativeStage; }
+    const runtime::Ref<display::DisplayObject>& root() const { return mRoot; }
+    std::map<std::string, runtime::Value, std::less<>>& customData() { return mCustomData; }
+    bool shareContext() const { return mShareContext; }
+    void setShareContext(bool value) { mShareContext = value; }
+    const std::string& profile() const { return mProfile; }
+    const runtime::Ref<RenderSupport>& support() const { return mSupport; }
+    const runtime::Ref<events::TouchProcessor>& touchProcessor() const { return mTouchProcessor; }
+    // The last message shown over the GPU layer, empty when none.
+    const std::string& fatalError() const { return mFatalError; }
+
+    // --- the running engine ---
+    static Engine* current() { return sCurrent; }
+    static const runtime::Ref<runtime::gpu::GpuContext>& currentContext();
+    static animation::Juggler* currentJuggler();
+    static double currentContentScaleFactor();
+    static bool multitouchEnabled();
+    // IllegalOperationError while an engine is current.
+    static void setMultitouchEnabled(bool value);
+    static bool handleLostContext() { return sHandleLostContext; }
+    static void setHandleLostContext(bool value);
+
+private:
+    void initialize();
+    void initializeGraphicsAPI();
+    void initializeRoot();
+    void updateViewPort(bool forceUpdate = false);
+    void updateNativeOverlay();
+    void showFatalError(const std::string& message);
+    void onGpuStageError(runtime::events::ErrorEvent& event);
+    void onContextCreated(runtime::events::Event& event);
+    void onEnterFrame();
+    void onKey(runtime::events::KeyboardEvent& event);
+    void onResize();
+    void onTouch(runtime::events::Event& event);
+    std::vector<const char*> touchEventTypes() const;
+    bool contextValid() const;
+    void removeNativeListeners();
+
+    runtime::Ref<runtime::display::GpuStage> mGpuStage;
+    runtime::Ref<display::Stage> mStage;
+    RootClass mRootClass;
+    runtime::Ref<display::DisplayObject> mRoot;
+    runtime::Ref<animation::Juggler> mJuggler;
+    bool mStarted = false;
+    runtime::Ref<RenderSupport> mSupport;
+    runtime::Ref<events::TouchProcessor> mTouchProcessor;
+    int32_t mAntiAliasing = 0;
+    bool mSimulateMultitouch = false;
+    bool mEnableErrorChecking = false;
+    double mLastFrameTimestamp = 0;
+    bool mLeftMouseDown = false;
+    bool mShareContext = false;
+    std::string mProfile;
+    runtime::geom::Rectangle mViewPort;
+    runtime::geom::Rectangle mPreviousViewPort;
+    runtime::geom::Rectangle mClippedViewPort;
+    runtime::Ref<runtime::display::Stage> mNativeStage;
+    runtime::Ref<runtime::display::Sprite> mNativeOverlay;
+    runtime::Ref<runtime::gpu::GpuContext> mContext;
+    std::map<std::string, runtime::Ref<runtime::gpu::GpuProgram>, std::less<>> mPrograms;
+    std::map<std::string, runtime::Value, std::less<>> mCustomData;
+    std::vector<const char*> mTouchTypes;
+    uint32_t mInitializeTimeout = 0;
+    bool mDisposed = false;
+    std::string mFatalError;
+
+    static inline Engine* sCurrent = nullptr;
+    static inline bool sHandleLostContext = false;
+};
+
+}

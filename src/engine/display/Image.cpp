@@ -1,0 +1,123 @@
+#include "engine/display/Image.h"
+
+#include "engine/core/RenderSupport.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureSmoothing.h"
+#include "runtime/Errors.h"
+
+namespace engine::display {
+
+namespace {
+
+const runtime::Ref<textures::Texture>& requireTexture(const runtime::Ref<textures::Texture>& texture)
+{
+    if (!texture)
+        throw runtime::ArgumentError("Texture cannot be null");
+    return texture;
+}
+
+// The size an image takes from its texture: the frame's when it has one.
+Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
+{
+    return requireTexture(texture)->frame();
+}
+
+}
+
+Image::Image(runtime::Ref<textures::Texture> texture)
+    : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha()),
+      mTexture(std::move(texture)), mVertexDataCache(4, mTexture->premultipliedAlpha())
+{
+    mVertexData.setTexCoords(0, 0, 0);
+    mVertexData.setTexCoords(1, 1, 0);
+    mVertexData.setTexCoords(2, 0, 1);
+    mVertexData.setTexCoords(3, 1, 1);
+    mTexture->addImage(this);
+    mRegisteredTextures.push_back(mTexture);
+}
+
+Image::~Image()
+{
+    for (const auto& texture : mRegisteredTextures)
+        texture->forgetImage(this);
+}
+
+runtime::Ref<Image> Image::fromBitmap(const runtime::Ref<runtime::display::Bitmap>& bitmap, bool generateMipMaps,
+    double scale)
+{
+    return runtime::make<Image>(textures::Texture::fromBitmap(bitmap, generateMipMaps, false, scale));
+}
+
+void Image::dispose()
+{
+    // Moved out first: a texture disposed by its count must not see the list change under it.
+    auto registered = std::move(mRegisteredTextures);
+    mRegisteredTextures.clear();
+    for (const auto& texture : registered)
+        texture->removeImage(this);
+    Quad::dispose();
+}
+
+void Image::render(core::RenderSupport& support, double parentAlpha)
+{
+    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+}
+
+void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID)
+{
+    if (mVertexDataCacheInvalid) {
+        mVertexDataCacheInvalid = false;
+        mVertexData.copyTo(mVertexDataCache);
+        mTexture->adjustVertexData(mVertexDataCache, 0, 4);
+    }
+    mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
+}
+
+void Image::readjustSize()
+{
+    const Rectangle frame = mTexture->frame();
+    mVertexData.setPosition(0, 0, 0);
+    mVertexData.setPosition(1, frame.width, 0);
+    mVertexData.setPosition(2, 0, frame.height);
+    mVertexData.setPosition(3, frame.width, frame.height);
+    onVertexDataChanged();
+}
+
+void Image::setTexCoords(int32_t vertexID, const Point& coords)
+{
+    mVertexData.setTexCoords(vertexID, coords.x, coords.y);
+    onVertexDataChanged();
+}
+
+Point Image::getTexCoords(int32_t vertexID) const
+{
+    Point result;
+    mVertexData.getTexCoords(vertexID, result);
+    return result;
+}
+
+void Image::setTexture(const runtime::Ref<textures::Texture>& value)
+{
+    requireTexture(value);
+    if (value == mTexture)
+        return;
+    mTexture = value;
+    bool registered = false;
+    for (const auto& texture : mRegisteredTextures)
+        registered = registered || texture == value;
+    if (!registered) {
+        value->addImage(this);
+        mRegisteredTextures.push_back(value);
+    }
+    mVertexData.setPremultipliedAlpha(value->premultipliedAlpha(), true);
+    onVertexDataChanged();
+}
+
+void Image::setSmoothing(std::string_view value)
+{
+    if (!textures::TextureSmoothing::isValid(value))
+        throw runtime::ArgumentError("Invalid smoothing mode: " + std::string(value));
+    mSmoothing.assign(value);
+}
+
+}

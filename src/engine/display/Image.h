@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Quad.h"
+
+namespace runtime::display {
+class Bitmap;
+}
+
+namespace engine::textures {
+class Texture;
+}
+
+namespace engine::display {
+
+// A quad that shows a texture. It registers with every texture it is given, so a texture
+// it shows is not disposed under it; disposing the image unregisters it from all of them.
+class Image : public Quad {
+public:
+    // ArgumentError "Texture cannot be null".
+    explicit Image(runtime::Ref<textures::Texture> texture);
+    ~Image() override;
+
+    std::string className() const override { return "engine.display::Image"; }
+
+    static runtime::Ref<Image> fromBitmap(const runtime::Ref<runtime::display::Bitmap>& bitmap,
+        bool generateMipMaps = true, double scale = 1);
+
+    void dispose() override;
+    void render(core::RenderSupport& support, double parentAlpha) override;
+    void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0) override;
+
+    // Takes the size of the texture (its frame, when it has one).
+    void readjustSize();
+    void setTexCoords(int32_t vertexID, const Point& coords);
+    Point getTexCoords(int32_t vertexID) const;
+    const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
+    // The size stays until readjustSize.
+    void setTexture(const runtime::Ref<textures::Texture>& value);
+    const std::string& smoothing() const { return mSmoothing; }
+    // ArgumentError "Invalid smoothing mode: " for an unknown name.
+    void setSmoothing(std::string_view value);
+
+protected:
+    void onVertexDataChanged() override { mVertexDataCacheInvalid = true; }
+
+private:
+    runtime::Ref<textures::Texture> mTexture;
+    std::string mSmoothing = "bilinear";
+    utils::VertexData mVertexDataCache;
+    bool mVertexDataCacheInvalid = true;
+    // Every texture this image registered with, the one it was created on first.
+    std::vector<runtime::Ref<textures::Texture>> mRegisteredTextures;
+};
+
+}

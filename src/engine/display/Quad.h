@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/utils/VertexData.h"
+
+namespace engine::display {
+
+// A rectangle of four coloured vertices (top-left, top-right, bottom-left, bottom-right),
+// drawn without a texture.
+class Quad : public DisplayObject {
+public:
+    Quad(double width, double height, uint32_t color = 0xFFFFFF, bool premultipliedAlpha = true);
+
+    std::string className() const override { return "engine.display::Quad"; }
+
+    Rectangle getBounds(DisplayObject* targetSpace) override;
+    void render(core::RenderSupport& support, double parentAlpha) override;
+    void setAlpha(double value) override;
+
+    uint32_t getVertexColor(int32_t vertexID) const { return mVertexData.getColor(vertexID); }
+    void setVertexColor(int32_t vertexID, uint32_t color);
+    double getVertexAlpha(int32_t vertexID) const { return mVertexData.getAlpha(vertexID); }
+    void setVertexAlpha(int32_t vertexID, double alpha);
+    uint32_t color() const { return mVertexData.getColor(0); }
+    void setColor(uint32_t value);
+
+    // Writes the four vertices as they are to be drawn into the target.
+    virtual void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0);
+    // Whether the shader needs per-vertex colour.
+    bool tinted() const { return mTinted; }
+
+protected:
+    // Called after every change of the vertex data.
+    virtual void onVertexDataChanged() {}
+
+    bool mTinted;
+    utils::VertexData mVertexData;
+};
+
+}

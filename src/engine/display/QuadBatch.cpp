@@ -1,0 +1,476 @@
+#include "engine/display/QuadBatch.h"
+
+#include <array>
+#include <cstdio>
+
+#include "com/toolbox/utils/ShaderAssembler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RenderSupport.h"
+#include "engine/display/BlendMode.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/errors/MissingContextError.h"
+#include "engine/events/Event.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureSmoothing.h"
+#include "engine/utils/MatrixUtil.h"
+#include "runtime/Errors.h"
+#include "runtime/Listener.h"
+#include "runtime/display/GpuStage.h"
+#include "runtime/gpu/GpuContext.h"
+#include "runtime/gpu/GpuIndexBuffer.h"
+#include "runtime/gpu/GpuProgram.h"
+#include "runtime/gpu/GpuVertexBuffer.h"
+#include "runtime/gpu/textures/Texture.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace engine::display {
+
+using runtime::Ref;
+
+namespace {
+
+// va0 position, va1 colour, va2 texture coordinates; vc0 alpha factors, vc1..vc4 the MVP
+// matrix; fs0 the texture. The spacing is part of the texts.
+constexpr const char* kQuadVertexProgram = "m44 op, va0, vc1 \nmul v0, va1, vc0 \n";
+constexpr const char* kQuadFragmentProgram = "mov oc, v0       \n";
+constexpr const char* kTintedVertexProgram = "m44 op, va0, vc1 \nmul v0, va1, vc0 \nmov v1, va2      \n";
+constexpr const char* kTintedFragmentProgram = "tex ft1,  v1, fs0 <??" "?> \nmul  oc, ft1,  v0       \n";
+constexpr const char* kPlainVertexProgram = "m44 op, va0, vc1 \nmov v1, va2      \n";
+constexpr const char* kPlainFragmentProgram = "tex  oc,  v1, fs0 <??" "?> \n";
+
+std::string samplerOptions(bool repeat, bool mipMap, std::string_view smoothing, std::string_view format)
+{
+    std::string options = "2d,";
+    options += repeat ? "repeat" : "clamp";
+    if (format == "compressed")
+        options += ",dxt1";
+    else if (format == "compressedAlpha")
+        options += ",dxt5";
+    if (smoothing == textures::TextureSmoothing::NONE)
+        options += mipMap ? ",nearest,mipnearest" : ",nearest,mipnone";
+    else if (smoothing == textures::TextureSmoothing::BILINEAR)
+        options += mipMap ? ",linear,mipnearest" : ",linear,mipnone";
+    else
+        options += mipMap ? ",linear,miplinear" : ",linear,mipnone";
+    return options;
+}
+
+std::string withSamplerOptions(std::string text, const std::string& options)
+{
+    auto at = text.find("???");
+    if (at != std::string::npos)
+        text.replace(at, 3, options);
+    return text;
+}
+
+runtime::gpu::GpuContext& requireContext()
+{
+    const auto& context = core::Engine::currentContext();
+    if (!context)
+        throw errors::MissingContextError();
+    return *context;
+}
+
+}
+
+QuadBatch::QuadBatch()
+{
+    if (core::Engine* engine = core::Engine::current()) {
+        if (const auto& gpuStage = engine->gpuStage()) {
+            gpuStage->addEventListener(runtime::events::Event::GPU_CONTEXT_CREATE,
+                runtime::listener(this, &QuadBatch::onContextCreated), false, 0, true);
+            mContextSource = gpuStage.get();
+            mContextSourceToken = gpuStage->lifetimeToken();
+        }
+    }
+}
+
+QuadBatch::~QuadBatch()
+{
+    if (mContextSource && !mContextSourceToken.expired())
+        static_cast<runtime::display::GpuStage*>(mContextSource)
+            ->removeEventListener(runtime::events::Event::GPU_CONTEXT_CREATE, runtime::listener(this, &QuadBatch::onContextCreated));
+}
+
+void QuadBatch::dispose()
+{
+    if (mContextSource && !mContextSourceToken.expired())
+        static_cast<runtime::display::GpuStage*>(mContextSource)
+            ->removeEventListener(runtime::events::Event::GPU_CONTEXT_CREATE, runtime::listener(this, &QuadBatch::onContextCreated));
+    mContextSource = nullptr;
+    if (mVertexBuffer) {
+        mVertexBuffer->dispose();
+        mVertexBuffer.reset();
+    }
+    if (mIndexBuffer) {
+        mIndexBuffer->dispose();
+        mIndexBuffer.reset();
+    }
+    DisplayObject::dispose();
+}
+
+void QuadBatch::onContextCreated()
+{
+    createBuffers();
+    registerPrograms();
+}
+
+Ref<QuadBatch> QuadBatch::clone() const
+{
+    auto clone = runtime::make<QuadBatch>();
+    clone->mVertexData.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), false);
+    clone->mVertexData.setNumVertices(mNumQuads * 4);
+    mVertexData.copyTo(clone->mVertexData, 0, 0, mNumQuads * 4);
+    clone->mIndexData.assign(mIndexData.begin(), mIndexData.begin() + mNumQuads * 6);
+    clone->mNumQuads = mNumQuads;
+    clone->mTinted = mTinted;
+    clone->mTexture = mTexture;
+    clone->mSmoothing = mSmoothing;
+    clone->mSyncRequired = true;
+    clone->setBlendMode(blendMode());
+    clone->setAlpha(alpha());
+    return clone;
+}
+
+void QuadBatch::expand(int32_t newCapacity)
+{
+    const int32_t oldCapacity = capacity();
+    if (newCapacity < 0)
+        newCapacity = oldCapacity * 2;
+    if (newCapacity == 0)
+        newCapacity = 16;
+    if (newCapacity <= oldCapacity)
+        return;
+
+    mVertexData.setNumVertices(newCapacity * 4);
+    mIndexData.resize(static_cast<size_t>(newCapacity) * 6);
+    for (int32_t i = oldCapacity; i < newCapacity; ++i) {
+        uint32_t* index = &mIndexData[static_cast<size_t>(i) * 6];
+        const uint32_t v = static_cast<uint32_t>(i) * 4;
+        index[0] = v;
+        index[1] = v + 1;
+        index[2] = v + 2;
+        index[3] = v + 1;
+        index[4] = v + 3;
+        index[5] = v + 2;
+    }
+    createBuffers();
+    registerPrograms();
+}
+
+void QuadBatch::createBuffers()
+{
+    if (mVertexBuffer) {
+        mVertexBuffer->dispose();
+        mVertexBuffer.reset();
+    }
+    if (mIndexBuffer) {
+        mIndexBuffer->dispose();
+        mIndexBuffer.reset();
+    }
+    const int32_t numVertices = mVertexData.numVertices();
+    if (numVertices == 0)
+        return;
+    runtime::gpu::GpuContext& context = requireContext();
+    mVertexBuffer = context.createVertexBuffer(numVertices, utils::VertexData::ELEMENTS_PER_VERTEX, "staticDraw");
+    mIndexBuffer = context.createIndexBuffer(static_cast<int>(mIndexData.size()), "staticDraw");
+    mUploadData.assign(mVertexData.rawData().begin(), mVertexData.rawData().end());
+    mVertexBuffer->uploadFromVector(std::span<const float>(mUploadData), 0, numVertices);
+    mIndexBuffer->uploadFromVector(std::span<const uint32_t>(mIndexData), 0, static_cast<int>(mIndexData.size()));
+    mSyncRequired = false;
+}
+
+void QuadBatch::syncBuffers()
+{
+    if (!mVertexBuffer) {
+        createBuffers();
+        return;
+    }
+    // Only the quads in use are drawn, so only they are uploaded.
+    const size_t count = static_cast<size_t>(mNumQuads) * 4 * utils::VertexData::ELEMENTS_PER_VERTEX;
+    const std::vector<double>& raw = mVertexData.rawData();
+    if (mUploadData.size() < count)
+        mUploadData.resize(raw.size());
+    for (size_t i = 0; i < count; ++i)
+        mUploadData[i] = static_cast<float>(raw[i]);
+    mVertexBuffer->uploadFromVector(std::span<const float>(mUploadData.data(), count), 0, mNumQuads * 4);
+    mSyncRequired = false;
+}
+
+void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode)
+{
+    if (mNumQuads == 0)
+        return;
+    if (mSyncRequired)
+        syncBuffers();
+
+    // Rewritten before every draw rather than allocated.
+    static std::array<double, 4> sRenderAlpha { 1, 1, 1, 1 };
+    static runtime::geom::Matrix3D sRenderMatrix;
+    static const std::string sQuadProgramName = QUAD_PROGRAM_NAME;
+
+    const bool pma = mVertexData.premultipliedAlpha();
+    const bool tinted = mTinted || parentAlpha != 1.0;
+    const std::string& programName = mTexture
+        ? getImageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
+        : sQuadProgramName;
+
+    const double a = pma ? parentAlpha : 1.0;
+    sRenderAlpha = { a, a, a, parentAlpha };
+    utils::MatrixUtil::convertTo3D(mvpMatrix, sRenderMatrix);
+    core::RenderSupport::setBlendFactors(pma, blendMode.empty() ? std::string_view(this->blendMode()) : blendMode);
+
+    runtime::gpu::GpuContext& context = requireContext();
+    context.setProgram(core::Engine::current()->getProgram(programName));
+    context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
+    context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
+    context.setVertexBufferAt(0, mVertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
+    if (!mTexture || tinted)
+        context.setVertexBufferAt(1, mVertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
+    if (mTexture) {
+        context.setTextureAt(0, mTexture->base());
+        context.setVertexBufferAt(2, mVertexBuffer, utils::VertexData::TEXCOORD_OFFSET, "float2");
+    }
+    context.drawTriangles(mIndexBuffer, 0, mNumQuads * 2);
+
+    if (mTexture) {
+        context.setTextureAt(0, nullptr);
+        context.setVertexBufferAt(2, nullptr);
+    }
+    context.setVertexBufferAt(1, nullptr);
+    context.setVertexBufferAt(0, nullptr);
+}
+
+void QuadBatch::render(core::RenderSupport& support, double parentAlpha)
+{
+    if (mNumQuads == 0)
+        return;
+    support.finishQuadBatch();
+    support.raiseDrawCount(1);
+    renderCustom(support.mvpMatrix(), alpha() * parentAlpha, support.blendMode());
+}
+
+Rectangle QuadBatch::getBounds(DisplayObject* targetSpace)
+{
+    if (targetSpace == this)
+        return mVertexData.getBounds(nullptr, 0, mNumQuads * 4);
+    const Matrix matrix = getTransformationMatrix(targetSpace);
+    return mVertexData.getBounds(&matrix, 0, mNumQuads * 4);
+}
+
+void QuadBatch::reset()
+{
+    mNumQuads = 0;
+    mTexture.reset();
+    mSmoothing.clear();
+    mSyncRequired = true;
+}
+
+void QuadBatch::addImage(Quad& image, double parentAlpha, const Matrix* modelViewMatrix, std::string_view blendMode)
+{
+    if (auto* img = dynamic_cast<Image*>(&image))
+        addQuad(image, parentAlpha, img->texture(), img->smoothing(), modelViewMatrix, blendMode);
+    else
+        addQuad(image, parentAlpha, nullptr, {}, modelViewMatrix, blendMode);
+}
+
+void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    std::string_view smoothing, const Matrix* modelViewMatrix, std::string_view blendMode)
+{
+    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
+    const bool tinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
+    const double alpha = parentAlpha * quad.alpha();
+    const int32_t vertexID = mNumQuads * 4;
+
+    if (mNumQuads + 1 > capacity())
+        expand();
+    if (mNumQuads == 0) {
+        setBlendMode(blendMode.empty() ? std::string_view(quad.blendMode()) : blendMode);
+        mTexture = texture;
+        mTinted = tinted;
+        mSmoothing.assign(smoothing);
+        mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
+    }
+
+    quad.copyVertexDataTo(mVertexData, vertexID);
+    mVertexData.transformVertex(vertexID, matrix, 4);
+    if (alpha != 1.0)
+        mVertexData.scaleAlpha(vertexID, alpha, 4);
+    mSyncRequired = true;
+    ++mNumQuads;
+}
+
+void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
+    std::string_view blendMode)
+{
+    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quadBatch.transformationMatrix();
+    const bool tinted = quadBatch.mTinted || parentAlpha != 1.0;
+    const double alpha = parentAlpha * quadBatch.alpha();
+    const int32_t vertexID = mNumQuads * 4;
+    const int32_t numQuads = quadBatch.numQuads();
+
+    if (mNumQuads + numQuads > capacity())
+        expand(mNumQuads + numQuads);
+    if (mNumQuads == 0) {
+        setBlendMode(blendMode.empty() ? std::string_view(quadBatch.blendMode()) : blendMode);
+        mTexture = quadBatch.mTexture;
+        mTinted = tinted;
+        mSmoothing = quadBatch.mSmoothing;
+        mVertexData.setPremultipliedAlpha(quadBatch.mVertexData.premultipliedAlpha(), false);
+    }
+
+    quadBatch.mVertexData.copyTo(mVertexData, vertexID, 0, numQuads * 4);
+    mVertexData.transformVertex(vertexID, matrix, numQuads * 4);
+    if (alpha != 1.0)
+        mVertexData.scaleAlpha(vertexID, alpha, numQuads * 4);
+    mSyncRequired = true;
+    mNumQuads += numQuads;
+}
+
+bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
+    std::string_view smoothing, std::string_view blendMode, int32_t numQuads) const
+{
+    if (mNumQuads == 0)
+        return false;
+    if (mNumQuads + numQuads > MAX_NUM_QUADS)
+        return true;
+    if (!mTexture && !texture)
+        return this->blendMode() != blendMode;
+    if (!mTexture || !texture)
+        return true;
+    return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing
+        || mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+}
+
+void QuadBatch::compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches)
+{
+    compileObject(object, quadBatches, -1, Matrix(), 1.0, {}, false);
+}
+
+int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches, int32_t quadBatchID,
+    const Matrix& transformationMatrix, double alpha, std::string_view blendMode, bool ignoreCurrentFilter)
+{
+    (void)ignoreCurrentFilter;
+    bool isRootObject = false;
+    double objectAlpha = object.alpha();
+
+    if (quadBatchID == -1) {
+        isRootObject = true;
+        quadBatchID = 0;
+        objectAlpha = 1.0;
+        blendMode = object.blendMode();
+        if (quadBatches.empty())
+            quadBatches.push_back(runtime::make<QuadBatch>());
+        else
+            quadBatches[0]->reset();
+    }
+
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        const int32_t numChildren = container->numChildren();
+        Matrix childMatrix;
+        for (int32_t i = 0; i < numChildren; ++i) {
+            Ref<DisplayObject> child = container->getChildAt(i);
+            if (child->alpha() == 0 || !child->visible() || child->scaleX() == 0 || child->scaleY() == 0)
+                continue;
+            std::string_view childBlendMode = child->blendMode() == BlendMode::AUTO
+                ? blendMode : std::string_view(child->blendMode());
+            childMatrix = transformationMatrix;
+            core::RenderSupport::transformMatrixForObject(childMatrix, *child);
+            quadBatchID = compileObject(*child, quadBatches, quadBatchID, childMatrix, alpha * objectAlpha,
+                childBlendMode, false);
+        }
+    } else if (auto* quad = dynamic_cast<Quad*>(&object)) {
+        auto* image = dynamic_cast<Image*>(quad);
+        static const Ref<textures::Texture> kNoTexture;
+        const Ref<textures::Texture>& texture = image ? image->texture() : kNoTexture;
+        std::string_view smoothing = image ? std::string_view(image->smoothing()) : std::string_view();
+        if (quadBatches[quadBatchID]->isStateChange(quad->tinted(), alpha * objectAlpha, texture.get(), smoothing,
+                blendMode, 1)) {
+            ++quadBatchID;
+            if (static_cast<int32_t>(quadBatches.size()) <= quadBatchID)
+                quadBatches.push_back(runtime::make<QuadBatch>());
+            quadBatches[quadBatchID]->reset();
+        }
+        quadBatches[quadBatchID]->addQuad(*quad, alpha, texture, smoothing, &transformationMatrix, blendMode);
+    } else if (auto* batch = dynamic_cast<QuadBatch*>(&object)) {
+        if (quadBatches[quadBatchID]->isStateChange(batch->mTinted, alpha * objectAlpha, batch->mTexture.get(),
+                batch->mSmoothing, blendMode, batch->numQuads())) {
+            ++quadBatchID;
+            if (static_cast<int32_t>(quadBatches.size()) <= quadBatchID)
+                quadBatches.push_back(runtime::make<QuadBatch>());
+            quadBatches[quadBatchID]->reset();
+        }
+        quadBatches[quadBatchID]->addQuadBatch(*batch, alpha, &transformationMatrix, blendMode);
+    } else {
+        throw runtime::Error("Unsupported display object: " + object.className());
+    }
+
+    if (isRootObject) {
+        while (static_cast<int32_t>(quadBatches.size()) > quadBatchID + 1) {
+            quadBatches.back()->dispose();
+            quadBatches.pop_back();
+        }
+    }
+    return quadBatchID;
+}
+
+const std::string& QuadBatch::getImageProgramName(bool tinted, bool mipMap, bool repeat, std::string_view format,
+    std::string_view smoothing)
+{
+    uint32_t bits = 0;
+    if (tinted)
+        bits |= 1;
+    if (mipMap)
+        bits |= 2;
+    if (repeat)
+        bits |= 4;
+    if (smoothing == textures::TextureSmoothing::NONE)
+        bits |= 8;
+    else if (smoothing == textures::TextureSmoothing::TRILINEAR)
+        bits |= 16;
+    if (format == "compressed")
+        bits |= 32;
+    else if (format == "compressedAlpha")
+        bits |= 64;
+
+    static std::array<std::string, 128> sProgramNameCache;
+    std::string& name = sProgramNameCache[bits];
+    if (name.empty()) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%x", bits);
+        name = std::string("QB_i.") + hex;
+    }
+    return name;
+}
+
+void QuadBatch::registerPrograms()
+{
+    core::Engine* engine = core::Engine::current();
+    if (!engine || engine->hasProgram(QUAD_PROGRAM_NAME))
+        return;
+
+    com::toolbox::utils::ShaderAssembler vertexAssembler(false);
+    com::toolbox::utils::ShaderAssembler fragmentAssembler(false);
+    engine->registerProgram(QUAD_PROGRAM_NAME, vertexAssembler.assemble("vertex", kQuadVertexProgram),
+        fragmentAssembler.assemble("fragment", kQuadFragmentProgram));
+
+    static constexpr const char* kSmoothings[] = { "none", "bilinear", "trilinear" };
+    static constexpr const char* kFormats[] = { "bgra", "compressed", "compressedAlpha" };
+    for (bool tinted : { true, false }) {
+        auto vertexProgram = vertexAssembler.assemble("vertex", tinted ? kTintedVertexProgram : kPlainVertexProgram);
+        const char* fragmentText = tinted ? kTintedFragmentProgram : kPlainFragmentProgram;
+        for (bool repeat : { true, false })
+            for (bool mipMap : { true, false })
+                for (const char* smoothing : kSmoothings)
+                    for (const char* format : kFormats) {
+                        auto fragmentProgram = fragmentAssembler.assemble("fragment",
+                            withSamplerOptions(fragmentText, samplerOptions(repeat, mipMap, smoothing, format)));
+                        engine->registerProgram(getImageProgramName(tinted, mipMap, repeat, format, smoothing),
+                            vertexProgram, fragmentProgram);
+                    }
+    }
+}
+
+}

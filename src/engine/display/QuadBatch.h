@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/utils/VertexData.h"
+#include "runtime/geom/Matrix3D.h"
+
+namespace runtime::gpu {
+class GpuIndexBuffer;
+class GpuVertexBuffer;
+}
+
+namespace engine::textures {
+class Texture;
+}
+
+namespace engine::display {
+
+class Quad;
+
+// Quads that share one render state (texture base, repeat, smoothing, tint, blend mode),
+// drawn with a single draw call. Also owns the engine's shader programs.
+class QuadBatch : public DisplayObject {
+public:
+    static constexpr const char* QUAD_PROGRAM_NAME = "QB_q";
+    // More quads than this never share a batch.
+    static constexpr int32_t MAX_NUM_QUADS = 8192;
+
+    QuadBatch();
+    ~QuadBatch() override;
+
+    std::string className() const override { return "engine.display::QuadBatch"; }
+
+    void dispose() override;
+    Rectangle getBounds(DisplayObject* targetSpace) override;
+    void render(core::RenderSupport& support, double parentAlpha) override;
+
+    runtime::Ref<QuadBatch> clone() const;
+    // A negative capacity doubles the current one (16 for an empty batch).
+    void expand(int32_t newCapacity = -1);
+    void createBuffers();
+    void syncBuffers();
+    // An empty blend mode means the batch's own.
+    void renderCustom(const Matrix& mvpMatrix, double parentAlpha = 1.0, std::string_view blendMode = {});
+    void reset();
+    void addImage(Quad& image, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
+        std::string_view blendMode = {});
+    void addQuad(Quad& quad, double parentAlpha = 1.0, const runtime::Ref<textures::Texture>& texture = nullptr,
+        std::string_view smoothing = {}, const Matrix* modelViewMatrix = nullptr, std::string_view blendMode = {});
+    void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
+        std::string_view blendMode = {});
+    // Whether quads with this state need a new batch.
+    bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture, std::string_view smoothing,
+        std::string_view blendMode, int32_t numQuads = 1) const;
+
+    int32_t numQuads() const { return mNumQuads; }
+    bool tinted() const { return mTinted; }
+    const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
+    const std::string& smoothing() const { return mSmoothing; }
+    int32_t capacity() const { return mVertexData.numVertices() / 4; }
+    const utils::VertexData& vertexData() const { return mVertexData; }
+
+    // Turns a subtree into batches, reusing those in the vector and disposing the surplus.
+    static void compile(DisplayObject& object, std::vector<runtime::Ref<QuadBatch>>& quadBatches);
+    // Returns the index of the last batch used.
+    static int32_t compileObject(DisplayObject& object, std::vector<runtime::Ref<QuadBatch>>& quadBatches,
+        int32_t quadBatchID, const Matrix& transformationMatrix, double alpha = 1.0, std::string_view blendMode = {},
+        bool ignoreCurrentFilter = false);
+    static const std::string& getImageProgramName(bool tinted, bool mipMap = true, bool repeat = false,
+        std::string_view format = "bgra", std::string_view smoothing = "bilinear");
+    // Assembles and registers every program once per context.
+    static void registerPrograms();
+
+private:
+    void onContextCreated();
+
+    int32_t mNumQuads = 0;
+    bool mSyncRequired = false;
+    bool mTinted = false;
+    runtime::Ref<textures::Texture> mTexture;
+    std::string mSmoothing;
+    utils::VertexData mVertexData { 0, true };
+    runtime::Ref<runtime::gpu::GpuVertexBuffer> mVertexBuffer;
+    std::vector<uint32_t> mIndexData;
+    runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;
+    // The uploaded form of the vertex data, kept to avoid a conversion buffer per frame.
+    std::vector<float> mUploadData;
+    // The GpuStage we listen on for a new context, with its lifetime token.
+    runtime::Object* mContextSource = nullptr;
+    std::weak_ptr<const void> mContextSourceToken;
+};
+
+}

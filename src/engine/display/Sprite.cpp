@@ -1,0 +1,65 @@
+#include "engine/display/Sprite.h"
+
+#include "engine/core/RenderSupport.h"
+#include "engine/display/BlendMode.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/events/Event.h"
+
+namespace engine::display {
+
+Sprite::~Sprite() = default;
+
+void Sprite::dispose()
+{
+    disposeFlattenedContents();
+    DisplayObjectContainer::dispose();
+}
+
+void Sprite::flatten()
+{
+    mFlattenRequested = true;
+    // Descendants (text, skins) bring their contents up to date before the compilation.
+    broadcastEventWith(events::Event::FLATTEN);
+}
+
+void Sprite::unflatten()
+{
+    mFlattenRequested = false;
+    disposeFlattenedContents();
+}
+
+void Sprite::disposeFlattenedContents()
+{
+    if (!mFlattenedContents)
+        return;
+    for (auto& batch : *mFlattenedContents)
+        batch->dispose();
+    mFlattenedContents.reset();
+}
+
+void Sprite::render(core::RenderSupport& support, double parentAlpha)
+{
+    if (!isFlattened()) {
+        DisplayObjectContainer::render(support, parentAlpha);
+        return;
+    }
+    if (!mFlattenedContents)
+        mFlattenedContents = std::make_unique<std::vector<runtime::Ref<QuadBatch>>>();
+    if (mFlattenRequested) {
+        QuadBatch::compile(*this, *mFlattenedContents);
+        mFlattenRequested = false;
+    }
+
+    const double alpha = parentAlpha * this->alpha();
+    const auto& batches = *mFlattenedContents;
+    const Matrix& mvpMatrix = support.mvpMatrix();
+    support.finishQuadBatch();
+    support.raiseDrawCount(static_cast<uint32_t>(batches.size()));
+    for (const auto& batch : batches) {
+        std::string_view blendMode = batch->blendMode() == BlendMode::AUTO
+            ? std::string_view(support.blendMode()) : std::string_view(batch->blendMode());
+        batch->renderCustom(mvpMatrix, alpha, blendMode);
+    }
+}
+
+}

@@ -1,0 +1,228 @@
+#include "RenderFixture.h"
+
+#include <vector>
+
+#include "engine/animation/Juggler.h"
+#include "engine/display/Quad.h"
+#include "engine/events/Event.h"
+#include "engine/events/KeyboardEvent.h"
+#include "engine/events/ResizeEvent.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "runtime/Errors.h"
+#include "runtime/Listener.h"
+#include "runtime/display/GpuStage.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/utils/ByteArray.h"
+
+using engine::core::Engine;
+using engine::core::RootClass;
+using engine::display::Quad;
+using runtime::Ref;
+
+namespace {
+
+class EngineTest : public render_test::RenderTest {};
+
+}
+
+TEST(EngineWithoutInstance, StaticsAnswerForNoEngine)
+{
+    EXPECT_EQ(Engine::current(), nullptr);
+    EXPECT_FALSE(Engine::currentContext());
+    EXPECT_EQ(Engine::currentJuggler(), nullptr);
+    EXPECT_DOUBLE_EQ(Engine::currentContentScaleFactor(), 1.0);
+    Engine::setHandleLostContext(true);
+    EXPECT_TRUE(Engine::handleLostContext());
+    Engine::setMultitouchEnabled(true);
+    EXPECT_TRUE(Engine::multitouchEnabled());
+    Engine::setMultitouchEnabled(false);
+    EXPECT_FALSE(Engine::multitouchEnabled());
+}
+
+TEST(EngineWithoutInstance, ConstructionRefusesMissingArguments)
+{
+    runtime::MainLoop::instance().setManualClock(true);
+    auto stage = runtime::display::Stage::create(32, 32);
+    try {
+        Engine engine(RootClass::of<engine::display::Sprite>("Sprite"), nullptr);
+        FAIL();
+    } catch (const runtime::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Stage must not be null");
+    }
+    try {
+        Engine engine(RootClass {}, stage);
+        FAIL();
+    } catch (const runtime::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Root class must not be null");
+    }
+    EXPECT_EQ(Engine::current(), nullptr);
+}
+
+TEST_F(EngineTest, StaticSwitchesAreLockedWhileAnEngineIsCurrent)
+{
+    try {
+        Engine::setHandleLostContext(true);
+        FAIL();
+    } catch (const runtime::IllegalOperationError& e) {
+        EXPECT_STREQ(e.what(), "'handleLostContext' must be set before Engine instance is created");
+    }
+    try {
+        Engine::setMultitouchEnabled(true);
+        FAIL();
+    } catch (const runtime::IllegalOperationError& e) {
+        EXPECT_STREQ(e.what(), "'multitouchEnabled' must be set before Engine instance is created");
+    }
+    engine->dispose();
+    EXPECT_EQ(Engine::current(), nullptr);
+    EXPECT_NO_THROW(Engine::setHandleLostContext(false));
+}
+
+TEST_F(EngineTest, ProgramRegistryRefusesDuplicateNames)
+{
+    auto vertex = runtime::make<runtime::utils::ByteArray>();
+    engine::display::QuadBatch batch;
+    batch.expand();
+    ASSERT_TRUE(engine->hasProgram("QB_q"));
+    try {
+        engine->registerProgram("QB_q", vertex, vertex);
+        FAIL();
+    } catch (const runtime::Error& e) {
+        EXPECT_STREQ(e.what(), "Another program with this name is already registered");
+    }
+    engine->deleteProgram("QB_q");
+    EXPECT_FALSE(engine->hasProgram("QB_q"));
+    EXPECT_FALSE(engine->getProgram("QB_q"));
+    engine->deleteProgram("QB_q");
+}
+
+TEST_F(EngineTest, RootIsCreatedOnceAndAnnounced)
+{
+    EXPECT_EQ(engine->stage()->numChildren(), 1);
+    EXPECT_EQ(engine->stage()->getChildAt(0), engine->root());
+    EXPECT_DOUBLE_EQ(engine->contentScaleFactor(), 1.0);
+    EXPECT_EQ(engine->stage()->stageWidth(), kWidth);
+}
+
+TEST_F(EngineTest, ContentScaleFollowsTheViewPort)
+{
+    engine->stage()->setStageWidth(kWidth / 2);
+    EXPECT_DOUBLE_EQ(engine->contentScaleFactor(), 2.0);
+    EXPECT_DOUBLE_EQ(Engine::currentContentScaleFactor(), 2.0);
+}
+
+TEST_F(EngineTest, NativeMouseEventsBecomeTouchesInStageUnits)
+{
+    // A stage of half the native size: native (40, 20) is stage (20, 10).
+    engine->stage()->setStageWidth(kWidth / 2);
+    engine->stage()->setStageHeight(kHeight / 2);
+    auto target = runtime::make<Quad>(kWidth / 2, kHeight / 2);
+    root().addChild(target);
+    std::vector<std::string> phases;
+    std::vector<runtime::geom::Point> positions;
+    target->addEventListener(engine::events::TouchEvent::TOUCH,
+        runtime::Listener::fn([&](engine::events::TouchEvent& event) {
+            for (const auto& touch : event.getTouches(target.get())) {
+                phases.push_back(touch->phase());
+                positions.push_back({ touch->globalX(), touch->globalY() });
+            }
+        }));
+
+    // Stopped: samples are ignored.
+    nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseMove", 40, 20));
+    engine->advanceTime(0.01);
+    EXPECT_TRUE(phases.empty());
+
+    engine->start();
+    nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseMove", 40, 20));
+    engine->advanceTime(0.01);
+    nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseDown", 40, 20));
+    engine->advanceTime(0.01);
+    nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseMove", 42, 22));
+    engine->advanceTime(0.01);
+    nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseUp", 42, 22));
+    engine->advanceTime(0.01);
+    EXPECT_EQ(phases, (std::vector<std::string> { "hover", "began", "moved", "ended" }));
+    ASSERT_FALSE(positions.empty());
+    EXPECT_DOUBLE_EQ(positions[0].x, 20);
+    EXPECT_DOUBLE_EQ(positions[0].y, 10);
+}
+
+TEST_F(EngineTest, KeysReachTheStageOnlyWhileStarted)
+{
+    std::vector<uint32_t> codes;
+    engine->stage()->addEventListener("keyDown",
+        runtime::Listener::fn([&](engine::events::KeyboardEvent& event) { codes.push_back(event.keyCode()); }));
+    nativeStage->dispatchEvent(runtime::make<runtime::events::KeyboardEvent>("keyDown", 0, 13));
+    engine->start();
+    nativeStage->dispatchEvent(runtime::make<runtime::events::KeyboardEvent>("keyDown", 0, 16777238));
+    EXPECT_EQ(codes, std::vector<uint32_t> { 16777238 });
+}
+
+TEST_F(EngineTest, StoppedEngineStillDrawsButDoesNotAdvance)
+{
+    int enterFrames = 0;
+    auto quad = runtime::make<Quad>(8, 8, 0x00FF00);
+    quad->addEventListener("enterFrame", runtime::Listener::fn([&] { ++enterFrames; }));
+    root().addChild(quad);
+    int called = 0;
+    engine->juggler()->delayCall([&] { ++called; }, 0.001);
+
+    loop().runFrames(3);
+    EXPECT_EQ(enterFrames, 0);
+    EXPECT_EQ(called, 0);
+    auto picture = renderAndRead();
+    EXPECT_EQ(render_test::pixelAt(*picture, 2, 2), 0xFF00FF00u);
+
+    engine->start();
+    loop().runFrames(3);
+    EXPECT_EQ(enterFrames, 3);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(EngineTest, ChangedViewPortIsPickedUpAtTheNextRender)
+{
+    engine->viewPort().width = kWidth / 2;
+    engine->viewPort().height = kHeight / 2;
+    engine->render();
+    EXPECT_EQ(context().backBufferWidth(), kWidth / 2);
+    EXPECT_EQ(context().backBufferHeight(), kHeight / 2);
+
+    // Wider than the native stage: the back buffer is clipped to it.
+    engine->setViewPort(runtime::geom::Rectangle(-20, 0, kWidth * 2, kHeight));
+    engine->render();
+    EXPECT_EQ(context().backBufferWidth(), kWidth);
+}
+
+TEST_F(EngineTest, AntiAliasingChangeReconfiguresOnlyWhenDifferent)
+{
+    engine->setAntiAliasing(0);
+    EXPECT_EQ(engine->antiAliasing(), 0);
+    engine->setAntiAliasing(2);
+    EXPECT_EQ(engine->antiAliasing(), 2);
+}
+
+TEST_F(EngineTest, LostContextWithoutHandlingStopsTheEngine)
+{
+    engine->start();
+    int batchRebuilds = 0;
+    engine->addEventListener(engine::events::Event::GPU_CONTEXT_CREATE, runtime::Listener::fn([&] { ++batchRebuilds; }));
+    engine->gpuStage()->simulateContextLoss();
+    for (int i = 0; i < 10 && engine->isStarted(); ++i)
+        loop().advance(1);
+    EXPECT_FALSE(engine->isStarted());
+    EXPECT_EQ(engine->fatalError(), "Fatal error: The application lost the device context!");
+    EXPECT_EQ(batchRebuilds, 0);
+}
+
+TEST_F(EngineTest, ResizeIsForwardedWithTheNativeSize)
+{
+    int width = 0;
+    engine->stage()->addEventListener("resize",
+        runtime::Listener::fn([&](engine::events::ResizeEvent& event) { width = event.width(); }));
+    nativeStage->setStageSize(100, 80);
+    loop().advance(1);
+    EXPECT_EQ(width, 100);
+}
