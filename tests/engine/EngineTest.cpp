@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/animation/Juggler.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/textures/Texture.h"
+#include "runtime/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/events/KeyboardEvent.h"
 #include "engine/events/ResizeEvent.h"
@@ -214,7 +217,46 @@ TEST_F(EngineTest, LostContextWithoutHandlingStopsTheEngine)
         loop().advance(1);
     EXPECT_FALSE(engine->isStarted());
     EXPECT_EQ(engine->fatalError(), "Fatal error: The application lost the device context!");
+    EXPECT_EQ(engine->nativeOverlay()->numChildren(), 1);
     EXPECT_EQ(batchRebuilds, 0);
+}
+
+namespace {
+
+class LostContextTest : public render_test::RenderTest {
+protected:
+    void SetUp() override
+    {
+        Engine::setHandleLostContext(true);
+        RenderTest::SetUp();
+    }
+};
+
+}
+
+TEST_F(LostContextTest, TexturesBatchesAndProgramsComeBack)
+{
+    auto bitmap = runtime::make<runtime::display::BitmapData>(8, 8, true, 0xFF00FF00);
+    auto texture = engine::textures::Texture::fromBitmapData(bitmap, false);
+    auto image = runtime::make<engine::display::Image>(texture);
+    image->setScale(8);
+    root().addChild(image);
+    auto rootBefore = engine->root();
+    EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 10, 10), 0xFF00FF00u);
+
+    int announcements = 0;
+    engine->addEventListener(engine::events::Event::GPU_CONTEXT_CREATE, runtime::Listener::fn([&] { ++announcements; }));
+    const auto oldContext = engine->context();
+    const auto oldBase = texture->base();
+    engine->gpuStage()->simulateContextLoss();
+    for (int i = 0; i < 10 && engine->context() == oldContext; ++i)
+        loop().advance(1);
+    ASSERT_NE(engine->context(), oldContext);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(engine->root(), rootBefore);
+    EXPECT_NE(texture->base(), oldBase);
+    EXPECT_TRUE(engine->hasProgram("QB_q"));
+    EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 10, 10), 0xFF00FF00u);
 }
 
 TEST_F(EngineTest, ResizeIsForwardedWithTheNativeSize)

@@ -20,6 +20,8 @@
 #include "runtime/events/TouchEvent.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/gpu/GpuProgram.h"
+#include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
 #include "runtime/ui/Mouse.h"
 #include "runtime/ui/Multitouch.h"
 #include "runtime/utils/ByteArray.h"
@@ -446,7 +448,20 @@ void Engine::onResize()
 
 void Engine::showFatalError(const std::string& message)
 {
-    // Also kept on the log: headless runs have nobody looking at the overlay.
+    auto textField = runtime::make<runtime::text::TextField>();
+    auto format = runtime::make<runtime::text::TextFormat>("Verdana", 12, 0xFFFFFFu);
+    format->setAlign("center");
+    textField->setDefaultTextFormat(format);
+    textField->setWordWrap(true);
+    textField->setWidth(mStage->stageWidth() * 0.75);
+    textField->setAutoSize("center");
+    textField->setText(message);
+    textField->setX((mStage->stageWidth() - textField->textWidth()) / 2);
+    textField->setY((mStage->stageHeight() - textField->textHeight()) / 2);
+    textField->setBackground(true);
+    textField->setBackgroundColor(0x440000);
+    mNativeOverlay->addChild(textField);
+    // Also logged: headless runs have nobody looking at the overlay.
     runtime::trace(message);
     mFatalError = message;
 }
