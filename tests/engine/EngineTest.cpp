@@ -268,3 +268,24 @@ TEST_F(EngineTest, ResizeIsForwardedWithTheNativeSize)
     loop().advance(1);
     EXPECT_EQ(width, 100);
 }
+
+TEST_F(EngineTest, SharedContextIsNeitherClearedNorPresentedByTheEngine)
+{
+    auto shared = runtime::make<Engine>(RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage,
+        nullptr, engine->gpuStage());
+    EXPECT_TRUE(shared->shareContext());
+    EXPECT_FALSE(shared->context());
+    loop().advance(2);
+    ASSERT_EQ(shared->context(), engine->context());
+    ASSERT_TRUE(shared->root());
+
+    // Owned by the first engine: the shared one draws on top of what is there.
+    engine->makeCurrent();
+    engine::core::RenderSupport::clear(0x0000FF, 1.0);
+    shared->render();
+    auto bitmap = runtime::make<runtime::display::BitmapData>(kWidth, kHeight, true, 0);
+    context().drawToBitmapData(*bitmap);
+    EXPECT_EQ(render_test::pixelAt(*bitmap, 1, 1), 0xFF0000FFu);
+    shared->dispose();
+    EXPECT_FALSE(context().isDisposed());
+}
