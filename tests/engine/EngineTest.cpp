@@ -15,6 +15,8 @@
 #include "engine/events/TouchEvent.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
+#include "runtime/Log.h"
+#include "runtime/MainLoop.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
@@ -288,4 +290,23 @@ TEST_F(EngineTest, SharedContextIsNeitherClearedNorPresentedByTheEngine)
     EXPECT_EQ(render_test::pixelAt(*bitmap, 1, 1), 0xFF0000FFu);
     shared->dispose();
     EXPECT_FALSE(context().isDisposed());
+}
+
+TEST(EngineRootClass, ARootThatIsNoDisplayObjectIsRefused)
+{
+    runtime::MainLoop::instance().setManualClock(true);
+    std::vector<std::string> lines;
+    runtime::setTraceSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto stage = runtime::display::Stage::create(32, 32);
+    auto engine = runtime::make<Engine>(
+        RootClass { [] { return runtime::make<runtime::Object>(); }, "NotADisplayObject" }, stage);
+    for (int i = 0; i < 10 && !engine->context(); ++i)
+        runtime::MainLoop::instance().advance(1);
+    runtime::setTraceSink(nullptr);
+    EXPECT_FALSE(engine->root());
+    bool reported = false;
+    for (const auto& line : lines)
+        reported = reported || line.find("Invalid root class: NotADisplayObject") != std::string::npos;
+    EXPECT_TRUE(reported);
+    engine->dispose();
 }

@@ -18,6 +18,13 @@ ConcreteTexture::ConcreteTexture(runtime::Ref<runtime::gpu::textures::Texture> b
 {
 }
 
+ConcreteTexture::~ConcreteTexture()
+{
+    if (mRestoreEngineRaw && !mRestoreEngine.expired())
+        mRestoreEngineRaw->removeEventListener(events::Event::GPU_CONTEXT_CREATE,
+            runtime::listener(this, &ConcreteTexture::onContextCreated));
+}
+
 void ConcreteTexture::dispose()
 {
     if (mBase)

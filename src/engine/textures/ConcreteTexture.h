@@ -26,6 +26,7 @@ public:
     ConcreteTexture(runtime::Ref<runtime::gpu::textures::Texture> base, std::string format, int32_t width,
         int32_t height, bool mipMapping, bool premultipliedAlpha, bool optimizedForRenderTexture = false,
         double scale = 1);
+    ~ConcreteTexture() override;
 
     std::string className() const override { return "engine.textures::ConcreteTexture"; }
 
