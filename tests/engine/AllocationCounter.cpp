@@ -10,7 +10,9 @@ std::atomic<long> gAllocations { 0 };
 }
 
 // Replaces the global allocator of the engine test binary, so steady-state frames can be
-// shown to allocate nothing.
+// shown to allocate nothing. A sanitizer build keeps its own allocator (and skips the count).
+#if !defined(__SANITIZE_ADDRESS__)
+
 void* operator new(std::size_t size)
 {
     if (gCounting.load(std::memory_order_relaxed))
@@ -19,10 +21,24 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+#endif
 
 namespace engine_test {
+
+bool countingAllocationsWorks()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
 
 void startCountingAllocations()
 {

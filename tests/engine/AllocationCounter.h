@@ -2,7 +2,8 @@
 
 namespace engine_test {
 
-// Counts heap allocations (operator new) between start and stop.
+// Counts heap allocations (operator new) between start and stop; not in sanitizer builds.
+bool countingAllocationsWorks();
 void startCountingAllocations();
 long stopCountingAllocations();
 

@@ -14,6 +14,8 @@ using runtime::make;
 
 TEST(SteadyState, FramesWithoutInputAllocateNothing)
 {
+    if (!engine_test::countingAllocationsWorks())
+        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
     auto stage = make<display::Stage>(400, 400);
     auto touches = make<events::TouchProcessor>(stage);
     animation::Juggler juggler;

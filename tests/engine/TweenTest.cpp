@@ -72,12 +72,14 @@ TEST(Transitions, AllSeventeenAtFivePoints)
 TEST(Transitions, UnknownNamesGiveNothingAndRegisteringReplacesBuiltIns)
 {
     EXPECT_FALSE(Transitions::getTransition("wobble"));
+    Transitions::Function builtIn = Transitions::getTransition("linear");
     Transitions::registerTransition("linear", [](double) { return 0.5; });
     auto box = make<Box>();
     Tween tween(box, 1);
     tween.animate("x", 10);
     tween.advanceTime(0.1);
     EXPECT_EQ(box->x(), 5);
+    Transitions::registerTransition("linear", builtIn);
 }
 
 TEST(Tween, DelayStartAndCompletionAtExactSteps)
