@@ -156,6 +156,7 @@ TEST(ByteArrayTest, MultiByteCharacterSets)
     const Case cases[] = {
         { "utf-8", "充值", { 0xE5, 0x85, 0x85, 0xE5, 0x80, 0xBC } },
         { "gb2312", "充值", { 0xB3, 0xE4, 0xD6, 0xB5 } },
+        { "gb2312", "瀞", { 0x9E, 0x73 } }, // outside the strict set, inside its superset
         { "shift_jis", "日本", { 0x93, 0xFA, 0x96, 0x7B } },
         { "unknown-set", "abc", { 'a', 'b', 'c' } },
     };

@@ -83,6 +83,10 @@ std::string upperCharSet(std::string_view charSet)
     std::string name;
     for (char c : charSet)
         name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    // Devices treat "gb2312" as its superset code page (GBK), so text outside the strict
+    // set still round-trips; the bytes of the strict set are the same.
+    if (name == "GB2312")
+        return "GBK";
     return name;
 }
 
