@@ -249,12 +249,12 @@ Value Amf3Reader::readObject(int depth)
     uint32_t header = readU29();
     if (!(header & 1))
         return objectRef(header);
-    const Traits* traits = nullptr;
+    size_t traitsIndex = 0;
     if ((header & 3) == 1) {
         uint32_t index = header >> 2;
         if (index >= mTraits.size())
             fail("traits reference " + std::to_string(index) + " out of range");
-        traits = &mTraits[index];
+        traitsIndex = index;
     } else if ((header & 7) == 7) {
         std::string className = readString();
         fail("externalizable class \"" + className + "\" cannot be decoded");
@@ -268,20 +268,23 @@ Value Amf3Reader::readObject(int depth)
         for (uint32_t i = 0; i < sealedCount; ++i)
             t.sealed.push_back(readString());
         mTraits.push_back(std::move(t));
-        traits = &mTraits.back();
+        traitsIndex = mTraits.size() - 1;
     }
-    // Copy: reading members may add traits and move the table.
-    Traits shape = *traits;
-    needCount(shape.sealed.size(), 1);
+    // By index: reading members may add traits and move the table.
+    const size_t sealedCount = mTraits[traitsIndex].sealed.size();
+    const bool dynamic = mTraits[traitsIndex].dynamic;
+    needCount(sealedCount, 1);
     Value object = Value::newObject();
     size_t slot = addObject(object, true);
-    object.asObject().entries().reserve(shape.sealed.size() + (shape.dynamic ? 8 : 0));
+    object.asObject().entries().reserve(sealedCount + (dynamic ? 8 : 0));
     detail::ObjectBuilder builder(object.asObject());
-    for (const std::string& name : shape.sealed) {
+    for (size_t i = 0; i < sealedCount; ++i) {
+        std::string name = mTraits[traitsIndex].sealed[i];
         charge(name.size());
-        builder.set(name, readValue(depth));
+        Value v = readValue(depth);
+        builder.set(std::move(name), std::move(v));
     }
-    if (shape.dynamic) {
+    if (dynamic) {
         for (std::string key = readString(); !key.empty(); key = readString()) {
             Value v = readValue(depth);
             builder.set(std::move(key), std::move(v));
