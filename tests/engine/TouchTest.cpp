@@ -6,7 +6,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
-#include "engine/errors/AbstractClassError.h"
+#include "runtime/ui/Mouse.h"
 
 using namespace engine::events;
 using engine::display::Sprite;
@@ -222,4 +222,19 @@ TEST(Touch, LocationsMovementChainAndText)
     auto copy = touch->clone();
     EXPECT_EQ(copy->previousGlobalX(), 120);
     EXPECT_EQ(copy->target(), box.get());
+}
+
+TEST_F(TouchTest, HandCursorFollowsInteraction)
+{
+    left->setUseHandCursor(true);
+    left->setUseHandCursor(true);
+    processor->enqueue(0, TouchPhase::HOVER, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(runtime::ui::Mouse::cursor(), "button");
+    processor->enqueue(0, TouchPhase::BEGAN, 10, 10);
+    processor->enqueue(0, TouchPhase::ENDED, 10, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(runtime::ui::Mouse::cursor(), "auto");
+    left->setUseHandCursor(false);
+    EXPECT_FALSE(left->hasEventListener(TouchEvent::TOUCH));
 }

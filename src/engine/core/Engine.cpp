@@ -208,8 +208,9 @@ bool Engine::hasProgram(std::string_view name) const
 
 void Engine::setSimulateMultitouch(bool value)
 {
-    // Kept for the touch processor; the mirrored second finger is not simulated here.
     mSimulateMultitouch = value;
+    if (mContext)
+        mTouchProcessor->setSimulateMultitouch(value);
 }
 
 void Engine::setEnableErrorChecking(bool value)
@@ -279,6 +280,7 @@ void Engine::initialize()
     makeCurrent();
     initializeGraphicsAPI();
     initializeRoot();
+    mTouchProcessor->setSimulateMultitouch(mSimulateMultitouch);
     mLastFrameTimestamp = now();
 }
 

@@ -11,6 +11,8 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
+#include "runtime/ui/Mouse.h"
+#include "runtime/ui/MouseCursor.h"
 
 namespace engine::display {
 
@@ -220,7 +222,7 @@ void DisplayObject::setUseHandCursor(bool value)
 
 void DisplayObject::onTouch(events::TouchEvent& event)
 {
-    (void)event;
+    runtime::ui::Mouse::setCursor(event.interactsWith(this) ? runtime::ui::MouseCursor::BUTTON : runtime::ui::MouseCursor::AUTO);
 }
 
 double DisplayObject::width() { return getBounds(mParent).width; }

@@ -4,7 +4,9 @@
 
 #include "engine/display/Stage.h"
 #include "engine/events/KeyboardEvent.h"
+#include "engine/events/TouchMarker.h"
 #include "engine/events/TouchPhase.h"
+#include "runtime/desktop/NativeApplication.h"
 
 namespace engine::events {
 
@@ -36,12 +38,34 @@ void TouchProcessor::dispose()
     monitorInterruptions(false);
     mStage->removeEventListener(KeyboardEvent::KEY_DOWN, runtime::listener(this, &TouchProcessor::onKey));
     mStage->removeEventListener(KeyboardEvent::KEY_UP, runtime::listener(this, &TouchProcessor::onKey));
+    if (mTouchMarker) {
+        mTouchMarker->dispose();
+        mTouchMarker.reset();
+    }
 }
 
 void TouchProcessor::enqueue(int32_t touchID, std::string_view phase, double globalX, double globalY, double pressure,
     double width, double height)
 {
     mQueue.push_front(Sample { touchID, std::string(phase), globalX, globalY, pressure, width, height });
+    if (mCtrlDown && mTouchMarker && touchID == 0) {
+        mTouchMarker->moveMarker(globalX, globalY, mShiftDown);
+        mQueue.push_front(Sample { 1, std::string(phase), mTouchMarker->mockX(), mTouchMarker->mockY(), 1.0, 1.0, 1.0 });
+    }
+}
+
+void TouchProcessor::setSimulateMultitouch(bool value)
+{
+    if (value == simulateMultitouch())
+        return;
+    if (value) {
+        mTouchMarker = runtime::make<TouchMarker>();
+        mTouchMarker->setVisible(false);
+        mStage->addChild(mTouchMarker);
+    } else {
+        mTouchMarker->removeFromParent(true);
+        mTouchMarker.reset();
+    }
 }
 
 void TouchProcessor::advanceTime(double passedTime)
@@ -152,15 +176,42 @@ Touch* TouchProcessor::getCurrentTouch(int32_t id) const
 void TouchProcessor::onKey(KeyboardEvent& event)
 {
     const bool down = event.type() == KeyboardEvent::KEY_DOWN;
-    if (event.keyCode() == 17 || event.keyCode() == 15)
-        mCtrlDown = down;
-    else if (event.keyCode() == 16)
+    if (event.keyCode() == 16) {
         mShiftDown = down;
+        return;
+    }
+    if (event.keyCode() != 17 && event.keyCode() != 15)
+        return;
+    const bool wasDown = mCtrlDown;
+    mCtrlDown = down;
+    if (!mTouchMarker || wasDown == mCtrlDown)
+        return;
+
+    mTouchMarker->setVisible(mCtrlDown);
+    mTouchMarker->moveCenter(mStage->stageWidth() / 2.0, mStage->stageHeight() / 2.0);
+    Touch* mouse = getCurrentTouch(0);
+    Touch* mock = getCurrentTouch(1);
+    if (mouse)
+        mTouchMarker->moveMarker(mouse->globalX(), mouse->globalY());
+    if (!mCtrlDown && mock && mock->phase() != TouchPhase::ENDED) {
+        mQueue.push_front(Sample { 1, TouchPhase::ENDED, mock->globalX(), mock->globalY(), 1.0, 1.0, 1.0 });
+    } else if (mCtrlDown && mouse) {
+        const bool pressed = mouse->phase() == TouchPhase::BEGAN || mouse->phase() == TouchPhase::MOVED;
+        mQueue.push_front(Sample { 1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
+            mTouchMarker->mockY(), 1.0, 1.0, 1.0 });
+    }
 }
 
 void TouchProcessor::monitorInterruptions(bool enable)
 {
-    mMonitoringInterruptions = enable;
+    const runtime::Ref<runtime::desktop::NativeApplication>& application = runtime::desktop::NativeApplication::nativeApplication();
+    if (!application)
+        return;
+    const runtime::Listener onDeactivate = runtime::listener(this, &TouchProcessor::onInterruption);
+    if (enable)
+        application->addEventListener(runtime::events::Event::DEACTIVATE, onDeactivate, false, 0, true);
+    else
+        application->removeEventListener(runtime::events::Event::DEACTIVATE, onDeactivate);
 }
 
 void TouchProcessor::onInterruption()

@@ -17,6 +17,7 @@ class Stage;
 namespace engine::events {
 
 class KeyboardEvent;
+class TouchMarker;
 
 // Turns native pointer samples into touches and touch events. Samples are only queued by
 // the native handlers; once per frame advanceTime applies them in passes, one event per
@@ -42,6 +43,10 @@ public:
     const TouchList& currentTouches() const { return *mCurrentTouches; }
     Touch* getCurrentTouch(int32_t id) const;
 
+    // Simulates a second finger mirrored about the stage centre while Ctrl (Cmd) is held.
+    bool simulateMultitouch() const { return mTouchMarker != nullptr; }
+    virtual void setSimulateMultitouch(bool value);
+
     // Ends every active touch, as when the application is sent to the background.
     virtual void onInterruption();
     virtual void monitorInterruptions(bool enable);
@@ -64,6 +69,7 @@ private:
 
     runtime::Ref<display::Stage> mStage;
     double mElapsedTime = 0;
+    runtime::Ref<TouchMarker> mTouchMarker;
     // Shared with each pass's event, which reports the live list.
     std::shared_ptr<TouchList> mCurrentTouches;
     // Newest at the front.
@@ -71,7 +77,6 @@ private:
     TouchList mLastTaps;
     bool mShiftDown = false;
     bool mCtrlDown = false;
-    bool mMonitoringInterruptions = false;
 };
 
 }
