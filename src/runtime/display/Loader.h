@@ -10,13 +10,20 @@ namespace runtime::utils {
 class ByteArray;
 }
 
+namespace runtime::net {
+class URLLoader;
+class URLRequest;
+}
+
 namespace runtime::display {
 
 class LoaderContext;
 class LoaderInfo;
 
-// Loads a PNG or JPEG image (from a file path, a file:// URL or an http(s) URL) and shows it
-// as a Bitmap. Results arrive on contentLoaderInfo on a later loop iteration.
+// Loads a PNG or JPEG image (an http(s) or file URL, or a path relative to the application
+// directory) and shows it as a Bitmap child. Results arrive on contentLoaderInfo on a later
+// loop iteration: "open", then "init" and "complete", or "ioError" (2035 not found, 2124
+// not an image) or "securityError".
 class Loader : public DisplayObjectContainer {
 public:
     Loader();
@@ -28,6 +35,8 @@ public:
     // The loaded Bitmap, or null.
     Ref<DisplayObject> content() const;
 
+    void load(const net::URLRequest& request, const LoaderContext* context = nullptr);
+    void load(const Ref<net::URLRequest>& request, const Ref<LoaderContext>& context = nullptr);
     void load(const std::string& url, const LoaderContext* context = nullptr);
     void loadBytes(const utils::ByteArray& bytes, const LoaderContext* context = nullptr);
     void loadBytes(std::vector<uint8_t> bytes, const LoaderContext* context = nullptr);
@@ -37,12 +46,13 @@ public:
     void unload();
 
 private:
-    void startDecode(std::vector<uint8_t> bytes, uint64_t generation);
-    void fail(const char* type, const std::string& text, int errorID);
+    void decode(const std::vector<uint8_t>& bytes);
+    void fail(const std::string& type, const std::string& text, int errorID);
+    void stopTransfer();
     Ref<LoaderInfo> mInfo;
+    Ref<net::URLLoader> mTransfer;
     bool mLoading = false;
     uint64_t mGeneration = 0;
-    uint64_t mTransfer = 0;
 };
 
 }

@@ -20,6 +20,7 @@ public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* OPEN = "open";
+    static constexpr const char* INIT = "init";
     static constexpr const char* CANCEL = "cancel";
     static constexpr const char* SELECT = "select";
     static constexpr const char* ADDED = "added";
