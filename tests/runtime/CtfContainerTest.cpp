@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Errors.h"
+#include "runtime/gpu/CtfContainer.h"
+#include "runtime/gpu/S3tc.h"
+
+using runtime::ArgumentError;
+using runtime::gpu::CtfContainer;
+using runtime::gpu::S3tc;
+
+namespace {
+
+std::vector<uint8_t> solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i)
+        px.insert(px.end(), { r, g, b, a });
+    return px;
+}
+
+}
+
+TEST(CtfContainerTest, WritesTheHeaderTheEngineReadsAndEveryLevel)
+{
+    auto rgba = solid(8, 4, 10, 20, 30, 255);
+    auto bytes = CtfContainer::encode(rgba.data(), 8, 4, "compressed", true);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 10), (std::vector<uint8_t> { 'C', 'T', 'F', 1, 0, 0, 3, 3, 2, 4 }));
+    auto c = CtfContainer::parse(bytes.data(), bytes.size());
+    EXPECT_EQ(c.format, "compressed");
+    ASSERT_EQ(c.levels.size(), 4u);
+    EXPECT_EQ(c.levels[3].width, 1);
+    EXPECT_EQ(c.levels[3].height, 1);
+    EXPECT_EQ(c.levels[0].size, 16u);  // 2 x 1 blocks of 8 bytes
+    EXPECT_EQ(CtfContainer::encode(rgba.data(), 8, 4, "bgra", false)[6], 1);
+    EXPECT_EQ(CtfContainer::encode(rgba.data(), 8, 4, "compressedAlpha", false)[6], 5);
+}
+
+TEST(CtfContainerTest, BgraLevelsStoreBlueFirstAndReadBackAsRgba)
+{
+    auto rgba = solid(1, 1, 1, 2, 3, 4);
+    auto bytes = CtfContainer::encode(rgba.data(), 1, 1, "bgra", false);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 14, bytes.end()), (std::vector<uint8_t> { 3, 2, 1, 4 }));
+    auto c = CtfContainer::parse(bytes.data(), bytes.size());
+    EXPECT_EQ(CtfContainer::levelToRgba(c.format, c.levels[0]), rgba);
+}
+
+TEST(CtfContainerTest, RefusesMalformedContainers)
+{
+    auto good = CtfContainer::encode(solid(4, 4, 9, 9, 9, 255).data(), 4, 4, "compressedAlpha", true);
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case cases[] = {
+        { "signature", 0, 'c' }, { "version", 3, 2 }, { "flags", 4, 1 }, { "reserved", 5, 1 }, { "format", 6, 6 },
+        { "format with top bit", 6, 0x82 }, { "width exponent", 7, 13 }, { "no levels", 9, 0 }, { "too many levels", 9, 4 },
+        { "level length", 13, 15 },
+    };
+    for (const Case& c : cases) {
+        auto bad = good;
+        bad[c.at] = c.value;
+        EXPECT_THROW(CtfContainer::parse(bad.data(), bad.size()), ArgumentError) << c.what;
+    }
+    for (size_t cut : { size_t(0), size_t(9), size_t(12), good.size() - 1 })
+        EXPECT_THROW(CtfContainer::parse(good.data(), cut), ArgumentError) << "cut at " << cut;
+    // Readers take both codes of a pair.
+    auto even = good;
+    even[6] = 4;
+    EXPECT_EQ(CtfContainer::parse(even.data(), even.size()).format, "compressedAlpha");
+}
+
+TEST(CtfContainerTest, S3tcRoundTripsFlatBlocksAndKeepsDxt5Alpha)
+{
+    auto rgba = solid(4, 4, 200, 100, 50, 128);
+    auto dxt5 = S3tc::decodeDxt5(S3tc::encodeDxt5(rgba.data(), 4, 4).data(), 4, 4);
+    auto dxt1 = S3tc::decodeDxt1(S3tc::encodeDxt1(rgba.data(), 4, 4).data(), 4, 4);
+    for (int i = 0; i < 16; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            // 5 or 6 bits per channel: within one step of 8.
+            EXPECT_NEAR(dxt5[i * 4 + c], rgba[i * 4 + c], 8);
+            EXPECT_NEAR(dxt1[i * 4 + c], rgba[i * 4 + c], 8);
+        }
+        EXPECT_EQ(dxt5[i * 4 + 3], 128);
+        EXPECT_EQ(dxt1[i * 4 + 3], 255);
+    }
+}
+
+TEST(CtfContainerTest, DecodesAHandMadeDxt1BlockWithTransparency)
+{
+    // colour0 = 0 (black) <= colour1 = 0xFFFF (white): three colours and transparent black.
+    const uint8_t block[8] = { 0x00, 0x00, 0xFF, 0xFF, 0b11100100, 0, 0, 0 };
+    auto px = S3tc::decodeDxt1(block, 4, 4);
+    EXPECT_EQ(px[0], 0);
+    EXPECT_EQ(px[4], 255);
+    EXPECT_EQ(px[8], 128);
+    EXPECT_EQ(px[15], 0);  // index 3: transparent
+}
