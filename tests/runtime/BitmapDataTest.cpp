@@ -3,6 +3,7 @@
 #include "runtime/Errors.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/display/ImageCodec.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/geom/Matrix.h"
@@ -132,4 +133,22 @@ TEST(BitmapDataTest, DisposedBitmapsRaiseOnUse)
     bmd.dispose();
     EXPECT_THROW(bmd.width(), ArgumentError);
     EXPECT_THROW(bmd.getPixel32(0, 0), ArgumentError);
+}
+
+TEST(ImageCodecTest, MalformedImagesGiveAnErrorNotABitmap)
+{
+    std::string error;
+    const std::vector<std::vector<uint8_t>> cases = {
+        {}, { 0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0 }, { 0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0 }, { 'G', 'I', 'F', '8' },
+    };
+    for (const auto& bytes : cases) {
+        error.clear();
+        EXPECT_FALSE(display::ImageCodec::decode(bytes.data(), bytes.size(), error));
+        EXPECT_FALSE(error.empty());
+    }
+    BitmapData bmd(3, 2, true, 0x80402010);
+    auto png = display::ImageCodec::encodePng(bmd);
+    auto back = display::ImageCodec::decode(png.data(), png.size(), error);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getPixel32(2, 1), bmd.getPixel32(2, 1));
 }

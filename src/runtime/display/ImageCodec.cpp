@@ -16,6 +16,8 @@ namespace runtime::display {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+// As many pixels as a BitmapData may hold (64 MB decoded).
+constexpr uint64_t MAX_PIXELS = 16777216;
 
 bool decodePng(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& width, int& height, std::string& error)
 {
@@ -26,7 +28,8 @@ bool decodePng(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int
         error = std::string("bad PNG: ") + image.message;
         return false;
     }
-    if (image.width < 1 || image.height < 1 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
+    if (image.width < 1 || image.height < 1 || image.width > MAX_SIDE || image.height > MAX_SIDE
+        || uint64_t(image.width) * image.height > MAX_PIXELS) {
         png_image_free(&image);
         error = "PNG size out of range";
         return false;
@@ -58,14 +61,16 @@ void onJpegError(j_common_ptr info)
 
 void silentJpeg(j_common_ptr, int) {}
 
-bool decodeJpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, int& width, int& height, std::string& error)
+// Everything this function changes after setjmp lives outside its frame (the caller's
+// vectors and sizes), so a longjmp back leaves nothing indeterminate.
+bool decodeJpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, std::vector<uint8_t>& row, int& width,
+    int& height, std::string& error)
 {
     jpeg_decompress_struct info;
     JpegError e;
     info.err = jpeg_std_error(&e.manager);
     e.manager.error_exit = onJpegError;
     e.manager.emit_message = silentJpeg;
-    std::vector<uint8_t> row;
     if (setjmp(e.jump)) {
         error = std::string("bad JPEG: ") + e.message;
         jpeg_destroy_decompress(&info);
@@ -76,7 +81,8 @@ bool decodeJpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& rgba, in
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_width < 1 || info.output_height < 1 || info.output_width > MAX_SIDE || info.output_height > MAX_SIDE) {
+    if (info.output_width < 1 || info.output_height < 1 || info.output_width > MAX_SIDE || info.output_height > MAX_SIDE
+        || uint64_t(info.output_width) * info.output_height > MAX_PIXELS) {
         jpeg_destroy_decompress(&info);
         error = "JPEG size out of range";
         return false;
@@ -108,8 +114,10 @@ bool ImageCodec::decodeRgba(const uint8_t* data, size_t size, std::vector<uint8_
     static const uint8_t pngSignature[] = { 0x89, 'P', 'N', 'G' };
     if (std::memcmp(data, pngSignature, 4) == 0)
         return decodePng(data, size, rgba, width, height, error);
-    if (data[0] == 0xFF && data[1] == 0xD8)
-        return decodeJpeg(data, size, rgba, width, height, error);
+    if (data[0] == 0xFF && data[1] == 0xD8) {
+        std::vector<uint8_t> row;
+        return decodeJpeg(data, size, rgba, row, width, height, error);
+    }
     error = "not a PNG or JPEG image";
     return false;
 }
