@@ -35,8 +35,11 @@ StageText::StageText(const Ref<StageTextInitOptions>& initOptions)
 
 StageText::~StageText()
 {
-    if (mField && mField->parent())
-        setStage(nullptr);
+    // Leaving the stage here must not reach this entry's listeners any more.
+    if (mField) {
+        mField->removeAllEventListeners();
+        leaveStage();
+    }
 }
 
 const std::string& StageText::text() const { return mField ? mField->text() : EMPTY; }
@@ -55,19 +58,26 @@ void StageText::setVisible(bool value)
         mField->setVisible(value);
 }
 
+display::Stage* StageText::stage() const { return mField ? mField->stage() : nullptr; }
+
 void StageText::setStage(display::Stage* stage)
 {
-    if (!mField || stage == mStage)
+    if (!mField || stage == this->stage())
         return;
-    if (mStage && mField->parent()) {
-        if (mStage->focus() == mField.get())
-            mStage->setFocus(nullptr);
-        mStage->removeChild(mField);
-    }
-    mStage = stage;
-    if (mStage)
-        mStage->addChild(mField);
+    leaveStage();
+    if (stage)
+        stage->addChild(mField);
     readyCheck();
+}
+
+void StageText::leaveStage()
+{
+    display::Stage* current = mField->stage();
+    if (!current)
+        return;
+    if (current->focus() == mField.get())
+        current->setFocus(nullptr);
+    current->removeChild(mField);
 }
 
 void StageText::setViewPort(const geom::Rectangle& rect)
@@ -103,11 +113,11 @@ void StageText::readyCheck()
 {
     // Each time the entry becomes ready it says so, from the loop.
     uint32_t generation = ++mReadyGeneration;
-    if (!mStage || mViewPort.isEmpty())
+    if (!stage() || mViewPort.isEmpty())
         return;
     auto token = lifetimeToken();
     MainLoop::instance().post([this, token, generation] {
-        if (token.expired() || generation != mReadyGeneration || !mStage || mViewPort.isEmpty())
+        if (token.expired() || generation != mReadyGeneration || !stage() || mViewPort.isEmpty())
             return;
         events::Event complete(events::Event::COMPLETE);
         dispatchEvent(complete);
@@ -208,8 +218,8 @@ void StageText::selectRange(int32_t anchorIndex, int32_t activeIndex)
 
 void StageText::assignFocus()
 {
-    if (mField && mStage && mField->parent())
-        mStage->setFocus(mField.get());
+    if (display::Stage* current = stage())
+        current->setFocus(mField.get());
 }
 
 void StageText::drawViewPortToBitmapData(display::BitmapData* bitmap)

@@ -31,7 +31,7 @@ public:
     void setText(std::string value);
     bool visible() const;
     void setVisible(bool value);
-    display::Stage* stage() const { return mStage; }
+    display::Stage* stage() const;
     void setStage(display::Stage* stage);
     const geom::Rectangle& viewPort() const { return mViewPort; }
     // A negative width or height raises RangeError.
@@ -92,11 +92,11 @@ private:
     void applyFormat();
     void forward(events::Event* event);
     void readyCheck();
+    void leaveStage();
     double textOffset() const;
     void placeField();
 
     Ref<TextField> mField;
-    display::Stage* mStage = nullptr;
     geom::Rectangle mViewPort;
     bool mMultiline = false;
     std::string mAutoCapitalize = "none";

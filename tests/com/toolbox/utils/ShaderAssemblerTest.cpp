@@ -44,6 +44,19 @@ Assembled assemble(const std::string& mode, const std::string& source)
 // The 24-byte record of instruction n, as hex.
 std::string instruction(const Assembled& a, size_t n) { return hex(a.bytes, 7 + 24 * n, 24); }
 
+// Collects the assembler's diagnostics for the length of a test.
+struct TraceCapture {
+    std::vector<std::string> lines;
+    TraceCapture()
+    {
+        ShaderTrace::setSink([this](std::string_view m, int level) {
+            EXPECT_EQ(level, 1);
+            lines.emplace_back(m);
+        });
+    }
+    ~TraceCapture() { ShaderTrace::setSink(nullptr); }
+};
+
 constexpr const char* VERTEX_HEADER = "a001000000a100";
 constexpr const char* FRAGMENT_HEADER = "a001000000a101";
 
@@ -193,11 +206,7 @@ TEST(ShaderAssembler, BlocksBalanceAndElseClosesAndReopens)
 
 TEST(ShaderAssembler, TextWithoutInstructionsGivesTheHeaderAlone)
 {
-    std::vector<std::string> warnings;
-    ShaderTrace::setSink([&](std::string_view m, int level) {
-        EXPECT_EQ(level, 1);
-        warnings.emplace_back(m);
-    });
+    TraceCapture trace;
     struct Case {
         const char* mode;
         const char* source;
@@ -213,7 +222,7 @@ TEST(ShaderAssembler, TextWithoutInstructionsGivesTheHeaderAlone)
         EXPECT_EQ(a.error, "") << c.source;
         EXPECT_EQ(hex(a.bytes), c.header) << c.source;
     }
-    EXPECT_EQ(warnings, (std::vector<std::string> { "warning: bad line 0: MOV oc, v0" }));
+    EXPECT_EQ(trace.lines, (std::vector<std::string> { "warning: bad line 0: MOV oc, v0" }));
 }
 
 TEST(ShaderAssembler, LinesSplitAtEveryBreakCharacterAndCommentsAreCut)
@@ -238,8 +247,8 @@ TEST(ShaderAssembler, OneInstanceAssemblesManyProgramsWithFreshResults)
 
 TEST(ShaderAssembler, DiagnosticsLeaveTheResultUnchanged)
 {
-    std::vector<std::string> lines;
-    ShaderTrace::setSink([&](std::string_view m, int) { lines.emplace_back(m); });
+    TraceCapture trace;
+    const std::vector<std::string>& lines = trace.lines;
     ShaderAssembler assembler(true);
     assembler.verbose = true;
     auto code = assembler.assemble("fragment", "tex ft1, v1, fs0 <2d,linear>");
