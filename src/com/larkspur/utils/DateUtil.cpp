@@ -1,7 +1,5 @@
 #include "com/larkspur/utils/DateUtil.h"
 
-#include <cmath>
-#include <ctime>
 #include <memory>
 
 #include "runtime/Ecma.h"
@@ -76,25 +74,21 @@ std::string DateUtil::format(std::string format, const std::vector<runtime::Valu
     return format;
 }
 
-std::string DateUtil::formatDateTime(double date, std::string format)
+std::string DateUtil::formatDateTime(const runtime::Date& date, std::string format)
 {
-    double seconds = std::floor(date / 1000.0);
-    double ms = date - seconds * 1000.0;
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    localtime_r(&t, &local);
-
+    const double year = date.fullYear(), month = date.month() + 1, day = date.date(), weekDay = date.day();
+    const double hours = date.hours(), minutes = date.minutes(), seconds = date.seconds(), ms = date.milliseconds();
     // "YY" still prints every digit of the year: the padding never cuts.
-    replacePair(format, "YYYY", "%.4d", "YY", "%.2d", local.tm_year + 1900);
-    replacePair(format, "MM", "%.2d", "M", "%d", local.tm_mon + 1);
-    replacePair(format, "DD", "%.2d", "D", "%d", local.tm_mday);
-    replacePair(format, "HH", "%.2d", "H", "%d", local.tm_hour);
-    replacePair(format, "NN", "%.2d", "N", "%d", local.tm_min);
-    replacePair(format, "SS", "%.2d", "S", "%d", local.tm_sec);
+    replacePair(format, "YYYY", "%.4d", "YY", "%.2d", year);
+    replacePair(format, "MM", "%.2d", "M", "%d", month);
+    replacePair(format, "DD", "%.2d", "D", "%d", day);
+    replacePair(format, "HH", "%.2d", "H", "%d", hours);
+    replacePair(format, "NN", "%.2d", "N", "%d", minutes);
+    replacePair(format, "SS", "%.2d", "S", "%d", seconds);
     replacePair(format, "ZZZ", "%.3d", "Z", "%d", ms);
     size_t week = format.find("WWW");
     if (week != std::string::npos)
-        format.replace(week, 3, getWeekName(static_cast<uint32_t>(local.tm_wday)));
+        format.replace(week, 3, getWeekName(runtime::ecma::toUint32(weekDay)));
     return format;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Date.h"
 #include "runtime/Value.h"
 
 namespace com::larkspur::utils {
@@ -14,10 +15,10 @@ public:
     DateUtil();
     static DateUtil& instance();
 
-    // `date` in milliseconds since 1970-01-01 UTC, formatted in local time. Tokens, each
+    // `date` in local time. Tokens, each
     // replaced at its first occurrence only, long form before short: YYYY/YY, MM/M, DD/D,
     // HH/H, NN/N (minutes), SS/S, ZZZ/Z (milliseconds), WWW (week-day name).
-    static std::string formatDateTime(double date, std::string format);
+    static std::string formatDateTime(const runtime::Date& date, std::string format);
     // Fills placeholders from `args` in order; a falsy (or missing) argument ends the filling.
     static std::string format(std::string format, const std::vector<runtime::Value>& args);
     // Fills the first placeholder; only the conversion "d" is supported, anything else

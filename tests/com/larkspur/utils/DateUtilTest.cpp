@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "com/larkspur/utils/DateUtil.h"
 #include "runtime/Errors.h"
 
@@ -10,29 +7,10 @@ using com::larkspur::utils::DateUtil;
 
 namespace {
 
-class DateUtilTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
+// 5 March 2014 09:07:03.045 local time, a Wednesday.
+runtime::Date sample() { return runtime::Date(2014, 2, 5, 9, 7, 3, 45); }
 
-    // 5 March 2014 09:07:03.045, a Wednesday.
-    static double sample()
-    {
-        std::tm t {};
-        t.tm_year = 114;
-        t.tm_mon = 2;
-        t.tm_mday = 5;
-        t.tm_hour = 9;
-        t.tm_min = 7;
-        t.tm_sec = 3;
-        return static_cast<double>(timegm(&t)) * 1000.0 + 45;
-    }
-};
-
-TEST_F(DateUtilTest, FormatsEveryTokenAtItsFirstOccurrence)
+TEST(DateUtil, FormatsEveryTokenAtItsFirstOccurrence)
 {
     struct Case {
         const char* pattern;
@@ -48,7 +26,7 @@ TEST_F(DateUtilTest, FormatsEveryTokenAtItsFirstOccurrence)
         EXPECT_EQ(DateUtil::formatDateTime(sample(), c.pattern), c.expected) << c.pattern;
 }
 
-TEST_F(DateUtilTest, FillsDecimalPlaceholdersOnly)
+TEST(DateUtil, FillsDecimalPlaceholdersOnly)
 {
     EXPECT_EQ(DateUtil::formatOne("id:%.5d!", 42), "id:00042!");
     EXPECT_EQ(DateUtil::formatOne("%.2d", 12345), "12345");
@@ -58,7 +36,7 @@ TEST_F(DateUtilTest, FillsDecimalPlaceholdersOnly)
     EXPECT_EQ(DateUtil::formatOne("50%", 7), "50%");
 }
 
-TEST_F(DateUtilTest, FormatStopsAtAFalsyArgument)
+TEST(DateUtil, FormatStopsAtAFalsyArgument)
 {
     EXPECT_EQ(DateUtil::format("%d-%d", { runtime::Value(3), runtime::Value(0) }), "3-%d");
     EXPECT_EQ(DateUtil::format("%d-%.2d", { runtime::Value(3), runtime::Value(4) }), "3-04");
@@ -66,7 +44,7 @@ TEST_F(DateUtilTest, FormatStopsAtAFalsyArgument)
     EXPECT_EQ(DateUtil::format("%d", {}), "%d");
 }
 
-TEST_F(DateUtilTest, WeekNamesAndZeros)
+TEST(DateUtil, WeekNamesAndZeros)
 {
     EXPECT_EQ(DateUtil::getWeekName(0), "星期天");
     EXPECT_EQ(DateUtil::getWeekName(6), "星期六");
@@ -75,7 +53,7 @@ TEST_F(DateUtilTest, WeekNamesAndZeros)
     EXPECT_EQ(DateUtil::getZero(0), "");
 }
 
-TEST_F(DateUtilTest, SecondInstanceIsRefused)
+TEST(DateUtil, SecondInstanceIsRefused)
 {
     DateUtil::instance();
     try {
