@@ -126,6 +126,8 @@ GameServerFixture::GameServerFixture() : mServer(std::make_unique<httplib::Serve
             break;
         }
     };
+    // One request per connection, so stopping never waits for an idle keep-alive.
+    mServer->set_keep_alive_max_count(1);
     mServer->Post(".*", handle);
     mServer->Get(".*", handle);
     mPort = mServer->bind_to_any_port("127.0.0.1");

@@ -1,0 +1,144 @@
+#include "lumo/net/client/AbstractProcessor.h"
+
+#include <chrono>
+
+#include "com/larkspur/croe/loading/URLLoaderManage.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/game/Eventer.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/PHPEvent.h"
+#include "lumo/net/client/IVQClientListener.h"
+#include "lumo/net/client/PacketCreator.h"
+#include "lumo/net/client/SecretMask.h"
+#include "lumo/net/client/UiHooks.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/JSON.h"
+#include "runtime/net/PercentEncoding.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace lumo::net::client {
+
+using lumo::common::Debug;
+using lumo::game::GlobalVars;
+using runtime::Value;
+
+namespace {
+
+constexpr const char* NETWORK_FAILED = "网络连接失败！";
+
+double epochMillis()
+{
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string decimal(double n) { return std::to_string(static_cast<long long>(n)); }
+
+}
+
+IVQClientListener* AbstractProcessor::channelListener() const
+{
+    auto listener = baseListener_.lock();
+    return dynamic_cast<IVQClientListener*>(listener.get());
+}
+
+void AbstractProcessor::init(SendSocket sendSocket, std::weak_ptr<IBaseClientListener> listener)
+{
+    sendSocket_ = std::move(sendSocket);
+    baseListener_ = std::move(listener);
+    onInit();
+}
+
+void AbstractProcessor::dispose()
+{
+    sendSocket_ = nullptr;
+    baseListener_.reset();
+}
+
+void AbstractProcessor::registerAction(int32_t act, Handler handler) { actionHandlers_[act] = std::move(handler); }
+
+std::string AbstractProcessor::requestText(const Value& data) { return runtime::JSON::stringify(data, 2); }
+
+std::string AbstractProcessor::commandUrl(int32_t moduleId, int32_t act, double ts)
+{
+    using runtime::net::percentEncode;
+    std::string url = lumo::common::Constants::Config_CmdURL();
+    url += "?moduleId=" + std::to_string(moduleId);
+    url += "&actId=" + std::to_string(act);
+    if (!GlobalVars::token.empty())
+        url += "&token=" + percentEncode(GlobalVars::token);
+    if (!GlobalVars::verison.empty())
+        url += "&version=" + percentEncode(GlobalVars::verison);
+    url += "&ts=" + decimal(ts);
+    if (!GlobalVars::openId.empty())
+        url += "&_session=" + percentEncode(GlobalVars::openId);
+    return url;
+}
+
+void AbstractProcessor::sendRequest(int32_t act, const Value& data)
+{
+    if (Debug::enabled()) {
+        Debug::qeTrace("sendRequest_" + std::to_string(moduleId_) + "_" + std::to_string(act) + ": "
+            + requestText(SecretMask::masked(data)));
+    }
+    if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_RQ)
+        sendSocketRequest(act, data);
+    else
+        sendHttpRequest(act, data);
+}
+
+void AbstractProcessor::sendSocketRequest(int32_t act, const Value& data)
+{
+    if (!sendSocket_)
+        return;
+    runtime::Ref<runtime::utils::ByteArray> body = PacketCreator::getEmptyPacket();
+    body->writeShort(act);
+    PacketCreator::writePayloadToPacket(data, *body);
+    sendSocket_(moduleId_, *body);
+}
+
+void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
+{
+    Value form = Value::newObject();
+    form.set("data", requestText(data));
+    auto token = lifetimeToken();
+    auto onSuccess = [this, token](const Value& reply) {
+        if (!token.expired())
+            sucFunction(reply);
+    };
+    auto onError = [this, token](const std::string& error) {
+        if (!token.expired())
+            errFunction(error);
+    };
+    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(
+        commandUrl(moduleId_, act, epochMillis()), form, onSuccess, onError, -1);
+    UiHooks::callShowLoading();
+}
+
+void AbstractProcessor::sucFunction(const Value& reply)
+{
+    UiHooks::callHideLoading();
+    lumo::game::PHPEvent event(lumo::game::PHPEvent::DATA_BACK, reply);
+    lumo::game::Eventer::getInstance()->dispatchEvent(event);
+}
+
+void AbstractProcessor::errFunction(const std::string&)
+{
+    UiHooks::callHideLoading();
+    UiHooks::callAddSystemNotice(NETWORK_FAILED);
+}
+
+void AbstractProcessor::processAction(int32_t act, const Value& data)
+{
+    auto found = actionHandlers_.find(act);
+    if (found == actionHandlers_.end()) {
+        Debug::qeTrace("Unknown action mod = " + std::to_string(moduleId_) + ", act = " + std::to_string(act));
+        return;
+    }
+    // The handler may replace itself; keep it alive for the call.
+    Handler handler = found->second;
+    handler(act, data);
+}
+
+}

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/net/client/BaseClient.h"
+#include "lumo/net/client/UiHooks.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/utils/ByteArray.h"
+#include "support/GameServerFixture.h"
+#include "support/ManualLoop.h"
+#include "TestProcessors.h"
+
+using namespace lumo::net::client;
+using lumo::game::GlobalVars;
+using net_test::Call;
+using runtime::JSON;
+using runtime::Value;
+using testing_support::GameServerFixture;
+
+namespace {
+
+class HttpRoad : public testing_support::ManualLoopTest {
+protected:
+    void SetUp() override
+    {
+        ManualLoopTest::SetUp();
+        platforms::PlatformConstants::platformFlag = 1001;
+        lumo::common::Constants::setConfig_CmdURL(server.baseUrl() + "cmd.php");
+        lumo::common::Constants::setConfig_BaseURL(server.baseUrl());
+        UiHooks::showLoading = [this](int32_t time, const std::string& text) {
+            ui.push_back("show " + std::to_string(time) + " [" + text + "]");
+        };
+        UiHooks::hideLoading = [this] { ui.push_back("hide after " + std::to_string(log.size())); };
+        UiHooks::addSystemNotice = [this](const std::string& text) { ui.push_back("notice " + text); };
+        client = runtime::make<BaseClient>("127.0.0.1", server.port());
+        item = runtime::make<net_test::RecordingProcessor>(7, &log);
+        player = runtime::make<net_test::RecordingProcessor>(3, &log);
+        client->registerProcessors({ item, player });
+    }
+
+    void TearDown() override
+    {
+        UiHooks::showLoading = nullptr;
+        UiHooks::hideLoading = nullptr;
+        UiHooks::addSystemNotice = nullptr;
+        lumo::common::Debug::setSink(nullptr);
+    }
+
+    bool waitFor(const std::function<bool()>& done) { return loop().runUntil(done, 5000); }
+
+    GameServerFixture server;
+    std::vector<Call> log;
+    std::vector<std::string> ui;
+    runtime::Ref<BaseClient> client;
+    runtime::Ref<net_test::RecordingProcessor> item;
+    runtime::Ref<net_test::RecordingProcessor> player;
+};
+
+TEST_F(HttpRoad, PostsQueryKeysInOrderAndTheRequestAsIndentedJson)
+{
+    GlobalVars::token = "a b+c/=";
+    GlobalVars::verison = "1.0.7";
+    GlobalVars::openId = "open&id";
+    Value request = JSON::parse(R"({"zeta":1,"alpha":"文字","list":[1,2.5,{"k":true}],"empty":{},"none":null,"big":1e21})");
+    double before = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    item->sendRequest(1, request);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+
+    auto sent = server.requests().front();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/cmd.php");
+    EXPECT_EQ(sent.queryKeys(), (std::vector<std::string> { "moduleId", "actId", "token", "version", "ts", "_session" }));
+    EXPECT_EQ(sent.rawQuery.substr(0, sent.rawQuery.find("&ts=")), "moduleId=7&actId=1&token=a%20b%2Bc%2F%3D&version=1.0.7");
+    EXPECT_EQ(sent.rawQuery.substr(sent.rawQuery.find("&_session=")), "&_session=open%26id");
+    EXPECT_EQ(sent.queryValue("token"), "a b+c/=");
+    double ts = std::stod(sent.queryValue("ts"));
+    EXPECT_GE(ts, before);
+    EXPECT_LT(ts, before + 60000);
+    EXPECT_EQ(sent.queryValue("ts").find_first_not_of("0123456789"), std::string::npos);
+
+    ASSERT_EQ(sent.form.size(), 1u);
+    EXPECT_EQ(sent.form[0].first, "data");
+    EXPECT_EQ(sent.form[0].second, "{\n"
+                                   "  \"zeta\": 1,\n"
+                                   "  \"alpha\": \"文字\",\n"
+                                   "  \"list\": [\n"
+                                   "    1,\n"
+                                   "    2.5,\n"
+                                   "    {\n"
+                                   "      \"k\": true\n"
+                                   "    }\n"
+                                   "  ],\n"
+                                   "  \"empty\": {},\n"
+                                   "  \"none\": null,\n"
+                                   "  \"big\": 1e+21\n"
+                                   "}");
+    EXPECT_EQ(ui.front(), "show 10 []");
+}
+
+TEST_F(HttpRoad, WithoutLoginValuesTheAddressEndsWithTheTimestamp)
+{
+    player->sendRequest(6, Value::newObject());
+    player->sendRequest(7, Value::null());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    auto sent = server.requests();
+    for (const auto& r : sent) {
+        EXPECT_EQ(r.queryKeys(), (std::vector<std::string> { "moduleId", "actId", "ts" }));
+        EXPECT_EQ(r.rawQuery.find("moduleId=3&actId="), 0u);
+    }
+    EXPECT_EQ(sent[0].formValue("data") == "{}" ? sent[1].formValue("data") : sent[0].formValue("data"), "null");
+}
+
+TEST_F(HttpRoad, ReplyMessagesAreRoutedAfterOneHideIncludingPushes)
+{
+    server.replyJson(R"([{"mod":7,"act":1,"data":{"n":1}},{"mod":3,"act":2,"data":2},{"mod":16,"act":1,"data":0},
+                        {"mod":7,"act":2,"data":3}])");
+    server.push(3, 1, R"({"pushed":true})");
+    item->sendRequest(1, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return log.size() == 4; }));
+    std::vector<Call> expected { { 7, 1, R"({"n":1})" }, { 3, 2, "2" }, { 7, 2, "3" }, { 3, 1, R"({"pushed":true})" } };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0" }));
+}
+
+TEST_F(HttpRoad, AReplyThatIsNotJsonShowsTheNetworkNotice)
+{
+    server.replyText("<html>busy</html>");
+    item->sendRequest(1, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return ui.size() == 3; }));
+    EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "notice 网络连接失败！" }));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(HttpRoad, AnHttpErrorIsReportedOnceAndNotSentAgain)
+{
+    server.replyText("oops", 500);
+    item->sendRequest(2, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return ui.size() == 3; }));
+    loop().runFrames(5);
+    EXPECT_EQ(ui.back(), "notice 网络连接失败！");
+    EXPECT_EQ(server.requestsTo("cmd.php").size(), 1u);
+    EXPECT_TRUE(server.requestsTo("errlog.php").empty());
+}
+
+TEST_F(HttpRoad, AFailingHandlerDoesNotStopTheRestOfTheReply)
+{
+    server.replyJson(R"([{"mod":3,"act":9,"data":null},{"mod":7,"act":1,"data":1}])");
+    item->sendRequest(1, Value::newObject());
+    ASSERT_TRUE(waitFor([&] { return ui.size() == 4; }));
+    EXPECT_EQ(log, (std::vector<Call> { { 7, 1, "1" } }));
+    // The reply's own hide, then the failure's hide and notice.
+    EXPECT_EQ(ui, (std::vector<std::string> { "show 10 []", "hide after 0", "hide after 1", "notice 网络连接失败！" }));
+}
+
+TEST_F(HttpRoad, DebugLinesNeverCarryTheTokenOrPasswords)
+{
+    std::vector<std::string> lines;
+    lumo::common::Debug::setSink([&](std::string_view line, int) { lines.emplace_back(line); });
+    GlobalVars::token = "s3cr3t-t0ken";
+    Value request = Value::newObject();
+    request.set("password", "hunter2");
+    request.set("name", "pat");
+    item->sendRequest(1, request);
+    ASSERT_TRUE(waitFor([&] { return ui.size() == 2; }));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("sendRequest_7_1: "), std::string::npos);
+    EXPECT_NE(lines.front().find("\"name\": \"pat\""), std::string::npos);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+    }
+}
+
+TEST_F(HttpRoad, SocketModeBodyIsTheActionThenTheCompressedPayload)
+{
+    platforms::PlatformConstants::platformFlag = -1;
+    std::vector<std::vector<uint8_t>> bodies;
+    auto probe = runtime::make<net_test::RecordingProcessor>(9, &log);
+    probe->init([&](int32_t moduleId, runtime::utils::ByteArray& body) {
+        EXPECT_EQ(moduleId, 9);
+        bodies.push_back(body.bytes());
+    }, {});
+    probe->sendRequest(5, Value::newObject());
+    probe->sendRequest(258, Value::null());
+
+    runtime::utils::ByteArray payload;
+    payload.writeObject(Value::newObject());
+    payload.compress();
+    std::vector<uint8_t> expected { 0x05, 0x00 };
+    expected.insert(expected.end(), payload.bytes().begin(), payload.bytes().end());
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], expected);
+    EXPECT_EQ(bodies[1], (std::vector<uint8_t> { 0x02, 0x01 }));
+    EXPECT_TRUE(ui.empty());
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    probe->dispose();
+    probe->sendRequest(5, Value::newObject());
+    EXPECT_EQ(bodies.size(), 2u);
+}
+
+TEST(CommandUrl, WritesTheTimestampInDecimal)
+{
+    lumo::common::Constants::setConfig_CmdURL("http://h/cmd.php");
+    EXPECT_EQ(AbstractProcessor::commandUrl(34, 12, 1418000000123.0), "http://h/cmd.php?moduleId=34&actId=12&ts=1418000000123");
+}
+
+}
