@@ -134,7 +134,9 @@ GameServerFixture::GameServerFixture() : mServer(std::make_unique<httplib::Serve
     if (mPort <= 0)
         throw std::runtime_error("fixture server could not bind");
     mThread = std::thread([this] { mServer->listen_after_bind(); });
-    // The socket listens from bind on; connections wait in its backlog until the loop runs.
+    // stop() only reaches a server whose loop runs; wait for it so no test can stop it early.
+    while (!mServer->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 GameServerFixture::~GameServerFixture()

@@ -113,6 +113,7 @@ void SocketPeer::acceptAndRead()
             std::lock_guard lock(mMutex);
             mFrames.push_back(std::move(frame));
         }
+        closeClient();
         mClientGone = true;
     }
 }

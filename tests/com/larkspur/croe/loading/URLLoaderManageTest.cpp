@@ -87,7 +87,8 @@ TEST_F(RequestQueue, RetriesOnlyWhatNeverLeftWithAReportForEachRetry)
     lumo::game::GlobalVars::token = "T0KEN";
     std::string refused = GameServerFixture::refusedUrl() + "cmd.php?moduleId=2&token=T0KEN&ts=1";
     add(refused, "r");
-    ASSERT_TRUE(waitFor([&] { return outcomes.size() == 4 && server.requestsTo("errlog.php").size() == 3; }));
+    ASSERT_TRUE(waitFor(
+        [&] { return outcomes.size() == 4 && server.requestsTo("errlog.php").size() == 3 && queue().busyCount() == 0; }));
     loop().runFrames(3);
     EXPECT_EQ(outcomes.size(), 4u);
     for (const auto& text : outcomes) {
@@ -133,12 +134,12 @@ TEST_F(RequestQueue, AFailingErrorReportIsNeitherRetriedNorReported)
 
 TEST_F(RequestQueue, AReplyThatIsNotJsonReachesTheErrorCallbackWithTheRawBody)
 {
-    server.replyText("<html>oops</html>");
-    add(cmd("x"), "x");
+    server.replyText("<html>oops</html>", 200, "/x.php");
+    add(server.baseUrl() + "x.php", "x");
     add(cmd("y"), "y");
     ASSERT_TRUE(waitFor([&] { return outcomes.size() == 2; }));
     std::sort(outcomes.begin(), outcomes.end());
-    EXPECT_EQ(outcomes[0].find("x error url:" + cmd("x") + "\nerrorMessage:"), 0u) << outcomes[0];
+    EXPECT_EQ(outcomes[0].find("x error url:" + server.baseUrl() + "x.php\nerrorMessage:"), 0u) << outcomes[0];
     EXPECT_TRUE(outcomes[0].ends_with("\nserverResultData:<html>oops</html>")) << outcomes[0];
     EXPECT_EQ(outcomes[1], "y ok []");
 }
@@ -164,8 +165,8 @@ TEST_F(RequestQueue, EachAttemptTimesOutOnItsOwnAndFreesItsLoader)
 TEST_F(RequestQueue, ASecurityErrorFreesTheLoaderAtOnce)
 {
     for (int i = 0; i < 4; ++i) {
-        server.replyHang();
-        add(cmd("busy"), "busy");
+        server.replyHang("/busy.php");
+        add(server.baseUrl() + "busy.php", "busy");
     }
     add("ftp://127.0.0.1/cmd.php", "ftp");
     add(cmd("after"), "after");
