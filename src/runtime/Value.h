@@ -13,32 +13,7 @@ namespace runtime {
 class Object;
 class Value;
 
-// An insertion-ordered dynamic object (the decoded form of JSON and AMF3 objects).
-class ValueObject {
-public:
-    using Entry = std::pair<std::string, Value>;
-
-    size_t size() const { return mEntries.size(); }
-    bool empty() const { return mEntries.empty(); }
-    bool has(std::string_view key) const { return indexOf(key) != npos; }
-    // Undefined when absent.
-    const Value& get(std::string_view key) const;
-    Value* find(std::string_view key);
-    const Value* find(std::string_view key) const;
-    // Keeps the key's position when it already exists.
-    void set(std::string_view key, Value value);
-    bool remove(std::string_view key);
-    void clear();
-
-    std::vector<Entry>& entries() { return mEntries; }
-    const std::vector<Entry>& entries() const { return mEntries; }
-
-private:
-    static constexpr size_t npos = static_cast<size_t>(-1);
-    size_t indexOf(std::string_view key) const;
-
-    std::vector<Entry> mEntries;
-};
+class ValueObject;
 
 using ValueArray = std::vector<Value>;
 
@@ -130,6 +105,34 @@ private:
     std::variant<std::monostate, Null, bool, int32_t, double, std::string, std::shared_ptr<ValueArray>,
         std::shared_ptr<ValueObject>, std::shared_ptr<Object>>
         mData;
+};
+
+
+// An insertion-ordered dynamic object (the decoded form of JSON and AMF3 objects).
+class ValueObject {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    size_t size() const { return mEntries.size(); }
+    bool empty() const { return mEntries.empty(); }
+    bool has(std::string_view key) const { return indexOf(key) != npos; }
+    // Undefined when absent.
+    const Value& get(std::string_view key) const;
+    Value* find(std::string_view key);
+    const Value* find(std::string_view key) const;
+    // Keeps the key's position when it already exists.
+    void set(std::string_view key, Value value);
+    bool remove(std::string_view key);
+    void clear();
+
+    std::vector<Entry>& entries() { return mEntries; }
+    const std::vector<Entry>& entries() const { return mEntries; }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t indexOf(std::string_view key) const;
+
+    std::vector<Entry> mEntries;
 };
 
 }
