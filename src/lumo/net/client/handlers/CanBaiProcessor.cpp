@@ -1,0 +1,50 @@
+#include "lumo/net/client/handlers/CanBaiProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/data/huodong/CanBaiQueryResult.h"
+#include "lumo/net/data/huodong/CanBaiSignResult.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::huodong::CanBaiQueryResult;
+using lumo::net::data::huodong::CanBaiSignResult;
+
+CanBaiProcessor::CanBaiProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_CANBAI)
+{
+}
+
+void CanBaiProcessor::onInit()
+{
+    registerAction(ACT_QUERY, &CanBaiProcessor::handleQueryResult);
+    registerAction(ACT_SIGN, &CanBaiProcessor::handleSignResult);
+}
+
+void CanBaiProcessor::requestQuery()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_QUERY, request);
+}
+
+void CanBaiProcessor::requestSign()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_SIGN, request);
+}
+
+void CanBaiProcessor::handleQueryResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<CanBaiQueryResult>(data);
+    if (auto target = listener)
+        target->onQueryResult(record);
+}
+
+void CanBaiProcessor::handleSignResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<CanBaiSignResult>(data);
+    if (auto target = listener)
+        target->onSignResult(record);
+}
+
+}

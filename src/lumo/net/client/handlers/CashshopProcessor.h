@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/listeners/ICashShopListener.h"
+
+namespace lumo::net::client::handlers {
+
+// The cash shop module: recruiting with its cooldowns, purchases and the secret shop.
+class CashshopProcessor : public AbstractProcessor {
+public:
+    static constexpr int32_t ACT_ROLE_RECRUIT = 1;
+    static constexpr int32_t ACT_CASHSHOP_OPEN = 2;
+    static constexpr int32_t ACT_BUY_ITEM = 3;
+    static constexpr int32_t ACT_RECRUIT_COOLDOWN = 4;
+    static constexpr int32_t ACT_OPEN_MYSTERY = 5;
+    static constexpr int32_t ACT_REFRESH_MYSTERY = 6;
+    static constexpr int32_t ACT_GAIN_MYSTERY = 7;
+    static constexpr int32_t UPDATE_MYSTERY = 8;
+
+    CashshopProcessor();
+
+    std::string className() const override { return "lumo.net.client.handlers::CashshopProcessor"; }
+    void onInit() override;
+
+    void requestRoleRecruit(int32_t type);
+    void requestBuyItem(int32_t sn, int32_t count);
+    void requestRecruitCooldown();
+    void requestOpenMystery();
+    void requestRefreshMystery();
+    void requestGainMystery(int32_t id);
+
+    void onRoleRecruit(int32_t act, const runtime::Value& data);
+    void onCashshopOpen(int32_t act, const runtime::Value& data);
+    void onBuyItem(int32_t act, const runtime::Value& data);
+    void onRecruitCooldown(int32_t act, const runtime::Value& data);
+    void onOpenMystery(int32_t act, const runtime::Value& data);
+    void updateMystery(int32_t act, const runtime::Value& data);
+
+    std::shared_ptr<listeners::ICashShopListener> listener;
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/listeners/ICollectListener.h"
+
+namespace lumo::net::client::handlers {
+
+// The collection module: the collected crew members, skills and equipment.
+class CollectProcessor : public AbstractProcessor {
+public:
+    static constexpr int32_t ACT_ROLE = 1;
+    static constexpr int32_t ACT_SKILL = 2;
+    static constexpr int32_t ACT_EQUIP = 3;
+
+    CollectProcessor();
+
+    std::string className() const override { return "lumo.net.client.handlers::CollectProcessor"; }
+    void onInit() override;
+
+    void requestRole();
+    void requestSkill();
+    void requestEquip();
+
+    void handleRole(int32_t act, const runtime::Value& data);
+    void handleSkill(int32_t act, const runtime::Value& data);
+    void handleEquip(int32_t act, const runtime::Value& data);
+
+    std::shared_ptr<listeners::ICollectListener> listener;
+};
+
+}

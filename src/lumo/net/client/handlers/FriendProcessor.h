@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/listeners/IFriendListener.h"
+
+namespace lumo::net::client::handlers {
+
+// The friends module: friends, enemies and follows, searching and the friend-request handshake.
+class FriendProcessor : public AbstractProcessor {
+public:
+    static constexpr int32_t ACT_QUERY_FRIEND = 1;
+    static constexpr int32_t ACT_QUERY_ENEMY = 2;
+    static constexpr int32_t ACT_QUERY_FOLLOW = 3;
+    static constexpr int32_t ACT_SEARCH_FRIEND = 4;
+    static constexpr int32_t ACT_ADD_FRIEND_REQUEST = 5;
+    static constexpr int32_t ACT_FOLLOW_PLAYER = 6;
+    static constexpr int32_t ACT_ADD_FRIEND_CONFIRM = 7;
+    static constexpr int32_t ACT_ADD_FRIEND_REJECT = 8;
+    static constexpr int32_t ACT_QUERY_FRIEND_REQUEST = 9;
+    static constexpr int32_t ACT_REMOVE_FRIEND = 10;
+    static constexpr int32_t ACT_REMOVE_ENEMY = 11;
+    static constexpr int32_t ACT_REMOVE_FOLLOW = 12;
+
+    FriendProcessor();
+
+    std::string className() const override { return "lumo.net.client.handlers::FriendProcessor"; }
+    void onInit() override;
+
+    void requestQueryFriend();
+    void requestQueryEnemy();
+    void requestQueryFollow();
+    void requestSearchFriend(const std::string& s);
+    void requestAddFriend(int32_t sid, int32_t pid);
+    void requestFollowPlayer(int32_t sid, int32_t pid);
+    void requestAddFriendConfirm(int32_t sid, int32_t pid);
+    void requestAddFriendReject(int32_t sid, int32_t pid);
+    void requestQueryFriendRequest();
+    void requestRemoveFriend(int32_t sid, int32_t pid);
+    void requestRemoveEnemy(int32_t sid, int32_t pid);
+    void requestRemoveFollow(int32_t sid, int32_t pid);
+
+    void handleQueryFriend(int32_t act, const runtime::Value& data);
+    void handleQueryEnemy(int32_t act, const runtime::Value& data);
+    void handleQueryFollow(int32_t act, const runtime::Value& data);
+    void handleSearchFriend(int32_t act, const runtime::Value& data);
+    void handleAddFriendRequest(int32_t act, const runtime::Value& data);
+    void handleFollowPlayer(int32_t act, const runtime::Value& data);
+    void handleAddFriendConfirm(int32_t act, const runtime::Value& data);
+    void handleAddFriendReject(int32_t act, const runtime::Value& data);
+    void handleQueryFriendRequest(int32_t act, const runtime::Value& data);
+    void handleRemoveFriend(int32_t act, const runtime::Value& data);
+    void handleRemoveEnemy(int32_t act, const runtime::Value& data);
+    void handleRemoveFollow(int32_t act, const runtime::Value& data);
+
+    std::shared_ptr<listeners::IFriendListener> listener;
+};
+
+}

@@ -1,0 +1,134 @@
+#include "lumo/net/client/handlers/FudiProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/UiHooks.h"
+#include "lumo/net/data/huodong/ContinuousLoginPrizeResult.h"
+#include "lumo/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "lumo/net/data/huodong/ContinuousLoginState.h"
+#include "lumo/net/data/huodong/FudiGainResult.h"
+#include "lumo/net/data/huodong/FudiQueryResult.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::huodong::ContinuousLoginPrizeResult;
+using lumo::net::data::huodong::ContinuousLoginQueryResult;
+using lumo::net::data::huodong::ContinuousLoginState;
+using lumo::net::data::huodong::FudiGainResult;
+using lumo::net::data::huodong::FudiQueryResult;
+
+FudiProcessor::FudiProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_FUDI)
+{
+}
+
+void FudiProcessor::onInit()
+{
+    registerAction(ACT_QUERY, &FudiProcessor::handleQueryResult);
+    registerAction(ACT_GAIN, &FudiProcessor::handleGainResult);
+    registerAction(LANDING_ACT_QUERY, &FudiProcessor::handleQueryResultForLogin);
+    registerAction(LANDING_ACT_GAIN, &FudiProcessor::handleGainResultForLogin);
+    registerAction(FIRSTPAGE_ACT_QUERY, &FudiProcessor::handleFirstPageLoginResult);
+}
+
+void FudiProcessor::requestQuery(bool isRequestFudis)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("isRequestFudis", runtime::Value(isRequestFudis));
+    sendRequest(ACT_QUERY, request);
+}
+
+void FudiProcessor::requestGain(int32_t fudiId)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("fudiId", runtime::Value(fudiId));
+    sendRequest(ACT_GAIN, request);
+}
+
+void FudiProcessor::requestQueryForContinuousLogin()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(LANDING_ACT_QUERY, request);
+}
+
+void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int32_t pos)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("huoDongId", runtime::Value(huoDongId));
+    request.set("pos", runtime::Value(pos));
+    sendRequest(LANDING_ACT_GAIN, request);
+}
+
+void FudiProcessor::handleQueryResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<FudiQueryResult>(data);
+    if (auto target = listener)
+        target->onQueryResult(record);
+}
+
+void FudiProcessor::handleGainResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<FudiGainResult>(data);
+    if (auto target = listener)
+        target->onGainResult(record);
+}
+
+void FudiProcessor::handleQueryResultForLogin(int32_t act, const runtime::Value& data)
+{
+    if (!hasReplyData(data, moduleId(), act))
+        return;
+    std::vector<runtime::Ref<ContinuousLoginQueryResult>> list;
+    auto add = [&](const std::string& key, const runtime::Value& value) {
+        auto record = fillRecord<ContinuousLoginQueryResult>(value);
+        // The reply's key names the activity, whatever the entry itself says.
+        record->huoDongId = key;
+        list.push_back(record);
+    };
+    // The current activity, under "new", comes first.
+    if (!data["new"].isNullish())
+        add("new", data["new"]);
+    if (data.isObject()) {
+        for (const auto& [key, value] : data.asObject().entries()) {
+            if (key != "new")
+                add(key, value);
+        }
+    }
+    if (auto target = loginListener)
+        target->onQueryResult(list);
+}
+
+void FudiProcessor::handleGainResultForLogin(int32_t act, const runtime::Value& data)
+{
+    if (!hasReplyData(data, moduleId(), act))
+        return;
+    const runtime::Value& success = data["success"];
+    if (!success.looseEquals(runtime::Value(1))) {
+        UiHooks::callAddSystemNotice("领取奖励错误！");
+        return;
+    }
+    std::vector<runtime::Ref<ContinuousLoginPrizeResult>> list;
+    auto add = [&](const runtime::Value& value) {
+        auto record = fillRecord<ContinuousLoginPrizeResult>(value);
+        record->success = success.toInt32();
+        list.push_back(record);
+    };
+    if (!data["new"].isNullish())
+        add(data["new"]);
+    if (data.isObject()) {
+        for (const auto& [key, value] : data.asObject().entries()) {
+            if (key != "new" && key != "success")
+                add(value);
+        }
+    }
+    if (auto target = loginListener)
+        target->onGainResult(list);
+}
+
+void FudiProcessor::handleFirstPageLoginResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<ContinuousLoginState>(data);
+    if (auto target = loginListener)
+        target->onFirstPageQueryResult(record);
+}
+
+}

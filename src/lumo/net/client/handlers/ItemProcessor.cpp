@@ -1,0 +1,113 @@
+#include "lumo/net/client/handlers/ItemProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/net/client/UiHooks.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/ExpCardUseRes.h"
+#include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/LibaoData.h"
+#include "lumo/net/data/player/SkillData.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::player::EquipData;
+using lumo::net::data::player::ExpCardUseRes;
+using lumo::net::data::player::ItemBagData;
+using lumo::net::data::player::ItemData;
+using lumo::net::data::player::LibaoData;
+using lumo::net::data::player::SkillData;
+
+ItemProcessor::ItemProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_ITEM)
+{
+}
+
+void ItemProcessor::onInit()
+{
+    registerAction(ACTION_OPEN, &ItemProcessor::handleOpen);
+    registerAction(ACTION_UPDATE, &ItemProcessor::handleUpdate);
+    registerAction(ACTION_OPEN_LIBAO, &ItemProcessor::handleOpenLibao);
+    registerAction(ACTION_OPEN_BOXES, &ItemProcessor::handleOpenBoxes);
+    registerAction(ACTION_USE_EXPCARD, &ItemProcessor::handleUseExpCardRes);
+}
+
+void ItemProcessor::requestOpenBag()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACTION_OPEN, request);
+}
+
+void ItemProcessor::requestUseItem(int32_t itemid, const runtime::Value& data)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("itemid", runtime::Value(itemid));
+    request.set("data", data);
+    sendRequest(ACTION_USE, request);
+}
+
+void ItemProcessor::requestOpenBoxes(int32_t itemid, int32_t count)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("itemid", runtime::Value(itemid));
+    request.set("count", runtime::Value(count));
+    sendRequest(ACTION_OPEN_BOXES, request);
+}
+
+void ItemProcessor::requestUseExpCard(int32_t itemid, int32_t roleid, int32_t num)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("itemid", runtime::Value(itemid));
+    request.set("roleid", runtime::Value(roleid));
+    request.set("num", runtime::Value(num));
+    sendRequest(ACTION_USE_EXPCARD, request);
+}
+
+void ItemProcessor::handleOpen(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<ItemBagData>(data);
+    if (auto target = listener)
+        target->onOpenBag(record);
+}
+
+void ItemProcessor::handleUpdate(int32_t act, const runtime::Value& data)
+{
+    if (!hasReplyData(data, moduleId(), act))
+        return;
+    int32_t itemid = data["itemid"].toInt32();
+    runtime::Ref<ItemData> record;
+    if (common::enum_::ItemType::isItemASkill(itemid))
+        record = runtime::make<SkillData>();
+    else if (common::enum_::ItemType::isItemAEquip(itemid))
+        record = runtime::make<EquipData>();
+    else
+        record = runtime::make<ItemData>();
+    record->fromObject(data);
+    if (auto target = listener)
+        target->onItemUpdate(record);
+}
+
+void ItemProcessor::handleOpenLibao(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LibaoData>(data);
+    if (auto target = listener)
+        target->onOpenLibao(record);
+}
+
+void ItemProcessor::handleOpenBoxes(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LibaoData>(data);
+    if (auto target = listener)
+        target->onOpenBoxes(record);
+}
+
+void ItemProcessor::handleUseExpCardRes(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<ExpCardUseRes>(data);
+    if (auto target = listener)
+        target->onUseExpCardRes(record);
+}
+
+}

@@ -1,0 +1,80 @@
+#include "lumo/net/client/handlers/LevelPrizeProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/data/huodong/LevelPrizeGainRes.h"
+#include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::huodong::LevelPrizeGainRes;
+using lumo::net::data::huodong::LevelPrizeQueryRes;
+
+LevelPrizeProcessor::LevelPrizeProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_LEVELPRIZE)
+{
+}
+
+void LevelPrizeProcessor::onInit()
+{
+    registerAction(ACT_QUERY, &LevelPrizeProcessor::handleQueryResult);
+    registerAction(ACT_GAIN_PRIZE, &LevelPrizeProcessor::handleGainPrizeResult);
+    registerAction(ACT_VIP_LIBAO_QUERY, &LevelPrizeProcessor::handleQueryVipLibaoResult);
+    registerAction(ACT_BUY_VIP_LIBAO, &LevelPrizeProcessor::handleBuyVipLibaoResult);
+}
+
+void LevelPrizeProcessor::requestQuery()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_QUERY, request);
+}
+
+void LevelPrizeProcessor::requestGainPrize(int32_t level)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("level", runtime::Value(level));
+    sendRequest(ACT_GAIN_PRIZE, request);
+}
+
+void LevelPrizeProcessor::requestVipLibaoQuery()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_VIP_LIBAO_QUERY, request);
+}
+
+void LevelPrizeProcessor::requestBuyVipLibao(int32_t level)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("level", runtime::Value(level));
+    sendRequest(ACT_BUY_VIP_LIBAO, request);
+}
+
+void LevelPrizeProcessor::handleQueryResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LevelPrizeQueryRes>(data);
+    if (auto target = listener)
+        target->onQueryResult(record);
+}
+
+void LevelPrizeProcessor::handleGainPrizeResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LevelPrizeGainRes>(data);
+    if (auto target = listener)
+        target->onGainResult(record);
+}
+
+void LevelPrizeProcessor::handleQueryVipLibaoResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LevelPrizeQueryRes>(data);
+    if (auto target = listener)
+        target->onQueryVipLibaoResult(record);
+}
+
+void LevelPrizeProcessor::handleBuyVipLibaoResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<LevelPrizeGainRes>(data);
+    if (auto target = listener)
+        target->onBuyVipLibaoResult(record);
+}
+
+}

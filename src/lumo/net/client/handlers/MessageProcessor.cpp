@@ -1,0 +1,70 @@
+#include "lumo/net/client/handlers/MessageProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/UiHooks.h"
+#include "lumo/net/data/message/MessageChat.h"
+#include "lumo/net/data/message/MessageChatItem.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::message::MessageChat;
+using lumo::net::data::message::MessageChatItem;
+
+MessageProcessor::MessageProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_MESSAGE)
+{
+}
+
+void MessageProcessor::onInit()
+{
+    registerAction(ACT_CHAT, &MessageProcessor::handleChat);
+    registerAction(ACT_CHAT_ITEM, &MessageProcessor::handleChatItem);
+}
+
+void MessageProcessor::requestChatItem()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_CHAT_ITEM, request);
+}
+
+void MessageProcessor::requestChat(const std::string& message)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("message", runtime::Value(message));
+    sendRequest(ACT_CHAT, request);
+}
+
+void MessageProcessor::handleChat(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<MessageChat>(data);
+    auto target = listener;
+    if (!target)
+        return;
+    switch (record->position) {
+    case MESSAGE_POS__PUB_NOTICE:
+        target->onMessagePubNotice(record);
+        break;
+    case MESSAGE_POS__CHAT:
+        target->onMessageChat(record);
+        break;
+    case MESSAGE_POS__CHAT_FAMILY:
+        target->onMessageFamilyChat(record);
+        break;
+    case MESSAGE_POS__HINT:
+        target->onMessageHint(record);
+        break;
+    default:
+        // Lines of any other kind are dropped.
+        break;
+    }
+}
+
+void MessageProcessor::handleChatItem(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<MessageChatItem>(data);
+    if (auto target = listener)
+        target->onUpdateMessageItem(record);
+}
+
+}

@@ -1,0 +1,178 @@
+#include "lumo/net/client/handlers/QuestProcessor.h"
+
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/data/player/BuyTiliRes.h"
+#include "lumo/net/data/player/KillSweepCdRes.h"
+#include "lumo/net/data/player/QuestChapter.h"
+#include "lumo/net/data/player/QuestChapterEat.h"
+#include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/QuestMission.h"
+#include "lumo/net/data/player/QuestRefreshRes.h"
+#include "lumo/net/data/player/RandEventRes.h"
+#include "lumo/net/data/player/SweepMissionRes.h"
+
+namespace lumo::net::client::handlers {
+
+using lumo::net::data::player::BuyTiliRes;
+using lumo::net::data::player::KillSweepCdRes;
+using lumo::net::data::player::QuestChapter;
+using lumo::net::data::player::QuestChapterEat;
+using lumo::net::data::player::QuestData;
+using lumo::net::data::player::QuestMission;
+using lumo::net::data::player::QuestRefreshRes;
+using lumo::net::data::player::RandEventRes;
+using lumo::net::data::player::SweepMissionRes;
+
+QuestProcessor::QuestProcessor()
+    : AbstractProcessor(ModuleCodes::MOD_QUEST)
+{
+}
+
+void QuestProcessor::onInit()
+{
+    registerAction(ACT_OPEN, &QuestProcessor::handleOpen);
+    registerAction(ACT_UPDATE_CHAPTER, &QuestProcessor::handleUpdateChapter);
+    registerAction(ACT_UPDATE_MISSION, &QuestProcessor::handleUpdateMission);
+    registerAction(ACT_EAT, &QuestProcessor::handleUpdateEat);
+    registerAction(ACT_RAND_EVENT, &QuestProcessor::handleRandomEvent);
+    registerAction(ACT_REFRESH_MISSION, &QuestProcessor::handleRefreshMission);
+    registerAction(ACT_QUERY_BUY_TILI, &QuestProcessor::handleBuyTiliResult);
+    registerAction(ACT_SWEEP_MISSION, &QuestProcessor::handleSweepMissionRes);
+    registerAction(ACT_SWEEP_CD, &QuestProcessor::handleKillSweepCdRes);
+}
+
+void QuestProcessor::requestOpen()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_OPEN, request);
+}
+
+void QuestProcessor::requestUpdateChapter(int32_t chapter)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    sendRequest(ACT_UPDATE_CHAPTER, request);
+}
+
+void QuestProcessor::requestUpdateMission(int32_t chapter, int32_t mission)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    request.set("mission", runtime::Value(mission));
+    sendRequest(ACT_UPDATE_MISSION, request);
+}
+
+void QuestProcessor::requestFight(int32_t chapter, int32_t mission)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    request.set("mission", runtime::Value(mission));
+    sendRequest(ACT_FIGHT, request);
+}
+
+void QuestProcessor::requestEat(int32_t chapter)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    sendRequest(ACT_EAT, request);
+}
+
+void QuestProcessor::requestRefreshMission(int32_t chapter, int32_t mission)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    request.set("mission", runtime::Value(mission));
+    sendRequest(ACT_REFRESH_MISSION, request);
+}
+
+void QuestProcessor::requestBuyTili()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_BUY_TILI, request);
+}
+
+void QuestProcessor::requestQueryBuyTili()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_QUERY_BUY_TILI, request);
+}
+
+void QuestProcessor::requestSweepMission(int32_t chapter, int32_t mission)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("chapter", runtime::Value(chapter));
+    request.set("mission", runtime::Value(mission));
+    sendRequest(ACT_SWEEP_MISSION, request);
+}
+
+void QuestProcessor::requestKillSweepCd()
+{
+    runtime::Value request = runtime::Value::newObject();
+    sendRequest(ACT_SWEEP_CD, request);
+}
+
+void QuestProcessor::handleOpen(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<QuestData>(data);
+    if (auto target = listener)
+        target->onUpdateAll(record);
+}
+
+void QuestProcessor::handleUpdateChapter(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<QuestChapter>(data);
+    if (auto target = listener)
+        target->onUpdateChapter(record);
+}
+
+void QuestProcessor::handleUpdateMission(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<QuestMission>(data);
+    if (auto target = listener)
+        target->onUpdateMission(record);
+}
+
+void QuestProcessor::handleUpdateEat(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<QuestChapterEat>(data);
+    if (auto target = listener)
+        target->onUpdateChapterEat(record);
+}
+
+void QuestProcessor::handleRandomEvent(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<RandEventRes>(data);
+    if (auto target = listener)
+        target->onRandomEvent(record);
+}
+
+void QuestProcessor::handleRefreshMission(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<QuestRefreshRes>(data);
+    if (auto target = listener)
+        target->onRefreshMission(record);
+}
+
+void QuestProcessor::handleBuyTiliResult(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<BuyTiliRes>(data);
+    if (auto target = listener)
+        target->onBuyTiliResult(record);
+}
+
+void QuestProcessor::handleSweepMissionRes(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<SweepMissionRes>(data);
+    if (auto target = listener)
+        target->onSweepMissionRes(record);
+}
+
+void QuestProcessor::handleKillSweepCdRes(int32_t, const runtime::Value& data)
+{
+    auto record = fillRecord<KillSweepCdRes>(data);
+    if (auto target = listener)
+        target->onKillSweepCdRes(record);
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/listeners/IQuestListener.h"
+
+namespace lumo::net::client::handlers {
+
+// The campaign module: chapters, missions, meals, resets, random events, stamina and quick battles.
+class QuestProcessor : public AbstractProcessor {
+public:
+    static constexpr int32_t ACT_OPEN = 1;
+    static constexpr int32_t ACT_UPDATE_CHAPTER = 2;
+    static constexpr int32_t ACT_UPDATE_MISSION = 3;
+    static constexpr int32_t ACT_FIGHT = 4;
+    static constexpr int32_t ACT_EAT = 5;
+    static constexpr int32_t ACT_RAND_EVENT = 6;
+    static constexpr int32_t ACT_REFRESH_MISSION = 7;
+    static constexpr int32_t ACT_BUY_TILI = 8;
+    static constexpr int32_t ACT_QUERY_BUY_TILI = 9;
+    static constexpr int32_t ACT_SWEEP_MISSION = 10;
+    static constexpr int32_t ACT_SWEEP_CD = 11;
+
+    QuestProcessor();
+
+    std::string className() const override { return "lumo.net.client.handlers::QuestProcessor"; }
+    void onInit() override;
+
+    void requestOpen();
+    void requestUpdateChapter(int32_t chapter);
+    void requestUpdateMission(int32_t chapter, int32_t mission);
+    void requestFight(int32_t chapter, int32_t mission);
+    void requestEat(int32_t chapter);
+    void requestRefreshMission(int32_t chapter, int32_t mission);
+    void requestBuyTili();
+    void requestQueryBuyTili();
+    void requestSweepMission(int32_t chapter, int32_t mission);
+    void requestKillSweepCd();
+
+    void handleOpen(int32_t act, const runtime::Value& data);
+    void handleUpdateChapter(int32_t act, const runtime::Value& data);
+    void handleUpdateMission(int32_t act, const runtime::Value& data);
+    void handleUpdateEat(int32_t act, const runtime::Value& data);
+    void handleRandomEvent(int32_t act, const runtime::Value& data);
+    void handleRefreshMission(int32_t act, const runtime::Value& data);
+    void handleBuyTiliResult(int32_t act, const runtime::Value& data);
+    void handleSweepMissionRes(int32_t act, const runtime::Value& data);
+    void handleKillSweepCdRes(int32_t act, const runtime::Value& data);
+
+    std::shared_ptr<listeners::IQuestListener> listener;
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/listeners/ISpiritListener.h"
+
+namespace lumo::net::client::handlers {
+
+// The spirit module: the practice panel, practising, levelling shells and the exchange currency.
+class SpiritProcessor : public AbstractProcessor {
+public:
+    static constexpr int32_t ACTION_OPEN = 1;
+    static constexpr int32_t ACTION_LEVELUP = 2;
+    static constexpr int32_t ACTION_QUERY_SOUL = 3;
+    static constexpr int32_t ACTION_EXCHANGE = 4;
+    static constexpr int32_t ACTION_LEARN = 5;
+    static constexpr int32_t ACTION_UPDATE_SPIRIT_INFO = 6;
+    static constexpr int32_t ACTION_MULTI_LEARN = 7;
+
+    SpiritProcessor();
+
+    std::string className() const override { return "lumo.net.client.handlers::SpiritProcessor"; }
+    void onInit() override;
+
+    void requestOpenPanel();
+    void requestLevelUp(int32_t teamMember, int32_t memberPos, const std::string& uid, const runtime::Value& consumes);
+    void requestQuerySoul();
+    void requestExchangeSpirit(int32_t itemid);
+    void requestLearnSpirit(int32_t type);
+
+    void handleOpen(int32_t act, const runtime::Value& data);
+    void handleLevelUp(int32_t act, const runtime::Value& data);
+    void handleQuerySoulRes(int32_t act, const runtime::Value& data);
+    void handleExchangeSpirit(int32_t act, const runtime::Value& data);
+    void handleLearnRes(int32_t act, const runtime::Value& data);
+    void handleMultiLearnRes(int32_t act, const runtime::Value& data);
+    void handleUpdateSpiritInfo(int32_t act, const runtime::Value& data);
+
+    std::shared_ptr<listeners::ISpiritListener> listener;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/CaiQuanDoResult.h"
+#include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the rock-paper-scissors stakes.
+class ICaiQuanListener {
+public:
+    virtual ~ICaiQuanListener() = default;
+
+    virtual void onQueryResult(const runtime::Ref<lumo::net::data::huodong::CaiQuanQueryReuslt>& data) = 0;
+    virtual void onDoResult(const runtime::Ref<lumo::net::data::huodong::CaiQuanDoResult>& data) = 0;
+};
+
+}

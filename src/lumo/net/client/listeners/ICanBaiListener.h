@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/CanBaiQueryResult.h"
+#include "lumo/net/data/huodong/CanBaiSignResult.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the daily ship care.
+class ICanBaiListener {
+public:
+    virtual ~ICanBaiListener() = default;
+
+    virtual void onQueryResult(const runtime::Ref<lumo::net::data::huodong::CanBaiQueryResult>& data) = 0;
+    virtual void onSignResult(const runtime::Ref<lumo::net::data::huodong::CanBaiSignResult>& data) = 0;
+};
+
+}

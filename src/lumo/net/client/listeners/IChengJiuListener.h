@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/player/ChengJiuInfo.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the achievement module.
+class IChengJiuListener {
+public:
+    virtual ~IChengJiuListener() = default;
+
+    virtual void onUpdateOne(const runtime::Ref<lumo::net::data::player::ChengJiuInfo>& data) = 0;
+};
+
+}

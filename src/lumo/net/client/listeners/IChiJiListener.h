@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/ChiJiRes.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the two meal times of the day.
+class IChiJiListener {
+public:
+    virtual ~IChiJiListener() = default;
+
+    virtual void onQueryResult(const runtime::Ref<lumo::net::data::huodong::ChiJiRes>& data) = 0;
+    virtual void onEatResult(const runtime::Ref<lumo::net::data::huodong::ChiJiRes>& data) = 0;
+};
+
+}

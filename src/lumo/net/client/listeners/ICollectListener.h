@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/player/CollectData.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the collection module.
+class ICollectListener {
+public:
+    virtual ~ICollectListener() = default;
+
+    virtual void onRoleCollections(const runtime::Ref<lumo::net::data::player::CollectData>& data) = 0;
+    virtual void onSkillCollections(const runtime::Ref<lumo::net::data::player::CollectData>& data) = 0;
+    virtual void onEquipCollections(const runtime::Ref<lumo::net::data::player::CollectData>& data) = 0;
+};
+
+}

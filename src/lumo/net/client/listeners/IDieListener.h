@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/Die.h"
+#include "lumo/net/data/huodong/DieGain.h"
+#include "lumo/net/data/huodong/DieOpenRes.h"
+#include "lumo/net/data/huodong/DieRes.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the dice-board treasure hunt.
+class IDieListener {
+public:
+    virtual ~IDieListener() = default;
+
+    virtual void onOpenResult(const runtime::Ref<lumo::net::data::huodong::DieOpenRes>& data) = 0;
+    virtual void onQueryResult(const runtime::Ref<lumo::net::data::huodong::Die>& data) = 0;
+    virtual void onDieResult(const runtime::Ref<lumo::net::data::huodong::DieRes>& data) = 0;
+    virtual void onGainResult(const runtime::Ref<lumo::net::data::huodong::DieGain>& data) = 0;
+};
+
+}

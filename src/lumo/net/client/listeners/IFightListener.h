@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/fight/FightReport.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the fight module.
+class IFightListener {
+public:
+    virtual ~IFightListener() = default;
+
+    virtual void onFight(const runtime::Ref<lumo::net::data::fight::FightReport>& data) = 0;
+};
+
+}

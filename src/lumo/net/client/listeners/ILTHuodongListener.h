@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
+#include "lumo/net/data/huodong/lt/LTHuodongRes.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the limited-time event module.
+class ILTHuodongListener {
+public:
+    virtual ~ILTHuodongListener() = default;
+
+    virtual void onLTQuery(const runtime::Ref<lumo::net::data::huodong::lt::LTHuodongRes>& data) = 0;
+    virtual void onLTUpdate(const runtime::Ref<lumo::net::data::huodong::lt::LTHuodongRes>& data) = 0;
+    virtual void handleLTGain(const runtime::Ref<lumo::net::data::huodong::lt::LTHuodongGainRes>& data) = 0;
+    virtual void handleLTGainNum(int32_t first, int32_t second) = 0;
+};
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/mail/MailItem.h"
+#include "lumo/net/data/mail/MailLen.h"
+#include "lumo/net/data/mail/MailList.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the mail module.
+class IMailListener {
+public:
+    virtual ~IMailListener() = default;
+
+    virtual void onMailList(const runtime::Ref<lumo::net::data::mail::MailList>& data) = 0;
+    virtual void onPushMail(const runtime::Ref<lumo::net::data::mail::MailItem>& data) = 0;
+    virtual void onMailLen(const runtime::Ref<lumo::net::data::mail::MailLen>& data) = 0;
+};
+
+}

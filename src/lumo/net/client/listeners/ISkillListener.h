@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/canjuan/CanjuanBag.h"
+#include "lumo/net/data/canjuan/CanjuanMergeRes.h"
+#include "lumo/net/data/canjuan/CanjuanOwnerList.h"
+#include "lumo/net/data/canjuan/CanjuanRobRes.h"
+#include "lumo/net/data/canjuan/CanjuanSkill.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/ProbData.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/net/data/player/SkillBagData.h"
+#include "lumo/net/data/player/SkillData.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the skill module.
+class ISkillListener {
+public:
+    virtual ~ISkillListener() = default;
+
+    virtual void onOpenBag(const runtime::Ref<lumo::net::data::player::SkillBagData>& data) = 0;
+    virtual void onLevelUp(const runtime::Ref<lumo::net::data::player::SkillData>& data) = 0;
+    virtual void onCanjuanList(const runtime::Ref<lumo::net::data::canjuan::CanjuanBag>& data) = 0;
+    virtual void onCanjuanOwnerList(const runtime::Ref<lumo::net::data::canjuan::CanjuanOwnerList>& data) = 0;
+    virtual void onCanjuanMergeRes(const runtime::Ref<lumo::net::data::canjuan::CanjuanMergeRes>& data) = 0;
+    virtual void onCanjuanRobberyRes(const runtime::Ref<lumo::net::data::canjuan::CanjuanRobRes>& data) = 0;
+    virtual void onCanjuanSingleSkillData(const runtime::Ref<lumo::net::data::canjuan::CanjuanSkill>& data) = 0;
+    virtual void onSkillInfo(const runtime::Ref<lumo::net::data::player::SkillData>& data) = 0;
+    virtual void onLevelUpProb(const runtime::Ref<lumo::net::data::player::ProbData>& data) = 0;
+    virtual void onCanjuanNum(int32_t data) = 0;
+    virtual void onUpdateTuoBen(const runtime::Ref<lumo::net::data::player::ItemData>& data) = 0;
+    virtual void onUpdateSuiPian(const runtime::Ref<lumo::net::data::player::SimpleItemData>& data) = 0;
+};
+
+}

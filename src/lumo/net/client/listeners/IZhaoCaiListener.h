@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lumo/net/data/huodong/ZhaoCaiMessege.h"
+#include "lumo/net/data/huodong/ZhaoCaiRes.h"
+#include "lumo/net/data/huodong/ZhaoCaiResult.h"
+#include "runtime/Object.h"
+
+namespace lumo::net::client::listeners {
+
+// Receives the replies of the fortune draw.
+class IZhaoCaiListener {
+public:
+    virtual ~IZhaoCaiListener() = default;
+
+    virtual void onQueryResult(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiRes>& data) = 0;
+    virtual void onZhaoCaiResult(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiResult>& data) = 0;
+    virtual void onZhaoCaiMessege(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiMessege>& data) = 0;
+};
+
+}
