@@ -1,0 +1,189 @@
+#include "toolkit/controls/ProgressBar.h"
+
+#include <cmath>
+
+#include "toolkit/utils/math.h"
+
+namespace toolkit::controls {
+
+namespace {
+
+bool differs(double a, double b) { return !(a == b); }
+
+}
+
+void ProgressBar::setDirection(std::string_view value)
+{
+    if (_direction == value)
+        return;
+    _direction.assign(value);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ProgressBar::setValue(double value)
+{
+    value = utils::clamp(value, _minimum, _maximum);
+    if (!differs(_value, value))
+        return;
+    _value = value;
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ProgressBar::setMinimum(double value)
+{
+    if (!differs(_minimum, value))
+        return;
+    _minimum = value;
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ProgressBar::setMaximum(double value)
+{
+    if (!differs(_maximum, value))
+        return;
+    _maximum = value;
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void ProgressBar::setPadding(double& field, double value)
+{
+    if (!differs(field, value))
+        return;
+    field = value;
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void ProgressBar::setPaddingTop(double value) { setPadding(_paddingTop, value); }
+void ProgressBar::setPaddingRight(double value) { setPadding(_paddingRight, value); }
+void ProgressBar::setPaddingBottom(double value) { setPadding(_paddingBottom, value); }
+void ProgressBar::setPaddingLeft(double value) { setPadding(_paddingLeft, value); }
+
+// The enabled and disabled skin of one kind may be the same object; it stays in the bar
+// while either slot still names it.
+void ProgressBar::replaceSkin(Skin& skin, const Skin& partner, const Skin& value, bool onTop)
+{
+    if (value == skin)
+        return;
+    if (skin && skin != partner)
+        removeChild(skin.get());
+    skin = value;
+    if (skin && skin->parent() != this) {
+        skin->setVisible(false);
+        skin->setTouchable(false);
+        if (onTop)
+            addChild(skin);
+        else
+            addChildAt(skin, 0);
+    }
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void ProgressBar::setBackgroundSkin(const Skin& value) { replaceSkin(_backgroundSkin, _backgroundDisabledSkin, value, false); }
+void ProgressBar::setBackgroundDisabledSkin(const Skin& value) { replaceSkin(_backgroundDisabledSkin, _backgroundSkin, value, false); }
+void ProgressBar::setFillSkin(const Skin& value) { replaceSkin(_fillSkin, _fillDisabledSkin, value, true); }
+void ProgressBar::setFillDisabledSkin(const Skin& value) { replaceSkin(_fillDisabledSkin, _fillSkin, value, true); }
+
+void ProgressBar::draw()
+{
+    const bool dataInvalid = isInvalid(INVALIDATION_FLAG_DATA);
+    const bool stylesInvalid = isInvalid(INVALIDATION_FLAG_STYLES);
+    const bool stateInvalid = isInvalid(INVALIDATION_FLAG_STATE);
+    bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
+    if (stylesInvalid || stateInvalid) {
+        refreshBackground();
+        refreshFill();
+    }
+    sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
+    if ((sizeInvalid || stylesInvalid || stateInvalid) && currentBackground) {
+        currentBackground->setWidth(actualWidth);
+        currentBackground->setHeight(actualHeight);
+    }
+    // A bar without a fill skin has nothing to grow.
+    if (!(dataInvalid || sizeInvalid || stateInvalid || stylesInvalid) || !currentFill)
+        return;
+    currentFill->setX(_paddingLeft);
+    currentFill->setY(_paddingTop);
+    // Equal bounds leave no range to fill: the bar shows empty.
+    const double range = _maximum - _minimum;
+    const double fraction = range == 0 ? 0 : (_value - _minimum) / range;
+    if (_direction == DIRECTION_VERTICAL) {
+        currentFill->setWidth(actualWidth - _paddingLeft - _paddingRight);
+        currentFill->setHeight(_originalFillHeight + fraction * (actualHeight - _paddingTop - _paddingBottom - _originalFillHeight));
+    } else {
+        currentFill->setWidth(_originalFillWidth + fraction * (actualWidth - _paddingLeft - _paddingRight - _originalFillWidth));
+        currentFill->setHeight(actualHeight - _paddingTop - _paddingBottom);
+    }
+}
+
+bool ProgressBar::autoSizeIfNeeded()
+{
+    const bool needsWidth = std::isnan(explicitWidth);
+    const bool needsHeight = std::isnan(explicitHeight);
+    if (!needsWidth && !needsHeight)
+        return false;
+    return setSizeInternal(needsWidth ? _originalBackgroundWidth : explicitWidth,
+        needsHeight ? _originalBackgroundHeight : explicitHeight, false);
+}
+
+void ProgressBar::refreshBackground()
+{
+    currentBackground = _backgroundSkin.get();
+    if (_backgroundDisabledSkin) {
+        if (_isEnabled) {
+            _backgroundDisabledSkin->setVisible(false);
+        } else {
+            currentBackground = _backgroundDisabledSkin.get();
+            if (_backgroundSkin)
+                _backgroundSkin->setVisible(false);
+        }
+    }
+    if (currentBackground) {
+        if (std::isnan(_originalBackgroundWidth))
+            _originalBackgroundWidth = currentBackground->width();
+        if (std::isnan(_originalBackgroundHeight))
+            _originalBackgroundHeight = currentBackground->height();
+        currentBackground->setVisible(true);
+    }
+}
+
+void ProgressBar::refreshFill()
+{
+    currentFill = _fillSkin.get();
+    if (_fillDisabledSkin) {
+        if (_isEnabled) {
+            _fillDisabledSkin->setVisible(false);
+        } else {
+            currentFill = _fillDisabledSkin.get();
+            if (_fillSkin)
+                _fillSkin->setVisible(false);
+        }
+    }
+    if (currentFill) {
+        if (std::isnan(_originalFillWidth))
+            _originalFillWidth = currentFill->width();
+        if (std::isnan(_originalFillHeight))
+            _originalFillHeight = currentFill->height();
+        currentFill->setVisible(true);
+    }
+}
+
+const runtime::PropertyTable& ProgressBar::staticPropertyTable()
+{
+    using runtime::property;
+    using runtime::Value;
+    static const runtime::PropertyEntry entries[] = {
+        { "direction", [](runtime::Object& o) -> Value { return static_cast<ProgressBar&>(o).direction(); },
+            [](runtime::Object& o, const Value& v) { static_cast<ProgressBar&>(o).setDirection(v.toString()); } },
+        property<&ProgressBar::value, &ProgressBar::setValue>("value"),
+        property<&ProgressBar::minimum, &ProgressBar::setMinimum>("minimum"),
+        property<&ProgressBar::maximum, &ProgressBar::setMaximum>("maximum"),
+        property<&ProgressBar::paddingTop, &ProgressBar::setPaddingTop>("paddingTop"),
+        property<&ProgressBar::paddingRight, &ProgressBar::setPaddingRight>("paddingRight"),
+        property<&ProgressBar::paddingBottom, &ProgressBar::setPaddingBottom>("paddingBottom"),
+        property<&ProgressBar::paddingLeft, &ProgressBar::setPaddingLeft>("paddingLeft"),
+    };
+    static const runtime::PropertyTable table { &ToolkitControl::staticPropertyTable(), entries };
+    return table;
+}
+
+}
