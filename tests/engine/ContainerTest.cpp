@@ -347,3 +347,37 @@ TEST(Stage, EnterFrameListenersShareOneEvent)
     EXPECT_EQ(seen[0], seen[3]);
     EXPECT_EQ(times, (std::vector<double> { 0.5, 0.5, 0.25, 0.25 }));
 }
+
+TEST(Container, HitTestThroughPivotSkewAndMirroring)
+{
+    auto root = make<Sprite>();
+    auto holder = make<Sprite>();
+    auto box = make<Box>(20, 10);
+    holder->setX(100);
+    holder->setY(50);
+    holder->setSkewX(0.3);
+    box->setPivotX(10);
+    box->setPivotY(5);
+    box->setScaleX(-2);
+    box->setRotation(0.4);
+    holder->addChild(box);
+    root->addChild(holder);
+
+    // Local points of the box, mapped to the root and hit-tested from there.
+    const std::pair<Point, bool> cases[] = {
+        { Point(1, 1), true }, { Point(19, 9), true }, { Point(10, 5), true }, { Point(0.01, 9.99), true },
+        { Point(-1, 5), false }, { Point(21, 5), false }, { Point(10, 11), false }, { Point(10, -0.5), false },
+    };
+    for (const auto& [local, inside] : cases) {
+        Point global = box->localToGlobal(local);
+        DisplayObject* hit = root->hitTest(global);
+        EXPECT_EQ(hit == box.get(), inside) << local.x << "," << local.y;
+        Point back = box->globalToLocal(global);
+        EXPECT_NEAR(back.x, local.x, 1e-9);
+        EXPECT_NEAR(back.y, local.y, 1e-9);
+    }
+    // The pivot sits at the position in the parent.
+    Point pivotInHolder = engine::utils::MatrixUtil::transformCoords(box->getTransformationMatrix(holder.get()), 10, 5);
+    EXPECT_NEAR(pivotInHolder.x, 0, 1e-12);
+    EXPECT_NEAR(pivotInHolder.y, 0, 1e-12);
+}
