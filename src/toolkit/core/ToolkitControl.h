@@ -16,6 +16,8 @@ class Event;
 
 namespace toolkit::core {
 
+class ITextEditor;
+class ITextRenderer;
 class TokenList;
 class ValidationQueue;
 
@@ -46,6 +48,13 @@ public:
     static ValidationQueue& VALIDATION_QUEUE();
     // The scissor rectangle of the clipped control being drawn; null outside one.
     static inline const runtime::geom::Rectangle* currentScissorRect = nullptr;
+
+    using TextRendererFactory = std::function<runtime::Ref<ITextRenderer>()>;
+    using TextEditorFactory = std::function<runtime::Ref<ITextEditor>()>;
+    // What controls use when they were given no factory of their own; the program may
+    // replace them. Empty until a renderer or editor class installs itself.
+    static inline TextRendererFactory defaultTextRendererFactory;
+    static inline TextEditorFactory defaultTextEditorFactory;
 
     engine::display::DisplayObject* displayObject() override { return this; }
 
