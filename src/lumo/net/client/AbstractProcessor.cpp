@@ -76,6 +76,14 @@ std::string AbstractProcessor::commandUrl(int32_t moduleId, int32_t act, double 
     return url;
 }
 
+void AbstractProcessor::sendFields(int32_t act, std::initializer_list<Field> fields)
+{
+    runtime::Value request = runtime::Value::newObject();
+    for (const auto& [name, value] : fields)
+        request.set(name, value);
+    sendRequest(act, request);
+}
+
 void AbstractProcessor::sendRequest(int32_t act, const Value& data)
 {
     if (Debug::enabled()) {

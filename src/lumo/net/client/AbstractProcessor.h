@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/Object.h"
 
@@ -41,6 +43,9 @@ public:
     // A second registration for the same action replaces the first.
     virtual void registerAction(int32_t act, Handler handler);
     virtual void sendRequest(int32_t act, const runtime::Value& data);
+    using Field = std::pair<const char*, runtime::Value>;
+    // Sends the object {name: value, ...}, keys in the order given (the wire text keeps it).
+    void sendFields(int32_t act, std::initializer_list<Field> fields = {});
     virtual void sucFunction(const runtime::Value& reply);
     virtual void errFunction(const std::string& error);
     // Runs the handler of the action, or drops the message when there is none.

@@ -32,47 +32,34 @@ void AccountProcessor::requestVersion()
 
 void AccountProcessor::requestLogin(const std::string& account, int32_t server_id, const std::string& signature, const std::string& promotion, const runtime::Value& extra)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("account", runtime::Value(account));
-    request.set("server_id", runtime::Value(server_id));
-    request.set("signature", runtime::Value(signature));
-    request.set("promotion", runtime::Value(promotion));
-    request.set("extra", extra);
-    sendRequest(ACT_LOGIN, request);
+    sendFields(ACT_LOGIN, {
+        {"account", account},
+        {"server_id", server_id},
+        {"signature", signature},
+        {"promotion", promotion},
+        {"extra", extra},
+    });
 }
 
 void AccountProcessor::requestRandomName(const std::string& gender)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("gender", runtime::Value(gender));
-    sendRequest(ACT_RANDOM_NAME, request);
+    sendFields(ACT_RANDOM_NAME, {{"gender", gender}});
 }
 
 void AccountProcessor::requestCreatePlayer(int32_t role_id, const std::string& name, const std::string& invCode)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    request.set("name", runtime::Value(name));
-    request.set("invid", runtime::Value(invCode));
-    sendRequest(ACT_CREATE_PLAYER, request);
+    sendFields(ACT_CREATE_PLAYER, {{"role_id", role_id}, {"name", name}, {"invid", invCode}});
 }
 
 void AccountProcessor::requestCreateAccount(const std::string& account_name, const std::string& account_pass, const std::string& mobile)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("account_name", runtime::Value(account_name));
-    request.set("account_pass", runtime::Value(account_pass));
-    request.set("mobile", runtime::Value(mobile));
-    sendRequest(ACT_CREATE_ACCOUNT, request);
+    sendFields(ACT_CREATE_ACCOUNT,
+        {{"account_name", account_name}, {"account_pass", account_pass}, {"mobile", mobile}});
 }
 
 void AccountProcessor::requestChangePass(const std::string& account_name, const std::string& old_pass, const std::string& new_pass)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("account_name", runtime::Value(account_name));
-    request.set("old_pass", runtime::Value(old_pass));
-    request.set("new_pass", runtime::Value(new_pass));
-    sendRequest(ACT_CHANGE_PASS, request);
+    sendFields(ACT_CHANGE_PASS, {{"account_name", account_name}, {"old_pass", old_pass}, {"new_pass", new_pass}});
 }
 
 void AccountProcessor::handleVersion(int32_t act, const runtime::Value& data)

@@ -50,112 +50,84 @@ void ArenaProcessor::onInit()
 
 void ArenaProcessor::requestOpen()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_ARENA, request);
+    sendFields(ACT_OPEN_ARENA);
 }
 
 void ArenaProcessor::requestUpdateScore()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_UPDATE_SCORE, request);
+    sendFields(ACT_UPDATE_SCORE);
 }
 
 void ArenaProcessor::requestQueryWorldStatus()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_WORLD_STATUS, request);
+    sendFields(ACT_OPEN_WORLD_STATUS);
 }
 
 void ArenaProcessor::requestFight(int32_t serverid, int32_t playerid)
 {
     UiHooks::callSetJumpRound(1);
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverid", runtime::Value(serverid));
-    request.set("playerid", runtime::Value(playerid));
-    sendRequest(ACT_FIGHT, request);
+    sendFields(ACT_FIGHT, {{"serverid", serverid}, {"playerid", playerid}});
 }
 
 void ArenaProcessor::requestOpenPrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_PRIZE, request);
+    sendFields(ACT_OPEN_PRIZE);
 }
 
 void ArenaProcessor::requestUseItem(int32_t itemid, const runtime::Value& data)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    request.set("data", data);
-    sendRequest(ACT_GAIN_TZF, request);
+    sendFields(ACT_GAIN_TZF, {{"itemid", itemid}, {"data", data}});
 }
 
 void ArenaProcessor::requestGainPrize(int32_t prizeId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("prizeId", runtime::Value(prizeId));
-    sendRequest(ACT_GAIN_PRIZE, request);
+    sendFields(ACT_GAIN_PRIZE, {{"prizeId", prizeId}});
 }
 
 void ArenaProcessor::requestBuyYiZhi()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_BUY_YIZHI, request);
+    sendFields(ACT_BUY_YIZHI);
 }
 
 void ArenaProcessor::requestQueryBuyYiZhi()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_BUY_YIZHI, request);
+    sendFields(ACT_QUERY_BUY_YIZHI);
 }
 
 void ArenaProcessor::requestQueryWorldPlayers()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_WORLD_PLAYERS, request);
+    sendFields(ACT_OPEN_WORLD_PLAYERS);
 }
 
 void ArenaProcessor::requestQueryWorldReports()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_WORLD_REPORTS, request);
+    sendFields(ACT_OPEN_WORLD_REPORTS);
 }
 
 void ArenaProcessor::requestQueryWorldReport(int32_t reportId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("reportId", runtime::Value(reportId));
-    sendRequest(ACT_OPEN_WORLD_REPORT, request);
+    sendFields(ACT_OPEN_WORLD_REPORT, {{"reportId", reportId}});
 }
 
 void ArenaProcessor::requestWorldFight(int32_t rank)
 {
     UiHooks::callSetJumpRound(1);
-    runtime::Value request = runtime::Value::newObject();
-    request.set("rank", runtime::Value(rank));
-    sendRequest(ACT_WORLD_FIGHT, request);
+    sendFields(ACT_WORLD_FIGHT, {{"rank", rank}});
 }
 
 void ArenaProcessor::requestViewTeam(int32_t serverId, int32_t playerId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverId", runtime::Value(serverId));
-    request.set("playerId", runtime::Value(playerId));
-    sendRequest(ACT_VIEW_TEAM, request);
+    sendFields(ACT_VIEW_TEAM, {{"serverId", serverId}, {"playerId", playerId}});
 }
 
 void ArenaProcessor::requestEncourage(int32_t attr, int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("attr", runtime::Value(attr));
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_WORLD_ENCOURAGE, request);
+    sendFields(ACT_WORLD_ENCOURAGE, {{"attr", attr}, {"type", type}});
 }
 
 void ArenaProcessor::requestWorldGainPrize(int32_t prizeId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("prizeId", runtime::Value(prizeId));
-    sendRequest(ACT_WORLD_GAIN_PRIZE, request);
+    sendFields(ACT_WORLD_GAIN_PRIZE, {{"prizeId", prizeId}});
 }
 
 void ArenaProcessor::handleOpenArena(int32_t, const runtime::Value& data)

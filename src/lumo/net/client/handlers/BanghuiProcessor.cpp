@@ -82,254 +82,187 @@ void BanghuiProcessor::onInit()
 
 void BanghuiProcessor::requestOpenBanghui()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_BANGHUI, request);
+    sendFields(ACT_OPEN_BANGHUI);
 }
 
 void BanghuiProcessor::requestCreateBanghui(const std::string& bangName)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("bangName", runtime::Value(bangName));
-    sendRequest(ACT_CREATE_BANGHUI, request);
+    sendFields(ACT_CREATE_BANGHUI, {{"bangName", bangName}});
 }
 
 void BanghuiProcessor::requestBanghuiList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_BANGHUI_LIST, request);
+    sendFields(ACT_BANGHUI_LIST);
 }
 
 void BanghuiProcessor::requestBanghuiMembers()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_MEMBER_LIST, request);
+    sendFields(ACT_MEMBER_LIST);
 }
 
 void BanghuiProcessor::requestBanghuiApply(int32_t banghuiId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("banghuiId", runtime::Value(banghuiId));
-    sendRequest(ACT_BANGHUI_APPLY, request);
+    sendFields(ACT_BANGHUI_APPLY, {{"banghuiId", banghuiId}});
 }
 
 void BanghuiProcessor::requestAcceptApply(int32_t server_id, int32_t player_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("server_id", runtime::Value(server_id));
-    request.set("player_id", runtime::Value(player_id));
-    sendRequest(ACT_ACCEPT_APPLY, request);
+    sendFields(ACT_ACCEPT_APPLY, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestRejectApply(int32_t server_id, int32_t player_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("server_id", runtime::Value(server_id));
-    request.set("player_id", runtime::Value(player_id));
-    sendRequest(ACT_REJECT_APPLY, request);
+    sendFields(ACT_REJECT_APPLY, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestExpelMember(int32_t server_id, int32_t player_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("server_id", runtime::Value(server_id));
-    request.set("player_id", runtime::Value(player_id));
-    sendRequest(ACT_EXPEL_MEMBER, request);
+    sendFields(ACT_EXPEL_MEMBER, {{"server_id", server_id}, {"player_id", player_id}});
 }
 
 void BanghuiProcessor::requestDisbandBanghui()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_DISBAND_BANGHUI, request);
+    sendFields(ACT_DISBAND_BANGHUI);
 }
 
 void BanghuiProcessor::requestLeaveBanghui()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_LEAVE, request);
+    sendFields(ACT_LEAVE);
 }
 
 void BanghuiProcessor::requestChangeNotice(const std::string& notice)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("notice", runtime::Value(notice));
-    sendRequest(ACT_CHANGE_NOTICE, request);
+    sendFields(ACT_CHANGE_NOTICE, {{"notice", notice}});
 }
 
 void BanghuiProcessor::requestContribute(int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_CONTRIBUTE, request);
+    sendFields(ACT_CONTRIBUTE, {{"type", type}});
 }
 
 void BanghuiProcessor::requestChangeRank(int32_t server_id, int32_t player_id, int32_t rank)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("server_id", runtime::Value(server_id));
-    request.set("player_id", runtime::Value(player_id));
-    request.set("rank", runtime::Value(rank));
-    sendRequest(ACT_CHANGE_RANK, request);
+    sendFields(ACT_CHANGE_RANK, {{"server_id", server_id}, {"player_id", player_id}, {"rank", rank}});
 }
 
 void BanghuiProcessor::requestBanghuiChat(const std::string& message)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("message", runtime::Value(message));
-    sendRequest(ACT_BANGHUI_CHAT, request);
+    sendFields(ACT_BANGHUI_CHAT, {{"message", message}});
 }
 
 void BanghuiProcessor::requestSearchBanghui(const std::string& bangName)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("bangName", runtime::Value(bangName));
-    sendRequest(ACT_SEARCH_BANGHUI, request);
+    sendFields(ACT_SEARCH_BANGHUI, {{"bangName", bangName}});
 }
 
 void BanghuiProcessor::requestBanghuiDetail(int32_t bangId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("bangId", runtime::Value(bangId));
-    sendRequest(ACT_BANGHUI_DETAIL, request);
+    sendFields(ACT_BANGHUI_DETAIL, {{"bangId", bangId}});
 }
 
 void BanghuiProcessor::requestContributeStats()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_CONTRIB_STATUS, request);
+    sendFields(ACT_CONTRIB_STATUS);
 }
 
 void BanghuiProcessor::requestOpenCaiquan()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_CAIQUAN, request);
+    sendFields(ACT_OPEN_CAIQUAN);
 }
 
 void BanghuiProcessor::requestStartCaiquan()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_START_CAIQUAN, request);
+    sendFields(ACT_START_CAIQUAN);
 }
 
 void BanghuiProcessor::requestChuquan(int32_t chuquan)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chuquan", runtime::Value(chuquan));
-    sendRequest(ACT_CHU_QUAN, request);
+    sendFields(ACT_CHU_QUAN, {{"chuquan", chuquan}});
 }
 
 void BanghuiProcessor::requestCaiquanAttack(int32_t chuquan)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chuquan", runtime::Value(chuquan));
-    sendRequest(ACT_CAIQUAN_ATTACK, request);
+    sendFields(ACT_CAIQUAN_ATTACK, {{"chuquan", chuquan}});
 }
 
 void BanghuiProcessor::requestCaiquanAttackAgain(int32_t chuquan)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chuquan", runtime::Value(chuquan));
-    sendRequest(ACT_CAIQUAN_ATTACK_AGAIN, request);
+    sendFields(ACT_CAIQUAN_ATTACK_AGAIN, {{"chuquan", chuquan}});
 }
 
 void BanghuiProcessor::requestRejectAll()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_REJECT_AIL, request);
+    sendFields(ACT_REJECT_AIL);
 }
 
 void BanghuiProcessor::requestApplyList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_APPLY_LIST, request);
+    sendFields(ACT_APPLY_LIST);
 }
 
 void BanghuiProcessor::requestBanghuiEvents(int32_t eventType)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("eventType", runtime::Value(eventType));
-    sendRequest(ACT_QUERY_EVENTS, request);
+    sendFields(ACT_QUERY_EVENTS, {{"eventType", eventType}});
 }
 
 void BanghuiProcessor::requestCancelApply(int32_t banghuiId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("banghuiId", runtime::Value(banghuiId));
-    sendRequest(ACT_CANCEL_APPLY, request);
+    sendFields(ACT_CANCEL_APPLY, {{"banghuiId", banghuiId}});
 }
 
 void BanghuiProcessor::requestOpenWar()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_WAR, request);
+    sendFields(ACT_OPEN_WAR);
 }
 
 void BanghuiProcessor::requestJoinWar()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_JOIN_WAR, request);
+    sendFields(ACT_JOIN_WAR);
 }
 
 void BanghuiProcessor::requestGainWarPrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_GAIN_WAR_PRIZE, request);
+    sendFields(ACT_GAIN_WAR_PRIZE);
 }
 
 void BanghuiProcessor::requestWatchWarReplay()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_WATCH_WAR_REPLAY, request);
+    sendFields(ACT_WATCH_WAR_REPLAY);
 }
 
 void BanghuiProcessor::requestViewWarRank(int32_t history)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("history", runtime::Value(history));
-    sendRequest(ACT_WAR_RANK, request);
+    sendFields(ACT_WAR_RANK, {{"history", history}});
 }
 
 void BanghuiProcessor::requestUseLing(int32_t atk, int32_t def, int32_t hp, int32_t mp)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("atk", runtime::Value(atk));
-    request.set("def", runtime::Value(def));
-    request.set("hp", runtime::Value(hp));
-    request.set("mp", runtime::Value(mp));
-    sendRequest(ACT_USEE_LING, request);
+    sendFields(ACT_USEE_LING, {{"atk", atk}, {"def", def}, {"hp", hp}, {"mp", mp}});
 }
 
 void BanghuiProcessor::requestDistributeWarPrize(int32_t serverId, int32_t playerId, int32_t num)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverId", runtime::Value(serverId));
-    request.set("playerId", runtime::Value(playerId));
-    request.set("num", runtime::Value(num));
-    sendRequest(ACT_DISTRIBUTE_PRIZE, request);
+    sendFields(ACT_DISTRIBUTE_PRIZE, {{"serverId", serverId}, {"playerId", playerId}, {"num", num}});
 }
 
 void BanghuiProcessor::requestWarJoinerList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_WAR_JOINER_LIST, request);
+    sendFields(ACT_WAR_JOINER_LIST);
 }
 
 void BanghuiProcessor::requestRearrangeMembers(const runtime::Value& guid_list)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("guid_list", guid_list);
-    sendRequest(ACT_REARRANGE_MEMBERS, request);
+    sendFields(ACT_REARRANGE_MEMBERS, {{"guid_list", guid_list}});
 }
 
 void BanghuiProcessor::requestBangPrizeList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_PRIZE_LIST, request);
+    sendFields(ACT_PRIZE_LIST);
 }
 
 void BanghuiProcessor::requestPrizeDistributeList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_DISTRIBUTE_LIST, request);
+    sendFields(ACT_DISTRIBUTE_LIST);
 }
 
 void BanghuiProcessor::handleOpenBanghui(int32_t, const runtime::Value& data)

@@ -42,56 +42,44 @@ void BattleProcessor::onInit()
 
 void BattleProcessor::requestOpen()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_BATTLE, request);
+    sendFields(ACT_OPEN_BATTLE);
 }
 
 void BattleProcessor::requestShowGate()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_SHOW_GATE, request);
+    sendFields(ACT_SHOW_GATE);
 }
 
 void BattleProcessor::requestSelectYestodayBuff(const std::string& type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_SELECT_YESTADAY_BUFF, request);
+    sendFields(ACT_SELECT_YESTADAY_BUFF, {{"type", type}});
 }
 
 void BattleProcessor::requestSeleteNodeBuff(int32_t select)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("select", runtime::Value(select));
-    sendRequest(ACT_SELECT_NODE_BUFF, request);
+    sendFields(ACT_SELECT_NODE_BUFF, {{"select", select}});
 }
 
 void BattleProcessor::requestFight(int32_t mobIndex, bool skip)
 {
     // The fight page enables its skip button after this many rounds.
     UiHooks::callSetJumpRound(skip ? 0 : 1);
-    runtime::Value request = runtime::Value::newObject();
-    request.set("mobIndex", runtime::Value(mobIndex));
-    sendRequest(ACT_FIGHT, request);
+    sendFields(ACT_FIGHT, {{"mobIndex", mobIndex}});
 }
 
 void BattleProcessor::requestShowPaihang(int32_t players)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("players", runtime::Value(players));
-    sendRequest(ACT_SHOW_PAIHANG, request);
+    sendFields(ACT_SHOW_PAIHANG, {{"players", players}});
 }
 
 void BattleProcessor::requestGainNodePrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_GAIN_NODE_PRIZE, request);
+    sendFields(ACT_GAIN_NODE_PRIZE);
 }
 
 void BattleProcessor::requestGainPaihangPrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_PAIHANG_PRIZE, request);
+    sendFields(ACT_PAIHANG_PRIZE);
 }
 
 void BattleProcessor::handleOpenBattle(int32_t, const runtime::Value& data)

@@ -23,16 +23,12 @@ void CaiQuanProcessor::onInit()
 
 void CaiQuanProcessor::requestQueryItems()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void CaiQuanProcessor::requestCaiQuanAtIndex(int32_t itemPos, const std::string& uid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemPos", runtime::Value(itemPos));
-    request.set("uid", runtime::Value(uid));
-    sendRequest(ACT_DO, request);
+    sendFields(ACT_DO, {{"itemPos", itemPos}, {"uid", uid}});
 }
 
 void CaiQuanProcessor::handleQuery(int32_t, const runtime::Value& data)

@@ -23,14 +23,12 @@ void CanBaiProcessor::onInit()
 
 void CanBaiProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void CanBaiProcessor::requestSign()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_SIGN, request);
+    sendFields(ACT_SIGN);
 }
 
 void CanBaiProcessor::handleQueryResult(int32_t, const runtime::Value& data)

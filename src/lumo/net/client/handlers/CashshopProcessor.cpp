@@ -31,42 +31,32 @@ void CashshopProcessor::onInit()
 
 void CashshopProcessor::requestRoleRecruit(int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_ROLE_RECRUIT, request);
+    sendFields(ACT_ROLE_RECRUIT, {{"type", type}});
 }
 
 void CashshopProcessor::requestBuyItem(int32_t sn, int32_t count)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sn", runtime::Value(sn));
-    request.set("count", runtime::Value(count));
-    sendRequest(ACT_BUY_ITEM, request);
+    sendFields(ACT_BUY_ITEM, {{"sn", sn}, {"count", count}});
 }
 
 void CashshopProcessor::requestRecruitCooldown()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_RECRUIT_COOLDOWN, request);
+    sendFields(ACT_RECRUIT_COOLDOWN);
 }
 
 void CashshopProcessor::requestOpenMystery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_MYSTERY, request);
+    sendFields(ACT_OPEN_MYSTERY);
 }
 
 void CashshopProcessor::requestRefreshMystery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_REFRESH_MYSTERY, request);
+    sendFields(ACT_REFRESH_MYSTERY);
 }
 
 void CashshopProcessor::requestGainMystery(int32_t id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("id", runtime::Value(id));
-    sendRequest(ACT_GAIN_MYSTERY, request);
+    sendFields(ACT_GAIN_MYSTERY, {{"id", id}});
 }
 
 void CashshopProcessor::onRoleRecruit(int32_t, const runtime::Value& data)

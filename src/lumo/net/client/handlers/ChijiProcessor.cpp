@@ -21,14 +21,12 @@ void ChijiProcessor::onInit()
 
 void ChijiProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void ChijiProcessor::requestEat()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_EAT, request);
+    sendFields(ACT_EAT);
 }
 
 void ChijiProcessor::handleQueryResult(int32_t, const runtime::Value& data)

@@ -22,20 +22,17 @@ void CollectProcessor::onInit()
 
 void CollectProcessor::requestRole()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_ROLE, request);
+    sendFields(ACT_ROLE);
 }
 
 void CollectProcessor::requestSkill()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_SKILL, request);
+    sendFields(ACT_SKILL);
 }
 
 void CollectProcessor::requestEquip()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_EQUIP, request);
+    sendFields(ACT_EQUIP);
 }
 
 void CollectProcessor::handleRole(int32_t, const runtime::Value& data)

@@ -44,71 +44,52 @@ void CzHuodongProcessor::onInit()
 
 void CzHuodongProcessor::requestOpenCZHDWindow(bool isQueryResource)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("isQueryResource", runtime::Value(isQueryResource));
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY, {{"isQueryResource", isQueryResource}});
 }
 
 void CzHuodongProcessor::requestOpenCZHDGain(int32_t index, const std::string& type, int32_t huoDongId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("index", runtime::Value(index));
-    request.set("type", runtime::Value(type));
-    request.set("huoDongId", runtime::Value(std::to_string(huoDongId)));
-    sendRequest(ACT_GAIN, request);
+    sendFields(ACT_GAIN, {{"index", index}, {"type", type}, {"huoDongId", std::to_string(huoDongId)}});
 }
 
 void CzHuodongProcessor::requestOpenConsumeHuodong()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_CONSUME_HUODONG, request);
+    sendFields(ACT_QUERY_CONSUME_HUODONG);
 }
 
 void CzHuodongProcessor::requestGainConsumeAmountPrize(int32_t amount)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("amount", runtime::Value(amount));
-    sendRequest(ACT_GAIN_CONSUME_AMOUNT_PRIZE, request);
+    sendFields(ACT_GAIN_CONSUME_AMOUNT_PRIZE, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestOpenMonthCardHuodong()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_MONTH_CARD_HUODONG, request);
+    sendFields(ACT_QUERY_MONTH_CARD_HUODONG);
 }
 
 void CzHuodongProcessor::requestBuyMonthCardHuodong(int32_t amount)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("amount", runtime::Value(amount));
-    sendRequest(ACT_QUERY_MONTH_CARD_BUY, request);
+    sendFields(ACT_QUERY_MONTH_CARD_BUY, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestGainMonthCardPrize(int32_t amount)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("amount", runtime::Value(amount));
-    sendRequest(ACT_GAIN_MONTH_CARD_PRIZE, request);
+    sendFields(ACT_GAIN_MONTH_CARD_PRIZE, {{"amount", amount}});
 }
 
 void CzHuodongProcessor::requestOpenInvPrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_INV_PRIZE_QUERY, request);
+    sendFields(ACT_INV_PRIZE_QUERY);
 }
 
 void CzHuodongProcessor::requestGainInvPrize(int32_t index)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("index", runtime::Value(index));
-    sendRequest(ACT_INV_PRIZE_GAIN, request);
+    sendFields(ACT_INV_PRIZE_GAIN, {{"index", index}});
 }
 
 void CzHuodongProcessor::requestSetInvId(const std::string& invid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("invid", runtime::Value(invid));
-    sendRequest(ACT_INV_SET_INVID, request);
+    sendFields(ACT_INV_SET_INVID, {{"invid", invid}});
 }
 
 void CzHuodongProcessor::handleQueryResult(int32_t, const runtime::Value& data)

@@ -29,27 +29,22 @@ void DieProcessor::onInit()
 
 void DieProcessor::requestOpen()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN, request);
+    sendFields(ACT_OPEN);
 }
 
 void DieProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void DieProcessor::requestDie(int32_t count)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("count", runtime::Value(count));
-    sendRequest(ACT_DIE, request);
+    sendFields(ACT_DIE, {{"count", count}});
 }
 
 void DieProcessor::requestQueryGain()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_GAIN, request);
+    sendFields(ACT_GAIN);
 }
 
 void DieProcessor::handleOpenResult(int32_t, const runtime::Value& data)

@@ -48,37 +48,27 @@ void EquipProcessor::onInit()
 
 void EquipProcessor::requestOpenBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN, request);
+    sendFields(ACTION_OPEN);
 }
 
 void EquipProcessor::requestStrength(int32_t teamMember, int32_t memberPos, const std::string& uid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("uid", runtime::Value(uid));
-    sendRequest(ACTION_STRENGTH, request);
+    sendFields(ACTION_STRENGTH, {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}});
 }
 
 void EquipProcessor::requestSellEquip(const runtime::Value& equips)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("equips", equips);
-    sendRequest(ACTION_SELL, request);
+    sendFields(ACTION_SELL, {{"equips", equips}});
 }
 
 void EquipProcessor::requestMergeFragment(int32_t fragmentId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("fragmentId", runtime::Value(fragmentId));
-    sendRequest(ACTION_MERGE, request);
+    sendFields(ACTION_MERGE, {{"fragmentId", fragmentId}});
 }
 
 void EquipProcessor::requestOpenFragmentBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN_FRAGMENT_BAG, request);
+    sendFields(ACTION_OPEN_FRAGMENT_BAG);
 }
 
 void EquipProcessor::requestEquipJingLian(const runtime::Value& request)
@@ -89,50 +79,32 @@ void EquipProcessor::requestEquipJingLian(const runtime::Value& request)
 
 void EquipProcessor::requestOpenStoneBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN_STONE_BAG, request);
+    sendFields(ACTION_OPEN_STONE_BAG);
 }
 
 void EquipProcessor::requestMergeStone(int32_t itemid, int32_t quantity)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    request.set("quantity", runtime::Value(quantity));
-    sendRequest(ACTION_MERGE_STONE, request);
+    sendFields(ACTION_MERGE_STONE, {{"itemid", itemid}, {"quantity", quantity}});
 }
 
 void EquipProcessor::requestInlayStone(int32_t stoneid, const std::string& uid, int32_t pos)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("stoneid", runtime::Value(stoneid));
-    request.set("uid", runtime::Value(uid));
-    request.set("pos", runtime::Value(pos));
-    sendRequest(ACTION_INLAY_STONE, request);
+    sendFields(ACTION_INLAY_STONE, {{"stoneid", stoneid}, {"uid", uid}, {"pos", pos}});
 }
 
 void EquipProcessor::requestUnlayStone(const std::string& uid, int32_t pos)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("uid", runtime::Value(uid));
-    request.set("pos", runtime::Value(pos));
-    sendRequest(ACTION_UNLAY_STONE, request);
+    sendFields(ACTION_UNLAY_STONE, {{"uid", uid}, {"pos", pos}});
 }
 
 void EquipProcessor::requestSmeltEquip(const runtime::Value& equips)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("equips", equips);
-    sendRequest(ACTION_SMELT_EQUIP, request);
+    sendFields(ACTION_SMELT_EQUIP, {{"equips", equips}});
 }
 
 void EquipProcessor::requestRecast(int32_t teamMember, int32_t memberPos, const std::string& uid, int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("uid", runtime::Value(uid));
-    request.set("type", runtime::Value(type));
-    sendRequest(ACTION_RECART, request);
+    sendFields(ACTION_RECART, {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"type", type}});
 }
 
 void EquipProcessor::handleOpen(int32_t, const runtime::Value& data)

@@ -35,89 +35,62 @@ void FriendProcessor::onInit()
 
 void FriendProcessor::requestQueryFriend()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_FRIEND, request);
+    sendFields(ACT_QUERY_FRIEND);
 }
 
 void FriendProcessor::requestQueryEnemy()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_ENEMY, request);
+    sendFields(ACT_QUERY_ENEMY);
 }
 
 void FriendProcessor::requestQueryFollow()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_FOLLOW, request);
+    sendFields(ACT_QUERY_FOLLOW);
 }
 
 void FriendProcessor::requestSearchFriend(const std::string& s)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("s", runtime::Value(s));
-    sendRequest(ACT_SEARCH_FRIEND, request);
+    sendFields(ACT_SEARCH_FRIEND, {{"s", s}});
 }
 
 void FriendProcessor::requestAddFriend(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_ADD_FRIEND_REQUEST, request);
+    sendFields(ACT_ADD_FRIEND_REQUEST, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestFollowPlayer(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_FOLLOW_PLAYER, request);
+    sendFields(ACT_FOLLOW_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestAddFriendConfirm(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_ADD_FRIEND_CONFIRM, request);
+    sendFields(ACT_ADD_FRIEND_CONFIRM, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestAddFriendReject(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_ADD_FRIEND_REJECT, request);
+    sendFields(ACT_ADD_FRIEND_REJECT, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestQueryFriendRequest()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_FRIEND_REQUEST, request);
+    sendFields(ACT_QUERY_FRIEND_REQUEST);
 }
 
 void FriendProcessor::requestRemoveFriend(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_REMOVE_FRIEND, request);
+    sendFields(ACT_REMOVE_FRIEND, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestRemoveEnemy(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_REMOVE_ENEMY, request);
+    sendFields(ACT_REMOVE_ENEMY, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::requestRemoveFollow(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_REMOVE_FOLLOW, request);
+    sendFields(ACT_REMOVE_FOLLOW, {{"sid", sid}, {"pid", pid}});
 }
 
 void FriendProcessor::handleQueryFriend(int32_t, const runtime::Value& data)

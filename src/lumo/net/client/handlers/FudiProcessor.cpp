@@ -33,30 +33,22 @@ void FudiProcessor::onInit()
 
 void FudiProcessor::requestQuery(bool isRequestFudis)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("isRequestFudis", runtime::Value(isRequestFudis));
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY, {{"isRequestFudis", isRequestFudis}});
 }
 
 void FudiProcessor::requestGain(int32_t fudiId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("fudiId", runtime::Value(fudiId));
-    sendRequest(ACT_GAIN, request);
+    sendFields(ACT_GAIN, {{"fudiId", fudiId}});
 }
 
 void FudiProcessor::requestQueryForContinuousLogin()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(LANDING_ACT_QUERY, request);
+    sendFields(LANDING_ACT_QUERY);
 }
 
 void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, int32_t pos)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("huoDongId", runtime::Value(huoDongId));
-    request.set("pos", runtime::Value(pos));
-    sendRequest(LANDING_ACT_GAIN, request);
+    sendFields(LANDING_ACT_GAIN, {{"huoDongId", huoDongId}, {"pos", pos}});
 }
 
 void FudiProcessor::handleQueryResult(int32_t, const runtime::Value& data)

@@ -36,33 +36,22 @@ void ItemProcessor::onInit()
 
 void ItemProcessor::requestOpenBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN, request);
+    sendFields(ACTION_OPEN);
 }
 
 void ItemProcessor::requestUseItem(int32_t itemid, const runtime::Value& data)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    request.set("data", data);
-    sendRequest(ACTION_USE, request);
+    sendFields(ACTION_USE, {{"itemid", itemid}, {"data", data}});
 }
 
 void ItemProcessor::requestOpenBoxes(int32_t itemid, int32_t count)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    request.set("count", runtime::Value(count));
-    sendRequest(ACTION_OPEN_BOXES, request);
+    sendFields(ACTION_OPEN_BOXES, {{"itemid", itemid}, {"count", count}});
 }
 
 void ItemProcessor::requestUseExpCard(int32_t itemid, int32_t roleid, int32_t num)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    request.set("roleid", runtime::Value(roleid));
-    request.set("num", runtime::Value(num));
-    sendRequest(ACTION_USE_EXPCARD, request);
+    sendFields(ACTION_USE_EXPCARD, {{"itemid", itemid}, {"roleid", roleid}, {"num", num}});
 }
 
 void ItemProcessor::handleOpen(int32_t, const runtime::Value& data)

@@ -23,16 +23,12 @@ void JueProcessor::onInit()
 
 void JueProcessor::requestQueryJueInfo()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_JUE_INFO, request);
+    sendFields(ACT_QUERY_JUE_INFO);
 }
 
 void JueProcessor::requestUpgradeJue(const std::string& jue, const runtime::Value& roles)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("jue", runtime::Value(jue));
-    request.set("roles", roles);
-    sendRequest(ACT_UPGRADE_JUE, request);
+    sendFields(ACT_UPGRADE_JUE, {{"jue", jue}, {"roles", roles}});
 }
 
 void JueProcessor::handleQueryJueInfo(int32_t, const runtime::Value& data)

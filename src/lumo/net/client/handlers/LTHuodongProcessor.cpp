@@ -25,22 +25,17 @@ void LTHuodongProcessor::onInit()
 
 void LTHuodongProcessor::requestLTQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_LT_QUERY, request);
+    sendFields(ACT_LT_QUERY);
 }
 
 void LTHuodongProcessor::requestLTGain(int32_t huodongId, int32_t index)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("huodongId", runtime::Value(std::to_string(huodongId)));
-    request.set("index", runtime::Value(std::to_string(index)));
-    sendRequest(ACT_LT_GAIN, request);
+    sendFields(ACT_LT_GAIN, {{"huodongId", std::to_string(huodongId)}, {"index", std::to_string(index)}});
 }
 
 void LTHuodongProcessor::requestLTGainNum()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_LT_GAINNUM, request);
+    sendFields(ACT_LT_GAINNUM);
 }
 
 void LTHuodongProcessor::handleLTQuery(int32_t, const runtime::Value& data)

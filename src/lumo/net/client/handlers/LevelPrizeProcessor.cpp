@@ -25,28 +25,22 @@ void LevelPrizeProcessor::onInit()
 
 void LevelPrizeProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void LevelPrizeProcessor::requestGainPrize(int32_t level)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("level", runtime::Value(level));
-    sendRequest(ACT_GAIN_PRIZE, request);
+    sendFields(ACT_GAIN_PRIZE, {{"level", level}});
 }
 
 void LevelPrizeProcessor::requestVipLibaoQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_VIP_LIBAO_QUERY, request);
+    sendFields(ACT_VIP_LIBAO_QUERY);
 }
 
 void LevelPrizeProcessor::requestBuyVipLibao(int32_t level)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("level", runtime::Value(level));
-    sendRequest(ACT_BUY_VIP_LIBAO, request);
+    sendFields(ACT_BUY_VIP_LIBAO, {{"level", level}});
 }
 
 void LevelPrizeProcessor::handleQueryResult(int32_t, const runtime::Value& data)

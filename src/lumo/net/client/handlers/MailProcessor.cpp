@@ -26,25 +26,17 @@ void MailProcessor::onInit()
 
 void MailProcessor::requestQueryMails()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_MAILS, request);
+    sendFields(ACT_QUERY_MAILS);
 }
 
 void MailProcessor::requestSendMail(int32_t serverid, int32_t playerid, const std::string& content)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverid", runtime::Value(serverid));
-    request.set("playerid", runtime::Value(playerid));
-    request.set("content", runtime::Value(content));
-    sendRequest(ACT_SEND_MAIL, request);
+    sendFields(ACT_SEND_MAIL, {{"serverid", serverid}, {"playerid", playerid}, {"content", content}});
 }
 
 void MailProcessor::requestQueryPrize(int32_t serverid, int32_t playerid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverid", runtime::Value(serverid));
-    request.set("playerid", runtime::Value(playerid));
-    sendRequest(ACT_GAIN_PRIZE, request);
+    sendFields(ACT_GAIN_PRIZE, {{"serverid", serverid}, {"playerid", playerid}});
 }
 
 void MailProcessor::handleMailList(int32_t, const runtime::Value& data)

@@ -24,15 +24,12 @@ void MessageProcessor::onInit()
 
 void MessageProcessor::requestChatItem()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_CHAT_ITEM, request);
+    sendFields(ACT_CHAT_ITEM);
 }
 
 void MessageProcessor::requestChat(const std::string& message)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("message", runtime::Value(message));
-    sendRequest(ACT_CHAT, request);
+    sendFields(ACT_CHAT, {{"message", message}});
 }
 
 void MessageProcessor::handleChat(int32_t, const runtime::Value& data)

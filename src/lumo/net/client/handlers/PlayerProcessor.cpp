@@ -65,37 +65,27 @@ void PlayerProcessor::onInit()
 
 void PlayerProcessor::requestLoadPlayer(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_LOAD_PLAYER, request);
+    sendFields(ACT_LOAD_PLAYER, {{"sid", sid}, {"pid", pid}});
 }
 
 void PlayerProcessor::requestLoadTeam(int32_t sid, int32_t pid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    sendRequest(ACT_LOAD_TEAM, request);
+    sendFields(ACT_LOAD_TEAM, {{"sid", sid}, {"pid", pid}});
 }
 
 void PlayerProcessor::requestEnterGame()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_ENTER_GAME, request);
+    sendFields(ACT_ENTER_GAME);
 }
 
 void PlayerProcessor::requestPlayerRename(const std::string& name)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("name", runtime::Value(name));
-    sendRequest(ACT_PLAYER_RENAME, request);
+    sendFields(ACT_PLAYER_RENAME, {{"name", name}});
 }
 
 void PlayerProcessor::requestUserDataQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_USER_DATA_QUERY, request);
+    sendFields(ACT_USER_DATA_QUERY);
 }
 
 void PlayerProcessor::requestUserDataSave(const runtime::Value& data)
@@ -106,41 +96,32 @@ void PlayerProcessor::requestUserDataSave(const runtime::Value& data)
 
 void PlayerProcessor::requestQueryHistory(int32_t action)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("action", runtime::Value(action));
-    sendRequest(ACT_USER_HISTORY_QUERY, request);
+    sendFields(ACT_USER_HISTORY_QUERY, {{"action", action}});
 }
 
 void PlayerProcessor::requestUserChargeResult()
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("cooOrderSerial", runtime::Value(game::GlobalVars::cooOrderSerial));
-    sendRequest(ACT_USER_CHARGE_RESULT, request);
+    sendFields(ACT_USER_CHARGE_RESULT, {{"cooOrderSerial", game::GlobalVars::cooOrderSerial}});
 }
 
 void PlayerProcessor::requestFirstChargeYuanbao()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_FIRST_CHARGE_YUANBAO, request);
+    sendFields(ACT_FIRST_CHARGE_YUANBAO);
 }
 
 void PlayerProcessor::requestFirstChargeLibao()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_FIRST_CHARGE_LIBAO, request);
+    sendFields(ACT_FIRST_CHARGE_LIBAO);
 }
 
 void PlayerProcessor::requestTiliRecoverQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_TILI_RECOVER_QUERY, request);
+    sendFields(ACT_TILI_RECOVER_QUERY);
 }
 
 void PlayerProcessor::requestGainLoginGift(int32_t day)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("day", runtime::Value(day));
-    sendRequest(ACT_DAILY_LOGIN, request);
+    sendFields(ACT_DAILY_LOGIN, {{"day", day}});
 }
 
 void PlayerProcessor::requestFuse(int32_t targetId, const std::string& chuanchengId, const runtime::Value& consumedSkills, const runtime::Value& consumedEquips, const runtime::Value& consumedTuoBens)
@@ -159,21 +140,17 @@ void PlayerProcessor::requestFuse(int32_t targetId, const std::string& chuanchen
 
 void PlayerProcessor::requestOpenBiguan()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_BIGUAN, request);
+    sendFields(ACT_OPEN_BIGUAN);
 }
 
 void PlayerProcessor::requestRoleBiguan(int32_t roleId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("roleId", runtime::Value(roleId));
-    sendRequest(ACT_START_BIGUAN, request);
+    sendFields(ACT_START_BIGUAN, {{"roleId", roleId}});
 }
 
 void PlayerProcessor::requestRoleChuguan()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_CHUGUAN, request);
+    sendFields(ACT_CHUGUAN);
 }
 
 void PlayerProcessor::handleLoadPlayer(int32_t, const runtime::Value& data)

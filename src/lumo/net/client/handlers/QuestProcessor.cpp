@@ -44,72 +44,52 @@ void QuestProcessor::onInit()
 
 void QuestProcessor::requestOpen()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN, request);
+    sendFields(ACT_OPEN);
 }
 
 void QuestProcessor::requestUpdateChapter(int32_t chapter)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    sendRequest(ACT_UPDATE_CHAPTER, request);
+    sendFields(ACT_UPDATE_CHAPTER, {{"chapter", chapter}});
 }
 
 void QuestProcessor::requestUpdateMission(int32_t chapter, int32_t mission)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    request.set("mission", runtime::Value(mission));
-    sendRequest(ACT_UPDATE_MISSION, request);
+    sendFields(ACT_UPDATE_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestFight(int32_t chapter, int32_t mission)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    request.set("mission", runtime::Value(mission));
-    sendRequest(ACT_FIGHT, request);
+    sendFields(ACT_FIGHT, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestEat(int32_t chapter)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    sendRequest(ACT_EAT, request);
+    sendFields(ACT_EAT, {{"chapter", chapter}});
 }
 
 void QuestProcessor::requestRefreshMission(int32_t chapter, int32_t mission)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    request.set("mission", runtime::Value(mission));
-    sendRequest(ACT_REFRESH_MISSION, request);
+    sendFields(ACT_REFRESH_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestBuyTili()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_BUY_TILI, request);
+    sendFields(ACT_BUY_TILI);
 }
 
 void QuestProcessor::requestQueryBuyTili()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY_BUY_TILI, request);
+    sendFields(ACT_QUERY_BUY_TILI);
 }
 
 void QuestProcessor::requestSweepMission(int32_t chapter, int32_t mission)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("chapter", runtime::Value(chapter));
-    request.set("mission", runtime::Value(mission));
-    sendRequest(ACT_SWEEP_MISSION, request);
+    sendFields(ACT_SWEEP_MISSION, {{"chapter", chapter}, {"mission", mission}});
 }
 
 void QuestProcessor::requestKillSweepCd()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_SWEEP_CD, request);
+    sendFields(ACT_SWEEP_CD);
 }
 
 void QuestProcessor::handleOpen(int32_t, const runtime::Value& data)

@@ -42,71 +42,47 @@ void RoleProcessor::onInit()
 
 void RoleProcessor::requestOpenBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_BAG, request);
+    sendFields(ACT_OPEN_BAG);
 }
 
 void RoleProcessor::requestRoleTrain(int32_t role_id, int32_t type, int32_t cnt)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    request.set("type", runtime::Value(type));
-    request.set("cnt", runtime::Value(cnt));
-    sendRequest(ACT_ROLE_TRAIN, request);
+    sendFields(ACT_ROLE_TRAIN, {{"role_id", role_id}, {"type", type}, {"cnt", cnt}});
 }
 
 void RoleProcessor::requestRoleTrainConfirm(int32_t role_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    sendRequest(ACT_ROLE_TRAIN_CONFIRM, request);
+    sendFields(ACT_ROLE_TRAIN_CONFIRM, {{"role_id", role_id}});
 }
 
 void RoleProcessor::requestQueryRoleInfo(int32_t role_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    sendRequest(ACT_QUERY_ROLE_INFO, request);
+    sendFields(ACT_QUERY_ROLE_INFO, {{"role_id", role_id}});
 }
 
 void RoleProcessor::requestSoulRecruit(int32_t soul_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("soul_id", runtime::Value(soul_id));
-    sendRequest(ACT_SOUL_RECRUIT, request);
+    sendFields(ACT_SOUL_RECRUIT, {{"soul_id", soul_id}});
 }
 
 void RoleProcessor::requestRoleTransExp(int32_t from_id, int32_t to_id, int32_t item)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("from_id", runtime::Value(from_id));
-    request.set("to_id", runtime::Value(to_id));
-    request.set("item", runtime::Value(item));
-    sendRequest(ACT_ROLE_TRANS_EXP, request);
+    sendFields(ACT_ROLE_TRANS_EXP, {{"from_id", from_id}, {"to_id", to_id}, {"item", item}});
 }
 
 void RoleProcessor::requestSoulBreakThrough(int32_t role_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    sendRequest(ACT_SOUL_BREAK_THROUGH, request);
+    sendFields(ACT_SOUL_BREAK_THROUGH, {{"role_id", role_id}});
 }
 
 void RoleProcessor::requestRealmBreakThrough(int32_t role_id, int32_t soul_id, int32_t is_all)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    request.set("soul_id", runtime::Value(soul_id));
-    request.set("is_all", runtime::Value(is_all));
-    sendRequest(ACT_REALM_BREAK_THROUGH, request);
+    sendFields(ACT_REALM_BREAK_THROUGH, {{"role_id", role_id}, {"soul_id", soul_id}, {"is_all", is_all}});
 }
 
 void RoleProcessor::requestSoulBreakEndThrough(int32_t role_id, int32_t item_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_id", runtime::Value(role_id));
-    request.set("item_id", runtime::Value(item_id));
-    sendRequest(ACT_REALM_BREAK_THROUGH_END, request);
+    sendFields(ACT_REALM_BREAK_THROUGH_END, {{"role_id", role_id}, {"item_id", item_id}});
 }
 
 void RoleProcessor::handleOpenBag(int32_t, const runtime::Value& data)

@@ -50,107 +50,71 @@ void SkillProcessor::onInit()
 
 void SkillProcessor::requestOpenBag()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN, request);
+    sendFields(ACTION_OPEN);
 }
 
 void SkillProcessor::requestLevelUp(int32_t teamMember, int32_t memberPos, const std::string& uid, const runtime::Value& consumes)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("uid", runtime::Value(uid));
-    request.set("consumes", consumes);
-    sendRequest(ACTION_LEVELUP, request);
+    sendFields(ACTION_LEVELUP,
+        {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SkillProcessor::requestCanjuanList()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_CANJUAN_LIST, request);
+    sendFields(ACTION_CANJUAN_LIST);
 }
 
 void SkillProcessor::requestCanjuanOwnerQuery(int32_t canjuan_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("canjuan_id", runtime::Value(canjuan_id));
-    sendRequest(ACTION_CANJUAN_OWNER_QUERY, request);
+    sendFields(ACTION_CANJUAN_OWNER_QUERY, {{"canjuan_id", canjuan_id}});
 }
 
 void SkillProcessor::requestCanjuanMerge(int32_t skill_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("skill_id", runtime::Value(skill_id));
-    sendRequest(ACTION_CANJUAN_MERGE, request);
+    sendFields(ACTION_CANJUAN_MERGE, {{"skill_id", skill_id}});
 }
 
 void SkillProcessor::requestCanjuanRobbery(int32_t sid, int32_t pid, int32_t cid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("sid", runtime::Value(sid));
-    request.set("pid", runtime::Value(pid));
-    request.set("cid", runtime::Value(cid));
-    sendRequest(ACTION_CANJUAN_ROBBERY, request);
+    sendFields(ACTION_CANJUAN_ROBBERY, {{"sid", sid}, {"pid", pid}, {"cid", cid}});
 }
 
 void SkillProcessor::requestLevelUpProb(int32_t teamMember, int32_t memberPos, const std::string& uid, const runtime::Value& consumes)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("uid", runtime::Value(uid));
-    request.set("consumes", consumes);
-    sendRequest(ACTION_LEVELUP_PROB, request);
+    sendFields(ACTION_LEVELUP_PROB,
+        {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SkillProcessor::requestCanjuanOwnerQueryBySkillID(int32_t skill_id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("skill_id", runtime::Value(skill_id));
-    sendRequest(ACTION_CANJUAN_RONDOM, request);
+    sendFields(ACTION_CANJUAN_RONDOM, {{"skill_id", skill_id}});
 }
 
 void SkillProcessor::requestRobberyBack(int32_t serverid, int32_t playerid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverid", runtime::Value(serverid));
-    request.set("playerid", runtime::Value(playerid));
-    sendRequest(ACTION_ROBBERY_BACK, request);
+    sendFields(ACTION_ROBBERY_BACK, {{"serverid", serverid}, {"playerid", playerid}});
 }
 
 void SkillProcessor::requestSellTuoben(const runtime::Value& tuids)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("tuids", tuids);
-    sendRequest(ACTION_SELL_TUOBEN, request);
+    sendFields(ACTION_SELL_TUOBEN, {{"tuids", tuids}});
 }
 
 void SkillProcessor::requestEquipTuoben(int32_t teamMember, int32_t memberPos, const std::string& suid, const std::string& tuid, int32_t pos)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("suid", runtime::Value(suid));
-    request.set("tuid", runtime::Value(tuid));
-    request.set("pos", runtime::Value(pos));
-    sendRequest(ACTION_EQUIP_TUOBEN, request);
+    sendFields(ACTION_EQUIP_TUOBEN,
+        {{"teamMember", teamMember}, {"memberPos", memberPos}, {"suid", suid}, {"tuid", tuid}, {"pos", pos}});
 }
 
 void SkillProcessor::requestRemoveTuoben(int32_t teamMember, int32_t memberPos, const std::string& suid, int32_t pos)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("suid", runtime::Value(suid));
-    request.set("pos", runtime::Value(pos));
-    sendRequest(ACTION_REMOVE_TUOBEN, request);
+    sendFields(ACTION_REMOVE_TUOBEN,
+        {{"teamMember", teamMember}, {"memberPos", memberPos}, {"suid", suid}, {"pos", pos}});
 }
 
 void SkillProcessor::requestExchangeTuoben(int32_t id)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("id", runtime::Value(id));
-    sendRequest(ACTION_EXCHANGE_TUOBEN, request);
+    sendFields(ACTION_EXCHANGE_TUOBEN, {{"id", id}});
 }
 
 void SkillProcessor::handleOpen(int32_t, const runtime::Value& data)

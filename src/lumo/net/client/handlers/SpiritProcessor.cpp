@@ -36,38 +36,28 @@ void SpiritProcessor::onInit()
 
 void SpiritProcessor::requestOpenPanel()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_OPEN, request);
+    sendFields(ACTION_OPEN);
 }
 
 void SpiritProcessor::requestLevelUp(int32_t teamMember, int32_t memberPos, const std::string& uid, const runtime::Value& consumes)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("memberPos", runtime::Value(memberPos));
-    request.set("uid", runtime::Value(uid));
-    request.set("consumes", consumes);
-    sendRequest(ACTION_LEVELUP, request);
+    sendFields(ACTION_LEVELUP,
+        {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"consumes", consumes}});
 }
 
 void SpiritProcessor::requestQuerySoul()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACTION_QUERY_SOUL, request);
+    sendFields(ACTION_QUERY_SOUL);
 }
 
 void SpiritProcessor::requestExchangeSpirit(int32_t itemid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("itemid", runtime::Value(itemid));
-    sendRequest(ACTION_EXCHANGE, request);
+    sendFields(ACTION_EXCHANGE, {{"itemid", itemid}});
 }
 
 void SpiritProcessor::requestLearnSpirit(int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACTION_LEARN, request);
+    sendFields(ACTION_LEARN, {{"type", type}});
 }
 
 void SpiritProcessor::handleOpen(int32_t, const runtime::Value& data)

@@ -23,29 +23,22 @@ void TeaProcessor::onInit()
 
 void TeaProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(QUERY_TEA, request);
+    sendFields(QUERY_TEA);
 }
 
 void TeaProcessor::requestDianCanQuery(int32_t isAverage)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("isAverage", runtime::Value(isAverage));
-    sendRequest(REQUEST_CHOOSE_TEA_BAG, request);
+    sendFields(REQUEST_CHOOSE_TEA_BAG, {{"isAverage", isAverage}});
 }
 
 void TeaProcessor::requestKaiChiQuery(int32_t roleId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("roleId", runtime::Value(roleId));
-    sendRequest(REQUEST_DRINK, request);
+    sendFields(REQUEST_DRINK, {{"roleId", roleId}});
 }
 
 void TeaProcessor::requestDuiHuanQuery(int32_t type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(REQUEST_EXCHANGE, request);
+    sendFields(REQUEST_EXCHANGE, {{"type", type}});
 }
 
 void TeaProcessor::handleQueryResult(int32_t, const runtime::Value& data)

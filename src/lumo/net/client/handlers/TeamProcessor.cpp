@@ -30,82 +30,52 @@ void TeamProcessor::onInit()
 
 void TeamProcessor::requestUpdateMember(int32_t teamMember)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    sendRequest(ACT_UPDATE_MEMBER, request);
+    sendFields(ACT_UPDATE_MEMBER, {{"teamMember", teamMember}});
 }
 
 void TeamProcessor::requestChangeRole(int32_t teamMember, int32_t role)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("role", runtime::Value(role));
-    sendRequest(ACT_CHANGE_ROLE, request);
+    sendFields(ACT_CHANGE_ROLE, {{"teamMember", teamMember}, {"role", role}});
 }
 
 void TeamProcessor::requestChangeSkill(int32_t teamMember, int32_t skillPos, const std::string& uid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("skillPos", runtime::Value(skillPos));
-    request.set("uid", runtime::Value(uid));
-    sendRequest(ACT_CHANGE_SKILL, request);
+    sendFields(ACT_CHANGE_SKILL, {{"teamMember", teamMember}, {"skillPos", skillPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestChangeEquip(int32_t teamMember, int32_t equipPos, const std::string& uid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("equipPos", runtime::Value(equipPos));
-    request.set("uid", runtime::Value(uid));
-    sendRequest(ACT_CHANGE_EQUIP, request);
+    sendFields(ACT_CHANGE_EQUIP, {{"teamMember", teamMember}, {"equipPos", equipPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestShowTeam(int32_t serverid, int32_t playerid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("serverid", runtime::Value(serverid));
-    request.set("playerid", runtime::Value(playerid));
-    sendRequest(ACT_SHOW_TEAM, request);
+    sendFields(ACT_SHOW_TEAM, {{"serverid", serverid}, {"playerid", playerid}});
 }
 
 void TeamProcessor::requestSwapMember(int32_t member1, int32_t member2)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("member1", runtime::Value(member1));
-    request.set("member2", runtime::Value(member2));
-    sendRequest(ACT_SWAP_MEMBER, request);
+    sendFields(ACT_SWAP_MEMBER, {{"member1", member1}, {"member2", member2}});
 }
 
 void TeamProcessor::requestRearrangeTeam(const runtime::Value& role_list)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role_list", role_list);
-    sendRequest(ACT_REARRANGE_TEAM, request);
+    sendFields(ACT_REARRANGE_TEAM, {{"role_list", role_list}});
 }
 
 void TeamProcessor::requestChangeSpirit(int32_t teamMember, int32_t spiritPos, const std::string& uid)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("teamMember", runtime::Value(teamMember));
-    request.set("spiritPos", runtime::Value(spiritPos));
-    request.set("uid", runtime::Value(uid));
-    sendRequest(ACT_CHANGE_SPIRIT, request);
+    sendFields(ACT_CHANGE_SPIRIT, {{"teamMember", teamMember}, {"spiritPos", spiritPos}, {"uid", uid}});
 }
 
 void TeamProcessor::requestActivityFormation(int32_t formationIndex)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("formationIndex", runtime::Value(formationIndex));
-    sendRequest(ACT_ACTIVITY_FROMATION, request);
+    sendFields(ACT_ACTIVITY_FROMATION, {{"formationIndex", formationIndex}});
 }
 
 void TeamProcessor::requestChangeFormation(int32_t formationIndex, int32_t roleId)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("formationIndex", runtime::Value(formationIndex));
-    request.set("roleId", runtime::Value(roleId));
-    sendRequest(ACT_CHANGE_FROMATION, request);
+    sendFields(ACT_CHANGE_FROMATION, {{"formationIndex", formationIndex}, {"roleId", roleId}});
 }
 
 void TeamProcessor::handleUpdateMember(int32_t, const runtime::Value& data)

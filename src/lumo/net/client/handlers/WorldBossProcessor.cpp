@@ -41,46 +41,37 @@ void WorldBossProcessor::onInit()
 
 void WorldBossProcessor::requestTuoguan(const std::string& type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_TUOGUAN, request);
+    sendFields(ACT_TUOGUAN, {{"type", type}});
 }
 
 void WorldBossProcessor::requestOpen()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_OPEN_PANEL, request);
+    sendFields(ACT_OPEN_PANEL);
 }
 
 void WorldBossProcessor::requestEnterFight()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_ENTER_FIGHT, request);
+    sendFields(ACT_ENTER_FIGHT);
 }
 
 void WorldBossProcessor::requestFight(const std::string& type)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("type", runtime::Value(type));
-    sendRequest(ACT_FIGHT, request);
+    sendFields(ACT_FIGHT, {{"type", type}});
 }
 
 void WorldBossProcessor::requestShowPaihang()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_SHOW_PAIHANG, request);
+    sendFields(ACT_SHOW_PAIHANG);
 }
 
 void WorldBossProcessor::requestGainPaihangPrize()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_PAIHANG_PRIZE, request);
+    sendFields(ACT_PAIHANG_PRIZE);
 }
 
 void WorldBossProcessor::requestLeave()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_LEAVE, request);
+    sendFields(ACT_LEAVE);
 }
 
 void WorldBossProcessor::handleOpenBattle(int32_t, const runtime::Value& data)

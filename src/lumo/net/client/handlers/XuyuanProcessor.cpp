@@ -23,21 +23,17 @@ void XuyuanProcessor::onInit()
 
 void XuyuanProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void XuyuanProcessor::requestChangeRole(int32_t role)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("role", runtime::Value(role));
-    sendRequest(ACT_CHANGE, request);
+    sendFields(ACT_CHANGE, {{"role", role}});
 }
 
 void XuyuanProcessor::requestXuyuan()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_XUYUAN, request);
+    sendFields(ACT_XUYUAN);
 }
 
 void XuyuanProcessor::handleQueryResult(int32_t, const runtime::Value& data)

@@ -26,14 +26,12 @@ void ZhaoCaiProcessor::onInit()
 
 void ZhaoCaiProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_REQUEST_QUERY, request);
+    sendFields(ACT_REQUEST_QUERY);
 }
 
 void ZhaoCaiProcessor::requestZhaoCai()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_REQUEST_YBRESULT, request);
+    sendFields(ACT_REQUEST_YBRESULT);
 }
 
 void ZhaoCaiProcessor::handleQuery(int32_t, const runtime::Value& data)

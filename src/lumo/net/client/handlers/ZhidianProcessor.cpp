@@ -23,16 +23,12 @@ void ZhidianProcessor::onInit()
 
 void ZhidianProcessor::requestQuery()
 {
-    runtime::Value request = runtime::Value::newObject();
-    sendRequest(ACT_QUERY, request);
+    sendFields(ACT_QUERY);
 }
 
 void ZhidianProcessor::requestGain(int32_t index, int32_t doubling)
 {
-    runtime::Value request = runtime::Value::newObject();
-    request.set("index", runtime::Value(index));
-    request.set("doubling", runtime::Value(doubling));
-    sendRequest(ACT_GAIN, request);
+    sendFields(ACT_GAIN, {{"index", index}, {"doubling", doubling}});
 }
 
 void ZhidianProcessor::handleQueryResult(int32_t, const runtime::Value& data)
