@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+
+#include "KeepHeap.h"
 
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
@@ -87,11 +88,7 @@ BENCHMARK(Amf3DecodeTypedTable);
 BENCHMARK(Amf3EncodeTable);
 int main(int argc, char** argv)
 {
-    // Each iteration frees a whole decoded tree; glibc would hand that memory back to the
-    // system and fault it in again on the next iteration, which would time the kernel, not
-    // the decoder. A long-running client keeps its heap, so keep it here too.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    keepHeap();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
