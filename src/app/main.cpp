@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TestScene.h"
+#include "app/DemoPage.h"
+#include "engine/core/Engine.h"
+#include "runtime/gpu/GpuContext.h"
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
 #include "runtime/desktop/NativeApplication.h"
@@ -88,13 +90,15 @@ bool parse(int argc, char** argv, Options& o, bool& help)
     return true;
 }
 
-bool writeScreenshot(const TestScene& scene, const std::string& path)
+bool writeScreenshot(const engine::core::Engine& engine, const std::string& path)
 {
-    auto shot = scene.screenshot();
-    if (!shot) {
+    const auto& context = engine.context();
+    if (!context || context->isDisposed() || context->backBufferWidth() == 0) {
         std::fprintf(stderr, "game: nothing was drawn to take a screenshot of\n");
         return false;
     }
+    auto shot = runtime::make<runtime::display::BitmapData>(context->backBufferWidth(), context->backBufferHeight(), false, 0);
+    context->drawToBitmapData(*shot);
     auto png = runtime::display::ImageCodec::encodePng(*shot);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -135,25 +139,31 @@ int main(int argc, char** argv)
     auto app = desktop::NativeApplication::nativeApplication();
     app->invoke(std::vector<std::string>(argv + 1, argv + argc));
 
-    auto scene = make<TestScene>(stage.get());
-    scene->start();
+    auto lumoEngine = make<engine::core::Engine>(engine::core::RootClass::of<DemoPage>("DemoPage"), stage);
+    lumoEngine->start();
+    long framesDrawn = 0;
+    stage->addEventListener("enterFrame", Listener::fn([&] {
+        if (lumoEngine->root())
+            ++framesDrawn;
+    }));
     auto& loop = MainLoop::instance();
     int code = 0;
     while (!loop.quitRequested()) {
         loop.runFrames(1);
-        if (!scene->failure().empty()) {
-            std::fprintf(stderr, "game: %s\n", scene->failure().c_str());
+        if (!lumoEngine->fatalError().empty()) {
+            std::fprintf(stderr, "game: %s\n", lumoEngine->fatalError().c_str());
             code = 1;
             break;
         }
-        if (options.frames > 0 && scene->framesDrawn() >= options.frames)
+        if (options.frames > 0 && framesDrawn >= options.frames)
             break;
     }
-    if (code == 0 && !options.screenshot.empty() && !writeScreenshot(*scene, options.screenshot))
+    if (code == 0 && !options.screenshot.empty() && !writeScreenshot(*lumoEngine, options.screenshot))
         code = 1;
     if (app->exitRequested())
         code = app->exitCode();
-    scene = nullptr;
+    lumoEngine->dispose();
+    lumoEngine = nullptr;
     stage = nullptr;
     host.close();
     return code;
