@@ -9,6 +9,7 @@
 #include "engine/display/ScreenRatios.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/filters/FragmentFilter.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/ui/Mouse.h"
@@ -75,6 +76,8 @@ DisplayObject* DisplayObject::parentObject() const { return mParent; }
 
 void DisplayObject::dispose()
 {
+    if (mFilter)
+        mFilter->dispose();
     removeEventListeners();
 }
 

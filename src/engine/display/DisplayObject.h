@@ -16,6 +16,10 @@ namespace engine::events {
 class TouchEvent;
 }
 
+namespace engine::filters {
+class FragmentFilter;
+}
+
 namespace engine::display {
 
 class DisplayObjectContainer;
@@ -97,6 +101,10 @@ public:
     virtual void setBlendMode(std::string_view value) { mBlendMode.assign(value); }
     virtual const std::string& name() const { return mName; }
     virtual void setName(std::string_view value) { mName.assign(value); }
+    // Drawn through this filter when set; disposed with the object. Replacing it does not
+    // dispose the old one.
+    const runtime::Ref<filters::FragmentFilter>& filter() const { return mFilter; }
+    virtual void setFilter(runtime::Ref<filters::FragmentFilter> value) { mFilter = std::move(value); }
 
     DisplayObjectContainer* parent() const { return mParent; }
     // The topmost ancestor (this object when it has no parent).
@@ -151,6 +159,7 @@ private:
     bool mTouchable = true;
     std::string mBlendMode = "auto";
     std::string mName;
+    runtime::Ref<filters::FragmentFilter> mFilter;
     bool mUseHandCursor = false;
     DisplayObjectContainer* mParent = nullptr;
     mutable Matrix mTransformationMatrix;

@@ -5,6 +5,7 @@
 
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Stage.h"
+#include "engine/filters/FragmentFilter.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
@@ -261,7 +262,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         support.pushMatrix();
         support.transformMatrix(*child);
         support.setBlendMode(child->blendMode());
-        child->render(support, alpha);
+        if (filters::FragmentFilter* filter = child->filter().get())
+            filter->render(*child, support, alpha);
+        else
+            child->render(support, alpha);
         support.setBlendMode(blendMode);
         support.popMatrix();
     }

@@ -12,6 +12,7 @@
 #include "engine/display/Quad.h"
 #include "engine/errors/MissingContextError.h"
 #include "engine/events/Event.h"
+#include "engine/filters/FragmentFilter.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureSmoothing.h"
 #include "engine/utils/MatrixUtil.h"
@@ -352,7 +353,6 @@ void QuadBatch::compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quad
 int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches, int32_t quadBatchID,
     const Matrix& transformationMatrix, double alpha, std::string_view blendMode, bool ignoreCurrentFilter)
 {
-    (void)ignoreCurrentFilter;
     bool isRootObject = false;
     double objectAlpha = object.alpha();
 
@@ -367,7 +367,16 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatc
             quadBatches[0]->reset();
     }
 
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    filters::FragmentFilter* filter = object.filter().get();
+    if (filter && !ignoreCurrentFilter) {
+        if (filter->mode() == filters::FragmentFilterMode::ABOVE)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+        // Held: the output may be a fresh batch that nothing else keeps.
+        const Ref<QuadBatch> output = filter->compile(object);
+        quadBatchID = compileObject(*output, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, false);
+        if (filter->mode() == filters::FragmentFilterMode::BELOW)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+    } else if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         const int32_t numChildren = container->numChildren();
         Matrix childMatrix;
         for (int32_t i = 0; i < numChildren; ++i) {
