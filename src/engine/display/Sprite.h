@@ -22,7 +22,7 @@ public:
     void render(core::RenderSupport& support, double parentAlpha) override;
 
     // Compiles the subtree at the next render; later changes show after the next flatten.
-    void flatten();
+    virtual void flatten();
     void unflatten();
     bool isFlattened() const { return mFlattenedContents != nullptr || mFlattenRequested; }
     void disposeFlattenedContents();

@@ -1,0 +1,137 @@
+#include "toolkit/display/ScaleImageBase.h"
+
+#include <algorithm>
+
+#include "engine/display/QuadBatch.h"
+#include "engine/events/Event.h"
+#include "engine/utils/MatrixUtil.h"
+#include "runtime/Listener.h"
+
+namespace toolkit::display {
+
+using engine::display::DisplayObject;
+using runtime::geom::Point;
+using runtime::geom::Rectangle;
+
+ScaleImageBase::~ScaleImageBase() = default;
+
+void ScaleImageBase::finishConstruction(double textureScale)
+{
+    _textureScale = textureScale;
+    _hitArea = Rectangle();
+    readjustSize();
+    _batch = runtime::make<engine::display::QuadBatch>();
+    _batch->setTouchable(false);
+    addChild(_batch);
+    addEventListener(engine::events::Event::FLATTEN, runtime::listener(this, &ScaleImageBase::flattenHandler));
+}
+
+Rectangle ScaleImageBase::getBounds(DisplayObject* targetSpace)
+{
+    if (targetSpace == this)
+        return { _hitArea.x, _hitArea.y, _hitArea.width, _hitArea.height };
+    // Class-wide scratch objects, so per-frame bounds allocate nothing.
+    static runtime::geom::Matrix HELPER_MATRIX;
+    static Point HELPER_POINT;
+    HELPER_MATRIX = getTransformationMatrix(targetSpace);
+    double minX = 1.7976931348623157e308, maxX = -1.7976931348623157e308;
+    double minY = minX, maxY = maxX;
+    const double corners[4][2] = { { _hitArea.x, _hitArea.y }, { _hitArea.x, _hitArea.bottom() },
+        { _hitArea.right(), _hitArea.y }, { _hitArea.right(), _hitArea.bottom() } };
+    for (const auto& corner : corners) {
+        engine::utils::MatrixUtil::transformCoords(HELPER_MATRIX, corner[0], corner[1], HELPER_POINT);
+        minX = std::min(minX, HELPER_POINT.x);
+        maxX = std::max(maxX, HELPER_POINT.x);
+        minY = std::min(minY, HELPER_POINT.y);
+        maxY = std::max(maxY, HELPER_POINT.y);
+    }
+    return { minX, minY, maxX - minX, maxY - minY };
+}
+
+DisplayObject* ScaleImageBase::hitTest(const Point& localPoint, bool forTouch)
+{
+    if (forTouch && (!visible() || !touchable()))
+        return nullptr;
+    return _hitArea.containsPoint(localPoint) ? this : nullptr;
+}
+
+void ScaleImageBase::render(engine::core::RenderSupport& support, double parentAlpha)
+{
+    validate();
+    Sprite::render(support, parentAlpha);
+}
+
+void ScaleImageBase::flatten()
+{
+    validate();
+    Sprite::flatten();
+}
+
+void ScaleImageBase::flattenHandler()
+{
+    validate();
+}
+
+void ScaleImageBase::setWidth(double value)
+{
+    if (_width == value)
+        return;
+    _hitArea.width = value;
+    _width = value;
+    _layoutChanged = true;
+}
+
+void ScaleImageBase::setHeight(double value)
+{
+    if (_height == value)
+        return;
+    _hitArea.height = value;
+    _height = value;
+    _layoutChanged = true;
+}
+
+void ScaleImageBase::setTextureScale(double value)
+{
+    if (_textureScale == value)
+        return;
+    _textureScale = value;
+    _layoutChanged = true;
+}
+
+void ScaleImageBase::setSmoothing(std::string_view value)
+{
+    if (_smoothing == value)
+        return;
+    _smoothing.assign(value);
+    _propertiesChanged = true;
+}
+
+void ScaleImageBase::setColor(uint32_t value)
+{
+    if (_color == value)
+        return;
+    _color = value;
+    _propertiesChanged = true;
+}
+
+void ScaleImageBase::readjustSize()
+{
+    setWidth(_frame.width * _textureScale);
+    setHeight(_frame.height * _textureScale);
+}
+
+const runtime::PropertyTable& ScaleImageBase::staticPropertyTable()
+{
+    using runtime::property;
+    using runtime::Value;
+    static const runtime::PropertyEntry entries[] = {
+        property<&ScaleImageBase::textureScale, &ScaleImageBase::setTextureScale>("textureScale"),
+        property<&ScaleImageBase::color, &ScaleImageBase::setColor>("color"),
+        { "smoothing", [](runtime::Object& o) -> Value { return static_cast<ScaleImageBase&>(o).smoothing(); },
+            [](runtime::Object& o, const Value& v) { static_cast<ScaleImageBase&>(o).setSmoothing(v.toString()); } },
+    };
+    static const runtime::PropertyTable table { &Sprite::staticPropertyTable(), entries };
+    return table;
+}
+
+}
