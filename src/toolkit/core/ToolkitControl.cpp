@@ -190,7 +190,17 @@ void ToolkitControl::validate()
     // Kept alive through draw(), which may remove or dispose the control's owner.
     auto self = selfRef();
     _isValidating = true;
+    // A draw that throws ends that redraw only: the control is left valid and not stuck
+    // inside its own validation, so its next change redraws it.
+    struct FinishValidation {
+        ToolkitControl& control;
+        ~FinishValidation() { control.finishValidation(); }
+    } finish { *this };
     draw();
+}
+
+void ToolkitControl::finishValidation()
+{
     _invalidationFlags.clear();
     _isAllInvalid = false;
     for (const auto& flag : _delayedInvalidationFlags) {

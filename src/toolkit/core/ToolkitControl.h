@@ -138,6 +138,8 @@ protected:
     int32_t _invalidateCount = 0;
 
 private:
+    void finishValidation();
+
     std::unique_ptr<runtime::geom::Rectangle> _scissorRect;
     mutable std::string mNameValue;
 };

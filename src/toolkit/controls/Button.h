@@ -1,0 +1,274 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/core/IToggle.h"
+#include "toolkit/core/ToolkitControl.h"
+#include "toolkit/skins/StateWithToggleValueSelector.h"
+
+namespace engine::events {
+class Event;
+class TouchEvent;
+}
+
+namespace toolkit::core {
+class ITextRenderer;
+class PropertyProxy;
+}
+
+namespace toolkit::controls {
+
+// A push or toggle button. Touches move it through "up", "down", "hover" and "disabled";
+// every state, selected or not, can show its own skin, icon and label properties. A tap
+// released over it dispatches "triggered", and a toggle then flips and dispatches "change".
+// Skins, icons and label-property bags belong to whoever set them: the button only adds
+// them to and removes them from its children, and never disposes them.
+class Button : public core::ToolkitControl, public virtual core::IToggle {
+public:
+    static constexpr const char* DEFAULT_CHILD_NAME_LABEL = "toolkit-button-label";
+
+    static constexpr const char* STATE_UP = "up";
+    static constexpr const char* STATE_DOWN = "down";
+    static constexpr const char* STATE_HOVER = "hover";
+    static constexpr const char* STATE_DISABLED = "disabled";
+
+    static constexpr const char* ICON_POSITION_TOP = "top";
+    static constexpr const char* ICON_POSITION_RIGHT = "right";
+    static constexpr const char* ICON_POSITION_BOTTOM = "bottom";
+    static constexpr const char* ICON_POSITION_LEFT = "left";
+    static constexpr const char* ICON_POSITION_MANUAL = "manual";
+    static constexpr const char* ICON_POSITION_LEFT_BASELINE = "leftBaseline";
+    static constexpr const char* ICON_POSITION_RIGHT_BASELINE = "rightBaseline";
+
+    static constexpr const char* HORIZONTAL_ALIGN_LEFT = "left";
+    static constexpr const char* HORIZONTAL_ALIGN_CENTER = "center";
+    static constexpr const char* HORIZONTAL_ALIGN_RIGHT = "right";
+
+    static constexpr const char* VERTICAL_ALIGN_TOP = "top";
+    static constexpr const char* VERTICAL_ALIGN_MIDDLE = "middle";
+    static constexpr const char* VERTICAL_ALIGN_BOTTOM = "bottom";
+
+    using DisplayObjectRef = runtime::Ref<engine::display::DisplayObject>;
+    using PropertyProxyRef = runtime::Ref<core::PropertyProxy>;
+    // (button, state, the value shown so far) -> the skin or icon to show.
+    using StateToDisplayObjectFunction =
+        std::function<DisplayObjectRef(Button& button, const std::string& state, engine::display::DisplayObject* oldValue)>;
+    // (button, state) -> a bag of label properties: a PropertyProxy or a plain object.
+    using StateToLabelPropertiesFunction = std::function<runtime::Value(Button& button, const std::string& state)>;
+
+    Button();
+    ~Button() override;
+
+    std::string className() const override { return "toolkit.controls::Button"; }
+
+    // Takes the shown skin and icon out first: they belong to whoever set them.
+    void dispose() override;
+
+    void setIsEnabled(bool value) override;
+
+    const std::string& label() const { return _label; }
+    virtual void setLabel(std::string_view value);
+    bool isToggle() const { return _isToggle; }
+    virtual void setIsToggle(bool value);
+    bool isSelected() const override { return _isSelected; }
+    void setIsSelected(bool value) override;
+
+    const std::string& iconPosition() const { return _iconPosition; }
+    virtual void setIconPosition(std::string_view value);
+    // +Infinity pushes icon and label to opposite edges.
+    double gap() const { return _gap; }
+    virtual void setGap(double value);
+    const std::string& horizontalAlign() const { return _horizontalAlign; }
+    virtual void setHorizontalAlign(std::string_view value);
+    const std::string& verticalAlign() const { return _verticalAlign; }
+    virtual void setVerticalAlign(std::string_view value);
+    double paddingTop() const { return _paddingTop; }
+    virtual void setPaddingTop(double value);
+    double paddingRight() const { return _paddingRight; }
+    virtual void setPaddingRight(double value);
+    double paddingBottom() const { return _paddingBottom; }
+    virtual void setPaddingBottom(double value);
+    double paddingLeft() const { return _paddingLeft; }
+    virtual void setPaddingLeft(double value);
+    double labelOffsetX() const { return _labelOffsetX; }
+    virtual void setLabelOffsetX(double value);
+    double labelOffsetY() const { return _labelOffsetY; }
+    virtual void setLabelOffsetY(double value);
+    double iconOffsetX() const { return _iconOffsetX; }
+    virtual void setIconOffsetX(double value);
+    double iconOffsetY() const { return _iconOffsetY; }
+    virtual void setIconOffsetY(double value);
+
+    // Replace the per-state tables when set.
+    const StateToDisplayObjectFunction& stateToSkinFunction() const { return _stateToSkinFunction; }
+    virtual void setStateToSkinFunction(StateToDisplayObjectFunction value);
+    const StateToDisplayObjectFunction& stateToIconFunction() const { return _stateToIconFunction; }
+    virtual void setStateToIconFunction(StateToDisplayObjectFunction value);
+    const StateToLabelPropertiesFunction& stateToLabelPropertiesFunction() const { return _stateToLabelPropertiesFunction; }
+    virtual void setStateToLabelPropertiesFunction(StateToLabelPropertiesFunction value);
+
+    virtual DisplayObjectRef defaultSkin() const;
+    virtual void setDefaultSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef defaultSelectedSkin() const;
+    virtual void setDefaultSelectedSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef upSkin() const;
+    virtual void setUpSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef downSkin() const;
+    virtual void setDownSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef hoverSkin() const;
+    virtual void setHoverSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef disabledSkin() const;
+    virtual void setDisabledSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedUpSkin() const;
+    virtual void setSelectedUpSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedDownSkin() const;
+    virtual void setSelectedDownSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedHoverSkin() const;
+    virtual void setSelectedHoverSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedDisabledSkin() const;
+    virtual void setSelectedDisabledSkin(const DisplayObjectRef& value);
+
+    // Null means the toolkit's default text-renderer factory.
+    const core::ToolkitControl::TextRendererFactory& labelFactory() const { return _labelFactory; }
+    virtual void setLabelFactory(core::ToolkitControl::TextRendererFactory value);
+
+    // Label-property bags: the getter makes and stores an empty bag when there is none, so
+    // its members can be written directly; each write invalidates the styles. The setter
+    // takes a bag or a plain object (copied into a new bag; null gives an empty one).
+    virtual PropertyProxyRef defaultLabelProperties();
+    virtual void setDefaultLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef upLabelProperties();
+    virtual void setUpLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef downLabelProperties();
+    virtual void setDownLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef hoverLabelProperties();
+    virtual void setHoverLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef disabledLabelProperties();
+    virtual void setDisabledLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef defaultSelectedLabelProperties();
+    virtual void setDefaultSelectedLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef selectedUpLabelProperties();
+    virtual void setSelectedUpLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef selectedDownLabelProperties();
+    virtual void setSelectedDownLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef selectedHoverLabelProperties();
+    virtual void setSelectedHoverLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef selectedDisabledLabelProperties();
+    virtual void setSelectedDisabledLabelProperties(const runtime::Value& value);
+
+    virtual DisplayObjectRef defaultIcon() const;
+    virtual void setDefaultIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef defaultSelectedIcon() const;
+    virtual void setDefaultSelectedIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef upIcon() const;
+    virtual void setUpIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef downIcon() const;
+    virtual void setDownIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef hoverIcon() const;
+    virtual void setHoverIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef disabledIcon() const;
+    virtual void setDisabledIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedUpIcon() const;
+    virtual void setSelectedUpIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedDownIcon() const;
+    virtual void setSelectedDownIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedHoverIcon() const;
+    virtual void setSelectedHoverIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef selectedDisabledIcon() const;
+    virtual void setSelectedDisabledIcon(const DisplayObjectRef& value);
+
+    // Recompiles the button into batches after every redraw.
+    bool autoFlatten() const { return _autoFlatten; }
+    virtual void setAutoFlatten(bool value);
+
+    // A pressed button stays "down" while the finger is outside it.
+    bool keepDownStateOnRollOut = false;
+
+    static const runtime::PropertyTable& staticPropertyTable();
+
+protected:
+    const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
+
+    const std::string& currentState() const { return _currentState; }
+    // ArgumentError for a name outside stateNames().
+    virtual void setCurrentState(std::string_view value);
+    virtual const std::vector<std::string>& stateNames() const { return _stateNames; }
+
+    void draw() override;
+    // Measurement and layout of skin, icon and label.
+    virtual bool autoSizeIfNeeded();
+    virtual void createLabel();
+    virtual void refreshLabelData();
+    virtual void refreshSkin();
+    virtual void refreshIcon();
+    virtual void refreshLabelStyles();
+    virtual void scaleSkin();
+    virtual void layoutContent();
+    virtual void refreshMaxLabelWidth(bool forMeasurement);
+    virtual void positionSingleChild(engine::display::DisplayObject& displayObject);
+    virtual void positionLabelAndIcon();
+    virtual void childProperties_onChange(core::PropertyProxy* proxy, const runtime::Value& name);
+    virtual void removedFromStageHandler(engine::events::Event& event);
+    virtual void touchHandler(engine::events::TouchEvent& event);
+
+    std::string labelName = DEFAULT_CHILD_NAME_LABEL;
+    runtime::Ref<core::ITextRenderer> labelTextRenderer;
+    // Always child 0 while shown.
+    engine::display::DisplayObject* currentSkin = nullptr;
+    engine::display::DisplayObject* currentIcon = nullptr;
+    int32_t _touchPointID = -1;
+    // Set by the first "hover" touch; never cleared.
+    bool _isHoverSupported = false;
+    std::string _currentState = STATE_UP;
+    std::string _label;
+    bool _isToggle = false;
+    bool _isSelected = false;
+    std::string _iconPosition = ICON_POSITION_LEFT;
+    double _gap = 0;
+    std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;
+    std::string _verticalAlign = VERTICAL_ALIGN_MIDDLE;
+    double _paddingTop = 0;
+    double _paddingRight = 0;
+    double _paddingBottom = 0;
+    double _paddingLeft = 0;
+    double _labelOffsetX = 0;
+    double _labelOffsetY = 0;
+    double _iconOffsetX = 0;
+    double _iconOffsetY = 0;
+    std::vector<std::string> _stateNames { STATE_UP, STATE_DOWN, STATE_HOVER, STATE_DISABLED };
+    // The first skin measured sets the button's smallest natural size.
+    double _originalSkinWidth = std::numeric_limits<double>::quiet_NaN();
+    double _originalSkinHeight = std::numeric_limits<double>::quiet_NaN();
+    StateToDisplayObjectFunction _stateToSkinFunction;
+    StateToDisplayObjectFunction _stateToIconFunction;
+    StateToLabelPropertiesFunction _stateToLabelPropertiesFunction;
+    skins::StateWithToggleValueSelector _skinSelector;
+    core::ToolkitControl::TextRendererFactory _labelFactory;
+    skins::StateWithToggleValueSelector _labelPropertiesSelector;
+    skins::StateWithToggleValueSelector _iconSelector;
+    bool _autoFlatten = false;
+
+private:
+    // A slot of a selector: a state's entry, or a default field when state is null.
+    struct Slot {
+        const char* state;
+        bool isSelected;
+    };
+
+    DisplayObjectRef displayObjectIn(const skins::StateWithToggleValueSelector& selector, Slot slot) const;
+    void setDisplayObjectIn(skins::StateWithToggleValueSelector& selector, Slot slot, const DisplayObjectRef& value);
+    PropertyProxyRef labelPropertiesIn(Slot slot);
+    void setLabelPropertiesIn(Slot slot, const runtime::Value& value);
+    void setStyle(std::string& field, std::string_view value);
+    void setStyle(double& field, double value);
+    bool hasLabelText() const;
+    engine::display::DisplayObject* labelDisplayObject() const;
+    // The gap counted in sizes: an infinite gap stands for the smaller padding of the axis.
+    double effectiveGap(double paddingA, double paddingB) const;
+};
+
+}
