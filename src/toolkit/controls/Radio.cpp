@@ -33,13 +33,20 @@ core::ToggleGroup* Radio::toggleGroup() const
 
 void Radio::setToggleGroup(core::ToggleGroup* value)
 {
+    // The group we are leaving clears our group from inside removeItem; on the stage that
+    // would put us back into the default group while we move to another one.
+    if (_isLeavingGroup)
+        return;
     core::ToggleGroup* current = toggleGroup();
     if (value == current)
         return;
     if (!value && stage())
         value = &defaultRadioGroup();
-    if (current && current->hasItem(this))
+    if (current && current->hasItem(this)) {
+        _isLeavingGroup = true;
         current->removeItem(this);
+        _isLeavingGroup = false;
+    }
     _toggleGroup = value;
     _toggleGroupAlive = value ? value->lifetimeToken() : std::weak_ptr<const void>();
     if (_toggleGroup && !_toggleGroup->hasItem(this))

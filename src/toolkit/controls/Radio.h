@@ -39,6 +39,7 @@ protected:
 
 private:
     std::weak_ptr<const void> _toggleGroupAlive;
+    bool _isLeavingGroup = false;
 };
 
 }
