@@ -91,11 +91,11 @@ StageTextTextEditor::~StageTextTextEditor()
 
 // --- properties -----------------------------------------------------------------------
 
-void StageTextTextEditor::setText(std::string value)
+void StageTextTextEditor::setText(std::string_view value)
 {
     if (_text == value)
         return;
-    _text = std::move(value);
+    _text.assign(value);
     invalidate(INVALIDATION_FLAG_DATA);
     dispatchEventWith(engine::events::Event::CHANGE);
 }
@@ -367,13 +367,21 @@ void StageTextTextEditor::refreshSnapshot(bool forceNew)
         textSnapshot->setTexture(Texture::fromBitmapData(textSnapshotBitmapData, false, false, scaleFactor));
         textSnapshot->readjustSize();
     } else {
-        // Same size: refill the GPU texture in place.
+        // Same size: refill the GPU texture in place. The native texture may be larger
+        // than the picture (power-of-two sides); it gets a canvas of its own size, since
+        // an upload of a smaller picture fails.
         const auto& texture = textSnapshot->texture();
-        if (Engine::handleLostContext())
-            if (auto* concrete = dynamic_cast<engine::textures::ConcreteTexture*>(texture.get()))
-                concrete->restoreOnLostContext(textSnapshotBitmapData);
+        engine::textures::ConcreteTexture* root = texture->root();
+        auto upload = textSnapshotBitmapData;
+        if (root && (root->nativeWidth() != upload->width() || root->nativeHeight() != upload->height())) {
+            upload = runtime::make<runtime::display::BitmapData>(runtime::ecma::toInt32(root->nativeWidth()),
+                runtime::ecma::toInt32(root->nativeHeight()), true, 0);
+            upload->copyPixels(*textSnapshotBitmapData, textSnapshotBitmapData->rect(), Point(0, 0));
+        }
+        if (root && Engine::handleLostContext())
+            root->restoreOnLostContext(upload);
         if (texture->base())
-            texture->base()->uploadFromBitmapData(*textSnapshotBitmapData);
+            Texture::uploadBitmapData(*texture->base(), *upload, false);
     }
     snapSnapshot(getTransformationMatrix(stage()));
 }

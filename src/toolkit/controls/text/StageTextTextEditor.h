@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Value.h"
+#include "toolkit/core/ITextEditor.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace runtime::display {
@@ -31,7 +32,7 @@ namespace toolkit::controls::text {
 // snapshot of it is shown inside the display tree, so the text scrolls, fades and clips with
 // the page. A hidden text field on the native stage mirrors text and style to turn a touch
 // into a caret index. Without the native entry class it falls back to StageTextField.
-class StageTextTextEditor : public core::ToolkitControl {
+class StageTextTextEditor : public core::ToolkitControl, public virtual core::ITextEditor {
 public:
     static constexpr const char* INVALIDATION_FLAG_POSITION = "position";
 
@@ -45,8 +46,8 @@ public:
     void setX(double value) override;
     void setY(double value) override;
 
-    const std::string& text() const { return _text; }
-    virtual void setText(std::string value);
+    const std::string& text() const override { return _text; }
+    void setText(std::string_view value) override;
     const std::string& autoCapitalize() const { return _autoCapitalize; }
     virtual void setAutoCapitalize(std::string value);
     bool autoCorrect() const { return _autoCorrect; }
@@ -82,8 +83,8 @@ public:
     virtual void setTextAlign(std::string value);
 
     // The position, when given, is where the user touched, in this editor's coordinates.
-    virtual void setFocus(const runtime::geom::Point* position = nullptr);
-    virtual void selectRange(int32_t startIndex, int32_t endIndex);
+    void setFocus(const runtime::geom::Point* position = nullptr) override;
+    void selectRange(int32_t startIndex, int32_t endIndex) override;
 
     // The native entry (StageText or StageTextField); null while off the stage.
     const runtime::Ref<runtime::events::EventDispatcher>& stageTextObject() const { return stageText; }
