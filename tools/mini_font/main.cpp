@@ -6,7 +6,8 @@
 //
 // Glyphs are drawn on a grid whose row 0 is the top of the line; the baseline is row 7.
 // Capitals and digits stand on rows 2-6, lower case has its x-height on rows 3-6 and
-// descenders on rows 7-8. Accents sit above the letter with one empty row between.
+// descenders on rows 7-8. Accents stay inside the line: over lower case with one empty row
+// between, on top of capitals.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -225,14 +226,16 @@ const Composed kComposed[] = {
     { 0xFC, 'u', Mark::Diaeresis }, { 0xFD, 'y', Mark::Acute }, { 0xFF, 'y', Mark::Diaeresis },
 };
 
-std::vector<std::string> markRows(Mark mark, int baseWidth)
+std::vector<std::string> markRows(Mark mark, int baseWidth, int baseTop)
 {
     switch (mark) {
     case Mark::Grave: return { "#.", ".#" };
     case Mark::Acute: return { ".#", "#." };
     case Mark::Circumflex: return { ".#.", "#.#" };
     case Mark::Tilde: return { ".#.#", "#.#." };
-    case Mark::Ring: return { ".#.", "#.#", ".#." };
+    case Mark::Ring:
+        // Capitals leave no room for a full ring inside the line.
+        return baseTop <= 2 ? std::vector<std::string> { "##", "##" } : std::vector<std::string> { ".#.", "#.#", ".#." };
     case Mark::Cedilla: return { ".#", "#." };
     case Mark::Diaeresis: {
         // Two dots over the outer strokes of the letter.
@@ -247,20 +250,16 @@ std::vector<std::string> markRows(Mark mark, int baseWidth)
 
 Glyph compose(const Glyph& base, Mark mark)
 {
-    const std::vector<std::string> m = markRows(mark, base.width());
+    const std::vector<std::string> m = markRows(mark, base.width(), base.top);
     const int markWidth = static_cast<int>(m[0].size());
     const int markHeight = static_cast<int>(m.size());
     const int width = std::max(base.width(), markWidth);
     const int baseX = (width - base.width()) / 2;
     const int markX = (width - markWidth) / 2 + (mark == Mark::Cedilla ? 1 : 0);
 
-    int markTop = 0;
-    if (mark == Mark::Cedilla)
-        markTop = base.top + base.height();
-    else if (mark == Mark::Ring)
-        markTop = base.top - markHeight;
-    else
-        markTop = base.top - markHeight - 1;
+    // Marks above sit one empty row over the letter where the line has room (lower case),
+    // else as low as keeps them inside the line (capitals).
+    const int markTop = mark == Mark::Cedilla ? base.top + base.height() : std::max(0, base.top - 1 - markHeight);
 
     const int top = std::min(base.top, markTop);
     const int bottom = std::max(base.top + base.height(), markTop + markHeight);

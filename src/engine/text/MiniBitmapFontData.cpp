@@ -4,36 +4,36 @@
 namespace engine::text {
 
 const uint32_t MiniBitmapFont::BITMAP_DATA[] = {
-    0x78DAED5C, 0xD96EE330, 0x10D3FFFF, 0x34F7A12F, 0x45B0AD78, 0x8C6C2765, 0x00028D9A, 0xC4D63107,
-    0x39921780, 0x85AFD7FA, 0x86D7F74B, 0xF81CFEF3, 0x3F10BFC5, 0x5E03C177, 0x70711FA7, 0xC61642DF,
-    0x5E3FFBD3, 0xF5A6E601, 0x465B720D, 0x773C70B0, 0x8F93FD59, 0xC47C316B, 0x52F9CDD3, 0x78D2BDBC,
-    0x0BD435A7, 0xF824C6C7, 0x8058776E, 0xDBEBCB6D, 0x63DF9FEE, 0x2306FD22, 0x42FFBF04, 0x3F3075DF,
-    0x2762C154, 0x8E00D246, 0xEE6A4BE6, 0xFC84FD4F, 0xD9A662C3, 0x4A9B33FF, 0x8BF00977, 0xCEFF6FEB,
-    0x1F3FF481, 0x8DFBCC1A, 0xC087DBFF, 0x7AB8FD3B, 0x7E9AF103, 0x6A5E79E5, 0x387C52FC, 0x4FDB76F6,
-    0x7F3ACF6C, 0x7E5E147F, 0x9B63AA5C, 0xD3E12D6C, 0x9E91E4D0, 0xEFA059AA, 0x7C6EBA6F, 0xC97DAD4D,
-    0x3E7DA7FE, 0xF30E9AA5, 0xBAEE4F69, 0x950EC764, 0xE71EA42D, 0x29BC50B1, 0xF96A9673, 0x7D85193F,
-    0x1CBE976A, 0x24B8A86D, 0x421F64FB, 0x708A6F2C, 0x31E62A75, 0x16663C19, 0x6DE769DC, 0x3DE1AC4F,
-    0xD12AD8B5, 0xA7DC278C, 0x6B4EDAFF, 0xD335ABA7, 0xCEBFE2D3, 0x553FA2F8, 0x3A0CFA5C, 0x3CB02D99,
-    0xFFD3FEBF, 0xA80630B5, 0x0F478DF3, 0x8A4EABE8, 0xB993DAC2, 0x74AC6574, 0x15D60F80, 0xAC0130BE,
-    0xC4E196B8, 0x207EA975, 0xEC53F681, 0x5F725BB5, 0x0EABE6D2, 0x2BF8FEA9, 0x71BA32E7, 0x56735565,
-    0x9DA7EB77, 0x52FF4BD6, 0x0E532F3E, 0x5DEB4DFC, 0xFFCEA7A8, 0xFE9FF54F, 0xCAB88358, 0x7BCA1C3A,
-    0x1AFA84EE, 0x39CD8717, 0x749EE76A, 0x48CEB83E, 0x9D5BB2B6, 0xB3B3EF9D, 0x6E73CAFE, 0x55ED97D9,
-    0xAB95E41E, 0xEA6754AE, 0xFB69F97F, 0xCA698BA2, 0x787FDB57, 0x35FA294D, 0x4AD10820, 0xEA884EFC,
-    0x63E26A52, 0x2B56F9FD, 0xC9F163F2, 0x43858F5C, 0xA5B79FD4, 0xE5D99C96, 0xAD71EFFE, 0xBEAA5EA1,
-    0xEA4F6CCC, 0x67F26AB6, 0x66E6F002, 0x95472A3C, 0x51DDFFA4, 0xDA158CBE, 0xB13E4BD5, 0xFAD4DADF,
-    0x89FD0157, 0xD8BFC2B3, 0x11DAFFA9, 0xFD47AECD, 0x27FA911B, 0xF3DC989B, 0xC4FFE4AC, 0x03ABB333,
-    0xFB03D2F8, 0x9FEED938, 0xA901179F, 0x7FC6F444, 0x3B887C28, 0xDD670AC3, 0x8FBA7B5F, 0x953C12C1,
-    0xD84D7182, 0xC9F94FCE, 0xA03AB553, 0xB596CC72, 0xBA546B74, 0xB5508563, 0xEFF27286, 0x6BB0B574,
-    0x25F771F8, 0x46521F75, 0xC76782E3, 0x3A31D999, 0xE79D9F54, 0xCE39A779, 0x2EEBF31C, 0x5F3AC913,
-    0x1C5F8560, 0x3DAAFBB6, 0x14FB6763, 0xE802AF3B, 0x38CF1349, 0x9F65B2AB, 0xA332759F, 0x09FFBF02,
-    0xDB706C81, 0xDDEFE8D8, 0x8A53AFF9, 0x8BB5ADC2, 0x7FFE8B6A, 0xC3897D3A, 0xF503D62E, 0x94F31C8C,
-    0xB6A0E6E0, 0x1375F8E4, 0x5C19CBB5, 0x003F6757, 0x9F4700C1, 0x6F2E32D6, 0x81B86736, 0x3F73EA21,
-    0xCCBC33EB, 0x999DE75D, 0x8E96E4E0, 0x2CFF64B8, 0x45BAEEDC, 0x5A41BA87, 0x6F7ADF14, 0xAB03243C,
-    0xCCA94B30, 0xF9616AFF, 0x6ACECDEA, 0x024A0D07, 0xA2BF77B8, 0x62CAF7DD, 0xBA527A66, 0x4D1927A7,
-    0xEEA6D4F6, 0x26E37F51, 0x14FADE3F, 0x569347E0, 0x8F269E8D, 0x37A577AD, 0x3046EDFC, 0x23C86BB0,
-    0x3CE9D4F3, 0x9F20CEB5, 0xC2B54E3D, 0x736C324F, 0x7362EDA7, 0xD701997A, 0xDCDDF65F, 0xCCFB7F65,
-    0xAF565114, 0x45511445, 0x51144551, 0x14455114, 0x45511445, 0x51144551, 0x1445710F, 0xFE01CBB3,
-    0xACED0000,
+    0x78DAED5C, 0xCB6EC330, 0x0CF3FFFF, 0x3477D865, 0x87252229, 0xD9C93A0E, 0x20B0BA49, 0x93DAD18B,
+    0x94BB002C, 0x7CFF2DE1, 0xFF9FAF71, 0x712C2ECE, 0x5BC27B57, 0xD7BC3A77, 0x15E7B0F7, 0xBE8A7BC0,
+    0xD0BD409C, 0x13F63C34, 0xE66BDD1C, 0xA7CEE512, 0xD71037D7, 0x44637ED9, 0x79AEBE33, 0x8A63D57B,
+    0x613E4BFD, 0x1C65BED8, 0x6B776DC8, 0x7D16AAEB, 0xE3F0D8DD, 0x7DE017DF, 0xD51D735F, 0x2BBE6C19,
+    0xEBC8D83B, 0x84674F7D, 0xAFE3FFA6, 0xC6D6A631, 0xD58732B1, 0x57B14D98, 0x71A7932B, 0x54CF272E,
+    0x8EC5E131, 0xC6FEBA63, 0x13EBBF04, 0x9F70F70C, 0x396B533D, 0x4F207D04, 0x7BDEC9B1, 0x75C0274C,
+    0xADBF629B, 0x10FC2CE3, 0x07AA3CA3, 0x8AA3D579, 0x4FAF3F3E, 0x24FE2FF3, 0xD8E07390, 0xB50E82F8,
+    0x8049CE6C, 0x8A0BDB91, 0x3B3939DE, 0xAEFCACCB, 0xD575BEDB, 0x2ECE6C27, 0x17B68BFF, 0x9BE618D9,
+    0xEB9CE436, 0x21C4FF09, 0x7E6C07DF, 0x82833EF0, 0xBFF97DBC, 0x70AC7A16, 0x267997BB, 0xB1093B60,
+    0x788D5336, 0xF997D6FF, 0xC9FBEED4, 0xF0935CCD, 0x291E23EB, 0x3FCFEBBD, 0x79FD9FD2, 0xD1943185,
+    0x2F7CCB58, 0x67FD77CE, 0x6B789E60, 0xA29E55B4, 0x3087A356, 0xB86CB5BE, 0x7A8B3604, 0x2257AB5E,
+    0x339FC7AC, 0x8DAADBED, 0xCCB73ABD, 0x02537680, 0x1BFDD7D5, 0xBE594D7B, 0x35CE77B8, 0xAB37D589,
+    0x8E66BC84, 0xE7BAFBFC, 0x3EA1CD2E, 0xC157AABD, 0x0513B5B9, 0xE3FF2B9F, 0xA2FA7FD6, 0x3F399A38,
+    0xD3AFA0F2, 0xBB2778F4, 0xE9FA0FC4, 0x3DB9BAFF, 0x444FD1C2, 0xFBEA2CA5, 0xEF827DCD, 0xF64B5736,
+    0xD1AD85D5, 0xFE58A51F, 0xD1F91EEC, 0x31A98B74, 0xDF9CBA31, 0x083EDFF6, 0x21F8E5AE, 0x26012326,
+    0x4EF4EA2A, 0xB9CD9456, 0xACD6F8BB, 0xE6AFE250, 0x9C9AE414, 0xDFBE9397, 0x67F35A85, 0x4B4751DB,
+    0x9ED02BD8, 0xDA0D62DC, 0x67726B08, 0xD751D75F, 0xAD25955A, 0xD1D98BC8, 0x72338E2F, 0x527C965A,
+    0xEF331C07, 0xCB2B4DEE, 0xD599B67F, 0xA5D646D3, 0xFE77F51F, 0x4DD93C63, 0xFF9DBD0E, 0x9D98DB89,
+    0xFF6C7EA3, 0xF813D606, 0x3B1CCF54, 0x1C52F8FD, 0xD473C1E4, 0x9E4E903A, 0x0A13771C, 0x2E11860F,
+    0x75F7A02B, 0x39241A73, 0x37550FA8, 0x3D75EEEF, 0x1440F461, 0x8E3ECAEE, 0x21442327, 0x5038D3CE,
+    0x5E7125C6, 0x57B55A95, 0xEB76F9F0, 0x8EB6A8CE, 0xA7AB1B76, 0xFB01A6EA, 0x42679D99, 0x5CAC5BBB,
+    0xC3B003A6, 0xEFC0DD9F, 0xB0435F66, 0xF7A6BA9A, 0x6B379763, 0x7D93AABD, 0x55F9BB7B, 0xED092D9C,
+    0xA93118FF, 0xD5D943AE, 0x6AADAA2D, 0xB0B59563, 0x2B2CD711, 0x0D27D8D5, 0xFBC73E73, 0x2A87A8F2,
+    0x574A3F1A, 0x53D363E0, 0x7BAA3AFC, 0x441EAEF0, 0x11CCBD28, 0x39BBFA1B, 0x1010FCA6, 0x12C314EE,
+    0x8B8D4BDD, 0xDE51978F, 0xADD6B9CA, 0xD1D4FC4A, 0x8D7DAC4E, 0xA0F0DC4E, 0x4F8C5B5F, 0x4E70F79D,
+    0xBDB13BEA, 0x305593E8, 0xEC6B56B5, 0x1957D350, 0xFACD019E, 0x83767CE1, 0x0477CBC6, 0xC8CE7E6E,
+    0x456753F8, 0x75577353, 0x74BDC9F8, 0x1F04417F, 0xCF83A2E9, 0x393AF564, 0x1C7439AF, 0xD58C5395,
+    0x8F04798D, 0xA76B7488, 0x6BADD45B, 0xBB7EBF6D, 0x325773E2, 0xED27DB3F, 0xABC93D6D, 0xFFC1BEDF,
+    0x006172C4, 0x20088220, 0x08822008, 0x82200882, 0x20088220, 0x08822008, 0x82200882, 0xE01DF802,
+    0x1077ACED,
 };
 
 const int32_t MiniBitmapFont::BITMAP_DATA_LENGTH = 233;
@@ -43,196 +43,196 @@ const char* const MiniBitmapFont::XML_DATA = R"xml(<font>
   <common lineHeight="8" base="7" scaleW="128" scaleH="64" pages="1" packed="0"/>
   <chars count="191">
     <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="3"/>
-    <char id="33" x="73" y="18" width="1" height="5" xoffset="0" yoffset="2" xadvance="2"/>
-    <char id="34" x="50" y="44" width="3" height="2" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="35" x="75" y="18" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="36" x="108" y="0" width="3" height="7" xoffset="0" yoffset="1" xadvance="4"/>
-    <char id="37" x="81" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="38" x="85" y="18" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="39" x="54" y="44" width="1" height="2" xoffset="0" yoffset="2" xadvance="2"/>
-    <char id="40" x="90" y="18" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="41" x="93" y="18" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="42" x="18" y="44" width="3" height="3" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="43" x="22" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="44" x="56" y="44" width="2" height="2" xoffset="0" yoffset="6" xadvance="3"/>
-    <char id="45" x="81" y="44" width="3" height="1" xoffset="0" yoffset="4" xadvance="4"/>
-    <char id="46" x="85" y="44" width="1" height="1" xoffset="0" yoffset="6" xadvance="2"/>
-    <char id="47" x="96" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="48" x="100" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="49" x="104" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="50" x="108" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="51" x="112" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="52" x="116" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="53" x="120" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="54" x="124" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="55" x="0" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="56" x="4" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="57" x="8" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="58" x="26" y="44" width="1" height="3" xoffset="0" yoffset="4" xadvance="2"/>
-    <char id="59" x="55" y="38" width="2" height="4" xoffset="0" yoffset="4" xadvance="3"/>
-    <char id="60" x="12" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="61" x="28" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="62" x="16" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="63" x="20" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="64" x="24" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="65" x="29" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="66" x="34" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="67" x="39" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="68" x="44" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="69" x="49" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="70" x="54" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="71" x="59" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="72" x="64" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="73" x="69" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="74" x="73" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="75" x="78" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="76" x="83" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="77" x="88" y="26" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="78" x="94" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="79" x="99" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="80" x="104" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="81" x="109" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="82" x="114" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="83" x="119" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="84" x="124" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="85" x="0" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="86" x="5" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="87" x="11" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="88" x="17" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="89" x="23" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="90" x="29" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="91" x="34" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="92" x="37" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="93" x="41" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="94" x="59" y="44" width="3" height="2" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="95" x="87" y="44" width="4" height="1" xoffset="0" yoffset="7" xadvance="5"/>
-    <char id="96" x="63" y="44" width="2" height="2" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="97" x="58" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="98" x="44" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="99" x="63" y="38" width="3" height="4" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="100" x="49" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="101" x="67" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="102" x="54" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="103" x="20" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="104" x="58" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="105" x="63" y="32" width="1" height="5" xoffset="0" yoffset="2" xadvance="2"/>
-    <char id="106" x="112" y="0" width="2" height="7" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="107" x="65" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="108" x="70" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="109" x="72" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
-    <char id="110" x="78" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="111" x="83" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="112" x="25" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="113" x="30" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="114" x="88" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="115" x="93" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="116" x="73" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="117" x="98" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="118" x="103" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
-    <char id="119" x="109" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
-    <char id="120" x="115" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="121" x="35" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="122" x="120" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="123" x="77" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="124" x="115" y="0" width="1" height="7" xoffset="0" yoffset="1" xadvance="2"/>
-    <char id="125" x="81" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="126" x="66" y="44" width="4" height="2" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="161" x="85" y="32" width="1" height="5" xoffset="0" yoffset="3" xadvance="2"/>
-    <char id="162" x="87" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="163" x="91" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="164" x="96" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="165" x="102" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="166" x="117" y="0" width="1" height="7" xoffset="0" yoffset="1" xadvance="2"/>
-    <char id="167" x="119" y="0" width="3" height="7" xoffset="0" yoffset="1" xadvance="4"/>
-    <char id="168" x="92" y="44" width="3" height="1" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="169" x="108" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="170" x="114" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="171" x="32" y="44" width="4" height="3" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="172" x="71" y="44" width="3" height="2" xoffset="0" yoffset="4" xadvance="4"/>
-    <char id="173" x="96" y="44" width="3" height="1" xoffset="0" yoffset="4" xadvance="4"/>
-    <char id="174" x="118" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="175" x="100" y="44" width="3" height="1" xoffset="0" yoffset="1" xadvance="4"/>
-    <char id="176" x="37" y="44" width="3" height="3" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="177" x="124" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="178" x="125" y="38" width="3" height="4" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="179" x="0" y="44" width="3" height="4" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="180" x="75" y="44" width="2" height="2" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="181" x="0" y="38" width="4" height="5" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="182" x="40" y="18" width="4" height="6" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="183" x="104" y="44" width="1" height="1" xoffset="0" yoffset="4" xadvance="2"/>
-    <char id="184" x="78" y="44" width="2" height="2" xoffset="0" yoffset="7" xadvance="3"/>
-    <char id="185" x="4" y="44" width="2" height="4" xoffset="0" yoffset="2" xadvance="3"/>
-    <char id="186" x="5" y="38" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="187" x="41" y="44" width="4" height="3" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="188" x="0" y="10" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
-    <char id="189" x="7" y="10" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
-    <char id="190" x="14" y="10" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
-    <char id="191" x="9" y="38" width="3" height="5" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="192" x="5" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="193" x="10" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="194" x="15" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="195" x="20" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="196" x="21" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="197" x="25" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="198" x="13" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="199" x="26" y="10" width="4" height="7" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="200" x="30" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="201" x="35" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="202" x="40" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="203" x="31" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="204" x="45" y="0" width="3" height="8" xoffset="0" yoffset="-1" xadvance="4"/>
-    <char id="205" x="49" y="0" width="3" height="8" xoffset="0" yoffset="-1" xadvance="4"/>
-    <char id="206" x="53" y="0" width="3" height="8" xoffset="0" yoffset="-1" xadvance="4"/>
-    <char id="207" x="36" y="10" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
-    <char id="208" x="19" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
-    <char id="209" x="57" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="210" x="62" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="211" x="67" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="212" x="72" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="213" x="77" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="214" x="40" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="215" x="46" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="216" x="25" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="217" x="82" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="218" x="87" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="219" x="92" y="0" width="4" height="8" xoffset="0" yoffset="-1" xadvance="5"/>
-    <char id="220" x="45" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="221" x="97" y="0" width="5" height="8" xoffset="0" yoffset="-1" xadvance="6"/>
-    <char id="222" x="30" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="223" x="35" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="224" x="50" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="225" x="55" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="226" x="60" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="227" x="65" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="228" x="45" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
-    <char id="229" x="70" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="230" x="7" y="44" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
-    <char id="231" x="50" y="18" width="3" height="6" xoffset="0" yoffset="3" xadvance="4"/>
-    <char id="232" x="75" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="233" x="80" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="234" x="85" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="235" x="54" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
-    <char id="236" x="90" y="10" width="2" height="7" xoffset="0" yoffset="0" xadvance="3"/>
-    <char id="237" x="93" y="10" width="2" height="7" xoffset="0" yoffset="0" xadvance="3"/>
-    <char id="238" x="96" y="10" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
-    <char id="239" x="59" y="18" width="3" height="6" xoffset="0" yoffset="1" xadvance="4"/>
-    <char id="240" x="40" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="241" x="100" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="242" x="105" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="243" x="110" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="244" x="115" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="245" x="120" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="246" x="63" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
-    <char id="247" x="45" y="38" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
-    <char id="248" x="13" y="44" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
-    <char id="249" x="0" y="18" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="250" x="5" y="18" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="251" x="10" y="18" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="252" x="68" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="33" x="68" y="18" width="1" height="5" xoffset="0" yoffset="2" xadvance="2"/>
+    <char id="34" x="46" y="44" width="3" height="2" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="35" x="70" y="18" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="36" x="10" y="0" width="3" height="7" xoffset="0" yoffset="1" xadvance="4"/>
+    <char id="37" x="76" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="38" x="80" y="18" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="39" x="50" y="44" width="1" height="2" xoffset="0" yoffset="2" xadvance="2"/>
+    <char id="40" x="85" y="18" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="41" x="88" y="18" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="42" x="14" y="44" width="3" height="3" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="43" x="18" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="44" x="52" y="44" width="2" height="2" xoffset="0" yoffset="6" xadvance="3"/>
+    <char id="45" x="77" y="44" width="3" height="1" xoffset="0" yoffset="4" xadvance="4"/>
+    <char id="46" x="81" y="44" width="1" height="1" xoffset="0" yoffset="6" xadvance="2"/>
+    <char id="47" x="91" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="48" x="95" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="49" x="99" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="50" x="103" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="51" x="107" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="52" x="111" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="53" x="115" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="54" x="119" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="55" x="123" y="18" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="56" x="0" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="57" x="4" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="58" x="22" y="44" width="1" height="3" xoffset="0" yoffset="4" xadvance="2"/>
+    <char id="59" x="50" y="38" width="2" height="4" xoffset="0" yoffset="4" xadvance="3"/>
+    <char id="60" x="8" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="61" x="24" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="62" x="12" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="63" x="16" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="64" x="20" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="65" x="25" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="66" x="30" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="67" x="35" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="68" x="40" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="69" x="45" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="70" x="50" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="71" x="55" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="72" x="60" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="73" x="65" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="74" x="69" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="75" x="74" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="76" x="79" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="77" x="84" y="26" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="78" x="90" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="79" x="95" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="80" x="100" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="81" x="105" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="82" x="110" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="83" x="115" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="84" x="120" y="26" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="85" x="124" y="26" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="86" x="0" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="87" x="6" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="88" x="12" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="89" x="18" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="90" x="24" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="91" x="29" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="92" x="32" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="93" x="36" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="94" x="55" y="44" width="3" height="2" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="95" x="83" y="44" width="4" height="1" xoffset="0" yoffset="7" xadvance="5"/>
+    <char id="96" x="59" y="44" width="2" height="2" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="97" x="53" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="98" x="39" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="99" x="58" y="38" width="3" height="4" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="100" x="44" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="101" x="62" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="102" x="49" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="103" x="15" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="104" x="53" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="105" x="58" y="32" width="1" height="5" xoffset="0" yoffset="2" xadvance="2"/>
+    <char id="106" x="14" y="0" width="2" height="7" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="107" x="60" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="108" x="65" y="32" width="2" height="5" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="109" x="67" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
+    <char id="110" x="73" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="111" x="78" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="112" x="20" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="113" x="25" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="114" x="83" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="115" x="88" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="116" x="68" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="117" x="93" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="118" x="98" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
+    <char id="119" x="104" y="38" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
+    <char id="120" x="110" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="121" x="30" y="18" width="4" height="6" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="122" x="115" y="38" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="123" x="72" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="124" x="17" y="0" width="1" height="7" xoffset="0" yoffset="1" xadvance="2"/>
+    <char id="125" x="76" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="126" x="62" y="44" width="4" height="2" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="161" x="80" y="32" width="1" height="5" xoffset="0" yoffset="3" xadvance="2"/>
+    <char id="162" x="82" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="163" x="86" y="32" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="164" x="91" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="165" x="97" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="166" x="19" y="0" width="1" height="7" xoffset="0" yoffset="1" xadvance="2"/>
+    <char id="167" x="21" y="0" width="3" height="7" xoffset="0" yoffset="1" xadvance="4"/>
+    <char id="168" x="88" y="44" width="3" height="1" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="169" x="103" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="170" x="109" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="171" x="28" y="44" width="4" height="3" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="172" x="67" y="44" width="3" height="2" xoffset="0" yoffset="4" xadvance="4"/>
+    <char id="173" x="92" y="44" width="3" height="1" xoffset="0" yoffset="4" xadvance="4"/>
+    <char id="174" x="113" y="32" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="175" x="96" y="44" width="3" height="1" xoffset="0" yoffset="1" xadvance="4"/>
+    <char id="176" x="33" y="44" width="3" height="3" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="177" x="119" y="32" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="178" x="120" y="38" width="3" height="4" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="179" x="124" y="38" width="3" height="4" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="180" x="71" y="44" width="2" height="2" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="181" x="123" y="32" width="4" height="5" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="182" x="35" y="18" width="4" height="6" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="183" x="100" y="44" width="1" height="1" xoffset="0" yoffset="4" xadvance="2"/>
+    <char id="184" x="74" y="44" width="2" height="2" xoffset="0" yoffset="7" xadvance="3"/>
+    <char id="185" x="0" y="44" width="2" height="4" xoffset="0" yoffset="2" xadvance="3"/>
+    <char id="186" x="0" y="38" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="187" x="37" y="44" width="4" height="3" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="188" x="25" y="0" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
+    <char id="189" x="32" y="0" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
+    <char id="190" x="39" y="0" width="6" height="7" xoffset="0" yoffset="1" xadvance="7"/>
+    <char id="191" x="4" y="38" width="3" height="5" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="192" x="46" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="193" x="51" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="194" x="56" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="195" x="61" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="196" x="66" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="197" x="71" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="198" x="8" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="199" x="76" y="0" width="4" height="7" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="200" x="81" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="201" x="86" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="202" x="91" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="203" x="96" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="204" x="101" y="0" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
+    <char id="205" x="105" y="0" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
+    <char id="206" x="109" y="0" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
+    <char id="207" x="113" y="0" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
+    <char id="208" x="14" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="209" x="117" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="210" x="122" y="0" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="211" x="0" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="212" x="5" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="213" x="10" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="214" x="15" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="215" x="42" y="44" width="3" height="3" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="216" x="20" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="217" x="20" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="218" x="25" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="219" x="30" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="220" x="35" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="221" x="40" y="10" width="5" height="7" xoffset="0" yoffset="0" xadvance="6"/>
+    <char id="222" x="25" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="223" x="30" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="224" x="46" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="225" x="51" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="226" x="56" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="227" x="61" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="228" x="40" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="229" x="66" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="230" x="3" y="44" width="5" height="4" xoffset="0" yoffset="3" xadvance="6"/>
+    <char id="231" x="45" y="18" width="3" height="6" xoffset="0" yoffset="3" xadvance="4"/>
+    <char id="232" x="71" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="233" x="76" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="234" x="81" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="235" x="49" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="236" x="86" y="10" width="2" height="7" xoffset="0" yoffset="0" xadvance="3"/>
+    <char id="237" x="89" y="10" width="2" height="7" xoffset="0" yoffset="0" xadvance="3"/>
+    <char id="238" x="92" y="10" width="3" height="7" xoffset="0" yoffset="0" xadvance="4"/>
+    <char id="239" x="54" y="18" width="3" height="6" xoffset="0" yoffset="1" xadvance="4"/>
+    <char id="240" x="35" y="38" width="4" height="5" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="241" x="96" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="242" x="101" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="243" x="106" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="244" x="111" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="245" x="116" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="246" x="58" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="247" x="40" y="38" width="3" height="5" xoffset="0" yoffset="2" xadvance="4"/>
+    <char id="248" x="9" y="44" width="4" height="4" xoffset="0" yoffset="3" xadvance="5"/>
+    <char id="249" x="121" y="10" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="250" x="0" y="18" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="251" x="5" y="18" width="4" height="7" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="252" x="63" y="18" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
     <char id="253" x="0" y="0" width="4" height="9" xoffset="0" yoffset="0" xadvance="5"/>
-    <char id="254" x="15" y="18" width="4" height="7" xoffset="0" yoffset="2" xadvance="5"/>
-    <char id="255" x="103" y="0" width="4" height="8" xoffset="0" yoffset="1" xadvance="5"/>
-    <char id="8364" x="49" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
+    <char id="254" x="10" y="18" width="4" height="7" xoffset="0" yoffset="2" xadvance="5"/>
+    <char id="255" x="5" y="0" width="4" height="8" xoffset="0" yoffset="1" xadvance="5"/>
+    <char id="8364" x="44" y="38" width="5" height="5" xoffset="0" yoffset="2" xadvance="6"/>
   </chars>
 </font>
 )xml";
