@@ -12,6 +12,7 @@
 #include "toolkit/core/TokenList.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/core/ValidationQueue.h"
+#include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/controls/text/StageTextTextEditor.h"
 
 namespace toolkit::core {
@@ -39,9 +40,12 @@ void addFlag(std::vector<std::string>& flags, std::string_view flag)
 // NaN on either side counts as a change.
 bool differs(double a, double b) { return !(a == b); }
 
-// The toolkit's own editor until the program installs another. Defined after the factory
-// variable in this file, so it is initialised after it.
+// The toolkit's own renderer and editor until the program installs others. Defined after
+// the factory variables in this file, so it is initialised after them.
 [[maybe_unused]] const bool defaultFactoriesInstalled = [] {
+    ToolkitControl::defaultTextRendererFactory = [] {
+        return runtime::Ref<ITextRenderer>(runtime::make<controls::text::BitmapFontTextRenderer>());
+    };
     ToolkitControl::defaultTextEditorFactory = [] {
         return runtime::Ref<ITextEditor>(runtime::make<controls::text::StageTextTextEditor>());
     };
