@@ -158,6 +158,14 @@ TEST_F(BitmapFontTextRendererTest, NothingToDrawWithoutFormatOrText)
     show("", format());
     EXPECT_DOUBLE_EQ(renderer->width(), 0);
     EXPECT_EQ(renderer->characterBatch()->numQuads(), 0);
+
+    // A format whose font was removed after construction counts as none.
+    auto fontless = format();
+    fontless->font = nullptr;
+    show("ab", fontless);
+    EXPECT_DOUBLE_EQ(renderer->width(), 0);
+    EXPECT_DOUBLE_EQ(renderer->measureText().x, 0);
+    EXPECT_DOUBLE_EQ(renderer->baseline(), 0);
 }
 
 TEST_F(BitmapFontTextRendererTest, GlyphsSitAtTheirOffsetsInOneBatch)

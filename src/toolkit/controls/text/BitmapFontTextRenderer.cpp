@@ -82,6 +82,12 @@ struct Terms {
     }
 };
 
+// A format whose font was taken away after construction draws and measures like none.
+bool hasFont(const runtime::Ref<toolkit::text::BitmapFontTextFormat>& format)
+{
+    return format && format->font;
+}
+
 void traceMissing(int32_t code, const BitmapFont& font)
 {
     runtime::trace("Missing character " + runtime::str::fromCharCode(static_cast<uint32_t>(code)) + " in font "
@@ -155,7 +161,7 @@ void BitmapFontTextRenderer::setTruncationText(std::string_view value)
 
 double BitmapFontTextRenderer::baseline()
 {
-    if (!_textFormat)
+    if (!hasFont(_textFormat))
         return 0;
     const BitmapFont& font = *_textFormat->font;
     const double scale = std::isnan(_textFormat->size) ? 1.0 : _textFormat->size / font.size();
@@ -167,7 +173,7 @@ Point BitmapFontTextRenderer::measureText(Point* result)
     if (isInvalid(INVALIDATION_FLAG_STYLES) || isInvalid(INVALIDATION_FLAG_STATE))
         refreshTextFormat();
     Point size(0, 0);
-    if (currentTextFormat && !_text.empty())
+    if (hasFont(currentTextFormat) && !_text.empty())
         size = layoutText(runtime::str::toUtf16(_text), false);
     if (result)
         *result = size;
@@ -205,7 +211,7 @@ void BitmapFontTextRenderer::draw()
     if (!dataInvalid && !stylesInvalid && !sizeInvalid)
         return;
     _characterBatch->reset();
-    if (!currentTextFormat || _text.empty()) {
+    if (!hasFont(currentTextFormat) || _text.empty()) {
         setSizeInternal(0, 0, false);
         return;
     }
