@@ -2,6 +2,7 @@
 
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/core/StatsDisplay.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
@@ -360,6 +361,8 @@ void Engine::render()
 
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
+    if (mStatsDisplay)
+        mStatsDisplay->setDrawCount(mSupport->drawCount());
 
     if (!mShareContext)
         mContext->present();
@@ -466,6 +469,63 @@ void Engine::showFatalError(const std::string& message)
     // Also logged: headless runs have nobody looking at the overlay.
     runtime::trace(message);
     mFatalError = message;
+}
+
+// --- statistics panel ---
+
+void Engine::showStatsAt(std::string_view hAlign, std::string_view vAlign, double scale)
+{
+    if (!mContext) {
+        // One registration however often this is called; the last placement asked for wins,
+        // as it would after several deferred calls in a row.
+        mPendingStats = { std::string(hAlign), std::string(vAlign), scale };
+        addEventListener(events::Event::ROOT_CREATED, runtime::listener(this, &Engine::onRootCreatedShowStats));
+        return;
+    }
+    if (!mStatsDisplay) {
+        mStatsDisplay = runtime::make<StatsDisplay>();
+        mStatsDisplay->setTouchable(false);
+        mStage->addChild(mStatsDisplay);
+    }
+    const int32_t stageWidth = mStage->stageWidth();
+    const int32_t stageHeight = mStage->stageHeight();
+    mStatsDisplay->setScaleX(scale);
+    mStatsDisplay->setScaleY(scale);
+    if (hAlign == "left")
+        mStatsDisplay->setX(0);
+    else if (hAlign == "right")
+        mStatsDisplay->setX(stageWidth - mStatsDisplay->width());
+    else
+        mStatsDisplay->setX(runtime::ecma::toInt32((stageWidth - mStatsDisplay->width()) / 2));
+    if (vAlign == "top")
+        mStatsDisplay->setY(0);
+    else if (vAlign == "bottom")
+        mStatsDisplay->setY(stageHeight - mStatsDisplay->height());
+    else
+        mStatsDisplay->setY(runtime::ecma::toInt32((stageHeight - mStatsDisplay->height()) / 2));
+}
+
+void Engine::onRootCreatedShowStats()
+{
+    removeEventListener(events::Event::ROOT_CREATED, runtime::listener(this, &Engine::onRootCreatedShowStats));
+    showStatsAt(mPendingStats.hAlign, mPendingStats.vAlign, mPendingStats.scale);
+}
+
+bool Engine::showStats() const
+{
+    return mStatsDisplay && mStatsDisplay->parent();
+}
+
+void Engine::setShowStats(bool value)
+{
+    if (value == showStats())
+        return;
+    if (!value)
+        mStatsDisplay->removeFromParent();
+    else if (mStatsDisplay)
+        mStage->addChild(mStatsDisplay);
+    else
+        showStatsAt();
 }
 
 // --- disposal ---

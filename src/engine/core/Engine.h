@@ -47,6 +47,7 @@ class TouchProcessor;
 namespace engine::core {
 
 class RenderSupport;
+class StatsDisplay;
 
 // How the engine makes its root object once the GPU context exists.
 struct RootClass {
@@ -81,6 +82,12 @@ public:
     void advanceTime(double passedTime);
     void render();
     void makeCurrent();
+
+    // --- statistics panel ---
+    // Before the context exists the call waits for the root to be created.
+    void showStatsAt(std::string_view hAlign = "left", std::string_view vAlign = "top", double scale = 1);
+    bool showStats() const;
+    void setShowStats(bool value);
 
     // --- program registry ---
     void registerProgram(const std::string& name, const runtime::Ref<runtime::utils::ByteArray>& vertexProgram,
@@ -139,6 +146,7 @@ private:
     void onEnterFrame();
     void onKey(runtime::events::KeyboardEvent& event);
     void onResize();
+    void onRootCreatedShowStats();
     void onTouch(runtime::events::Event& event);
     std::vector<const char*> touchEventTypes() const;
     bool contextValid() const;
@@ -171,6 +179,13 @@ private:
     uint32_t mInitializeTimeout = 0;
     bool mDisposed = false;
     std::string mFatalError;
+    runtime::Ref<StatsDisplay> mStatsDisplay;
+    // The placement asked for before the context existed.
+    struct StatsPlacement {
+        std::string hAlign = "left";
+        std::string vAlign = "top";
+        double scale = 1;
+    } mPendingStats;
 
     static inline Engine* sCurrent = nullptr;
     static inline bool sHandleLostContext = false;
