@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
@@ -172,6 +173,9 @@ void DemoPage::build()
     caption->setX(panelX + 24);
     caption->setY(panelY + panelH - 72);
     addChild(caption);
+
+    // The engine's statistics panel in the lower right corner.
+    engine::core::Engine::current()->showStatsAt("right", "bottom", 2);
 
     auto progress = make<toolkit::controls::ProgressBar>();
     progress->setBackgroundSkin(make<Quad>(200, 12, 0x101820));
