@@ -1,0 +1,67 @@
+// Bitmap-font layout: a paragraph of the mini font laid out into a quad batch, with word
+// wrap and alignment, with and without shrinking to fit. Layout records and the shared
+// glyph image are reused, so the steady state allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/BitmapFont.h"
+#include "runtime/Log.h"
+#include "runtime/MainLoop.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+engine::text::BitmapFont& miniFont()
+{
+    static runtime::Ref<engine::text::BitmapFont> font = [] {
+        runtime::setTraceSink([](std::string_view) {});
+        auto& loop = runtime::MainLoop::instance();
+        loop.setManualClock(true);
+        static auto nativeStage = runtime::display::Stage::create(64, 64);
+        static auto engine = runtime::make<engine::core::Engine>(
+            engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
+        for (int i = 0; i < 100 && !engine->context(); ++i)
+            loop.advance(1);
+        engine->makeCurrent();
+        return runtime::make<engine::text::BitmapFont>();
+    }();
+    return *font;
+}
+
+const std::string kParagraph =
+    "The quick brown fox jumps over the lazy dog. Pack my box with five dozen liquor jugs! "
+    "How vexingly quick daft zebras jump; sphinx of black quartz, judge my vow. 0123456789 "
+    "The five boxing wizards jump quickly. Jackdaws love my big sphinx of quartz. "
+    "Crazy Fredrick bought many very exquisite opal jewels.";
+
+void layout(benchmark::State& state, bool autoScale)
+{
+    auto& font = miniFont();
+    engine::display::QuadBatch batch;
+    for (auto _ : state) {
+        batch.reset();
+        font.fillQuadBatch(batch, 200, autoScale ? 40 : 200, kParagraph, 12, 0xFFFFFF, "center", "center", autoScale);
+        benchmark::DoNotOptimize(batch.numQuads());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kParagraph.size()));
+}
+
+void BM_WrapAndAlign(benchmark::State& state)
+{
+    layout(state, false);
+}
+BENCHMARK(BM_WrapAndAlign);
+
+void BM_ShrinkToFit(benchmark::State& state)
+{
+    layout(state, true);
+}
+BENCHMARK(BM_ShrinkToFit);
+
+}
+
+BENCHMARK_MAIN();
