@@ -237,9 +237,16 @@ bool TextField::createComposedContents()
         return false;
     }
     mMissingFontReported = false;
-    bitmapFont->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign,
-        mVAlign, mAutoScale, mKerning);
     mTextBounds.reset();
+    try {
+        bitmapFont->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor,
+            mHAlign, mVAlign, mAutoScale, mKerning);
+    } catch (const runtime::ArgumentError& e) {
+        // Too many glyphs: raised from the render it would abandon every frame the rest of
+        // the frame's drawing. Said once per change; the field shows nothing.
+        runtime::trace(std::string("[Engine] ") + e.what());
+        mQuadBatch->reset();
+    }
     return true;
 }
 

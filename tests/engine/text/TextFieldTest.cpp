@@ -215,6 +215,22 @@ TEST_F(TextFieldTest, UnregisteredFontIsReportedOnceAndDrawsNothing)
     EXPECT_FALSE(f->requiresRedraw());
 }
 
+TEST_F(TextFieldTest, TooManyGlyphsAreReportedOnceInsteadOfBreakingEveryFrame)
+{
+    const std::string text(8193, 'A');
+    auto f = field(text.c_str(), "mini", 100000, 20);
+    f->setAutoScale(false);
+    auto after = make<Quad>(4.0, 4.0);
+    root().addChild(after);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NO_THROW(drawStage());
+    EXPECT_EQ(childOf<QuadBatch>(*f)->numQuads(), 0);
+    EXPECT_EQ(traces, std::vector<std::string> { "[Engine] Bitmap Font text is limited to 8192 characters." });
+    f->setText(text.substr(1));
+    drawStage();
+    EXPECT_EQ(childOf<QuadBatch>(*f)->numQuads(), 8192);
+}
+
 TEST_F(TextFieldTest, BorderIsAddedOnceAndFollowsSizeAndColour)
 {
     auto f = field("A", "mini", 40, 20);
