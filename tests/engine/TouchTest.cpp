@@ -238,3 +238,27 @@ TEST_F(TouchTest, HandCursorFollowsInteraction)
     left->setUseHandCursor(false);
     EXPECT_FALSE(left->hasEventListener(TouchEvent::TOUCH));
 }
+
+TEST_F(TouchTest, HoveringAwayTellsTheObjectLeftOnceWithoutItsTouch)
+{
+    listen(*left, "left");
+    listen(*right, "right");
+    listen(*group, "group");
+    processor->enqueue(0, TouchPhase::HOVER, 10, 10);
+    processor->advanceTime(0.016);
+    processor->enqueue(0, TouchPhase::HOVER, 20, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "left:hover,", "group:hover,", "left:hover,", "group:hover," }));
+
+    // To the right box: the group hears it once, the left box learns that it was left.
+    log.clear();
+    processor->enqueue(0, TouchPhase::HOVER, 210, 10);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "right:hover,", "group:hover,", "left:" }));
+
+    // Off both boxes onto the bare stage.
+    log.clear();
+    processor->enqueue(0, TouchPhase::HOVER, 390, 390);
+    processor->advanceTime(0.016);
+    EXPECT_EQ(log, (std::vector<std::string> { "right:", "group:" }));
+}

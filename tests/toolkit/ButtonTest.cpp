@@ -175,10 +175,10 @@ TEST_F(ButtonTest, HoverIsShownAndATapEndsInHoverOnlyOnceHoverWasSeen)
     touch(TouchPhase::ENDED, 60, 30);
     EXPECT_EQ(button->state(), "hover");
 
-    // A touch event without a touch on the button: the hover has left it.
-    TouchEvent leave(TouchEvent::TOUCH, engine::events::TouchList {});
-    button->dispatchEvent(leave);
+    // The pointer moves off the button: the engine tells it, and the hover ends.
+    touch(TouchPhase::HOVER, 300, 300);
     EXPECT_EQ(button->state(), "up");
+    EXPECT_EQ(button->currentSkin, upSkin.get());
 }
 
 TEST_F(ButtonTest, AReleaseUnderAnotherObjectEndsInUpAfterHover)

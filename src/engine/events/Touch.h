@@ -51,6 +51,8 @@ public:
     // Engine-internal: the touch processor drives these.
     void dispatchEvent(TouchEvent& event);
     std::vector<EventDispatcher*> bubbleChain() const;
+    // The chain as held, so that it outlives a change of target.
+    const std::vector<runtime::Ref<EventDispatcher>>& bubbleChainRefs() const { return mBubbleChain; }
     void setTarget(display::DisplayObject* target);
     void setPosition(double globalX, double globalY);
     void setSize(double width, double height)

@@ -21,6 +21,19 @@ std::vector<int32_t>& processedTouchIDs()
     return ids;
 }
 
+// A pointer of the current pass as it was before its sample: its id and the bubble chain of
+// the object it was over, target first.
+struct HoverRecord {
+    int32_t id;
+    std::vector<Ref<EventDispatcher>> chain;
+};
+
+std::vector<HoverRecord>& hoveringTouchData()
+{
+    static std::vector<HoverRecord> records;
+    return records;
+}
+
 }
 
 TouchProcessor::TouchProcessor(Ref<display::Stage> stage)
@@ -83,6 +96,8 @@ void TouchProcessor::runPass()
 {
     auto& ids = processedTouchIDs();
     ids.clear();
+    auto& hovering = hoveringTouchData();
+    hovering.clear();
     for (const Ref<Touch>& touch : *mCurrentTouches) {
         if (touch->phase() == TouchPhase::BEGAN || touch->phase() == TouchPhase::MOVED)
             touch->setPhase(TouchPhase::STATIONARY);
@@ -92,6 +107,15 @@ void TouchProcessor::runPass()
     while (!mQueue.empty() && std::find(ids.begin(), ids.end(), mQueue.back().id) == ids.end()) {
         Sample sample = std::move(mQueue.back());
         mQueue.pop_back();
+        Touch* current = getCurrentTouch(sample.id);
+        if (current && current->phase() == TouchPhase::HOVER && current->target()) {
+            hovering.push_back(HoverRecord { sample.id, current->bubbleChainRefs() });
+        } else if (sample.id == MOUSE_ID && !mReleasedMouseChain.empty()) {
+            // A mouse released over an object still hovers it until it moves on.
+            if (!current && sample.phase == TouchPhase::HOVER)
+                hovering.push_back(HoverRecord { sample.id, std::move(mReleasedMouseChain) });
+            mReleasedMouseChain.clear();
+        }
         processTouch(sample.id, sample.phase, sample.x, sample.y, sample.pressure, sample.width, sample.height);
         ids.push_back(sample.id);
     }
@@ -106,11 +130,23 @@ void TouchProcessor::runPass()
         Ref<runtime::Object> keepAlive = touch->selfRef();
         touch->dispatchEvent(*event);
     }
+    // A pointer that hovered away tells the objects it left: the same event runs along the old
+    // chain, skipping those already reached, and their getTouch finds nothing of it any more.
+    const std::vector<HoverRecord> left = std::move(hovering);
+    for (const HoverRecord& record : left) {
+        Touch* touch = getCurrentTouch(record.id);
+        EventDispatcher* target = touch ? touch->target() : nullptr;
+        if (target != record.chain.front().get())
+            event->dispatch(record.chain);
+    }
 
     auto& touches = *mCurrentTouches;
     for (size_t i = touches.size(); i-- > 0;) {
-        if (touches[i]->phase() == TouchPhase::ENDED)
+        if (touches[i]->phase() == TouchPhase::ENDED) {
+            if (touches[i]->id() == MOUSE_ID && touches[i]->target())
+                mReleasedMouseChain = touches[i]->bubbleChainRefs();
             touches.erase(touches.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
 }
 

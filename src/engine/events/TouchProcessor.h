@@ -26,6 +26,8 @@ class TouchProcessor : public runtime::Object {
 public:
     static constexpr double MULTITAP_TIME = 0.3;
     static constexpr double MULTITAP_DISTANCE = 25;
+    // The mouse pointer's touch id; other ids are fingers.
+    static constexpr int32_t MOUSE_ID = 0;
 
     explicit TouchProcessor(runtime::Ref<display::Stage> stage);
     ~TouchProcessor() override;
@@ -74,6 +76,8 @@ private:
     std::shared_ptr<TouchList> mCurrentTouches;
     // Newest at the front.
     std::deque<Sample> mQueue;
+    // The mouse's bubble chain at its last release, until its next sample.
+    std::vector<runtime::Ref<EventDispatcher>> mReleasedMouseChain;
     TouchList mLastTaps;
     bool mShiftDown = false;
     bool mCtrlDown = false;
