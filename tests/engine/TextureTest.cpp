@@ -140,6 +140,24 @@ TEST_F(TextureTest, ImageRegistersWithEveryTextureItShows)
     EXPECT_TRUE(disposed(*b));
 }
 
+TEST_F(TextureTest, ImageLetsGoOfTexturesTheirOwnerDisposedWhenSwitching)
+{
+    // A text field redraws into a new texture and disposes the old one itself.
+    auto image = runtime::make<Image>(colorTexture(8, 8));
+    std::weak_ptr<engine::textures::Texture> first = image->texture();
+    for (int i = 0; i < 3; ++i) {
+        auto previous = image->texture();
+        image->setTexture(colorTexture(8, 8));
+        previous->dispose();
+    }
+    auto current = image->texture();
+    image->setTexture(colorTexture(8, 8));
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(current->numImages(), 1); // still live: still counted
+    image->dispose();
+    EXPECT_TRUE(disposed(*current));
+}
+
 TEST_F(TextureTest, ImageTextureAndSmoothingSetters)
 {
     auto small = colorTexture(8, 8);

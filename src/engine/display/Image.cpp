@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 
 #include "engine/core/RenderSupport.h"
+#include "runtime/gpu/textures/Texture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureSmoothing.h"
 #include "runtime/Errors.h"
@@ -102,6 +103,15 @@ void Image::setTexture(const runtime::Ref<textures::Texture>& value)
     if (value == mTexture)
         return;
     mTexture = value;
+    // A texture already disposed by its owner (a text field's previous rendering, say) needs
+    // no count any more; holding it would keep one dead texture per switch until disposal.
+    std::erase_if(mRegisteredTextures, [&](const runtime::Ref<textures::Texture>& texture) {
+        const auto& base = texture->base();
+        if (texture == value || !base || !base->isDisposed())
+            return false;
+        texture->forgetImage(this);
+        return true;
+    });
     bool registered = false;
     for (const auto& texture : mRegisteredTextures)
         registered = registered || texture == value;
