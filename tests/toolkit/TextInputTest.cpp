@@ -332,7 +332,7 @@ TEST_F(TextInputTest, ATapReleasedInsideFocusesTheEditorAtTheTouch)
     EXPECT_EQ(editor->focusCalls, 1);
 }
 
-TEST_F(TextInputTest, HoverShowsTheTextCursorUntilDisabled)
+TEST_F(TextInputTest, HoverShowsTheTextCursorUntilThePointerLeavesOrTheInputIsDisabled)
 {
     runtime::ui::Mouse::setSupportsCursor(true);
     runtime::ui::Mouse::setCursor("auto");
@@ -341,7 +341,14 @@ TEST_F(TextInputTest, HoverShowsTheTextCursorUntilDisabled)
     engine->touchProcessor()->enqueue(0, TouchPhase::HOVER, 20, 10);
     frame();
     EXPECT_EQ(runtime::ui::Mouse::cursor(), "ibeam");
-    // Disabling gives the saved cursor back.
+    // Moving off the control gives the saved cursor back; coming back takes the text cursor.
+    engine->touchProcessor()->enqueue(0, TouchPhase::HOVER, 150, 80);
+    frame();
+    EXPECT_EQ(runtime::ui::Mouse::cursor(), "auto");
+    engine->touchProcessor()->enqueue(0, TouchPhase::HOVER, 20, 10);
+    frame();
+    EXPECT_EQ(runtime::ui::Mouse::cursor(), "ibeam");
+    // So does disabling.
     input->setIsEnabled(false);
     frame();
     EXPECT_EQ(runtime::ui::Mouse::cursor(), "auto");
