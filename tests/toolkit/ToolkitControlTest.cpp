@@ -94,6 +94,30 @@ TEST_F(ValidationTest, AncestorsAreValidatedBeforeTheirQueuedDescendants)
     EXPECT_EQ(log, (std::vector<std::string> { "parent", "child" }));
 }
 
+TEST_F(ValidationTest, AFailingDrawHoldsBackNeitherTheOthersNorItsNextDraw)
+{
+    std::vector<std::string> log;
+    auto failing = make<ProbeControl>("failing", &log);
+    auto other = make<ProbeControl>("other", &log);
+    stage().addChild(failing);
+    stage().addChild(other);
+    frame();
+    log.clear();
+
+    failing->onDraw = [](ProbeControl&) { throw runtime::Error("broken skin"); };
+    failing->invalidate("data");
+    other->invalidate("data");
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string> { "failing", "other" }));
+    EXPECT_EQ(ToolkitControl::VALIDATION_QUEUE().queuedCount(), 0u);
+
+    log.clear();
+    failing->onDraw = nullptr;
+    failing->invalidate("data");
+    frame();
+    EXPECT_EQ(log, std::vector<std::string> { "failing" });
+}
+
 TEST_F(ValidationTest, SelfInvalidatingControlIsRedrawnNineTimesThenOncePerFrame)
 {
     auto control = make<ProbeControl>();

@@ -3,6 +3,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "runtime/Log.h"
 #include "toolkit/core/IToolkitControl.h"
 
 namespace toolkit::core {
@@ -44,7 +45,12 @@ void ValidationQueue::advanceTime(double)
     while (!_queue.empty()) {
         auto control = std::move(_queue.front());
         _queue.erase(_queue.begin());
-        control->validate();
+        // One control whose draw fails must not hold back the others or the frame's render.
+        try {
+            control->validate();
+        } catch (const std::exception& e) {
+            runtime::trace(std::string("Uncaught error: ") + e.what());
+        }
     }
     std::swap(_queue, _delayedQueue);
     _isValidating = false;
