@@ -88,7 +88,7 @@ TEST_F(ButtonTest, TapOnAToggleTriggersThenFlipsSelection)
     button->setIsToggle(true);
     touch(TouchPhase::BEGAN, 60, 30);
     EXPECT_EQ(button->state(), "down");
-    EXPECT_EQ(button->currentSkin, downSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), downSkin.get());
     EXPECT_TRUE(log.empty());
 
     touch(TouchPhase::ENDED, 60, 30);
@@ -169,7 +169,7 @@ TEST_F(ButtonTest, HoverIsShownAndATapEndsInHoverOnlyOnceHoverWasSeen)
 
     touch(TouchPhase::HOVER, 60, 30);
     EXPECT_EQ(button->state(), "hover");
-    EXPECT_EQ(button->currentSkin, hoverSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), hoverSkin.get());
     touch(TouchPhase::BEGAN, 60, 30);
     EXPECT_EQ(button->state(), "down");
     touch(TouchPhase::ENDED, 60, 30);
@@ -178,7 +178,7 @@ TEST_F(ButtonTest, HoverIsShownAndATapEndsInHoverOnlyOnceHoverWasSeen)
     // The pointer moves off the button: the engine tells it, and the hover ends.
     touch(TouchPhase::HOVER, 300, 300);
     EXPECT_EQ(button->state(), "up");
-    EXPECT_EQ(button->currentSkin, upSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), upSkin.get());
 }
 
 TEST_F(ButtonTest, AReleaseUnderAnotherObjectEndsInUpAfterHover)
@@ -203,7 +203,7 @@ TEST_F(ButtonTest, DisablingAPressedButtonForgetsTheTouch)
     EXPECT_EQ(button->state(), "disabled");
     EXPECT_FALSE(button->touchable());
     frame();
-    EXPECT_EQ(button->currentSkin, disabledSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), disabledSkin.get());
     touch(TouchPhase::ENDED, 60, 30);
     EXPECT_TRUE(log.empty());
 
@@ -247,12 +247,12 @@ TEST_F(ButtonTest, ASelectedButtonNeverFallsBackToTheUnselectedSkinOfItsState)
     button->setDefaultSkin(defaultSkin);
     button->setIsSelected(true);
     frame();
-    EXPECT_EQ(button->currentSkin, defaultSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), defaultSkin.get());
 
     button->setDefaultSelectedSkin(defaultSelectedSkin);
     button->setCurrentState("down");
     frame();
-    EXPECT_EQ(button->currentSkin, defaultSelectedSkin.get());
+    EXPECT_EQ(button->currentSkin.get(), defaultSelectedSkin.get());
 
     // Not a toggle: taps leave the selection alone.
     touch(TouchPhase::BEGAN, 60, 30);
@@ -291,7 +291,7 @@ TEST_F(ButtonTest, IconsFollowTheStateAndSitAboveTheLabel)
     frame();
     EXPECT_EQ(button->getChildIndex(upIcon.get()), button->numChildren() - 1);
     touch(TouchPhase::BEGAN, 60, 30);
-    EXPECT_EQ(button->currentIcon, downIcon.get());
+    EXPECT_EQ(button->currentIcon.get(), downIcon.get());
     EXPECT_EQ(upIcon->parent(), nullptr);
     EXPECT_EQ(button->getChildIndex(downIcon.get()), button->numChildren() - 1);
 }
@@ -311,7 +311,7 @@ TEST_F(ButtonTest, StateFunctionsReplaceTheTables)
     });
     button->setLabel("ok");
     frame();
-    EXPECT_EQ(button->currentSkin, skin.get());
+    EXPECT_EQ(button->currentSkin.get(), skin.get());
     touch(TouchPhase::BEGAN, 60, 30);
     EXPECT_EQ(asked, (std::vector<std::string> { "up", "down" }));
     EXPECT_DOUBLE_EQ(button->labelRenderer()->fontSize(), 30);

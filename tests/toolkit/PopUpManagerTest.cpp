@@ -1,5 +1,7 @@
 #include "ToolkitFixture.h"
 
+#include <memory>
+
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
 #include "toolkit/core/PopUpManager.h"
@@ -90,15 +92,21 @@ TEST_F(PopUpTest, RemoveAllClosesNewestFirstAndByClassRemovesNeighbours)
 TEST_F(PopUpTest, ReopenedBeforeTheCleanUpKeepsItsNewOverlay)
 {
     auto p = make<Dialog>();
+    // Held here: the manager rightly lets go of an overlay once the clean-up removed it.
+    auto overlayRef = [&p] {
+        auto* overlay = PopUpManager::overlayOf(p.get());
+        return overlay ? std::static_pointer_cast<DisplayObject>(overlay->selfRef()) : nullptr;
+    };
     PopUpManager::addPopUp(p);
-    auto* first = PopUpManager::overlayOf(p.get());
+    const auto first = overlayRef();
     p->removeFromParent();
     PopUpManager::addPopUp(p);
-    auto* second = PopUpManager::overlayOf(p.get());
+    const auto second = overlayRef();
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);
     frame();
     EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_EQ(PopUpManager::overlayOf(p.get()), second);
+    EXPECT_EQ(PopUpManager::overlayOf(p.get()), second.get());
 
     PopUpManager::removePopUp(p.get());
     frame();

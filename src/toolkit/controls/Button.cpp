@@ -60,9 +60,9 @@ Button::~Button() = default;
 void Button::dispose()
 {
     if (currentSkin && currentSkin->parent() == this)
-        removeChild(currentSkin);
+        removeChild(currentSkin.get());
     if (currentIcon && currentIcon->parent() == this)
-        removeChild(currentIcon);
+        removeChild(currentIcon.get());
     currentSkin = nullptr;
     currentIcon = nullptr;
     ToolkitControl::dispose();
@@ -419,28 +419,28 @@ void Button::refreshLabelData()
 
 void Button::refreshSkin()
 {
-    DisplayObject* old = currentSkin;
-    DisplayObjectRef skin = _stateToSkinFunction ? _stateToSkinFunction(*this, _currentState, old)
+    const DisplayObjectRef old = currentSkin;
+    DisplayObjectRef skin = _stateToSkinFunction ? _stateToSkinFunction(*this, _currentState, old.get())
                                                  : _skinSelector.updateValue(this, _currentState).as<DisplayObject>();
-    currentSkin = skin.get();
+    currentSkin = skin;
     if (currentSkin == old)
         return;
     if (old)
-        removeChild(old);
+        removeChild(old.get());
     if (skin)
         addChildAt(skin, 0);
 }
 
 void Button::refreshIcon()
 {
-    DisplayObject* old = currentIcon;
-    DisplayObjectRef icon = _stateToIconFunction ? _stateToIconFunction(*this, _currentState, old)
+    const DisplayObjectRef old = currentIcon;
+    DisplayObjectRef icon = _stateToIconFunction ? _stateToIconFunction(*this, _currentState, old.get())
                                                  : _iconSelector.updateValue(this, _currentState).as<DisplayObject>();
-    currentIcon = icon.get();
+    currentIcon = icon;
     if (currentIcon == old)
         return;
     if (old)
-        removeChild(old);
+        removeChild(old.get());
     if (icon)
         addChild(icon);
 }
@@ -497,7 +497,7 @@ bool Button::autoSizeIfNeeded()
     const bool needsHeight = std::isnan(explicitHeight);
     if (!needsWidth && !needsHeight)
         return false;
-    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin))
+    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin.get()))
         skinControl->validate();
     if (currentSkin) {
         if (std::isnan(_originalSkinWidth))
@@ -505,7 +505,7 @@ bool Button::autoSizeIfNeeded()
         if (std::isnan(_originalSkinHeight))
             _originalSkinHeight = currentSkin->height();
     }
-    if (auto* iconControl = dynamic_cast<core::IToolkitControl*>(currentIcon))
+    if (auto* iconControl = dynamic_cast<core::IToolkitControl*>(currentIcon.get()))
         iconControl->validate();
     refreshMaxLabelWidth(true);
     const bool hasLabel = hasLabelText();
@@ -561,7 +561,7 @@ void Button::scaleSkin()
 
 void Button::layoutContent()
 {
-    if (auto* iconControl = dynamic_cast<core::IToolkitControl*>(currentIcon))
+    if (auto* iconControl = dynamic_cast<core::IToolkitControl*>(currentIcon.get()))
         iconControl->validate();
     refreshMaxLabelWidth(false);
     const bool hasLabel = hasLabelText();

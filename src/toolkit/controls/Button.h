@@ -217,9 +217,10 @@ protected:
 
     std::string labelName = DEFAULT_CHILD_NAME_LABEL;
     runtime::Ref<core::ITextRenderer> labelTextRenderer;
-    // Always child 0 while shown.
-    engine::display::DisplayObject* currentSkin = nullptr;
-    engine::display::DisplayObject* currentIcon = nullptr;
+    // Always child 0 while shown. Owned, so a skin dropped by its selector and removed
+    // elsewhere (a subclass disposing it, say) never leaves a dangling pointer here.
+    DisplayObjectRef currentSkin;
+    DisplayObjectRef currentIcon;
     int32_t _touchPointID = -1;
     // Set by the first "hover" touch; never cleared.
     bool _isHoverSupported = false;
