@@ -29,8 +29,10 @@ void runGuarded(const MainLoop::Task& task)
 
 MainLoop& MainLoop::instance()
 {
-    static MainLoop loop;
-    return loop;
+    // Never destroyed: objects torn down by static destructors (request queues, sockets,
+    // transfer pumps) still cancel their timers and pollers on the way out.
+    static MainLoop* loop = new MainLoop;
+    return *loop;
 }
 
 MainLoop::MainLoop() : mStart(wallMs()) {}

@@ -50,7 +50,11 @@ BaseClient::BaseClient(std::string host, int32_t port) : host_(std::move(host)),
 
 BaseClient::~BaseClient()
 {
-    removeSocketEventHandlers();
+    // An open or opening socket keeps itself alive for the loop; nobody could close it later.
+    if (socket_) {
+        removeSocketEventHandlers();
+        socket_->close();
+    }
     lumo::game::Eventer::getInstance()->removeEventListener(lumo::game::PHPEvent::DATA_BACK,
         runtime::listener(this, &BaseClient::onSetData));
 }
@@ -94,7 +98,11 @@ void BaseClient::connect()
     }
     if (isConnected_)
         return;
-    removeSocketEventHandlers();
+    // A socket still opening would otherwise connect later with nobody listening, and stay.
+    if (socket_) {
+        removeSocketEventHandlers();
+        socket_->close();
+    }
     initSocket();
     configurateSocketEventHandlers();
     initParser();
@@ -116,8 +124,8 @@ void BaseClient::disconnect(bool isLogout)
         auto socket = socket_;
         removeSocketEventHandlers();
         socket_.reset();
-        if (socket->connected())
-            socket->close();
+        // Also while still opening: a closed socket lets go of itself.
+        socket->close();
         isConnected_ = false;
     }
     if (auto listener = listener_.lock())
