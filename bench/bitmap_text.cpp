@@ -5,28 +5,17 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "HeadlessEngine.h"
+
 #include "engine/display/QuadBatch.h"
-#include "engine/display/Sprite.h"
 #include "engine/text/BitmapFont.h"
-#include "runtime/Log.h"
-#include "runtime/MainLoop.h"
-#include "runtime/display/Stage.h"
 
 namespace {
 
 engine::text::BitmapFont& miniFont()
 {
     static runtime::Ref<engine::text::BitmapFont> font = [] {
-        runtime::setTraceSink([](std::string_view) {});
-        auto& loop = runtime::MainLoop::instance();
-        loop.setManualClock(true);
-        static auto nativeStage = runtime::display::Stage::create(64, 64);
-        static auto engine = runtime::make<engine::core::Engine>(
-            engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-        for (int i = 0; i < 100 && !engine->context(); ++i)
-            loop.advance(1);
-        engine->makeCurrent();
+        static HeadlessEngine headless(64, 64);
         return runtime::make<engine::text::BitmapFont>();
     }();
     return *font;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
@@ -190,14 +191,9 @@ int main(int argc, char** argv)
     const int frames = intOption(argc, argv, "--frames", 120);
     const int textureCount = intOption(argc, argv, "--textures", 4);
 
-    runtime::setTraceSink([](std::string_view) {});
-    auto& loop = runtime::MainLoop::instance();
-    loop.setManualClock(true);
-    auto nativeStage = runtime::display::Stage::create(kStageWidth, kStageHeight);
-    auto engine = runtime::make<engine::core::Engine>(
-        engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-    for (int i = 0; i < 100 && !engine->context(); ++i)
-        loop.advance(1);
+    HeadlessEngine headless(kStageWidth, kStageHeight);
+    auto& nativeStage = headless.nativeStage;
+    auto& engine = headless.engine;
     if (!engine->context()) {
         std::fprintf(stderr, "no GPU context: %s\n", engine->fatalError().c_str());
         return 1;

@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "../bench/HeadlessEngine.h"
+
 #include "engine/display/QuadBatch.h"
-#include "engine/display/Sprite.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/textures/Texture.h"
 #include "runtime/Errors.h"
-#include "runtime/Log.h"
-#include "runtime/MainLoop.h"
-#include "runtime/display/Stage.h"
 #include "runtime/xml/XML.h"
 
 namespace {
@@ -19,15 +16,7 @@ namespace {
 runtime::Ref<engine::textures::Texture> sheet()
 {
     static runtime::Ref<engine::textures::Texture> texture = [] {
-        runtime::setTraceSink([](std::string_view) {});
-        auto& loop = runtime::MainLoop::instance();
-        loop.setManualClock(true);
-        static auto nativeStage = runtime::display::Stage::create(64, 64);
-        static auto engine = runtime::make<engine::core::Engine>(
-            engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-        for (int i = 0; i < 100 && !engine->context(); ++i)
-            loop.advance(1);
-        engine->makeCurrent();
+        static HeadlessEngine headless(64, 64);
         return engine::textures::Texture::fromColor(128, 64, 0xFFFFFFFF, false);
     }();
     return texture;
