@@ -107,12 +107,10 @@ void TouchProcessor::runPass()
     while (!mQueue.empty() && std::find(ids.begin(), ids.end(), mQueue.back().id) == ids.end()) {
         Sample sample = std::move(mQueue.back());
         mQueue.pop_back();
-        Touch* current = getCurrentTouch(sample.id);
-        if (current && current->phase() == TouchPhase::HOVER && current->target()) {
-            hovering.push_back(HoverRecord { sample.id, current->bubbleChainRefs() });
-        } else if (sample.id == MOUSE_ID && !mReleasedMouseChain.empty()) {
-            // A mouse released over an object still hovers it until it moves on.
-            if (!current && sample.phase == TouchPhase::HOVER)
+        // A mouse released over an object still hovers it until it moves on. (A hovering
+        // pointer that moves onto another object is recorded by processTouch.)
+        if (sample.id == MOUSE_ID && !mReleasedMouseChain.empty() && !getCurrentTouch(sample.id)) {
+            if (sample.phase == TouchPhase::HOVER)
                 hovering.push_back(HoverRecord { sample.id, std::move(mReleasedMouseChain) });
             mReleasedMouseChain.clear();
         }
@@ -154,8 +152,10 @@ void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, doubl
     double pressure, double width, double height)
 {
     Ref<Touch> touch;
+    bool wasHovering = false;
     if (Touch* current = getCurrentTouch(touchID)) {
         touch = std::static_pointer_cast<Touch>(current->selfRef());
+        wasHovering = current->phase() == TouchPhase::HOVER;
     } else {
         touch = runtime::make<Touch>(touchID, globalX, globalY, phase, nullptr);
         addCurrentTouch(touch);
@@ -167,8 +167,14 @@ void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, doubl
     touch->setSize(width, height);
 
     // A touch keeps the object it began (or last hovered) on until it ends.
-    if (phase == TouchPhase::HOVER || phase == TouchPhase::BEGAN)
-        touch->setTarget(mStage->hitTest(runtime::geom::Point(globalX, globalY), true));
+    if (phase == TouchPhase::HOVER || phase == TouchPhase::BEGAN) {
+        display::DisplayObject* target = mStage->hitTest(runtime::geom::Point(globalX, globalY), true);
+        // Only a pointer that hovers onto another object keeps the chain it leaves, so hovering
+        // within one object costs nothing.
+        if (wasHovering && touch->target() && target != touch->target())
+            hoveringTouchData().push_back(HoverRecord { touchID, touch->bubbleChainRefs() });
+        touch->setTarget(target);
+    }
     if (phase == TouchPhase::BEGAN)
         processTap(*touch);
 }
