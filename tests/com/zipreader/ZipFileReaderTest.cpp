@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <zlib.h>
+
+#include "com/zipreader/ZipBuilder.h"
+#include "com/zipreader/ZipCRC32.h"
+#include "com/zipreader/ZipError.h"
+#include "com/zipreader/ZipErrorEvent.h"
+#include "com/zipreader/ZipEvent.h"
+#include "com/zipreader/ZipFileReader.h"
+#include "runtime/Listener.h"
+#include "runtime/Log.h"
+#include "runtime/utils/Timing.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+using namespace com::zipreader;
+using runtime::Ref;
+using testing_support::TempDir;
+using testing_support::ZipBuilder;
+using Entry = ZipBuilder::Entry;
+
+namespace {
+
+struct Unpacked {
+    std::vector<std::pair<std::string, std::string>> delivered;
+    std::vector<std::string> errors;
+    std::vector<int32_t> times;
+    bool listed = false;
+    size_t entries = 0;
+};
+
+class ZipReaderTest : public testing_support::ManualLoopTest {
+protected:
+    void SetUp() override
+    {
+        ManualLoopTest::SetUp();
+        runtime::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
+    }
+    void TearDown() override { runtime::setTraceSink(nullptr); }
+
+    Ref<ZipFileReader> openArchive(const std::string& bytes, const std::string& name = "a.zip")
+    {
+        TempDir::write(dir / name, bytes);
+        auto reader = runtime::make<ZipFileReader>();
+        reader->open(runtime::make<runtime::filesystem::File>(dir / name));
+        return reader;
+    }
+
+    // Lists the archive, queues every entry and runs the loop until the reader goes quiet.
+    Unpacked unpack(const std::string& bytes, const std::string& password = {})
+    {
+        Unpacked run;
+        auto reader = openArchive(bytes);
+        if (!password.empty())
+            reader->setPassword(password);
+        auto entries = reader->getEntries();
+        run.listed = entries != nullptr;
+        if (!entries)
+            return run;
+        run.entries = entries->size();
+        reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
+            run.delivered.emplace_back(e.entry()->getFilename(), e.data()->toString());
+            run.times.push_back(runtime::utils::getTimer());
+        }));
+        for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD,
+                 ZipErrorEvent::ZIP_PASSWORD_ERROR, "ioError" })
+            reader->addEventListener(type, runtime::Listener::fn([&](runtime::events::Event& e) { run.errors.push_back(e.type()); }));
+        for (auto& entry : *entries)
+            reader->unzipAsync(entry);
+        loop().advance(1000 + 20 * double(entries->size()) + 100);
+        return run;
+    }
+
+    TempDir dir;
+    std::vector<std::string> traces;
+};
+
+std::string big(size_t n, char c = 'x') { return std::string(n, c); }
+
+Entry entry(std::string name, std::string content, uint16_t method = 8)
+{
+    Entry e;
+    e.name = std::move(name);
+    e.content = std::move(content);
+    e.method = method;
+    return e;
+}
+
+template <class F>
+Entry with(Entry e, F change)
+{
+    change(e);
+    return e;
+}
+
+}
+
+TEST_F(ZipReaderTest, ArchivesFromTheWriterListAndDeliverOrFailAsAWhole)
+{
+    std::string incompressible;
+    for (int i = 0; i < 5000; ++i)
+        incompressible.push_back(char((i * 7919) ^ (i >> 3)));
+    struct Case {
+        const char* what;
+        ZipBuilder zip;
+        bool listed;
+        std::vector<std::string> delivered;
+        std::vector<std::string> errors;
+    };
+    auto zipOf = [](std::vector<Entry> entries, std::string comment = {}) {
+        ZipBuilder z;
+        z.entries = std::move(entries);
+        z.comment = std::move(comment);
+        return z;
+    };
+    std::vector<Case> cases = {
+        { "stored and deflated", zipOf({ entry("a.txt", "alpha", 0), entry("b/c.bin", incompressible) }), true, { "a.txt", "b/c.bin" }, {} },
+        { "data descriptor", zipOf({ with(entry("d.txt", big(3000)), [](Entry& e) { e.dataDescriptor = true; }) }), true, { "d.txt" }, {} },
+        { "comment", zipOf({ entry("a", "1") }, std::string(300, 'P') + "PK\x05\x06"), true, { "a" }, {} },
+        { "folders", zipOf({ with(entry("dos", ""), [](Entry& e) { e.externalAttrs = 0x10; }), entry("f/", "", 0), entry("f/x", "y") }), true, { "dos", "f/", "f/x" }, {} },
+        { "empty archive", zipOf({}), true, {}, {} },
+        { "method 12 stops the run", zipOf({ entry("a", "1"), entry("b", "2", 12), entry("c", "3") }), true, { "a" }, { "ZipNoSuchMethod" } },
+        { "encrypted without password", zipOf({ entry("a", "1"), with(entry("s", "secret"), [](Entry& e) { e.password = "pw"; }), entry("c", "3") }), true, { "a" }, { "ZipPasswordError" } },
+        { "bad CRC", zipOf({ with(entry("a", "abc"), [](Entry& e) { e.crc = 1; }), entry("b", "2") }), true, {}, { "ZipDataError" } },
+        { "stored size lies", zipOf({ with(entry("a", "abcdef", 0), [](Entry& e) { e.uncompressSize = 3; }) }), true, {}, { "ZipDataError" } },
+        { "deflated size lies low", zipOf({ with(entry("a", big(4000)), [](Entry& e) { e.uncompressSize = 100; }) }), true, {}, { "ZipDataError" } },
+        { "deflated size lies high", zipOf({ with(entry("a", big(4000)), [](Entry& e) { e.uncompressSize = 8000; }) }), true, {}, { "ZipDataError" } },
+        { "not deflate data", zipOf({ with(entry("a", "abc"), [](Entry& e) { e.storedData = "\xff\xff\xff\xff"; }) }), true, {}, { "ZipDataError" } },
+        { "compressed size past the directory", zipOf({ with(entry("a", "abc"), [](Entry& e) { e.compressSize = 100000; }) }), false, {}, {} },
+        { "local offset past the file", zipOf({ with(entry("a", "abc"), [](Entry& e) { e.localOffset = 99999; }) }), false, {}, {} },
+        { "entry count lies", [&] { auto z = zipOf({ entry("a", "1") }); z.totalEntries = 2; return z; }(), false, {}, {} },
+        { "directory offset past the record", [&] { auto z = zipOf({ entry("a", "1") }); z.centralOffset = 5000; return z; }(), false, {}, {} },
+        { "comment longer than the file", [&] { auto z = zipOf({ entry("a", "1") }, "abc"); return z; }(), true, { "a" }, {} },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unpacked run = unpack(c.zip.build());
+        EXPECT_EQ(run.listed, c.listed);
+        std::vector<std::string> names;
+        for (auto& [name, content] : run.delivered)
+            names.push_back(name);
+        EXPECT_EQ(names, c.delivered);
+        EXPECT_EQ(run.errors, c.errors);
+    }
+}
+
+TEST_F(ZipReaderTest, DeliveredBytesEqualTheContent)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += std::to_string(i * 31 % 977) + ",";
+    ZipBuilder z;
+    z.add("stored", text, 0).add("deflated", text).add(with(entry("descriptor", text), [](Entry& e) { e.dataDescriptor = true; }));
+    Unpacked run = unpack(z.build());
+    ASSERT_EQ(run.delivered.size(), 3u);
+    for (auto& [name, content] : run.delivered)
+        EXPECT_EQ(content, text) << name;
+}
+
+TEST_F(ZipReaderTest, DamagedFilesListNothingAndTraceTheirAddress)
+{
+    ZipBuilder z;
+    z.add("a", "1");
+    std::string whole = z.build();
+    auto sizeLie = z;
+    sizeLie.trailer = "";
+    std::vector<std::pair<const char*, std::string>> files = {
+        { "not a ZIP", "hello, this is plain text and not an archive at all" },
+        { "shorter than a record", "PK\x05\x06" },
+        { "truncated", whole.substr(0, whole.size() - 5) },
+        { "cut in the middle", whole.substr(0, whole.size() / 2) },
+        { "comment does not fit", whole.substr(0, whole.size() - 2) + "\x10\x00" },
+        { "empty file", "" },
+    };
+    for (auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        traces.clear();
+        auto reader = openArchive(bytes);
+        EXPECT_EQ(reader->getEntries(), nullptr);
+        ASSERT_FALSE(traces.empty());
+        EXPECT_EQ(traces[0].rfind("文件损坏!file://", 0), 0u) << traces[0];
+    }
+}
+
+TEST_F(ZipReaderTest, EndRecordIsSoughtOnlyWithinTheLargestComment)
+{
+    ZipBuilder z;
+    z.add("a", "1");
+    std::string archive = z.build();
+    // An archive followed by more than a comment can hold is not found.
+    auto reader = openArchive(archive + std::string(70000, 'x'));
+    EXPECT_EQ(reader->getEntries(), nullptr);
+    auto fits = openArchive(archive.substr(0, archive.size() - 2) + std::string("\xff\xff", 2) + std::string(65535, 'c'));
+    ASSERT_NE(fits->getEntries(), nullptr);
+    EXPECT_EQ(fits->getEntries()->size(), 1u);
+}
+
+TEST_F(ZipReaderTest, UnsafeNamesRefuseTheWholeArchive)
+{
+    std::vector<std::string> unsafe = { "../evil", "a/../../b", "/etc/passwd", "a//b", "a\\b", "C:/x", "c:x", "", "..", "a/.." };
+    for (auto& name : unsafe) {
+        SCOPED_TRACE(name);
+        ZipBuilder z;
+        z.add("fine.txt", "ok").add(name, "bad");
+        EXPECT_EQ(openArchive(z.build())->getEntries(), nullptr);
+    }
+    ZipBuilder nul;
+    nul.add("fine", "ok").add(with(entry("x", "bad"), [](Entry& e) { e.rawName = std::string("a\0b", 3); }));
+    EXPECT_EQ(openArchive(nul.build())->getEntries(), nullptr);
+    ZipBuilder link;
+    link.add(with(entry("link", "/etc"), [](Entry& e) { e.externalAttrs = 0xA1FFu << 16; e.method = 0; }));
+    EXPECT_EQ(openArchive(link.build())->getEntries(), nullptr);
+
+    for (const char* name : { "a", "a/b/c.png", "dir/", "vqResources/x..y", ".hidden", "a/./b" })
+        EXPECT_TRUE(ZipFileReader::isSafeName(name)) << name;
+}
+
+TEST_F(ZipReaderTest, NamesDecodeByFlagAndHost)
+{
+    ZipBuilder z;
+    // か + combining voiced mark becomes が on a Unix host.
+    z.add(with(entry("k", "1"), [](Entry& e) { e.rawName = "\xE3\x81\x8B\xE3\x82\x99.png"; }));
+    // ファイル in Shift_JIS from another host.
+    z.add(with(entry("s", "2"), [](Entry& e) { e.rawName = "\x83\x74\x83\x40\x83\x43\x83\x8B"; e.versionBy = ZipBuilder::DOS_HOST; }));
+    // Flag bit 11: UTF-8 even from another host.
+    z.add(with(entry("u", "3"), [](Entry& e) { e.rawName = "\xE9\x9F\xB3.mp3"; e.versionBy = ZipBuilder::DOS_HOST; e.utf8Flag = true; }));
+    auto entries = openArchive(z.build())->getEntries();
+    ASSERT_NE(entries, nullptr);
+    EXPECT_EQ((*entries)[0]->getFilename(), "\xE3\x81\x8C.png");
+    EXPECT_EQ((*entries)[1]->getFilename(), "ファイル");
+    EXPECT_EQ((*entries)[2]->getFilename(), "音.mp3");
+}
+
+TEST_F(ZipReaderTest, DirectoriesByAttributesOrTrailingSlash)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        uint32_t attrs;
+        bool directory;
+    };
+    std::vector<Case> cases = {
+        { "dos", "", 0x10, true },
+        { "unix", "", 0x41EDu << 16, true },
+        { "slash/", "", 0, true },
+        { "empty", "", 0, false },
+        { "plain", "", 0x81A4u << 16, false },
+        { "sized", "x", 0x10, false },
+    };
+    ZipBuilder z;
+    for (auto& c : cases)
+        z.add(with(entry(c.name, c.content, 0), [&](Entry& e) { e.externalAttrs = c.attrs; }));
+    auto entries = openArchive(z.build())->getEntries();
+    ASSERT_NE(entries, nullptr);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ((*entries)[i]->isDirectory(), cases[i].directory) << cases[i].name;
+}
+
+TEST_F(ZipReaderTest, EncryptedEntriesDecryptWithTheRightPasswordOnly)
+{
+    ZipBuilder z;
+    z.add(with(entry("s", big(2000, 's')), [](Entry& e) { e.password = "open sesame"; }));
+    z.add(with(entry("t", "streamed secret"), [](Entry& e) { e.password = "open sesame"; e.dataDescriptor = true; }));
+    Unpacked right = unpack(z.build(), "open sesame");
+    ASSERT_EQ(right.delivered.size(), 2u);
+    EXPECT_EQ(right.delivered[0].second, big(2000, 's'));
+    EXPECT_EQ(right.delivered[1].second, "streamed secret");
+    Unpacked wrong = unpack(z.build(), "wrong");
+    EXPECT_TRUE(wrong.delivered.empty());
+    EXPECT_EQ(wrong.errors, std::vector<std::string> { "ZipPasswordError" });
+
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    try {
+        reader->unzip((*entries)[0]);
+        FAIL();
+    } catch (const ZipError& e) {
+        EXPECT_EQ(e.message(), "password is NULL");
+    }
+}
+
+TEST_F(ZipReaderTest, BombsStopAtTheDeclaredSizeAndTheCap)
+{
+    std::string huge = big(8 << 20, 0);
+    // Declares 1 KiB but inflates to 8 MiB: stopped after 1 KiB + 1 byte.
+    Unpacked lying = unpack(ZipBuilder().add(with(entry("bomb", huge), [](Entry& e) { e.uncompressSize = 1024; })).build());
+    EXPECT_EQ(lying.errors, std::vector<std::string> { "ZipDataError" });
+    // Declares its true size, above the cap.
+    size_t cap = runtime::utils::ByteArray::maxInflatedSize();
+    runtime::utils::ByteArray::setMaxInflatedSize(1 << 20);
+    Unpacked capped = unpack(ZipBuilder().add("bomb", huge).build());
+    runtime::utils::ByteArray::setMaxInflatedSize(cap);
+    EXPECT_EQ(capped.errors, std::vector<std::string> { "ZipDataError" });
+}
+
+TEST_F(ZipReaderTest, OneEntryPerStepAfterASecondThenEveryTenMilliseconds)
+{
+    ZipBuilder z;
+    z.add("a", "1").add("b", "2").add("c", "3").add("late", "4");
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    std::vector<std::pair<std::string, int32_t>> seen;
+    int32_t start = runtime::utils::getTimer();
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
+        seen.emplace_back(e.entry()->getFilename(), runtime::utils::getTimer() - start);
+        // Queued from a listener: joins the end, no second one-second wait.
+        if (seen.size() == 1)
+            reader->unzipAsync((*entries)[3]);
+    }));
+    for (int i = 0; i < 3; ++i)
+        reader->unzipAsync((*entries)[i]);
+    loop().advance(999);
+    EXPECT_TRUE(seen.empty());
+    loop().advance(100);
+    std::vector<std::pair<std::string, int32_t>> expected = { { "a", 1000 }, { "b", 1010 }, { "c", 1020 }, { "late", 1030 } };
+    EXPECT_EQ(seen, expected);
+    // The reader is idle again: the next entry waits a second.
+    reader->unzipAsync((*entries)[0]);
+    loop().advance(990);
+    EXPECT_EQ(seen.size(), 4u);
+    loop().advance(20);
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
+{
+    ZipBuilder z;
+    z.add("a", "1").add("b", "2");
+    int delivered = 0;
+    {
+        auto reader = openArchive(z.build());
+        auto entries = reader->getEntries();
+        reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
+        reader->unzipAsync((*entries)[0]);
+        reader->unzipAsync((*entries)[1]);
+        loop().advance(1005);
+        EXPECT_EQ(delivered, 1);
+        reader->close();
+    }
+    loop().advance(2000);
+    EXPECT_EQ(delivered, 1);
+}
+
+TEST(ZipCRC32Test, MatchesTheStandardCheckValueAndZlib)
+{
+    EXPECT_EQ(ZipCRC32::getStringValue("123456789"), 0xCBF43926u);
+    EXPECT_EQ(ZipCRC32::getByteArrayValue(runtime::utils::ByteArray()), 0u);
+    std::string data;
+    for (int i = 0; i < 4096; ++i)
+        data.push_back(char(i * 131 + (i >> 5)));
+    EXPECT_EQ(ZipCRC32::getStringValue(data), uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size()))));
+    EXPECT_EQ(ZipCRC32::getCRC32(0, 1), 0x77073096u);
+    EXPECT_EQ(ZipCRC32::getCRC32(0, 255), 0x2D02EF8Du);
+}
