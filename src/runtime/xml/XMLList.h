@@ -22,6 +22,20 @@ public:
     // Null when out of range.
     Ref<XML> at(int32_t index) const;
     void append(Ref<XML> item) { mItems.push_back(std::move(item)); }
+    // Writes at an index; an index at the length appends, one beyond is ignored.
+    void setAt(int32_t index, Ref<XML> item)
+    {
+        if (index >= 0 && index < length())
+            mItems[index] = std::move(item);
+        else if (index == length())
+            mItems.push_back(std::move(item));
+    }
+    // Removes the node at an index; out of range does nothing.
+    void removeAt(int32_t index)
+    {
+        if (index >= 0 && index < length())
+            mItems.erase(mItems.begin() + index);
+    }
 
     auto begin() const { return mItems.begin(); }
     auto end() const { return mItems.end(); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/EventDispatcher.h"
+#include "toolkit/layout/ILayout.h"
+
+namespace toolkit::layout {
+
+// The one algorithm behind VerticalLayout and HorizontalLayout, which are mirror images:
+// items are stacked along one axis with a gap and aligned across the other. "Along" is y
+// for the vertical layout and x for the horizontal one.
+class LinearLayout : public engine::events::EventDispatcher, public IVariableVirtualLayout {
+public:
+    double gap() const { return _gap; }
+    void setGap(double value);
+    double paddingTop() const { return _paddingTop; }
+    void setPaddingTop(double value);
+    double paddingRight() const { return _paddingRight; }
+    void setPaddingRight(double value);
+    double paddingBottom() const { return _paddingBottom; }
+    void setPaddingBottom(double value);
+    double paddingLeft() const { return _paddingLeft; }
+    void setPaddingLeft(double value);
+    const std::string& verticalAlign() const { return _verticalAlign; }
+    void setVerticalAlign(std::string_view value);
+    const std::string& horizontalAlign() const { return _horizontalAlign; }
+    void setHorizontalAlign(std::string_view value);
+
+    bool useVirtualLayout() const override { return _useVirtualLayout; }
+    void setUseVirtualLayout(bool value) override;
+    bool hasVariableItemDimensions() const override { return _hasVariableItemDimensions; }
+    void setHasVariableItemDimensions(bool value) override;
+    double typicalItemWidth() const override { return _typicalItemWidth; }
+    void setTypicalItemWidth(double value) override;
+    double typicalItemHeight() const override { return _typicalItemHeight; }
+    void setTypicalItemHeight(double value) override;
+
+    using ILayout::layout;
+    LayoutBoundsResult layout(const LayoutItems& items, const ViewPortBounds* viewPortBounds,
+        LayoutBoundsResult* result) override;
+    runtime::geom::Point measureViewPort(int32_t itemCount, const ViewPortBounds* viewPortBounds,
+        runtime::geom::Point* result = nullptr) override;
+    void resetVariableVirtualCache() override { _sizeCache.clear(); }
+    void resetVariableVirtualCacheAtIndex(int32_t index, engine::display::DisplayObject* item = nullptr) override;
+    std::vector<int32_t>& getVisibleIndicesAtScrollPosition(double scrollX, double scrollY, double width,
+        double height, int32_t itemCount, std::vector<int32_t>& result) override;
+    runtime::geom::Point getScrollPositionForIndex(int32_t index, const LayoutItems& items, double x, double y,
+        double width, double height, runtime::geom::Point* result = nullptr) override;
+
+    // The measured size along the main axis at an index; NaN when absent.
+    double cachedSizeAt(int32_t index) const;
+    size_t sizeCacheLength() const { return _sizeCache.size(); }
+
+protected:
+    LinearLayout(bool vertical, std::string_view verticalAlign, std::string_view horizontalAlign,
+        std::string_view scrollPositionAlign);
+
+    void changed();
+
+    double _gap = 0;
+    double _paddingTop = 0;
+    double _paddingRight = 0;
+    double _paddingBottom = 0;
+    double _paddingLeft = 0;
+    std::string _verticalAlign;
+    std::string _horizontalAlign;
+    bool _useVirtualLayout = true;
+    bool _hasVariableItemDimensions = false;
+    double _typicalItemWidth = -1;
+    double _typicalItemHeight = -1;
+    std::string _scrollPositionAlign;
+
+private:
+    struct Axis;
+    Axis axis() const;
+    // The cache entry when sizes vary and it is present, else the typical size.
+    double sizeOf(int32_t index) const;
+    void record(int32_t index, double size);
+
+    const bool mVertical;
+    // Measured sizes along the main axis by item index; NaN marks an absent entry.
+    std::vector<double> _sizeCache;
+};
+
+}

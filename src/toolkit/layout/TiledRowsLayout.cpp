@@ -1,0 +1,519 @@
+#include "toolkit/layout/TiledRowsLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/events/Event.h"
+#include "runtime/Ecma.h"
+#include "runtime/Errors.h"
+
+namespace toolkit::layout {
+
+using engine::display::DisplayObject;
+using runtime::ecma::mathMax;
+using runtime::geom::Point;
+
+namespace {
+
+LayoutItems& helperVector()
+{
+    static LayoutItems vector;
+    return vector;
+}
+
+DisplayObject* checked(DisplayObject* item)
+{
+    if (!item)
+        throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
+    return item;
+}
+
+const ViewPortBounds& boundsOrDefault(const ViewPortBounds* bounds)
+{
+    static const ViewPortBounds defaults;
+    return bounds ? *bounds : defaults;
+}
+
+// A whole number from a quotient that may be NaN or infinite (those give 0).
+int32_t whole(double value)
+{
+    return runtime::ecma::toInt32(value);
+}
+
+}
+
+void TiledRowsLayout::changed()
+{
+    dispatchEventWith(engine::events::Event::CHANGE, false);
+}
+
+#define TILED_NUMBER_SETTER(Setter, field) \
+    void TiledRowsLayout::Setter(double value) \
+    {                                          \
+        if (field == value)                    \
+            return;                            \
+        field = value;                         \
+        changed();                             \
+    }
+#define TILED_STRING_SETTER(Setter, field)               \
+    void TiledRowsLayout::Setter(std::string_view value) \
+    {                                                    \
+        if (field == value)                              \
+            return;                                      \
+        field = value;                                   \
+        changed();                                       \
+    }
+
+TILED_NUMBER_SETTER(setGap, _gap)
+TILED_NUMBER_SETTER(setPaddingTop, _paddingTop)
+TILED_NUMBER_SETTER(setPaddingRight, _paddingRight)
+TILED_NUMBER_SETTER(setPaddingBottom, _paddingBottom)
+TILED_NUMBER_SETTER(setPaddingLeft, _paddingLeft)
+TILED_STRING_SETTER(setVerticalAlign, _verticalAlign)
+TILED_STRING_SETTER(setHorizontalAlign, _horizontalAlign)
+TILED_STRING_SETTER(setTileVerticalAlign, _tileVerticalAlign)
+TILED_STRING_SETTER(setTileHorizontalAlign, _tileHorizontalAlign)
+TILED_STRING_SETTER(setPaging, _paging)
+
+#undef TILED_NUMBER_SETTER
+#undef TILED_STRING_SETTER
+
+void TiledRowsLayout::setUseSquareTiles(bool value)
+{
+    if (_useSquareTiles == value)
+        return;
+    _useSquareTiles = value;
+    changed();
+}
+
+void TiledRowsLayout::setUseVirtualLayout(bool value)
+{
+    if (_useVirtualLayout == value)
+        return;
+    _useVirtualLayout = value;
+    changed();
+}
+
+void TiledRowsLayout::setTypicalItemWidth(double value)
+{
+    if (_typicalItemWidth != value)
+        _typicalItemWidth = value;
+}
+
+void TiledRowsLayout::setTypicalItemHeight(double value)
+{
+    if (_typicalItemHeight != value)
+        _typicalItemHeight = value;
+}
+
+TiledRowsLayout::Tile TiledRowsLayout::tileSize(const LayoutItems* items) const
+{
+    double tileWidth = _useSquareTiles ? mathMax(0, mathMax(_typicalItemWidth, _typicalItemHeight)) : _typicalItemWidth;
+    double tileHeight = _useSquareTiles ? tileWidth : _typicalItemHeight;
+    if (items && !_useVirtualLayout) {
+        for (DisplayObject* item : *items) {
+            if (!item)
+                continue;
+            if (_useSquareTiles) {
+                tileWidth = mathMax(tileWidth, mathMax(item->width(), item->height()));
+                tileHeight = mathMax(tileWidth, tileHeight);
+            } else {
+                tileWidth = mathMax(tileWidth, item->width());
+                tileHeight = mathMax(tileHeight, item->height());
+            }
+        }
+    }
+    return { tileWidth, tileHeight };
+}
+
+int32_t TiledRowsLayout::countFor(double length, double before, double after, double tile) const
+{
+    const double quotient = (length - before - after + _gap) / (tile + _gap);
+    // An infinite or undefined quotient (no bound, or tile and gap both 0) is one tile.
+    if (!std::isfinite(quotient) || quotient < 1)
+        return 1;
+    return static_cast<int32_t>(std::min(quotient, 32768.0));
+}
+
+void TiledRowsLayout::applyHorizontalAlign(const LayoutItems& items, int32_t startIndex, int32_t endIndex,
+    double totalItemWidth, double availableWidth)
+{
+    if (totalItemWidth >= availableWidth)
+        return;
+    double offset;
+    if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
+        offset = availableWidth - totalItemWidth;
+    else if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
+        return;
+    else
+        offset = (availableWidth - totalItemWidth) / 2;
+    if (offset == 0)
+        return;
+    for (int32_t i = startIndex; i <= endIndex; ++i) {
+        DisplayObject* item = checked(items.at(i));
+        item->setX(item->x() + offset);
+    }
+}
+
+void TiledRowsLayout::applyVerticalAlign(const LayoutItems& items, int32_t startIndex, int32_t endIndex,
+    double totalItemHeight, double availableHeight)
+{
+    if (totalItemHeight >= availableHeight)
+        return;
+    double offset = 0;
+    if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
+        offset = availableHeight - totalItemHeight;
+    else if (_verticalAlign == VERTICAL_ALIGN_MIDDLE)
+        offset = (availableHeight - totalItemHeight) / 2;
+    if (offset == 0)
+        return;
+    for (int32_t i = startIndex; i <= endIndex; ++i) {
+        DisplayObject* item = checked(items.at(i));
+        item->setY(item->y() + offset);
+    }
+}
+
+namespace {
+
+// Columns (or rows) and the available length along one axis. A bound that is neither
+// explicit nor finite is "not set": the grid then decides the length itself.
+struct AxisCount {
+    int32_t count;
+    double available;
+};
+
+}
+
+LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewPortBounds* viewPortBounds,
+    LayoutBoundsResult* result)
+{
+    const ViewPortBounds& b = boundsOrDefault(viewPortBounds);
+    LayoutItems& helper = helperVector();
+    helper.clear();
+    const Tile tile = tileSize(&items);
+    const int32_t itemCount = static_cast<int32_t>(items.size());
+    const double nan = std::nan("");
+
+    double availableWidth = nan;
+    int32_t hCount;
+    if (!std::isnan(b.explicitWidth)) {
+        availableWidth = b.explicitWidth;
+        hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+    } else if (std::isfinite(b.maxWidth)) {
+        availableWidth = b.maxWidth;
+        hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+    } else {
+        hCount = std::max(1, itemCount);
+    }
+    double availableHeight = nan;
+    int32_t vCount;
+    if (!std::isnan(b.explicitHeight)) {
+        availableHeight = b.explicitHeight;
+        vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+    } else if (std::isfinite(b.maxHeight)) {
+        availableHeight = b.maxHeight;
+        vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+    } else {
+        vCount = 1;
+    }
+
+    const double totalPageWidth = hCount * (tile.width + _gap) - _gap + _paddingLeft + _paddingRight;
+    const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _paddingTop + _paddingBottom;
+    const double availablePageWidth = std::isnan(availableWidth) ? totalPageWidth : availableWidth;
+    const double availablePageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
+    const bool paged = _paging != PAGING_NONE;
+
+    const double startX = b.x + _paddingLeft;
+    const double startY = b.y + _paddingTop;
+    const int32_t perPage = hCount * vCount;
+    int32_t pageIndex = 0;
+    int32_t nextPageStartIndex = perPage;
+    double pageStartX = startX;
+    double positionX = startX;
+    double positionY = startY;
+    for (int32_t i = 0; i < itemCount; ++i) {
+        DisplayObject* item = items[i];
+        if (i != 0 && i % hCount == 0) {
+            positionX = pageStartX;
+            positionY += tile.height + _gap;
+        }
+        if (i == nextPageStartIndex) {
+            if (paged) {
+                if (_useVirtualLayout) {
+                    applyHorizontalAlign(helper, 0, static_cast<int32_t>(helper.size()) - 1, totalPageWidth, availablePageWidth);
+                    applyVerticalAlign(helper, 0, static_cast<int32_t>(helper.size()) - 1, totalPageHeight, availablePageHeight);
+                } else {
+                    applyHorizontalAlign(items, i - perPage, i - 1, totalPageWidth, availablePageWidth);
+                    applyVerticalAlign(items, i - perPage, i - 1, totalPageHeight, availablePageHeight);
+                }
+                helper.clear();
+            }
+            ++pageIndex;
+            nextPageStartIndex += perPage;
+            if (_paging == PAGING_HORIZONTAL) {
+                pageStartX = startX + availablePageWidth * pageIndex;
+                positionX = pageStartX;
+                positionY = startY;
+            } else if (_paging == PAGING_VERTICAL) {
+                positionY = startY + availablePageHeight * pageIndex;
+            }
+        }
+        if (item) {
+            if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_JUSTIFY) {
+                item->setX(positionX);
+                item->setWidth(tile.width);
+            } else if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_LEFT) {
+                item->setX(positionX);
+            } else if (_tileHorizontalAlign == TILE_HORIZONTAL_ALIGN_RIGHT) {
+                item->setX(positionX + tile.width - item->width());
+            } else {
+                item->setX(positionX + (tile.width - item->width()) / 2);
+            }
+            if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_JUSTIFY) {
+                item->setY(positionY);
+                item->setHeight(tile.height);
+            } else if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_TOP) {
+                item->setY(positionY);
+            } else if (_tileVerticalAlign == TILE_VERTICAL_ALIGN_BOTTOM) {
+                item->setY(positionY + tile.height - item->height());
+            } else {
+                item->setY(positionY + (tile.height - item->height()) / 2);
+            }
+            if (_useVirtualLayout)
+                helper.push_back(item);
+        } else if (!_useVirtualLayout) {
+            checked(item);
+        }
+        positionX += tile.width + _gap;
+    }
+    if (paged) {
+        if (_useVirtualLayout) {
+            applyHorizontalAlign(helper, 0, static_cast<int32_t>(helper.size()) - 1, totalPageWidth, availablePageWidth);
+            applyVerticalAlign(helper, 0, static_cast<int32_t>(helper.size()) - 1, totalPageHeight, availablePageHeight);
+        } else {
+            applyHorizontalAlign(items, nextPageStartIndex - perPage, itemCount - 1, totalPageWidth, availablePageWidth);
+            applyVerticalAlign(items, nextPageStartIndex - perPage, itemCount - 1, totalPageHeight, availablePageHeight);
+        }
+    }
+
+    const double pages = std::ceil(static_cast<double>(itemCount) / perPage);
+    double totalWidth = totalPageWidth;
+    if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
+        totalWidth = pages * availableWidth;
+    double totalHeight = positionY + tile.height + _paddingBottom;
+    if (!std::isnan(availableHeight)) {
+        if (_paging == PAGING_HORIZONTAL)
+            totalHeight = availableHeight;
+        else if (_paging == PAGING_VERTICAL)
+            totalHeight = pages * availableHeight;
+    }
+    if (std::isnan(availableWidth))
+        availableWidth = totalWidth;
+    if (std::isnan(availableHeight))
+        availableHeight = totalHeight;
+    availableWidth = mathMax(b.minWidth, availableWidth);
+    availableHeight = mathMax(b.minHeight, availableHeight);
+
+    if (!paged) {
+        const LayoutItems& placed = _useVirtualLayout ? helper : items;
+        const int32_t last = static_cast<int32_t>(placed.size()) - 1;
+        applyHorizontalAlign(placed, 0, last, totalWidth, availableWidth);
+        applyVerticalAlign(placed, 0, last, totalHeight, availableHeight);
+    }
+    helper.clear();
+
+    LayoutBoundsResult out;
+    out.contentWidth = totalWidth;
+    out.contentHeight = totalHeight;
+    out.viewPortWidth = availableWidth;
+    out.viewPortHeight = availableHeight;
+    if (result)
+        *result = out;
+    return out;
+}
+
+Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* viewPortBounds, Point* result)
+{
+    const ViewPortBounds& b = boundsOrDefault(viewPortBounds);
+    Point out(b.explicitWidth, b.explicitHeight);
+    if (std::isnan(b.explicitWidth) || std::isnan(b.explicitHeight)) {
+        const Tile tile = tileSize(nullptr);
+        const double nan = std::nan("");
+        double availableWidth = nan;
+        int32_t hCount;
+        if (!std::isnan(b.explicitWidth) || std::isfinite(b.maxWidth)) {
+            availableWidth = std::isnan(b.explicitWidth) ? b.maxWidth : b.explicitWidth;
+            hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+        } else {
+            hCount = std::max(1, itemCount);
+        }
+        double availableHeight = nan;
+        int32_t vCount = 1;
+        if (!std::isnan(b.explicitHeight) || std::isfinite(b.maxHeight)) {
+            availableHeight = std::isnan(b.explicitHeight) ? b.maxHeight : b.explicitHeight;
+            vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+        }
+        const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _paddingTop + _paddingBottom;
+        const double pageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
+        const int32_t perPage = hCount * vCount;
+        const double startY = b.y + _paddingTop;
+        double positionY = startY;
+        int32_t pageIndex = 0;
+        int32_t nextPageStartIndex = perPage;
+        for (int32_t i = 0; i < itemCount; ++i) {
+            if (i != 0 && i % hCount == 0)
+                positionY += tile.height + _gap;
+            if (i == nextPageStartIndex) {
+                ++pageIndex;
+                nextPageStartIndex += perPage;
+                if (_paging == PAGING_HORIZONTAL)
+                    positionY = startY;
+                else if (_paging == PAGING_VERTICAL)
+                    positionY = startY + pageHeight * pageIndex;
+            }
+        }
+        const double pages = std::ceil(static_cast<double>(itemCount) / perPage);
+        double totalWidth = hCount * (tile.width + _gap) - _gap + _paddingLeft + _paddingRight;
+        if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
+            totalWidth = pages * availableWidth;
+        double totalHeight = positionY + tile.height + _paddingBottom;
+        if (!std::isnan(availableHeight)) {
+            if (_paging == PAGING_HORIZONTAL)
+                totalHeight = availableHeight;
+            else if (_paging == PAGING_VERTICAL)
+                totalHeight = pages * availableHeight;
+        }
+        if (std::isnan(b.explicitWidth))
+            out.x = mathMax(b.minWidth, totalWidth);
+        if (std::isnan(b.explicitHeight))
+            out.y = mathMax(b.minHeight, totalHeight);
+    }
+    if (result)
+        *result = out;
+    return out;
+}
+
+std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double scrollX, double scrollY,
+    double width, double height, int32_t itemCount, std::vector<int32_t>& result)
+{
+    result.clear();
+    const Tile tile = tileSize(nullptr);
+    const int32_t hCount = countFor(width, _paddingLeft, _paddingRight, tile.width);
+    const double rowStep = tile.height + _gap;
+    const double columnStep = tile.width + _gap;
+
+    if (_paging == PAGING_NONE) {
+        const double totalRowHeight = std::ceil(static_cast<double>(itemCount) / hCount) * rowStep - _gap;
+        int32_t rowIndexOffset = 0;
+        if (totalRowHeight < height) {
+            if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
+                rowIndexOffset = whole(std::ceil((height - totalRowHeight) / rowStep));
+            else if (_verticalAlign == VERTICAL_ALIGN_MIDDLE)
+                rowIndexOffset = whole(std::ceil((height - totalRowHeight) / rowStep / 2));
+        }
+        const int32_t startRow = whole(std::floor((scrollY - _paddingTop + _gap) / rowStep)) - rowIndexOffset;
+        const int32_t rowsShown = whole(std::ceil((height - _paddingTop + _gap) / rowStep)) + 1;
+        const int32_t startIndex = startRow * hCount;
+        const int32_t endIndex = startIndex + hCount * rowsShown;
+        for (int32_t i = startIndex; i <= endIndex; ++i)
+            result.push_back(i);
+        return result;
+    }
+
+    const int32_t vCount = countFor(height, _paddingTop, _paddingBottom, tile.height);
+    const int32_t perPage = hCount * vCount;
+    if (_paging == PAGING_HORIZONTAL) {
+        const int32_t startPage = whole(runtime::ecma::mathRound(scrollX / width));
+        int32_t minimum = perPage * startPage;
+        const double totalRowWidth = hCount * columnStep - _gap;
+        double leftSide = 0;
+        double rightSide = 0;
+        if (totalRowWidth < width) {
+            const double extra = (width - _paddingLeft - _paddingRight) - totalRowWidth;
+            if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT) {
+                leftSide = extra;
+            } else if (_horizontalAlign == HORIZONTAL_ALIGN_CENTER) {
+                leftSide = extra / 2;
+                rightSide = extra / 2;
+            } else if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT) {
+                rightSide = extra;
+            }
+        }
+        const double pageOffset = scrollX - startPage * width;
+        int32_t columnOffset = 0;
+        if (pageOffset < 0) {
+            const double hidden = mathMax(0, -pageOffset - _paddingRight - rightSide);
+            columnOffset = -1 - whole(std::floor(hidden / columnStep));
+            minimum = minimum - perPage + hCount + columnOffset;
+        } else if (pageOffset > 0) {
+            const double hidden = mathMax(0, pageOffset - _paddingLeft - leftSide);
+            columnOffset = whole(std::floor(hidden / columnStep));
+            minimum += columnOffset;
+        }
+        if (minimum < 0) {
+            minimum = 0;
+            columnOffset = 0;
+        }
+        int32_t column = (hCount + columnOffset) % hCount;
+        int32_t maxColumn = column + hCount + 2;
+        int32_t pageStart = perPage * (minimum / perPage);
+        int32_t index = minimum;
+        int32_t row = 0;
+        // Whole columns, top to bottom, crossing into the next page when needed.
+        do {
+            result.push_back(index);
+            ++row;
+            if (row == vCount) {
+                ++column;
+                if (column == hCount) {
+                    pageStart += perPage;
+                    column = 0;
+                    maxColumn -= hCount;
+                }
+                index = pageStart + column - hCount;
+                row = 0;
+            }
+            index += hCount;
+        } while (column != maxColumn);
+        return result;
+    }
+
+    const int32_t startPage = whole(runtime::ecma::mathRound(scrollY / height));
+    int32_t minimum = perPage * startPage;
+    if (minimum > 0) {
+        const double pageOffset = scrollY - startPage * height;
+        if (pageOffset < 0)
+            minimum -= hCount * whole(std::ceil((-pageOffset - _paddingBottom) / rowStep));
+        else if (pageOffset > 0)
+            minimum += hCount * whole(std::floor((pageOffset - _paddingTop) / rowStep));
+    }
+    const int32_t maximum = minimum + perPage + 2 * hCount - 1;
+    for (int32_t i = minimum; i <= maximum; ++i)
+        result.push_back(i);
+    return result;
+}
+
+Point TiledRowsLayout::getScrollPositionForIndex(int32_t index, const LayoutItems& items, double, double,
+    double width, double height, Point* result)
+{
+    const Tile tile = tileSize(&items);
+    const int32_t hCount = countFor(width, _paddingLeft, _paddingRight, tile.width);
+    Point out;
+    if (_paging == PAGING_NONE) {
+        const int32_t row = index / hCount;
+        out.setTo(0, _paddingTop + row * (tile.height + _gap));
+    } else {
+        const int32_t vCount = countFor(height, _paddingTop, _paddingBottom, tile.height);
+        const int32_t page = index / (hCount * vCount);
+        if (_paging == PAGING_HORIZONTAL)
+            out.setTo(page * width, 0);
+        else
+            out.setTo(0, page * height);
+    }
+    if (result)
+        *result = out;
+    return out;
+}
+
+}
