@@ -12,6 +12,7 @@
 #include "lumo/net/client/PacketCreator.h"
 #include "lumo/net/client/SecretMask.h"
 #include "lumo/net/client/UiHooks.h"
+#include "lumo/net/client/handlers/ReplyData.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/JSON.h"
 #include "runtime/net/PercentEncoding.h"
@@ -55,6 +56,10 @@ void AbstractProcessor::dispose()
     sendSocket_ = nullptr;
     baseListener_.reset();
 }
+
+std::shared_ptr<void> AbstractProcessor::findListener(const void*) const { return nullptr; }
+
+bool AbstractProcessor::hasData(int32_t act, const Value& data) const { return handlers::hasReplyData(data, moduleId_, act); }
 
 void AbstractProcessor::registerAction(int32_t act, Handler handler) { actionHandlers_[act] = std::move(handler); }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/Object.h"
@@ -59,7 +60,87 @@ public:
     // The form field "data": the request as JSON indented by two spaces.
     static std::string requestText(const runtime::Value& data);
 
+    // How a message without data (null or undefined) reaches a listener method that takes a record.
+    enum class NoData {
+        EmptyRecord, // a new record at its defaults
+        NullRecord, // null
+        NullIfFalsy, // null for any falsy data (0, "" and false too)
+    };
+
 protected:
+    // The usual reply: a new Record (by default the class the listener method takes) filled
+    // from the message's data, whatever it holds, and handed to the method of the processor's
+    // listener; nothing is called while no listener is set or once it is gone.
+    //   reply<ItemBagData>(ACTION_OPEN, &IItemListener::onOpenBag);
+    template <class Record = void, class L, class Arg>
+    void reply(int32_t act, void (L::*onReply)(const runtime::Ref<Arg>&), NoData noData = NoData::EmptyRecord)
+    {
+        using R = std::conditional_t<std::is_void_v<Record>, Arg, Record>;
+        static_assert(std::is_base_of_v<Arg, R>, "the record must be of the class the listener method takes");
+        // The handler lives in this processor's own table, so it never outlives `this`.
+        registerAction(act, Handler([this, onReply, noData](int32_t, const runtime::Value& data) {
+            runtime::Ref<Arg> record;
+            bool none = (noData == NoData::NullRecord && data.isNullish())
+                || (noData == NoData::NullIfFalsy && !data.toBoolean());
+            if (!none) {
+                runtime::Ref<R> filled = runtime::make<R>();
+                filled->fromObject(data);
+                record = std::move(filled);
+            }
+            if (std::shared_ptr<L> target = listenerOf<L>())
+                (target.get()->*onReply)(record);
+        }));
+    }
+    // The message's data as it came.
+    template <class L>
+    void reply(int32_t act, void (L::*onReply)(const runtime::Value&))
+    {
+        registerAction(act, Handler([this, onReply](int32_t, const runtime::Value& data) {
+            if (std::shared_ptr<L> target = listenerOf<L>())
+                (target.get()->*onReply)(data);
+        }));
+    }
+    // One key of the data as an int; a message without data is skipped with a trace line.
+    template <class L>
+    void reply(int32_t act, void (L::*onReply)(int32_t), const char* key)
+    {
+        registerAction(act, Handler([this, onReply, key](int32_t a, const runtime::Value& data) {
+            if (!hasData(a, data))
+                return;
+            if (std::shared_ptr<L> target = listenerOf<L>())
+                (target.get()->*onReply)(data[key].toInt32());
+        }));
+    }
+    // The reply's arrival alone.
+    template <class L>
+    void reply(int32_t act, void (L::*onReply)())
+    {
+        registerAction(act, Handler([this, onReply](int32_t, const runtime::Value&) {
+            if (std::shared_ptr<L> target = listenerOf<L>())
+                (target.get()->*onReply)();
+        }));
+    }
+
+    // The processor's listener of interface L while it lives, else null.
+    template <class L>
+    std::shared_ptr<L> listenerOf() const
+    {
+        return std::static_pointer_cast<L>(findListener(listenerKey<L>()));
+    }
+    // One key per listener interface, without needing the interface's definition.
+    template <class L>
+    static const void* listenerKey()
+    {
+        static const char key = 0;
+        return &key;
+    }
+    // The listener held for the interface of the key, or null; processors that hold listeners
+    // answer for their interfaces.
+    virtual std::shared_ptr<void> findListener(const void* key) const;
+
+    // False, with a trace line, for a message without data.
+    bool hasData(int32_t act, const runtime::Value& data) const;
+
     // Binds a member handler of a subclass: registerAction(ACT_X, &ItemProcessor::handleX).
     template <class P>
     void registerAction(int32_t act, void (P::*member)(int32_t, const runtime::Value&))

@@ -10,6 +10,14 @@ namespace lumo::net::client {
 // Calls from the network layer up into the UI shell and the hub. The UI registers them at
 // start-up; an unset hook does nothing, so the client runs (and is tested) without pages.
 struct UiHooks {
+    // A page the network layer calls without naming its class: the crew cultivation page,
+    // which the role module's ascend reply has ask for the role bag again.
+    class RoleBagPage {
+    public:
+        virtual ~RoleBagPage() = default;
+        virtual void updateData() = 0;
+    };
+
     using PagePredicate = std::function<bool(runtime::Object&)>;
 
     // Loading.showLoading(time, text) / Loading.hideLoading().

@@ -1,9 +1,81 @@
 #include "lumo/net/client/VQClient.h"
 
+#include "lumo/idea/activity/ActivityProcessor.h"
+#include "lumo/idea/fb/FBProcessor.h"
+#include "lumo/net/client/IVQClientListener.h"
+#include "lumo/net/client/handlers/AccountProcessor.h"
+#include "lumo/net/client/handlers/ArenaProcessor.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/client/handlers/CaiQuanProcessor.h"
+#include "lumo/net/client/handlers/CanBaiProcessor.h"
+#include "lumo/net/client/handlers/CashshopProcessor.h"
+#include "lumo/net/client/handlers/ChengJiuProcessor.h"
+#include "lumo/net/client/handlers/ChijiProcessor.h"
+#include "lumo/net/client/handlers/CollectProcessor.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
+#include "lumo/net/client/handlers/DieProcessor.h"
+#include "lumo/net/client/handlers/EquipProcessor.h"
+#include "lumo/net/client/handlers/FightProcessor.h"
+#include "lumo/net/client/handlers/FriendProcessor.h"
+#include "lumo/net/client/handlers/FudiProcessor.h"
+#include "lumo/net/client/handlers/ItemProcessor.h"
+#include "lumo/net/client/handlers/JueProcessor.h"
+#include "lumo/net/client/handlers/LTHuodongProcessor.h"
+#include "lumo/net/client/handlers/LevelPrizeProcessor.h"
+#include "lumo/net/client/handlers/MailProcessor.h"
+#include "lumo/net/client/handlers/MessageProcessor.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/client/handlers/QuestProcessor.h"
+#include "lumo/net/client/handlers/RoleProcessor.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/net/client/handlers/SpiritProcessor.h"
+#include "lumo/net/client/handlers/TeaProcessor.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
+#include "lumo/net/client/handlers/WorldBossProcessor.h"
+#include "lumo/net/client/handlers/XuyuanProcessor.h"
+#include "lumo/net/client/handlers/ZhaoCaiProcessor.h"
+#include "lumo/net/client/handlers/ZhidianProcessor.h"
+
 namespace lumo::net::client {
 
 VQClient::VQClient(std::string host, int32_t port)
     : BaseClient(std::move(host), port)
+    , account_(runtime::make<handlers::AccountProcessor>())
+    , equip_(runtime::make<handlers::EquipProcessor>())
+    , item_(runtime::make<handlers::ItemProcessor>())
+    , player_(runtime::make<handlers::PlayerProcessor>())
+    , quest_(runtime::make<handlers::QuestProcessor>())
+    , role_(runtime::make<handlers::RoleProcessor>())
+    , skill_(runtime::make<handlers::SkillProcessor>())
+    , team_(runtime::make<handlers::TeamProcessor>())
+    , fight_(runtime::make<handlers::FightProcessor>())
+    , message_(runtime::make<handlers::MessageProcessor>())
+    , collect_(runtime::make<handlers::CollectProcessor>())
+    , arena_(runtime::make<handlers::ArenaProcessor>())
+    , jue_(runtime::make<handlers::JueProcessor>())
+    , mail_(runtime::make<handlers::MailProcessor>())
+    , chiji_(runtime::make<handlers::ChijiProcessor>())
+    , levelprize_(runtime::make<handlers::LevelPrizeProcessor>())
+    , fudi_(runtime::make<handlers::FudiProcessor>())
+    , canbai_(runtime::make<handlers::CanBaiProcessor>())
+    , zhidian_(runtime::make<handlers::ZhidianProcessor>())
+    , friend_(runtime::make<handlers::FriendProcessor>())
+    , battle_(runtime::make<handlers::BattleProcessor>())
+    , cashshop_(runtime::make<handlers::CashshopProcessor>())
+    , xuyuan_(runtime::make<handlers::XuyuanProcessor>())
+    , zhaocai_(runtime::make<handlers::ZhaoCaiProcessor>())
+    , cZHuoDong_(runtime::make<handlers::CzHuodongProcessor>())
+    , dieTanBao_(runtime::make<handlers::DieProcessor>())
+    , worldBoss_(runtime::make<handlers::WorldBossProcessor>())
+    , caiquan_(runtime::make<handlers::CaiQuanProcessor>())
+    , chengJiu_(runtime::make<handlers::ChengJiuProcessor>())
+    , spirit_(runtime::make<handlers::SpiritProcessor>())
+    , tea_(runtime::make<handlers::TeaProcessor>())
+    , banghui_(runtime::make<handlers::BanghuiProcessor>())
+    , ltHuodong_(runtime::make<handlers::LTHuodongProcessor>())
+    , _fbProcessor(runtime::make<idea::fb::FBProcessor>())
+    , _activityProcessor(runtime::make<idea::activity::ActivityProcessor>())
 {
     // Registered before any listener is set; the hub sets each processor's listener afterwards.
     registerProcessors({
@@ -44,6 +116,10 @@ VQClient::VQClient(std::string host, int32_t port)
         _activityProcessor,
     });
 }
+
+VQClient::~VQClient() = default;
+
+void VQClient::setClientListener(const runtime::Ref<IVQClientListener>& listener) { setBaseListener(listener); }
 
 runtime::Ref<IVQClientListener> VQClient::clientListener() const
 {

@@ -299,16 +299,26 @@ Ref<ProtoObj> createRecord()
     ::lumo::net::data::field<&Class::member>(#member), __VA_OPT__(LUMO_RECORD_FIELDS_AGAIN LUMO_RECORD_PARENS(Class, __VA_ARGS__))
 #define LUMO_RECORD_FIELDS_AGAIN() LUMO_RECORD_FIELDS_STEP
 
-// Declares a record's field table, placed at the end of the class body:
-//   LUMO_RECORD(QuestMission, ProtoObj, "lumo.net.data.player", chapter, mission, star)
-// Each member named is a field whose wire key is its name; its kind follows from its type.
-#define LUMO_RECORD(Class, Base, package, ...)                                                               \
+// Declares a record's class name and field table, placed at the end of the class body:
+//   LUMO_RECORD(QuestMission, "lumo.net.data.player")
+// The table itself is defined in the record's .cpp with LUMO_RECORD_TABLE, so the code made
+// for every field is compiled once, not in every file that includes the record.
+#define LUMO_RECORD(Class, package, ...)                                                                     \
+    __VA_OPT__(static_assert(false, "LUMO_RECORD takes the class and package; list the fields with "        \
+                                    "LUMO_RECORD_TABLE in the record's .cpp");)                              \
 public:                                                                                                      \
     std::string className() const override { return package "::" #Class; }                                  \
-    static const ::lumo::net::data::RecordTable& staticRecordTable()                                         \
+    static const ::lumo::net::data::RecordTable& staticRecordTable();                                        \
+    const ::lumo::net::data::RecordTable& recordTable() const override { return staticRecordTable(); }
+
+// Defines a record's field table, in its .cpp:
+//   LUMO_RECORD_TABLE(QuestMission, ProtoObj, chapter, mission, star)
+// Each member named is a field whose wire key is its name; its kind follows from its type.
+#define LUMO_RECORD_TABLE(Class, Base, ...)                                                                  \
+    static_assert(std::is_base_of_v<Base, Class>, #Class " does not extend " #Base);                        \
+    const ::lumo::net::data::RecordTable& Class::staticRecordTable()                                         \
     {                                                                                                        \
         static const ::lumo::net::data::RecordTable table(&Base::staticRecordTable(),                        \
             &::lumo::net::data::createRecord<Class>, { LUMO_RECORD_FIELDS(Class, __VA_ARGS__) });            \
         return table;                                                                                        \
-    }                                                                                                        \
-    const ::lumo::net::data::RecordTable& recordTable() const override { return staticRecordTable(); }
+    }

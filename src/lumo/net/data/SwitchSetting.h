@@ -34,11 +34,7 @@ public:
     bool openRealm = false;
     bool openOtherCard = false;
 
-    LUMO_RECORD(SwitchSetting, ProtoObj, "lumo.net.data",
-        openCDKEY, openBaoShi, openMonthCard, openFeedback, openFuse, fuseMemebers, openInv, openFRC,
-        openRec, openFB, openXBD, openLT, openCJFP, openAutoBoss, openSkill4, openSkillXL, multiTypeRD,
-        openBTDZ, openRD8, openPopNotice, openFamilyChuangGuan, openXianFaXiuLian, openFamily, openRongHe,
-        openRealm, openOtherCard)
+    LUMO_RECORD(SwitchSetting, "lumo.net.data")
 };
 
 }

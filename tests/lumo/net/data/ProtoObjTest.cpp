@@ -19,7 +19,7 @@ public:
     int32_t x = 0;
     std::optional<std::string> label;
 
-    LUMO_RECORD(Part, ProtoObj, "test", x, label)
+    LUMO_RECORD(Part, "test")
 };
 
 class Sample : public ProtoObj {
@@ -38,15 +38,19 @@ public:
     ValueList plain = newValueList();
     int32_t tail = 0;
 
-    LUMO_RECORD(Sample, ProtoObj, "test", i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
+    LUMO_RECORD(Sample, "test")
 };
 
 class Derived : public Sample {
 public:
     int32_t extra = 0;
 
-    LUMO_RECORD(Derived, Sample, "test", extra)
+    LUMO_RECORD(Derived, "test")
 };
+
+LUMO_RECORD_TABLE(Part, ProtoObj, x, label)
+LUMO_RECORD_TABLE(Sample, ProtoObj, i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
+LUMO_RECORD_TABLE(Derived, Sample, extra)
 
 }
 

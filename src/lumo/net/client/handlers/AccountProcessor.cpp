@@ -1,6 +1,7 @@
 #include "lumo/net/client/handlers/AccountProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/IAccountListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/net/data/account/ErrorCode.h"
 #include "lumo/net/data/account/LoginRes.h"
@@ -11,18 +12,18 @@ using lumo::net::data::account::ErrorCode;
 using lumo::net::data::account::LoginRes;
 
 AccountProcessor::AccountProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ACCOUNT)
+    : ModuleProcessor(ModuleCodes::MOD_ACCOUNT)
 {
 }
 
 void AccountProcessor::onInit()
 {
-    registerAction(ACT_VERSION, &AccountProcessor::handleVersion);
-    registerAction(ACT_LOGIN, &AccountProcessor::handleLogin);
+    reply(ACT_VERSION, &listeners::IAccountListener::onVersion, "v");
+    reply<LoginRes>(ACT_LOGIN, &listeners::IAccountListener::onLoginResult);
     registerAction(ACT_RANDOM_NAME, &AccountProcessor::handleRandomName);
-    registerAction(ACT_CREATE_PLAYER, &AccountProcessor::handleCreatePlayer);
-    registerAction(ACT_CREATE_ACCOUNT, &AccountProcessor::handleCreateAccount);
-    registerAction(ACT_CHANGE_PASS, &AccountProcessor::handleChangePass);
+    reply<ErrorCode>(ACT_CREATE_PLAYER, &listeners::IAccountListener::onCreatePlayerResult);
+    reply<ErrorCode>(ACT_CREATE_ACCOUNT, &listeners::IAccountListener::onCreateAccountResult);
+    reply<ErrorCode>(ACT_CHANGE_PASS, &listeners::IAccountListener::onChangePassResult);
 }
 
 void AccountProcessor::requestVersion()
@@ -62,49 +63,13 @@ void AccountProcessor::requestChangePass(const std::string& account_name, const 
     sendFields(ACT_CHANGE_PASS, {{"account_name", account_name}, {"old_pass", old_pass}, {"new_pass", new_pass}});
 }
 
-void AccountProcessor::handleVersion(int32_t act, const runtime::Value& data)
-{
-    if (!hasReplyData(data, moduleId(), act))
-        return;
-    if (auto target = listener)
-        target->onVersion(data["v"].toInt32());
-}
-
-void AccountProcessor::handleLogin(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LoginRes>(data);
-    if (auto target = listener)
-        target->onLoginResult(record);
-}
-
 void AccountProcessor::handleRandomName(int32_t act, const runtime::Value& data)
 {
     if (!hasReplyData(data, moduleId(), act))
         return;
     const runtime::Value& value = data["name"];
-    if (auto target = listener)
+    if (auto target = listener.lock())
         target->onRandomName(value.isNullish() ? std::string() : value.toString());
-}
-
-void AccountProcessor::handleCreatePlayer(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ErrorCode>(data);
-    if (auto target = listener)
-        target->onCreatePlayerResult(record);
-}
-
-void AccountProcessor::handleCreateAccount(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ErrorCode>(data);
-    if (auto target = listener)
-        target->onCreateAccountResult(record);
-}
-
-void AccountProcessor::handleChangePass(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ErrorCode>(data);
-    if (auto target = listener)
-        target->onChangePassResult(record);
 }
 
 }

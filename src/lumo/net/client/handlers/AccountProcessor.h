@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IAccountListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IAccountListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The account module: login to the game server and crew creation.
-class AccountProcessor : public AbstractProcessor {
+class AccountProcessor : public ModuleProcessor<listeners::IAccountListener> {
 public:
     static constexpr int32_t ACT_VERSION = 1;
     static constexpr int32_t ACT_LOGIN = 2;
@@ -35,14 +38,8 @@ public:
     void requestCreateAccount(const std::string& account_name, const std::string& account_pass, const std::string& mobile);
     void requestChangePass(const std::string& account_name, const std::string& old_pass, const std::string& new_pass);
 
-    void handleVersion(int32_t act, const runtime::Value& data);
-    void handleLogin(int32_t act, const runtime::Value& data);
     void handleRandomName(int32_t act, const runtime::Value& data);
-    void handleCreatePlayer(int32_t act, const runtime::Value& data);
-    void handleCreateAccount(int32_t act, const runtime::Value& data);
-    void handleChangePass(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IAccountListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/ArenaProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IArenaListener.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/arena/ArenaChallenge.h"
 #include "lumo/net/data/arena/ArenaFightResult.h"
@@ -28,24 +28,24 @@ using lumo::net::data::arena::ReportList;
 using lumo::net::data::arena::WorldPrizeRes;
 
 ArenaProcessor::ArenaProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ARENA)
+    : ModuleProcessor(ModuleCodes::MOD_ARENA)
 {
 }
 
 void ArenaProcessor::onInit()
 {
-    registerAction(ACT_OPEN_ARENA, &ArenaProcessor::handleOpenArena);
-    registerAction(ACT_UPDATE_SCORE, &ArenaProcessor::handleUpdateScore);
-    registerAction(ACT_FIGHT, &ArenaProcessor::handleFightResult);
-    registerAction(ACT_OPEN_PRIZE, &ArenaProcessor::handlePrizePanel);
-    registerAction(ACT_GAIN_PRIZE, &ArenaProcessor::handleGainPrizeResult);
-    registerAction(ACT_GAIN_TZF, &ArenaProcessor::handleGainTzfResult);
-    registerAction(ACT_QUERY_BUY_YIZHI, &ArenaProcessor::handleQueryByYiZhi);
-    registerAction(ACT_OPEN_WORLD_PLAYERS, &ArenaProcessor::handleOpenWorldPlayers);
-    registerAction(ACT_OPEN_WORLD_REPORTS, &ArenaProcessor::handleOpenWorldReports);
-    registerAction(ACT_OPEN_WORLD_REPORT, &ArenaProcessor::handleOpenWorldReport);
-    registerAction(ACT_OPEN_WORLD_STATUS, &ArenaProcessor::handleOpenWorldStatus);
-    registerAction(ACT_WORLD_GAIN_PRIZE, &ArenaProcessor::handleGainWorldPrizeRes);
+    reply<ArenaPanel>(ACT_OPEN_ARENA, &listeners::IArenaListener::onArenaPanel);
+    reply<ArenaScore>(ACT_UPDATE_SCORE, &listeners::IArenaListener::onArenaScore);
+    reply<ArenaFightResult>(ACT_FIGHT, &listeners::IArenaListener::onArenaFightResult);
+    reply<ArenaScore>(ACT_OPEN_PRIZE, &listeners::IArenaListener::onArenaPrizePanel);
+    reply<ArenaPrize>(ACT_GAIN_PRIZE, &listeners::IArenaListener::onArenaGainPrizeResult);
+    reply<ArenaChallenge>(ACT_GAIN_TZF, &listeners::IArenaListener::onArenaGainTzfResult);
+    reply<BuyYiZhiRes>(ACT_QUERY_BUY_YIZHI, &listeners::IArenaListener::onArenaQueryBuyYiZhiResult);
+    reply<ArenaPanel>(ACT_OPEN_WORLD_PLAYERS, &listeners::IArenaListener::onOpenWorldPlayers);
+    reply<ReportList>(ACT_OPEN_WORLD_REPORTS, &listeners::IArenaListener::onOpenWorldReports);
+    reply<FightReport>(ACT_OPEN_WORLD_REPORT, &listeners::IArenaListener::onOpenWorldReport);
+    reply<Attributes>(ACT_OPEN_WORLD_STATUS, &listeners::IArenaListener::onOpenWorldStatus);
+    reply<WorldPrizeRes>(ACT_WORLD_GAIN_PRIZE, &listeners::IArenaListener::onGainWorldPrizeRes);
 }
 
 void ArenaProcessor::requestOpen()
@@ -128,90 +128,6 @@ void ArenaProcessor::requestEncourage(int32_t attr, int32_t type)
 void ArenaProcessor::requestWorldGainPrize(int32_t prizeId)
 {
     sendFields(ACT_WORLD_GAIN_PRIZE, {{"prizeId", prizeId}});
-}
-
-void ArenaProcessor::handleOpenArena(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaPanel>(data);
-    if (auto target = listener)
-        target->onArenaPanel(record);
-}
-
-void ArenaProcessor::handleUpdateScore(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaScore>(data);
-    if (auto target = listener)
-        target->onArenaScore(record);
-}
-
-void ArenaProcessor::handleFightResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaFightResult>(data);
-    if (auto target = listener)
-        target->onArenaFightResult(record);
-}
-
-void ArenaProcessor::handlePrizePanel(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaScore>(data);
-    if (auto target = listener)
-        target->onArenaPrizePanel(record);
-}
-
-void ArenaProcessor::handleGainPrizeResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaPrize>(data);
-    if (auto target = listener)
-        target->onArenaGainPrizeResult(record);
-}
-
-void ArenaProcessor::handleGainTzfResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaChallenge>(data);
-    if (auto target = listener)
-        target->onArenaGainTzfResult(record);
-}
-
-void ArenaProcessor::handleQueryByYiZhi(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BuyYiZhiRes>(data);
-    if (auto target = listener)
-        target->onArenaQueryBuyYiZhiResult(record);
-}
-
-void ArenaProcessor::handleOpenWorldPlayers(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ArenaPanel>(data);
-    if (auto target = listener)
-        target->onOpenWorldPlayers(record);
-}
-
-void ArenaProcessor::handleOpenWorldReports(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ReportList>(data);
-    if (auto target = listener)
-        target->onOpenWorldReports(record);
-}
-
-void ArenaProcessor::handleOpenWorldReport(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FightReport>(data);
-    if (auto target = listener)
-        target->onOpenWorldReport(record);
-}
-
-void ArenaProcessor::handleOpenWorldStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<Attributes>(data);
-    if (auto target = listener)
-        target->onOpenWorldStatus(record);
-}
-
-void ArenaProcessor::handleGainWorldPrizeRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldPrizeRes>(data);
-    if (auto target = listener)
-        target->onGainWorldPrizeRes(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IArenaListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IArenaListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The arena module: the ranked arena and the cross-server arena.
-class ArenaProcessor : public AbstractProcessor {
+class ArenaProcessor : public ModuleProcessor<listeners::IArenaListener> {
 public:
     static constexpr int32_t ACT_OPEN_ARENA = 1;
     static constexpr int32_t ACT_UPDATE_SCORE = 2;
@@ -50,20 +53,6 @@ public:
     void requestEncourage(int32_t attr, int32_t type);
     void requestWorldGainPrize(int32_t prizeId);
 
-    void handleOpenArena(int32_t act, const runtime::Value& data);
-    void handleUpdateScore(int32_t act, const runtime::Value& data);
-    void handleFightResult(int32_t act, const runtime::Value& data);
-    void handlePrizePanel(int32_t act, const runtime::Value& data);
-    void handleGainPrizeResult(int32_t act, const runtime::Value& data);
-    void handleGainTzfResult(int32_t act, const runtime::Value& data);
-    void handleQueryByYiZhi(int32_t act, const runtime::Value& data);
-    void handleOpenWorldPlayers(int32_t act, const runtime::Value& data);
-    void handleOpenWorldReports(int32_t act, const runtime::Value& data);
-    void handleOpenWorldReport(int32_t act, const runtime::Value& data);
-    void handleOpenWorldStatus(int32_t act, const runtime::Value& data);
-    void handleGainWorldPrizeRes(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IArenaListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IBanghuiListener.h"
 #include "lumo/net/data/banghui/BangApplyRes.h"
 #include "lumo/net/data/banghui/BangCaiquanResult.h"
 #include "lumo/net/data/banghui/BangCaiquanStatus.h"
@@ -47,37 +47,37 @@ using lumo::net::data::banghui::ChangeRankRes;
 using lumo::ui::displays::family::familyFight::FFFightReport;
 
 BanghuiProcessor::BanghuiProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_BANGHUI)
+    : ModuleProcessor(ModuleCodes::MOD_BANGHUI)
 {
 }
 
 void BanghuiProcessor::onInit()
 {
-    registerAction(ACT_OPEN_BANGHUI, &BanghuiProcessor::handleOpenBanghui);
-    registerAction(ACT_BANGHUI_LIST, &BanghuiProcessor::handleBanghuiList);
-    registerAction(ACT_MEMBER_LIST, &BanghuiProcessor::handleMemberList);
-    registerAction(ACT_BANGHUI_APPLY, &BanghuiProcessor::handleApplyRes);
-    registerAction(ACT_CHANGE_NOTICE, &BanghuiProcessor::handleChangeNoticeRes);
-    registerAction(ACT_CONTRIBUTE, &BanghuiProcessor::handleContribRes);
-    registerAction(ACT_CHANGE_RANK, &BanghuiProcessor::handleChangeRankRes);
-    registerAction(ACT_SEARCH_BANGHUI, &BanghuiProcessor::handleBanghuiSearchRes);
-    registerAction(ACT_BANGHUI_DETAIL, &BanghuiProcessor::handleBanghuiDetail);
-    registerAction(ACT_CONTRIB_STATUS, &BanghuiProcessor::handleContribStatus);
-    registerAction(ACT_OPEN_CAIQUAN, &BanghuiProcessor::handleCaiquanStatus);
-    registerAction(ACT_START_CAIQUAN, &BanghuiProcessor::handleStartCaiquanRes);
-    registerAction(ACT_CAIQUAN_PRIZE, &BanghuiProcessor::handleCaiquanResult);
-    registerAction(ACT_APPLY_LIST, &BanghuiProcessor::handleApplyList);
-    registerAction(ACT_BANG_ID, &BanghuiProcessor::handleBanghuiIdRes);
-    registerAction(ACT_QUERY_EVENTS, &BanghuiProcessor::handleQueryEvents);
-    registerAction(ACT_GAIN_WAR_PRIZE, &BanghuiProcessor::handleGainWarPrize);
-    registerAction(ACT_WATCH_WAR_REPLAY, &BanghuiProcessor::handleWatchWarReplay);
-    registerAction(ACT_WAR_RANK, &BanghuiProcessor::handleWarRankList);
-    registerAction(ACT_WAR_PRIZE_STATUS, &BanghuiProcessor::handleWarPrizeStatus);
-    registerAction(ACT_WAR_JOIN_STATUS, &BanghuiProcessor::handleWarJoinStatus);
-    registerAction(ACT_WAR_LING_STATUS, &BanghuiProcessor::handleWarLingStatus);
-    registerAction(ACT_WAR_JOINER_LIST, &BanghuiProcessor::handleWarJoinerList);
-    registerAction(ACT_PRIZE_LIST, &BanghuiProcessor::handlePrizeList);
-    registerAction(ACT_DISTRIBUTE_LIST, &BanghuiProcessor::handleDistributeList);
+    reply<BanghuiOpenInfo>(ACT_OPEN_BANGHUI, &listeners::IBanghuiListener::onOpenBanghui);
+    reply<BanghuiList>(ACT_BANGHUI_LIST, &listeners::IBanghuiListener::onBanghuiList);
+    reply<BanghuiMemberList>(ACT_MEMBER_LIST, &listeners::IBanghuiListener::onMemberList);
+    reply<BangApplyRes>(ACT_BANGHUI_APPLY, &listeners::IBanghuiListener::onBanghuiApplyRes);
+    reply<BangRes>(ACT_CHANGE_NOTICE, &listeners::IBanghuiListener::onChangeNoticeRes);
+    reply<BangContribRes>(ACT_CONTRIBUTE, &listeners::IBanghuiListener::onContribRes);
+    reply<ChangeRankRes>(ACT_CHANGE_RANK, &listeners::IBanghuiListener::onChangeRankRes);
+    reply<BanghuiList>(ACT_SEARCH_BANGHUI, &listeners::IBanghuiListener::onBanghuiSearchRes);
+    reply<BanghuiDetail>(ACT_BANGHUI_DETAIL, &listeners::IBanghuiListener::onBanghuiDetail);
+    reply<BangContribStatus>(ACT_CONTRIB_STATUS, &listeners::IBanghuiListener::onContribStatus);
+    reply<BangCaiquanStatus>(ACT_OPEN_CAIQUAN, &listeners::IBanghuiListener::onCaiquanStatus);
+    reply<BangRes>(ACT_START_CAIQUAN, &listeners::IBanghuiListener::onStartCaiquanRes);
+    reply<BangCaiquanResult>(ACT_CAIQUAN_PRIZE, &listeners::IBanghuiListener::onCaiquanResult);
+    reply<BanghuiMemberList>(ACT_APPLY_LIST, &listeners::IBanghuiListener::onApplyList);
+    reply<BangRes>(ACT_BANG_ID, &listeners::IBanghuiListener::onBanghuiIdRes);
+    reply<BangEvents>(ACT_QUERY_EVENTS, &listeners::IBanghuiListener::onBanghuiEvents);
+    reply<BangWarPrize>(ACT_GAIN_WAR_PRIZE, &listeners::IBanghuiListener::onBanghuiWarPrize);
+    reply<FFFightReport>(ACT_WATCH_WAR_REPLAY, &listeners::IBanghuiListener::onBanghuiWarReplay);
+    reply<BangWarRankList>(ACT_WAR_RANK, &listeners::IBanghuiListener::onBanghuiWarRankList);
+    reply<BangWarPrizeStatus>(ACT_WAR_PRIZE_STATUS, &listeners::IBanghuiListener::onBanghuiWarPrizeStatus);
+    reply<BangWarJoinStatus>(ACT_WAR_JOIN_STATUS, &listeners::IBanghuiListener::onBanghuiWarJoinStatus);
+    reply<BangWarLingStatus>(ACT_WAR_LING_STATUS, &listeners::IBanghuiListener::onBanghuiWarLingStatus);
+    reply<BangWarMemberList>(ACT_WAR_JOINER_LIST, &listeners::IBanghuiListener::onBanghuiWarJoinerList);
+    reply<BangPrizes>(ACT_PRIZE_LIST, &listeners::IBanghuiListener::onBanghuiPrizeList);
+    reply<BangEvents>(ACT_DISTRIBUTE_LIST, &listeners::IBanghuiListener::onBanghuiPrizeDistributeList);
 }
 
 void BanghuiProcessor::requestOpenBanghui()
@@ -263,181 +263,6 @@ void BanghuiProcessor::requestBangPrizeList()
 void BanghuiProcessor::requestPrizeDistributeList()
 {
     sendFields(ACT_DISTRIBUTE_LIST);
-}
-
-void BanghuiProcessor::handleOpenBanghui(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiOpenInfo>(data);
-    if (auto target = listener)
-        target->onOpenBanghui(record);
-}
-
-void BanghuiProcessor::handleBanghuiList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiList>(data);
-    if (auto target = listener)
-        target->onBanghuiList(record);
-}
-
-void BanghuiProcessor::handleMemberList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiMemberList>(data);
-    if (auto target = listener)
-        target->onMemberList(record);
-}
-
-void BanghuiProcessor::handleApplyRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangApplyRes>(data);
-    if (auto target = listener)
-        target->onBanghuiApplyRes(record);
-}
-
-void BanghuiProcessor::handleChangeNoticeRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangRes>(data);
-    if (auto target = listener)
-        target->onChangeNoticeRes(record);
-}
-
-void BanghuiProcessor::handleContribRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangContribRes>(data);
-    if (auto target = listener)
-        target->onContribRes(record);
-}
-
-void BanghuiProcessor::handleChangeRankRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ChangeRankRes>(data);
-    if (auto target = listener)
-        target->onChangeRankRes(record);
-}
-
-void BanghuiProcessor::handleBanghuiSearchRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiList>(data);
-    if (auto target = listener)
-        target->onBanghuiSearchRes(record);
-}
-
-void BanghuiProcessor::handleBanghuiDetail(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiDetail>(data);
-    if (auto target = listener)
-        target->onBanghuiDetail(record);
-}
-
-void BanghuiProcessor::handleContribStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangContribStatus>(data);
-    if (auto target = listener)
-        target->onContribStatus(record);
-}
-
-void BanghuiProcessor::handleCaiquanStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangCaiquanStatus>(data);
-    if (auto target = listener)
-        target->onCaiquanStatus(record);
-}
-
-void BanghuiProcessor::handleStartCaiquanRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangRes>(data);
-    if (auto target = listener)
-        target->onStartCaiquanRes(record);
-}
-
-void BanghuiProcessor::handleCaiquanResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangCaiquanResult>(data);
-    if (auto target = listener)
-        target->onCaiquanResult(record);
-}
-
-void BanghuiProcessor::handleApplyList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BanghuiMemberList>(data);
-    if (auto target = listener)
-        target->onApplyList(record);
-}
-
-void BanghuiProcessor::handleBanghuiIdRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangRes>(data);
-    if (auto target = listener)
-        target->onBanghuiIdRes(record);
-}
-
-void BanghuiProcessor::handleQueryEvents(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangEvents>(data);
-    if (auto target = listener)
-        target->onBanghuiEvents(record);
-}
-
-void BanghuiProcessor::handleGainWarPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarPrize>(data);
-    if (auto target = listener)
-        target->onBanghuiWarPrize(record);
-}
-
-void BanghuiProcessor::handleWatchWarReplay(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FFFightReport>(data);
-    if (auto target = listener)
-        target->onBanghuiWarReplay(record);
-}
-
-void BanghuiProcessor::handleWarRankList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarRankList>(data);
-    if (auto target = listener)
-        target->onBanghuiWarRankList(record);
-}
-
-void BanghuiProcessor::handleWarPrizeStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarPrizeStatus>(data);
-    if (auto target = listener)
-        target->onBanghuiWarPrizeStatus(record);
-}
-
-void BanghuiProcessor::handleWarJoinStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarJoinStatus>(data);
-    if (auto target = listener)
-        target->onBanghuiWarJoinStatus(record);
-}
-
-void BanghuiProcessor::handleWarLingStatus(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarLingStatus>(data);
-    if (auto target = listener)
-        target->onBanghuiWarLingStatus(record);
-}
-
-void BanghuiProcessor::handleWarJoinerList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangWarMemberList>(data);
-    if (auto target = listener)
-        target->onBanghuiWarJoinerList(record);
-}
-
-void BanghuiProcessor::handlePrizeList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangPrizes>(data);
-    if (auto target = listener)
-        target->onBanghuiPrizeList(record);
-}
-
-void BanghuiProcessor::handleDistributeList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BangEvents>(data);
-    if (auto target = listener)
-        target->onBanghuiPrizeDistributeList(record);
 }
 
 }

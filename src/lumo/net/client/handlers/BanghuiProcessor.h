@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IBanghuiListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IBanghuiListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The guild module: the guild, its members, the duel, the stage challenge and the guild battle.
-class BanghuiProcessor : public AbstractProcessor {
+class BanghuiProcessor : public ModuleProcessor<listeners::IBanghuiListener> {
 public:
     static constexpr int32_t ACT_OPEN_BANGHUI = 1;
     static constexpr int32_t ACT_CREATE_BANGHUI = 2;
@@ -97,33 +100,6 @@ public:
     void requestBangPrizeList();
     void requestPrizeDistributeList();
 
-    void handleOpenBanghui(int32_t act, const runtime::Value& data);
-    void handleBanghuiList(int32_t act, const runtime::Value& data);
-    void handleMemberList(int32_t act, const runtime::Value& data);
-    void handleApplyRes(int32_t act, const runtime::Value& data);
-    void handleChangeNoticeRes(int32_t act, const runtime::Value& data);
-    void handleContribRes(int32_t act, const runtime::Value& data);
-    void handleChangeRankRes(int32_t act, const runtime::Value& data);
-    void handleBanghuiSearchRes(int32_t act, const runtime::Value& data);
-    void handleBanghuiDetail(int32_t act, const runtime::Value& data);
-    void handleContribStatus(int32_t act, const runtime::Value& data);
-    void handleCaiquanStatus(int32_t act, const runtime::Value& data);
-    void handleStartCaiquanRes(int32_t act, const runtime::Value& data);
-    void handleCaiquanResult(int32_t act, const runtime::Value& data);
-    void handleApplyList(int32_t act, const runtime::Value& data);
-    void handleBanghuiIdRes(int32_t act, const runtime::Value& data);
-    void handleQueryEvents(int32_t act, const runtime::Value& data);
-    void handleGainWarPrize(int32_t act, const runtime::Value& data);
-    void handleWatchWarReplay(int32_t act, const runtime::Value& data);
-    void handleWarRankList(int32_t act, const runtime::Value& data);
-    void handleWarPrizeStatus(int32_t act, const runtime::Value& data);
-    void handleWarJoinStatus(int32_t act, const runtime::Value& data);
-    void handleWarLingStatus(int32_t act, const runtime::Value& data);
-    void handleWarJoinerList(int32_t act, const runtime::Value& data);
-    void handlePrizeList(int32_t act, const runtime::Value& data);
-    void handleDistributeList(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IBanghuiListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/BattleProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IBattleListener.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/battle/BattleGateInfo.h"
 #include "lumo/net/data/battle/BattleNodeBuff.h"
@@ -24,20 +24,20 @@ using lumo::net::data::battle::BattleResult;
 using lumo::net::data::battle::BattleYestodayBuff;
 
 BattleProcessor::BattleProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_BATTLE)
+    : ModuleProcessor(ModuleCodes::MOD_BATTLE)
 {
 }
 
 void BattleProcessor::onInit()
 {
-    registerAction(ACT_OPEN_BATTLE, &BattleProcessor::handleOpenBattle);
-    registerAction(ACT_SHOW_GATE, &BattleProcessor::handleShowGate);
-    registerAction(ACT_FIGHT, &BattleProcessor::handleBattleFail);
-    registerAction(ACT_SELECT_YESTADAY_BUFF, &BattleProcessor::handleShowYestodayBuff);
-    registerAction(ACT_SELECT_NODE_BUFF, &BattleProcessor::handleShowNodeBuff);
-    registerAction(ACT_SHOW_PAIHANG, &BattleProcessor::handleShowPaiHang);
-    registerAction(ACT_SHOW_NODE_PRIZE, &BattleProcessor::handleShowNodePrize);
-    registerAction(ACT_PAIHANG_PRIZE, &BattleProcessor::handleShowPaihangPrize);
+    reply<BattleOpenInfo>(ACT_OPEN_BATTLE, &listeners::IBattleListener::onOpenResult);
+    reply<BattleGateInfo>(ACT_SHOW_GATE, &listeners::IBattleListener::onShowGate);
+    reply<BattleResult>(ACT_FIGHT, &listeners::IBattleListener::onBattleFail);
+    reply<BattleYestodayBuff>(ACT_SELECT_YESTADAY_BUFF, &listeners::IBattleListener::onShowYestodayBuff);
+    reply<BattleNodeBuff>(ACT_SELECT_NODE_BUFF, &listeners::IBattleListener::onShowNodeBuff);
+    reply<BattlePaiHang>(ACT_SHOW_PAIHANG, &listeners::IBattleListener::onPaiHang);
+    reply<BattleNodePrize>(ACT_SHOW_NODE_PRIZE, &listeners::IBattleListener::onShowNodePrize);
+    reply<BattlePaihangPrize>(ACT_PAIHANG_PRIZE, &listeners::IBattleListener::onShowPaihangPrize);
 }
 
 void BattleProcessor::requestOpen()
@@ -80,62 +80,6 @@ void BattleProcessor::requestGainNodePrize()
 void BattleProcessor::requestGainPaihangPrize()
 {
     sendFields(ACT_PAIHANG_PRIZE);
-}
-
-void BattleProcessor::handleOpenBattle(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleOpenInfo>(data);
-    if (auto target = listener)
-        target->onOpenResult(record);
-}
-
-void BattleProcessor::handleShowGate(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleGateInfo>(data);
-    if (auto target = listener)
-        target->onShowGate(record);
-}
-
-void BattleProcessor::handleBattleFail(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleResult>(data);
-    if (auto target = listener)
-        target->onBattleFail(record);
-}
-
-void BattleProcessor::handleShowYestodayBuff(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleYestodayBuff>(data);
-    if (auto target = listener)
-        target->onShowYestodayBuff(record);
-}
-
-void BattleProcessor::handleShowNodeBuff(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleNodeBuff>(data);
-    if (auto target = listener)
-        target->onShowNodeBuff(record);
-}
-
-void BattleProcessor::handleShowPaiHang(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattlePaiHang>(data);
-    if (auto target = listener)
-        target->onPaiHang(record);
-}
-
-void BattleProcessor::handleShowNodePrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattleNodePrize>(data);
-    if (auto target = listener)
-        target->onShowNodePrize(record);
-}
-
-void BattleProcessor::handleShowPaihangPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BattlePaihangPrize>(data);
-    if (auto target = listener)
-        target->onShowPaihangPrize(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IBattleListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IBattleListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The trial tower module: gates, bonuses, fights, rankings and prizes.
-class BattleProcessor : public AbstractProcessor {
+class BattleProcessor : public ModuleProcessor<listeners::IBattleListener> {
 public:
     static constexpr int32_t ACT_OPEN_BATTLE = 1;
     static constexpr int32_t ACT_SHOW_GATE = 2;
@@ -35,16 +38,6 @@ public:
     void requestGainNodePrize();
     void requestGainPaihangPrize();
 
-    void handleOpenBattle(int32_t act, const runtime::Value& data);
-    void handleShowGate(int32_t act, const runtime::Value& data);
-    void handleBattleFail(int32_t act, const runtime::Value& data);
-    void handleShowYestodayBuff(int32_t act, const runtime::Value& data);
-    void handleShowNodeBuff(int32_t act, const runtime::Value& data);
-    void handleShowPaiHang(int32_t act, const runtime::Value& data);
-    void handleShowNodePrize(int32_t act, const runtime::Value& data);
-    void handleShowPaihangPrize(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IBattleListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/CaiQuanProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ICaiQuanListener.h"
 #include "lumo/net/data/huodong/CaiQuanDoResult.h"
 #include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
 
@@ -11,14 +11,14 @@ using lumo::net::data::huodong::CaiQuanDoResult;
 using lumo::net::data::huodong::CaiQuanQueryReuslt;
 
 CaiQuanProcessor::CaiQuanProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_CAIQUAN)
+    : ModuleProcessor(ModuleCodes::MOD_CAIQUAN)
 {
 }
 
 void CaiQuanProcessor::onInit()
 {
-    registerAction(ACT_QUERY, &CaiQuanProcessor::handleQuery);
-    registerAction(ACT_DO, &CaiQuanProcessor::handleDo);
+    reply<CaiQuanQueryReuslt>(ACT_QUERY, &listeners::ICaiQuanListener::onQueryResult);
+    reply<CaiQuanDoResult>(ACT_DO, &listeners::ICaiQuanListener::onDoResult);
 }
 
 void CaiQuanProcessor::requestQueryItems()
@@ -29,20 +29,6 @@ void CaiQuanProcessor::requestQueryItems()
 void CaiQuanProcessor::requestCaiQuanAtIndex(int32_t itemPos, const std::string& uid)
 {
     sendFields(ACT_DO, {{"itemPos", itemPos}, {"uid", uid}});
-}
-
-void CaiQuanProcessor::handleQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CaiQuanQueryReuslt>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void CaiQuanProcessor::handleDo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CaiQuanDoResult>(data);
-    if (auto target = listener)
-        target->onDoResult(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ICaiQuanListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ICaiQuanListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The rock-paper-scissors stakes.
-class CaiQuanProcessor : public AbstractProcessor {
+class CaiQuanProcessor : public ModuleProcessor<listeners::ICaiQuanListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_DO = 2;
@@ -22,10 +25,6 @@ public:
     void requestQueryItems();
     void requestCaiQuanAtIndex(int32_t itemPos, const std::string& uid);
 
-    void handleQuery(int32_t act, const runtime::Value& data);
-    void handleDo(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ICaiQuanListener> listener;
 };
 
 }

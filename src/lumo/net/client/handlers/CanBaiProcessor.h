@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ICanBaiListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ICanBaiListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The daily ship care.
-class CanBaiProcessor : public AbstractProcessor {
+class CanBaiProcessor : public ModuleProcessor<listeners::ICanBaiListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_SIGN = 2;
@@ -22,10 +25,6 @@ public:
     void requestQuery();
     void requestSign();
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleSignResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ICanBaiListener> listener;
 };
 
 }

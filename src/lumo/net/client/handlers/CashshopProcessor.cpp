@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/CashshopProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ICashShopListener.h"
 #include "lumo/net/data/cashshop/BuyItemRes.h"
 #include "lumo/net/data/mystery/MysteryData.h"
 #include "lumo/net/data/cashshop/RecruitInfoRes.h"
@@ -15,18 +15,18 @@ using lumo::net::data::cashshop::RecruitInfoRes;
 using lumo::net::data::cashshop::RecruitRes;
 
 CashshopProcessor::CashshopProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_CASHSHOP)
+    : ModuleProcessor(ModuleCodes::MOD_CASHSHOP)
 {
 }
 
 void CashshopProcessor::onInit()
 {
-    registerAction(ACT_ROLE_RECRUIT, &CashshopProcessor::onRoleRecruit);
+    reply<RecruitRes>(ACT_ROLE_RECRUIT, &listeners::ICashShopListener::onRoleRecruit);
     registerAction(ACT_CASHSHOP_OPEN, &CashshopProcessor::onCashshopOpen);
-    registerAction(ACT_BUY_ITEM, &CashshopProcessor::onBuyItem);
-    registerAction(ACT_RECRUIT_COOLDOWN, &CashshopProcessor::onRecruitCooldown);
-    registerAction(ACT_OPEN_MYSTERY, &CashshopProcessor::onOpenMystery);
-    registerAction(UPDATE_MYSTERY, &CashshopProcessor::updateMystery);
+    reply<BuyItemRes>(ACT_BUY_ITEM, &listeners::ICashShopListener::onBuyItem);
+    reply<RecruitInfoRes>(ACT_RECRUIT_COOLDOWN, &listeners::ICashShopListener::onRecruitCooldown);
+    reply<MysteryData>(ACT_OPEN_MYSTERY, &listeners::ICashShopListener::onOpenMystery);
+    reply<MysteryData>(UPDATE_MYSTERY, &listeners::ICashShopListener::updateMystery);
 }
 
 void CashshopProcessor::requestRoleRecruit(int32_t type)
@@ -59,44 +59,9 @@ void CashshopProcessor::requestGainMystery(int32_t id)
     sendFields(ACT_GAIN_MYSTERY, {{"id", id}});
 }
 
-void CashshopProcessor::onRoleRecruit(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RecruitRes>(data);
-    if (auto target = listener)
-        target->onRoleRecruit(record);
-}
-
 void CashshopProcessor::onCashshopOpen(int32_t, const runtime::Value&)
 {
     // Accepted; nothing is taken from this reply.
-}
-
-void CashshopProcessor::onBuyItem(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BuyItemRes>(data);
-    if (auto target = listener)
-        target->onBuyItem(record);
-}
-
-void CashshopProcessor::onRecruitCooldown(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RecruitInfoRes>(data);
-    if (auto target = listener)
-        target->onRecruitCooldown(record);
-}
-
-void CashshopProcessor::onOpenMystery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MysteryData>(data);
-    if (auto target = listener)
-        target->onOpenMystery(record);
-}
-
-void CashshopProcessor::updateMystery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MysteryData>(data);
-    if (auto target = listener)
-        target->updateMystery(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ICashShopListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ICashShopListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The cash shop module: recruiting with its cooldowns, purchases and the secret shop.
-class CashshopProcessor : public AbstractProcessor {
+class CashshopProcessor : public ModuleProcessor<listeners::ICashShopListener> {
 public:
     static constexpr int32_t ACT_ROLE_RECRUIT = 1;
     static constexpr int32_t ACT_CASHSHOP_OPEN = 2;
@@ -32,14 +35,8 @@ public:
     void requestRefreshMystery();
     void requestGainMystery(int32_t id);
 
-    void onRoleRecruit(int32_t act, const runtime::Value& data);
     void onCashshopOpen(int32_t act, const runtime::Value& data);
-    void onBuyItem(int32_t act, const runtime::Value& data);
-    void onRecruitCooldown(int32_t act, const runtime::Value& data);
-    void onOpenMystery(int32_t act, const runtime::Value& data);
-    void updateMystery(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::ICashShopListener> listener;
 };
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IChengJiuListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IChengJiuListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The achievement module: the server's message that one title changed.
-class ChengJiuProcessor : public AbstractProcessor {
+class ChengJiuProcessor : public ModuleProcessor<listeners::IChengJiuListener> {
 public:
     static constexpr int32_t ACTION_QUERY = 1;
     static constexpr int32_t ACTION_UPDATE = 2;
@@ -19,10 +22,6 @@ public:
     std::string className() const override { return "lumo.net.client.handlers::ChengJiuProcessor"; }
     void onInit() override;
 
-
-    void handleOnUpdateOneResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IChengJiuListener> listener;
 };
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IChiJiListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IChiJiListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The two meal times of the day.
-class ChijiProcessor : public AbstractProcessor {
+class ChijiProcessor : public ModuleProcessor<listeners::IChiJiListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_EAT = 2;
@@ -22,10 +25,6 @@ public:
     void requestQuery();
     void requestEat();
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleEatResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IChiJiListener> listener;
 };
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ICollectListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ICollectListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The collection module: the collected crew members, skills and equipment.
-class CollectProcessor : public AbstractProcessor {
+class CollectProcessor : public ModuleProcessor<listeners::ICollectListener> {
 public:
     static constexpr int32_t ACT_ROLE = 1;
     static constexpr int32_t ACT_SKILL = 2;
@@ -24,11 +27,6 @@ public:
     void requestSkill();
     void requestEquip();
 
-    void handleRole(int32_t act, const runtime::Value& data);
-    void handleSkill(int32_t act, const runtime::Value& data);
-    void handleEquip(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ICollectListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ICzHuodongListener.h"
 #include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
 #include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
 #include "lumo/net/data/huodong/ConsumeRankList.h"
@@ -23,23 +23,23 @@ using lumo::net::data::huodong::MonthCardHuodongGainRes;
 using lumo::net::data::huodong::MonthCardHuodongQueryRes;
 
 CzHuodongProcessor::CzHuodongProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_CZHUODONG)
+    : ModuleProcessor(ModuleCodes::MOD_CZHUODONG)
 {
 }
 
 void CzHuodongProcessor::onInit()
 {
-    registerAction(ACT_QUERY, &CzHuodongProcessor::handleQueryResult);
-    registerAction(ACT_GAIN, &CzHuodongProcessor::handleGainResult);
-    registerAction(ACT_QUERY_CONSUME_HUODONG, &CzHuodongProcessor::handleQueryConsumeHuodong);
-    registerAction(ACT_GAIN_CONSUME_AMOUNT_PRIZE, &CzHuodongProcessor::handleGainConsumeAmountPrize);
-    registerAction(ACT_QUERY_CONSUME_RANK_LIST, &CzHuodongProcessor::handleQueryConsumeRankList);
-    registerAction(ACT_GAIN_CONSUME_RANK_PRIZE, &CzHuodongProcessor::handleGainConsumeRankPrize);
-    registerAction(ACT_QUERY_MONTH_CARD_HUODONG, &CzHuodongProcessor::handleQueryMonthCardHuodong);
-    registerAction(ACT_QUERY_MONTH_CARD_BUY, &CzHuodongProcessor::handleQueryMonthCardHuodong);
-    registerAction(ACT_GAIN_MONTH_CARD_PRIZE, &CzHuodongProcessor::handleGainMonthCardPrize);
-    registerAction(ACT_INV_PRIZE_QUERY, &CzHuodongProcessor::handleQueryInvPrize);
-    registerAction(ACT_INV_PRIZE_GAIN, &CzHuodongProcessor::handleGainInvPrize);
+    reply<CzHuodongQueryRes>(ACT_QUERY, &listeners::ICzHuodongListener::onQueryResult);
+    reply<CzHuodongGainRes>(ACT_GAIN, &listeners::ICzHuodongListener::onGainResult);
+    reply<ConsumeHuodongQueryRes>(ACT_QUERY_CONSUME_HUODONG, &listeners::ICzHuodongListener::onQueryConsumeHuodongRes);
+    reply<ConsumeHuodongGainRes>(ACT_GAIN_CONSUME_AMOUNT_PRIZE, &listeners::ICzHuodongListener::onGainGainConsumeAmountPrizeRes);
+    reply<ConsumeRankList>(ACT_QUERY_CONSUME_RANK_LIST, &listeners::ICzHuodongListener::onQueryConsumeRankListRes);
+    reply<ConsumeHuodongGainRes>(ACT_GAIN_CONSUME_RANK_PRIZE, &listeners::ICzHuodongListener::onGainConsumeRankPrizeRes);
+    reply<MonthCardHuodongQueryRes>(ACT_QUERY_MONTH_CARD_HUODONG, &listeners::ICzHuodongListener::onQueryMonthCardHuodongRes);
+    reply<MonthCardHuodongQueryRes>(ACT_QUERY_MONTH_CARD_BUY, &listeners::ICzHuodongListener::onQueryMonthCardHuodongRes);
+    reply<MonthCardHuodongGainRes>(ACT_GAIN_MONTH_CARD_PRIZE, &listeners::ICzHuodongListener::onGainGainMonthCardPrizeRes);
+    reply<InvPrizeQueryRes>(ACT_INV_PRIZE_QUERY, &listeners::ICzHuodongListener::onQueryInvPrize);
+    reply<ConsumeHuodongGainRes>(ACT_INV_PRIZE_GAIN, &listeners::ICzHuodongListener::onGainInvPrize);
 }
 
 void CzHuodongProcessor::requestOpenCZHDWindow(bool isQueryResource)
@@ -90,76 +90,6 @@ void CzHuodongProcessor::requestGainInvPrize(int32_t index)
 void CzHuodongProcessor::requestSetInvId(const std::string& invid)
 {
     sendFields(ACT_INV_SET_INVID, {{"invid", invid}});
-}
-
-void CzHuodongProcessor::handleQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CzHuodongQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void CzHuodongProcessor::handleGainResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CzHuodongGainRes>(data);
-    if (auto target = listener)
-        target->onGainResult(record);
-}
-
-void CzHuodongProcessor::handleQueryConsumeHuodong(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ConsumeHuodongQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryConsumeHuodongRes(record);
-}
-
-void CzHuodongProcessor::handleGainConsumeAmountPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ConsumeHuodongGainRes>(data);
-    if (auto target = listener)
-        target->onGainGainConsumeAmountPrizeRes(record);
-}
-
-void CzHuodongProcessor::handleQueryConsumeRankList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ConsumeRankList>(data);
-    if (auto target = listener)
-        target->onQueryConsumeRankListRes(record);
-}
-
-void CzHuodongProcessor::handleGainConsumeRankPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ConsumeHuodongGainRes>(data);
-    if (auto target = listener)
-        target->onGainConsumeRankPrizeRes(record);
-}
-
-void CzHuodongProcessor::handleQueryMonthCardHuodong(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MonthCardHuodongQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryMonthCardHuodongRes(record);
-}
-
-void CzHuodongProcessor::handleGainMonthCardPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MonthCardHuodongGainRes>(data);
-    if (auto target = listener)
-        target->onGainGainMonthCardPrizeRes(record);
-}
-
-void CzHuodongProcessor::handleQueryInvPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<InvPrizeQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryInvPrize(record);
-}
-
-void CzHuodongProcessor::handleGainInvPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ConsumeHuodongGainRes>(data);
-    if (auto target = listener)
-        target->onGainInvPrize(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ICzHuodongListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ICzHuodongListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The recharge activity module: recharge and spending rebates, the spending ranking, month cards and invitation prizes.
-class CzHuodongProcessor : public AbstractProcessor {
+class CzHuodongProcessor : public ModuleProcessor<listeners::ICzHuodongListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_GAIN = 2;
@@ -40,18 +43,6 @@ public:
     void requestGainInvPrize(int32_t index);
     void requestSetInvId(const std::string& invid);
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleGainResult(int32_t act, const runtime::Value& data);
-    void handleQueryConsumeHuodong(int32_t act, const runtime::Value& data);
-    void handleGainConsumeAmountPrize(int32_t act, const runtime::Value& data);
-    void handleQueryConsumeRankList(int32_t act, const runtime::Value& data);
-    void handleGainConsumeRankPrize(int32_t act, const runtime::Value& data);
-    void handleQueryMonthCardHuodong(int32_t act, const runtime::Value& data);
-    void handleGainMonthCardPrize(int32_t act, const runtime::Value& data);
-    void handleQueryInvPrize(int32_t act, const runtime::Value& data);
-    void handleGainInvPrize(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ICzHuodongListener> listener;
 };
 
 }

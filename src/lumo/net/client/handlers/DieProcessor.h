@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IDieListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IDieListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The dice-board treasure hunt.
-class DieProcessor : public AbstractProcessor {
+class DieProcessor : public ModuleProcessor<listeners::IDieListener> {
 public:
     static constexpr int32_t ACT_OPEN = 1;
     static constexpr int32_t ACT_QUERY = 2;
@@ -26,12 +29,6 @@ public:
     void requestDie(int32_t count);
     void requestQueryGain();
 
-    void handleOpenResult(int32_t act, const runtime::Value& data);
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleDieResult(int32_t act, const runtime::Value& data);
-    void handleGainResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IDieListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/EquipProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IEquipListener.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/EquipData.h"
@@ -24,26 +24,26 @@ using lumo::net::data::player::SoulData;
 using lumo::net::data::player::StoneBagData;
 
 EquipProcessor::EquipProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_EQUIP)
+    : ModuleProcessor(ModuleCodes::MOD_EQUIP)
 {
 }
 
 void EquipProcessor::onInit()
 {
-    registerAction(ACTION_OPEN, &EquipProcessor::handleOpen);
-    registerAction(ACTION_STRENGTH, &EquipProcessor::handleStrength);
-    registerAction(ACTION_UPDATE, &EquipProcessor::handleUpdateEquipInfo);
-    registerAction(ACTION_SELL, &EquipProcessor::handleSellEquip);
-    registerAction(ACTION_OPEN_FRAGMENT_BAG, &EquipProcessor::handleOpenFragmentBag);
-    registerAction(ACTION_UPDATE_FRAGMENT, &EquipProcessor::handleUpdateFragmentInfo);
-    registerAction(ACTION_JINGLIAN, &EquipProcessor::handleJingLianReslut);
-    registerAction(ACTION_OPEN_STONE_BAG, &EquipProcessor::handleOpenStoneBag);
-    registerAction(ACTION_MERGE_STONE, &EquipProcessor::handleMergeStoneRes);
-    registerAction(ACTION_INLAY_STONE, &EquipProcessor::handleInlayStoneRes);
-    registerAction(ACTION_UNLAY_STONE, &EquipProcessor::handleUnlayStoneRes);
-    registerAction(ACTION_SMELT_EQUIP, &EquipProcessor::handleSmeltEquip);
-    registerAction(ACTION_RECART, &EquipProcessor::handleRecartRes);
-    registerAction(ACTION_MERGE, &EquipProcessor::onShowMerge);
+    reply<EquipBagData>(ACTION_OPEN, &listeners::IEquipListener::onOpenBag);
+    reply<EquipData>(ACTION_STRENGTH, &listeners::IEquipListener::onStrengthResult);
+    reply<EquipData>(ACTION_UPDATE, &listeners::IEquipListener::onUpdateEquipInfo);
+    reply<EquipSellRes>(ACTION_SELL, &listeners::IEquipListener::onSellEquip);
+    reply<FragmentBagData>(ACTION_OPEN_FRAGMENT_BAG, &listeners::IEquipListener::onOpenFragmentBag);
+    reply<SoulData>(ACTION_UPDATE_FRAGMENT, &listeners::IEquipListener::onUpdateFragmentInfo);
+    reply(ACTION_JINGLIAN, &listeners::IEquipListener::onReslutJingLIian);
+    reply<StoneBagData>(ACTION_OPEN_STONE_BAG, &listeners::IEquipListener::onOpenStoneBag);
+    reply<MergeStoneRes>(ACTION_MERGE_STONE, &listeners::IEquipListener::onMergeStoneRes);
+    reply<EquipData>(ACTION_INLAY_STONE, &listeners::IEquipListener::onInlayStoneRes);
+    reply<EquipData>(ACTION_UNLAY_STONE, &listeners::IEquipListener::onUnlayStoneRes);
+    reply<EquipSmeltRes>(ACTION_SMELT_EQUIP, &listeners::IEquipListener::onSmeltEquip);
+    reply(ACTION_RECART, &listeners::IEquipListener::onReslutRecart);
+    reply(ACTION_MERGE, &listeners::IEquipListener::onShowMerge, "ret");
 }
 
 void EquipProcessor::requestOpenBag()
@@ -105,103 +105,6 @@ void EquipProcessor::requestSmeltEquip(const runtime::Value& equips)
 void EquipProcessor::requestRecast(int32_t teamMember, int32_t memberPos, const std::string& uid, int32_t type)
 {
     sendFields(ACTION_RECART, {{"teamMember", teamMember}, {"memberPos", memberPos}, {"uid", uid}, {"type", type}});
-}
-
-void EquipProcessor::handleOpen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipBagData>(data);
-    if (auto target = listener)
-        target->onOpenBag(record);
-}
-
-void EquipProcessor::handleStrength(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipData>(data);
-    if (auto target = listener)
-        target->onStrengthResult(record);
-}
-
-void EquipProcessor::handleUpdateEquipInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipData>(data);
-    if (auto target = listener)
-        target->onUpdateEquipInfo(record);
-}
-
-void EquipProcessor::handleSellEquip(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipSellRes>(data);
-    if (auto target = listener)
-        target->onSellEquip(record);
-}
-
-void EquipProcessor::handleOpenFragmentBag(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FragmentBagData>(data);
-    if (auto target = listener)
-        target->onOpenFragmentBag(record);
-}
-
-void EquipProcessor::handleUpdateFragmentInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SoulData>(data);
-    if (auto target = listener)
-        target->onUpdateFragmentInfo(record);
-}
-
-void EquipProcessor::handleJingLianReslut(int32_t, const runtime::Value& data)
-{
-    if (auto target = listener)
-        target->onReslutJingLIian(data);
-}
-
-void EquipProcessor::handleOpenStoneBag(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<StoneBagData>(data);
-    if (auto target = listener)
-        target->onOpenStoneBag(record);
-}
-
-void EquipProcessor::handleMergeStoneRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MergeStoneRes>(data);
-    if (auto target = listener)
-        target->onMergeStoneRes(record);
-}
-
-void EquipProcessor::handleInlayStoneRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipData>(data);
-    if (auto target = listener)
-        target->onInlayStoneRes(record);
-}
-
-void EquipProcessor::handleUnlayStoneRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipData>(data);
-    if (auto target = listener)
-        target->onUnlayStoneRes(record);
-}
-
-void EquipProcessor::handleSmeltEquip(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<EquipSmeltRes>(data);
-    if (auto target = listener)
-        target->onSmeltEquip(record);
-}
-
-void EquipProcessor::handleRecartRes(int32_t, const runtime::Value& data)
-{
-    if (auto target = listener)
-        target->onReslutRecart(data);
-}
-
-void EquipProcessor::onShowMerge(int32_t act, const runtime::Value& data)
-{
-    if (!hasReplyData(data, moduleId(), act))
-        return;
-    if (auto target = listener)
-        target->onShowMerge(data["ret"].toInt32());
 }
 
 }

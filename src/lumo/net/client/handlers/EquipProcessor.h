@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IEquipListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IEquipListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The equipment module: the bag, strengthening, selling, refining, forging, smelting, fragments and gems.
-class EquipProcessor : public AbstractProcessor {
+class EquipProcessor : public ModuleProcessor<listeners::IEquipListener> {
 public:
     static constexpr int32_t ACTION_OPEN = 1;
     static constexpr int32_t ACTION_STRENGTH = 2;
@@ -44,22 +47,6 @@ public:
     void requestSmeltEquip(const runtime::Value& equips);
     void requestRecast(int32_t teamMember, int32_t memberPos, const std::string& uid, int32_t type);
 
-    void handleOpen(int32_t act, const runtime::Value& data);
-    void handleStrength(int32_t act, const runtime::Value& data);
-    void handleUpdateEquipInfo(int32_t act, const runtime::Value& data);
-    void handleSellEquip(int32_t act, const runtime::Value& data);
-    void handleOpenFragmentBag(int32_t act, const runtime::Value& data);
-    void handleUpdateFragmentInfo(int32_t act, const runtime::Value& data);
-    void handleJingLianReslut(int32_t act, const runtime::Value& data);
-    void handleOpenStoneBag(int32_t act, const runtime::Value& data);
-    void handleMergeStoneRes(int32_t act, const runtime::Value& data);
-    void handleInlayStoneRes(int32_t act, const runtime::Value& data);
-    void handleUnlayStoneRes(int32_t act, const runtime::Value& data);
-    void handleSmeltEquip(int32_t act, const runtime::Value& data);
-    void handleRecartRes(int32_t act, const runtime::Value& data);
-    void onShowMerge(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IEquipListener> listener;
 };
 
 }

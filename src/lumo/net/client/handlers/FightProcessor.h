@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IFightListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IFightListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The fight module: the reports of every live fight arrive here.
-class FightProcessor : public AbstractProcessor {
+class FightProcessor : public ModuleProcessor<listeners::IFightListener> {
 public:
     static constexpr int32_t ACT_FIGHT_RESULT = 0;
 
@@ -18,10 +21,6 @@ public:
     std::string className() const override { return "lumo.net.client.handlers::FightProcessor"; }
     void onInit() override;
 
-
-    void handleFight(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IFightListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/FriendProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IFriendListener.h"
 #include "lumo/net/data/player/FriendInfo.h"
 #include "lumo/net/data/player/FriendInfoRes.h"
 #include "lumo/net/data/player/FriendRemoveInfo.h"
@@ -13,24 +13,24 @@ using lumo::net::data::player::FriendInfoRes;
 using lumo::net::data::player::FriendRemoveInfo;
 
 FriendProcessor::FriendProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_SNS)
+    : ModuleProcessor(ModuleCodes::MOD_SNS)
 {
 }
 
 void FriendProcessor::onInit()
 {
-    registerAction(ACT_QUERY_FRIEND, &FriendProcessor::handleQueryFriend);
-    registerAction(ACT_QUERY_ENEMY, &FriendProcessor::handleQueryEnemy);
-    registerAction(ACT_QUERY_FOLLOW, &FriendProcessor::handleQueryFollow);
-    registerAction(ACT_SEARCH_FRIEND, &FriendProcessor::handleSearchFriend);
-    registerAction(ACT_ADD_FRIEND_REQUEST, &FriendProcessor::handleAddFriendRequest);
-    registerAction(ACT_FOLLOW_PLAYER, &FriendProcessor::handleFollowPlayer);
-    registerAction(ACT_ADD_FRIEND_CONFIRM, &FriendProcessor::handleAddFriendConfirm);
-    registerAction(ACT_ADD_FRIEND_REJECT, &FriendProcessor::handleAddFriendReject);
-    registerAction(ACT_QUERY_FRIEND_REQUEST, &FriendProcessor::handleQueryFriendRequest);
-    registerAction(ACT_REMOVE_FRIEND, &FriendProcessor::handleRemoveFriend);
-    registerAction(ACT_REMOVE_ENEMY, &FriendProcessor::handleRemoveEnemy);
-    registerAction(ACT_REMOVE_FOLLOW, &FriendProcessor::handleRemoveFollow);
+    reply<FriendInfoRes>(ACT_QUERY_FRIEND, &listeners::IFriendListener::onQueryFriend);
+    reply<FriendInfoRes>(ACT_QUERY_ENEMY, &listeners::IFriendListener::onQueryEnemy);
+    reply<FriendInfoRes>(ACT_QUERY_FOLLOW, &listeners::IFriendListener::onQueryFollow);
+    reply<FriendInfoRes>(ACT_SEARCH_FRIEND, &listeners::IFriendListener::onSearchFriend);
+    reply<FriendInfo>(ACT_ADD_FRIEND_REQUEST, &listeners::IFriendListener::onAddFriendRequest);
+    reply<FriendInfo>(ACT_FOLLOW_PLAYER, &listeners::IFriendListener::onFollowPlayer);
+    reply<FriendInfo>(ACT_ADD_FRIEND_CONFIRM, &listeners::IFriendListener::onAddFriendConfirm);
+    reply<FriendInfo>(ACT_ADD_FRIEND_REJECT, &listeners::IFriendListener::onAddFriendReject);
+    reply<FriendInfoRes>(ACT_QUERY_FRIEND_REQUEST, &listeners::IFriendListener::onQueryFriendRequest);
+    reply<FriendRemoveInfo>(ACT_REMOVE_FRIEND, &listeners::IFriendListener::onRemoveFriend);
+    reply<FriendRemoveInfo>(ACT_REMOVE_ENEMY, &listeners::IFriendListener::onRemoveEnemy);
+    reply<FriendRemoveInfo>(ACT_REMOVE_FOLLOW, &listeners::IFriendListener::onRemoveFollow);
 }
 
 void FriendProcessor::requestQueryFriend()
@@ -91,90 +91,6 @@ void FriendProcessor::requestRemoveEnemy(int32_t sid, int32_t pid)
 void FriendProcessor::requestRemoveFollow(int32_t sid, int32_t pid)
 {
     sendFields(ACT_REMOVE_FOLLOW, {{"sid", sid}, {"pid", pid}});
-}
-
-void FriendProcessor::handleQueryFriend(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfoRes>(data);
-    if (auto target = listener)
-        target->onQueryFriend(record);
-}
-
-void FriendProcessor::handleQueryEnemy(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfoRes>(data);
-    if (auto target = listener)
-        target->onQueryEnemy(record);
-}
-
-void FriendProcessor::handleQueryFollow(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfoRes>(data);
-    if (auto target = listener)
-        target->onQueryFollow(record);
-}
-
-void FriendProcessor::handleSearchFriend(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfoRes>(data);
-    if (auto target = listener)
-        target->onSearchFriend(record);
-}
-
-void FriendProcessor::handleAddFriendRequest(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfo>(data);
-    if (auto target = listener)
-        target->onAddFriendRequest(record);
-}
-
-void FriendProcessor::handleFollowPlayer(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfo>(data);
-    if (auto target = listener)
-        target->onFollowPlayer(record);
-}
-
-void FriendProcessor::handleAddFriendConfirm(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfo>(data);
-    if (auto target = listener)
-        target->onAddFriendConfirm(record);
-}
-
-void FriendProcessor::handleAddFriendReject(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfo>(data);
-    if (auto target = listener)
-        target->onAddFriendReject(record);
-}
-
-void FriendProcessor::handleQueryFriendRequest(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendInfoRes>(data);
-    if (auto target = listener)
-        target->onQueryFriendRequest(record);
-}
-
-void FriendProcessor::handleRemoveFriend(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendRemoveInfo>(data);
-    if (auto target = listener)
-        target->onRemoveFriend(record);
-}
-
-void FriendProcessor::handleRemoveEnemy(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendRemoveInfo>(data);
-    if (auto target = listener)
-        target->onRemoveEnemy(record);
-}
-
-void FriendProcessor::handleRemoveFollow(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FriendRemoveInfo>(data);
-    if (auto target = listener)
-        target->onRemoveFollow(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IFriendListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IFriendListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The friends module: friends, enemies and follows, searching and the friend-request handshake.
-class FriendProcessor : public AbstractProcessor {
+class FriendProcessor : public ModuleProcessor<listeners::IFriendListener> {
 public:
     static constexpr int32_t ACT_QUERY_FRIEND = 1;
     static constexpr int32_t ACT_QUERY_ENEMY = 2;
@@ -42,20 +45,6 @@ public:
     void requestRemoveEnemy(int32_t sid, int32_t pid);
     void requestRemoveFollow(int32_t sid, int32_t pid);
 
-    void handleQueryFriend(int32_t act, const runtime::Value& data);
-    void handleQueryEnemy(int32_t act, const runtime::Value& data);
-    void handleQueryFollow(int32_t act, const runtime::Value& data);
-    void handleSearchFriend(int32_t act, const runtime::Value& data);
-    void handleAddFriendRequest(int32_t act, const runtime::Value& data);
-    void handleFollowPlayer(int32_t act, const runtime::Value& data);
-    void handleAddFriendConfirm(int32_t act, const runtime::Value& data);
-    void handleAddFriendReject(int32_t act, const runtime::Value& data);
-    void handleQueryFriendRequest(int32_t act, const runtime::Value& data);
-    void handleRemoveFriend(int32_t act, const runtime::Value& data);
-    void handleRemoveEnemy(int32_t act, const runtime::Value& data);
-    void handleRemoveFollow(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IFriendListener> listener;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "lumo/net/client/handlers/FudiProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/IContinuousLoginListener.h"
+#include "lumo/net/client/listeners/IFudiListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/huodong/ContinuousLoginPrizeResult.h"
@@ -18,17 +20,24 @@ using lumo::net::data::huodong::FudiGainResult;
 using lumo::net::data::huodong::FudiQueryResult;
 
 FudiProcessor::FudiProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_FUDI)
+    : ModuleProcessor(ModuleCodes::MOD_FUDI)
 {
 }
 
 void FudiProcessor::onInit()
 {
-    registerAction(ACT_QUERY, &FudiProcessor::handleQueryResult);
-    registerAction(ACT_GAIN, &FudiProcessor::handleGainResult);
+    reply<FudiQueryResult>(ACT_QUERY, &listeners::IFudiListener::onQueryResult);
+    reply<FudiGainResult>(ACT_GAIN, &listeners::IFudiListener::onGainResult);
     registerAction(LANDING_ACT_QUERY, &FudiProcessor::handleQueryResultForLogin);
     registerAction(LANDING_ACT_GAIN, &FudiProcessor::handleGainResultForLogin);
-    registerAction(FIRSTPAGE_ACT_QUERY, &FudiProcessor::handleFirstPageLoginResult);
+    reply<ContinuousLoginState>(FIRSTPAGE_ACT_QUERY, &listeners::IContinuousLoginListener::onFirstPageQueryResult);
+}
+
+std::shared_ptr<void> FudiProcessor::findListener(const void* key) const
+{
+    if (key == listenerKey<listeners::IContinuousLoginListener>())
+        return loginListener.lock();
+    return ModuleProcessor::findListener(key);
 }
 
 void FudiProcessor::requestQuery(bool isRequestFudis)
@@ -51,20 +60,6 @@ void FudiProcessor::requestGainForContinuousLogin(const std::string& huoDongId, 
     sendFields(LANDING_ACT_GAIN, {{"huoDongId", huoDongId}, {"pos", pos}});
 }
 
-void FudiProcessor::handleQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FudiQueryResult>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void FudiProcessor::handleGainResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FudiGainResult>(data);
-    if (auto target = listener)
-        target->onGainResult(record);
-}
-
 void FudiProcessor::handleQueryResultForLogin(int32_t act, const runtime::Value& data)
 {
     if (!hasReplyData(data, moduleId(), act))
@@ -85,7 +80,7 @@ void FudiProcessor::handleQueryResultForLogin(int32_t act, const runtime::Value&
                 add(key, value);
         }
     }
-    if (auto target = loginListener)
+    if (auto target = loginListener.lock())
         target->onQueryResult(list);
 }
 
@@ -112,15 +107,8 @@ void FudiProcessor::handleGainResultForLogin(int32_t act, const runtime::Value& 
                 add(value);
         }
     }
-    if (auto target = loginListener)
+    if (auto target = loginListener.lock())
         target->onGainResult(list);
-}
-
-void FudiProcessor::handleFirstPageLoginResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ContinuousLoginState>(data);
-    if (auto target = loginListener)
-        target->onFirstPageQueryResult(record);
 }
 
 }

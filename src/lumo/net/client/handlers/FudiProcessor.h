@@ -3,14 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IFudiListener.h"
-#include "lumo/net/client/listeners/IContinuousLoginListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IFudiListener;
+class IContinuousLoginListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The archaeology dig and the continuous-login rewards, which share one server module.
-class FudiProcessor : public AbstractProcessor {
+class FudiProcessor : public ModuleProcessor<listeners::IFudiListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_GAIN = 2;
@@ -28,14 +31,13 @@ public:
     void requestQueryForContinuousLogin();
     void requestGainForContinuousLogin(const std::string& huoDongId, int32_t pos);
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleGainResult(int32_t act, const runtime::Value& data);
     void handleQueryResultForLogin(int32_t act, const runtime::Value& data);
     void handleGainResultForLogin(int32_t act, const runtime::Value& data);
-    void handleFirstPageLoginResult(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IFudiListener> listener;
-    std::shared_ptr<listeners::IContinuousLoginListener> loginListener;
+    std::weak_ptr<listeners::IContinuousLoginListener> loginListener;
+
+protected:
+    std::shared_ptr<void> findListener(const void* key) const override;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "lumo/net/client/handlers/ItemProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/IItemListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/net/client/UiHooks.h"
@@ -21,17 +22,17 @@ using lumo::net::data::player::LibaoData;
 using lumo::net::data::player::SkillData;
 
 ItemProcessor::ItemProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ITEM)
+    : ModuleProcessor(ModuleCodes::MOD_ITEM)
 {
 }
 
 void ItemProcessor::onInit()
 {
-    registerAction(ACTION_OPEN, &ItemProcessor::handleOpen);
+    reply<ItemBagData>(ACTION_OPEN, &listeners::IItemListener::onOpenBag);
     registerAction(ACTION_UPDATE, &ItemProcessor::handleUpdate);
-    registerAction(ACTION_OPEN_LIBAO, &ItemProcessor::handleOpenLibao);
-    registerAction(ACTION_OPEN_BOXES, &ItemProcessor::handleOpenBoxes);
-    registerAction(ACTION_USE_EXPCARD, &ItemProcessor::handleUseExpCardRes);
+    reply<LibaoData>(ACTION_OPEN_LIBAO, &listeners::IItemListener::onOpenLibao);
+    reply<LibaoData>(ACTION_OPEN_BOXES, &listeners::IItemListener::onOpenBoxes);
+    reply<ExpCardUseRes>(ACTION_USE_EXPCARD, &listeners::IItemListener::onUseExpCardRes);
 }
 
 void ItemProcessor::requestOpenBag()
@@ -54,13 +55,6 @@ void ItemProcessor::requestUseExpCard(int32_t itemid, int32_t roleid, int32_t nu
     sendFields(ACTION_USE_EXPCARD, {{"itemid", itemid}, {"roleid", roleid}, {"num", num}});
 }
 
-void ItemProcessor::handleOpen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ItemBagData>(data);
-    if (auto target = listener)
-        target->onOpenBag(record);
-}
-
 void ItemProcessor::handleUpdate(int32_t act, const runtime::Value& data)
 {
     if (!hasReplyData(data, moduleId(), act))
@@ -74,29 +68,8 @@ void ItemProcessor::handleUpdate(int32_t act, const runtime::Value& data)
     else
         record = runtime::make<ItemData>();
     record->fromObject(data);
-    if (auto target = listener)
+    if (auto target = listener.lock())
         target->onItemUpdate(record);
-}
-
-void ItemProcessor::handleOpenLibao(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LibaoData>(data);
-    if (auto target = listener)
-        target->onOpenLibao(record);
-}
-
-void ItemProcessor::handleOpenBoxes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LibaoData>(data);
-    if (auto target = listener)
-        target->onOpenBoxes(record);
-}
-
-void ItemProcessor::handleUseExpCardRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ExpCardUseRes>(data);
-    if (auto target = listener)
-        target->onUseExpCardRes(record);
 }
 
 }

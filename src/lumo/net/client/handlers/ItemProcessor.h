@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IItemListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IItemListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The item module: the item bag, using items, gift packs, boxes and experience cards.
-class ItemProcessor : public AbstractProcessor {
+class ItemProcessor : public ModuleProcessor<listeners::IItemListener> {
 public:
     static constexpr int32_t ACTION_OPEN = 1;
     static constexpr int32_t ACTION_USE = 2;
@@ -28,13 +31,8 @@ public:
     void requestOpenBoxes(int32_t itemid, int32_t count);
     void requestUseExpCard(int32_t itemid, int32_t roleid, int32_t num);
 
-    void handleOpen(int32_t act, const runtime::Value& data);
     void handleUpdate(int32_t act, const runtime::Value& data);
-    void handleOpenLibao(int32_t act, const runtime::Value& data);
-    void handleOpenBoxes(int32_t act, const runtime::Value& data);
-    void handleUseExpCardRes(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IItemListener> listener;
 };
 
 }

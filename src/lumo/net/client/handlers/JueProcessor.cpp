@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/JueProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IJueListener.h"
 #include "lumo/net/data/player/JueData.h"
 #include "lumo/net/data/player/JueListData.h"
 
@@ -11,14 +11,14 @@ using lumo::net::data::player::JueData;
 using lumo::net::data::player::JueListData;
 
 JueProcessor::JueProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_JUE)
+    : ModuleProcessor(ModuleCodes::MOD_JUE)
 {
 }
 
 void JueProcessor::onInit()
 {
-    registerAction(ACT_QUERY_JUE_INFO, &JueProcessor::handleQueryJueInfo);
-    registerAction(ACT_UPGRADE_JUE, &JueProcessor::handleUpgradeJue);
+    reply<JueListData>(ACT_QUERY_JUE_INFO, &listeners::IJueListener::onJueInfoList);
+    reply<JueData>(ACT_UPGRADE_JUE, &listeners::IJueListener::onUpgradeJue);
 }
 
 void JueProcessor::requestQueryJueInfo()
@@ -29,20 +29,6 @@ void JueProcessor::requestQueryJueInfo()
 void JueProcessor::requestUpgradeJue(const std::string& jue, const runtime::Value& roles)
 {
     sendFields(ACT_UPGRADE_JUE, {{"jue", jue}, {"roles", roles}});
-}
-
-void JueProcessor::handleQueryJueInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<JueListData>(data);
-    if (auto target = listener)
-        target->onJueInfoList(record);
-}
-
-void JueProcessor::handleUpgradeJue(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<JueData>(data);
-    if (auto target = listener)
-        target->onUpgradeJue(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IJueListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IJueListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The aura module: the crew's auras and feeding one.
-class JueProcessor : public AbstractProcessor {
+class JueProcessor : public ModuleProcessor<listeners::IJueListener> {
 public:
     static constexpr int32_t ACT_QUERY_JUE_INFO = 1;
     static constexpr int32_t ACT_UPGRADE_JUE = 2;
@@ -22,10 +25,6 @@ public:
     void requestQueryJueInfo();
     void requestUpgradeJue(const std::string& jue, const runtime::Value& roles);
 
-    void handleQueryJueInfo(int32_t act, const runtime::Value& data);
-    void handleUpgradeJue(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IJueListener> listener;
 };
 
 }

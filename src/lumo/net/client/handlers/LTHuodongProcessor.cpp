@@ -1,6 +1,7 @@
 #include "lumo/net/client/handlers/LTHuodongProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/ILTHuodongListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
 #include "lumo/net/data/huodong/lt/LTHuodongRes.h"
@@ -11,15 +12,15 @@ using lumo::net::data::huodong::lt::LTHuodongGainRes;
 using lumo::net::data::huodong::lt::LTHuodongRes;
 
 LTHuodongProcessor::LTHuodongProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_LTHUODONG)
+    : ModuleProcessor(ModuleCodes::MOD_LTHUODONG)
 {
 }
 
 void LTHuodongProcessor::onInit()
 {
-    registerAction(ACT_LT_QUERY, &LTHuodongProcessor::handleLTQuery);
-    registerAction(ACT_LT_UPDATE, &LTHuodongProcessor::handleLTUpdate);
-    registerAction(ACT_LT_GAIN, &LTHuodongProcessor::handleLTGain);
+    reply<LTHuodongRes>(ACT_LT_QUERY, &listeners::ILTHuodongListener::onLTQuery);
+    reply<LTHuodongRes>(ACT_LT_UPDATE, &listeners::ILTHuodongListener::onLTUpdate);
+    reply<LTHuodongGainRes>(ACT_LT_GAIN, &listeners::ILTHuodongListener::handleLTGain);
     registerAction(ACT_LT_GAINNUM, &LTHuodongProcessor::handleLTGainNum);
 }
 
@@ -38,32 +39,11 @@ void LTHuodongProcessor::requestLTGainNum()
     sendFields(ACT_LT_GAINNUM);
 }
 
-void LTHuodongProcessor::handleLTQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LTHuodongRes>(data);
-    if (auto target = listener)
-        target->onLTQuery(record);
-}
-
-void LTHuodongProcessor::handleLTUpdate(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LTHuodongRes>(data);
-    if (auto target = listener)
-        target->onLTUpdate(record);
-}
-
-void LTHuodongProcessor::handleLTGain(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LTHuodongGainRes>(data);
-    if (auto target = listener)
-        target->handleLTGain(record);
-}
-
 void LTHuodongProcessor::handleLTGainNum(int32_t act, const runtime::Value& data)
 {
     if (!hasReplyData(data, moduleId(), act))
         return;
-    if (auto target = listener)
+    if (auto target = listener.lock())
         target->handleLTGainNum(data["num"].toInt32(), data["open"].toInt32());
 }
 

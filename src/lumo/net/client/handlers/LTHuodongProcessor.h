@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ILTHuodongListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ILTHuodongListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The limited-time event module: the events, taking prizes and the home page's count.
-class LTHuodongProcessor : public AbstractProcessor {
+class LTHuodongProcessor : public ModuleProcessor<listeners::ILTHuodongListener> {
 public:
     static constexpr int32_t ACT_LT_QUERY = 1;
     static constexpr int32_t ACT_LT_GAIN = 2;
@@ -25,12 +28,8 @@ public:
     void requestLTGain(int32_t huodongId, int32_t index);
     void requestLTGainNum();
 
-    void handleLTQuery(int32_t act, const runtime::Value& data);
-    void handleLTUpdate(int32_t act, const runtime::Value& data);
-    void handleLTGain(int32_t act, const runtime::Value& data);
     void handleLTGainNum(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::ILTHuodongListener> listener;
 };
 
 }

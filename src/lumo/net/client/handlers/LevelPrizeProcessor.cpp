@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/LevelPrizeProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IlevelPrizeListener.h"
 #include "lumo/net/data/huodong/LevelPrizeGainRes.h"
 #include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
 
@@ -11,16 +11,16 @@ using lumo::net::data::huodong::LevelPrizeGainRes;
 using lumo::net::data::huodong::LevelPrizeQueryRes;
 
 LevelPrizeProcessor::LevelPrizeProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_LEVELPRIZE)
+    : ModuleProcessor(ModuleCodes::MOD_LEVELPRIZE)
 {
 }
 
 void LevelPrizeProcessor::onInit()
 {
-    registerAction(ACT_QUERY, &LevelPrizeProcessor::handleQueryResult);
-    registerAction(ACT_GAIN_PRIZE, &LevelPrizeProcessor::handleGainPrizeResult);
-    registerAction(ACT_VIP_LIBAO_QUERY, &LevelPrizeProcessor::handleQueryVipLibaoResult);
-    registerAction(ACT_BUY_VIP_LIBAO, &LevelPrizeProcessor::handleBuyVipLibaoResult);
+    reply<LevelPrizeQueryRes>(ACT_QUERY, &listeners::IlevelPrizeListener::onQueryResult);
+    reply<LevelPrizeGainRes>(ACT_GAIN_PRIZE, &listeners::IlevelPrizeListener::onGainResult);
+    reply<LevelPrizeQueryRes>(ACT_VIP_LIBAO_QUERY, &listeners::IlevelPrizeListener::onQueryVipLibaoResult);
+    reply<LevelPrizeGainRes>(ACT_BUY_VIP_LIBAO, &listeners::IlevelPrizeListener::onBuyVipLibaoResult);
 }
 
 void LevelPrizeProcessor::requestQuery()
@@ -41,34 +41,6 @@ void LevelPrizeProcessor::requestVipLibaoQuery()
 void LevelPrizeProcessor::requestBuyVipLibao(int32_t level)
 {
     sendFields(ACT_BUY_VIP_LIBAO, {{"level", level}});
-}
-
-void LevelPrizeProcessor::handleQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LevelPrizeQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void LevelPrizeProcessor::handleGainPrizeResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LevelPrizeGainRes>(data);
-    if (auto target = listener)
-        target->onGainResult(record);
-}
-
-void LevelPrizeProcessor::handleQueryVipLibaoResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LevelPrizeQueryRes>(data);
-    if (auto target = listener)
-        target->onQueryVipLibaoResult(record);
-}
-
-void LevelPrizeProcessor::handleBuyVipLibaoResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LevelPrizeGainRes>(data);
-    if (auto target = listener)
-        target->onBuyVipLibaoResult(record);
 }
 
 }

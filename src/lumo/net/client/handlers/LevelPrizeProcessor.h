@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IlevelPrizeListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IlevelPrizeListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // Level rewards and VIP gift packs.
-class LevelPrizeProcessor : public AbstractProcessor {
+class LevelPrizeProcessor : public ModuleProcessor<listeners::IlevelPrizeListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_GAIN_PRIZE = 2;
@@ -26,12 +29,6 @@ public:
     void requestVipLibaoQuery();
     void requestBuyVipLibao(int32_t level);
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleGainPrizeResult(int32_t act, const runtime::Value& data);
-    void handleQueryVipLibaoResult(int32_t act, const runtime::Value& data);
-    void handleBuyVipLibaoResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IlevelPrizeListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/MailProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IMailListener.h"
 #include "lumo/net/data/mail/MailItem.h"
 #include "lumo/net/data/mail/MailLen.h"
 #include "lumo/net/data/mail/MailList.h"
@@ -13,15 +13,15 @@ using lumo::net::data::mail::MailLen;
 using lumo::net::data::mail::MailList;
 
 MailProcessor::MailProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_MAIL)
+    : ModuleProcessor(ModuleCodes::MOD_MAIL)
 {
 }
 
 void MailProcessor::onInit()
 {
-    registerAction(ACT_QUERY_MAILS, &MailProcessor::handleMailList);
-    registerAction(ACT_SEND_MAIL, &MailProcessor::handlePushMail);
-    registerAction(ACT_UPDATE_MAIL_LEN, &MailProcessor::handleMailLen);
+    reply<MailList>(ACT_QUERY_MAILS, &listeners::IMailListener::onMailList);
+    reply<MailItem>(ACT_SEND_MAIL, &listeners::IMailListener::onPushMail);
+    reply<MailLen>(ACT_UPDATE_MAIL_LEN, &listeners::IMailListener::onMailLen);
 }
 
 void MailProcessor::requestQueryMails()
@@ -37,27 +37,6 @@ void MailProcessor::requestSendMail(int32_t serverid, int32_t playerid, const st
 void MailProcessor::requestQueryPrize(int32_t serverid, int32_t playerid)
 {
     sendFields(ACT_GAIN_PRIZE, {{"serverid", serverid}, {"playerid", playerid}});
-}
-
-void MailProcessor::handleMailList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MailList>(data);
-    if (auto target = listener)
-        target->onMailList(record);
-}
-
-void MailProcessor::handlePushMail(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MailItem>(data);
-    if (auto target = listener)
-        target->onPushMail(record);
-}
-
-void MailProcessor::handleMailLen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MailLen>(data);
-    if (auto target = listener)
-        target->onMailLen(record);
 }
 
 }

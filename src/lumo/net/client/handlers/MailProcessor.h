@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IMailListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IMailListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The mail module: the mail list, pushed mails and the new-mail count.
-class MailProcessor : public AbstractProcessor {
+class MailProcessor : public ModuleProcessor<listeners::IMailListener> {
 public:
     static constexpr int32_t ACT_QUERY_MAILS = 1;
     static constexpr int32_t ACT_SEND_MAIL = 2;
@@ -25,11 +28,6 @@ public:
     void requestSendMail(int32_t serverid, int32_t playerid, const std::string& content);
     void requestQueryPrize(int32_t serverid, int32_t playerid);
 
-    void handleMailList(int32_t act, const runtime::Value& data);
-    void handlePushMail(int32_t act, const runtime::Value& data);
-    void handleMailLen(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IMailListener> listener;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "lumo/net/client/handlers/MessageProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/IMessageListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/message/MessageChat.h"
@@ -12,14 +13,14 @@ using lumo::net::data::message::MessageChat;
 using lumo::net::data::message::MessageChatItem;
 
 MessageProcessor::MessageProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_MESSAGE)
+    : ModuleProcessor(ModuleCodes::MOD_MESSAGE)
 {
 }
 
 void MessageProcessor::onInit()
 {
     registerAction(ACT_CHAT, &MessageProcessor::handleChat);
-    registerAction(ACT_CHAT_ITEM, &MessageProcessor::handleChatItem);
+    reply<MessageChatItem>(ACT_CHAT_ITEM, &listeners::IMessageListener::onUpdateMessageItem);
 }
 
 void MessageProcessor::requestChatItem()
@@ -35,7 +36,7 @@ void MessageProcessor::requestChat(const std::string& message)
 void MessageProcessor::handleChat(int32_t, const runtime::Value& data)
 {
     auto record = fillRecord<MessageChat>(data);
-    auto target = listener;
+    auto target = listener.lock();
     if (!target)
         return;
     switch (record->position) {
@@ -55,13 +56,6 @@ void MessageProcessor::handleChat(int32_t, const runtime::Value& data)
         // Lines of any other kind are dropped.
         break;
     }
-}
-
-void MessageProcessor::handleChatItem(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<MessageChatItem>(data);
-    if (auto target = listener)
-        target->onUpdateMessageItem(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IMessageListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IMessageListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The chat module: broadcast lines of four kinds, world chat and the chat item.
-class MessageProcessor : public AbstractProcessor {
+class MessageProcessor : public ModuleProcessor<listeners::IMessageListener> {
 public:
     static constexpr int32_t ACT_CHAT = 0;
     static constexpr int32_t ACT_CHAT_ITEM = 1;
@@ -27,9 +30,7 @@ public:
     void requestChat(const std::string& message);
 
     void handleChat(int32_t act, const runtime::Value& data);
-    void handleChatItem(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IMessageListener> listener;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/listeners/IPlayerListener.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/net/client/IVQClientListener.h"
@@ -37,7 +38,7 @@ using lumo::net::data::player::TeamRes;
 using lumo::net::data::player::TiliRecoverRes;
 
 PlayerProcessor::PlayerProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_PLAYER)
+    : ModuleProcessor(ModuleCodes::MOD_PLAYER)
 {
 }
 
@@ -45,22 +46,22 @@ void PlayerProcessor::onInit()
 {
     registerAction(ACT_LOAD_PLAYER, &PlayerProcessor::handleLoadPlayer);
     registerAction(ACT_LOAD_TEAM, &PlayerProcessor::handleLoadTeam);
-    registerAction(ACT_ENTER_GAME, &PlayerProcessor::handleEnterGame);
-    registerAction(ACT_UPDATE_STAT, &PlayerProcessor::handleUpdateStat);
-    registerAction(ACT_PLAYER_RENAME, &PlayerProcessor::handlePlayerRename);
-    registerAction(ACT_USER_DATA_QUERY, &PlayerProcessor::handleUserDataQuery);
+    reply(ACT_ENTER_GAME, &listeners::IPlayerListener::onEnterGame);
+    reply(ACT_UPDATE_STAT, &listeners::IPlayerListener::onUpdateStat);
+    reply<ErrorCode>(ACT_PLAYER_RENAME, &listeners::IPlayerListener::onPlayerRename);
+    reply(ACT_USER_DATA_QUERY, &listeners::IPlayerListener::onUserData);
     registerAction(ACT_USER_DATA_SAVE, &PlayerProcessor::handleUserDataSave);
-    registerAction(ACT_USER_HISTORY_QUERY, &PlayerProcessor::handleUserHistoryQuery);
-    registerAction(ACT_USER_HISTORY_UPDATE, &PlayerProcessor::handleUserHistoryUpdate);
-    registerAction(ACT_USER_CHARGE_RESULT, &PlayerProcessor::handleUserChargeResult);
-    registerAction(ACT_FIRST_CHARGE_QUERY, &PlayerProcessor::handleFirstChargeResult);
-    registerAction(ACT_FIRST_CHARGE_YUANBAO, &PlayerProcessor::handleFirstChargeYuanbao);
-    registerAction(ACT_TILI_RECOVER_QUERY, &PlayerProcessor::handleTiliRecoverQuery);
-    registerAction(ACT_DAILY_LOGIN, &PlayerProcessor::handleDailyLoginRes);
-    registerAction(ACT_GAIN_LOGIN, &PlayerProcessor::handleLoginGainRes);
-    registerAction(ACT_FUSE, &PlayerProcessor::handleFuseRes);
-    registerAction(ACT_OPEN_BIGUAN, &PlayerProcessor::handleOpenBiguanRes);
-    registerAction(ACT_CHUGUAN, &PlayerProcessor::handleRoleChuguanRes);
+    reply<HistoryRes>(ACT_USER_HISTORY_QUERY, &listeners::IPlayerListener::onHistoryData);
+    reply<HistoryItem>(ACT_USER_HISTORY_UPDATE, &listeners::IPlayerListener::onHistoryItemUpdate);
+    reply<ChargeResult>(ACT_USER_CHARGE_RESULT, &listeners::IPlayerListener::onUserChargeResult);
+    reply<FirstChargeRes>(ACT_FIRST_CHARGE_QUERY, &listeners::IPlayerListener::onFirstChargeResult);
+    reply<FirstChargeYuanbaoRes>(ACT_FIRST_CHARGE_YUANBAO, &listeners::IPlayerListener::onFirstChargeYuanbao);
+    reply<TiliRecoverRes>(ACT_TILI_RECOVER_QUERY, &listeners::IPlayerListener::onTiliRecoverRes);
+    reply<DailyLoginRes>(ACT_DAILY_LOGIN, &listeners::IPlayerListener::onDailyLoginRes);
+    reply<LoginGainRes>(ACT_GAIN_LOGIN, &listeners::IPlayerListener::onLoginGainRes);
+    reply<FuseRes>(ACT_FUSE, &listeners::IPlayerListener::onFuseRes);
+    reply<RoleBiguanRes>(ACT_OPEN_BIGUAN, &listeners::IPlayerListener::onOpenBiguanRes);
+    reply<RoleBiguanRes>(ACT_CHUGUAN, &listeners::IPlayerListener::onRoleChuguanRes);
 }
 
 void PlayerProcessor::requestLoadPlayer(int32_t sid, int32_t pid)
@@ -158,7 +159,7 @@ void PlayerProcessor::handleLoadPlayer(int32_t, const runtime::Value& data)
     auto record = fillRecord<PlayerData>(data);
     // Kept before the listener runs: the listener reads the current player from there.
     game::GlobalVars::playerData = runtime::Value(record);
-    if (auto target = listener)
+    if (auto target = listener.lock())
         target->onLoadPlayerRes(record);
 }
 
@@ -169,115 +170,13 @@ void PlayerProcessor::handleLoadTeam(int32_t, const runtime::Value& data)
         if (IVQClientListener* base = channelListener())
             base->onDecodingError(runtime::Error("", 0));
     }
-    if (auto target = listener)
+    if (auto target = listener.lock())
         target->onLoadTeamRes(record);
-}
-
-void PlayerProcessor::handleEnterGame(int32_t, const runtime::Value&)
-{
-    if (auto target = listener)
-        target->onEnterGame();
-}
-
-void PlayerProcessor::handleUpdateStat(int32_t, const runtime::Value& data)
-{
-    if (auto target = listener)
-        target->onUpdateStat(data);
-}
-
-void PlayerProcessor::handlePlayerRename(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ErrorCode>(data);
-    if (auto target = listener)
-        target->onPlayerRename(record);
-}
-
-void PlayerProcessor::handleUserDataQuery(int32_t, const runtime::Value& data)
-{
-    if (auto target = listener)
-        target->onUserData(data);
 }
 
 void PlayerProcessor::handleUserDataSave(int32_t, const runtime::Value&)
 {
     // Accepted; nothing is taken from this reply.
-}
-
-void PlayerProcessor::handleUserHistoryQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<HistoryRes>(data);
-    if (auto target = listener)
-        target->onHistoryData(record);
-}
-
-void PlayerProcessor::handleUserHistoryUpdate(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<HistoryItem>(data);
-    if (auto target = listener)
-        target->onHistoryItemUpdate(record);
-}
-
-void PlayerProcessor::handleUserChargeResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ChargeResult>(data);
-    if (auto target = listener)
-        target->onUserChargeResult(record);
-}
-
-void PlayerProcessor::handleFirstChargeResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FirstChargeRes>(data);
-    if (auto target = listener)
-        target->onFirstChargeResult(record);
-}
-
-void PlayerProcessor::handleFirstChargeYuanbao(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FirstChargeYuanbaoRes>(data);
-    if (auto target = listener)
-        target->onFirstChargeYuanbao(record);
-}
-
-void PlayerProcessor::handleTiliRecoverQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<TiliRecoverRes>(data);
-    if (auto target = listener)
-        target->onTiliRecoverRes(record);
-}
-
-void PlayerProcessor::handleDailyLoginRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<DailyLoginRes>(data);
-    if (auto target = listener)
-        target->onDailyLoginRes(record);
-}
-
-void PlayerProcessor::handleLoginGainRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<LoginGainRes>(data);
-    if (auto target = listener)
-        target->onLoginGainRes(record);
-}
-
-void PlayerProcessor::handleFuseRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FuseRes>(data);
-    if (auto target = listener)
-        target->onFuseRes(record);
-}
-
-void PlayerProcessor::handleOpenBiguanRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleBiguanRes>(data);
-    if (auto target = listener)
-        target->onOpenBiguanRes(record);
-}
-
-void PlayerProcessor::handleRoleChuguanRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleBiguanRes>(data);
-    if (auto target = listener)
-        target->onRoleChuguanRes(record);
 }
 
 }

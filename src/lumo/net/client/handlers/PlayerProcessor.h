@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IPlayerListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IPlayerListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The player module: the player record and crew at entry, state updates, user data, payments, sign-in, fusion and seclusion training.
-class PlayerProcessor : public AbstractProcessor {
+class PlayerProcessor : public ModuleProcessor<listeners::IPlayerListener> {
 public:
     static constexpr int32_t ACT_LOAD_PLAYER = 1;
     static constexpr int32_t ACT_LOAD_TEAM = 2;
@@ -60,24 +63,8 @@ public:
 
     void handleLoadPlayer(int32_t act, const runtime::Value& data);
     void handleLoadTeam(int32_t act, const runtime::Value& data);
-    void handleEnterGame(int32_t act, const runtime::Value& data);
-    void handleUpdateStat(int32_t act, const runtime::Value& data);
-    void handlePlayerRename(int32_t act, const runtime::Value& data);
-    void handleUserDataQuery(int32_t act, const runtime::Value& data);
     void handleUserDataSave(int32_t act, const runtime::Value& data);
-    void handleUserHistoryQuery(int32_t act, const runtime::Value& data);
-    void handleUserHistoryUpdate(int32_t act, const runtime::Value& data);
-    void handleUserChargeResult(int32_t act, const runtime::Value& data);
-    void handleFirstChargeResult(int32_t act, const runtime::Value& data);
-    void handleFirstChargeYuanbao(int32_t act, const runtime::Value& data);
-    void handleTiliRecoverQuery(int32_t act, const runtime::Value& data);
-    void handleDailyLoginRes(int32_t act, const runtime::Value& data);
-    void handleLoginGainRes(int32_t act, const runtime::Value& data);
-    void handleFuseRes(int32_t act, const runtime::Value& data);
-    void handleOpenBiguanRes(int32_t act, const runtime::Value& data);
-    void handleRoleChuguanRes(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IPlayerListener> listener;
 };
 
 }

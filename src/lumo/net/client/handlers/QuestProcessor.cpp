@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/QuestProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IQuestListener.h"
 #include "lumo/net/data/player/BuyTiliRes.h"
 #include "lumo/net/data/player/KillSweepCdRes.h"
 #include "lumo/net/data/player/QuestChapter.h"
@@ -25,21 +25,21 @@ using lumo::net::data::player::RandEventRes;
 using lumo::net::data::player::SweepMissionRes;
 
 QuestProcessor::QuestProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_QUEST)
+    : ModuleProcessor(ModuleCodes::MOD_QUEST)
 {
 }
 
 void QuestProcessor::onInit()
 {
-    registerAction(ACT_OPEN, &QuestProcessor::handleOpen);
-    registerAction(ACT_UPDATE_CHAPTER, &QuestProcessor::handleUpdateChapter);
-    registerAction(ACT_UPDATE_MISSION, &QuestProcessor::handleUpdateMission);
-    registerAction(ACT_EAT, &QuestProcessor::handleUpdateEat);
-    registerAction(ACT_RAND_EVENT, &QuestProcessor::handleRandomEvent);
-    registerAction(ACT_REFRESH_MISSION, &QuestProcessor::handleRefreshMission);
-    registerAction(ACT_QUERY_BUY_TILI, &QuestProcessor::handleBuyTiliResult);
-    registerAction(ACT_SWEEP_MISSION, &QuestProcessor::handleSweepMissionRes);
-    registerAction(ACT_SWEEP_CD, &QuestProcessor::handleKillSweepCdRes);
+    reply<QuestData>(ACT_OPEN, &listeners::IQuestListener::onUpdateAll);
+    reply<QuestChapter>(ACT_UPDATE_CHAPTER, &listeners::IQuestListener::onUpdateChapter);
+    reply<QuestMission>(ACT_UPDATE_MISSION, &listeners::IQuestListener::onUpdateMission);
+    reply<QuestChapterEat>(ACT_EAT, &listeners::IQuestListener::onUpdateChapterEat);
+    reply<RandEventRes>(ACT_RAND_EVENT, &listeners::IQuestListener::onRandomEvent);
+    reply<QuestRefreshRes>(ACT_REFRESH_MISSION, &listeners::IQuestListener::onRefreshMission);
+    reply<BuyTiliRes>(ACT_QUERY_BUY_TILI, &listeners::IQuestListener::onBuyTiliResult);
+    reply<SweepMissionRes>(ACT_SWEEP_MISSION, &listeners::IQuestListener::onSweepMissionRes);
+    reply<KillSweepCdRes>(ACT_SWEEP_CD, &listeners::IQuestListener::onKillSweepCdRes);
 }
 
 void QuestProcessor::requestOpen()
@@ -90,69 +90,6 @@ void QuestProcessor::requestSweepMission(int32_t chapter, int32_t mission)
 void QuestProcessor::requestKillSweepCd()
 {
     sendFields(ACT_SWEEP_CD);
-}
-
-void QuestProcessor::handleOpen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<QuestData>(data);
-    if (auto target = listener)
-        target->onUpdateAll(record);
-}
-
-void QuestProcessor::handleUpdateChapter(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<QuestChapter>(data);
-    if (auto target = listener)
-        target->onUpdateChapter(record);
-}
-
-void QuestProcessor::handleUpdateMission(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<QuestMission>(data);
-    if (auto target = listener)
-        target->onUpdateMission(record);
-}
-
-void QuestProcessor::handleUpdateEat(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<QuestChapterEat>(data);
-    if (auto target = listener)
-        target->onUpdateChapterEat(record);
-}
-
-void QuestProcessor::handleRandomEvent(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RandEventRes>(data);
-    if (auto target = listener)
-        target->onRandomEvent(record);
-}
-
-void QuestProcessor::handleRefreshMission(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<QuestRefreshRes>(data);
-    if (auto target = listener)
-        target->onRefreshMission(record);
-}
-
-void QuestProcessor::handleBuyTiliResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<BuyTiliRes>(data);
-    if (auto target = listener)
-        target->onBuyTiliResult(record);
-}
-
-void QuestProcessor::handleSweepMissionRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SweepMissionRes>(data);
-    if (auto target = listener)
-        target->onSweepMissionRes(record);
-}
-
-void QuestProcessor::handleKillSweepCdRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<KillSweepCdRes>(data);
-    if (auto target = listener)
-        target->onKillSweepCdRes(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IQuestListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IQuestListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The campaign module: chapters, missions, meals, resets, random events, stamina and quick battles.
-class QuestProcessor : public AbstractProcessor {
+class QuestProcessor : public ModuleProcessor<listeners::IQuestListener> {
 public:
     static constexpr int32_t ACT_OPEN = 1;
     static constexpr int32_t ACT_UPDATE_CHAPTER = 2;
@@ -39,17 +42,6 @@ public:
     void requestSweepMission(int32_t chapter, int32_t mission);
     void requestKillSweepCd();
 
-    void handleOpen(int32_t act, const runtime::Value& data);
-    void handleUpdateChapter(int32_t act, const runtime::Value& data);
-    void handleUpdateMission(int32_t act, const runtime::Value& data);
-    void handleUpdateEat(int32_t act, const runtime::Value& data);
-    void handleRandomEvent(int32_t act, const runtime::Value& data);
-    void handleRefreshMission(int32_t act, const runtime::Value& data);
-    void handleBuyTiliResult(int32_t act, const runtime::Value& data);
-    void handleSweepMissionRes(int32_t act, const runtime::Value& data);
-    void handleKillSweepCdRes(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IQuestListener> listener;
 };
 
 }

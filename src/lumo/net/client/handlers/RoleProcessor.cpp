@@ -1,9 +1,8 @@
 #include "lumo/net/client/handlers/RoleProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IRoleListener.h"
 #include "lumo/net/client/UiHooks.h"
-#include "lumo/ui/displays/team/DisciplePage.h"
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleData.h"
 #include "lumo/net/data/player/RoleTrainRes.h"
@@ -23,20 +22,20 @@ using lumo::net::data::player::SoulData;
 using lumo::net::data::player::SoulRecruitRes;
 
 RoleProcessor::RoleProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ROLE)
+    : ModuleProcessor(ModuleCodes::MOD_ROLE)
 {
 }
 
 void RoleProcessor::onInit()
 {
-    registerAction(ACT_OPEN_BAG, &RoleProcessor::handleOpenBag);
-    registerAction(ACT_ROLE_TRAIN, &RoleProcessor::handleRoleTrain);
+    reply<RoleBagData>(ACT_OPEN_BAG, &listeners::IRoleListener::onRoleBagData);
+    reply<RoleTrainRes>(ACT_ROLE_TRAIN, &listeners::IRoleListener::onRoleTrain);
     registerAction(ACT_ROLE_TRAIN_CONFIRM, &RoleProcessor::handleTrainConfirm);
-    registerAction(ACT_QUERY_ROLE_INFO, &RoleProcessor::handleQueryRoleInfo);
-    registerAction(ACT_SOUL_RECRUIT, &RoleProcessor::handleSoulRecruit);
-    registerAction(ACT_ROLE_TRANS_EXP, &RoleProcessor::handleRoleTransExp);
-    registerAction(ACT_QUERY_SOUL_INFO, &RoleProcessor::handleQuerySoulInfo);
-    registerAction(ACT_SOUL_BREAK_THROUGH, &RoleProcessor::handleSoulBreakThrough);
+    reply<RoleData>(ACT_QUERY_ROLE_INFO, &listeners::IRoleListener::onUpdateRoleInfo);
+    reply<SoulRecruitRes>(ACT_SOUL_RECRUIT, &listeners::IRoleListener::onSoulRecruitRes);
+    reply<RoleTransRes>(ACT_ROLE_TRANS_EXP, &listeners::IRoleListener::onRoleTransExpRes);
+    reply<SoulData>(ACT_QUERY_SOUL_INFO, &listeners::IRoleListener::onUpdateSoulInfo);
+    reply<SoulBreakRes>(ACT_SOUL_BREAK_THROUGH, &listeners::IRoleListener::onSoulBreakThrough);
     registerAction(ACT_REALM_BREAK_THROUGH_END, &RoleProcessor::handleRealmBreakThroughEnd);
 }
 
@@ -85,64 +84,15 @@ void RoleProcessor::requestSoulBreakEndThrough(int32_t role_id, int32_t item_id)
     sendFields(ACT_REALM_BREAK_THROUGH_END, {{"role_id", role_id}, {"item_id", item_id}});
 }
 
-void RoleProcessor::handleOpenBag(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleBagData>(data);
-    if (auto target = listener)
-        target->onRoleBagData(record);
-}
-
-void RoleProcessor::handleRoleTrain(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleTrainRes>(data);
-    if (auto target = listener)
-        target->onRoleTrain(record);
-}
-
 void RoleProcessor::handleTrainConfirm(int32_t, const runtime::Value&)
 {
     // Accepted; nothing is taken from this reply.
 }
 
-void RoleProcessor::handleQueryRoleInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleData>(data);
-    if (auto target = listener)
-        target->onUpdateRoleInfo(record);
-}
-
-void RoleProcessor::handleSoulRecruit(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SoulRecruitRes>(data);
-    if (auto target = listener)
-        target->onSoulRecruitRes(record);
-}
-
-void RoleProcessor::handleRoleTransExp(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RoleTransRes>(data);
-    if (auto target = listener)
-        target->onRoleTransExpRes(record);
-}
-
-void RoleProcessor::handleQuerySoulInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SoulData>(data);
-    if (auto target = listener)
-        target->onUpdateSoulInfo(record);
-}
-
-void RoleProcessor::handleSoulBreakThrough(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SoulBreakRes>(data);
-    if (auto target = listener)
-        target->onSoulBreakThrough(record);
-}
-
 void RoleProcessor::handleRealmBreakThroughEnd(int32_t, const runtime::Value&)
 {
     // The ascend reply carries nothing to read: the crew cultivation page, when open, asks for the role bag again.
-    if (auto page = UiHooks::getUiFromStage<ui::displays::team::DisciplePage>())
+    if (auto page = UiHooks::getUiFromStage<UiHooks::RoleBagPage>())
         page->updateData();
 }
 

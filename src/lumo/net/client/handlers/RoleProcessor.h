@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IRoleListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IRoleListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The role module: the role bag, training, soul recruiting, experience transfer, break-through and ascending.
-class RoleProcessor : public AbstractProcessor {
+class RoleProcessor : public ModuleProcessor<listeners::IRoleListener> {
 public:
     static constexpr int32_t ACT_OPEN_BAG = 1;
     static constexpr int32_t ACT_ROLE_TRAIN = 2;
@@ -37,17 +40,9 @@ public:
     void requestRealmBreakThrough(int32_t role_id, int32_t soul_id, int32_t is_all);
     void requestSoulBreakEndThrough(int32_t role_id, int32_t item_id);
 
-    void handleOpenBag(int32_t act, const runtime::Value& data);
-    void handleRoleTrain(int32_t act, const runtime::Value& data);
     void handleTrainConfirm(int32_t act, const runtime::Value& data);
-    void handleQueryRoleInfo(int32_t act, const runtime::Value& data);
-    void handleSoulRecruit(int32_t act, const runtime::Value& data);
-    void handleRoleTransExp(int32_t act, const runtime::Value& data);
-    void handleQuerySoulInfo(int32_t act, const runtime::Value& data);
-    void handleSoulBreakThrough(int32_t act, const runtime::Value& data);
     void handleRealmBreakThroughEnd(int32_t act, const runtime::Value& data);
 
-    std::shared_ptr<listeners::IRoleListener> listener;
 };
 
 }

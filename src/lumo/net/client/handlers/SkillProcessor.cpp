@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/SkillProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ISkillListener.h"
 #include "lumo/net/data/canjuan/CanjuanBag.h"
 #include "lumo/net/data/canjuan/CanjuanMergeRes.h"
 #include "lumo/net/data/canjuan/CanjuanOwnerList.h"
@@ -27,25 +27,25 @@ using lumo::net::data::player::SkillBagData;
 using lumo::net::data::player::SkillData;
 
 SkillProcessor::SkillProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_SKILL)
+    : ModuleProcessor(ModuleCodes::MOD_SKILL)
 {
 }
 
 void SkillProcessor::onInit()
 {
-    registerAction(ACTION_OPEN, &SkillProcessor::handleOpen);
-    registerAction(ACTION_LEVELUP, &SkillProcessor::handleLevelUp);
-    registerAction(ACTION_CANJUAN_LIST, &SkillProcessor::handleCanjuanList);
-    registerAction(ACTION_CANJUAN_OWNER_QUERY, &SkillProcessor::handleCanjuanOwnerQuery);
-    registerAction(ACTION_CANJUAN_RONDOM, &SkillProcessor::handleCanjuanOwnerQueryBySkill);
-    registerAction(ACTION_CANJUAN_MERGE, &SkillProcessor::handleCanjuanMerge);
-    registerAction(ACTION_CANJUAN_ROBBERY, &SkillProcessor::handleCanjuanRobbery);
-    registerAction(ACTION_CANJUAN_SINGLE_SKILL_UPDATE, &SkillProcessor::handleCanjuanSingleSkillUpdate);
-    registerAction(ACTION_UPDATE_SKILL_INFO, &SkillProcessor::handleSkillInfo);
-    registerAction(ACTION_LEVELUP_PROB, &SkillProcessor::handleLevelUpProb);
-    registerAction(UPDATA_CANJUAN_NUM, &SkillProcessor::handleCanjuanNum);
-    registerAction(UPDATE_TUOBEN, &SkillProcessor::handleUpdateTuoBen);
-    registerAction(UPDATE_SUIPIAN, &SkillProcessor::handleUpdateSuiPian);
+    reply<SkillBagData>(ACTION_OPEN, &listeners::ISkillListener::onOpenBag);
+    reply<SkillData>(ACTION_LEVELUP, &listeners::ISkillListener::onLevelUp, NoData::NullRecord);
+    reply<CanjuanBag>(ACTION_CANJUAN_LIST, &listeners::ISkillListener::onCanjuanList);
+    reply<CanjuanOwnerList>(ACTION_CANJUAN_OWNER_QUERY, &listeners::ISkillListener::onCanjuanOwnerList);
+    reply<CanjuanOwnerList>(ACTION_CANJUAN_RONDOM, &listeners::ISkillListener::onCanjuanOwnerList);
+    reply<CanjuanMergeRes>(ACTION_CANJUAN_MERGE, &listeners::ISkillListener::onCanjuanMergeRes);
+    reply<CanjuanRobRes>(ACTION_CANJUAN_ROBBERY, &listeners::ISkillListener::onCanjuanRobberyRes);
+    reply<CanjuanSkill>(ACTION_CANJUAN_SINGLE_SKILL_UPDATE, &listeners::ISkillListener::onCanjuanSingleSkillData);
+    reply<SkillData>(ACTION_UPDATE_SKILL_INFO, &listeners::ISkillListener::onSkillInfo);
+    reply<ProbData>(ACTION_LEVELUP_PROB, &listeners::ISkillListener::onLevelUpProb, NoData::NullRecord);
+    reply(UPDATA_CANJUAN_NUM, &listeners::ISkillListener::onCanjuanNum, "num");
+    reply<ItemData>(UPDATE_TUOBEN, &listeners::ISkillListener::onUpdateTuoBen);
+    reply<SimpleItemData>(UPDATE_SUIPIAN, &listeners::ISkillListener::onUpdateSuiPian);
 }
 
 void SkillProcessor::requestOpenBag()
@@ -115,98 +115,6 @@ void SkillProcessor::requestRemoveTuoben(int32_t teamMember, int32_t memberPos, 
 void SkillProcessor::requestExchangeTuoben(int32_t id)
 {
     sendFields(ACTION_EXCHANGE_TUOBEN, {{"id", id}});
-}
-
-void SkillProcessor::handleOpen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SkillBagData>(data);
-    if (auto target = listener)
-        target->onOpenBag(record);
-}
-
-void SkillProcessor::handleLevelUp(int32_t, const runtime::Value& data)
-{
-    runtime::Ref<SkillData> record = data.isNullish() ? nullptr : fillRecord<SkillData>(data);
-    if (auto target = listener)
-        target->onLevelUp(record);
-}
-
-void SkillProcessor::handleCanjuanList(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanBag>(data);
-    if (auto target = listener)
-        target->onCanjuanList(record);
-}
-
-void SkillProcessor::handleCanjuanOwnerQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanOwnerList>(data);
-    if (auto target = listener)
-        target->onCanjuanOwnerList(record);
-}
-
-void SkillProcessor::handleCanjuanOwnerQueryBySkill(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanOwnerList>(data);
-    if (auto target = listener)
-        target->onCanjuanOwnerList(record);
-}
-
-void SkillProcessor::handleCanjuanMerge(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanMergeRes>(data);
-    if (auto target = listener)
-        target->onCanjuanMergeRes(record);
-}
-
-void SkillProcessor::handleCanjuanRobbery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanRobRes>(data);
-    if (auto target = listener)
-        target->onCanjuanRobberyRes(record);
-}
-
-void SkillProcessor::handleCanjuanSingleSkillUpdate(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<CanjuanSkill>(data);
-    if (auto target = listener)
-        target->onCanjuanSingleSkillData(record);
-}
-
-void SkillProcessor::handleSkillInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SkillData>(data);
-    if (auto target = listener)
-        target->onSkillInfo(record);
-}
-
-void SkillProcessor::handleLevelUpProb(int32_t, const runtime::Value& data)
-{
-    runtime::Ref<ProbData> record = data.isNullish() ? nullptr : fillRecord<ProbData>(data);
-    if (auto target = listener)
-        target->onLevelUpProb(record);
-}
-
-void SkillProcessor::handleCanjuanNum(int32_t act, const runtime::Value& data)
-{
-    if (!hasReplyData(data, moduleId(), act))
-        return;
-    if (auto target = listener)
-        target->onCanjuanNum(data["num"].toInt32());
-}
-
-void SkillProcessor::handleUpdateTuoBen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ItemData>(data);
-    if (auto target = listener)
-        target->onUpdateTuoBen(record);
-}
-
-void SkillProcessor::handleUpdateSuiPian(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SimpleItemData>(data);
-    if (auto target = listener)
-        target->onUpdateSuiPian(record);
 }
 
 }

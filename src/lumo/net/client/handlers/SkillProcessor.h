@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ISkillListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ISkillListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The skill module: the skill bag, levelling, engravings and skill fragments with their owners.
-class SkillProcessor : public AbstractProcessor {
+class SkillProcessor : public ModuleProcessor<listeners::ISkillListener> {
 public:
     static constexpr int32_t ACTION_OPEN = 1;
     static constexpr int32_t ACTION_LEVELUP = 2;
@@ -49,21 +52,6 @@ public:
     void requestRemoveTuoben(int32_t teamMember, int32_t memberPos, const std::string& suid, int32_t pos);
     void requestExchangeTuoben(int32_t id);
 
-    void handleOpen(int32_t act, const runtime::Value& data);
-    void handleLevelUp(int32_t act, const runtime::Value& data);
-    void handleCanjuanList(int32_t act, const runtime::Value& data);
-    void handleCanjuanOwnerQuery(int32_t act, const runtime::Value& data);
-    void handleCanjuanOwnerQueryBySkill(int32_t act, const runtime::Value& data);
-    void handleCanjuanMerge(int32_t act, const runtime::Value& data);
-    void handleCanjuanRobbery(int32_t act, const runtime::Value& data);
-    void handleCanjuanSingleSkillUpdate(int32_t act, const runtime::Value& data);
-    void handleSkillInfo(int32_t act, const runtime::Value& data);
-    void handleLevelUpProb(int32_t act, const runtime::Value& data);
-    void handleCanjuanNum(int32_t act, const runtime::Value& data);
-    void handleUpdateTuoBen(int32_t act, const runtime::Value& data);
-    void handleUpdateSuiPian(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ISkillListener> listener;
 };
 
 }

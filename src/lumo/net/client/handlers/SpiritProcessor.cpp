@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/SpiritProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ISpiritListener.h"
 #include "lumo/net/data/player/SpiritData.h"
 #include "lumo/net/data/player/SpiritExchangeRes.h"
 #include "lumo/net/data/player/SpiritLearnRes.h"
@@ -19,19 +19,19 @@ using lumo::net::data::player::SpiritPanelData;
 using lumo::net::data::player::SpiritSoulRes;
 
 SpiritProcessor::SpiritProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_SPIRIT)
+    : ModuleProcessor(ModuleCodes::MOD_SPIRIT)
 {
 }
 
 void SpiritProcessor::onInit()
 {
-    registerAction(ACTION_OPEN, &SpiritProcessor::handleOpen);
-    registerAction(ACTION_LEVELUP, &SpiritProcessor::handleLevelUp);
-    registerAction(ACTION_QUERY_SOUL, &SpiritProcessor::handleQuerySoulRes);
-    registerAction(ACTION_EXCHANGE, &SpiritProcessor::handleExchangeSpirit);
-    registerAction(ACTION_LEARN, &SpiritProcessor::handleLearnRes);
-    registerAction(ACTION_MULTI_LEARN, &SpiritProcessor::handleMultiLearnRes);
-    registerAction(ACTION_UPDATE_SPIRIT_INFO, &SpiritProcessor::handleUpdateSpiritInfo);
+    reply<SpiritPanelData>(ACTION_OPEN, &listeners::ISpiritListener::onOpen);
+    reply<SpiritData>(ACTION_LEVELUP, &listeners::ISpiritListener::onLevelUp, NoData::NullIfFalsy);
+    reply<SpiritSoulRes>(ACTION_QUERY_SOUL, &listeners::ISpiritListener::onQuerySoulRes);
+    reply<SpiritExchangeRes>(ACTION_EXCHANGE, &listeners::ISpiritListener::onExchangeSpiritRes);
+    reply<SpiritLearnRes>(ACTION_LEARN, &listeners::ISpiritListener::onSpiritLearnRes);
+    reply<SpiritMultiLearnRes>(ACTION_MULTI_LEARN, &listeners::ISpiritListener::onSpiritMultiLearnRes);
+    reply<SpiritData>(ACTION_UPDATE_SPIRIT_INFO, &listeners::ISpiritListener::onUpdateSpiritInfo);
 }
 
 void SpiritProcessor::requestOpenPanel()
@@ -58,56 +58,6 @@ void SpiritProcessor::requestExchangeSpirit(int32_t itemid)
 void SpiritProcessor::requestLearnSpirit(int32_t type)
 {
     sendFields(ACTION_LEARN, {{"type", type}});
-}
-
-void SpiritProcessor::handleOpen(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritPanelData>(data);
-    if (auto target = listener)
-        target->onOpen(record);
-}
-
-void SpiritProcessor::handleLevelUp(int32_t, const runtime::Value& data)
-{
-    // Any falsy reply, 0 and "" included, stands for no record.
-    runtime::Ref<SpiritData> record = data.toBoolean() ? fillRecord<SpiritData>(data) : nullptr;
-    if (auto target = listener)
-        target->onLevelUp(record);
-}
-
-void SpiritProcessor::handleQuerySoulRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritSoulRes>(data);
-    if (auto target = listener)
-        target->onQuerySoulRes(record);
-}
-
-void SpiritProcessor::handleExchangeSpirit(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritExchangeRes>(data);
-    if (auto target = listener)
-        target->onExchangeSpiritRes(record);
-}
-
-void SpiritProcessor::handleLearnRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritLearnRes>(data);
-    if (auto target = listener)
-        target->onSpiritLearnRes(record);
-}
-
-void SpiritProcessor::handleMultiLearnRes(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritMultiLearnRes>(data);
-    if (auto target = listener)
-        target->onSpiritMultiLearnRes(record);
-}
-
-void SpiritProcessor::handleUpdateSpiritInfo(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<SpiritData>(data);
-    if (auto target = listener)
-        target->onUpdateSpiritInfo(record);
 }
 
 }

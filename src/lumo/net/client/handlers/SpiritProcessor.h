@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ISpiritListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ISpiritListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The spirit module: the practice panel, practising, levelling shells and the exchange currency.
-class SpiritProcessor : public AbstractProcessor {
+class SpiritProcessor : public ModuleProcessor<listeners::ISpiritListener> {
 public:
     static constexpr int32_t ACTION_OPEN = 1;
     static constexpr int32_t ACTION_LEVELUP = 2;
@@ -30,15 +33,6 @@ public:
     void requestExchangeSpirit(int32_t itemid);
     void requestLearnSpirit(int32_t type);
 
-    void handleOpen(int32_t act, const runtime::Value& data);
-    void handleLevelUp(int32_t act, const runtime::Value& data);
-    void handleQuerySoulRes(int32_t act, const runtime::Value& data);
-    void handleExchangeSpirit(int32_t act, const runtime::Value& data);
-    void handleLearnRes(int32_t act, const runtime::Value& data);
-    void handleMultiLearnRes(int32_t act, const runtime::Value& data);
-    void handleUpdateSpiritInfo(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ISpiritListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/TeaProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ITeaListener.h"
 #include "lumo/net/data/huodong/TeaQueryResult.h"
 
 namespace lumo::net::client::handlers {
@@ -9,16 +9,16 @@ namespace lumo::net::client::handlers {
 using lumo::net::data::huodong::TeaQueryResult;
 
 TeaProcessor::TeaProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_TEA)
+    : ModuleProcessor(ModuleCodes::MOD_TEA)
 {
 }
 
 void TeaProcessor::onInit()
 {
-    registerAction(QUERY_TEA, &TeaProcessor::handleQueryResult);
-    registerAction(REQUEST_CHOOSE_TEA_BAG, &TeaProcessor::handleDianCanQueryResult);
-    registerAction(REQUEST_DRINK, &TeaProcessor::handleKaiChiQueryResult);
-    registerAction(REQUEST_EXCHANGE, &TeaProcessor::handleDuiHuanQueryResult);
+    reply<TeaQueryResult>(QUERY_TEA, &listeners::ITeaListener::onQueryTea);
+    reply<TeaQueryResult>(REQUEST_CHOOSE_TEA_BAG, &listeners::ITeaListener::onRequestChooseTeaBag);
+    reply<TeaQueryResult>(REQUEST_DRINK, &listeners::ITeaListener::onRequestDrink);
+    reply<TeaQueryResult>(REQUEST_EXCHANGE, &listeners::ITeaListener::onRequestExchange);
 }
 
 void TeaProcessor::requestQuery()
@@ -39,34 +39,6 @@ void TeaProcessor::requestKaiChiQuery(int32_t roleId)
 void TeaProcessor::requestDuiHuanQuery(int32_t type)
 {
     sendFields(REQUEST_EXCHANGE, {{"type", type}});
-}
-
-void TeaProcessor::handleQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<TeaQueryResult>(data);
-    if (auto target = listener)
-        target->onQueryTea(record);
-}
-
-void TeaProcessor::handleDianCanQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<TeaQueryResult>(data);
-    if (auto target = listener)
-        target->onRequestChooseTeaBag(record);
-}
-
-void TeaProcessor::handleKaiChiQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<TeaQueryResult>(data);
-    if (auto target = listener)
-        target->onRequestDrink(record);
-}
-
-void TeaProcessor::handleDuiHuanQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<TeaQueryResult>(data);
-    if (auto target = listener)
-        target->onRequestExchange(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ITeaListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ITeaListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The fishing feast.
-class TeaProcessor : public AbstractProcessor {
+class TeaProcessor : public ModuleProcessor<listeners::ITeaListener> {
 public:
     static constexpr int32_t QUERY_TEA = 1;
     static constexpr int32_t REQUEST_CHOOSE_TEA_BAG = 2;
@@ -26,12 +29,6 @@ public:
     void requestKaiChiQuery(int32_t roleId);
     void requestDuiHuanQuery(int32_t type);
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleDianCanQueryResult(int32_t act, const runtime::Value& data);
-    void handleKaiChiQueryResult(int32_t act, const runtime::Value& data);
-    void handleDuiHuanQueryResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ITeaListener> listener;
 };
 
 }

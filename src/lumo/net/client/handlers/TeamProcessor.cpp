@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/TeamProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/ITeamListener.h"
 #include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/RearrangeTeamRes.h"
 #include "lumo/net/data/player/TeamData.h"
@@ -15,17 +15,17 @@ using lumo::net::data::player::TeamData;
 using lumo::net::data::player::TeamMember;
 
 TeamProcessor::TeamProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_TEAM)
+    : ModuleProcessor(ModuleCodes::MOD_TEAM)
 {
 }
 
 void TeamProcessor::onInit()
 {
-    registerAction(ACT_UPDATE_MEMBER, &TeamProcessor::handleUpdateMember);
-    registerAction(ACT_SHOW_TEAM, &TeamProcessor::handleShowTeam);
-    registerAction(ACT_REARRANGE_TEAM, &TeamProcessor::handleRearrangeTeam);
-    registerAction(ACT_UPDATE_FORMATION, &TeamProcessor::handleUpdataFormation);
-    registerAction(ACT_ACTIVITY_FROMATION, &TeamProcessor::onActivityFormationSucc);
+    reply<TeamMember>(ACT_UPDATE_MEMBER, &listeners::ITeamListener::onUpdateMember, NoData::NullRecord);
+    reply<TeamData>(ACT_SHOW_TEAM, &listeners::ITeamListener::onShowTeam, NoData::NullRecord);
+    reply<RearrangeTeamRes>(ACT_REARRANGE_TEAM, &listeners::ITeamListener::onRearrangeTeam);
+    reply<FormationData>(ACT_UPDATE_FORMATION, &listeners::ITeamListener::onUpdataFormation);
+    reply(ACT_ACTIVITY_FROMATION, &listeners::ITeamListener::onActivityFormationSucc, "succ");
 }
 
 void TeamProcessor::requestUpdateMember(int32_t teamMember)
@@ -76,42 +76,6 @@ void TeamProcessor::requestActivityFormation(int32_t formationIndex)
 void TeamProcessor::requestChangeFormation(int32_t formationIndex, int32_t roleId)
 {
     sendFields(ACT_CHANGE_FROMATION, {{"formationIndex", formationIndex}, {"roleId", roleId}});
-}
-
-void TeamProcessor::handleUpdateMember(int32_t, const runtime::Value& data)
-{
-    runtime::Ref<TeamMember> record = data.isNullish() ? nullptr : fillRecord<TeamMember>(data);
-    if (auto target = listener)
-        target->onUpdateMember(record);
-}
-
-void TeamProcessor::handleShowTeam(int32_t, const runtime::Value& data)
-{
-    runtime::Ref<TeamData> record = data.isNullish() ? nullptr : fillRecord<TeamData>(data);
-    if (auto target = listener)
-        target->onShowTeam(record);
-}
-
-void TeamProcessor::handleRearrangeTeam(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<RearrangeTeamRes>(data);
-    if (auto target = listener)
-        target->onRearrangeTeam(record);
-}
-
-void TeamProcessor::handleUpdataFormation(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<FormationData>(data);
-    if (auto target = listener)
-        target->onUpdataFormation(record);
-}
-
-void TeamProcessor::onActivityFormationSucc(int32_t act, const runtime::Value& data)
-{
-    if (!hasReplyData(data, moduleId(), act))
-        return;
-    if (auto target = listener)
-        target->onActivityFormationSucc(data["succ"].toInt32());
 }
 
 }

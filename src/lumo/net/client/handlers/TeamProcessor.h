@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/ITeamListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class ITeamListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The team module: line-up slots, what they wear, rearranging, other players' line-ups and the substitute formation.
-class TeamProcessor : public AbstractProcessor {
+class TeamProcessor : public ModuleProcessor<listeners::ITeamListener> {
 public:
     static constexpr int32_t ACT_UPDATE_MEMBER = 1;
     static constexpr int32_t ACT_CHANGE_ROLE = 2;
@@ -39,13 +42,6 @@ public:
     void requestActivityFormation(int32_t formationIndex);
     void requestChangeFormation(int32_t formationIndex, int32_t roleId);
 
-    void handleUpdateMember(int32_t act, const runtime::Value& data);
-    void handleShowTeam(int32_t act, const runtime::Value& data);
-    void handleRearrangeTeam(int32_t act, const runtime::Value& data);
-    void handleUpdataFormation(int32_t act, const runtime::Value& data);
-    void onActivityFormationSucc(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::ITeamListener> listener;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/WorldBossProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IWorldBossListener.h"
 #include "lumo/net/data/worldboss/WorldBossActivePaiHang.h"
 #include "lumo/net/data/worldboss/WorldBossAttackInfo.h"
 #include "lumo/net/data/worldboss/WorldBossFightPrize.h"
@@ -23,20 +23,20 @@ using lumo::net::data::worldboss::WorldBossPlayerInfo;
 using lumo::net::data::worldboss::WorldBossSummary;
 
 WorldBossProcessor::WorldBossProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_WORLDBOSS)
+    : ModuleProcessor(ModuleCodes::MOD_WORLDBOSS)
 {
 }
 
 void WorldBossProcessor::onInit()
 {
-    registerAction(ACT_OPEN_PANEL, &WorldBossProcessor::handleOpenBattle);
-    registerAction(ACT_ENTER_FIGHT, &WorldBossProcessor::handleEnterFight);
-    registerAction(ACT_SHOW_DAMAGE, &WorldBossProcessor::handleShowFight);
-    registerAction(ACT_SHOW_PAIHANG, &WorldBossProcessor::handleShowPaiHang);
-    registerAction(ACT_FIGHT_PRIZE, &WorldBossProcessor::handleShowFightPrize);
-    registerAction(ACT_PAIHANG_PRIZE, &WorldBossProcessor::handleShowPaihangPrize);
-    registerAction(ACT_ACTIVE_PAIHANG, &WorldBossProcessor::handleShowActivePaiHang);
-    registerAction(ACT_SHOW_SUMMARY, &WorldBossProcessor::handleShowSummary);
+    reply<WorldBossOpenInfo>(ACT_OPEN_PANEL, &listeners::IWorldBossListener::onOpenResult);
+    reply<WorldBossPlayerInfo>(ACT_ENTER_FIGHT, &listeners::IWorldBossListener::onEnterFight);
+    reply<WorldBossAttackInfo>(ACT_SHOW_DAMAGE, &listeners::IWorldBossListener::onPlayerFight);
+    reply<WorldBossPaiHang>(ACT_SHOW_PAIHANG, &listeners::IWorldBossListener::onPaiHang);
+    reply<WorldBossFightPrize>(ACT_FIGHT_PRIZE, &listeners::IWorldBossListener::onShowFightPrize);
+    reply<WorldBossPaihangPrize>(ACT_PAIHANG_PRIZE, &listeners::IWorldBossListener::onShowPaihangPrize);
+    reply<WorldBossActivePaiHang>(ACT_ACTIVE_PAIHANG, &listeners::IWorldBossListener::onActivePaiHang);
+    reply<WorldBossSummary>(ACT_SHOW_SUMMARY, &listeners::IWorldBossListener::onShowSummary);
 }
 
 void WorldBossProcessor::requestTuoguan(const std::string& type)
@@ -72,62 +72,6 @@ void WorldBossProcessor::requestGainPaihangPrize()
 void WorldBossProcessor::requestLeave()
 {
     sendFields(ACT_LEAVE);
-}
-
-void WorldBossProcessor::handleOpenBattle(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossOpenInfo>(data);
-    if (auto target = listener)
-        target->onOpenResult(record);
-}
-
-void WorldBossProcessor::handleEnterFight(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossPlayerInfo>(data);
-    if (auto target = listener)
-        target->onEnterFight(record);
-}
-
-void WorldBossProcessor::handleShowFight(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossAttackInfo>(data);
-    if (auto target = listener)
-        target->onPlayerFight(record);
-}
-
-void WorldBossProcessor::handleShowPaiHang(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossPaiHang>(data);
-    if (auto target = listener)
-        target->onPaiHang(record);
-}
-
-void WorldBossProcessor::handleShowFightPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossFightPrize>(data);
-    if (auto target = listener)
-        target->onShowFightPrize(record);
-}
-
-void WorldBossProcessor::handleShowPaihangPrize(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossPaihangPrize>(data);
-    if (auto target = listener)
-        target->onShowPaihangPrize(record);
-}
-
-void WorldBossProcessor::handleShowActivePaiHang(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossActivePaiHang>(data);
-    if (auto target = listener)
-        target->onActivePaiHang(record);
-}
-
-void WorldBossProcessor::handleShowSummary(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<WorldBossSummary>(data);
-    if (auto target = listener)
-        target->onShowSummary(record);
 }
 
 }

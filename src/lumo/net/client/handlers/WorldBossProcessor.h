@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IWorldBossListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IWorldBossListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The world boss module: the boss cell, attacks, live and final rankings, prizes and the summary.
-class WorldBossProcessor : public AbstractProcessor {
+class WorldBossProcessor : public ModuleProcessor<listeners::IWorldBossListener> {
 public:
     static constexpr int32_t ACT_OPEN_PANEL = 1;
     static constexpr int32_t ACT_ENTER_FIGHT = 2;
@@ -36,16 +39,6 @@ public:
     void requestGainPaihangPrize();
     void requestLeave();
 
-    void handleOpenBattle(int32_t act, const runtime::Value& data);
-    void handleEnterFight(int32_t act, const runtime::Value& data);
-    void handleShowFight(int32_t act, const runtime::Value& data);
-    void handleShowPaiHang(int32_t act, const runtime::Value& data);
-    void handleShowFightPrize(int32_t act, const runtime::Value& data);
-    void handleShowPaihangPrize(int32_t act, const runtime::Value& data);
-    void handleShowActivePaiHang(int32_t act, const runtime::Value& data);
-    void handleShowSummary(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IWorldBossListener> listener;
 };
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IXuyuanListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IXuyuanListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // Prayer for a chosen crew member's soul.
-class XuyuanProcessor : public AbstractProcessor {
+class XuyuanProcessor : public ModuleProcessor<listeners::IXuyuanListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_CHANGE = 2;
@@ -24,10 +27,6 @@ public:
     void requestChangeRole(int32_t role);
     void requestXuyuan();
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleXuyuanResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IXuyuanListener> listener;
 };
 
 }

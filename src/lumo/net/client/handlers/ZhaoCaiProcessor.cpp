@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/ZhaoCaiProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IZhaoCaiListener.h"
 #include "lumo/net/data/huodong/ZhaoCaiMessege.h"
 #include "lumo/net/data/huodong/ZhaoCaiRes.h"
 #include "lumo/net/data/huodong/ZhaoCaiResult.h"
@@ -13,15 +13,15 @@ using lumo::net::data::huodong::ZhaoCaiRes;
 using lumo::net::data::huodong::ZhaoCaiResult;
 
 ZhaoCaiProcessor::ZhaoCaiProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ZHAOCAI)
+    : ModuleProcessor(ModuleCodes::MOD_ZHAOCAI)
 {
 }
 
 void ZhaoCaiProcessor::onInit()
 {
-    registerAction(ACT_REQUEST_QUERY, &ZhaoCaiProcessor::handleQuery);
-    registerAction(ACT_REQUEST_YBRESULT, &ZhaoCaiProcessor::handleZhaoCai);
-    registerAction(ACT_NOTICE_ROLLMESSAGE, &ZhaoCaiProcessor::handleZhaoCaiMessege);
+    reply<ZhaoCaiRes>(ACT_REQUEST_QUERY, &listeners::IZhaoCaiListener::onQueryResult);
+    reply<ZhaoCaiResult>(ACT_REQUEST_YBRESULT, &listeners::IZhaoCaiListener::onZhaoCaiResult);
+    reply<ZhaoCaiMessege>(ACT_NOTICE_ROLLMESSAGE, &listeners::IZhaoCaiListener::onZhaoCaiMessege);
 }
 
 void ZhaoCaiProcessor::requestQuery()
@@ -32,27 +32,6 @@ void ZhaoCaiProcessor::requestQuery()
 void ZhaoCaiProcessor::requestZhaoCai()
 {
     sendFields(ACT_REQUEST_YBRESULT);
-}
-
-void ZhaoCaiProcessor::handleQuery(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ZhaoCaiRes>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void ZhaoCaiProcessor::handleZhaoCai(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ZhaoCaiResult>(data);
-    if (auto target = listener)
-        target->onZhaoCaiResult(record);
-}
-
-void ZhaoCaiProcessor::handleZhaoCaiMessege(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ZhaoCaiMessege>(data);
-    if (auto target = listener)
-        target->onZhaoCaiMessege(record);
 }
 
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IZhaoCaiListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IZhaoCaiListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The fortune draw.
-class ZhaoCaiProcessor : public AbstractProcessor {
+class ZhaoCaiProcessor : public ModuleProcessor<listeners::IZhaoCaiListener> {
 public:
     static constexpr int32_t ACT_REQUEST_QUERY = 1;
     static constexpr int32_t ACT_REQUEST_YBRESULT = 2;
@@ -23,11 +26,6 @@ public:
     void requestQuery();
     void requestZhaoCai();
 
-    void handleQuery(int32_t act, const runtime::Value& data);
-    void handleZhaoCai(int32_t act, const runtime::Value& data);
-    void handleZhaoCaiMessege(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IZhaoCaiListener> listener;
 };
 
 }

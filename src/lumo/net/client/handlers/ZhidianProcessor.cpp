@@ -1,7 +1,7 @@
 #include "lumo/net/client/handlers/ZhidianProcessor.h"
 
 #include "lumo/net/client/ModuleCodes.h"
-#include "lumo/net/client/handlers/ReplyData.h"
+#include "lumo/net/client/listeners/IZhidianListener.h"
 #include "lumo/net/data/huodong/ZhidianGainResult.h"
 #include "lumo/net/data/huodong/ZhidianQueryResult.h"
 
@@ -11,14 +11,14 @@ using lumo::net::data::huodong::ZhidianGainResult;
 using lumo::net::data::huodong::ZhidianQueryResult;
 
 ZhidianProcessor::ZhidianProcessor()
-    : AbstractProcessor(ModuleCodes::MOD_ZHIDIAN)
+    : ModuleProcessor(ModuleCodes::MOD_ZHIDIAN)
 {
 }
 
 void ZhidianProcessor::onInit()
 {
-    registerAction(ACT_QUERY, &ZhidianProcessor::handleQueryResult);
-    registerAction(ACT_GAIN, &ZhidianProcessor::handleGainResult);
+    reply<ZhidianQueryResult>(ACT_QUERY, &listeners::IZhidianListener::onQueryResult);
+    reply<ZhidianGainResult>(ACT_GAIN, &listeners::IZhidianListener::onGainResult);
 }
 
 void ZhidianProcessor::requestQuery()
@@ -29,20 +29,6 @@ void ZhidianProcessor::requestQuery()
 void ZhidianProcessor::requestGain(int32_t index, int32_t doubling)
 {
     sendFields(ACT_GAIN, {{"index", index}, {"doubling", doubling}});
-}
-
-void ZhidianProcessor::handleQueryResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ZhidianQueryResult>(data);
-    if (auto target = listener)
-        target->onQueryResult(record);
-}
-
-void ZhidianProcessor::handleGainResult(int32_t, const runtime::Value& data)
-{
-    auto record = fillRecord<ZhidianGainResult>(data);
-    if (auto target = listener)
-        target->onGainResult(record);
 }
 
 }

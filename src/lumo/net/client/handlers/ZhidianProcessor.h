@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "lumo/net/client/AbstractProcessor.h"
-#include "lumo/net/client/listeners/IZhidianListener.h"
+#include "lumo/net/client/ModuleProcessor.h"
+
+namespace lumo::net::client::listeners {
+class IZhidianListener;
+}
 
 namespace lumo::net::client::handlers {
 
 // The coaching activity.
-class ZhidianProcessor : public AbstractProcessor {
+class ZhidianProcessor : public ModuleProcessor<listeners::IZhidianListener> {
 public:
     static constexpr int32_t ACT_QUERY = 1;
     static constexpr int32_t ACT_GAIN = 2;
@@ -22,10 +25,6 @@ public:
     void requestQuery();
     void requestGain(int32_t index, int32_t doubling);
 
-    void handleQueryResult(int32_t act, const runtime::Value& data);
-    void handleGainResult(int32_t act, const runtime::Value& data);
-
-    std::shared_ptr<listeners::IZhidianListener> listener;
 };
 
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "lumo/net/data/account/ErrorCode.h"
-#include "lumo/net/data/account/LoginRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::account {
+class ErrorCode;
+class LoginRes;
+}
 
 namespace lumo::net::client::listeners {
 

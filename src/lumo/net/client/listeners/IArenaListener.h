@@ -1,20 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/arena/ArenaChallenge.h"
-#include "lumo/net/data/arena/ArenaFightResult.h"
-#include "lumo/net/data/arena/ArenaPanel.h"
-#include "lumo/net/data/arena/ArenaPrize.h"
-#include "lumo/net/data/arena/ArenaScore.h"
-#include "lumo/net/data/arena/Attributes.h"
-#include "lumo/net/data/arena/BuyYiZhiRes.h"
-#include "lumo/net/data/arena/ReportList.h"
-#include "lumo/net/data/arena/WorldPrizeRes.h"
-#include "lumo/net/data/fight/FightReport.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::arena {
+class ArenaChallenge;
+class ArenaFightResult;
+class ArenaPanel;
+class ArenaPrize;
+class ArenaScore;
+class Attributes;
+class BuyYiZhiRes;
+class ReportList;
+class WorldPrizeRes;
+}
+
+namespace lumo::net::data::fight {
+class FightReport;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,30 +1,32 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/banghui/BangApplyRes.h"
-#include "lumo/net/data/banghui/BangCaiquanResult.h"
-#include "lumo/net/data/banghui/BangCaiquanStatus.h"
-#include "lumo/net/data/banghui/BangContribRes.h"
-#include "lumo/net/data/banghui/BangContribStatus.h"
-#include "lumo/net/data/banghui/BangEvents.h"
-#include "lumo/net/data/banghui/BangPrizes.h"
-#include "lumo/net/data/banghui/BangRes.h"
-#include "lumo/net/data/banghui/BangWarJoinStatus.h"
-#include "lumo/net/data/banghui/BangWarLingStatus.h"
-#include "lumo/net/data/banghui/BangWarMemberList.h"
-#include "lumo/net/data/banghui/BangWarPrize.h"
-#include "lumo/net/data/banghui/BangWarPrizeStatus.h"
-#include "lumo/net/data/banghui/BangWarRankList.h"
-#include "lumo/net/data/banghui/BanghuiDetail.h"
-#include "lumo/net/data/banghui/BanghuiList.h"
-#include "lumo/net/data/banghui/BanghuiMemberList.h"
-#include "lumo/net/data/banghui/BanghuiOpenInfo.h"
-#include "lumo/net/data/banghui/ChangeRankRes.h"
-#include "lumo/ui/displays/family/familyFight/FFFightReport.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::banghui {
+class BangApplyRes;
+class BangCaiquanResult;
+class BangCaiquanStatus;
+class BangContribRes;
+class BangContribStatus;
+class BangEvents;
+class BangPrizes;
+class BangRes;
+class BangWarJoinStatus;
+class BangWarLingStatus;
+class BangWarMemberList;
+class BangWarPrize;
+class BangWarPrizeStatus;
+class BangWarRankList;
+class BanghuiDetail;
+class BanghuiList;
+class BanghuiMemberList;
+class BanghuiOpenInfo;
+class ChangeRankRes;
+}
+
+namespace lumo::ui::displays::family::familyFight {
+class FFFightReport;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/battle/BattleGateInfo.h"
-#include "lumo/net/data/battle/BattleNodeBuff.h"
-#include "lumo/net/data/battle/BattleNodePrize.h"
-#include "lumo/net/data/battle/BattleOpenInfo.h"
-#include "lumo/net/data/battle/BattlePaiHang.h"
-#include "lumo/net/data/battle/BattlePaihangPrize.h"
-#include "lumo/net/data/battle/BattleResult.h"
-#include "lumo/net/data/battle/BattleYestodayBuff.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::battle {
+class BattleGateInfo;
+class BattleNodeBuff;
+class BattleNodePrize;
+class BattleOpenInfo;
+class BattlePaiHang;
+class BattlePaihangPrize;
+class BattleResult;
+class BattleYestodayBuff;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/CaiQuanDoResult.h"
-#include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class CaiQuanDoResult;
+class CaiQuanQueryReuslt;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/CanBaiQueryResult.h"
-#include "lumo/net/data/huodong/CanBaiSignResult.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class CanBaiQueryResult;
+class CanBaiSignResult;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/cashshop/BuyItemRes.h"
-#include "lumo/net/data/cashshop/RecruitInfoRes.h"
-#include "lumo/net/data/cashshop/RecruitRes.h"
-#include "lumo/net/data/mystery/MysteryData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::cashshop {
+class BuyItemRes;
+class RecruitInfoRes;
+class RecruitRes;
+}
+
+namespace lumo::net::data::mystery {
+class MysteryData;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/ChengJiuInfo.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class ChengJiuInfo;
+}
 
 namespace lumo::net::client::listeners {
 

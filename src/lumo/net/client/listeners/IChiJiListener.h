@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/ChiJiRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class ChiJiRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/CollectData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class CollectData;
+}
 
 namespace lumo::net::client::listeners {
 

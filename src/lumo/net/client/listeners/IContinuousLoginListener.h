@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "lumo/net/data/huodong/ContinuousLoginPrizeResult.h"
-#include "lumo/net/data/huodong/ContinuousLoginQueryResult.h"
-#include "lumo/net/data/huodong/ContinuousLoginState.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class ContinuousLoginPrizeResult;
+class ContinuousLoginQueryResult;
+class ContinuousLoginState;
+}
 
 namespace lumo::net::client::listeners {
 

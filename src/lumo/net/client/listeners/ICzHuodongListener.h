@@ -1,18 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
-#include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
-#include "lumo/net/data/huodong/ConsumeRankList.h"
-#include "lumo/net/data/huodong/InvPrizeQueryRes.h"
-#include "lumo/net/data/huodong/MonthCardHuodongGainRes.h"
-#include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
-#include "lumo/net/data/huodong/cz/CzHuodongGainRes.h"
-#include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class ConsumeHuodongGainRes;
+class ConsumeHuodongQueryRes;
+class ConsumeRankList;
+class InvPrizeQueryRes;
+class MonthCardHuodongGainRes;
+class MonthCardHuodongQueryRes;
+}
+
+namespace lumo::net::data::huodong::cz {
+class CzHuodongGainRes;
+class CzHuodongQueryRes;
+}
 
 namespace lumo::net::client::listeners {
 

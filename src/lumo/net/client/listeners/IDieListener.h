@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/Die.h"
-#include "lumo/net/data/huodong/DieGain.h"
-#include "lumo/net/data/huodong/DieOpenRes.h"
-#include "lumo/net/data/huodong/DieRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class Die;
+class DieGain;
+class DieOpenRes;
+class DieRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "lumo/net/data/player/EquipBagData.h"
-#include "lumo/net/data/player/EquipData.h"
-#include "lumo/net/data/player/EquipSellRes.h"
-#include "lumo/net/data/player/EquipSmeltRes.h"
-#include "lumo/net/data/player/FragmentBagData.h"
-#include "lumo/net/data/player/MergeStoneRes.h"
-#include "lumo/net/data/player/SoulData.h"
-#include "lumo/net/data/player/StoneBagData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class EquipBagData;
+class EquipData;
+class EquipSellRes;
+class EquipSmeltRes;
+class FragmentBagData;
+class MergeStoneRes;
+class SoulData;
+class StoneBagData;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/fight/FightReport.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::fight {
+class FightReport;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/FriendInfo.h"
-#include "lumo/net/data/player/FriendInfoRes.h"
-#include "lumo/net/data/player/FriendRemoveInfo.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class FriendInfo;
+class FriendInfoRes;
+class FriendRemoveInfo;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/FudiGainResult.h"
-#include "lumo/net/data/huodong/FudiQueryResult.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class FudiGainResult;
+class FudiQueryResult;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/ExpCardUseRes.h"
-#include "lumo/net/data/player/ItemBagData.h"
-#include "lumo/net/data/player/ItemData.h"
-#include "lumo/net/data/player/LibaoData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class ExpCardUseRes;
+class ItemBagData;
+class ItemData;
+class LibaoData;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/JueData.h"
-#include "lumo/net/data/player/JueListData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class JueData;
+class JueListData;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
-#include "lumo/net/data/huodong/lt/LTHuodongRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong::lt {
+class LTHuodongGainRes;
+class LTHuodongRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/mail/MailItem.h"
-#include "lumo/net/data/mail/MailLen.h"
-#include "lumo/net/data/mail/MailList.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::mail {
+class MailItem;
+class MailLen;
+class MailList;
+}
 
 namespace lumo::net::client::listeners {
 

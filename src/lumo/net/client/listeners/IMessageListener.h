@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/message/MessageChat.h"
-#include "lumo/net/data/message/MessageChatItem.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::message {
+class MessageChat;
+class MessageChatItem;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/account/ErrorCode.h"
-#include "lumo/net/data/player/ChargeResult.h"
-#include "lumo/net/data/player/DailyLoginRes.h"
-#include "lumo/net/data/player/FirstChargeRes.h"
-#include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
-#include "lumo/net/data/player/FuseRes.h"
-#include "lumo/net/data/player/HistoryItem.h"
-#include "lumo/net/data/player/HistoryRes.h"
-#include "lumo/net/data/player/LoginGainRes.h"
-#include "lumo/net/data/player/PlayerData.h"
-#include "lumo/net/data/player/RoleBiguanRes.h"
-#include "lumo/net/data/player/TeamRes.h"
-#include "lumo/net/data/player/TiliRecoverRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::account {
+class ErrorCode;
+}
+
+namespace lumo::net::data::player {
+class ChargeResult;
+class DailyLoginRes;
+class FirstChargeRes;
+class FirstChargeYuanbaoRes;
+class FuseRes;
+class HistoryItem;
+class HistoryRes;
+class LoginGainRes;
+class PlayerData;
+class RoleBiguanRes;
+class TeamRes;
+class TiliRecoverRes;
+}
 
 namespace lumo::net::client::listeners {
 

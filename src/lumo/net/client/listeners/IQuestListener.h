@@ -1,19 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/BuyTiliRes.h"
-#include "lumo/net/data/player/KillSweepCdRes.h"
-#include "lumo/net/data/player/QuestChapter.h"
-#include "lumo/net/data/player/QuestChapterEat.h"
-#include "lumo/net/data/player/QuestData.h"
-#include "lumo/net/data/player/QuestMission.h"
-#include "lumo/net/data/player/QuestRefreshRes.h"
-#include "lumo/net/data/player/RandEventRes.h"
-#include "lumo/net/data/player/SweepMissionRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class BuyTiliRes;
+class KillSweepCdRes;
+class QuestChapter;
+class QuestChapterEat;
+class QuestData;
+class QuestMission;
+class QuestRefreshRes;
+class RandEventRes;
+class SweepMissionRes;
+}
 
 namespace lumo::net::client::listeners {
 

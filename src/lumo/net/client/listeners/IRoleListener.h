@@ -1,17 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/RoleBagData.h"
-#include "lumo/net/data/player/RoleData.h"
-#include "lumo/net/data/player/RoleTrainRes.h"
-#include "lumo/net/data/player/RoleTransRes.h"
-#include "lumo/net/data/player/SoulBreakRes.h"
-#include "lumo/net/data/player/SoulData.h"
-#include "lumo/net/data/player/SoulRecruitRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class RoleBagData;
+class RoleData;
+class RoleTrainRes;
+class RoleTransRes;
+class SoulBreakRes;
+class SoulData;
+class SoulRecruitRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "lumo/net/data/canjuan/CanjuanBag.h"
-#include "lumo/net/data/canjuan/CanjuanMergeRes.h"
-#include "lumo/net/data/canjuan/CanjuanOwnerList.h"
-#include "lumo/net/data/canjuan/CanjuanRobRes.h"
-#include "lumo/net/data/canjuan/CanjuanSkill.h"
-#include "lumo/net/data/player/ItemData.h"
-#include "lumo/net/data/player/ProbData.h"
-#include "lumo/net/data/player/SimpleItemData.h"
-#include "lumo/net/data/player/SkillBagData.h"
-#include "lumo/net/data/player/SkillData.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::canjuan {
+class CanjuanBag;
+class CanjuanMergeRes;
+class CanjuanOwnerList;
+class CanjuanRobRes;
+class CanjuanSkill;
+}
+
+namespace lumo::net::data::player {
+class ItemData;
+class ProbData;
+class SimpleItemData;
+class SkillBagData;
+class SkillData;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/player/SpiritData.h"
-#include "lumo/net/data/player/SpiritExchangeRes.h"
-#include "lumo/net/data/player/SpiritLearnRes.h"
-#include "lumo/net/data/player/SpiritMultiLearnRes.h"
-#include "lumo/net/data/player/SpiritPanelData.h"
-#include "lumo/net/data/player/SpiritSoulRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class SpiritData;
+class SpiritExchangeRes;
+class SpiritLearnRes;
+class SpiritMultiLearnRes;
+class SpiritPanelData;
+class SpiritSoulRes;
+}
 
 namespace lumo::net::client::listeners {
 

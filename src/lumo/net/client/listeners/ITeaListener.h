@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/TeaQueryResult.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class TeaQueryResult;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "lumo/net/data/player/FormationData.h"
-#include "lumo/net/data/player/RearrangeTeamRes.h"
-#include "lumo/net/data/player/TeamData.h"
-#include "lumo/net/data/player/TeamMember.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::player {
+class FormationData;
+class RearrangeTeamRes;
+class TeamData;
+class TeamMember;
+}
 
 namespace lumo::net::client::listeners {
 

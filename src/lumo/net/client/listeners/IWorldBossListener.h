@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/worldboss/WorldBossActivePaiHang.h"
-#include "lumo/net/data/worldboss/WorldBossAttackInfo.h"
-#include "lumo/net/data/worldboss/WorldBossFightPrize.h"
-#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
-#include "lumo/net/data/worldboss/WorldBossPaiHang.h"
-#include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
-#include "lumo/net/data/worldboss/WorldBossPlayerInfo.h"
-#include "lumo/net/data/worldboss/WorldBossSummary.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::worldboss {
+class WorldBossActivePaiHang;
+class WorldBossAttackInfo;
+class WorldBossFightPrize;
+class WorldBossOpenInfo;
+class WorldBossPaiHang;
+class WorldBossPaihangPrize;
+class WorldBossPlayerInfo;
+class WorldBossSummary;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/XuyuanData.h"
-#include "lumo/net/data/huodong/XuyuanRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class XuyuanData;
+class XuyuanRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/ZhaoCaiMessege.h"
-#include "lumo/net/data/huodong/ZhaoCaiRes.h"
-#include "lumo/net/data/huodong/ZhaoCaiResult.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class ZhaoCaiMessege;
+class ZhaoCaiRes;
+class ZhaoCaiResult;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/ZhidianGainResult.h"
-#include "lumo/net/data/huodong/ZhidianQueryResult.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class ZhidianGainResult;
+class ZhidianQueryResult;
+}
 
 namespace lumo::net::client::listeners {
 

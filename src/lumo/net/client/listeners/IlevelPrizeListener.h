@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "lumo/net/data/huodong/LevelPrizeGainRes.h"
-#include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
 #include "runtime/Object.h"
+
+namespace lumo::net::data::huodong {
+class LevelPrizeGainRes;
+class LevelPrizeQueryRes;
+}
 
 namespace lumo::net::client::listeners {
 

@@ -10,7 +10,7 @@ public:
     int32_t result = 0;
     std::optional<std::string> err_msg;
 
-    LUMO_RECORD(ErrorCode, ProtoObj, "lumo.net.data.account", result, err_msg)
+    LUMO_RECORD(ErrorCode, "lumo.net.data.account")
 };
 
 }

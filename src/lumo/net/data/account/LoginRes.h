@@ -11,7 +11,7 @@ public:
     std::optional<std::string> token; // Empty or null when the login was refused.
     Value setting = Value::newObject(); // The server's switch settings, copied into a SwitchSetting by the game hub.
 
-    LUMO_RECORD(LoginRes, ErrorCode, "lumo.net.data.account", player_id, token, setting)
+    LUMO_RECORD(LoginRes, "lumo.net.data.account")
 };
 
 }

@@ -9,7 +9,7 @@ class ArenaChallenge : public ProtoObj {
 public:
     int32_t remainCount = 0;
 
-    LUMO_RECORD(ArenaChallenge, ProtoObj, "lumo.net.data.arena", remainCount)
+    LUMO_RECORD(ArenaChallenge, "lumo.net.data.arena")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t challenge = 0;
     double rank = NaN;
 
-    LUMO_RECORD(ArenaFightResult, ProtoObj, "lumo.net.data.arena", win, challenge, rank)
+    LUMO_RECORD(ArenaFightResult, "lumo.net.data.arena")
 };
 
 }

@@ -19,8 +19,7 @@ public:
     RecordList<ArenaRecord> challengePlayers;
     RecordList<ArenaRecord> weakPlayers;
 
-    LUMO_RECORD(ArenaPanel, ProtoObj, "lumo.net.data.arena",
-        rank, score, challenge, level, open, attrs, showPlayers, enemyPlayers, challengePlayers, weakPlayers)
+    LUMO_RECORD(ArenaPanel, "lumo.net.data.arena")
 };
 
 }

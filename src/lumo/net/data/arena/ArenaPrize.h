@@ -11,7 +11,7 @@ public:
     int32_t itemId = 0;
     int32_t itemCount = 0;
 
-    LUMO_RECORD(ArenaPrize, ProtoObj, "lumo.net.data.arena", prizeId, itemId, itemCount)
+    LUMO_RECORD(ArenaPrize, "lumo.net.data.arena")
 };
 
 }

@@ -17,8 +17,7 @@ public:
     bool enemy = false; // This player beat the current player.
     int32_t mobid = 0;
 
-    LUMO_RECORD(ArenaRecord, ProtoObj, "lumo.net.data.arena",
-        serverid, playerid, name, level, rank, faces, attrs, enemy, mobid)
+    LUMO_RECORD(ArenaRecord, "lumo.net.data.arena")
 };
 
 }

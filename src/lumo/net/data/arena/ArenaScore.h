@@ -14,7 +14,7 @@ public:
     int32_t remain = 0;
     ValueList gainedPrize = newValueList();
 
-    LUMO_RECORD(ArenaScore, ProtoObj, "lumo.net.data.arena", challenge, score, kuafuScore, rank, remain, gainedPrize)
+    LUMO_RECORD(ArenaScore, "lumo.net.data.arena")
 };
 
 }

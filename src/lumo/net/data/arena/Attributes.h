@@ -13,7 +13,7 @@ public:
     std::optional<std::string> def;
     int32_t left = 0;
 
-    LUMO_RECORD(Attributes, ProtoObj, "lumo.net.data.arena", hp, mp, atk, def, left)
+    LUMO_RECORD(Attributes, "lumo.net.data.arena")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t total = 0;
     int32_t used = 0;
 
-    LUMO_RECORD(BuyYiZhiRes, ProtoObj, "lumo.net.data.arena", total, used)
+    LUMO_RECORD(BuyYiZhiRes, "lumo.net.data.arena")
 };
 
 }

@@ -10,7 +10,7 @@ class ReportList : public ProtoObj {
 public:
     RecordList<ReportRecord> reports;
 
-    LUMO_RECORD(ReportList, ProtoObj, "lumo.net.data.arena", reports)
+    LUMO_RECORD(ReportList, "lumo.net.data.arena")
 };
 
 }

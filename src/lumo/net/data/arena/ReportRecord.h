@@ -14,7 +14,7 @@ public:
     int32_t rank2 = 0;
     int32_t reportId = 0;
 
-    LUMO_RECORD(ReportRecord, ProtoObj, "lumo.net.data.arena", challenger, defender, rank1, rank2, reportId)
+    LUMO_RECORD(ReportRecord, "lumo.net.data.arena")
 };
 
 }

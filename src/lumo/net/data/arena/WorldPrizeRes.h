@@ -11,7 +11,7 @@ public:
     int32_t count = 0;
     int32_t kuafuScore = 0;
 
-    LUMO_RECORD(WorldPrizeRes, ProtoObj, "lumo.net.data.arena", itemid, count, kuafuScore)
+    LUMO_RECORD(WorldPrizeRes, "lumo.net.data.arena")
 };
 
 }

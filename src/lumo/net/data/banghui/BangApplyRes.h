@@ -10,7 +10,7 @@ public:
     int32_t banghuiId = 0;
     int32_t applied = 0;
 
-    LUMO_RECORD(BangApplyRes, ProtoObj, "lumo.net.data.banghui", banghuiId, applied)
+    LUMO_RECORD(BangApplyRes, "lumo.net.data.banghui")
 };
 
 }

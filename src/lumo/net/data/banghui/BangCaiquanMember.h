@@ -14,7 +14,7 @@ public:
     std::optional<std::string> name;
     int32_t vip = 0;
 
-    LUMO_RECORD(BangCaiquanMember, ProtoObj, "lumo.net.data.banghui", server_id, player_id, rank, level, name, vip)
+    LUMO_RECORD(BangCaiquanMember, "lumo.net.data.banghui")
 };
 
 }

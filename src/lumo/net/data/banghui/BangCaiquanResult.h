@@ -13,8 +13,7 @@ public:
     int32_t my_chuquan = 0;
     int32_t other_chuquan = 0;
 
-    LUMO_RECORD(BangCaiquanResult, ProtoObj, "lumo.net.data.banghui",
-        win, attacker, prizeType, my_chuquan, other_chuquan)
+    LUMO_RECORD(BangCaiquanResult, "lumo.net.data.banghui")
 };
 
 }

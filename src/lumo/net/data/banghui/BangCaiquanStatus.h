@@ -16,8 +16,7 @@ public:
     int32_t in_progress = 0;
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BangCaiquanStatus, ProtoObj, "lumo.net.data.banghui",
-        defender, attacker, delay, caiquan_count, in_progress, events)
+    LUMO_RECORD(BangCaiquanStatus, "lumo.net.data.banghui")
 };
 
 }

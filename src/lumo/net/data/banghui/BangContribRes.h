@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t exp = 0;
 
-    LUMO_RECORD(BangContribRes, ProtoObj, "lumo.net.data.banghui", contrib, level, exp)
+    LUMO_RECORD(BangContribRes, "lumo.net.data.banghui")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t contrib = 0;
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BangContribStatus, ProtoObj, "lumo.net.data.banghui", contrib, events)
+    LUMO_RECORD(BangContribStatus, "lumo.net.data.banghui")
 };
 
 }

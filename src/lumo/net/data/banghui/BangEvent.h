@@ -13,7 +13,7 @@ public:
     int32_t value = 0;
     int32_t seconds = 0; // How long ago the event happened.
 
-    LUMO_RECORD(BangEvent, ProtoObj, "lumo.net.data.banghui", memberName, otherName, type, value, seconds)
+    LUMO_RECORD(BangEvent, "lumo.net.data.banghui")
 };
 
 }

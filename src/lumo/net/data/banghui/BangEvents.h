@@ -10,7 +10,7 @@ class BangEvents : public ProtoObj {
 public:
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BangEvents, ProtoObj, "lumo.net.data.banghui", events)
+    LUMO_RECORD(BangEvents, "lumo.net.data.banghui")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t ling = 0;
 
-    LUMO_RECORD(BangMemberLing, ProtoObj, "lumo.net.data.banghui", name, level, ling)
+    LUMO_RECORD(BangMemberLing, "lumo.net.data.banghui")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t level = 0;
     int32_t arena_rank = 0;
 
-    LUMO_RECORD(BangMemberSimpleInfo, ProtoObj, "lumo.net.data.banghui", name, rank, level, arena_rank)
+    LUMO_RECORD(BangMemberSimpleInfo, "lumo.net.data.banghui")
 };
 
 }

@@ -9,7 +9,7 @@ class BangPrizes : public ProtoObj {
 public:
     int32_t warPrizeCount = 0;
 
-    LUMO_RECORD(BangPrizes, ProtoObj, "lumo.net.data.banghui", warPrizeCount)
+    LUMO_RECORD(BangPrizes, "lumo.net.data.banghui")
 };
 
 }

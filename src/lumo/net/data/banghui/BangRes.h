@@ -9,7 +9,7 @@ class BangRes : public ProtoObj {
 public:
     int32_t value = 0;
 
-    LUMO_RECORD(BangRes, ProtoObj, "lumo.net.data.banghui", value)
+    LUMO_RECORD(BangRes, "lumo.net.data.banghui")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     int32_t mp = 0;
     RecordList<BangMemberLing> joiners;
 
-    LUMO_RECORD(BangWarInfo, ProtoObj, "lumo.net.data.banghui", historyRound, hp, atk, def, mp, joiners)
+    LUMO_RECORD(BangWarInfo, "lumo.net.data.banghui")
 };
 
 }

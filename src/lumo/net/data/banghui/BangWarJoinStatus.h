@@ -13,7 +13,7 @@ public:
     RecordList<BangEvent> events;
     ValueList attrs = newValueList(); // Tokens on health, attack, defence and mana.
 
-    LUMO_RECORD(BangWarJoinStatus, ProtoObj, "lumo.net.data.banghui", status, time, events, attrs)
+    LUMO_RECORD(BangWarJoinStatus, "lumo.net.data.banghui")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t mp = 0;
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BangWarLingStatus, ProtoObj, "lumo.net.data.banghui", hp, atk, def, mp, events)
+    LUMO_RECORD(BangWarLingStatus, "lumo.net.data.banghui")
 };
 
 }

@@ -15,8 +15,7 @@ public:
     int32_t level = 0;
     int32_t ling = 0;
 
-    LUMO_RECORD(BangWarMember, ProtoObj, "lumo.net.data.banghui",
-        server_id, player_id, face, name, arena_rank, level, ling)
+    LUMO_RECORD(BangWarMember, "lumo.net.data.banghui")
 };
 
 }

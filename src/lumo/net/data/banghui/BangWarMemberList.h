@@ -10,7 +10,7 @@ class BangWarMemberList : public ProtoObj {
 public:
     RecordList<BangWarMember> members;
 
-    LUMO_RECORD(BangWarMemberList, ProtoObj, "lumo.net.data.banghui", members)
+    LUMO_RECORD(BangWarMemberList, "lumo.net.data.banghui")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t yinbi = 0;
     int32_t itemCount = 0;
 
-    LUMO_RECORD(BangWarPrize, ProtoObj, "lumo.net.data.banghui", total, gain, yinbi, itemCount)
+    LUMO_RECORD(BangWarPrize, "lumo.net.data.banghui")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t time = 0;
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BangWarPrizeStatus, ProtoObj, "lumo.net.data.banghui", round, prizeGained, time, events)
+    LUMO_RECORD(BangWarPrizeStatus, "lumo.net.data.banghui")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t myrank = 0;
     int32_t myround = 0;
 
-    LUMO_RECORD(BangWarRankList, ProtoObj, "lumo.net.data.banghui", top, mybang, myrank, myround)
+    LUMO_RECORD(BangWarRankList, "lumo.net.data.banghui")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t round = 0;
     int32_t ling = 0;
 
-    LUMO_RECORD(BangWarSimpleInfo, ProtoObj, "lumo.net.data.banghui", bangName, level, rank, round, ling)
+    LUMO_RECORD(BangWarSimpleInfo, "lumo.net.data.banghui")
 };
 
 }

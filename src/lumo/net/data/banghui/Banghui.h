@@ -18,9 +18,7 @@ public:
     int32_t applied = 0;
     std::optional<std::string> notice;
 
-    LUMO_RECORD(Banghui, ProtoObj, "lumo.net.data.banghui",
-        banghui_id, leader_server_id, leader_player_id, rank, level, name, leader_name, memberCount, applied,
-        notice)
+    LUMO_RECORD(Banghui, "lumo.net.data.banghui")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     Ref<Banghui> banghui = make<Banghui>();
     RecordList<BangMemberSimpleInfo> members;
 
-    LUMO_RECORD(BanghuiDetail, ProtoObj, "lumo.net.data.banghui", banghui, members)
+    LUMO_RECORD(BanghuiDetail, "lumo.net.data.banghui")
 };
 
 }

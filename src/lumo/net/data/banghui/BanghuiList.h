@@ -10,7 +10,7 @@ class BanghuiList : public ProtoObj {
 public:
     RecordList<Banghui> banghuis;
 
-    LUMO_RECORD(BanghuiList, ProtoObj, "lumo.net.data.banghui", banghuis)
+    LUMO_RECORD(BanghuiList, "lumo.net.data.banghui")
 };
 
 }

@@ -16,8 +16,7 @@ public:
     int32_t total_contrib = 0;
     int32_t last_login = 0;
 
-    LUMO_RECORD(BanghuiMember, ProtoObj, "lumo.net.data.banghui",
-        server_id, player_id, name, rank, level, arena_rank, total_contrib, last_login)
+    LUMO_RECORD(BanghuiMember, "lumo.net.data.banghui")
 };
 
 }

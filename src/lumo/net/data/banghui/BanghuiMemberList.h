@@ -11,7 +11,7 @@ public:
     int32_t myrank = 0;
     RecordList<BanghuiMember> members;
 
-    LUMO_RECORD(BanghuiMemberList, ProtoObj, "lumo.net.data.banghui", myrank, members)
+    LUMO_RECORD(BanghuiMemberList, "lumo.net.data.banghui")
 };
 
 }

@@ -17,8 +17,7 @@ public:
     int32_t myrank = 0;
     RecordList<BangEvent> events;
 
-    LUMO_RECORD(BanghuiOpenInfo, ProtoObj, "lumo.net.data.banghui",
-        banghui_id, level, exp, name, memberCount, notice, myrank, events)
+    LUMO_RECORD(BanghuiOpenInfo, "lumo.net.data.banghui")
 };
 
 }

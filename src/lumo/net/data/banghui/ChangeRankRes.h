@@ -11,7 +11,7 @@ public:
     int32_t player_id = 0;
     int32_t rank = 0;
 
-    LUMO_RECORD(ChangeRankRes, ProtoObj, "lumo.net.data.banghui", server_id, player_id, rank)
+    LUMO_RECORD(ChangeRankRes, "lumo.net.data.banghui")
 };
 
 }

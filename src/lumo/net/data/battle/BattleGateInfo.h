@@ -21,8 +21,7 @@ public:
     int32_t def = 0;
     RecordList<BattleNpcInfo> npclist;
 
-    LUMO_RECORD(BattleGateInfo, ProtoObj, "lumo.net.data.battle",
-        enter, maxGates, maxStars, currGates, currStars, starsRemain, historyStars, hp, mp, atk, def, npclist)
+    LUMO_RECORD(BattleGateInfo, "lumo.net.data.battle")
 };
 
 }

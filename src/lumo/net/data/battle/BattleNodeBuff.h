@@ -16,7 +16,7 @@ public:
     int32_t def = 0;
     int32_t buff = 0;
 
-    LUMO_RECORD(BattleNodeBuff, ProtoObj, "lumo.net.data.battle", gates, currStars, starsRemain, hp, mp, atk, def, buff)
+    LUMO_RECORD(BattleNodeBuff, "lumo.net.data.battle")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     int32_t nodeStars = 0;
     int32_t maxStars = 0;
 
-    LUMO_RECORD(BattleNodePrize, ProtoObj, "lumo.net.data.battle", gate, yinbi, yuanbao, items, nodeStars, maxStars)
+    LUMO_RECORD(BattleNodePrize, "lumo.net.data.battle")
 };
 
 }

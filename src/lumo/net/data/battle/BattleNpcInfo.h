@@ -12,7 +12,7 @@ public:
     int32_t vs1 = 0;
     int32_t star = 0;
 
-    LUMO_RECORD(BattleNpcInfo, ProtoObj, "lumo.net.data.battle", role_id, vs0, vs1, star)
+    LUMO_RECORD(BattleNpcInfo, "lumo.net.data.battle")
 };
 
 }

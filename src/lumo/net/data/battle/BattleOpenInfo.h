@@ -12,7 +12,7 @@ public:
     int32_t stars = 0;
     int32_t paihang = 0;
 
-    LUMO_RECORD(BattleOpenInfo, ProtoObj, "lumo.net.data.battle", enter, gates, stars, paihang)
+    LUMO_RECORD(BattleOpenInfo, "lumo.net.data.battle")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t newPaihang = 0;
     RecordList<BattleRecord> paihang;
 
-    LUMO_RECORD(BattlePaiHang, ProtoObj, "lumo.net.data.battle", players, oldPaihang, newPaihang, paihang)
+    LUMO_RECORD(BattlePaiHang, "lumo.net.data.battle")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t memberSize = 0;
     int32_t rank = 0;
 
-    LUMO_RECORD(BattlePaihangPrize, ProtoObj, "lumo.net.data.battle", yinbi, yuanbao, memberSize, rank)
+    LUMO_RECORD(BattlePaihangPrize, "lumo.net.data.battle")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(BattlePrizeItem, ProtoObj, "lumo.net.data.battle", itemid, quantity)
+    LUMO_RECORD(BattlePrizeItem, "lumo.net.data.battle")
 };
 
 }

@@ -15,8 +15,7 @@ public:
     int32_t paihangCount = 0;
     std::optional<std::string> name;
 
-    LUMO_RECORD(BattleRecord, ProtoObj, "lumo.net.data.battle",
-        serverid, playerid, level, gates, stars, paihangCount, name)
+    LUMO_RECORD(BattleRecord, "lumo.net.data.battle")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t gate = 0;
     int32_t star = 0;
 
-    LUMO_RECORD(BattleResult, ProtoObj, "lumo.net.data.battle", gate, star)
+    LUMO_RECORD(BattleResult, "lumo.net.data.battle")
 };
 
 }

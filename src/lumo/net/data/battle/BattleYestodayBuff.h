@@ -10,7 +10,7 @@ public:
     int32_t yestodayStars = 0;
     int32_t buffValue = 0;
 
-    LUMO_RECORD(BattleYestodayBuff, ProtoObj, "lumo.net.data.battle", yestodayStars, buffValue)
+    LUMO_RECORD(BattleYestodayBuff, "lumo.net.data.battle")
 };
 
 }

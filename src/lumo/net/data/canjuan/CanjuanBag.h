@@ -10,7 +10,7 @@ class CanjuanBag : public ProtoObj {
 public:
     RecordList<CanjuanSkill> skills;
 
-    LUMO_RECORD(CanjuanBag, ProtoObj, "lumo.net.data.canjuan", skills)
+    LUMO_RECORD(CanjuanBag, "lumo.net.data.canjuan")
 };
 
 }

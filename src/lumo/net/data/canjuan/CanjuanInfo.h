@@ -10,7 +10,7 @@ public:
     int32_t id = 0;
     int32_t count = 0;
 
-    LUMO_RECORD(CanjuanInfo, ProtoObj, "lumo.net.data.canjuan", id, count)
+    LUMO_RECORD(CanjuanInfo, "lumo.net.data.canjuan")
 };
 
 }

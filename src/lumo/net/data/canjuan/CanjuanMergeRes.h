@@ -9,7 +9,7 @@ class CanjuanMergeRes : public ProtoObj {
 public:
     int32_t skill_id = 0;
 
-    LUMO_RECORD(CanjuanMergeRes, ProtoObj, "lumo.net.data.canjuan", skill_id)
+    LUMO_RECORD(CanjuanMergeRes, "lumo.net.data.canjuan")
 };
 
 }

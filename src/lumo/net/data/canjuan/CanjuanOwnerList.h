@@ -10,7 +10,7 @@ class CanjuanOwnerList : public ProtoObj {
 public:
     RecordList<player::PlayerSimpleInfo2> owner_list;
 
-    LUMO_RECORD(CanjuanOwnerList, ProtoObj, "lumo.net.data.canjuan", owner_list)
+    LUMO_RECORD(CanjuanOwnerList, "lumo.net.data.canjuan")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t win = 0;
     int32_t canjuan_id = 0;
 
-    LUMO_RECORD(CanjuanRobRes, ProtoObj, "lumo.net.data.canjuan", win, canjuan_id)
+    LUMO_RECORD(CanjuanRobRes, "lumo.net.data.canjuan")
 };
 
 }

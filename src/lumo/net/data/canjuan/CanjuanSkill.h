@@ -12,7 +12,7 @@ public:
     RecordList<CanjuanInfo> canjuan;
     int32_t skill_count = 0;
 
-    LUMO_RECORD(CanjuanSkill, ProtoObj, "lumo.net.data.canjuan", skill_id, canjuan, skill_count)
+    LUMO_RECORD(CanjuanSkill, "lumo.net.data.canjuan")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t count = 0;
     int32_t itemid = 0;
 
-    LUMO_RECORD(BuyItemRes, ProtoObj, "lumo.net.data.cashshop", sn, count, itemid)
+    LUMO_RECORD(BuyItemRes, "lumo.net.data.cashshop")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     RecordList<player::SimpleItemData> items;
     int32_t pos = 0;
 
-    LUMO_RECORD(RecruitHuodong, ProtoObj, "lumo.net.data.cashshop", items, pos)
+    LUMO_RECORD(RecruitHuodong, "lumo.net.data.cashshop")
 };
 
 }

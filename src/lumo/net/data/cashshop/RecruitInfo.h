@@ -13,8 +13,7 @@ public:
     int32_t yuanbao = 0;
     int32_t first_cash = 0;
 
-    LUMO_RECORD(RecruitInfo, ProtoObj, "lumo.net.data.cashshop",
-        cooldown_sec, free_count, free_limit, yuanbao, first_cash)
+    LUMO_RECORD(RecruitInfo, "lumo.net.data.cashshop")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     Ref<RecruitInfo> t2 = make<RecruitInfo>();
     Ref<RecruitInfo> t3 = make<RecruitInfo>();
 
-    LUMO_RECORD(RecruitInfoRes, ProtoObj, "lumo.net.data.cashshop", t1, t2, t3)
+    LUMO_RECORD(RecruitInfoRes, "lumo.net.data.cashshop")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     Ref<player::RoleData> role; // No record until the reply carries one.
     Ref<RecruitHuodong> bonus = make<RecruitHuodong>();
 
-    LUMO_RECORD(RecruitRes, ProtoObj, "lumo.net.data.cashshop", item_id, is_soul, item_count, role, bonus)
+    LUMO_RECORD(RecruitRes, "lumo.net.data.cashshop")
 };
 
 }

@@ -17,7 +17,7 @@ public:
     double curhp = NaN;
     double curmp = NaN;
 
-    LUMO_RECORD(FightMember, ProtoObj, "lumo.net.data.fight", face, name, hp, atk, def, mp, passiveSkills, curhp, curmp)
+    LUMO_RECORD(FightMember, "lumo.net.data.fight")
 };
 
 }

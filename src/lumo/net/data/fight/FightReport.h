@@ -27,7 +27,7 @@ public:
     Value extra = Value::newObject();
     int32_t star = 0;
 
-    LUMO_RECORD(FightReport, ProtoObj, "lumo.net.data.fight", rounds, result, reward, expGains, type, extra, star)
+    LUMO_RECORD(FightReport, "lumo.net.data.fight")
 };
 
 }

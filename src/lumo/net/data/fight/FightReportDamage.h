@@ -11,7 +11,7 @@ public:
     int32_t damage = 0;
     int32_t effect = 0;
 
-    LUMO_RECORD(FightReportDamage, ProtoObj, "lumo.net.data.fight", pos, damage, effect)
+    LUMO_RECORD(FightReportDamage, "lumo.net.data.fight")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t role = 0;
     int32_t rounds = 0;
 
-    LUMO_RECORD(FightReportMember, ProtoObj, "lumo.net.data.fight", role, rounds)
+    LUMO_RECORD(FightReportMember, "lumo.net.data.fight")
 };
 
 }

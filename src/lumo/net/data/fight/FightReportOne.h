@@ -14,7 +14,7 @@ public:
     int32_t toTeam = 0;
     RecordList<FightReportDamage> toList;
 
-    LUMO_RECORD(FightReportOne, ProtoObj, "lumo.net.data.fight", fromTeam, fromPos, skill, toTeam, toList)
+    LUMO_RECORD(FightReportOne, "lumo.net.data.fight")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     Ref<FightTeam> team2 = make<FightTeam>();
     RecordList<FightReportOne> fight;
 
-    LUMO_RECORD(FightReportRound, ProtoObj, "lumo.net.data.fight", isSpecial, team1, team2, fight)
+    LUMO_RECORD(FightReportRound, "lumo.net.data.fight")
 };
 
 }

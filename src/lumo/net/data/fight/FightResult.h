@@ -12,7 +12,7 @@ public:
     int32_t round = 0;
     RecordList<FightReportMember> members;
 
-    LUMO_RECORD(FightResult, ProtoObj, "lumo.net.data.fight", winner, round, members)
+    LUMO_RECORD(FightResult, "lumo.net.data.fight")
 };
 
 }

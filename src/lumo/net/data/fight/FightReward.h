@@ -13,7 +13,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(FightReward, ProtoObj, "lumo.net.data.fight", weiwang, exp, meso, itemid, quantity)
+    LUMO_RECORD(FightReward, "lumo.net.data.fight")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     std::optional<std::string> name = std::string(); // Empty rather than null, so a side without a name still shows.
     RecordList<FightMember> members;
 
-    LUMO_RECORD(FightTeam, ProtoObj, "lumo.net.data.fight", teamid, serverId, playerId, qishi, name, members)
+    LUMO_RECORD(FightTeam, "lumo.net.data.fight")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t rand = 0;
     bool success = false;
 
-    LUMO_RECORD(CaiQuanDoResult, ProtoObj, "lumo.net.data.huodong", rand, success)
+    LUMO_RECORD(CaiQuanDoResult, "lumo.net.data.huodong")
 };
 
 }

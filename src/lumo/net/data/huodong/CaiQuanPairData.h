@@ -12,7 +12,7 @@ public:
     int32_t toId = 0;
     int32_t toCount = 0;
 
-    LUMO_RECORD(CaiQuanPairData, ProtoObj, "lumo.net.data.huodong", fromId, fromCount, toId, toCount)
+    LUMO_RECORD(CaiQuanPairData, "lumo.net.data.huodong")
 };
 
 }

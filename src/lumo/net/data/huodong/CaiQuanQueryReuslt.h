@@ -13,7 +13,7 @@ public:
     Ref<CaiQuanPairData> pair1 = make<CaiQuanPairData>();
     Ref<CaiQuanPairData> pair2 = make<CaiQuanPairData>();
 
-    LUMO_RECORD(CaiQuanQueryReuslt, ProtoObj, "lumo.net.data.huodong", lastRefreshTime, pair0, pair1, pair2)
+    LUMO_RECORD(CaiQuanQueryReuslt, "lumo.net.data.huodong")
 };
 
 }

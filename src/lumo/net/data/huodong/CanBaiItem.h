@@ -10,7 +10,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(CanBaiItem, ProtoObj, "lumo.net.data.huodong", itemid, quantity)
+    LUMO_RECORD(CanBaiItem, "lumo.net.data.huodong")
 };
 
 }

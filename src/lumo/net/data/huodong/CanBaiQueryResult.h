@@ -11,7 +11,7 @@ public:
     int32_t days = 0;
     bool can = false;
 
-    LUMO_RECORD(CanBaiQueryResult, ProtoObj, "lumo.net.data.huodong", id, days, can)
+    LUMO_RECORD(CanBaiQueryResult, "lumo.net.data.huodong")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     Ref<CanBaiItem> item = make<CanBaiItem>();
     int32_t again = 0;
 
-    LUMO_RECORD(CanBaiSignResult, ProtoObj, "lumo.net.data.huodong", id, days, can, item, again)
+    LUMO_RECORD(CanBaiSignResult, "lumo.net.data.huodong")
 };
 
 }

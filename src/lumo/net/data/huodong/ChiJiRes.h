@@ -10,7 +10,7 @@ public:
     ValueList eatUp = newValueList();
     int32_t nowTime = 0;
 
-    LUMO_RECORD(ChiJiRes, ProtoObj, "lumo.net.data.huodong", eatUp, nowTime)
+    LUMO_RECORD(ChiJiRes, "lumo.net.data.huodong")
 };
 
 }

@@ -9,7 +9,7 @@ class ConsumeHuodongGainRes : public ProtoObj {
 public:
     int32_t amount = 0;
 
-    LUMO_RECORD(ConsumeHuodongGainRes, ProtoObj, "lumo.net.data.huodong", amount)
+    LUMO_RECORD(ConsumeHuodongGainRes, "lumo.net.data.huodong")
 };
 
 }

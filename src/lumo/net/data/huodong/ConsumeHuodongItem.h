@@ -12,7 +12,7 @@ public:
     int32_t fetched = 0;
     RecordList<player::SimpleItemData> prizes;
 
-    LUMO_RECORD(ConsumeHuodongItem, ProtoObj, "lumo.net.data.huodong", amount, fetched, prizes)
+    LUMO_RECORD(ConsumeHuodongItem, "lumo.net.data.huodong")
 };
 
 }

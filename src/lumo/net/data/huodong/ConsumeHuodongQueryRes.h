@@ -12,7 +12,7 @@ public:
     int32_t remain = 0;
     int32_t consume = 0;
 
-    LUMO_RECORD(ConsumeHuodongQueryRes, ProtoObj, "lumo.net.data.huodong", nodes, remain, consume)
+    LUMO_RECORD(ConsumeHuodongQueryRes, "lumo.net.data.huodong")
 };
 
 }

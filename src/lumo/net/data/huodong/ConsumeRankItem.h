@@ -11,7 +11,7 @@ public:
     int32_t vip = 0;
     int32_t consume = 0;
 
-    LUMO_RECORD(ConsumeRankItem, ProtoObj, "lumo.net.data.huodong", name, vip, consume)
+    LUMO_RECORD(ConsumeRankItem, "lumo.net.data.huodong")
 };
 
 }

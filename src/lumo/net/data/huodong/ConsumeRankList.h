@@ -13,7 +13,7 @@ public:
     int32_t myconsume = 0;
     int32_t fetched = 0;
 
-    LUMO_RECORD(ConsumeRankList, ProtoObj, "lumo.net.data.huodong", players, myrank, myconsume, fetched)
+    LUMO_RECORD(ConsumeRankList, "lumo.net.data.huodong")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t success = 0;
     Value gainInfo = nullptr;
 
-    LUMO_RECORD(ContinuousLoginPrizeResult, ProtoObj, "lumo.net.data.huodong", days, success, gainInfo)
+    LUMO_RECORD(ContinuousLoginPrizeResult, "lumo.net.data.huodong")
 };
 
 }

@@ -13,8 +13,7 @@ public:
     Value gainInfo = nullptr;
     Value actions = nullptr;
 
-    LUMO_RECORD(ContinuousLoginQueryResult, ProtoObj, "lumo.net.data.huodong",
-        huoDongId, loginDay, info, gainInfo, actions)
+    LUMO_RECORD(ContinuousLoginQueryResult, "lumo.net.data.huodong")
 };
 
 }

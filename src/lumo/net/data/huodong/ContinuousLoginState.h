@@ -9,7 +9,7 @@ class ContinuousLoginState : public ProtoObj {
 public:
     int32_t available = 0;
 
-    LUMO_RECORD(ContinuousLoginState, ProtoObj, "lumo.net.data.huodong", available)
+    LUMO_RECORD(ContinuousLoginState, "lumo.net.data.huodong")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t pos = 0;
     ValueList choices = newValueList();
 
-    LUMO_RECORD(Die, ProtoObj, "lumo.net.data.huodong", free, pos, choices)
+    LUMO_RECORD(Die, "lumo.net.data.huodong")
 };
 
 }

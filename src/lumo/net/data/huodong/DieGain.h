@@ -9,7 +9,7 @@ class DieGain : public ProtoObj {
 public:
     ValueList gains = newValueList();
 
-    LUMO_RECORD(DieGain, ProtoObj, "lumo.net.data.huodong", gains)
+    LUMO_RECORD(DieGain, "lumo.net.data.huodong")
 };
 
 }

@@ -9,7 +9,7 @@ class DieOpenRes : public ProtoObj {
 public:
     int32_t free = 0;
 
-    LUMO_RECORD(DieOpenRes, ProtoObj, "lumo.net.data.huodong", free)
+    LUMO_RECORD(DieOpenRes, "lumo.net.data.huodong")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t oldPos = 0;
     ValueList choices = newValueList();
 
-    LUMO_RECORD(DieRes, ProtoObj, "lumo.net.data.huodong", free, pos, msg, oldPos, choices)
+    LUMO_RECORD(DieRes, "lumo.net.data.huodong")
 };
 
 }

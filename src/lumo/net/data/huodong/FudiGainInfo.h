@@ -10,7 +10,7 @@ public:
     int32_t fudiId = 0;
     int32_t gained = 0;
 
-    LUMO_RECORD(FudiGainInfo, ProtoObj, "lumo.net.data.huodong", fudiId, gained)
+    LUMO_RECORD(FudiGainInfo, "lumo.net.data.huodong")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     int32_t gained = 0;
     int32_t position = 0;
 
-    LUMO_RECORD(FudiGainResult, ProtoObj, "lumo.net.data.huodong", now, left, type, itemId, select, gained, position)
+    LUMO_RECORD(FudiGainResult, "lumo.net.data.huodong")
 };
 
 }

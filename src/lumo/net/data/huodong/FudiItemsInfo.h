@@ -12,7 +12,7 @@ public:
     int32_t type = 0;
     int32_t weight = 0;
 
-    LUMO_RECORD(FudiItemsInfo, ProtoObj, "lumo.net.data.huodong", itemid, quantity, type, weight)
+    LUMO_RECORD(FudiItemsInfo, "lumo.net.data.huodong")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     RecordList<FudisInfo> fudis;
     std::optional<std::string> huodongId;
 
-    LUMO_RECORD(FudiQueryResult, ProtoObj, "lumo.net.data.huodong", now, left, gains, fudis, huodongId)
+    LUMO_RECORD(FudiQueryResult, "lumo.net.data.huodong")
 };
 
 }

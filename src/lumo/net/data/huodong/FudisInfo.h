@@ -15,7 +15,7 @@ public:
     int32_t reqYinbi = 0;
     int32_t reqYuanbao = 0;
 
-    LUMO_RECORD(FudisInfo, ProtoObj, "lumo.net.data.huodong", id, items, limit, name, reqYinbi, reqYuanbao)
+    LUMO_RECORD(FudisInfo, "lumo.net.data.huodong")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t fetched = 0;
     RecordList<player::SimpleItemData> prizes;
 
-    LUMO_RECORD(InvPrizeItem, ProtoObj, "lumo.net.data.huodong", tasknum, tasklevel, complete, fetched, prizes)
+    LUMO_RECORD(InvPrizeItem, "lumo.net.data.huodong")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     RecordList<InvPrizeItem> nodes;
     std::optional<std::string> invid;
 
-    LUMO_RECORD(InvPrizeQueryRes, ProtoObj, "lumo.net.data.huodong", nodes, invid)
+    LUMO_RECORD(InvPrizeQueryRes, "lumo.net.data.huodong")
 };
 
 }

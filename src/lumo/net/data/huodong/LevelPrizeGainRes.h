@@ -10,7 +10,7 @@ public:
     int32_t level = 0;
     bool suc = false;
 
-    LUMO_RECORD(LevelPrizeGainRes, ProtoObj, "lumo.net.data.huodong", level, suc)
+    LUMO_RECORD(LevelPrizeGainRes, "lumo.net.data.huodong")
 };
 
 }

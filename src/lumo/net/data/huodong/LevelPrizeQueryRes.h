@@ -9,7 +9,7 @@ class LevelPrizeQueryRes : public ProtoObj {
 public:
     ValueList levels = newValueList();
 
-    LUMO_RECORD(LevelPrizeQueryRes, ProtoObj, "lumo.net.data.huodong", levels)
+    LUMO_RECORD(LevelPrizeQueryRes, "lumo.net.data.huodong")
 };
 
 }

@@ -9,7 +9,7 @@ class MonthCardHuodongGainRes : public ProtoObj {
 public:
     int32_t amount = 0;
 
-    LUMO_RECORD(MonthCardHuodongGainRes, ProtoObj, "lumo.net.data.huodong", amount)
+    LUMO_RECORD(MonthCardHuodongGainRes, "lumo.net.data.huodong")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t amount = 0;
     bool value = false;
 
-    LUMO_RECORD(MonthCardHuodongQueryRes, ProtoObj, "lumo.net.data.huodong", remain, consume, amount, value)
+    LUMO_RECORD(MonthCardHuodongQueryRes, "lumo.net.data.huodong")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t level_before = 0;
     int32_t level_after = 0;
 
-    LUMO_RECORD(RoleExp, ProtoObj, "lumo.net.data.huodong", role, exp, level_before, level_after)
+    LUMO_RECORD(RoleExp, "lumo.net.data.huodong")
 };
 
 }

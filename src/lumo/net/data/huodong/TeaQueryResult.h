@@ -14,8 +14,7 @@ public:
     int32_t yuanbaoCost = 0;
     int32_t pos = 0;
 
-    LUMO_RECORD(TeaQueryResult, ProtoObj, "lumo.net.data.huodong",
-        teaBagCount, teaBagCountToday, chooseCount, drinkCount, yuanbaoCost, pos)
+    LUMO_RECORD(TeaQueryResult, "lumo.net.data.huodong")
 };
 
 }

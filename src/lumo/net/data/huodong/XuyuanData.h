@@ -11,7 +11,7 @@ public:
     int32_t vipCount = 0;
     int32_t soulId = 0;
 
-    LUMO_RECORD(XuyuanData, ProtoObj, "lumo.net.data.huodong", freeCount, vipCount, soulId)
+    LUMO_RECORD(XuyuanData, "lumo.net.data.huodong")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t souleGet = 0;
     int32_t count = 0;
 
-    LUMO_RECORD(XuyuanRes, ProtoObj, "lumo.net.data.huodong", freeCount, vipCount, soulId, souleGet, count)
+    LUMO_RECORD(XuyuanRes, "lumo.net.data.huodong")
 };
 
 }

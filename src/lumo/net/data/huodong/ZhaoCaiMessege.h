@@ -9,7 +9,7 @@ class ZhaoCaiMessege : public ProtoObj {
 public:
     std::optional<std::string> msg;
 
-    LUMO_RECORD(ZhaoCaiMessege, ProtoObj, "lumo.net.data.huodong", msg)
+    LUMO_RECORD(ZhaoCaiMessege, "lumo.net.data.huodong")
 };
 
 }

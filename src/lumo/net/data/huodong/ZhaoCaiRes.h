@@ -13,7 +13,7 @@ public:
     ValueList msg = newValueList();
     int32_t initTime = 0; // Set to the local millisecond clock on arrival.
 
-    LUMO_RECORD(ZhaoCaiRes, ProtoObj, "lumo.net.data.huodong", left, cost, endTime, msg, initTime)
+    LUMO_RECORD(ZhaoCaiRes, "lumo.net.data.huodong")
 };
 
 }

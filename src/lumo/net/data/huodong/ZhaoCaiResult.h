@@ -13,7 +13,7 @@ public:
     int32_t endTime = 0;
     int32_t cost = 0;
 
-    LUMO_RECORD(ZhaoCaiResult, ProtoObj, "lumo.net.data.huodong", left, ybCount, nextCost, endTime, cost)
+    LUMO_RECORD(ZhaoCaiResult, "lumo.net.data.huodong")
 };
 
 }

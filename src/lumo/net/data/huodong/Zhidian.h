@@ -11,7 +11,7 @@ public:
     int32_t exp = 0;
     int32_t time = 0;
 
-    LUMO_RECORD(Zhidian, ProtoObj, "lumo.net.data.huodong", id, exp, time)
+    LUMO_RECORD(Zhidian, "lumo.net.data.huodong")
 };
 
 }

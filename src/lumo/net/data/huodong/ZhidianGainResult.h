@@ -13,7 +13,7 @@ public:
     bool succ = false;
     RecordList<RoleExp> expGains;
 
-    LUMO_RECORD(ZhidianGainResult, ProtoObj, "lumo.net.data.huodong", index, npc, succ, expGains)
+    LUMO_RECORD(ZhidianGainResult, "lumo.net.data.huodong")
 };
 
 }

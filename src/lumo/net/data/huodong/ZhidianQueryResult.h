@@ -11,7 +11,7 @@ public:
     int32_t now = 0;
     RecordList<Zhidian> zhidians;
 
-    LUMO_RECORD(ZhidianQueryResult, ProtoObj, "lumo.net.data.huodong", now, zhidians)
+    LUMO_RECORD(ZhidianQueryResult, "lumo.net.data.huodong")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     int32_t time = 0; // Age of the mail in seconds.
     int32_t status = 0;
 
-    LUMO_RECORD(MailItem, ProtoObj, "lumo.net.data.mail", type, serverid, playerid, name, content, time, status)
+    LUMO_RECORD(MailItem, "lumo.net.data.mail")
 };
 
 }

@@ -9,7 +9,7 @@ class MailLen : public ProtoObj {
 public:
     int32_t count = 0;
 
-    LUMO_RECORD(MailLen, ProtoObj, "lumo.net.data.mail", count)
+    LUMO_RECORD(MailLen, "lumo.net.data.mail")
 };
 
 }

@@ -10,7 +10,7 @@ class MailList : public ProtoObj {
 public:
     RecordList<MailItem> mails;
 
-    LUMO_RECORD(MailList, ProtoObj, "lumo.net.data.mail", mails)
+    LUMO_RECORD(MailList, "lumo.net.data.mail")
 };
 
 }

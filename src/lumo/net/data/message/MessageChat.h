@@ -15,7 +15,7 @@ public:
     bool rightNow = false;
     bool connected = false;
 
-    LUMO_RECORD(MessageChat, ProtoObj, "lumo.net.data.message", position, name, vip, message, err, rightNow, connected)
+    LUMO_RECORD(MessageChat, "lumo.net.data.message")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(MessageChatItem, ProtoObj, "lumo.net.data.message", itemid, quantity)
+    LUMO_RECORD(MessageChatItem, "lumo.net.data.message")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t constYuanbao = 0;
     RecordList<MysteryGoodItem> goods;
 
-    LUMO_RECORD(MysteryData, ProtoObj, "lumo.net.data.mystery", freeNum, yuanBaoNum, nextFreeTime, constYuanbao, goods)
+    LUMO_RECORD(MysteryData, "lumo.net.data.mystery")
 };
 
 }

@@ -15,7 +15,7 @@ public:
     int32_t costNum = 0;
     Value extra;
 
-    LUMO_RECORD(MysteryGoodItem, ProtoObj, "lumo.net.data.mystery", id, state, itemId, num, costId, costNum, extra)
+    LUMO_RECORD(MysteryGoodItem, "lumo.net.data.mystery")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t total = 0;
     int32_t used = 0;
 
-    LUMO_RECORD(BuyTiliRes, ProtoObj, "lumo.net.data.player", total, used)
+    LUMO_RECORD(BuyTiliRes, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t remain = 0;
     std::optional<std::string> order_id;
 
-    LUMO_RECORD(ChargeResult, ProtoObj, "lumo.net.data.player", suc, gain, remain, order_id)
+    LUMO_RECORD(ChargeResult, "lumo.net.data.player")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     double lastUpdateTime = NaN;
     double left = NaN;
 
-    LUMO_RECORD(ChengJiuInfo, ProtoObj, "lumo.net.data.player", id, level, available, lastLevel, lastUpdateTime, left)
+    LUMO_RECORD(ChengJiuInfo, "lumo.net.data.player")
 };
 
 }

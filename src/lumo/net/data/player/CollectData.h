@@ -9,7 +9,7 @@ class CollectData : public ProtoObj {
 public:
     ValueList collects = newValueList();
 
-    LUMO_RECORD(CollectData, ProtoObj, "lumo.net.data.player", collects)
+    LUMO_RECORD(CollectData, "lumo.net.data.player")
 };
 
 }

@@ -9,7 +9,7 @@ class DailyLoginRes : public ProtoObj {
 public:
     ValueList loginStat = newValueList();
 
-    LUMO_RECORD(DailyLoginRes, ProtoObj, "lumo.net.data.player", loginStat)
+    LUMO_RECORD(DailyLoginRes, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ class EquipBagData : public ProtoObj {
 public:
     RecordList<EquipData> equips;
 
-    LUMO_RECORD(EquipBagData, ProtoObj, "lumo.net.data.player", equips)
+    LUMO_RECORD(EquipBagData, "lumo.net.data.player")
 };
 
 }

@@ -14,8 +14,7 @@ public:
     ValueList stones = newValueList(); // Gem item ids by gem slot.
     RecordList<RecastData> recasts;
 
-    LUMO_RECORD(EquipData, ItemData, "lumo.net.data.player",
-        strength, jingLianLevel, currJingLianValue, stones, recasts)
+    LUMO_RECORD(EquipData, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     ValueList equips = newValueList();
     int32_t yinbi = 0;
 
-    LUMO_RECORD(EquipSellRes, ProtoObj, "lumo.net.data.player", equips, yinbi)
+    LUMO_RECORD(EquipSellRes, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     RecordList<SimpleItemData> items;
     int32_t yinbi = 0;
 
-    LUMO_RECORD(EquipSmeltRes, ProtoObj, "lumo.net.data.player", equips, items, yinbi)
+    LUMO_RECORD(EquipSmeltRes, "lumo.net.data.player")
 };
 
 }

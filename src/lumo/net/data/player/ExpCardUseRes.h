@@ -12,7 +12,7 @@ public:
     int32_t oldLevel = 0;
     int32_t curLevel = 0;
 
-    LUMO_RECORD(ExpCardUseRes, ProtoObj, "lumo.net.data.player", roleId, expAdd, oldLevel, curLevel)
+    LUMO_RECORD(ExpCardUseRes, "lumo.net.data.player")
 };
 
 }

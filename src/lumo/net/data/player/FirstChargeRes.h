@@ -11,7 +11,7 @@ public:
     int32_t libaoFetched = 0;
     int32_t yuanbaoFetched = 0;
 
-    LUMO_RECORD(FirstChargeRes, ProtoObj, "lumo.net.data.player", charge, libaoFetched, yuanbaoFetched)
+    LUMO_RECORD(FirstChargeRes, "lumo.net.data.player")
 };
 
 }

@@ -9,7 +9,7 @@ class FirstChargeYuanbaoRes : public ProtoObj {
 public:
     int32_t charge = 0;
 
-    LUMO_RECORD(FirstChargeYuanbaoRes, ProtoObj, "lumo.net.data.player", charge)
+    LUMO_RECORD(FirstChargeYuanbaoRes, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     Ref<RoleAttr> attr = make<RoleAttr>();
     ValueList formStates = newValueList();
 
-    LUMO_RECORD(FormationData, ProtoObj, "lumo.net.data.player", open, attr, formStates)
+    LUMO_RECORD(FormationData, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ class FragmentBagData : public ProtoObj {
 public:
     RecordList<SoulData> fragments;
 
-    LUMO_RECORD(FragmentBagData, ProtoObj, "lumo.net.data.player", fragments)
+    LUMO_RECORD(FragmentBagData, "lumo.net.data.player")
 };
 
 }

@@ -17,7 +17,7 @@ public:
     int32_t level = 0;
     int32_t type = 0; // NORMAL, ARENA or OTHER.
 
-    LUMO_RECORD(FriendInfo, ProtoObj, "lumo.net.data.player", server_id, player_id, name, level, type)
+    LUMO_RECORD(FriendInfo, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ class FriendInfoRes : public ProtoObj {
 public:
     RecordList<FriendInfo> result;
 
-    LUMO_RECORD(FriendInfoRes, ProtoObj, "lumo.net.data.player", result)
+    LUMO_RECORD(FriendInfoRes, "lumo.net.data.player")
 };
 
 }

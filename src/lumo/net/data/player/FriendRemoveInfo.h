@@ -10,7 +10,7 @@ public:
     int32_t sid = 0;
     int32_t pid = 0;
 
-    LUMO_RECORD(FriendRemoveInfo, ProtoObj, "lumo.net.data.player", sid, pid)
+    LUMO_RECORD(FriendRemoveInfo, "lumo.net.data.player")
 };
 
 }

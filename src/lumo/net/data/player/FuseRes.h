@@ -14,7 +14,7 @@ public:
     Ref<RoleData> role = make<RoleData>();
     Ref<SkillData> skillInfo = make<SkillData>();
 
-    LUMO_RECORD(FuseRes, ProtoObj, "lumo.net.data.player", targetId, soulCount, role, skillInfo)
+    LUMO_RECORD(FuseRes, "lumo.net.data.player")
 };
 
 }

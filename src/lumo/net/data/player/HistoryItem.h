@@ -10,7 +10,7 @@ public:
     int32_t itemid = 0;
     int32_t from = 0;
 
-    LUMO_RECORD(HistoryItem, ProtoObj, "lumo.net.data.player", itemid, from)
+    LUMO_RECORD(HistoryItem, "lumo.net.data.player")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     ValueList self = newValueList();
     ValueList others = newValueList();
 
-    LUMO_RECORD(HistoryRes, ProtoObj, "lumo.net.data.player", id, self, others)
+    LUMO_RECORD(HistoryRes, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ class ItemBagData : public ProtoObj {
 public:
     RecordList<ItemData> items;
 
-    LUMO_RECORD(ItemBagData, ProtoObj, "lumo.net.data.player", items)
+    LUMO_RECORD(ItemBagData, "lumo.net.data.player")
 };
 
 }

@@ -18,8 +18,7 @@ public:
     Ref<ItemInfo> extra = make<ItemInfo>();
     int32_t skillPos = 0; // For an engraving: -1 while it is set into no skill.
 
-    LUMO_RECORD(ItemData, ProtoObj, "lumo.net.data.player",
-        teamMember, memberPos, role, uid, itemid, quantity, shenjia, extra, skillPos)
+    LUMO_RECORD(ItemData, "lumo.net.data.player")
 };
 
 }

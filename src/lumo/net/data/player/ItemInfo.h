@@ -13,7 +13,7 @@ public:
     std::optional<std::string> icon;
     RecordList<SimpleItemData> items;
 
-    LUMO_RECORD(ItemInfo, ProtoObj, "lumo.net.data.player", name, desc, icon, items)
+    LUMO_RECORD(ItemInfo, "lumo.net.data.player")
 };
 
 }

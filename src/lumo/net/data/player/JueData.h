@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t vigour = 0;
 
-    LUMO_RECORD(JueData, ProtoObj, "lumo.net.data.player", attr, level, vigour)
+    LUMO_RECORD(JueData, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ class JueListData : public ProtoObj {
 public:
     RecordList<JueData> juelist;
 
-    LUMO_RECORD(JueListData, ProtoObj, "lumo.net.data.player", juelist)
+    LUMO_RECORD(JueListData, "lumo.net.data.player")
 };
 
 }

@@ -9,7 +9,7 @@ class KillSweepCdRes : public ProtoObj {
 public:
     int32_t cd = 0;
 
-    LUMO_RECORD(KillSweepCdRes, ProtoObj, "lumo.net.data.player", cd)
+    LUMO_RECORD(KillSweepCdRes, "lumo.net.data.player")
 };
 
 }

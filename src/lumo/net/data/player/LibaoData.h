@@ -11,7 +11,7 @@ public:
     RecordList<SimpleItemData> items;
     int32_t itemid = 0;
 
-    LUMO_RECORD(LibaoData, ProtoObj, "lumo.net.data.player", items, itemid)
+    LUMO_RECORD(LibaoData, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t day = 0;
     int32_t status = 0;
 
-    LUMO_RECORD(LoginGainRes, ProtoObj, "lumo.net.data.player", day, status)
+    LUMO_RECORD(LoginGainRes, "lumo.net.data.player")
 };
 
 }

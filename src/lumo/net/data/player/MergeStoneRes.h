@@ -12,7 +12,7 @@ public:
     int32_t to = 0;
     int32_t to_quantity = 0;
 
-    LUMO_RECORD(MergeStoneRes, ProtoObj, "lumo.net.data.player", from, from_quantity, to, to_quantity)
+    LUMO_RECORD(MergeStoneRes, "lumo.net.data.player")
 };
 
 }

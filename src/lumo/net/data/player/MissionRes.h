@@ -14,7 +14,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(MissionRes, ProtoObj, "lumo.net.data.player", weiwang, yinbi, expGains, itemid, quantity)
+    LUMO_RECORD(MissionRes, "lumo.net.data.player")
 };
 
 }

@@ -19,8 +19,7 @@ public:
     double vip_levelup_need = NaN;
     int32_t ruoqibi = 0;
 
-    LUMO_RECORD(PlayerData, ProtoObj, "lumo.net.data.player",
-        name, yuanbao, yinbi, tili, yuanqi, level, weiwang, vip, yuanbao_charge, vip_levelup_need, ruoqibi)
+    LUMO_RECORD(PlayerData, "lumo.net.data.player")
 };
 
 }

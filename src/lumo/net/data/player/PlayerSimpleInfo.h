@@ -13,7 +13,7 @@ public:
     int32_t level = 0;
     std::optional<std::string> faces; // Face ids of the line-up, comma separated.
 
-    LUMO_RECORD(PlayerSimpleInfo, ProtoObj, "lumo.net.data.player", sid, pid, name, level, faces)
+    LUMO_RECORD(PlayerSimpleInfo, "lumo.net.data.player")
 };
 
 }

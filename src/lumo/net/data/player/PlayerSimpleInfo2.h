@@ -14,7 +14,7 @@ public:
     std::optional<std::string> faces;
     int32_t canjuan_id = 0;
 
-    LUMO_RECORD(PlayerSimpleInfo2, ProtoObj, "lumo.net.data.player", sid, pid, name, level, faces, canjuan_id)
+    LUMO_RECORD(PlayerSimpleInfo2, "lumo.net.data.player")
 };
 
 }

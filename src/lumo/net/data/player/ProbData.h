@@ -10,7 +10,7 @@ public:
     int32_t prob = 0;
     int32_t yinbi = 0;
 
-    LUMO_RECORD(ProbData, ProtoObj, "lumo.net.data.player", prob, yinbi)
+    LUMO_RECORD(ProbData, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     bool eated = false;
     RecordList<QuestMission> missions;
 
-    LUMO_RECORD(QuestChapter, ProtoObj, "lumo.net.data.player", chapter, eated, missions)
+    LUMO_RECORD(QuestChapter, "lumo.net.data.player")
 };
 
 }

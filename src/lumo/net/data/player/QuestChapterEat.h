@@ -10,7 +10,7 @@ public:
     int32_t chapter = 0;
     bool eated = false;
 
-    LUMO_RECORD(QuestChapterEat, ProtoObj, "lumo.net.data.player", chapter, eated)
+    LUMO_RECORD(QuestChapterEat, "lumo.net.data.player")
 };
 
 }

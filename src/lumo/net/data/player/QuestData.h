@@ -11,7 +11,7 @@ public:
     RecordList<QuestChapter> chapters;
     int32_t cd = 0; // The quick-battle cool-down.
 
-    LUMO_RECORD(QuestData, ProtoObj, "lumo.net.data.player", chapters, cd)
+    LUMO_RECORD(QuestData, "lumo.net.data.player")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t refreshCount = 0;
     int32_t challenge = 0;
 
-    LUMO_RECORD(QuestMission, ProtoObj, "lumo.net.data.player", chapter, mission, star, refreshCount, challenge)
+    LUMO_RECORD(QuestMission, "lumo.net.data.player")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t chapter = 0;
     int32_t mission = 0;
 
-    LUMO_RECORD(QuestRefreshRes, ProtoObj, "lumo.net.data.player", chapter, mission)
+    LUMO_RECORD(QuestRefreshRes, "lumo.net.data.player")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t id = 0;
     int32_t num = 1; // One item unless the server says more.
 
-    LUMO_RECORD(RandEventRes, ProtoObj, "lumo.net.data.player", type, id, num)
+    LUMO_RECORD(RandEventRes, "lumo.net.data.player")
 };
 
 }

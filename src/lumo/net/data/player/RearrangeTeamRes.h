@@ -9,7 +9,7 @@ class RearrangeTeamRes : public ProtoObj {
 public:
     ValueList role_list = newValueList();
 
-    LUMO_RECORD(RearrangeTeamRes, ProtoObj, "lumo.net.data.player", role_list)
+    LUMO_RECORD(RearrangeTeamRes, "lumo.net.data.player")
 };
 
 }

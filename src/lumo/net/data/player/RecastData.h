@@ -13,7 +13,7 @@ public:
     int32_t attrValue = 0;
     int32_t open = 0;
 
-    LUMO_RECORD(RecastData, ProtoObj, "lumo.net.data.player", add, attr, addValue, attrValue, open)
+    LUMO_RECORD(RecastData, "lumo.net.data.player")
 };
 
 }

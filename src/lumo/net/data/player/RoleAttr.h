@@ -12,7 +12,7 @@ public:
     int32_t def = 0;
     int32_t mp = 0;
 
-    LUMO_RECORD(RoleAttr, ProtoObj, "lumo.net.data.player", hp, atk, def, mp)
+    LUMO_RECORD(RoleAttr, "lumo.net.data.player")
 };
 
 }

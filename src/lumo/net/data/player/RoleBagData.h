@@ -12,7 +12,7 @@ public:
     RecordList<RoleData> roles;
     RecordList<SoulData> souls;
 
-    LUMO_RECORD(RoleBagData, ProtoObj, "lumo.net.data.player", roles, souls)
+    LUMO_RECORD(RoleBagData, "lumo.net.data.player")
 };
 
 }

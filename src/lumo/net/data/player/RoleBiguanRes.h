@@ -10,7 +10,7 @@ public:
     int32_t roleId = 0;
     int32_t delay = 0;
 
-    LUMO_RECORD(RoleBiguanRes, ProtoObj, "lumo.net.data.player", roleId, delay)
+    LUMO_RECORD(RoleBiguanRes, "lumo.net.data.player")
 };
 
 }

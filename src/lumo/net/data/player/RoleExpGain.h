@@ -10,7 +10,7 @@ public:
     int32_t role = 0;
     int32_t exp = 0;
 
-    LUMO_RECORD(RoleExpGain, ProtoObj, "lumo.net.data.player", role, exp)
+    LUMO_RECORD(RoleExpGain, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t potential = 0;
     int32_t item_count = 0;
 
-    LUMO_RECORD(RoleTrainRes, ProtoObj, "lumo.net.data.player", train_delta, potential, item_count)
+    LUMO_RECORD(RoleTrainRes, "lumo.net.data.player")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     Ref<RoleData> role = make<RoleData>();
     int32_t src_role_id = 0;
 
-    LUMO_RECORD(RoleTransRes, ProtoObj, "lumo.net.data.player", role, src_role_id)
+    LUMO_RECORD(RoleTransRes, "lumo.net.data.player")
 };
 
 }

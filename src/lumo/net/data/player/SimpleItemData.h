@@ -10,7 +10,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
 
-    LUMO_RECORD(SimpleItemData, ProtoObj, "lumo.net.data.player", itemid, quantity)
+    LUMO_RECORD(SimpleItemData, "lumo.net.data.player")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     RecordList<ItemData> tuobens;
     RecordList<SimpleItemData> suiPians;
 
-    LUMO_RECORD(SkillBagData, ProtoObj, "lumo.net.data.player", skills, tuobens, suiPians)
+    LUMO_RECORD(SkillBagData, "lumo.net.data.player")
 };
 
 }

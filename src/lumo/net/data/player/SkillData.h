@@ -10,7 +10,7 @@ public:
     int32_t level = 0;
     ValueList tuoBen = newValueList(); // The engravings set into the skill, each kept as decoded ({pos, id}).
 
-    LUMO_RECORD(SkillData, ItemData, "lumo.net.data.player", level, tuoBen)
+    LUMO_RECORD(SkillData, "lumo.net.data.player")
 };
 
 }

@@ -17,8 +17,7 @@ public:
     Ref<RoleAttr> grow_realm = make<RoleAttr>();
     Ref<RoleAttr> limit_realm = make<RoleAttr>();
 
-    LUMO_RECORD(SoulBreakRes, ProtoObj, "lumo.net.data.player",
-        role_id, cengci, realm_Num, realm_Lv, cur_realm, next_realm, grow_realm, limit_realm)
+    LUMO_RECORD(SoulBreakRes, "lumo.net.data.player")
 };
 
 }

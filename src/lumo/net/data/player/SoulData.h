@@ -10,7 +10,7 @@ public:
     int32_t id = 0;
     int32_t count = 0;
 
-    LUMO_RECORD(SoulData, ProtoObj, "lumo.net.data.player", id, count)
+    LUMO_RECORD(SoulData, "lumo.net.data.player")
 };
 
 }

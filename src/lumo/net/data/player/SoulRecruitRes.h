@@ -12,7 +12,7 @@ public:
     int32_t soul_count = 0;
     Ref<RoleData> role = make<RoleData>();
 
-    LUMO_RECORD(SoulRecruitRes, ProtoObj, "lumo.net.data.player", soul_id, soul_count, role)
+    LUMO_RECORD(SoulRecruitRes, "lumo.net.data.player")
 };
 
 }

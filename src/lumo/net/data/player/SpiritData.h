@@ -10,7 +10,7 @@ public:
     int32_t level = 0;
     int32_t exp = 0;
 
-    LUMO_RECORD(SpiritData, ItemData, "lumo.net.data.player", level, exp)
+    LUMO_RECORD(SpiritData, "lumo.net.data.player")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t soul = 0;
     Ref<SpiritData> spirit = make<SpiritData>();
 
-    LUMO_RECORD(SpiritExchangeRes, ProtoObj, "lumo.net.data.player", soul, spirit)
+    LUMO_RECORD(SpiritExchangeRes, "lumo.net.data.player")
 };
 
 }

@@ -13,7 +13,7 @@ public:
     int32_t gainSoul = 0;
     Ref<SpiritData> spirit = make<SpiritData>();
 
-    LUMO_RECORD(SpiritLearnRes, ProtoObj, "lumo.net.data.player", pos, freeUsed, gainSoul, spirit)
+    LUMO_RECORD(SpiritLearnRes, "lumo.net.data.player")
 };
 
 }

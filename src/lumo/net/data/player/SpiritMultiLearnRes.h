@@ -13,7 +13,7 @@ public:
     int32_t gainSoul = 0;
     RecordList<SpiritData> spirit;
 
-    LUMO_RECORD(SpiritMultiLearnRes, ProtoObj, "lumo.net.data.player", pos, freeUsed, gainSoul, spirit)
+    LUMO_RECORD(SpiritMultiLearnRes, "lumo.net.data.player")
 };
 
 }

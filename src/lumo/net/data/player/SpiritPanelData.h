@@ -12,7 +12,7 @@ public:
     int32_t freeUsed = 0;
     RecordList<SpiritData> spirits;
 
-    LUMO_RECORD(SpiritPanelData, ProtoObj, "lumo.net.data.player", pos, freeUsed, spirits)
+    LUMO_RECORD(SpiritPanelData, "lumo.net.data.player")
 };
 
 }

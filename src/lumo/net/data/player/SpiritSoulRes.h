@@ -9,7 +9,7 @@ class SpiritSoulRes : public ProtoObj {
 public:
     int32_t soul = 0;
 
-    LUMO_RECORD(SpiritSoulRes, ProtoObj, "lumo.net.data.player", soul)
+    LUMO_RECORD(SpiritSoulRes, "lumo.net.data.player")
 };
 
 }

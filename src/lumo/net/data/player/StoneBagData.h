@@ -10,7 +10,7 @@ class StoneBagData : public ProtoObj {
 public:
     RecordList<SimpleItemData> items;
 
-    LUMO_RECORD(StoneBagData, ProtoObj, "lumo.net.data.player", items)
+    LUMO_RECORD(StoneBagData, "lumo.net.data.player")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t challenge = 0;
     RecordList<MissionRes> gains;
 
-    LUMO_RECORD(SweepMissionRes, ProtoObj, "lumo.net.data.player", chapter, mission, cd, challenge, gains)
+    LUMO_RECORD(SweepMissionRes, "lumo.net.data.player")
 };
 
 }

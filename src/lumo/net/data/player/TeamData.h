@@ -17,7 +17,7 @@ public:
     RecordList<ChengJiuInfo> chengJiu;
     Ref<FormationData> formation = make<FormationData>();
 
-    LUMO_RECORD(TeamData, ProtoObj, "lumo.net.data.player", members, teamid, serverId, playerId, chengJiu, formation)
+    LUMO_RECORD(TeamData, "lumo.net.data.player")
 };
 
 }

@@ -19,8 +19,7 @@ public:
     int32_t total_shenjia = 0;
     ValueList combines = newValueList(); // Ids of the member's active combinations.
 
-    LUMO_RECORD(TeamMember, ProtoObj, "lumo.net.data.player",
-        teamMember, role, skills, equips, spirits, total_shenjia, combines)
+    LUMO_RECORD(TeamMember, "lumo.net.data.player")
 };
 
 }

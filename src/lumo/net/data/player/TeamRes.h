@@ -17,7 +17,7 @@ public:
     RecordList<ChengJiuInfo> chengJiu;
     Ref<FormationData> formation = make<FormationData>();
 
-    LUMO_RECORD(TeamRes, ProtoObj, "lumo.net.data.player", name, level, team, team_capacity, chengJiu, formation)
+    LUMO_RECORD(TeamRes, "lumo.net.data.player")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t nextYizhiInc = 0;
     int32_t YizhiFullSec = 0;
 
-    LUMO_RECORD(TiliRecoverRes, ProtoObj, "lumo.net.data.player", nextTiliInc, tiliFullSec, nextYizhiInc, YizhiFullSec)
+    LUMO_RECORD(TiliRecoverRes, "lumo.net.data.player")
 };
 
 }

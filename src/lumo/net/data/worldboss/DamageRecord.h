@@ -13,7 +13,7 @@ public:
     int32_t damage = 0;
     std::optional<std::string> name;
 
-    LUMO_RECORD(DamageRecord, ProtoObj, "lumo.net.data.worldboss", serverid, playerid, level, damage, name)
+    LUMO_RECORD(DamageRecord, "lumo.net.data.worldboss")
 };
 
 }

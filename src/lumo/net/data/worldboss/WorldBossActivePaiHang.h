@@ -10,7 +10,7 @@ class WorldBossActivePaiHang : public ProtoObj {
 public:
     RecordList<DamageRecord> ranks;
 
-    LUMO_RECORD(WorldBossActivePaiHang, ProtoObj, "lumo.net.data.worldboss", ranks)
+    LUMO_RECORD(WorldBossActivePaiHang, "lumo.net.data.worldboss")
 };
 
 }

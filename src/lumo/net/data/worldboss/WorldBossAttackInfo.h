@@ -12,7 +12,7 @@ public:
     int32_t hp = 0;
     int32_t damage = 0;
 
-    LUMO_RECORD(WorldBossAttackInfo, ProtoObj, "lumo.net.data.worldboss", name, count, hp, damage)
+    LUMO_RECORD(WorldBossAttackInfo, "lumo.net.data.worldboss")
 };
 
 }

@@ -10,7 +10,7 @@ public:
     int32_t quantity = 0;
     int32_t yinbi = 0;
 
-    LUMO_RECORD(WorldBossFightPrize, ProtoObj, "lumo.net.data.worldboss", quantity, yinbi)
+    LUMO_RECORD(WorldBossFightPrize, "lumo.net.data.worldboss")
 };
 
 }

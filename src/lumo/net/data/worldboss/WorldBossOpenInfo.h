@@ -14,8 +14,7 @@ public:
     int32_t bossLevel = 0;
     int32_t tuoguan = 0;
 
-    LUMO_RECORD(WorldBossOpenInfo, ProtoObj, "lumo.net.data.worldboss",
-        sec, top3Name, totalSec, lastHitName, bossLevel, tuoguan)
+    LUMO_RECORD(WorldBossOpenInfo, "lumo.net.data.worldboss")
 };
 
 }

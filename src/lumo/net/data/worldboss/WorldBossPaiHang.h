@@ -11,7 +11,7 @@ public:
     Ref<DamageRecord> lastHit = make<DamageRecord>();
     RecordList<DamageRecord> paihang;
 
-    LUMO_RECORD(WorldBossPaiHang, ProtoObj, "lumo.net.data.worldboss", lastHit, paihang)
+    LUMO_RECORD(WorldBossPaiHang, "lumo.net.data.worldboss")
 };
 
 }

@@ -14,8 +14,7 @@ public:
     int32_t hunPoId = 0;
     int32_t hunPoCount = 0;
 
-    LUMO_RECORD(WorldBossPaihangPrize, ProtoObj, "lumo.net.data.worldboss",
-        yinbi, yuanbao, quantity, rank, hunPoId, hunPoCount)
+    LUMO_RECORD(WorldBossPaihangPrize, "lumo.net.data.worldboss")
 };
 
 }

@@ -14,8 +14,7 @@ public:
     int32_t bossMaxHp = 0;
     int32_t bossCurHp = 0;
 
-    LUMO_RECORD(WorldBossPlayerInfo, ProtoObj, "lumo.net.data.worldboss",
-        cd, count, buyCount, totalDamage, bossMaxHp, bossCurHp)
+    LUMO_RECORD(WorldBossPlayerInfo, "lumo.net.data.worldboss")
 };
 
 }

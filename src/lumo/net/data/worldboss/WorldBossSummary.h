@@ -17,8 +17,7 @@ public:
     Ref<DamageRecord> lastHit = make<DamageRecord>();
     RecordList<DamageRecord> paihang;
 
-    LUMO_RECORD(WorldBossSummary, ProtoObj, "lumo.net.data.worldboss",
-        last, count, damage, yinbi, quantity, rank, lastHit, paihang)
+    LUMO_RECORD(WorldBossSummary, "lumo.net.data.worldboss")
 };
 
 }

@@ -12,6 +12,231 @@
 #include "lumo/net/client/ModuleCodes.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/client/VQClient.h"
+#include "lumo/idea/activity/ActivityProcessor.h"
+#include "lumo/idea/fb/FBProcessor.h"
+#include "lumo/net/client/handlers/AccountProcessor.h"
+#include "lumo/net/client/handlers/ArenaProcessor.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/client/handlers/CaiQuanProcessor.h"
+#include "lumo/net/client/handlers/CanBaiProcessor.h"
+#include "lumo/net/client/handlers/CashshopProcessor.h"
+#include "lumo/net/client/handlers/ChengJiuProcessor.h"
+#include "lumo/net/client/handlers/ChijiProcessor.h"
+#include "lumo/net/client/handlers/CollectProcessor.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
+#include "lumo/net/client/handlers/DieProcessor.h"
+#include "lumo/net/client/handlers/EquipProcessor.h"
+#include "lumo/net/client/handlers/FightProcessor.h"
+#include "lumo/net/client/handlers/FriendProcessor.h"
+#include "lumo/net/client/handlers/FudiProcessor.h"
+#include "lumo/net/client/handlers/ItemProcessor.h"
+#include "lumo/net/client/handlers/JueProcessor.h"
+#include "lumo/net/client/handlers/LTHuodongProcessor.h"
+#include "lumo/net/client/handlers/LevelPrizeProcessor.h"
+#include "lumo/net/client/handlers/MailProcessor.h"
+#include "lumo/net/client/handlers/MessageProcessor.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/client/handlers/QuestProcessor.h"
+#include "lumo/net/client/handlers/RoleProcessor.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/net/client/handlers/SpiritProcessor.h"
+#include "lumo/net/client/handlers/TeaProcessor.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
+#include "lumo/net/client/handlers/WorldBossProcessor.h"
+#include "lumo/net/client/handlers/XuyuanProcessor.h"
+#include "lumo/net/client/handlers/ZhaoCaiProcessor.h"
+#include "lumo/net/client/handlers/ZhidianProcessor.h"
+#include "lumo/net/client/listeners/IAccountListener.h"
+#include "lumo/net/client/listeners/IArenaListener.h"
+#include "lumo/net/client/listeners/IBanghuiListener.h"
+#include "lumo/net/client/listeners/IBattleListener.h"
+#include "lumo/net/client/listeners/ICaiQuanListener.h"
+#include "lumo/net/client/listeners/ICanBaiListener.h"
+#include "lumo/net/client/listeners/ICashShopListener.h"
+#include "lumo/net/client/listeners/IChengJiuListener.h"
+#include "lumo/net/client/listeners/IChiJiListener.h"
+#include "lumo/net/client/listeners/ICollectListener.h"
+#include "lumo/net/client/listeners/IContinuousLoginListener.h"
+#include "lumo/net/client/listeners/ICzHuodongListener.h"
+#include "lumo/net/client/listeners/IDieListener.h"
+#include "lumo/net/client/listeners/IEquipListener.h"
+#include "lumo/net/client/listeners/IFightListener.h"
+#include "lumo/net/client/listeners/IFriendListener.h"
+#include "lumo/net/client/listeners/IFudiListener.h"
+#include "lumo/net/client/listeners/IItemListener.h"
+#include "lumo/net/client/listeners/IJueListener.h"
+#include "lumo/net/client/listeners/ILTHuodongListener.h"
+#include "lumo/net/client/listeners/IMailListener.h"
+#include "lumo/net/client/listeners/IMessageListener.h"
+#include "lumo/net/client/listeners/IPlayerListener.h"
+#include "lumo/net/client/listeners/IQuestListener.h"
+#include "lumo/net/client/listeners/IRoleListener.h"
+#include "lumo/net/client/listeners/ISkillListener.h"
+#include "lumo/net/client/listeners/ISpiritListener.h"
+#include "lumo/net/client/listeners/ITeaListener.h"
+#include "lumo/net/client/listeners/ITeamListener.h"
+#include "lumo/net/client/listeners/IWorldBossListener.h"
+#include "lumo/net/client/listeners/IXuyuanListener.h"
+#include "lumo/net/client/listeners/IZhaoCaiListener.h"
+#include "lumo/net/client/listeners/IZhidianListener.h"
+#include "lumo/net/client/listeners/IlevelPrizeListener.h"
+#include "lumo/net/data/account/ErrorCode.h"
+#include "lumo/net/data/account/LoginRes.h"
+#include "lumo/net/data/arena/ArenaChallenge.h"
+#include "lumo/net/data/arena/ArenaFightResult.h"
+#include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/net/data/arena/ArenaPrize.h"
+#include "lumo/net/data/arena/ArenaScore.h"
+#include "lumo/net/data/arena/Attributes.h"
+#include "lumo/net/data/arena/BuyYiZhiRes.h"
+#include "lumo/net/data/arena/ReportList.h"
+#include "lumo/net/data/arena/WorldPrizeRes.h"
+#include "lumo/net/data/banghui/BangApplyRes.h"
+#include "lumo/net/data/banghui/BangCaiquanResult.h"
+#include "lumo/net/data/banghui/BangCaiquanStatus.h"
+#include "lumo/net/data/banghui/BangContribRes.h"
+#include "lumo/net/data/banghui/BangContribStatus.h"
+#include "lumo/net/data/banghui/BangEvents.h"
+#include "lumo/net/data/banghui/BangPrizes.h"
+#include "lumo/net/data/banghui/BangRes.h"
+#include "lumo/net/data/banghui/BangWarJoinStatus.h"
+#include "lumo/net/data/banghui/BangWarLingStatus.h"
+#include "lumo/net/data/banghui/BangWarMemberList.h"
+#include "lumo/net/data/banghui/BangWarPrize.h"
+#include "lumo/net/data/banghui/BangWarPrizeStatus.h"
+#include "lumo/net/data/banghui/BangWarRankList.h"
+#include "lumo/net/data/banghui/BanghuiDetail.h"
+#include "lumo/net/data/banghui/BanghuiList.h"
+#include "lumo/net/data/banghui/BanghuiMemberList.h"
+#include "lumo/net/data/banghui/BanghuiOpenInfo.h"
+#include "lumo/net/data/banghui/ChangeRankRes.h"
+#include "lumo/net/data/battle/BattleGateInfo.h"
+#include "lumo/net/data/battle/BattleNodeBuff.h"
+#include "lumo/net/data/battle/BattleNodePrize.h"
+#include "lumo/net/data/battle/BattleOpenInfo.h"
+#include "lumo/net/data/battle/BattlePaiHang.h"
+#include "lumo/net/data/battle/BattlePaihangPrize.h"
+#include "lumo/net/data/battle/BattleResult.h"
+#include "lumo/net/data/battle/BattleYestodayBuff.h"
+#include "lumo/net/data/canjuan/CanjuanBag.h"
+#include "lumo/net/data/canjuan/CanjuanMergeRes.h"
+#include "lumo/net/data/canjuan/CanjuanOwnerList.h"
+#include "lumo/net/data/canjuan/CanjuanRobRes.h"
+#include "lumo/net/data/canjuan/CanjuanSkill.h"
+#include "lumo/net/data/cashshop/BuyItemRes.h"
+#include "lumo/net/data/cashshop/RecruitInfoRes.h"
+#include "lumo/net/data/cashshop/RecruitRes.h"
+#include "lumo/net/data/fight/FightReport.h"
+#include "lumo/net/data/huodong/CaiQuanDoResult.h"
+#include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
+#include "lumo/net/data/huodong/CanBaiQueryResult.h"
+#include "lumo/net/data/huodong/CanBaiSignResult.h"
+#include "lumo/net/data/huodong/ChiJiRes.h"
+#include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
+#include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
+#include "lumo/net/data/huodong/ConsumeRankList.h"
+#include "lumo/net/data/huodong/ContinuousLoginPrizeResult.h"
+#include "lumo/net/data/huodong/ContinuousLoginQueryResult.h"
+#include "lumo/net/data/huodong/ContinuousLoginState.h"
+#include "lumo/net/data/huodong/Die.h"
+#include "lumo/net/data/huodong/DieGain.h"
+#include "lumo/net/data/huodong/DieOpenRes.h"
+#include "lumo/net/data/huodong/DieRes.h"
+#include "lumo/net/data/huodong/FudiGainResult.h"
+#include "lumo/net/data/huodong/FudiQueryResult.h"
+#include "lumo/net/data/huodong/InvPrizeQueryRes.h"
+#include "lumo/net/data/huodong/LevelPrizeGainRes.h"
+#include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
+#include "lumo/net/data/huodong/MonthCardHuodongGainRes.h"
+#include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
+#include "lumo/net/data/huodong/TeaQueryResult.h"
+#include "lumo/net/data/huodong/XuyuanData.h"
+#include "lumo/net/data/huodong/XuyuanRes.h"
+#include "lumo/net/data/huodong/ZhaoCaiMessege.h"
+#include "lumo/net/data/huodong/ZhaoCaiRes.h"
+#include "lumo/net/data/huodong/ZhaoCaiResult.h"
+#include "lumo/net/data/huodong/ZhidianGainResult.h"
+#include "lumo/net/data/huodong/ZhidianQueryResult.h"
+#include "lumo/net/data/huodong/cz/CzHuodongGainRes.h"
+#include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
+#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
+#include "lumo/net/data/huodong/lt/LTHuodongRes.h"
+#include "lumo/net/data/mail/MailItem.h"
+#include "lumo/net/data/mail/MailLen.h"
+#include "lumo/net/data/mail/MailList.h"
+#include "lumo/net/data/message/MessageChat.h"
+#include "lumo/net/data/message/MessageChatItem.h"
+#include "lumo/net/data/mystery/MysteryData.h"
+#include "lumo/net/data/player/BuyTiliRes.h"
+#include "lumo/net/data/player/ChargeResult.h"
+#include "lumo/net/data/player/ChengJiuInfo.h"
+#include "lumo/net/data/player/CollectData.h"
+#include "lumo/net/data/player/DailyLoginRes.h"
+#include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/EquipSellRes.h"
+#include "lumo/net/data/player/EquipSmeltRes.h"
+#include "lumo/net/data/player/ExpCardUseRes.h"
+#include "lumo/net/data/player/FirstChargeRes.h"
+#include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
+#include "lumo/net/data/player/FormationData.h"
+#include "lumo/net/data/player/FragmentBagData.h"
+#include "lumo/net/data/player/FriendInfo.h"
+#include "lumo/net/data/player/FriendInfoRes.h"
+#include "lumo/net/data/player/FriendRemoveInfo.h"
+#include "lumo/net/data/player/FuseRes.h"
+#include "lumo/net/data/player/HistoryItem.h"
+#include "lumo/net/data/player/HistoryRes.h"
+#include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/JueData.h"
+#include "lumo/net/data/player/JueListData.h"
+#include "lumo/net/data/player/KillSweepCdRes.h"
+#include "lumo/net/data/player/LibaoData.h"
+#include "lumo/net/data/player/LoginGainRes.h"
+#include "lumo/net/data/player/MergeStoneRes.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/ProbData.h"
+#include "lumo/net/data/player/QuestChapter.h"
+#include "lumo/net/data/player/QuestChapterEat.h"
+#include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/QuestMission.h"
+#include "lumo/net/data/player/QuestRefreshRes.h"
+#include "lumo/net/data/player/RandEventRes.h"
+#include "lumo/net/data/player/RearrangeTeamRes.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "lumo/net/data/player/RoleBiguanRes.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/RoleTrainRes.h"
+#include "lumo/net/data/player/RoleTransRes.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/net/data/player/SkillBagData.h"
+#include "lumo/net/data/player/SkillData.h"
+#include "lumo/net/data/player/SoulBreakRes.h"
+#include "lumo/net/data/player/SoulData.h"
+#include "lumo/net/data/player/SoulRecruitRes.h"
+#include "lumo/net/data/player/SpiritData.h"
+#include "lumo/net/data/player/SpiritExchangeRes.h"
+#include "lumo/net/data/player/SpiritLearnRes.h"
+#include "lumo/net/data/player/SpiritMultiLearnRes.h"
+#include "lumo/net/data/player/SpiritPanelData.h"
+#include "lumo/net/data/player/SpiritSoulRes.h"
+#include "lumo/net/data/player/StoneBagData.h"
+#include "lumo/net/data/player/SweepMissionRes.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/net/data/player/TiliRecoverRes.h"
+#include "lumo/net/data/worldboss/WorldBossActivePaiHang.h"
+#include "lumo/net/data/worldboss/WorldBossAttackInfo.h"
+#include "lumo/net/data/worldboss/WorldBossFightPrize.h"
+#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
+#include "lumo/net/data/worldboss/WorldBossPaiHang.h"
+#include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
+#include "lumo/net/data/worldboss/WorldBossPlayerInfo.h"
+#include "lumo/net/data/worldboss/WorldBossSummary.h"
+#include "lumo/ui/displays/family/familyFight/FFFightReport.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -584,40 +809,40 @@ protected:
         lumo::common::Constants::setConfig_CmdURL(server.baseUrl() + "cmd.php");
         lumo::common::Constants::setConfig_BaseURL(server.baseUrl());
         client = runtime::make<VQClient>("127.0.0.1", server.port());
-        client->modAccount()->listener = std::make_shared<RecIAccountListener>(&log);
-        client->modMessage()->listener = std::make_shared<RecIMessageListener>(&log);
-        client->modMail()->listener = std::make_shared<RecIMailListener>(&log);
-        client->modFriend()->listener = std::make_shared<RecIFriendListener>(&log);
-        client->modPlayer()->listener = std::make_shared<RecIPlayerListener>(&log);
-        client->modRole()->listener = std::make_shared<RecIRoleListener>(&log);
-        client->modTeam()->listener = std::make_shared<RecITeamListener>(&log);
-        client->modItem()->listener = std::make_shared<RecIItemListener>(&log);
-        client->modEquip()->listener = std::make_shared<RecIEquipListener>(&log);
-        client->modSkill()->listener = std::make_shared<RecISkillListener>(&log);
-        client->modSpirit()->listener = std::make_shared<RecISpiritListener>(&log);
-        client->modFight()->listener = std::make_shared<RecIFightListener>(&log);
-        client->modQuest()->listener = std::make_shared<RecIQuestListener>(&log);
-        client->modBattle()->listener = std::make_shared<RecIBattleListener>(&log);
-        client->modWorldBoss()->listener = std::make_shared<RecIWorldBossListener>(&log);
-        client->modArena()->listener = std::make_shared<RecIArenaListener>(&log);
-        client->modCashShop()->listener = std::make_shared<RecICashShopListener>(&log);
-        client->modCZHuoDong()->listener = std::make_shared<RecICzHuodongListener>(&log);
-        client->modLTHuodong()->listener = std::make_shared<RecILTHuodongListener>(&log);
-        client->modBanghui()->listener = std::make_shared<RecIBanghuiListener>(&log);
-        client->modJue()->listener = std::make_shared<RecIJueListener>(&log);
-        client->modCollect()->listener = std::make_shared<RecICollectListener>(&log);
-        client->modChengJiu()->listener = std::make_shared<RecIChengJiuListener>(&log);
-        client->modFudi()->listener = std::make_shared<RecIFudiListener>(&log);
-        client->modFudi()->loginListener = std::make_shared<RecIContinuousLoginListener>(&log);
-        client->ModDie()->listener = std::make_shared<RecIDieListener>(&log);
-        client->modZhidian()->listener = std::make_shared<RecIZhidianListener>(&log);
-        client->modLevelPrize()->listener = std::make_shared<RecIlevelPrizeListener>(&log);
-        client->modZhaocai()->listener = std::make_shared<RecIZhaoCaiListener>(&log);
-        client->modCanBai()->listener = std::make_shared<RecICanBaiListener>(&log);
-        client->modChiji()->listener = std::make_shared<RecIChiJiListener>(&log);
-        client->modXuyuan()->listener = std::make_shared<RecIXuyuanListener>(&log);
-        client->modCaiquan()->listener = std::make_shared<RecICaiQuanListener>(&log);
-        client->modTea()->listener = std::make_shared<RecITeaListener>(&log);    }
+        client->modAccount()->listener = keep(std::make_shared<RecIAccountListener>(&log));
+        client->modMessage()->listener = keep(std::make_shared<RecIMessageListener>(&log));
+        client->modMail()->listener = keep(std::make_shared<RecIMailListener>(&log));
+        client->modFriend()->listener = keep(std::make_shared<RecIFriendListener>(&log));
+        client->modPlayer()->listener = keep(std::make_shared<RecIPlayerListener>(&log));
+        client->modRole()->listener = keep(std::make_shared<RecIRoleListener>(&log));
+        client->modTeam()->listener = keep(std::make_shared<RecITeamListener>(&log));
+        client->modItem()->listener = keep(std::make_shared<RecIItemListener>(&log));
+        client->modEquip()->listener = keep(std::make_shared<RecIEquipListener>(&log));
+        client->modSkill()->listener = keep(std::make_shared<RecISkillListener>(&log));
+        client->modSpirit()->listener = keep(std::make_shared<RecISpiritListener>(&log));
+        client->modFight()->listener = keep(std::make_shared<RecIFightListener>(&log));
+        client->modQuest()->listener = keep(std::make_shared<RecIQuestListener>(&log));
+        client->modBattle()->listener = keep(std::make_shared<RecIBattleListener>(&log));
+        client->modWorldBoss()->listener = keep(std::make_shared<RecIWorldBossListener>(&log));
+        client->modArena()->listener = keep(std::make_shared<RecIArenaListener>(&log));
+        client->modCashShop()->listener = keep(std::make_shared<RecICashShopListener>(&log));
+        client->modCZHuoDong()->listener = keep(std::make_shared<RecICzHuodongListener>(&log));
+        client->modLTHuodong()->listener = keep(std::make_shared<RecILTHuodongListener>(&log));
+        client->modBanghui()->listener = keep(std::make_shared<RecIBanghuiListener>(&log));
+        client->modJue()->listener = keep(std::make_shared<RecIJueListener>(&log));
+        client->modCollect()->listener = keep(std::make_shared<RecICollectListener>(&log));
+        client->modChengJiu()->listener = keep(std::make_shared<RecIChengJiuListener>(&log));
+        client->modFudi()->listener = keep(std::make_shared<RecIFudiListener>(&log));
+        client->modFudi()->loginListener = keep(std::make_shared<RecIContinuousLoginListener>(&log));
+        client->ModDie()->listener = keep(std::make_shared<RecIDieListener>(&log));
+        client->modZhidian()->listener = keep(std::make_shared<RecIZhidianListener>(&log));
+        client->modLevelPrize()->listener = keep(std::make_shared<RecIlevelPrizeListener>(&log));
+        client->modZhaocai()->listener = keep(std::make_shared<RecIZhaoCaiListener>(&log));
+        client->modCanBai()->listener = keep(std::make_shared<RecICanBaiListener>(&log));
+        client->modChiji()->listener = keep(std::make_shared<RecIChiJiListener>(&log));
+        client->modXuyuan()->listener = keep(std::make_shared<RecIXuyuanListener>(&log));
+        client->modCaiquan()->listener = keep(std::make_shared<RecICaiQuanListener>(&log));
+        client->modTea()->listener = keep(std::make_shared<RecITeaListener>(&log));    }
 
     void TearDown() override
     {
@@ -644,7 +869,16 @@ protected:
         loop().runFrames(3);
     }
 
+    // The processors hold their listeners weakly; the fixture owns them.
+    template <class L>
+    std::shared_ptr<L> keep(std::shared_ptr<L> listener)
+    {
+        kept.push_back(listener);
+        return listener;
+    }
+
     GameServerFixture server;
+    std::vector<std::shared_ptr<void>> kept;
     runtime::Ref<VQClient> client;
     std::vector<std::string> log;
 };
@@ -1056,8 +1290,18 @@ TEST_F(ModuleProcessors, AFailedLoginRewardClaimShowsTheNoticeInstead)
 
 TEST_F(ModuleProcessors, RepliesWithoutAListenerAreDroppedQuietly)
 {
-    client->modItem()->listener = nullptr;
+    client->modItem()->listener.reset();
     deliver(R"([{"mod":7,"act":1,"data":{}},{"mod":7,"act":3,"data":{"itemid":1}},{"mod":3,"act":3,"data":{}}])", 1);
+    EXPECT_EQ(log, (std::vector<std::string> { "IPlayerListener.onEnterGame" }));
+
+    // A listener its owner let go is not kept alive by the processor, and is not called.
+    auto spirit = std::make_shared<RecISpiritListener>(&log);
+    client->modSpirit()->listener = spirit;
+    std::weak_ptr<RecISpiritListener> watch = spirit;
+    spirit.reset();
+    EXPECT_TRUE(watch.expired());
+    log.clear();
+    deliver(R"([{"mod":32,"act":1,"data":{}},{"mod":3,"act":3,"data":{}}])", 1);
     EXPECT_EQ(log, (std::vector<std::string> { "IPlayerListener.onEnterGame" }));
 }
 

@@ -11,7 +11,7 @@ public:
     bool success = false;
     Value resultGainInfo = nullptr;
 
-    LUMO_RECORD(CzHuodongGainRes, ProtoObj, "lumo.net.data.huodong.cz", chargeTotal, success, resultGainInfo)
+    LUMO_RECORD(CzHuodongGainRes, "lumo.net.data.huodong.cz")
 };
 
 }

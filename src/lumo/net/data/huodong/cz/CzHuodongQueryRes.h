@@ -12,8 +12,7 @@ public:
     Value resultGainInfo;
     Value resource;
 
-    LUMO_RECORD(CzHuodongQueryRes, ProtoObj, "lumo.net.data.huodong.cz",
-        huoDongId, chargeTotal, resultGainInfo, resource)
+    LUMO_RECORD(CzHuodongQueryRes, "lumo.net.data.huodong.cz")
 };
 
 }

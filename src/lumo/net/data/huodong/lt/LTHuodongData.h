@@ -17,8 +17,7 @@ public:
     int32_t prizeNum = 0;
     Value msg;
 
-    LUMO_RECORD(LTHuodongData, ProtoObj, "lumo.net.data.huodong.lt",
-        id, title, desc, priority, remainTime, prizes, prizeNum, msg)
+    LUMO_RECORD(LTHuodongData, "lumo.net.data.huodong.lt")
 };
 
 }

@@ -14,7 +14,7 @@ public:
     int32_t index = 0;
     RecordList<LTHuodongItem> prizes;
 
-    LUMO_RECORD(LTHuodongGainRes, ProtoObj, "lumo.net.data.huodong.lt", id, ret, result, index, prizes)
+    LUMO_RECORD(LTHuodongGainRes, "lumo.net.data.huodong.lt")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t num = 0;
     Value extra;
 
-    LUMO_RECORD(LTHuodongItem, ProtoObj, "lumo.net.data.huodong.lt", itemId, num, extra)
+    LUMO_RECORD(LTHuodongItem, "lumo.net.data.huodong.lt")
 };
 
 }

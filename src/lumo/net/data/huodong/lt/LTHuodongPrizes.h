@@ -16,8 +16,7 @@ public:
     RecordList<LTHuodongItem> cost;
     std::optional<std::string> desc;
 
-    LUMO_RECORD(LTHuodongPrizes, ProtoObj, "lumo.net.data.huodong.lt",
-        index, prizeType, state, canGainNum, prize, cost, desc)
+    LUMO_RECORD(LTHuodongPrizes, "lumo.net.data.huodong.lt")
 };
 
 }

@@ -10,7 +10,7 @@ class LTHuodongRes : public ProtoObj {
 public:
     RecordList<LTHuodongData> huodongs;
 
-    LUMO_RECORD(LTHuodongRes, ProtoObj, "lumo.net.data.huodong.lt", huodongs)
+    LUMO_RECORD(LTHuodongRes, "lumo.net.data.huodong.lt")
 };
 
 }

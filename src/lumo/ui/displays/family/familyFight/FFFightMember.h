@@ -17,8 +17,7 @@ public:
     double curhp = net::data::NaN;
     double curmp = net::data::NaN;
 
-    LUMO_RECORD(FFFightMember, net::data::ProtoObj, "lumo.ui.displays.family.familyFight",
-        face, name, hp, atk, def, mp, passiveSkills, curhp, curmp)
+    LUMO_RECORD(FFFightMember, "lumo.ui.displays.family.familyFight")
 };
 
 }

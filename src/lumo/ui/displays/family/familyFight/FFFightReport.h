@@ -26,8 +26,7 @@ public:
     runtime::Value extra = runtime::Value::newObject();
     int32_t star = 0;
 
-    LUMO_RECORD(FFFightReport, net::data::ProtoObj, "lumo.ui.displays.family.familyFight",
-        rounds, result, reward, expGains, type, extra, star)
+    LUMO_RECORD(FFFightReport, "lumo.ui.displays.family.familyFight")
 };
 
 }

@@ -11,7 +11,7 @@ public:
     int32_t damage = 0;
     int32_t effect = 0;
 
-    LUMO_RECORD(FFFightReportDamage, net::data::ProtoObj, "lumo.ui.displays.family.familyFight", pos, damage, effect)
+    LUMO_RECORD(FFFightReportDamage, "lumo.ui.displays.family.familyFight")
 };
 
 }

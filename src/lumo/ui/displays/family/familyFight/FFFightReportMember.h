@@ -10,7 +10,7 @@ public:
     int32_t role = 0;
     int32_t rounds = 0;
 
-    LUMO_RECORD(FFFightReportMember, net::data::ProtoObj, "lumo.ui.displays.family.familyFight", role, rounds)
+    LUMO_RECORD(FFFightReportMember, "lumo.ui.displays.family.familyFight")
 };
 
 }

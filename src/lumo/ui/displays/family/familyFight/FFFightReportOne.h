@@ -14,8 +14,7 @@ public:
     int32_t toTeam = 0;
     net::data::RecordList<FFFightReportDamage> toList;
 
-    LUMO_RECORD(FFFightReportOne, net::data::ProtoObj, "lumo.ui.displays.family.familyFight",
-        fromTeam, fromPos, skill, toTeam, toList)
+    LUMO_RECORD(FFFightReportOne, "lumo.ui.displays.family.familyFight")
 };
 
 }

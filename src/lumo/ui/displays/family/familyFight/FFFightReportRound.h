@@ -17,8 +17,7 @@ public:
     int32_t gate = 0;
     net::data::ValueList attrs = net::data::newValueList(); // The guild team's bonuses: hp, attack, defence, mana.
 
-    LUMO_RECORD(FFFightReportRound, net::data::ProtoObj, "lumo.ui.displays.family.familyFight",
-        isSpecial, team1, team2, fight, showBuff, gate, attrs)
+    LUMO_RECORD(FFFightReportRound, "lumo.ui.displays.family.familyFight")
 };
 
 }

@@ -12,7 +12,7 @@ public:
     int32_t round = 0;
     net::data::RecordList<FFFightReportMember> members;
 
-    LUMO_RECORD(FFFightResult, net::data::ProtoObj, "lumo.ui.displays.family.familyFight", winner, round, members)
+    LUMO_RECORD(FFFightResult, "lumo.ui.displays.family.familyFight")
 };
 
 }

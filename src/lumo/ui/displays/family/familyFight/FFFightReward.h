@@ -11,7 +11,7 @@ public:
     int32_t exp = 0;
     int32_t meso = 0;
 
-    LUMO_RECORD(FFFightReward, net::data::ProtoObj, "lumo.ui.displays.family.familyFight", weiwang, exp, meso)
+    LUMO_RECORD(FFFightReward, "lumo.ui.displays.family.familyFight")
 };
 
 }

@@ -15,8 +15,7 @@ public:
     std::optional<std::string> name = std::string();
     net::data::RecordList<FFFightMember> members;
 
-    LUMO_RECORD(FFFightTeam, net::data::ProtoObj, "lumo.ui.displays.family.familyFight",
-        teamid, serverId, playerId, qishi, name, members)
+    LUMO_RECORD(FFFightTeam, "lumo.ui.displays.family.familyFight")
 };
 
 }

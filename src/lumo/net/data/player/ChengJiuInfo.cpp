@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/ChengJiuInfo.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(ChengJiuInfo, ProtoObj, id, level, available, lastLevel, lastUpdateTime, left)
+
+}

@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(FirstChargeYuanbaoRes, ProtoObj, charge)
+
+}

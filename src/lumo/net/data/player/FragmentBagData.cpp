@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/FragmentBagData.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(FragmentBagData, ProtoObj, fragments)
+
+}

@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/SoulData.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(SoulData, ProtoObj, id, count)
+
+}

@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/SpiritExchangeRes.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(SpiritExchangeRes, ProtoObj, soul, spirit)
+
+}

@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/SpiritSoulRes.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(SpiritSoulRes, ProtoObj, soul)
+
+}

@@ -1,0 +1,7 @@
+#include "lumo/net/data/player/TeamData.h"
+
+namespace lumo::net::data::player {
+
+LUMO_RECORD_TABLE(TeamData, ProtoObj, members, teamid, serverId, playerId, chengJiu, formation)
+
+}
