@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Value.h"
+
+namespace lumo::common::dat {
+
+// The read-only data tables, "dat/" + table + ".dat" under the resources: one AMF3 object
+// whose members, keyed by record id, are records or zlib-compressed AMF3 records. A table
+// is read on first use and kept; a record is unpacked at most once and then served from the
+// record cache (and removed from the table object).
+//
+// Failures raise runtime::Error naming the file or record and cache nothing: a missing or
+// damaged table, a damaged compressed record (its raw entry stays in the table).
+class DatTool {
+public:
+    DatTool() = delete;
+
+    // The record, or null when the table has no such record. `id` is used by its text.
+    static runtime::Value getDatObj(std::string_view type, const runtime::Value& id);
+    // The table object (records not yet served).
+    static runtime::Value getDatFileObj(std::string_view type);
+    // The item's record in the table that its id range names.
+    static runtime::Value getItemObj(int32_t itemId);
+    static std::vector<int32_t> getAllRoleId(bool sorted = true);
+    static std::vector<int32_t> getAllEquipId(bool sorted = true);
+    static std::vector<int32_t> getAllSkillId(bool sorted = true);
+    // The entry of the crew record "Role" of table "Role", or null.
+    static runtime::Value getRoleObj(int32_t id);
+    // The refining materials found by probing, each with its `itemid`.
+    static std::vector<runtime::Value> getAllJingLianId();
+
+    // Forgets every table and record (tests; the game never reloads).
+    static void clearCaches();
+
+private:
+    static std::vector<int32_t> probeSorted(std::vector<runtime::Value>& records, bool sorted);
+};
+
+}

@@ -1,0 +1,135 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommonFixture.h"
+#include "lumo/common/TimerManager.h"
+
+using lumo::common::TimerManager;
+using runtime::Listener;
+
+namespace {
+
+// An owner with a counted callback, as pages register them.
+class Counter : public runtime::Object {
+public:
+    void tick() { ++calls; if (onTick) onTick(); }
+    Listener listener() { return Listener(this, &Counter::tick); }
+    int calls = 0;
+    std::function<void()> onTick;
+};
+
+class TimerManagerTest : public common_test::CommonTest {
+protected:
+    TimerManager& tm() { return TimerManager::getInstance(); }
+    void ticks(int n) { loop().advance(100.0 * n); }
+};
+
+TEST_F(TimerManagerTest, FlagDecidesWhetherTheFirstCallIsImmediate)
+{
+    auto now = runtime::make<Counter>(), later = runtime::make<Counter>();
+    tm().add(now->listener(), false, 10);
+    tm().add(later->listener(), true, 10);
+    EXPECT_EQ(now->calls, 1);
+    EXPECT_EQ(later->calls, 0);
+    ticks(9);
+    EXPECT_EQ(later->calls, 0);
+    ticks(1);
+    EXPECT_EQ(now->calls, 2);
+    EXPECT_EQ(later->calls, 1);
+    ticks(10);
+    EXPECT_EQ(later->calls, 2);
+    EXPECT_THROW(TimerManager(), runtime::Error);
+}
+
+TEST_F(TimerManagerTest, AddingAgainRenewsTheSameRegistration)
+{
+    auto c = runtime::make<Counter>();
+    tm().add(c->listener(), true, 10);
+    ticks(7);
+    tm().add(c->listener(), true, 10);
+    EXPECT_EQ(tm().size(), 1u);
+    ticks(9);
+    EXPECT_EQ(c->calls, 0);
+    ticks(1);
+    EXPECT_EQ(c->calls, 1);
+    tm().add(c->listener(), false, 10);
+    EXPECT_EQ(c->calls, 2);
+    EXPECT_EQ(tm().size(), 1u);
+}
+
+TEST_F(TimerManagerTest, RemovalDuringATickSkipsTheEntryThatMovesUp)
+{
+    auto a = runtime::make<Counter>(), b = runtime::make<Counter>(), c = runtime::make<Counter>();
+    for (auto* x : { a.get(), b.get(), c.get() })
+        tm().add(x->listener(), true, 1);
+    a->onTick = [&] { tm().remove(a->listener()); };
+    ticks(1);
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 0);
+    EXPECT_EQ(c->calls, 1);
+    ticks(1);
+    EXPECT_EQ(b->calls, 1);
+    EXPECT_EQ(c->calls, 2);
+}
+
+TEST_F(TimerManagerTest, EntryAddedDuringATickWaitsForTheNext)
+{
+    auto a = runtime::make<Counter>(), b = runtime::make<Counter>();
+    a->onTick = [&] { tm().add(b->listener(), true, 1); };
+    tm().add(a->listener(), true, 1);
+    ticks(1);
+    EXPECT_EQ(b->calls, 0);
+    ticks(1);
+    EXPECT_EQ(b->calls, 1);
+}
+
+TEST_F(TimerManagerTest, TimerRunsOnlyWhileSomethingIsRegistered)
+{
+    auto a = runtime::make<Counter>(), zero = runtime::make<Counter>();
+    EXPECT_FALSE(tm().running());
+    tm().add(zero->listener(), true, 0);
+    EXPECT_TRUE(tm().running());
+    ticks(50);
+    EXPECT_EQ(zero->calls, 0);
+    tm().remove(zero->listener());
+    EXPECT_FALSE(tm().running());
+    tm().remove(a->listener());
+    EXPECT_EQ(tm().isExist(a->listener()), nullptr);
+    tm().add(a->listener(), true, 2);
+    EXPECT_TRUE(tm().running());
+    ticks(2);
+    EXPECT_EQ(a->calls, 1);
+}
+
+TEST_F(TimerManagerTest, RegistrationOfAGoneOwnerIsDroppedUnheard)
+{
+    auto gone = runtime::make<Counter>();
+    int lambdaCalls = 0;
+    auto owner = runtime::make<Counter>();
+    tm().add(gone->listener(), true, 1);
+    tm().add(Listener::fn(owner.get(), [&] { ++lambdaCalls; }), true, 1);
+    gone.reset();
+    owner.reset();
+    ticks(1);
+    EXPECT_EQ(lambdaCalls, 0);
+    EXPECT_EQ(tm().size(), 0u);
+    EXPECT_FALSE(tm().running());
+}
+
+TEST_F(TimerManagerTest, ThrowingCallbackIsReportedAndTheTickGoesOn)
+{
+    auto bad = runtime::make<Counter>(), good = runtime::make<Counter>();
+    bad->onTick = [] { throw std::runtime_error("boom"); };
+    tm().add(bad->listener(), true, 1);
+    tm().add(good->listener(), true, 1);
+    ticks(1);
+    EXPECT_EQ(good->calls, 1);
+    EXPECT_NE(traced.find("boom"), std::string::npos);
+    ticks(1);
+    EXPECT_EQ(bad->calls, 2);
+}
+
+}
