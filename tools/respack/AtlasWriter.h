@@ -1,0 +1,51 @@
+#pragma once
+
+// Packs named placeholder regions into one power-of-two sheet and writes it as the engine
+// reads atlases: texture-atlas XML plus a CTF ("bgra", one level) and a PNG of the sheet.
+// Each region is a framed rectangle of a colour derived from its name, with the name written
+// in it and, for scalable skins, the slice lines drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace respack {
+
+class GlyphRenderer;
+
+struct RegionSpec {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    // Scale-9 centre rectangle (x, y, width, height), or empty.
+    std::vector<int> grid;
+    // Scale-3 (first region size, second region size) along the longer side, or empty.
+    std::vector<int> slice3;
+};
+
+struct AtlasImage {
+    int width = 0;
+    int height = 0;
+    Canvas pixels;
+    std::string xml;
+    std::vector<uint8_t> ctf;
+    std::vector<uint8_t> png;
+};
+
+class AtlasWriter {
+public:
+    static constexpr int MAX_SIDE = 4096;
+    // Empty pixels around each region so that filtering never reads a neighbour.
+    static constexpr int PADDING = 1;
+
+    // Throws std::invalid_argument naming the atlas and region for a region named twice, a
+    // side below 1 or over MAX_SIDE, a grid outside its region, or regions that do not fit.
+    static AtlasImage build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs);
+
+    static std::string escapeXml(const std::string& text);
+    // Stable 32-bit FNV-1a of the name, the seed of a region's colour.
+    static uint32_t nameHash(const std::string& name);
+};
+
+}

@@ -1,0 +1,610 @@
+#include "PackBuilder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include "AtlasWriter.h"
+#include "FontWriter.h"
+#include "GlyphRenderer.h"
+#include "Mp3Writer.h"
+#include "TableWriter.h"
+#include "ZipWriter.h"
+#include "runtime/Errors.h"
+#include "runtime/JSON.h"
+#include "runtime/utils/ByteArray.h"
+
+namespace fs = std::filesystem;
+
+namespace respack {
+
+namespace {
+
+using runtime::Value;
+
+std::string md5(const std::vector<uint8_t>& bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+[[noreturn]] void fail(const std::string& message)
+{
+    throw BuildError(message);
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string readFile(const std::string& what, const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail(what + ": cannot read " + path.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Value parseJson(const std::string& what, const std::string& text)
+{
+    try {
+        return runtime::JSON::parse(text);
+    } catch (const std::exception& e) {
+        fail(what + ": " + e.what());
+    }
+}
+
+std::string text(const std::string& what, const Value& v, bool required = true)
+{
+    if (v.isString())
+        return v.asString();
+    if (v.isUndefined() && !required)
+        return "";
+    fail(what + " must be a text");
+}
+
+int integer(const std::string& what, const Value& v)
+{
+    if (!v.isNumber() || v.toNumber() != static_cast<double>(v.toInt32()))
+        fail(what + " must be a whole number");
+    return v.toInt32();
+}
+
+std::vector<int> integers(const std::string& what, const Value& v, size_t count)
+{
+    std::vector<int> out;
+    if (v.isUndefined())
+        return out;
+    if (!v.isArray() || v.length() != count)
+        fail(what + " must be a list of " + std::to_string(count) + " whole numbers");
+    for (size_t i = 0; i < count; ++i)
+        out.push_back(integer(what, v[i]));
+    return out;
+}
+
+// An embedded asset name becomes a C++ symbol and a file name: letters, digits, "_".
+void checkIdentifier(const std::string& what, const std::string& name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
+        fail(what + ": \"" + name + "\" is not a valid asset name");
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+            fail(what + ": \"" + name + "\" is not a valid asset name");
+    }
+}
+
+struct Build {
+    fs::path sourceDir;
+    Value manifest;
+    std::unique_ptr<GlyphRenderer> glyphs;
+    std::string resourceFolder;
+    PackFiles files;
+    // Paths below the resource folder, as they go into the archive and the version list.
+    std::map<std::string, std::vector<uint8_t>> packaged;
+    std::map<std::string, std::vector<uint8_t>> embedded;
+    std::map<std::string, Value> tables;
+
+    void addPackaged(const std::string& what, const std::string& path, std::vector<uint8_t> bytes)
+    {
+        PackBuilder::checkRelativePath(what, path);
+        if (!packaged.emplace(path, std::move(bytes)).second)
+            fail(what + ": \"" + path + "\" is written twice");
+    }
+
+    void addEmbedded(const std::string& what, const std::string& name, std::vector<uint8_t> bytes)
+    {
+        checkIdentifier(what, name);
+        if (!embedded.emplace(name, std::move(bytes)).second)
+            fail(what + ": embedded asset \"" + name + "\" is written twice");
+    }
+
+    std::vector<RegionSpec> regions(const std::string& what, const Value& list, const std::vector<int>& defaultSize)
+    {
+        std::vector<RegionSpec> out;
+        if (!list.isArray())
+            fail(what + ": \"regions\" must be a list");
+        for (size_t i = 0; i < list.length(); ++i) {
+            const Value& item = list[i];
+            std::string pattern;
+            std::vector<int> size = defaultSize, grid, slice3;
+            if (item.isString()) {
+                pattern = item.asString();
+            } else if (item.isObject()) {
+                pattern = text(what + " region", item["name"]);
+                if (item.has("size"))
+                    size = integers(what + " region \"" + pattern + "\" size", item["size"], 2);
+                grid = integers(what + " region \"" + pattern + "\" grid", item["grid"], 4);
+                slice3 = integers(what + " region \"" + pattern + "\" slice3", item["slice3"], 2);
+            } else {
+                fail(what + ": a region must be a text or an object");
+            }
+            if (size.size() != 2)
+                fail(what + " region \"" + pattern + "\": no size and no default size");
+            for (const std::string& name : PackBuilder::expand(pattern))
+                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3 });
+        }
+        return out;
+    }
+
+    void addSets(const std::string& what, const Value& atlas, std::vector<RegionSpec>& out, const std::vector<int>& defaultSize)
+    {
+        const Value& names = atlas["sets"];
+        if (names.isUndefined())
+            return;
+        if (!names.isArray())
+            fail(what + ": \"sets\" must be a list");
+        for (size_t i = 0; i < names.length(); ++i) {
+            std::string set = text(what + " set", names[i]);
+            const Value& regionsOfSet = manifest["sets"][set];
+            if (regionsOfSet.isUndefined())
+                fail(what + ": no set \"" + set + "\"");
+            auto more = regions(what + " set \"" + set + "\"", regionsOfSet, defaultSize);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    }
+
+    void atlas(const Value& entry)
+    {
+        std::string name = text("atlas", entry["name"]);
+        std::string what = "atlas \"" + name + "\"";
+        PackBuilder::checkRelativePath(what, name);
+        std::vector<int> defaultSize = integers(what + " size", entry["size"], 2);
+        std::vector<RegionSpec> list = regions(what, entry["regions"], defaultSize);
+        addSets(what, entry, list, defaultSize);
+        AtlasImage image;
+        try {
+            image = AtlasWriter::build(name, list, *glyphs);
+        } catch (const std::invalid_argument& e) {
+            fail(e.what());
+        }
+        const Value& embed = entry["embed"];
+        bool packagedToo = entry.has("path") || embed.isUndefined();
+        if (packagedToo) {
+            std::string path = entry.has("path") ? text(what + " path", entry["path"])
+                                                 : "resources/" + name.substr(0, name.find('_') == std::string::npos ? 0 : name.find('_')) + "/" + name;
+            addPackaged(what, path + ".xml", bytesOf(image.xml));
+            addPackaged(what, path + ".ctf", image.ctf);
+            files["preview/" + path + ".png"] = image.png;
+        }
+        if (!embed.isUndefined()) {
+            addEmbedded(what, text(what + " embed xml", embed["xml"]), bytesOf(image.xml));
+            addEmbedded(what, text(what + " embed ctf", embed["ctf"]), image.ctf);
+            files["preview/embedded/" + name + ".png"] = image.png;
+        }
+    }
+
+    void table(const Value& entry)
+    {
+        std::string name = text("table", entry["name"]);
+        std::string what = "table \"" + name + "\"";
+        checkIdentifier(what, name);
+        Value source = Value::newObject();
+        if (entry.has("source")) {
+            std::string file = text(what + " source", entry["source"]);
+            PackBuilder::checkRelativePath(what + " source", file);
+            source = parseJson(what + " source " + file, readFile(what, sourceDir / file));
+            if (!source.isObject())
+                fail(what + ": source " + file + " is not a JSON object");
+        }
+        std::set<std::string> compressed;
+        const Value& list = entry["compressed"];
+        for (size_t i = 0; i < list.length(); ++i)
+            compressed.insert(text(what + " compressed", list[i]));
+        std::vector<uint8_t> bytes;
+        try {
+            bytes = TableWriter::write(source, compressed);
+        } catch (const std::exception& e) {
+            fail(what + ": " + e.what());
+        }
+        if (!tables.emplace(name, source).second)
+            fail(what + " is listed twice");
+        addPackaged(what, "dat/" + name + ".dat", std::move(bytes));
+    }
+
+    // Fills a per-item atlas path: {id}, {id%N}, {name}, {name.N} (N-th "_" part of name).
+    static std::string fill(const std::string& what, const std::string& pattern, const std::string& id, const std::string& name)
+    {
+        std::string out;
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != '{') {
+                out += pattern[i];
+                continue;
+            }
+            size_t end = pattern.find('}', i);
+            if (end == std::string::npos)
+                fail(what + ": unclosed { in \"" + pattern + "\"");
+            std::string key = pattern.substr(i + 1, end - i - 1);
+            i = end;
+            if (key == "id") {
+                out += id;
+            } else if (key.rfind("id%", 0) == 0) {
+                long n = std::strtol(key.c_str() + 3, nullptr, 10);
+                char* stop = nullptr;
+                long value = std::strtol(id.c_str(), &stop, 10);
+                if (n <= 0 || id.empty() || *stop)
+                    fail(what + ": {" + key + "} needs a numeric id, got \"" + id + "\"");
+                out += std::to_string(value % n);
+            } else if (key == "name") {
+                out += name;
+            } else if (key.rfind("name.", 0) == 0) {
+                size_t part = std::strtoul(key.c_str() + 5, nullptr, 10);
+                size_t start = 0;
+                for (size_t k = 0; k < part && start != std::string::npos; ++k) {
+                    start = name.find('_', start);
+                    if (start != std::string::npos)
+                        ++start;
+                }
+                if (start == std::string::npos)
+                    fail(what + ": \"" + name + "\" has no part " + std::to_string(part));
+                out += name.substr(start, name.find('_', start) - start);
+            } else {
+                fail(what + ": unknown placeholder {" + key + "}");
+            }
+        }
+        return out;
+    }
+
+    void itemTextures()
+    {
+        // atlas path -> regions, in first-seen order, merged across records.
+        std::map<std::string, std::vector<RegionSpec>> atlases;
+        std::vector<std::string> order;
+        const Value& rules = manifest["itemTextures"];
+        for (size_t i = 0; i < rules.length(); ++i) {
+            const Value& rule = rules[i];
+            std::string tableName = text("item texture rule", rule["table"]);
+            std::string field = text("item texture rule of " + tableName, rule["field"]);
+            std::string what = "item textures of " + tableName + " " + field;
+            std::string pattern = text(what + " atlas", rule["atlas"]);
+            std::vector<int> size = integers(what + " size", rule["size"], 2);
+            if (size.empty())
+                fail(what + ": no size");
+            auto table = tables.find(tableName);
+            if (table == tables.end())
+                fail(what + ": no table \"" + tableName + "\" (tables are listed before item textures)");
+            Value records = table->second;
+            std::string recordName = text(what + " record", rule["record"], false);
+            if (!recordName.empty())
+                records = records[recordName];
+            if (!records.isObject())
+                fail(what + ": no record object \"" + recordName + "\"");
+            for (const auto& [id, record] : records.asObject().entries()) {
+                Value v = record;
+                size_t start = 0;
+                while (start <= field.size()) {
+                    size_t dot = field.find('.', start);
+                    v = v[field.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
+                    if (dot == std::string::npos)
+                        break;
+                    start = dot + 1;
+                }
+                if (!v.isString() || v.asString().empty())
+                    continue;
+                const std::string& region = v.asString();
+                std::string path = "texture/" + fill(what, pattern, id, region);
+                PackBuilder::checkRelativePath(what + " record " + id, path);
+                auto [it, fresh] = atlases.try_emplace(path);
+                if (fresh)
+                    order.push_back(path);
+                auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
+                if (same == it->second.end())
+                    it->second.push_back(RegionSpec { region, size[0], size[1], {}, {} });
+                else if (same->width != size[0] || same->height != size[1])
+                    fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
+            }
+        }
+        for (const std::string& path : order) {
+            AtlasImage image;
+            try {
+                image = AtlasWriter::build(path, atlases[path], *glyphs);
+            } catch (const std::invalid_argument& e) {
+                fail(e.what());
+            }
+            addPackaged("item atlas " + path, path + ".xml", bytesOf(image.xml));
+            addPackaged("item atlas " + path, path + ".ctf", image.ctf);
+            files["preview/" + path + ".png"] = image.png;
+        }
+    }
+
+    void sound(const Value& entry)
+    {
+        std::string path = text("sound", entry["path"]);
+        std::string what = "sound \"" + path + "\"";
+        double tone = entry["tone"].isUndefined() ? 0 : entry["tone"].toNumber();
+        int ms = integer(what + " ms", entry["ms"]);
+        try {
+            addPackaged(what, path, Mp3Writer::tone(tone, ms));
+        } catch (const std::invalid_argument& e) {
+            fail(what + ": " + e.what());
+        }
+    }
+
+    void font(const Value& entry)
+    {
+        FontSpec spec;
+        spec.face = text("font", entry["face"]);
+        std::string what = "font \"" + spec.face + "\"";
+        checkIdentifier(what, spec.face);
+        spec.size = integer(what + " size", entry["size"]);
+        spec.chars = text(what + " chars", entry["chars"]);
+        FontImage image;
+        try {
+            image = FontWriter::build(spec, *glyphs);
+        } catch (const std::invalid_argument& e) {
+            fail(e.what());
+        }
+        const Value& embed = entry["embed"];
+        if (!embed.isUndefined()) {
+            addEmbedded(what, text(what + " embed xml", embed["xml"]), bytesOf(image.xml));
+            addEmbedded(what, text(what + " embed ctf", embed["ctf"]), image.ctf);
+        }
+        if (entry.has("path")) {
+            std::string path = text(what + " path", entry["path"]);
+            addPackaged(what, path + ".xml", bytesOf(image.xml));
+            addPackaged(what, path + ".ctf", image.ctf);
+        }
+        files["preview/fonts/" + spec.face + ".png"] = image.png;
+    }
+
+    void archive()
+    {
+        std::string zipName = text("archive", manifest["archive"]);
+        PackBuilder::checkRelativePath("archive", zipName);
+        ZipWriter zip;
+        std::set<std::string> folders;
+        Value list = Value::newArray();
+        for (const auto& [path, bytes] : packaged) {
+            std::string full = resourceFolder + "/" + path;
+            for (size_t slash = full.find('/'); slash != std::string::npos; slash = full.find('/', slash + 1))
+                folders.insert(full.substr(0, slash + 1));
+            // Sound and texture data does not shrink; storing it keeps the unpacking cheap.
+            bool store = path.size() > 4 && (path.ends_with(".mp3"));
+            zip.add(full, bytes, store ? ZipWriter::Method::Stored : ZipWriter::Method::Deflated);
+            files["unpacked/" + full] = bytes;
+            Value item = Value::newObject();
+            item.set("path", path);
+            item.set("md5", md5(bytes));
+            item.set("size", static_cast<int32_t>(bytes.size()));
+            list.push(item);
+        }
+        for (const std::string& folder : folders)
+            zip.addDirectory(folder);
+        files["app/" + zipName] = zip.finish();
+        Value all = Value::newObject();
+        all.set("version", list);
+        files["server/version.json"] = bytesOf(runtime::JSON::stringify(all, 2) + "\n");
+        Value none = Value::newObject();
+        none.set("version", Value::newArray());
+        files["server/version_empty.json"] = bytesOf(runtime::JSON::stringify(none, 2) + "\n");
+    }
+
+    void embeddedSources()
+    {
+        std::string header =
+            "// Generated by tools/respack from fixtures/respack/manifest.json; do not edit.\n"
+            "// Data built into the client: the start-up images, the built-in atlas and the fonts.\n"
+            "#pragma once\n\n#include <cstddef>\n#include <cstdint>\n#include <string_view>\n\n"
+            "namespace lumo::embedded {\n\n"
+            "struct Asset {\n    const char* name;\n    const uint8_t* data;\n    size_t size;\n};\n\n"
+            "// The asset of that name, or null.\nconst Asset* find(std::string_view name);\n"
+            "// Every asset, sorted by name.\nconst Asset* assets();\nsize_t assetCount();\n\n}\n";
+        std::string asmText, decls, table;
+        size_t index = 0;
+        for (const auto& [name, bytes] : embedded) {
+            std::string digest = md5(bytes).substr(0, 12);
+            // The digest is part of the symbol, so the source (and the compiler's cache key)
+            // changes whenever the data does.
+            std::string symbol = "lumo_embedded_" + std::to_string(index++) + "_" + digest;
+            files["embedded/data/" + name + ".bin"] = bytes;
+            asmText += "    \".balign 16\\n\"\n    \".hidden " + symbol + "\\n\"\n    \".globl " + symbol + "\\n\"\n    \"" + symbol
+                + ":\\n\"\n    \".incbin \\\"data/" + name + ".bin\\\"\\n\"\n";
+            decls += "extern \"C\" const uint8_t " + symbol + "[];\n";
+            table += "    { \"" + name + "\", " + symbol + ", " + std::to_string(bytes.size()) + "u },\n";
+        }
+        std::string source =
+            "// Generated by tools/respack from fixtures/respack/manifest.json; do not edit.\n"
+            "// The data files are read by the assembler (.incbin) from the folder beside this file.\n"
+            "#include \"EmbeddedAssets.h\"\n\n#include <algorithm>\n\n"
+            "__asm__(\n    \".section .rodata\\n\"\n" + asmText + "    \".previous\\n\");\n\n" + decls +
+            "\nnamespace lumo::embedded {\n\nnamespace {\n\nconst Asset ASSETS[] = {\n" + table + "};\n\n}\n\n"
+            "const Asset* find(std::string_view name)\n{\n"
+            "    auto it = std::lower_bound(std::begin(ASSETS), std::end(ASSETS), name,\n"
+            "        [](const Asset& a, std::string_view n) { return std::string_view(a.name) < n; });\n"
+            "    return it != std::end(ASSETS) && it->name == name ? &*it : nullptr;\n}\n\n"
+            "const Asset* assets()\n{\n    return ASSETS;\n}\n\n"
+            "size_t assetCount()\n{\n    return std::size(ASSETS);\n}\n\n}\n";
+        if (embedded.empty())
+            fail("the manifest embeds nothing");
+        files["embedded/EmbeddedAssets.h"] = bytesOf(header);
+        files["embedded/EmbeddedAssets.cpp"] = bytesOf(source);
+    }
+
+    void run()
+    {
+        std::string fontFile = text("fontFile", manifest["fontFile"]);
+        try {
+            glyphs = std::make_unique<GlyphRenderer>(fontFile);
+        } catch (const std::exception& e) {
+            fail(std::string("fontFile: ") + e.what());
+        }
+        resourceFolder = text("resourceFolder", manifest["resourceFolder"]);
+        PackBuilder::checkRelativePath("resourceFolder", resourceFolder);
+        const Value& config = manifest["appConfig"];
+        if (!config.isObject())
+            fail("appConfig must be an object");
+        files["app/appConfig.json"] = bytesOf(runtime::JSON::stringify(config, 2) + "\n");
+
+        for (size_t i = 0; i < manifest["tables"].length(); ++i)
+            table(manifest["tables"][i]);
+        for (size_t i = 0; i < manifest["atlases"].length(); ++i)
+            atlas(manifest["atlases"][i]);
+        itemTextures();
+        for (size_t i = 0; i < manifest["sounds"].length(); ++i)
+            sound(manifest["sounds"][i]);
+        for (size_t i = 0; i < manifest["fonts"].length(); ++i)
+            font(manifest["fonts"][i]);
+        archive();
+        embeddedSources();
+    }
+};
+
+}
+
+PackFiles PackBuilder::build(const std::string& manifestFile)
+{
+    Build b;
+    b.sourceDir = fs::path(manifestFile).parent_path();
+    b.manifest = parseJson("manifest " + manifestFile, readFile("manifest", manifestFile));
+    if (!b.manifest.isObject())
+        fail("manifest " + manifestFile + " is not a JSON object");
+    b.run();
+    return std::move(b.files);
+}
+
+void PackBuilder::checkRelativePath(const std::string& what, const std::string& path)
+{
+    auto refuse = [&](const char* why) { fail(what + ": name \"" + path + "\" " + why); };
+    if (path.empty())
+        refuse("is empty");
+    if (path[0] == '/')
+        refuse("is absolute");
+    if (path.find('\\') != std::string::npos)
+        refuse("holds a backslash");
+    if (path.find(':') != std::string::npos)
+        refuse("holds a colon");
+    for (unsigned char c : path) {
+        if (c < 0x20 || c == 0x7F)
+            refuse("holds a control character");
+    }
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..")
+            refuse("escapes its folder or has an empty part");
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+}
+
+std::vector<std::string> PackBuilder::expand(const std::string& pattern)
+{
+    size_t open = pattern.find('{');
+    if (open == std::string::npos)
+        return { pattern };
+    size_t close = pattern.find('}', open);
+    if (close == std::string::npos)
+        fail("unclosed { in \"" + pattern + "\"");
+    std::string body = pattern.substr(open + 1, close - open - 1);
+    std::vector<std::string> choices;
+    size_t dots = body.find("..");
+    if (dots != std::string::npos && body.find(',') == std::string::npos) {
+        char* end = nullptr;
+        long from = std::strtol(body.c_str(), &end, 10);
+        long to = std::strtol(body.c_str() + dots + 2, &end, 10);
+        if (*end || to < from || to - from > 10000)
+            fail("bad range {" + body + "} in \"" + pattern + "\"");
+        for (long i = from; i <= to; ++i)
+            choices.push_back(std::to_string(i));
+    } else {
+        size_t start = 0;
+        while (true) {
+            size_t comma = body.find(',', start);
+            choices.push_back(body.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    std::vector<std::string> out;
+    std::string head = pattern.substr(0, open);
+    for (const std::string& choice : choices) {
+        for (const std::string& rest : expand(pattern.substr(close + 1)))
+            out.push_back(head + choice + rest);
+    }
+    return out;
+}
+
+size_t PackBuilder::write(const PackFiles& files, const std::string& outDir)
+{
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    fs::path root = fs::weakly_canonical(fs::absolute(outDir));
+    size_t changed = 0;
+    for (const auto& [relative, bytes] : files) {
+        checkRelativePath("output", relative);
+        fs::path target = root / relative;
+        // Names are checked above; this also refuses a link inside the folder leading out.
+        fs::create_directories(target.parent_path(), ec);
+        fs::path parent = fs::weakly_canonical(target.parent_path());
+        auto rel = parent.lexically_relative(root);
+        if (rel.empty() || rel.native().rfind("..", 0) == 0)
+            fail("output \"" + relative + "\" would be written outside " + root.string());
+        {
+            std::ifstream old(target, std::ios::binary);
+            if (old) {
+                std::vector<uint8_t> current((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+                if (current == bytes)
+                    continue;
+            }
+        }
+        fs::path temp = parent / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out) {
+                fs::remove(temp, ec);
+                fail("cannot write " + temp.string());
+            }
+        }
+        fs::rename(temp, parent / target.filename(), ec);
+        if (ec) {
+            fs::remove(temp, ec);
+            fail("cannot rename into " + target.string());
+        }
+        ++changed;
+    }
+    return changed;
+}
+
+}

@@ -1,0 +1,38 @@
+// Builds the placeholder resource pack: respack --manifest FILE --out DIR
+#include <cstdio>
+#include <string>
+
+#include "PackBuilder.h"
+
+int main(int argc, char** argv)
+{
+    std::string manifest, out;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--manifest" && i + 1 < argc)
+            manifest = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--quiet")
+            quiet = true;
+        else {
+            manifest.clear();
+            break;
+        }
+    }
+    if (manifest.empty() || out.empty()) {
+        std::fputs("Usage: respack --manifest FILE --out DIR [--quiet]\n", stderr);
+        return 2;
+    }
+    try {
+        respack::PackFiles files = respack::PackBuilder::build(manifest);
+        size_t changed = respack::PackBuilder::write(files, out);
+        if (!quiet)
+            std::printf("respack: %zu files, %zu changed, in %s\n", files.size(), changed, out.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "respack: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
