@@ -302,8 +302,10 @@ struct Build {
                 fail(what + ": no table \"" + tableName + "\" (tables are listed before item textures)");
             Value records = table->second;
             std::string recordName = text(what + " record", rule["record"], false);
-            if (!recordName.empty())
-                records = records[recordName];
+            if (!recordName.empty()) {
+                Value inner = records[recordName]; // not assigned in place: it lives inside records
+                records = inner;
+            }
             if (!records.isObject())
                 fail(what + ": no record object \"" + recordName + "\"");
             for (const auto& [id, record] : records.asObject().entries()) {
@@ -311,7 +313,8 @@ struct Build {
                 size_t start = 0;
                 while (start <= field.size()) {
                     size_t dot = field.find('.', start);
-                    v = v[field.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
+                    Value next = v[field.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
+                    v = next;
                     if (dot == std::string::npos)
                         break;
                     start = dot + 1;

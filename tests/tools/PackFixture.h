@@ -1,0 +1,28 @@
+#pragma once
+
+// The built pack (build/respack, written by the build) and its manifest, for the pack tests.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/Value.h"
+
+namespace pack_test {
+
+// The manifest the build used, parsed once.
+const runtime::Value& manifest();
+std::string manifestPath();
+// A file of the built pack, by path below build/respack; fails the test when missing.
+std::vector<uint8_t> packFile(const std::string& relative);
+std::string packPath(const std::string& relative);
+// Entries of a manifest list whose member `key` equals `value`.
+const runtime::Value& entry(const char* list, const char* key, const std::string& value);
+// The region names and sizes of an atlas entry, its sets included, patterns expanded.
+struct Region {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+std::vector<Region> regionsOf(const runtime::Value& atlas);
+
+}

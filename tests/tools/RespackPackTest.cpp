@@ -1,0 +1,396 @@
+// The built pack read back through the real loaders: atlases, fonts, tables, sounds, the
+// archive and the configuration files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "EmbeddedAssets.h"
+#include "PackBuilder.h"
+#include "PackFixture.h"
+#include "com/toolbox/crypto/MD5.h"
+#include "engine/core/Engine.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "runtime/JSON.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ImageCodec.h"
+#include "runtime/display/Stage.h"
+#include "runtime/gpu/CtfContainer.h"
+#include "runtime/media/Sound.h"
+#include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
+#include "support/GoldenImage.h"
+#include "support/ManualLoop.h"
+
+using runtime::Ref;
+using runtime::Value;
+using runtime::make;
+using runtime::utils::ByteArray;
+using namespace pack_test;
+
+namespace {
+
+// An engine with a GPU context, for the texture factories.
+class RespackLoaderTest : public testing_support::ManualLoopTest {
+protected:
+    void SetUp() override
+    {
+        ManualLoopTest::SetUp();
+        nativeStage = runtime::display::Stage::create(64, 64);
+        engine = make<engine::core::Engine>(engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
+        for (int i = 0; i < 20 && !engine->context(); ++i)
+            loop().advance(1);
+        ASSERT_TRUE(engine->context()) << engine->fatalError();
+        engine->makeCurrent();
+    }
+    void TearDown() override
+    {
+        if (engine)
+            engine->dispose();
+    }
+
+    static Ref<engine::textures::TextureAtlas> atlas(const std::vector<uint8_t>& xml, const std::vector<uint8_t>& ctf)
+    {
+        auto texture = engine::textures::Texture::fromCtfData(make<ByteArray>(ctf), 1, false);
+        auto description = runtime::xml::XML::parse(std::string(xml.begin(), xml.end()));
+        return make<engine::textures::TextureAtlas>(texture, description);
+    }
+
+    static std::vector<uint8_t> embedded(const std::string& name)
+    {
+        const lumo::embedded::Asset* asset = lumo::embedded::find(name);
+        EXPECT_TRUE(asset) << "not embedded: " << name;
+        return asset ? std::vector<uint8_t>(asset->data, asset->data + asset->size) : std::vector<uint8_t>();
+    }
+
+    static void expectRegions(engine::textures::TextureAtlas& atlas, const std::vector<Region>& regions, const std::string& where)
+    {
+        EXPECT_EQ(atlas.getNames().size(), regions.size()) << where;
+        for (const Region& r : regions) {
+            auto texture = atlas.getTexture(r.name);
+            ASSERT_TRUE(texture) << where << " lacks " << r.name;
+            EXPECT_EQ(texture->width(), r.width) << where << " " << r.name;
+            EXPECT_EQ(texture->height(), r.height) << where << " " << r.name;
+        }
+    }
+
+    Ref<runtime::display::Stage> nativeStage;
+    Ref<engine::core::Engine> engine;
+};
+
+std::string uiAtlasPath(const std::string& name)
+{
+    return "resources/" + name.substr(0, name.find('_')) + "/" + name;
+}
+
+Value readTable(const std::vector<uint8_t>& bytes)
+{
+    ByteArray file(bytes);
+    return file.readObject();
+}
+
+}
+
+TEST_F(RespackLoaderTest, UiAndEmbeddedAtlasesHoldEveryRegionAtItsSize)
+{
+    const Value& atlases = manifest()["atlases"];
+    ASSERT_GT(atlases.length(), 40u);
+    for (size_t i = 0; i < atlases.length(); ++i) {
+        const Value& entry = atlases[i];
+        std::string name = entry["name"].asString();
+        auto regions = regionsOf(entry);
+        if (entry.has("embed")) {
+            auto a = atlas(embedded(entry["embed"]["xml"].asString()), embedded(entry["embed"]["ctf"].asString()));
+            expectRegions(*a, regions, "embedded " + name);
+        } else {
+            std::string path = "unpacked/vqResources/" + uiAtlasPath(name);
+            auto a = atlas(packFile(path + ".xml"), packFile(path + ".ctf"));
+            expectRegions(*a, regions, path);
+            a->dispose();
+        }
+    }
+}
+
+TEST_F(RespackLoaderTest, ItemAtlasesHoldTheRegionsTheirRecordsName)
+{
+    // Expected regions per atlas file, from the table sources and the manifest's rules.
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> expected;
+    const Value& rules = manifest()["itemTextures"];
+    for (size_t i = 0; i < rules.length(); ++i) {
+        const Value& rule = rules[i];
+        std::string table = rule["table"].asString();
+        Value records = readTable(packFile("unpacked/vqResources/dat/" + table + ".dat"));
+        if (rule.has("record")) {
+            Value inner = records[rule["record"].asString()];
+            records = inner;
+        }
+        if (records.as<ByteArray>()) {
+            auto bytes = records.as<ByteArray>();
+            bytes->uncompress();
+            records = bytes->readObject();
+        }
+        ASSERT_TRUE(records.isObject()) << table;
+        std::string field = rule["field"].asString();
+        std::string first = field.substr(0, field.find('.')), second = field.substr(field.find('.') + 1);
+        for (const auto& [id, record] : records.asObject().entries()) {
+            Value r = record;
+            if (auto bytes = r.as<ByteArray>()) {
+                bytes->uncompress();
+                r = bytes->readObject();
+            }
+            const Value& region = r[first][second];
+            if (!region.isString())
+                continue;
+            // The same placeholders the builder fills.
+            std::string path, pattern = rule["atlas"].asString();
+            for (size_t k = 0; k < pattern.size(); ++k) {
+                if (pattern.compare(k, 4, "{id}") == 0) {
+                    path += id;
+                    k += 3;
+                } else if (pattern.compare(k, 4, "{id%") == 0) {
+                    size_t end = pattern.find('}', k);
+                    path += std::to_string(std::stol(id) % std::stol(pattern.substr(k + 4, end - k - 4)));
+                    k = end;
+                } else if (pattern.compare(k, 8, "{name.1}") == 0) {
+                    std::string n = region.asString();
+                    path += n.substr(n.find('_') + 1);
+                    k += 7;
+                } else {
+                    path += pattern[k];
+                }
+            }
+            expected[path][region.asString()] = { rule["size"][size_t(0)].toInt32(), rule["size"][size_t(1)].toInt32() };
+        }
+    }
+    // Every kind of item picture is there: ten face icon files, three small-icon files per kind.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(expected.count("Face/icon/icon_" + std::to_string(i))) << i;
+    for (const char* kind : { "ZhuangBei", "Skill", "Spirit", "TeShu" }) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(expected.count(std::string(kind) + "/smallIcon_" + std::to_string(i))) << kind << i;
+    }
+    for (const auto& [path, regions] : expected) {
+        std::string file = "unpacked/vqResources/texture/" + path;
+        auto a = atlas(packFile(file + ".xml"), packFile(file + ".ctf"));
+        std::vector<Region> list;
+        for (const auto& [name, size] : regions)
+            list.push_back({ name, size.first, size.second });
+        expectRegions(*a, list, file);
+        a->dispose();
+    }
+}
+
+TEST(RespackAtlas, SheetMatchesGoldenAndItsTextureHoldsTheSamePixels)
+{
+    std::string path = uiAtlasPath("ui_icon");
+    auto png = packFile("preview/" + path + ".png");
+    std::string error;
+    auto preview = runtime::display::ImageCodec::decode(png.data(), png.size(), error);
+    ASSERT_TRUE(preview) << error;
+    EXPECT_EQ(testing_support::compareWithGolden(*preview, "tools/golden/ui_icon.png", 0), "");
+
+    auto ctfBytes = packFile("unpacked/vqResources/" + path + ".ctf");
+    auto ctf = runtime::gpu::CtfContainer::parse(ctfBytes.data(), ctfBytes.size());
+    EXPECT_EQ(ctf.format, "bgra");
+    ASSERT_EQ(ctf.levels.size(), 1u);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), rgba, w, h, error));
+    EXPECT_EQ(w, ctf.width);
+    EXPECT_EQ(h, ctf.height);
+    EXPECT_TRUE(rgba == runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]));
+}
+
+TEST_F(RespackLoaderTest, FontsLayOutEveryGlyphUnderDistinctFaces)
+{
+    const Value& fonts = manifest()["fonts"];
+    ASSERT_EQ(fonts.length(), 4u);
+    std::set<std::string> faces;
+    for (size_t i = 0; i < fonts.length(); ++i) {
+        const Value& entry = fonts[i];
+        std::string face = entry["face"].asString();
+        auto texture = engine::textures::Texture::fromCtfData(make<ByteArray>(embedded(entry["embed"]["ctf"].asString())), 1, false);
+        auto xml = embedded(entry["embed"]["xml"].asString());
+        auto font = make<engine::text::BitmapFont>(texture, runtime::xml::XML::parse(std::string(xml.begin(), xml.end())));
+        EXPECT_EQ(font->name(), face);
+        EXPECT_EQ(font->size(), entry["size"].toNumber());
+        EXPECT_TRUE(faces.insert(font->name()).second) << "face used twice: " << face;
+
+        // Every listed character has a glyph, and a line of them is laid out whole.
+        std::string chars = entry["chars"].asString();
+        std::string sample;
+        int visible = 0;
+        for (size_t k = 0, n = 0; k < chars.size() && n < 12; ++n) {
+            size_t len = (static_cast<unsigned char>(chars[k]) < 0x80) ? 1 : (static_cast<unsigned char>(chars[k]) < 0xE0 ? 2 : (static_cast<unsigned char>(chars[k]) < 0xF0 ? 3 : 4));
+            std::string c = chars.substr(k, len);
+            k += len;
+            if (c != " ") {
+                sample += c;
+                ++visible;
+            }
+        }
+        auto sprite = font->createSprite(4000, 200, sample, -1, 0xFFFFFF, "left", "top", false, false);
+        EXPECT_EQ(sprite->numChildren(), visible) << face << ": " << sample;
+        font->dispose();
+    }
+}
+
+TEST(RespackTable, EveryTableDecodesInBothFormsAndEqualsItsSource)
+{
+    const Value& tables = manifest()["tables"];
+    EXPECT_EQ(tables.length(), 36u);
+    int compressedSeen = 0;
+    for (size_t i = 0; i < tables.length(); ++i) {
+        const Value& entry = tables[i];
+        std::string name = entry["name"].asString();
+        Value table = readTable(packFile("unpacked/vqResources/dat/" + name + ".dat"));
+        ASSERT_TRUE(table.isObject()) << name;
+        Value source = Value::newObject();
+        if (entry.has("source")) {
+            std::ifstream in(testing_support::sourcePath("fixtures/respack/" + entry["source"].asString()), std::ios::binary);
+            source = runtime::JSON::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        }
+        std::set<std::string> compressed;
+        for (size_t k = 0; k < entry["compressed"].length(); ++k)
+            compressed.insert(entry["compressed"][k].asString());
+        Value decoded = Value::newObject();
+        for (const auto& [key, record] : table.asObject().entries()) {
+            auto bytes = record.as<ByteArray>();
+            EXPECT_EQ(bool(bytes), compressed.count(key) == 1) << name << " " << key;
+            if (bytes) {
+                bytes->uncompress("zlib");
+                decoded.set(key, bytes->readObject());
+                ++compressedSeen;
+            } else {
+                decoded.set(key, record);
+            }
+        }
+        // Key order included.
+        EXPECT_EQ(runtime::JSON::stringify(decoded), runtime::JSON::stringify(source)) << name;
+    }
+    EXPECT_GT(compressedSeen, 0);
+}
+
+TEST(RespackSound, EveryMp3DecodesToItsLength)
+{
+    const Value& sounds = manifest()["sounds"];
+    ASSERT_EQ(sounds.length(), 12u);
+    for (size_t i = 0; i < sounds.length(); ++i) {
+        std::string path = sounds[i]["path"].asString();
+        ByteArray bytes(packFile("unpacked/vqResources/" + path));
+        auto sound = make<runtime::media::Sound>();
+        sound->loadCompressedDataFromByteArray(bytes, bytes.length());
+        // The encoder adds up to two frames of delay and padding.
+        EXPECT_NEAR(sound->length(), sounds[i]["ms"].toNumber(), 120) << path;
+    }
+}
+
+namespace {
+
+struct ZipEntryRead {
+    std::string name;
+    uint16_t method = 0, time = 0, date = 0;
+    std::vector<uint8_t> data;
+};
+
+uint32_t le(const std::vector<uint8_t>& b, size_t at, int n)
+{
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | b.at(at + i);
+    return v;
+}
+
+// The entries by the central directory, their data inflated.
+std::vector<ZipEntryRead> readZip(const std::vector<uint8_t>& zip)
+{
+    size_t end = zip.size() - 22;
+    EXPECT_EQ(le(zip, end, 4), 0x06054b50u);
+    size_t count = le(zip, end + 10, 2), at = le(zip, end + 16, 4);
+    std::vector<ZipEntryRead> out;
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(le(zip, at, 4), 0x02014b50u);
+        ZipEntryRead e;
+        e.method = le(zip, at + 10, 2);
+        e.time = le(zip, at + 12, 2);
+        e.date = le(zip, at + 14, 2);
+        uint32_t packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4);
+        size_t nameLength = le(zip, at + 28, 2), extra = le(zip, at + 30, 2), comment = le(zip, at + 32, 2);
+        size_t local = le(zip, at + 42, 4);
+        e.name.assign(zip.begin() + at + 46, zip.begin() + at + 46 + nameLength);
+        size_t data = local + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
+        ByteArray bytes(std::vector<uint8_t>(zip.begin() + data, zip.begin() + data + packed));
+        if (e.method == 8)
+            bytes.uncompress("deflate");
+        e.data = bytes.bytes();
+        EXPECT_EQ(e.data.size(), size) << e.name;
+        out.push_back(std::move(e));
+        at += 46 + nameLength + extra + comment;
+    }
+    return out;
+}
+
+}
+
+TEST(RespackArchive, EntriesAreSortedTimelessAndMatchTheUnpackedTreeAndTheVersionList)
+{
+    auto entries = readZip(packFile("app/vqResources.zip"));
+    ASSERT_FALSE(entries.empty());
+    std::set<std::string> files;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ZipEntryRead& e = entries[i];
+        EXPECT_EQ(e.name.rfind("vqResources/", 0), 0u) << e.name;
+        if (i > 0) {
+            EXPECT_LT(entries[i - 1].name, e.name);
+        }
+        EXPECT_EQ(e.time, 0);
+        EXPECT_EQ(e.date, (1 << 5) | 1) << e.name;
+        if (e.name.back() == '/')
+            continue;
+        files.insert(e.name);
+        EXPECT_TRUE(e.data == packFile("unpacked/" + e.name)) << e.name;
+    }
+    std::set<std::string> tree;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked"))) {
+        if (f.is_regular_file())
+            tree.insert(std::filesystem::relative(f.path(), packPath("unpacked")).string());
+    }
+    EXPECT_EQ(files, tree);
+
+    auto text = packFile("server/version.json");
+    Value version = runtime::JSON::parse(std::string(text.begin(), text.end()))["version"];
+    ASSERT_EQ(version.length(), files.size());
+    for (size_t i = 0; i < version.length(); ++i) {
+        std::string path = version[i]["path"].asString();
+        auto bytes = packFile("unpacked/vqResources/" + path);
+        EXPECT_EQ(version[i]["md5"].asString(), com::toolbox::crypto::MD5::hashBinary(ByteArray(bytes))) << path;
+        EXPECT_EQ(version[i]["size"].toNumber(), bytes.size()) << path;
+    }
+    auto empty = packFile("server/version_empty.json");
+    EXPECT_EQ(runtime::JSON::parse(std::string(empty.begin(), empty.end()))["version"].length(), 0u);
+}
+
+TEST(RespackApp, ConfigurationHoldsTheKeysTheClientReads)
+{
+    auto text = packFile("app/appConfig.json");
+    Value config = runtime::JSON::parse(std::string(text.begin(), text.end()));
+    for (const char* key : { "cid", "iosupdateurl", "countlykey" })
+        EXPECT_TRUE(config[key].isString()) << key;
+}
+
+TEST(RespackBuild, SameInputsGiveTheSameBytesAsTheBuild)
+{
+    respack::PackFiles files = respack::PackBuilder::build(manifestPath());
+    size_t compared = 0;
+    for (const auto& [path, bytes] : files) {
+        EXPECT_TRUE(bytes == packFile(path)) << path;
+        ++compared;
+    }
+    EXPECT_EQ(compared, files.size());
+}
