@@ -269,6 +269,42 @@ TEST(Amf3Test, ReferencesCannotExpandTextBeyondTheCap)
     EXPECT_EQ(ok.readObject().asArray()[2].asString().size(), 3000u);
 }
 
+// An array [L0, L1, ..., Ln] where L0 = ["x"] and each Lk = [L(k-1), L(k-1)] by reference:
+// a few bytes a level, but 2^n leaves once walked as a tree. With asKey, a dictionary
+// keyed by Ln follows, whose key text the decoder itself would build.
+static Bytes referenceChain(int levels, bool asKey)
+{
+    Bytes b = { 0x09, uint8_t(((levels + 1 + (asKey ? 1 : 0)) << 1) | 1), 0x01 };
+    b.insert(b.end(), { 0x09, 0x03, 0x01, 0x06, 0x03, 'x' });
+    for (int k = 1; k <= levels; ++k)
+        b.insert(b.end(), { 0x09, 0x05, 0x01, 0x09, uint8_t(k << 1), 0x09, uint8_t(k << 1) });
+    if (asKey)
+        b.insert(b.end(), { 0x11, 0x03, 0x00, 0x09, uint8_t((levels + 1) << 1), 0x04, 0x01 });
+    return b;
+}
+
+TEST(Amf3Test, SharedReferencesCountAsEverythingTheyStandFor)
+{
+    // Moderate sharing decodes and stays shared.
+    Value ok = decode(referenceChain(10, false));
+    EXPECT_EQ(ok.asArray().size(), 11u);
+    EXPECT_EQ(ok.asArray()[10].toString().size(), 2047u); // 1024 "x" joined by commas
+
+    // Exponential expansion is refused while decoding, before anything walks it, also where
+    // the decoder would turn it into a dictionary key's text.
+    for (bool asKey : { false, true }) {
+        Bytes bomb = referenceChain(40, asKey);
+        ASSERT_LT(bomb.size(), 300u);
+        ByteArray ba(bomb);
+        try {
+            ba.readObject();
+            ADD_FAILURE() << "decoded a reference bomb (asKey " << asKey << ")";
+        } catch (const runtime::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("size limit"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(Amf3Test, ManyMembersDecodeInLinearTime)
 {
     Value o = Value::newObject();

@@ -131,23 +131,33 @@ const Value& Amf3Reader::objectRef(uint32_t header)
     // hostile input could leak memory with every message.
     if (mOpen[index])
         fail("object " + std::to_string(index) + " refers to itself (cyclic data is not supported)");
-    const Value& v = mObjects[index];
-    if (v.isString())
-        charge(v.asString().size());
-    return v;
+    // A reference stands for its whole target: charging what it expands to bounds every later
+    // walk of the decoded value (text conversion, record fill), which sees a tree, not the
+    // shared graph, so a few hundred bytes of nested references cannot grow exponentially.
+    charge(mWeight[index]);
+    return mObjects[index];
 }
 
 size_t Amf3Reader::addObject(const Value& value, bool open)
 {
     mObjects.push_back(value);
     mOpen.push_back(open);
+    mWeight.push_back(value.isString() ? value.asString().size() + kNodeCost : kNodeCost);
+    mStart.push_back(mCharged);
     return mObjects.size() - 1;
+}
+
+void Amf3Reader::close(size_t slot)
+{
+    mOpen[slot] = false;
+    mWeight[slot] = mCharged - mStart[slot] + kNodeCost;
 }
 
 Value Amf3Reader::readValue(int depth)
 {
     if (depth > maxDepth)
         fail("nesting deeper than " + std::to_string(maxDepth));
+    charge(kNodeCost);
     uint8_t marker = readU8();
     switch (marker) {
     case kUndefined:
@@ -226,7 +236,7 @@ Value Amf3Reader::readArray(int depth)
         items.reserve(dense);
         for (uint32_t i = 0; i < dense; ++i)
             items.push_back(readValue(depth));
-        mOpen[slot] = false;
+        close(slot);
         return array;
     }
     // Named members make it an object: the names first, then the dense part by index.
@@ -240,7 +250,7 @@ Value Amf3Reader::readArray(int depth)
     }
     for (uint32_t i = 0; i < dense; ++i)
         builder.set(std::to_string(i), readValue(depth));
-    mOpen[slot] = false;
+    close(slot);
     return object;
 }
 
@@ -290,7 +300,7 @@ Value Amf3Reader::readObject(int depth)
             builder.set(std::move(key), std::move(v));
         }
     }
-    mOpen[slot] = false;
+    close(slot);
     return object;
 }
 
@@ -323,11 +333,12 @@ Value Amf3Reader::readVector(uint8_t marker, int depth)
         items.reserve(count);
         for (uint32_t i = 0; i < count; ++i)
             items.push_back(readValue(depth));
-        mOpen[slot] = false;
+        close(slot);
         return array;
     }
     needCount(count, marker == kVectorDouble ? 8 : 4);
-    addObject(array, false);
+    size_t slot = addObject(array, true);
+    charge(size_t(count) * kNodeCost);
     items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         if (marker == kVectorInt)
@@ -337,6 +348,7 @@ Value Amf3Reader::readVector(uint8_t marker, int depth)
         else
             items.emplace_back(readDouble());
     }
+    close(slot);
     return array;
 }
 
@@ -358,7 +370,7 @@ Value Amf3Reader::readDictionary(int depth)
         Value v = readValue(depth);
         builder.set(std::move(name), std::move(v));
     }
-    mOpen[slot] = false;
+    close(slot);
     return object;
 }
 

@@ -22,11 +22,14 @@ namespace runtime::utils {
 //
 // Hostile input is bounded: lengths and counts are checked against the bytes left, references
 // against their tables, nesting against maxDepth, and the text the stream expands into
-// through references against ByteArray::maxInflatedSize(). Every failure is an Error (EOFError
+// through references against ByteArray::maxInflatedSize(), a reference counting as everything
+// it stands for. Every failure is an Error (EOFError
 // when the data ends early); nothing is read out of bounds.
 class Amf3Reader {
 public:
     static constexpr int maxDepth = 256;
+    // What one decoded value counts against the size cap besides its text.
+    static constexpr size_t kNodeCost = 16;
 
     Amf3Reader(const uint8_t* data, size_t size, size_t position = 0);
 
@@ -49,6 +52,8 @@ private:
     const Value& objectRef(uint32_t header);
     // Enters a value in the object table; an open container is one still being read.
     size_t addObject(const Value& value, bool open);
+    // Records what a finished container expands to, for the references to it.
+    void close(size_t slot);
     void needCount(size_t count, size_t bytesEach) const;
     void charge(size_t bytes);
 
@@ -67,6 +72,8 @@ private:
     std::vector<std::string> mStrings;
     std::vector<Value> mObjects;
     std::vector<bool> mOpen;
+    std::vector<size_t> mWeight;
+    std::vector<size_t> mStart;
     std::vector<Traits> mTraits;
 };
 
