@@ -229,7 +229,8 @@ Value JSON::parse(std::string_view text)
 {
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
-    auto error = parser.parse(text.data(), text.size(), true).get(root);
+    // Empty text may have no buffer at all, which the parser would copy from.
+    auto error = text.empty() ? simdjson::EMPTY : parser.parse(text.data(), text.size(), true).get(root);
     if (error)
         throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
     return convert(root);

@@ -137,4 +137,6 @@ TEST(JsonTest, MalformedTextRaisesAParseError)
             EXPECT_TRUE(std::string(e.what()).starts_with("JSON Parse error: ")) << e.what();
         }
     }
+    // Text with no buffer behind it (an empty body or file) is refused the same way.
+    EXPECT_THROW(JSON::parse(std::string_view()), runtime::Error);
 }

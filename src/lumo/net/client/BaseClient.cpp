@@ -15,6 +15,7 @@
 #include "platforms/PlatformConstants.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
+#include "runtime/MainLoop.h"
 #include "runtime/net/Socket.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -260,8 +261,32 @@ void BaseClient::sendPacket(int32_t opCode, ByteArray& body)
 
 void BaseClient::socketData(Event&)
 {
+    scheduleFrames();
+}
+
+// Frames are read from a posted task, a fixed number per loop turn, so the turn's frame and
+// input run between batches whatever the peer sends.
+void BaseClient::scheduleFrames()
+{
+    if (framesPending_)
+        return;
+    framesPending_ = true;
+    runtime::MainLoop::instance().post([weak = weak_from_this()] {
+        if (auto self = std::static_pointer_cast<BaseClient>(weak.lock())) {
+            self->framesPending_ = false;
+            self->readFrames();
+        }
+    });
+}
+
+void BaseClient::readFrames()
+{
     std::exception_ptr held;
-    while (socket_) {
+    for (int handled = 0; socket_; ++handled) {
+        if (handled == FRAMES_PER_TURN) {
+            scheduleFrames();
+            break;
+        }
         // Keep the socket alive even when a handler disconnects during the frame.
         runtime::Ref<runtime::net::Socket> socket = socket_;
         if (packetLength_ < 0 && socket->bytesAvailable() >= 4) {

@@ -66,6 +66,9 @@ public:
 
     static int32_t maxFrameLength() { return sMaxFrameLength; }
     static void setMaxFrameLength(int32_t bytes) { sMaxFrameLength = bytes; }
+    // Frames handled per loop turn; the rest wait for the next turn, so a flood of small
+    // frames cannot stop drawing and input.
+    static constexpr int FRAMES_PER_TURN = 256;
 
     std::string toString() const;
 
@@ -76,6 +79,8 @@ protected:
     void socketIOError(runtime::events::Event& event);
     void socketSecurityError(runtime::events::Event& event);
     void socketData(runtime::events::Event& event);
+    void scheduleFrames();
+    void readFrames();
     void initSocket();
     void configurateSocketEventHandlers();
     void removeSocketEventHandlers();
@@ -89,6 +94,7 @@ private:
     bool isConnected_ = false;
     runtime::Ref<runtime::utils::ByteArray> packetBuffer_;
     int32_t packetLength_ = -1;
+    bool framesPending_ = false;
     std::map<int32_t, runtime::Ref<AbstractProcessor>> packetHandlers_;
     int32_t seqId_ = 1;
     std::string macAddress_;

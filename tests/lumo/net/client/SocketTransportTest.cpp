@@ -183,6 +183,25 @@ TEST_F(SocketTransport, AnUnreadablePayloadCostsOnlyItsOwnFrame)
     EXPECT_TRUE(client->connected());
 }
 
+TEST_F(SocketTransport, AFloodOfFramesIsReadInBatchesBetweenLoopTurns)
+{
+    connect();
+    const int count = 3 * BaseClient::FRAMES_PER_TURN + 10;
+    std::vector<uint8_t> flood;
+    for (int i = 0; i < count; ++i)
+        flood = concat(flood, peer.replyFrame(3, 2, SocketPeer::amfPayload(Value(i), false)));
+    peer.sendRaw(flood);
+    size_t seen = 0, largestTurn = 0;
+    ASSERT_TRUE(waitFor([&] {
+        largestTurn = std::max(largestTurn, log.size() - seen);
+        seen = log.size();
+        return log.size() == size_t(count);
+    }));
+    EXPECT_LE(largestTurn, size_t(BaseClient::FRAMES_PER_TURN));
+    EXPECT_EQ(log.front().data, "0");
+    EXPECT_EQ(log.back().data, std::to_string(count - 1));
+}
+
 TEST_F(SocketTransport, BadFrameLengthsCloseTheConnection)
 {
     struct Case {
