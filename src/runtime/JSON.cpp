@@ -60,12 +60,16 @@ Value convert(simdjson::dom::element element)
     return Value();
 }
 
+struct LimitReached {};
+
 class Writer {
 public:
-    explicit Writer(std::string gap) : mGap(std::move(gap)) {}
+    explicit Writer(std::string gap, size_t limit = SIZE_MAX) : mGap(std::move(gap)), mLimit(limit) {}
 
     void write(const Value& v)
     {
+        if (mOut.size() > mLimit)
+            throw LimitReached {};
         switch (v.type()) {
         case Value::Type::Undefined:
         case Value::Type::Null:
@@ -218,6 +222,7 @@ private:
     }
 
     std::string mGap;
+    size_t mLimit;
     std::string mOut;
     std::vector<const void*> mStack;
     int mDepth = 0;
@@ -246,6 +251,23 @@ std::string JSON::stringify(const Value& value, std::string_view gap)
     Writer writer(str::substr(gap, 0, 10));
     writer.write(value);
     return writer.take();
+}
+
+std::string JSON::stringify(const Value& value, int indent, size_t maxBytes)
+{
+    Writer writer(std::string(static_cast<size_t>(std::clamp(indent, 0, 10)), ' '), maxBytes);
+    try {
+        writer.write(value);
+    } catch (const LimitReached&) {
+    }
+    std::string out = writer.take();
+    if (out.size() <= maxBytes)
+        return out;
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+        --cut;
+    out.resize(cut);
+    return out + "…";
 }
 
 }

@@ -24,6 +24,9 @@ public:
     static std::string stringify(const Value& value, int indent = 0);
     // The same with a gap text (its first 10 characters) in place of spaces.
     static std::string stringify(const Value& value, std::string_view gap);
+    // At most maxBytes of that text (cut on a character boundary, then "…"), for log lines:
+    // writing stops once the limit is passed, so a huge value costs no more than the limit.
+    static std::string stringify(const Value& value, int indent, size_t maxBytes);
 };
 
 }

@@ -5,6 +5,7 @@
 #include "runtime/Date.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
+#include "runtime/Strings.h"
 #include "runtime/utils/ByteArray.h"
 
 using runtime::JSON;
@@ -139,4 +140,20 @@ TEST(JsonTest, MalformedTextRaisesAParseError)
     }
     // Text with no buffer behind it (an empty body or file) is refused the same way.
     EXPECT_THROW(JSON::parse(std::string_view()), runtime::Error);
+}
+
+TEST(JsonTest, CappedTextStopsAtTheLimitOnACharacterBoundary)
+{
+    Value small = JSON::parse(R"({"a":[1,2]})");
+    EXPECT_EQ(JSON::stringify(small, 0, 100), R"({"a":[1,2]})");
+
+    Value big = Value::newArray();
+    for (int i = 0; i < 100000; ++i)
+        big.asArray().push_back(Value("玩家"));
+    std::string text = JSON::stringify(big, 0, 100);
+    EXPECT_LE(text.size(), 100u + std::string("…").size());
+    EXPECT_TRUE(text.ends_with("…"));
+    EXPECT_TRUE(text.starts_with("[\"玩家\",\"玩"));
+    // Cut between characters: what is left decodes without replacement characters.
+    EXPECT_EQ(runtime::str::fromUtf16(runtime::str::toUtf16(text)), text);
 }

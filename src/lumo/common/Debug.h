@@ -14,6 +14,8 @@ public:
     static constexpr int NORMAL_LEVEL = 1;
     static constexpr int MIDDLE_LEVEL = 2;
     static constexpr int HIGH_LEVEL = 3;
+    // What one line may hold; longer lines are cut (server data can be megabytes).
+    static constexpr size_t MAX_LINE_BYTES = 4096;
 
     static void qeTrace(std::string_view message, int level = NORMAL_LEVEL);
 

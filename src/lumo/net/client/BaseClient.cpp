@@ -338,7 +338,7 @@ void BaseClient::onPacket(ByteArray& frame)
     Value payload = PacketCreator::readPayloadFromPacket(frame, static_cast<int32_t>(frame.bytesAvailable()));
     if (Debug::enabled()) {
         Debug::qeTrace("onPacket_" + std::to_string(moduleId) + "_" + std::to_string(act) + ": "
-            + runtime::JSON::stringify(SecretMask::masked(payload), 2));
+            + runtime::JSON::stringify(SecretMask::masked(payload), 2, Debug::MAX_LINE_BYTES));
     }
     auto processor = processorFor(moduleId);
     if (!processor) {
