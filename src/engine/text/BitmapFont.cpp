@@ -217,7 +217,10 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
     double scale = 0, containerWidth = 0, containerHeight = 0, currentY = 0;
     bool finished = false;
 
-    while (true) {
+    // One layout at a size; true when the whole text fits.
+    auto attempt = [&](double size) {
+        finished = false;
+        fontSize = size;
         // Every record of an earlier attempt is free again: only the final attempt is kept.
         mUsedLocations = 0;
         numLines = 0;
@@ -292,15 +295,33 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                 lastCharID = -1;
             }
         }
+        return finished;
+    };
 
-        // The next attempt would be below size 0, or no smaller at all (NaN, infinite or huge
-        // sizes): a box that nothing fits in (zero, negative or NaN) would otherwise never
-        // let the loop end, so the smallest size reached stands.
-        const double nextSize = fontSize - 1;
-        if (autoScale && !finished && nextSize >= 0 && nextSize != fontSize)
-            fontSize = nextSize;
-        else
+    // Smaller sizes, one point at a time, until the text fits; the size that fits or the
+    // smallest size reached (a box nothing fits in: zero, negative or NaN) stands. A size
+    // that one point does not change (NaN, infinite, huge) is the only attempt. Past the
+    // first steps the same size is found by halving the remaining range, so a size read
+    // from a font file (1e10, say) costs tens of attempts, not billions.
+    constexpr int kStepAttempts = 64;
+    const double startSize = fontSize;
+    for (int step = 0;; ++step) {
+        if (attempt(startSize - step) || !autoScale)
             break;
+        const double nextSize = startSize - (step + 1);
+        if (!(nextSize >= 0 && nextSize != startSize - step))
+            break;
+        if (step + 1 == kStepAttempts) {
+            double lo = step, hi = std::floor(startSize);
+            if (hi > lo && attempt(startSize - hi)) {
+                while (hi - lo > 1) {
+                    const double mid = std::floor((lo + hi) / 2);
+                    (attempt(startSize - mid) ? hi : lo) = mid;
+                }
+            }
+            attempt(startSize - hi);
+            break;
+        }
     }
 
     const double bottom = currentY + mLineHeight;

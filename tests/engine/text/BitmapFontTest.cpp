@@ -236,6 +236,23 @@ TEST_F(BitmapFontTest, AutoScaleShrinksByOnePointUntilEverythingFits)
     EXPECT_EQ(layout(*f, 14, 10, "AB AB", 10).size(), 2u);
 }
 
+TEST_F(BitmapFontTest, AutoScaleFromAHugeSizeFindsTheSameSizeQuickly)
+{
+    auto f = font();
+    // Stepping down from 1e10 one point at a time would take billions of attempts; the
+    // result must be the size stepping would reach: 5, as from 10.
+    auto placed = layout(*f, 14, 10, "AB AB", 1e10, "left", "top", true);
+    EXPECT_EQ(positions(placed), "(0,1)(3,1)(8,1)(11,1)");
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_DOUBLE_EQ(placed[0].scale, 0.5);
+    // Just past the stepped attempts, and where nothing fits until size 0.
+    EXPECT_DOUBLE_EQ(layout(*f, 14, 10, "AB AB", 5 + 64, "left", "top", true)[0].scale, 0.5);
+    EXPECT_DOUBLE_EQ(layout(*f, 14, 10, "AB AB", 5 + 65, "left", "top", true)[0].scale, 0.5);
+    auto tiny = layout(*f, 1, 1, "AWA", 1e10, "left", "top", true);
+    ASSERT_EQ(tiny.size(), 3u);
+    EXPECT_DOUBLE_EQ(tiny[0].scale, 0);
+}
+
 TEST_F(BitmapFontTest, AutoScaleEndsForBoxesNothingFitsIn)
 {
     auto f = font();
