@@ -91,6 +91,28 @@ TEST(URLLoaderTest, StatusOutside2xxIsAnIOErrorAfterItsStatus)
     EXPECT_TRUE(loader->requestSent());
 }
 
+TEST(URLLoaderTest, ABodyPastTheCapIsAnIOError)
+{
+    HttpServer server;
+    server.serve("GET", "/big", std::string(10000, 'x'));
+    server.serve("GET", "/small", std::string(4096, 'y'));
+    URLLoader::setMaxBodySize(4096);
+    for (const char* path : { "/big", "/small" }) {
+        auto loader = make<URLLoader>();
+        Recorder events(*loader);
+        loader->load(make<URLRequest>(server.url(path)));
+        ASSERT_TRUE(runUntilFinished(events));
+        if (std::string(path) == "/big") {
+            EXPECT_EQ(events.lines.back(), "ioError 2032");
+            EXPECT_TRUE(loader->data().isUndefined() || loader->data().toString().empty());
+        } else {
+            EXPECT_EQ(events.lines.back(), "complete");
+            EXPECT_EQ(loader->data().toString().size(), 4096u);
+        }
+    }
+    URLLoader::setMaxBodySize(URLLoader::DEFAULT_MAX_BODY_SIZE);
+}
+
 TEST(URLLoaderTest, RefusedConnectionIsMarkedAsNeverSent)
 {
     auto loader = make<URLLoader>();

@@ -65,6 +65,9 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
         curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         t->total = length > 0 ? static_cast<double>(length) : 0;
     }
+    // A body past the cap aborts the transfer (a short count), which ends as an I/O error.
+    if (size * count > URLLoader::maxBodySize() - std::min(t->received.size(), URLLoader::maxBodySize()))
+        return 0;
     t->received.append(data, size * count);
     return size * count;
 }

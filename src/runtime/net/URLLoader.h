@@ -31,6 +31,12 @@ public:
     double bytesTotal() const { return mBytesTotal; }
 
     // Milliseconds a transfer may take before it ends with "ioError"; 0 (the default) is none.
+    // The largest body a load accepts (bytes, a setting); a longer reply fails with an I/O
+    // error instead of growing memory without end.
+    static constexpr size_t DEFAULT_MAX_BODY_SIZE = size_t(256) << 20;
+    static size_t maxBodySize() { return sMaxBodySize; }
+    static void setMaxBodySize(size_t bytes) { sMaxBodySize = bytes; }
+
     double timeout() const { return mTimeout; }
     void setTimeout(double ms) { mTimeout = ms; }
 
@@ -59,6 +65,7 @@ private:
     double mBytesLoaded = 0;
     double mBytesTotal = 0;
     double mTimeout = 0;
+    static inline size_t sMaxBodySize = DEFAULT_MAX_BODY_SIZE;
     bool mRequestSent = false;
     int mStatus = 0;
     std::string mUrl;
