@@ -1,12 +1,7 @@
 #pragma once
 
-#include <malloc.h>
+#include "runtime/system/Heap.h"
 
-// Decoding benchmarks free a whole tree each iteration; glibc would hand that memory back to
-// the system and fault it in again on the next one, which times the kernel, not the decoder.
-// A long-running client keeps its heap, so the benchmarks keep it too.
-inline void keepHeap()
-{
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
+// Decoding benchmarks free a whole tree each iteration; a long-running client keeps its heap
+// (the game sets this at start-up), so the benchmarks keep it too.
+inline void keepHeap() { runtime::system::keepHeap(); }

@@ -2,7 +2,11 @@
 // interleaved) move, turn and fade every frame. Prints the median frame time, the draw
 // calls per frame and the heap allocations per frame in the steady state.
 //
-//   bench_bunnymark [--sprites N] [--frames F] [--textures K]
+//   bench_bunnymark [--sprites N] [--frames F] [--textures K] [--finish] [--default-heap]
+//
+// --finish waits for the GPU inside each timed frame, so the figure compares with a loop that
+// waits; --default-heap leaves the C library's heap thresholds as they are instead of keeping
+// freed memory as the game does, to show what returning it to the kernel every frame costs.
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +31,8 @@
 #include "runtime/MainLoop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
+#include "runtime/gpu/GpuContext.h"
+#include "runtime/system/Heap.h"
 
 namespace {
 
@@ -102,7 +108,7 @@ std::vector<Ref<Texture>> makeTextures(int count, bool atlas)
 }
 
 Result run(runtime::display::Stage& nativeStage, engine::core::Engine& engine, int sprites, int frames,
-    const std::vector<Ref<Texture>>& textures)
+    const std::vector<Ref<Texture>>& textures, bool finish)
 {
     auto& root = static_cast<engine::display::Sprite&>(*engine.root());
     root.removeChildren(0, -1, true);
@@ -153,6 +159,8 @@ Result run(runtime::display::Stage& nativeStage, engine::core::Engine& engine, i
         const uint64_t before = gAllocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         loop.runFrames(1);
+        if (finish)
+            engine.context()->finish();
         const auto end = std::chrono::steady_clock::now();
         allocations.push_back(gAllocations.load(std::memory_order_relaxed) - before);
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -180,13 +188,24 @@ int intOption(int argc, char** argv, const char* name, int fallback)
 
 }
 
-int main(int argc, char** argv)
+static bool flag(int argc, char** argv, const char* name)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: %s [--sprites N] [--frames F] [--textures K]\n", argv[0]);
-            return 0;
-        }
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+int main(int argc, char** argv)
+{
+    if (flag(argc, argv, "--help")) {
+        std::printf("usage: %s [--sprites N] [--frames F] [--textures K] [--finish] [--default-heap]\n", argv[0]);
+        return 0;
+    }
+    const bool finish = flag(argc, argv, "--finish");
+    const bool defaultHeap = flag(argc, argv, "--default-heap");
+    if (!defaultHeap)
+        runtime::system::keepHeap();
     const int sprites = intOption(argc, argv, "--sprites", 2000);
     const int frames = intOption(argc, argv, "--frames", 120);
     const int textureCount = intOption(argc, argv, "--textures", 4);
@@ -208,10 +227,10 @@ int main(int argc, char** argv)
         { "textures interleaved", makeTextures(textureCount, false) },
     };
     for (const Variant& variant : variants) {
-        Result r = run(*nativeStage, *engine, sprites, frames, variant.textures);
-        std::printf("bunnymark (%s): %d sprites, %d frames: median %.3f ms/frame, %.1f draw calls/frame, "
+        Result r = run(*nativeStage, *engine, sprites, frames, variant.textures, finish);
+        std::printf("bunnymark (%s%s%s): %d sprites, %d frames: median %.3f ms/frame, %.1f draw calls/frame, "
                     "%.2f heap allocations/frame (max %llu)\n",
-            variant.name, sprites, frames, r.medianMs, r.drawCalls, r.allocations,
+            variant.name, finish ? ", waiting for the GPU" : "", defaultHeap ? ", default heap" : "", sprites, frames, r.medianMs, r.drawCalls, r.allocations,
             static_cast<unsigned long long>(r.maxAllocations));
     }
     engine->dispose();

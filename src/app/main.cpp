@@ -15,6 +15,7 @@
 #include "runtime/display/ImageCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/system/Heap.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool writeScreenshot(const engine::core::Engine& engine, const std::string& path
 
 int main(int argc, char** argv)
 {
+    runtime::system::keepHeap();
     Options options;
     bool help = false;
     if (!parse(argc, argv, options, help)) {

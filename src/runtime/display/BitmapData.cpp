@@ -325,8 +325,15 @@ void BitmapData::drawBitmap(const BitmapData& source, const double* transform, d
 
 std::vector<uint8_t> BitmapData::toRgba(int w, int h) const
 {
+    std::vector<uint8_t> out;
+    toRgba(w, h, out);
+    return out;
+}
+
+void BitmapData::toRgba(int w, int h, std::vector<uint8_t>& out) const
+{
     requireLive();
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+    out.assign(static_cast<size_t>(w) * h * 4, 0);
     for (int y = 0; y < std::min(h, mHeight); ++y)
         for (int x = 0; x < std::min(w, mWidth); ++x) {
             uint32_t p = mPixels[static_cast<size_t>(y) * mWidth + x];
@@ -338,7 +345,6 @@ std::vector<uint8_t> BitmapData::toRgba(int w, int h) const
             o[2] = static_cast<uint8_t>(p);
             o[3] = static_cast<uint8_t>(p >> 24);
         }
-    return out;
 }
 
 Ref<BitmapData> BitmapData::clone() const

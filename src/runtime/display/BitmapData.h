@@ -77,6 +77,8 @@ public:
         int clipY0 = 0, int clipX1 = 1 << 30, int clipY1 = 1 << 30);
     // Internal: premultiplied RGBA bytes (the GPU upload form) of the top-left w by h region.
     std::vector<uint8_t> toRgba(int w, int h) const;
+    // The same into a buffer the caller keeps, so a per-frame copy allocates nothing.
+    void toRgba(int w, int h, std::vector<uint8_t>& out) const;
 
 private:
     void requireLive() const;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Log.h"
@@ -126,6 +127,11 @@ struct Host::Impl {
     GLuint texture = 0;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    // Kept from frame to frame: fresh megabyte buffers would be faulted in every frame.
+    Ref<BitmapData> layer;
+    std::vector<uint8_t> rgba;
 
     bool openWindow();
     void drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY);
@@ -362,16 +368,26 @@ void Host::Impl::show(GpuStage& gpuStage, gpu::GpuContext& context)
         gpu::GpuDevice::current()->swap();
         if (scissor)
             glEnable(GL_SCISSOR_TEST);
+    } else {
+        // Nothing swaps headless: without a flush an unpaced loop queues commands (and the
+        // driver's memory for them) without end.
+        glFlush();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
 }
 
 void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY)
 {
-    BitmapData layer(width, height, true, 0);
+    if (!layer || layer->width() != width || layer->height() != height)
+        layer = make<BitmapData>(width, height, true, 0);
+    else
+        std::fill_n(layer->pixels(), size_t(width) * height, 0u);
     double m[6] = { 1, 0, 0, 1, -offsetX, -offsetY };
-    stage->drawTree(layer, m, 1.0, true);
-    std::vector<uint8_t> rgba = layer.toRgba(width, height);
+    stage->drawTree(*layer, m, 1.0, true);
+    // Native objects that draw nothing (an empty text field, say) leave nothing to composite.
+    if (std::all_of(layer->pixels(), layer->pixels() + size_t(width) * height, [](uint32_t p) { return p >> 24 == 0; }))
+        return;
+    layer->toRgba(width, height, rgba);
 
     if (!program) {
         GLuint vs = compileShader(GL_VERTEX_SHADER, OVERLAY_VERTEX), fs = compileShader(GL_FRAGMENT_SHADER, OVERLAY_FRAGMENT);
@@ -418,7 +434,13 @@ void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double o
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (textureWidth != width || textureHeight != height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        textureWidth = width;
+        textureHeight = height;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "overlay"), 0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

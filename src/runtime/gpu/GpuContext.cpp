@@ -496,6 +496,12 @@ void GpuContext::present()
     mState->drawCalls = 0;
 }
 
+void GpuContext::finish()
+{
+    requireLive();
+    glFinish();
+}
+
 void GpuContext::drawToBitmapData(display::BitmapData& destination)
 {
     requireLive();

@@ -94,6 +94,8 @@ public:
 
     void drawTriangles(const Ref<GpuIndexBuffer>& indexBuffer, int firstIndex = 0, int numTriangles = -1);
     void present();
+    // Waits until the GPU has finished everything submitted (benchmarks time whole frames).
+    void finish();
     // Copies the back buffer (as drawn since the last clear) into the bitmap's top-left.
     void drawToBitmapData(display::BitmapData& destination);
 
