@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lumo/idea/activity/IActivityListener.h"
 #include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/ModuleCodes.h"
 
@@ -13,6 +14,8 @@ public:
     ActivityProcessor() : AbstractProcessor(net::client::ModuleCodes::MOD_ACTIVITY) {}
 
     std::string className() const override { return "lumo.idea.activity::ActivityProcessor"; }
+
+    std::shared_ptr<IActivityListener> listener;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lumo/idea/fb/IFBListener.h"
 #include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/ModuleCodes.h"
 
@@ -13,6 +14,8 @@ public:
     FBProcessor() : AbstractProcessor(net::client::ModuleCodes::MOD_FB) {}
 
     std::string className() const override { return "lumo.idea.fb::FBProcessor"; }
+
+    std::shared_ptr<IFBListener> listener;
 };
 
 }

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "lumo/net/client/UiHooks.h"
-#include "runtime/Object.h"
+#include "lumo/ui/displays/UIWindow.h"
 
 namespace lumo::ui::displays::team {
 
-// The crew cultivation page (page code "0101"), as far as the network layer reaches it: the
-// role module's ascend reply has an open page ask for the role bag again.
-class DisciplePage : public runtime::Object, public net::client::UiHooks::RoleBagPage {
+// The crew cultivation page (page code "0101"); the role module's ascend reply has an open
+// page ask for the role bag again.
+class DisciplePage : public UIWindow, public net::client::UiHooks::RoleBagPage {
 public:
-    std::string className() const override { return "lumo.ui.displays.team::DisciplePage"; }
+    static constexpr const char* NAME = "lumo.ui.displays.team::DisciplePage";
+    std::string className() const override { return NAME; }
 
     // Has the crew data manager request the role bag again.
     void updateData() override {}

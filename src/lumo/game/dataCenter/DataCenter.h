@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/Value.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace runtime::net {
+class URLLoader;
+}
+namespace lumo::net::data::player {
+class BuyTiliRes;
+class PlayerData;
+}
+namespace lumo::game::handlers {
+class GameHandle;
+}
+namespace lumo::ui::data {
+class WarDataManager;
+class TeamDataManager;
+class PkDataManager;
+class RoleDataManger;
+class SkillDataManager;
+class EquipDataManager;
+class EnYuanDataManager;
+class XinFaDataManager;
+class CashShopDataManager;
+class CanJuanDataManager;
+class XueZhanDataManager;
+class QiYuDataManager;
+class BagDataManager;
+class PlayerCreateManager;
+class VipDataManager;
+class NoticeDataManager;
+class MessageDataManager;
+class InfoPopDataManager;
+class QianDaoManager;
+class CzylDataManager;
+class CaiQuanDataManager;
+class ChongZhiPaiHangDataManager;
+class RewardDataManager;
+class SwitchDataManager;
+class FightDataManager;
+}
+namespace lumo::ui::displays::qiyu::langhuanfudi {
+class FudiManager;
+}
+namespace lumo::ui::displays::qiyu::tanbao {
+class TanBaoManager;
+}
+namespace lumo::ui::displays::qiyu::luoxu {
+class LuoXuManager;
+}
+namespace lumo::ui::displays::chenghao {
+class ChengHaoManager;
+}
+namespace lumo::ui::displays::rendao {
+class RenDaoManager;
+}
+namespace lumo::ui::displays::qiyu::kaorou {
+class KaoRouDataManager;
+}
+namespace lumo::ui::displays::family {
+class FamilyDataManager;
+}
+namespace lumo::ui::displays::baoshi {
+class GemStoneDataManger;
+}
+namespace lumo::ui::displays::secretshop {
+class LianyuedaoDataManager;
+}
+namespace lumo::idea::fb {
+class FBDataManager;
+}
+namespace lumo::idea::activity {
+class ActivityDataManager;
+}
+
+namespace lumo::game::dataCenter {
+
+// A list filter and sort setting of one list type.
+struct UIListRankData {
+    int32_t type = -1;
+    std::string apts = "1111";
+    bool up_down = false;
+};
+
+// The client's copy of the signed-in player and of everything more than one page needs: the
+// player record, the feature data managers, the latest data sent under each client data key,
+// the list filter settings and the game configuration.
+class DataCenter : public runtime::events::EventDispatcher {
+public:
+    // Player state ids of a state change and what each sets.
+    static constexpr int32_t TILI = 1;
+    static constexpr int32_t WEIWANG = 2;
+    static constexpr int32_t NAME = 3;
+    static constexpr int32_t YUANBAO = 4;
+    static constexpr int32_t YINBI = 5;
+    static constexpr int32_t YUANQI = 6;
+    static constexpr int32_t LEVEL = 7;
+    static constexpr int32_t VIP = 8;
+    static constexpr int32_t YUANBAO_CHARGE = 10;
+    static constexpr int32_t VIP_LEVEL_UP = 14;
+    static constexpr const char* NOT_OPEN_NOTICE = "暂未开放，敬请期待";
+
+    DataCenter();
+    ~DataCenter() override;
+
+    std::string className() const override { return "lumo.game.dataCenter::DataCenter"; }
+
+    void init();
+    void initClientData(handlers::GameHandle& handle);
+    void initPlayerData(const runtime::Ref<net::data::player::PlayerData>& player);
+    void updatePlayerState(const runtime::Value& stat);
+    bool checkYuanBaoEnough(int32_t cost);
+
+    void saveClintData(const std::string& key, const runtime::Value& data);
+    // Undefined when nothing is stored under the key.
+    runtime::Value getDataByType(const std::string& key) const;
+    void clearClintData();
+    void clearClientData() { clearClintData(); }
+
+    void openChongZhiWindow();
+    void loadGameConfig();
+    void loadWhiteList();
+    void disabledCZ();
+
+    int32_t familyId = 0;
+    int32_t serverId = 0;
+    int32_t playerId = 0;
+    runtime::Ref<net::data::player::PlayerData> player;
+    runtime::Ref<net::data::player::BuyTiliRes> tili;
+    runtime::Value playerDat = runtime::Value::null();
+    std::vector<UIListRankData> listRankConfig;
+    runtime::Value gameConfig = runtime::Value::null();
+    std::string curSelectPlayerNameCanquan;
+    std::string curSelectPlayerNamePk;
+
+    runtime::Ref<lumo::ui::data::WarDataManager> warData;
+    runtime::Ref<lumo::ui::data::TeamDataManager> teamData;
+    runtime::Ref<lumo::ui::data::PkDataManager> pkData;
+    runtime::Ref<lumo::ui::data::RoleDataManger> roleData;
+    runtime::Ref<lumo::ui::data::SkillDataManager> skillData;
+    runtime::Ref<lumo::ui::data::EquipDataManager> equipData;
+    runtime::Ref<lumo::ui::data::EnYuanDataManager> enYuanData;
+    runtime::Ref<lumo::ui::data::XinFaDataManager> xinFaData;
+    runtime::Ref<lumo::ui::data::CashShopDataManager> cashShopData;
+    runtime::Ref<lumo::ui::data::CanJuanDataManager> canjuanData;
+    runtime::Ref<lumo::ui::data::XueZhanDataManager> xueZhanData;
+    runtime::Ref<lumo::ui::data::QiYuDataManager> qiyuData;
+    runtime::Ref<lumo::ui::data::BagDataManager> bagData;
+    runtime::Ref<lumo::ui::data::PlayerCreateManager> playerCreateData;
+    runtime::Ref<lumo::ui::data::VipDataManager> vipData;
+    runtime::Ref<lumo::ui::data::NoticeDataManager> noticeData;
+    runtime::Ref<lumo::ui::data::MessageDataManager> msgData;
+    runtime::Ref<lumo::ui::data::InfoPopDataManager> infoPopData;
+    runtime::Ref<lumo::ui::data::QianDaoManager> qiandaoPopData;
+    runtime::Ref<lumo::ui::data::CzylDataManager> czylData;
+    runtime::Ref<lumo::ui::displays::qiyu::langhuanfudi::FudiManager> fudiManager;
+    runtime::Ref<lumo::ui::displays::qiyu::tanbao::TanBaoManager> tanbaoData;
+    runtime::Ref<lumo::ui::displays::qiyu::luoxu::LuoXuManager> luoxuData;
+    runtime::Ref<lumo::ui::data::CaiQuanDataManager> caiQuanData;
+    runtime::Ref<lumo::ui::data::ChongZhiPaiHangDataManager> chongZhiPaiHangData;
+    runtime::Ref<lumo::ui::displays::chenghao::ChengHaoManager> chengHaoData;
+    runtime::Ref<lumo::ui::displays::rendao::RenDaoManager> rendaoData;
+    runtime::Ref<lumo::ui::displays::qiyu::kaorou::KaoRouDataManager> kaorouData;
+    runtime::Ref<lumo::ui::displays::family::FamilyDataManager> familyData;
+    runtime::Ref<lumo::ui::displays::baoshi::GemStoneDataManger> gemStoneData;
+    runtime::Ref<lumo::ui::data::RewardDataManager> rewardData;
+    runtime::Ref<lumo::ui::displays::secretshop::LianyuedaoDataManager> lianyuedaoData;
+    runtime::Ref<lumo::ui::data::SwitchDataManager> switchData;
+    runtime::Ref<lumo::ui::data::FightDataManager> fightData;
+    runtime::Ref<lumo::idea::fb::FBDataManager> fbDataM;
+    runtime::Ref<lumo::idea::activity::ActivityDataManager> activityDataM;
+
+private:
+    void loadCompleteHandler(runtime::events::Event& event);
+    void errorHandler(runtime::events::Event& event);
+    void loadWhiteListHandler(runtime::events::Event& event);
+    void loadWhiteListErrorHandler(runtime::events::Event& event);
+    void applyLevel(const runtime::Value& value);
+    void reportPlayer(const char* type, bool initial);
+
+    handlers::GameHandle* _handle = nullptr;
+    std::map<std::string, runtime::Value> _dataDict;
+    runtime::Ref<runtime::net::URLLoader> _configLoader;
+    runtime::Ref<runtime::net::URLLoader> _whiteListLoader;
+    // Set when the recharge window was asked for before the configuration arrived.
+    bool _chongZhiWaitsForConfig = false;
+};
+
+}

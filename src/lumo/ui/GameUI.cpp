@@ -1,0 +1,114 @@
+#include "lumo/ui/GameUI.h"
+
+#include "engine/display/Sprite.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/displays/fight/FightPage.h"
+#include "lumo/ui/displays/login/LoginPage2.h"
+#include "lumo/ui/PageRegistry.h"
+
+namespace lumo::ui {
+
+using common::Loading;
+using components::VQToolkitControl;
+using game::handlers::GameHandle;
+
+GameUI::GameUI(int32_t gameMode)
+    : _gameMode(gameMode), _mainBoard(runtime::make<engine::display::Sprite>())
+{
+    addChild(_mainBoard);
+}
+
+GameUI::~GameUI() = default;
+
+void GameUI::initRegisterUiTypes()
+{
+    for (auto& [code, entry] : pageRegistry())
+        registerUiType(code, entry);
+}
+
+void GameUI::registerUiType(const std::string& code, UiTypeData entry)
+{
+    _registry[code].push_back(std::move(entry));
+}
+
+const std::vector<GameUI::UiTypeData>& GameUI::registryOf(const std::string& code) const
+{
+    static const std::vector<UiTypeData> none;
+    auto found = _registry.find(code);
+    return found == _registry.end() ? none : found->second;
+}
+
+void GameUI::swapPage(const std::string& code)
+{
+    if (code == _viewIndex)
+        return;
+    auto found = _registry.find(code);
+    if (found == _registry.end() || found->second.empty())
+        return;
+    auto entries = found->second;
+    auto& hub = GameHandle::getInstance();
+    if (auto& data = hub->data(); data && data->player && entries.front().level > data->player->level) {
+        hub->addSystemNotice(entries.front().name + "系统将在" + std::to_string(entries.front().level) + "级后开放，努力升级吧~");
+        return;
+    }
+    _viewIndex = code;
+    Loading::showLoading(10, "");
+    for (auto& entry : entries) {
+        runtime::Ref<VQToolkitControl> page;
+        if (entry.isCache) {
+            page = hub->getUiFromCache(entry.cla);
+            page->cached = true;
+        } else {
+            page = entry.cla.create();
+        }
+        page->pageType = code;
+        if (!page->inStage && !_mainBoard->contains(page.get())) {
+            if (entry.index != -1 && entry.index <= _mainBoard->numChildren())
+                _mainBoard->addChildAt(page, entry.index);
+            else
+                _mainBoard->addChild(page);
+        }
+        if (entry.type == FULL_SCREEN) {
+            page->isFullScreen = true;
+            page->setY(-_mainBoard->y());
+        }
+    }
+    // Pages report their readiness once their atlases are in; pages without atlases are
+    // ready as soon as they are on the board.
+    swapComplete(false);
+}
+
+void GameUI::swapComplete(bool)
+{
+    int32_t i = 0;
+    while (i < _mainBoard->numChildren()) {
+        auto child = std::dynamic_pointer_cast<VQToolkitControl>(_mainBoard->getChildAt(i));
+        if (child && child->pageType == _viewIndex) {
+            ++i;
+            continue;
+        }
+        if (child && child->cached) {
+            _mainBoard->removeChild(child.get(), false);
+            child->inStage = false;
+        } else if (child) {
+            _mainBoard->removeChild(child.get(), true);
+        } else {
+            ++i;
+        }
+    }
+    if (_mainBoard->numChildren() > 0)
+        GameHandle::getInstance()->gc(true);
+    Loading::hideLoading();
+}
+
+void GameUI::createFightView(const runtime::Value& report)
+{
+    swapPage("07");
+    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightPage>())
+        page->setData("", report);
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/components/PageClass.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace engine::display {
+class Sprite;
+}
+
+namespace lumo::ui {
+
+// The UI shell root: the page board and page switching by page code through the page
+// registry.
+class GameUI : public components::VQToolkitControl {
+public:
+    // VQWindowType.
+    static constexpr int32_t NORMAL = 0;
+    static constexpr int32_t FULL_SCREEN = 1;
+    static constexpr int32_t POP_UP = 2;
+
+    // One registry entry of a page code.
+    struct UiTypeData {
+        components::PageClass cla;
+        int32_t type = NORMAL;
+        bool isCache = false;
+        int32_t level = 0;
+        std::string name;
+        int32_t index = -1;
+    };
+
+    explicit GameUI(int32_t gameMode = 0);
+    ~GameUI() override;
+
+    std::string className() const override { return "lumo.ui::GameUI"; }
+
+    void initRegisterUiTypes();
+    void registerUiType(const std::string& code, UiTypeData entry);
+    const std::vector<UiTypeData>& registryOf(const std::string& code) const;
+
+    const std::string& nowPageIndex() const { return _viewIndex; }
+    const runtime::Ref<engine::display::Sprite>& stageView() const { return _mainBoard; }
+
+    void swapPage(const std::string& code);
+    void swapComplete(bool fromCache = false);
+    void createFightView(const runtime::Value& report);
+    void switchMainView(int32_t) {}
+
+private:
+    int32_t _gameMode;
+    std::string _viewIndex;
+    runtime::Ref<engine::display::Sprite> _mainBoard;
+    std::map<std::string, std::vector<UiTypeData>> _registry;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::common {
+
+// The modal loading indicator: one kept instance on top of the engine's stage. If nothing
+// hides it within 17 x time x 100 ms it hides itself and tells the player the server did not
+// answer.
+class Loading : public components::VQToolkitControl {
+public:
+    static constexpr const char* TIME_OUT_NOTICE = "亲,响应超时，请稍后再试试！";
+
+    explicit Loading(std::string text = {}) : _text(std::move(text)) {}
+
+    std::string className() const override { return "lumo.ui.common::Loading"; }
+
+    static void showLoading(int32_t time = 10, const std::string& text = {});
+    static void hideLoading();
+    static bool isLoading();
+    static void loadingOutOfTime();
+    // The indicator's text (for the label once it is drawn).
+    static std::string currentText();
+
+    void setText(std::string text) { _text = std::move(text); }
+
+private:
+    static inline runtime::Ref<Loading> _loading;
+    static inline int32_t _loadingTime = 0;
+    static inline uint32_t _tickInterval = 0;
+    std::string _text;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Value.h"
+#include "toolkit/core/ToolkitControl.h"
+
+namespace lumo::ui::components {
+
+// The base of every page and panel of the game. Pages receive server data through
+// setData(key, data) and switch on the key; `inStage` tells the hub whether a kept page is
+// showing.
+class VQToolkitControl : public toolkit::core::ToolkitControl {
+public:
+    VQToolkitControl() = default;
+
+    std::string className() const override { return "lumo.ui.components::VQToolkitControl"; }
+
+    virtual void setData(const std::string& key, const runtime::Value& data);
+    virtual void initUI() {}
+
+    // True while the control is on the stage (cleared when it is taken off for caching).
+    bool inStage = false;
+    // The page code the control was opened under; "" for a control that is not a page.
+    std::string pageType;
+    // Kept as the hub's one instance of its class.
+    bool cached = false;
+    bool isFullScreen = false;
+    bool isNoTopBoard = false;
+
+protected:
+    void initialize() override;
+    void initialize_addedToStageHandler(engine::events::Event& event) override;
+    void removeFromStage(engine::events::Event& event);
+};
+
+}

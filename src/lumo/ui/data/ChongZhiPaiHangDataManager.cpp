@@ -1,0 +1,12 @@
+#include "lumo/ui/data/ChongZhiPaiHangDataManager.h"
+
+#include "lumo/game/handlers/GameHandle.h"
+
+namespace lumo::ui::data {
+
+
+void ChongZhiPaiHangDataManager::requestState()
+{
+}
+
+}

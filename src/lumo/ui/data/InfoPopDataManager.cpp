@@ -1,0 +1,12 @@
+#include "lumo/ui/data/InfoPopDataManager.h"
+
+#include "lumo/game/handlers/GameHandle.h"
+
+namespace lumo::ui::data {
+
+
+void InfoPopDataManager::onTiliRecoverRes(const runtime::Value&)
+{
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::data {
+
+class NoticeDataManager : public runtime::Object {
+public:
+    static constexpr const char* NAME = "lumo.ui.data::NoticeDataManager";
+    std::string className() const override { return NAME; }
+
+};
+
+}

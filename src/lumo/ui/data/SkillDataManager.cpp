@@ -1,0 +1,46 @@
+#include "lumo/ui/data/SkillDataManager.h"
+
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/common/Loading.h"
+
+namespace lumo::ui::data {
+
+using lumo::ui::common::Loading;
+namespace {
+
+const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+{
+    return lumo::game::handlers::GameHandle::getInstance();
+}
+
+}
+
+void SkillDataManager::onLevelUp(const runtime::Value& record)
+{
+    hub()->sendDataToUI("SkillData", record);
+}
+
+void SkillDataManager::onSkillInfo(const runtime::Value&)
+{
+}
+
+void SkillDataManager::onLevelUpProb(const runtime::Value& record)
+{
+    hub()->sendDataToUI("Skill_ProbData", record);
+}
+
+void SkillDataManager::onCanjuanNumChange(int32_t num)
+{
+    hub()->sendDataToUI("CanjuanNum", num);
+}
+
+void SkillDataManager::updateTaBenData(const runtime::Value&)
+{
+}
+
+void SkillDataManager::updateSuiPianData(const runtime::Value&)
+{
+    Loading::hideLoading();
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+class KaoRouDataManager : public runtime::Object {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDataManager";
+    std::string className() const override { return NAME; }
+
+};
+
+}

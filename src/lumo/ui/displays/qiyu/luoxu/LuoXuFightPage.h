@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumo/ui/displays/UIWindow.h"
+
+namespace lumo::ui::displays::qiyu::luoxu {
+
+class LuoXuFightPage : public lumo::ui::displays::UIWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::LuoXuFightPage";
+    std::string className() const override { return NAME; }
+};
+
+}

@@ -1,0 +1,26 @@
+#include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
+
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "runtime/utils/Timing.h"
+
+namespace lumo::ui::displays::secretshop {
+
+
+namespace {
+
+const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+{
+    return lumo::game::handlers::GameHandle::getInstance();
+}
+
+}
+
+void LianyuedaoDataManager::onOpenMystery(const runtime::Value& record)
+{
+    mysteryData = record;
+    receivedAt = runtime::utils::getTimer();
+    hub()->ui()->swapPage("0902");
+}
+
+}

@@ -1,0 +1,24 @@
+#include "platforms/PlatformConfig.h"
+
+#include "platforms/PlatformConstants.h"
+#include "platforms/Platform_PP.h"
+
+namespace platforms {
+
+const runtime::Ref<PlatformBase>& PlatformConfig::platform()
+{
+    if (!_platform) {
+        if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_PP)
+            _platform = runtime::make<Platform_PP>();
+        else
+            _platform = runtime::make<PlatformBase>();
+    }
+    return _platform;
+}
+
+void PlatformConfig::reset()
+{
+    _platform = nullptr;
+}
+
+}
