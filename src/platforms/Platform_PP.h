@@ -7,6 +7,9 @@
 namespace runtime::filesystem {
 class File;
 }
+namespace runtime::events {
+class Event;
+}
 namespace runtime::storesdk {
 class StoreSdkEvent;
 }

@@ -9,6 +9,8 @@
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/client/handlers/AccountProcessor.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"

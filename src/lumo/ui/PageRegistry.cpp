@@ -72,7 +72,7 @@ const std::vector<std::pair<std::string, GameUI::UiTypeData>>& pageRegistry()
         { "0105", { PageClass::of<lumo::ui::displays::bag::BagPanel>(), GameUI::NORMAL } },
         { "0106", { PageClass::of<lumo::ui::displays::warbook::WarBookPage>(), GameUI::NORMAL } },
         { "0107", { PageClass::of<lumo::ui::displays::mail::MailPage>(), GameUI::NORMAL } },
-        { "0109", { PageClass::of<lumo::ui::displays::friend::EnYuanPage>(), GameUI::NORMAL } },
+        { "0109", { PageClass::of<lumo::ui::displays::friend_::EnYuanPage>(), GameUI::NORMAL } },
         { "0110", { PageClass::of<lumo::ui::displays::chat::ChatPage>(), GameUI::NORMAL } },
         { "01010101", { PageClass::of<lumo::ui::displays::team::DiscipleFostePager>(), GameUI::NORMAL } },
         { "01010102", { PageClass::of<lumo::ui::displays::team::FosterResultView>(), GameUI::NORMAL } },

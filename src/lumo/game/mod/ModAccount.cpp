@@ -4,6 +4,7 @@
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/game/mod/ModSupport.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/AccountProcessor.h"

@@ -12,13 +12,13 @@ namespace lumo::game::mod {
 
 void ModContinuousLogin::onQueryResult(const std::vector<runtime::Ref<lumo::net::data::huodong::ContinuousLoginQueryResult>>& record)
 {
-    trace("ModContinuousLogin.onQueryResult ", record);
+    trace("ModContinuousLogin.onQueryResult ", listValue(record));
     hub()->sendDataToUI("continuousLoginResult", listValue(record));
 }
 
 void ModContinuousLogin::onGainResult(const std::vector<runtime::Ref<lumo::net::data::huodong::ContinuousLoginPrizeResult>>& record)
 {
-    trace("ModContinuousLogin.onGainResult ", record);
+    trace("ModContinuousLogin.onGainResult ", listValue(record));
     center()->qiyuData->onLoginGains();
     hub()->sendDataToUI("continuousPrizeResult", listValue(record));
 }

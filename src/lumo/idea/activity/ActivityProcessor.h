@@ -15,7 +15,7 @@ public:
 
     std::string className() const override { return "lumo.idea.activity::ActivityProcessor"; }
 
-    std::shared_ptr<IActivityListener> listener;
+    std::weak_ptr<IActivityListener> listener;
 };
 
 }

@@ -15,7 +15,7 @@ public:
 
     std::string className() const override { return "lumo.idea.fb::FBProcessor"; }
 
-    std::shared_ptr<IFBListener> listener;
+    std::weak_ptr<IFBListener> listener;
 };
 
 }

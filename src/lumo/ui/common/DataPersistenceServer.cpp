@@ -2,6 +2,7 @@
 
 #include "lumo/game/GameClient.h"
 #include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
 
 namespace lumo::ui::common {
 

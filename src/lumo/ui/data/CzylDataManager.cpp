@@ -2,6 +2,7 @@
 
 #include "lumo/game/GameClient.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/ui/common/Loading.h"
 

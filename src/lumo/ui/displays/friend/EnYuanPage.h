@@ -2,7 +2,7 @@
 
 #include "lumo/ui/displays/UIWindow.h"
 
-namespace lumo::ui::displays::friend {
+namespace lumo::ui::displays::friend_ {
 
 class EnYuanPage : public lumo::ui::displays::UIWindow {
 public:
