@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/display/Sprite.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/UIWindow.h"
+#include "runtime/display/Stage.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+#include "toplevel/Game.h"
+
+namespace hub_test {
+
+// A page that keeps what it was sent, for the hub's delivery rules.
+class ProbePage : public lumo::ui::displays::UIWindow {
+public:
+    static constexpr const char* NAME = "hub_test::ProbePage";
+    std::string className() const override { return NAME; }
+    void setData(const std::string& key, const runtime::Value& data) override { received.push_back({ key, data }); }
+
+    std::vector<std::pair<std::string, runtime::Value>> received;
+};
+
+class OtherProbePage : public ProbePage {
+public:
+    static constexpr const char* NAME = "hub_test::OtherProbePage";
+    std::string className() const override { return NAME; }
+};
+
+// A headless engine with the game stage root on it, and the hub initialised in it; storage
+// and documents in a fresh folder. Every test runs in its own process, so singletons start
+// fresh; the fixture drops them at the end all the same.
+class HubTest : public testing_support::ManualLoopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Called before the hub initialises (addresses, channel flag).
+    virtual void beforeInit() {}
+
+    // The texts of the system notices on the stage, oldest first.
+    std::vector<std::string> notices() const;
+    bool waitFor(const std::function<bool()>& done) { return loop().runUntil(done, 5000); }
+    // Adds a fresh page to the UI shell's page board.
+    template <class T>
+    runtime::Ref<T> showOnBoard();
+
+    testing_support::TempDir dir;
+    runtime::Ref<runtime::display::Stage> nativeStage;
+    runtime::Ref<engine::core::Engine> engine;
+    runtime::Ref<Game> game;
+};
+
+}
+
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+
+template <class T>
+runtime::Ref<T> hub_test::HubTest::showOnBoard()
+{
+    auto page = runtime::make<T>();
+    lumo::game::handlers::GameHandle::getInstance()->ui()->stageView()->addChild(page);
+    return page;
+}
