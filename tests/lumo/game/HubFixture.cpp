@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include "engine/display/Stage.h"
+
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/handlers/GameHandle.h"
