@@ -3,7 +3,7 @@
 #include <map>
 #include <zlib.h>
 
-#include "com/zipreader/ZipBuilder.h"
+#include "support/ZipBuilder.h"
 #include "com/zipreader/ZipCRC32.h"
 #include "com/zipreader/ZipError.h"
 #include "com/zipreader/ZipErrorEvent.h"

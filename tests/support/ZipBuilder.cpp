@@ -1,10 +1,9 @@
-#include "com/zipreader/ZipBuilder.h"
+#include "support/ZipBuilder.h"
 
 #include <fstream>
 #include <stdexcept>
 #include <zlib.h>
 
-#include "com/zipreader/crypt/ZipCrypto.h"
 
 namespace testing_support {
 
@@ -22,22 +21,42 @@ void put32(std::string& out, uint32_t v)
     put16(out, v >> 16);
 }
 
-// The reader's own decryptor runs the same keystream, so it encrypts too.
-class Encryptor : public com::zipreader::crypt::ZipCrypto {
+// Traditional PKWARE encryption: a keystream from three keys updated with each plain byte.
+class Encryptor {
 public:
     std::string encrypt(const std::string& password, uint8_t check, const std::string& data)
     {
-        initKeys(reinterpret_cast<const uint8_t*>(password.data()), password.size());
+        mKey[0] = 0x12345678;
+        mKey[1] = 0x23456789;
+        mKey[2] = 0x34567890;
+        for (char c : password)
+            update(uint8_t(c));
         std::string header = "0123456789A";
         header.push_back(char(check));
         std::string out;
         for (char c : header + data) {
-            uint8_t plain = uint8_t(c);
-            out.push_back(char(plain ^ decryptByte()));
-            updateKeys(plain);
+            uint32_t t = (mKey[2] & 0xFFFF) | 2;
+            out.push_back(char(uint8_t(c) ^ uint8_t((t * (t ^ 1)) >> 8)));
+            update(uint8_t(c));
         }
         return out;
     }
+
+private:
+    static uint32_t crcStep(uint32_t crc, uint8_t byte)
+    {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        return crc;
+    }
+    void update(uint8_t plain)
+    {
+        mKey[0] = crcStep(mKey[0], plain);
+        mKey[1] = (mKey[1] + (mKey[0] & 0xFF)) * 134775813u + 1;
+        mKey[2] = crcStep(mKey[2], uint8_t(mKey[1] >> 24));
+    }
+    uint32_t mKey[3] {};
 };
 
 }
