@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/utils/ByteArray.h"
+
+namespace lumo::welcome {
+
+// Changes to the resource folder go to a staging folder beside it, made as a hard-link copy
+// of the live folder, and replace the live folder in one atomic exchange. Files are
+// replaced by rename, never written in place, so the live tree (which shares the staging
+// copy's unchanged files) is never touched. A kill at any moment leaves the old or the new
+// tree whole; a staging folder left by a kill is removed on the next start.
+class ResourceStaging {
+public:
+    // `storage` holds the live folder `name` (without "/").
+    ResourceStaging(std::string storage, std::string name = "vqResources");
+
+    const std::string& livePath() const { return mLive; }
+    const std::string& stagingPath() const { return mStaging; }
+
+    // Removes a staging folder left from an earlier run.
+    void removeLeftover() const;
+    // Starts a fresh staging copy of the live folder (an empty one when there is none).
+    void begin();
+    bool active() const { return mActive; }
+    // `relative` must be a safe relative name (checked; IOError otherwise). Parent folders
+    // are created; a symbolic link on the way is refused.
+    void writeFile(const std::string& relative, const runtime::utils::ByteArray& bytes) const;
+    void createFolder(const std::string& relative) const;
+    void deleteFile(const std::string& relative) const;
+    // The staged path of a relative name (checked).
+    std::string stagedPath(const std::string& relative) const;
+    // One sync of the staged tree, then the exchange; the old tree is removed afterwards.
+    void commit();
+
+private:
+    std::string mStorage;
+    std::string mLive;
+    std::string mStaging;
+    bool mActive = false;
+};
+
+}

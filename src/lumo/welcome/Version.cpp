@@ -1,0 +1,476 @@
+#include "lumo/welcome/Version.h"
+
+#include <cctype>
+#include <random>
+
+#include "com/toolbox/crypto/MD5.h"
+#include "com/zipreader/ZipErrorEvent.h"
+#include "com/zipreader/ZipEvent.h"
+#include "com/zipreader/ZipFileReader.h"
+#include "lumo/welcome/Constants_Welcome.h"
+#include "lumo/welcome/LocalParams_Welcome.h"
+#include "lumo/welcome/VersionEvent.h"
+#include "runtime/Ecma.h"
+#include "runtime/Errors.h"
+#include "runtime/JSON.h"
+#include "runtime/Log.h"
+#include "runtime/filesystem/AtomicWrite.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/net/URLRequest.h"
+#include "runtime/utils/Timing.h"
+#include "toplevel/AppConfig.h"
+#include "toplevel/RequestConfig.h"
+
+namespace lumo::welcome {
+
+using runtime::Listener;
+using runtime::Value;
+using runtime::net::URLLoader;
+using runtime::utils::ByteArray;
+using com::zipreader::ZipErrorEvent;
+using com::zipreader::ZipEvent;
+using com::zipreader::ZipFileReader;
+
+namespace {
+
+constexpr const char* VERSION_FILE = "version.json";
+
+std::string randomText()
+{
+    static std::mt19937_64 engine { std::random_device {}() };
+    return runtime::ecma::numberToString(std::uniform_real_distribution<double>(0, 1)(engine));
+}
+
+std::string storagePath()
+{
+    return Constants_Welcome::storageDir()->nativePath();
+}
+
+bool isMd5(const std::string& text)
+{
+    if (text.size() != 32)
+        return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+std::string lower(std::string text)
+{
+    for (auto& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A file of the list: an object whose path names a file inside the resource folder.
+bool isFileEntry(const Value& entry)
+{
+    if (!entry.isObject() || !entry["path"].isString())
+        return false;
+    const std::string& path = entry["path"].asString();
+    return ZipFileReader::isSafeName(path) && path.back() != '/';
+}
+
+}
+
+Version::Version()
+{
+    initLocalVersion();
+}
+
+Version::~Version()
+{
+    stopAttemptTimer();
+}
+
+void Version::dispose()
+{
+    mDisposed = true;
+    stopAttemptTimer();
+    removeAllEventListeners();
+    removeEventsCheckVersion();
+    removeDownLoadEvents();
+    if (mCurrent.reader)
+        mCurrent.reader->close();
+    for (auto& archive : mPendingArchives)
+        archive.reader->close();
+    mPendingArchives.clear();
+    mCurrent = {};
+    _localVersion.clear();
+    _serverVersion.clear();
+    _downLoadList.clear();
+    _aryPathDownloaded.clear();
+}
+
+void Version::dispatch(const char* type, Value data)
+{
+    if (mDisposed)
+        return;
+    VersionEvent event(type, std::move(data));
+    dispatchEvent(event);
+}
+
+// An unreadable file is an empty list: every file is then fetched again.
+void Version::initLocalVersion()
+{
+    auto file = Constants_Welcome::storageDir()->resolvePath(VERSION_FILE);
+    if (!file->exists())
+        return;
+    try {
+        Value local = runtime::JSON::parse(runtime::filesystem::readWholeFile(file->nativePath()));
+        const Value& list = local["version"];
+        if (!list.isArray())
+            return;
+        for (const Value& entry : list.asArray())
+            if (entry.isObject() && entry.has("path"))
+                _localVersion[entry["path"].toString()] = entry;
+    } catch (const runtime::Error& error) {
+        runtime::trace("version.json is unreadable, treated as empty: " + error.message());
+        _localVersion.clear();
+    }
+}
+
+void Version::startAttemptTimer(void (Version::*onExpiry)())
+{
+    stopAttemptTimer();
+    mAttemptStart = runtime::utils::getTimer();
+    mAttemptTimer = runtime::utils::setTimeout(
+        [this, token = lifetimeToken(), onExpiry] {
+            if (token.expired())
+                return;
+            mAttemptTimer = 0;
+            (this->*onExpiry)();
+        },
+        ATTEMPT_TIMEOUT);
+}
+
+void Version::stopAttemptTimer()
+{
+    if (mAttemptTimer)
+        runtime::utils::clearTimeout(mAttemptTimer);
+    mAttemptTimer = 0;
+}
+
+void Version::checkVersion()
+{
+    _urlLoaderCheckVersion = runtime::make<URLLoader>();
+    _urlLoaderCheckVersion->addEventListener("ioError", Listener(this, &Version::onErrorCheckVersion));
+    _urlLoaderCheckVersion->addEventListener("securityError", Listener(this, &Version::onErrorCheckVersion));
+    _urlLoaderCheckVersion->addEventListener("complete", Listener(this, &Version::onCompleteCheckVersion));
+    std::string address = LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_DEBUGER) == 1
+        ? RequestConfig::responseData["testVersion"].toString()
+        : RequestConfig::versionUrl;
+    auto request = runtime::make<runtime::net::URLRequest>(address + "?r=" + randomText());
+    startAttemptTimer(&Version::onErrorCheckVersion);
+    _urlLoaderCheckVersion->load(request);
+}
+
+void Version::removeEventsCheckVersion()
+{
+    if (!_urlLoaderCheckVersion)
+        return;
+    _urlLoaderCheckVersion->removeAllEventListeners();
+    _urlLoaderCheckVersion->close();
+}
+
+void Version::onErrorCheckVersion()
+{
+    stopAttemptTimer();
+    removeEventsCheckVersion();
+    _urlLoaderCheckVersion = nullptr;
+    if (--_checkversionLeftTime > 0)
+        checkVersion();
+    else
+        dispatch(VersionEvent::EVENT_CHECK_VERSION_ERROR);
+}
+
+void Version::onCompleteCheckVersion()
+{
+    stopAttemptTimer();
+    auto loader = _urlLoaderCheckVersion;
+    removeEventsCheckVersion();
+    std::string body = loader->data().toString();
+    Value reply;
+    try {
+        reply = runtime::JSON::parse(body);
+    } catch (const runtime::Error&) {
+    }
+    // A reply that is not an object of file objects is a failed attempt.
+    if (!reply.isObject() || (reply.has("version") && !reply["version"].isArray())) {
+        runtime::trace("version check: the reply is not a version list");
+        onErrorCheckVersion();
+        return;
+    }
+    serverVersionString = body;
+    std::string appVersion = AppConfig::getVersionText();
+    if (reply.has("openDownload") && reply["openDownload"].looseEquals(Value(true)) && reply.has("versionNumber")
+        && reply.has("downloadUrl") && reply["versionNumber"].toString() != appVersion) {
+        Value data = Value::newObject();
+        data.set("downloadUrl", reply["downloadUrl"].toString());
+        dispatch(VersionEvent::EVENT_FOUND_NEW_PACKAGE, data);
+        return;
+    }
+    if (!readServerList(reply)) {
+        onErrorCheckVersion();
+        return;
+    }
+    std::string flagKey = "flag_" + appVersion;
+    mHasVersionFlag = reply.has(flagKey) || reply.has("flag");
+    if (mHasVersionFlag)
+        _versionFlag = reply.has(flagKey) ? reply[flagKey].toString() : reply["flag"].toString();
+    compareVersion();
+    dispatch(VersionEvent::EVENT_CHECK_VERSION_COMPLETE);
+}
+
+// One entry that is not a file object, or names a path outside the resource folder,
+// refuses the whole list.
+bool Version::readServerList(const Value& reply)
+{
+    _serverVersion.clear();
+    const Value& list = reply["version"];
+    if (!list.isArray())
+        return true;
+    std::unordered_map<std::string, size_t> index;
+    for (const Value& entry : list.asArray()) {
+        if (!isFileEntry(entry)) {
+            runtime::trace("version check: refused entry " + runtime::JSON::stringify(entry));
+            _serverVersion.clear();
+            return false;
+        }
+        const std::string& path = entry["path"].asString();
+        auto [it, added] = index.emplace(path, _serverVersion.size());
+        if (added)
+            _serverVersion.push_back({ path, entry });
+        else
+            _serverVersion[it->second].entry = entry;
+    }
+    return true;
+}
+
+void Version::compareVersion()
+{
+    _totalBytesDownLoad = 0;
+    for (const auto& [path, entry] : _serverVersion) {
+        auto local = _localVersion.find(path);
+        if (local != _localVersion.end() && local->second["md5"].looseEquals(entry["md5"])
+            && local->second.has("md5") == entry.has("md5"))
+            continue;
+        if (entry.has("qz") && entry["qz"].toBoolean())
+            _forcibly = true;
+        _downLoadList.push_back(path);
+        _totalBytesDownLoad = runtime::ecma::toInt32(double(_totalBytesDownLoad) + entry["size"].toNumber());
+    }
+}
+
+void Version::downLoadLastUpdate()
+{
+    if (mDisposed)
+        return;
+    bool currentDone = !mHasCurrent
+        || std::find(_aryPathDownloaded.begin(), _aryPathDownloaded.end(), _curUpdatePath) != _aryPathDownloaded.end();
+    if (currentDone && _downLoadList.empty()) {
+        mHasCurrent = false;
+        _curUpdatePath.clear();
+        _urlLoaderDownLoad = nullptr;
+        dispatch(VersionEvent::EVENT_DOWNLOAD_COMPLETE);
+        return;
+    }
+    if (currentDone) {
+        _curUpdatePath = _downLoadList.back();
+        _downLoadList.pop_back();
+        mHasCurrent = true;
+    }
+    if (!mStaging) {
+        mStaging = std::make_unique<ResourceStaging>(storagePath());
+        mStaging->begin();
+    }
+    _urlLoaderDownLoad = runtime::make<URLLoader>();
+    _urlLoaderDownLoad->setDataFormat("binary");
+    _urlLoaderDownLoad->addEventListener("complete", Listener(this, &Version::onCompleteDownloadOneFile));
+    _urlLoaderDownLoad->addEventListener("progress", Listener(this, &Version::onProgressDownloadOneFile));
+    _urlLoaderDownLoad->addEventListener("ioError", Listener(this, &Version::onErrorDownloadOneFile));
+    _urlLoaderDownLoad->addEventListener("securityError", Listener(this, &Version::onErrorDownloadOneFile));
+    std::string base = Constants_Welcome::Config_WebServer();
+    std::string address = mHasVersionFlag ? base + _versionFlag + "/" + _curUpdatePath : base + _curUpdatePath;
+    startAttemptTimer(&Version::onErrorDownloadOneFile);
+    _urlLoaderDownLoad->load(runtime::make<runtime::net::URLRequest>(address));
+}
+
+void Version::removeDownLoadEvents()
+{
+    if (!_urlLoaderDownLoad)
+        return;
+    _urlLoaderDownLoad->removeAllEventListeners();
+    _urlLoaderDownLoad->close();
+}
+
+void Version::onProgressDownloadOneFile()
+{
+    _bytesDownLoading = runtime::ecma::toInt32(_urlLoaderDownLoad->bytesLoaded());
+    if (runtime::utils::getTimer() - mAttemptStart >= ATTEMPT_TIMEOUT) {
+        onErrorDownloadOneFile();
+        return;
+    }
+    dispatch(VersionEvent::EVENT_DOWNLOAD_PROGRESS);
+}
+
+void Version::onErrorDownloadOneFile()
+{
+    downloadFailed("transfer failed");
+}
+
+void Version::downloadFailed(const std::string& why)
+{
+    stopAttemptTimer();
+    removeDownLoadEvents();
+    runtime::trace("download of " + _curUpdatePath + " failed: " + why);
+    dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR);
+}
+
+// The bytes must be as many as the list says and, where it gives an MD5 digest, match it;
+// otherwise the file counts as not downloaded and is fetched again.
+void Version::onCompleteDownloadOneFile()
+{
+    stopAttemptTimer();
+    auto loader = _urlLoaderDownLoad;
+    removeDownLoadEvents();
+    auto bytes = loader->data().as<ByteArray>();
+    if (!bytes)
+        bytes = runtime::make<ByteArray>();
+    Value entry;
+    for (const auto& file : _serverVersion)
+        if (file.path == _curUpdatePath)
+            entry = file.entry;
+    if (entry.has("size") && entry["size"].isNumber() && double(bytes->length()) != entry["size"].toNumber()) {
+        downloadFailed("size " + std::to_string(bytes->length()) + " is not " + entry["size"].toString());
+        return;
+    }
+    std::string md5 = entry["md5"].isString() ? entry["md5"].asString() : std::string();
+    if (isMd5(md5) && com::toolbox::crypto::MD5::hashBinary(*bytes) != lower(md5)) {
+        downloadFailed("MD5 differs");
+        return;
+    }
+    try {
+        mStaging->writeFile(_curUpdatePath, *bytes);
+    } catch (const runtime::Error& error) {
+        downloadFailed(error.message());
+        return;
+    }
+    _bytesDownLoading = 0;
+    _bytesFinishDownLoad += int32_t(bytes->length());
+    _aryPathDownloaded.push_back(_curUpdatePath);
+    downLoadLastUpdate();
+}
+
+void Version::unzipUpdates()
+{
+    for (const std::string& path : _aryPathDownloaded) {
+        if (path.find(".zip") == std::string::npos)
+            continue;
+        auto reader = runtime::make<ZipFileReader>();
+        reader->open(runtime::make<runtime::filesystem::File>(mStaging->stagedPath(path)));
+        auto entries = reader->getEntries();
+        // An archive that lists nothing could never finish: it is damaged like one that
+        // cannot be listed.
+        if (!entries || entries->empty()) {
+            reader->close();
+            unzipFailed("archive " + path + " lists no entries");
+            return;
+        }
+        _totalNumUnzip += int32_t(entries->size());
+        mPendingArchives.push_back({ reader, path, { entries->begin(), entries->end() } });
+    }
+    _numLeftUnZip = _totalNumUnzip;
+    unzipLastReader();
+}
+
+void Version::unzipFailed(const std::string& why)
+{
+    runtime::trace("update unpacking failed: " + why);
+    for (auto& archive : mPendingArchives)
+        archive.reader->close();
+    mPendingArchives.clear();
+    if (mCurrent.reader)
+        mCurrent.reader->close();
+    mCurrent = {};
+    Value data = Value::newObject();
+    data.set("error", true);
+    dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR, data);
+}
+
+void Version::unzipLastReader()
+{
+    if (mDisposed)
+        return;
+    if (mPendingArchives.empty()) {
+        try {
+            updateVersionJson();
+        } catch (const runtime::Error& error) {
+            unzipFailed(error.message());
+            return;
+        }
+        dispatch(VersionEvent::EVENT_UNZIP_COMPLETE);
+        return;
+    }
+    mCurrent = std::move(mPendingArchives.back());
+    mPendingArchives.pop_back();
+    auto& reader = *mCurrent.reader;
+    reader.addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener(this, &Version::oncompressData));
+    for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD, ZipErrorEvent::ZIP_PASSWORD_ERROR, "ioError" })
+        reader.addEventListener(type, Listener(this, &Version::onUnzipError));
+    _curTotalNum = _curNumLeft = int32_t(mCurrent.entries.size());
+    for (auto& entry : mCurrent.entries)
+        reader.unzipAsync(entry);
+}
+
+void Version::onUnzipError(runtime::events::Event& event)
+{
+    unzipFailed("archive " + mCurrent.path + ": " + event.type());
+}
+
+void Version::oncompressData(runtime::events::Event& event)
+{
+    auto& zip = static_cast<ZipEvent&>(event);
+    auto slash = mCurrent.path.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : mCurrent.path.substr(0, slash + 1);
+    std::string target = folder + zip.entry()->getFilename();
+    try {
+        if (zip.entry()->isDirectory())
+            mStaging->createFolder(target);
+        else
+            mStaging->writeFile(target, *zip.data());
+    } catch (const runtime::Error& error) {
+        unzipFailed(error.message());
+        return;
+    }
+    --_numLeftUnZip;
+    --_curNumLeft;
+    dispatch(VersionEvent::EVENT_UNZIP_PROGRESS);
+    if (_curNumLeft == 0 && !mDisposed) {
+        mCurrent.reader->removeAllEventListeners();
+        mCurrent.reader->close();
+        try {
+            mStaging->deleteFile(mCurrent.path);
+        } catch (const runtime::Error& error) {
+            runtime::trace(error.message());
+        }
+        mCurrent = {};
+        unzipLastReader();
+    }
+}
+
+// The new tree goes live first, then its list, then the first-run mark: a kill between any
+// two leaves a state the next start repairs by checking again.
+void Version::updateVersionJson()
+{
+    if (mStaging && mStaging->active())
+        mStaging->commit();
+    runtime::filesystem::writeFileAtomically(storagePath() + "/" + VERSION_FILE, serverVersionString);
+    auto& params = LocalParams_Welcome::getInstance();
+    if (params.readInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QEZIP) == 0)
+        params.writeInt(LocalParams_Welcome::PARAM_FINISH_MOVE_QEZIP, 1, true);
+}
+
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "lumo/welcome/ResourceStaging.h"
+#include "runtime/Value.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace runtime::net {
+class URLLoader;
+}
+namespace com::zipreader {
+class ZipFileReader;
+class ZipEntry;
+}
+
+namespace lumo::welcome {
+
+// Keeps the resource folder up to date with the server's file list: checks, downloads the
+// files whose digest differs, unpacks downloaded archives beside themselves and records the
+// server's list as "version.json". Everything goes to a staging copy of the resource folder
+// that replaces the live one only once every file passed its checks; "version.json" and the
+// first-run mark are written after that.
+class Version : public runtime::events::EventDispatcher {
+public:
+    static constexpr int32_t CHECK_ATTEMPTS = 10;
+    // Every attempt (the check, each download) ends after this long, stalled or not.
+    static constexpr double ATTEMPT_TIMEOUT = 30000;
+
+    Version();
+    ~Version() override;
+    std::string className() const override { return "lumo.welcome::Version"; }
+
+    void dispose();
+    void initLocalVersion();
+    void checkVersion();
+    bool needDwonLoad() const { return !_downLoadList.empty(); }
+    int32_t totalBytesDownload() const { return _totalBytesDownLoad; }
+    int32_t bytesDownloaded() const { return _bytesFinishDownLoad + _bytesDownLoading; }
+    bool forcibly() const { return _forcibly; }
+    void compareVersion();
+    void downloadUpdates() { downLoadLastUpdate(); }
+    void downLoadLastUpdate();
+    int32_t totalNumUnzip() const { return _totalNumUnzip; }
+    int32_t numLeftUnzip() const { return _numLeftUnZip; }
+    void unzipUpdates();
+    void unzipLastReader();
+    void updateVersionJson();
+
+    const std::vector<std::string>& downLoadList() const { return _downLoadList; }
+    const std::string& versionFlag() const { return _versionFlag; }
+
+private:
+    struct FileEntry {
+        std::string path;
+        runtime::Value entry;
+    };
+    struct PendingArchive {
+        std::shared_ptr<com::zipreader::ZipFileReader> reader;
+        std::string path;
+        std::vector<std::shared_ptr<com::zipreader::ZipEntry>> entries;
+    };
+
+    void removeEventsCheckVersion();
+    void onErrorCheckVersion();
+    void onCompleteCheckVersion();
+    bool readServerList(const runtime::Value& reply);
+    void removeDownLoadEvents();
+    void onCompleteDownloadOneFile();
+    void onProgressDownloadOneFile();
+    void onErrorDownloadOneFile();
+    void downloadFailed(const std::string& why);
+    void oncompressData(runtime::events::Event& event);
+    void onUnzipError(runtime::events::Event& event);
+    void unzipFailed(const std::string& why);
+    void startAttemptTimer(void (Version::*onExpiry)());
+    void stopAttemptTimer();
+    void dispatch(const char* type, runtime::Value data = {});
+
+    std::unordered_map<std::string, runtime::Value> _localVersion;
+    std::vector<FileEntry> _serverVersion;
+    std::shared_ptr<runtime::net::URLLoader> _urlLoaderCheckVersion;
+    std::string serverVersionString;
+    std::vector<std::string> _downLoadList;
+    int32_t _totalBytesDownLoad = 0;
+    int32_t _bytesFinishDownLoad = 0;
+    int32_t _bytesDownLoading = 0;
+    std::shared_ptr<runtime::net::URLLoader> _urlLoaderDownLoad;
+    std::string _curUpdatePath;
+    bool mHasCurrent = false;
+    std::vector<std::string> _aryPathDownloaded;
+    int32_t _totalNumUnzip = 0;
+    int32_t _numLeftUnZip = 0;
+    std::vector<PendingArchive> mPendingArchives;
+    PendingArchive mCurrent;
+    int32_t _curTotalNum = 0;
+    int32_t _curNumLeft = 0;
+    int32_t _checkversionLeftTime = CHECK_ATTEMPTS;
+    std::string _versionFlag;
+    bool mHasVersionFlag = false;
+    bool _forcibly = false;
+    double mAttemptStart = 0;
+    uint32_t mAttemptTimer = 0;
+    bool mDisposed = false;
+    std::unique_ptr<ResourceStaging> mStaging;
+};
+
+}
