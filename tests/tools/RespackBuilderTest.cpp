@@ -1,0 +1,140 @@
+// The builder on small manifests: its faults, where it writes, and pattern expansion.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "PackBuilder.h"
+#include "PackFixture.h"
+#include "runtime/JSON.h"
+#include "support/TempDir.h"
+
+using respack::BuildError;
+using respack::PackBuilder;
+using runtime::Value;
+
+namespace {
+
+// A minimal manifest with one of everything, in a temporary folder.
+struct SmallPack {
+    testing_support::TempDir dir;
+    Value manifest;
+
+    SmallPack()
+    {
+        manifest = runtime::JSON::parse(R"({
+          "resourceFolder": "vqResources", "archive": "vqResources.zip", "appConfig": {"cid": "1"},
+          "tables": [{"name": "T", "source": "dat/T.json", "compressed": ["b"]}],
+          "atlases": [{"name": "ui_a", "size": [8, 8], "regions": ["r1", "r2"]},
+                      {"name": "E", "regions": [{"name": "e", "size": [4, 4]}], "embed": {"xml": "E_xml", "ctf": "E_ctf"}}],
+          "itemTextures": [{"table": "T", "field": "icon.texture", "atlas": "T/T_{id}", "size": [6, 6]}],
+          "fonts": [{"face": "F", "size": 12, "chars": "ab"}],
+          "sounds": [{"path": "s/a.mp3", "tone": 0, "ms": 50}]})");
+        manifest.set("fontFile", pack_test::manifest()["fontFile"]);
+        testing_support::TempDir::write(dir / "dat/T.json", R"({"a": {"icon": {"texture": "t_a"}}, "b": {"n": 1}})");
+    }
+
+    std::string path() { return dir / "manifest.json"; }
+
+    respack::PackFiles build()
+    {
+        testing_support::TempDir::write(path(), runtime::JSON::stringify(manifest));
+        return PackBuilder::build(path());
+    }
+
+    // The build's error message; empty when it succeeded.
+    std::string fault()
+    {
+        try {
+            build();
+        } catch (const BuildError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+Value json(const char* text)
+{
+    return runtime::JSON::parse(text);
+}
+
+}
+
+TEST(RespackBuilder, SmallManifestBuildsEveryKindOfFile)
+{
+    SmallPack pack;
+    auto files = pack.build();
+    for (const char* path : { "app/vqResources.zip", "app/appConfig.json", "unpacked/vqResources/dat/T.dat",
+             "unpacked/vqResources/resources/ui/ui_a.xml", "unpacked/vqResources/resources/ui/ui_a.ctf",
+             "unpacked/vqResources/texture/T/T_a.ctf", "unpacked/vqResources/s/a.mp3", "embedded/data/E_ctf.bin",
+             "embedded/EmbeddedAssets.cpp", "server/version.json", "preview/fonts/F.png" })
+        EXPECT_TRUE(files.count(path)) << path;
+}
+
+TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SmallPack&)> change;
+        std::vector<const char*> expected; // parts of the message
+    };
+    const std::vector<Case> cases = {
+        { "atlas name leaving its folder", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("name", "../ui_evil"); }, { "../ui_evil", "escapes" } },
+        { "absolute atlas path", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("path", "/etc/ui_a"); }, { "/etc/ui_a", "absolute" } },
+        { "backslash in a sound path", [](SmallPack& p) { p.manifest["sounds"][size_t(0)].set("path", "s\\..\\a.mp3"); }, { "s\\..\\a.mp3", "backslash" } },
+        { "table source leaving the folder", [](SmallPack& p) { p.manifest["tables"][size_t(0)].set("source", "../../etc/passwd"); }, { "table \"T\"", "escapes" } },
+        { "table name that is no file name", [](SmallPack& p) { p.manifest["tables"][size_t(0)].set("name", "../T"); }, { "../T" } },
+        { "item atlas built from a record's texture name", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("atlas", "T/{name}/../../../x"); }, { "record a", "escapes" } },
+        { "region named twice", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"(["r1", "r{1,2}"])")); }, { "ui_a", "\"r1\"", "twice" } },
+        { "region over 4096", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "big", "size": [5000, 10]}])")); }, { "ui_a", "\"big\"", "5000x10" } },
+        { "regions that fit no sheet", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "q{1..5}", "size": [4000, 4000]}])")); }, { "ui_a", "do not fit" } },
+        { "grid outside its region", [](SmallPack& p) { p.manifest["atlases"][size_t(0)].set("regions", json(R"([{"name": "g", "size": [10, 10], "grid": [5, 5, 10, 2]}])")); }, { "\"g\"", "grid" } },
+        { "table source that is a list", [](SmallPack& p) { testing_support::TempDir::write(p.dir / "dat/T.json", "[1, 2]"); }, { "table \"T\"", "not a JSON object" } },
+        { "table source that is not JSON", [](SmallPack& p) { testing_support::TempDir::write(p.dir / "dat/T.json", "{\"a\": "); }, { "table \"T\"" } },
+        { "compressed record the table lacks", [](SmallPack& p) { p.manifest["tables"][size_t(0)].set("compressed", json(R"(["zz"])")); }, { "table \"T\"", "zz" } },
+        { "glyph the face lacks", [](SmallPack& p) { p.manifest["fonts"][size_t(0)].set("chars", "a\xF4\x8F\xBF\xBD"); }, { "font \"F\"", "U+10FFFD" } },
+        { "embedded name that is no identifier", [](SmallPack& p) { p.manifest["atlases"][size_t(1)].set("embed", json(R"({"xml": "a-b", "ctf": "E_ctf"})")); }, { "\"a-b\"" } },
+        { "file written twice", [](SmallPack& p) { p.manifest["sounds"].push(json(R"({"path": "s/a.mp3", "tone": 0, "ms": 50})")); }, { "s/a.mp3", "twice" } },
+        { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
+    };
+    for (const Case& c : cases) {
+        SmallPack pack;
+        c.change(pack);
+        std::string message = pack.fault();
+        EXPECT_FALSE(message.empty()) << c.what << ": the build went through";
+        for (const char* part : c.expected)
+            EXPECT_NE(message.find(part), std::string::npos) << c.what << ": \"" << message << "\" lacks " << part;
+    }
+}
+
+TEST(RespackBuilder, WritesOnlyChangedFilesAndOnlyBelowTheOutputFolder)
+{
+    SmallPack pack;
+    auto files = pack.build();
+    testing_support::TempDir out;
+    EXPECT_EQ(PackBuilder::write(files, out.path()), files.size());
+    EXPECT_EQ(PackBuilder::write(files, out.path()), 0u);
+    files["app/appConfig.json"] = { '{', '}' };
+    EXPECT_EQ(PackBuilder::write(files, out.path()), 1u);
+    for (const auto& f : std::filesystem::recursive_directory_iterator(out.path()))
+        EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << f.path();
+
+    // A link inside the folder that leads out is not followed.
+    testing_support::TempDir elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.path(), out / "link");
+    EXPECT_THROW(PackBuilder::write({ { "link/x.bin", { 1 } } }, out.path()), BuildError);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "x.bin"));
+    EXPECT_THROW(PackBuilder::write({ { "../x.bin", { 1 } } }, out / "sub"), BuildError);
+    EXPECT_FALSE(std::filesystem::exists(out / "x.bin"));
+}
+
+TEST(RespackBuilder, PatternsExpandLeftToRight)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(PackBuilder::expand("plain"), V { "plain" });
+    EXPECT_EQ(PackBuilder::expand("a_{1..3}"), (V { "a_1", "a_2", "a_3" }));
+    EXPECT_EQ(PackBuilder::expand("{,hei_}{0,-}"), (V { "0", "-", "hei_0", "hei_-" }));
+    EXPECT_EQ(PackBuilder::expand("b{1,2}{,_down}"), (V { "b1", "b1_down", "b2", "b2_down" }));
+    EXPECT_THROW(PackBuilder::expand("a_{1..3"), BuildError);
+}
