@@ -27,6 +27,7 @@
 #include "runtime/xml/XML.h"
 #include "support/GoldenImage.h"
 #include "support/ManualLoop.h"
+#include "support/StrictMode.h"
 
 using runtime::Ref;
 using runtime::Value;
@@ -99,6 +100,7 @@ Value readTable(const std::vector<uint8_t>& bytes)
 
 TEST_F(RespackLoaderTest, UiAndEmbeddedAtlasesHoldEveryRegionAtItsSize)
 {
+    testing_support::StrictModeScope strict;
     const Value& atlases = manifest()["atlases"];
     ASSERT_GT(atlases.length(), 40u);
     for (size_t i = 0; i < atlases.length(); ++i) {
@@ -119,6 +121,7 @@ TEST_F(RespackLoaderTest, UiAndEmbeddedAtlasesHoldEveryRegionAtItsSize)
 
 TEST_F(RespackLoaderTest, ItemAtlasesHoldTheRegionsTheirRecordsName)
 {
+    testing_support::StrictModeScope strict;
     // Expected regions per atlas file, from the table sources and the manifest's rules.
     std::map<std::string, std::map<std::string, std::pair<int, int>>> expected;
     const Value& rules = manifest()["itemTextures"];

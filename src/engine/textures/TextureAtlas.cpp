@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/textures/Texture.h"
+#include "engine/utils/StrictMode.h"
 #include "runtime/Ecma.h"
 #include "runtime/Strings.h"
 #include "runtime/xml/XML.h"
@@ -44,8 +45,10 @@ void TextureAtlas::parseAtlasXml(const runtime::xml::XML& atlasXml)
 Ref<Texture> TextureAtlas::getTexture(const std::string& name)
 {
     auto region = mTextureRegions.find(name);
-    if (region == mTextureRegions.end())
+    if (region == mTextureRegions.end()) {
+        utils::StrictMode::reportMissing("atlas region", name);
         return nullptr;
+    }
     Rectangle* frame = getFrame(name);
     return Texture::fromTexture(mAtlasTexture, &region->second, frame);
 }

@@ -29,7 +29,8 @@ public:
 
     virtual void dispose();
     virtual void parseAtlasXml(const runtime::xml::XML& atlasXml);
-    // A new sub-texture on every call (not owning the atlas texture), or null.
+    // A new sub-texture on every call (not owning the atlas texture), or null (reported to
+    // utils::StrictMode).
     virtual runtime::Ref<Texture> getTexture(const std::string& name);
     // Textures of every name starting with prefix, in case-insensitive order of the names.
     virtual std::vector<runtime::Ref<Texture>>& getTextures(const std::string& prefix, std::vector<runtime::Ref<Texture>>& result);
