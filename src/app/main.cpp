@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ const char* USAGE =
     "  --headless           no window; the GPU runs on EGL without a display\n"
     "  --frames N           stop after N drawn frames\n"
     "  --screenshot FILE    write the back buffer after the last frame as PNG\n"
-    "  --app-dir DIR        the application directory (packaged resources)\n"
+    "  --app-dir DIR        the application directory (packaged resources; default: the\n"
+    "                       resource pack of the build, build/respack/app)\n"
     "  --storage-dir DIR    the per-user storage directory\n"
     "  --window-scale S     window pixels per stage pixel (default 1)\n"
     "  --help               this text\n";
@@ -126,6 +128,11 @@ int main(int argc, char** argv)
         return 0;
     }
     using namespace runtime;
+#ifdef LUMO_DEFAULT_APP_DIR
+    // Without --app-dir the game runs on the placeholder resource pack the build wrote.
+    if (options.appDir.empty() && std::filesystem::is_directory(LUMO_DEFAULT_APP_DIR))
+        options.appDir = LUMO_DEFAULT_APP_DIR;
+#endif
     if (!options.appDir.empty())
         filesystem::File::setApplicationDirectoryPath(options.appDir);
     if (!options.storageDir.empty())

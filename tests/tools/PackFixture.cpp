@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "PackBuilder.h"
+#include "ZipWriter.h"
 #include "runtime/JSON.h"
+#include "runtime/utils/ByteArray.h"
 #include "support/ManualLoop.h"
 
 namespace pack_test {
@@ -73,6 +75,49 @@ std::vector<Region> regionsOf(const Value& atlas)
     const Value& sets = atlas["sets"];
     for (size_t i = 0; i < sets.length(); ++i)
         addRegions(manifest()["sets"][sets[i].asString()], atlas["size"], out);
+    return out;
+}
+
+namespace {
+
+uint32_t le(const std::vector<uint8_t>& b, size_t at, int n)
+{
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | b.at(at + i);
+    return v;
+}
+
+}
+
+std::vector<ZipEntryRead> readZip(const std::vector<uint8_t>& zip)
+{
+    size_t end = zip.size() - 22;
+    EXPECT_EQ(le(zip, end, 4), 0x06054b50u);
+    size_t count = le(zip, end + 10, 2), at = le(zip, end + 16, 4);
+    std::vector<ZipEntryRead> out;
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(le(zip, at, 4), 0x02014b50u);
+        ZipEntryRead e;
+        e.method = le(zip, at + 10, 2);
+        e.time = le(zip, at + 12, 2);
+        e.date = le(zip, at + 14, 2);
+        e.flags = le(zip, at + 8, 2);
+        uint32_t packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4);
+        size_t nameLength = le(zip, at + 28, 2), extra = le(zip, at + 30, 2), comment = le(zip, at + 32, 2);
+        size_t local = le(zip, at + 42, 4);
+        e.name.assign(zip.begin() + at + 46, zip.begin() + at + 46 + nameLength);
+        size_t data = local + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
+        runtime::utils::ByteArray bytes(std::vector<uint8_t>(zip.begin() + data, zip.begin() + data + packed));
+        if (e.method == 8)
+            bytes.uncompress("deflate");
+        e.data = bytes.bytes();
+        EXPECT_EQ(e.data.size(), size) << e.name;
+        EXPECT_EQ(le(zip, at + 16, 4), respack::ZipWriter::crc32(e.data)) << e.name;
+        EXPECT_EQ(le(zip, local, 4), 0x04034b50u) << e.name;
+        out.push_back(std::move(e));
+        at += 46 + nameLength + extra + comment;
+    }
     return out;
 }
 

@@ -25,4 +25,14 @@ struct Region {
 };
 std::vector<Region> regionsOf(const runtime::Value& atlas);
 
+
+// A ZIP archive's entries by its central directory, their data inflated (a reader of our own
+// writer's output, independent of the client's reader).
+struct ZipEntryRead {
+    std::string name;
+    uint16_t method = 0, flags = 0, time = 0, date = 0;
+    std::vector<uint8_t> data;
+};
+std::vector<ZipEntryRead> readZip(const std::vector<uint8_t>& zip);
+
 }

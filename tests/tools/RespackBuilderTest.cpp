@@ -117,8 +117,20 @@ TEST(RespackBuilder, WritesOnlyChangedFilesAndOnlyBelowTheOutputFolder)
     EXPECT_EQ(PackBuilder::write(files, out.path()), 0u);
     files["app/appConfig.json"] = { '{', '}' };
     EXPECT_EQ(PackBuilder::write(files, out.path()), 1u);
+    // A file the manifest no longer lists goes; files beside the pack's folders stay.
+    testing_support::TempDir::write(out / "unpacked/vqResources/old.dat", "x");
+    testing_support::TempDir::write(out / "notes.txt", "mine");
+    EXPECT_EQ(PackBuilder::write(files, out.path()), 1u);
+    EXPECT_FALSE(std::filesystem::exists(out / "unpacked/vqResources/old.dat"));
+    EXPECT_TRUE(std::filesystem::exists(out / "notes.txt"));
     for (const auto& f : std::filesystem::recursive_directory_iterator(out.path()))
         EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << f.path();
+
+    // A folder respack did not make is never swept.
+    testing_support::TempDir foreign;
+    testing_support::TempDir::write(foreign / "unpacked/keep.txt", "x");
+    PackBuilder::write(files, foreign.path());
+    EXPECT_TRUE(std::filesystem::exists(foreign / "unpacked/keep.txt"));
 
     // A link inside the folder that leads out is not followed.
     testing_support::TempDir elsewhere;

@@ -294,53 +294,6 @@ TEST(RespackSound, EveryMp3DecodesToItsLength)
     }
 }
 
-namespace {
-
-struct ZipEntryRead {
-    std::string name;
-    uint16_t method = 0, time = 0, date = 0;
-    std::vector<uint8_t> data;
-};
-
-uint32_t le(const std::vector<uint8_t>& b, size_t at, int n)
-{
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | b.at(at + i);
-    return v;
-}
-
-// The entries by the central directory, their data inflated.
-std::vector<ZipEntryRead> readZip(const std::vector<uint8_t>& zip)
-{
-    size_t end = zip.size() - 22;
-    EXPECT_EQ(le(zip, end, 4), 0x06054b50u);
-    size_t count = le(zip, end + 10, 2), at = le(zip, end + 16, 4);
-    std::vector<ZipEntryRead> out;
-    for (size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(le(zip, at, 4), 0x02014b50u);
-        ZipEntryRead e;
-        e.method = le(zip, at + 10, 2);
-        e.time = le(zip, at + 12, 2);
-        e.date = le(zip, at + 14, 2);
-        uint32_t packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4);
-        size_t nameLength = le(zip, at + 28, 2), extra = le(zip, at + 30, 2), comment = le(zip, at + 32, 2);
-        size_t local = le(zip, at + 42, 4);
-        e.name.assign(zip.begin() + at + 46, zip.begin() + at + 46 + nameLength);
-        size_t data = local + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
-        ByteArray bytes(std::vector<uint8_t>(zip.begin() + data, zip.begin() + data + packed));
-        if (e.method == 8)
-            bytes.uncompress("deflate");
-        e.data = bytes.bytes();
-        EXPECT_EQ(e.data.size(), size) << e.name;
-        out.push_back(std::move(e));
-        at += 46 + nameLength + extra + comment;
-    }
-    return out;
-}
-
-}
-
 TEST(RespackArchive, EntriesAreSortedTimelessAndMatchTheUnpackedTreeAndTheVersionList)
 {
     auto entries = readZip(packFile("app/vqResources.zip"));

@@ -98,6 +98,30 @@ uint32_t regionColour(const std::string& name)
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// The name cut after "_" into `lines` pieces of about equal length (fewer when it has
+// fewer "_").
+std::vector<std::string> splitName(const std::string& name, int lines)
+{
+    std::vector<std::string> out;
+    if (lines == 1)
+        return { name };
+    size_t start = 0;
+    for (int k = 1; k < lines; ++k) {
+        size_t target = start + (name.size() - start) / static_cast<size_t>(lines - k + 1);
+        size_t best = std::string::npos;
+        for (size_t i = start; i < name.size(); ++i) {
+            if (name[i] == '_' && (best == std::string::npos || (i > target ? i - target : target - i) < (best > target ? best - target : target - best)))
+                best = i;
+        }
+        if (best == std::string::npos || best + 1 >= name.size())
+            return out;
+        out.push_back(name.substr(start, best + 1 - start));
+        start = best + 1;
+    }
+    out.push_back(name.substr(start));
+    return out;
+}
+
 void drawRegion(Canvas& canvas, const RegionSpec& r, int x, int y, const GlyphRenderer& glyphs)
 {
     canvas.setClip(x, y, r.width, r.height);
@@ -122,18 +146,34 @@ void drawRegion(Canvas& canvas, const RegionSpec& r, int x, int y, const GlyphRe
             canvas.hLine(x, y + b, r.width, sliceColour);
         }
     }
-    // The name, as large as fits (at most 28 pixels), centred; too small a region keeps
-    // only its colour.
+    // The name, as large as fits (at most 28 pixels), centred; a long name breaks after its
+    // "_" onto up to three lines; too small a region keeps only its colour.
     int inner = r.width - 2 * frame - 2;
-    for (int size = std::min(28, r.height - 2 * frame); size >= 7; --size) {
-        int w = glyphs.textWidth(r.name, size);
-        if (w <= inner) {
-            int asc = glyphs.ascender(size), desc = glyphs.descender(size);
-            int tx = x + (r.width - w) / 2;
-            int baseline = y + (r.height - (asc + desc)) / 2 + asc;
-            glyphs.draw(canvas, tx + 1, baseline + 1, r.name, size, 0xC0000000);
-            glyphs.draw(canvas, tx, baseline, r.name, size, 0xFFFFFFFF);
+    int innerHeight = r.height - 2 * frame - 2;
+    for (int lines = 1; lines <= 3; ++lines) {
+        std::vector<std::string> parts = splitName(r.name, lines);
+        if (static_cast<int>(parts.size()) != lines)
             break;
+        for (int size = std::min(28, innerHeight / lines); size >= (lines == 1 ? 7 : 8); --size) {
+            int asc = glyphs.ascender(size), desc = glyphs.descender(size);
+            int lineHeight = asc + desc;
+            if (lineHeight * lines > innerHeight + desc)
+                continue;
+            bool fits = true;
+            for (const std::string& p : parts)
+                fits = fits && glyphs.textWidth(p, size) <= inner;
+            if (!fits)
+                continue;
+            int top = y + (r.height - lineHeight * lines) / 2;
+            for (int k = 0; k < lines; ++k) {
+                int w = glyphs.textWidth(parts[k], size);
+                int tx = x + (r.width - w) / 2;
+                int baseline = top + k * lineHeight + asc;
+                glyphs.draw(canvas, tx + 1, baseline + 1, parts[k], size, 0xC0000000);
+                glyphs.draw(canvas, tx, baseline, parts[k], size, 0xFFFFFFFF);
+            }
+            canvas.clearClip();
+            return;
         }
     }
     canvas.clearClip();

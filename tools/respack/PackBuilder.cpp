@@ -570,8 +570,18 @@ std::vector<std::string> PackBuilder::expand(const std::string& pattern)
 size_t PackBuilder::write(const PackFiles& files, const std::string& outDir)
 {
     std::error_code ec;
+    // Only a folder that respack made (holding no files when first written) is ever swept of
+    // stale files; the marker says so.
+    bool fresh = true;
+    if (fs::exists(outDir)) {
+        for (auto it = fs::recursive_directory_iterator(outDir, ec); fresh && !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            fresh = fs::is_directory(it->symlink_status());
+    }
     fs::create_directories(outDir, ec);
     fs::path root = fs::weakly_canonical(fs::absolute(outDir));
+    const fs::path marker = root / ".respack";
+    if (fresh)
+        std::ofstream(marker) << "Written by tools/respack; files it no longer lists are removed.\n";
     size_t changed = 0;
     for (const auto& [relative, bytes] : files) {
         checkRelativePath("output", relative);
@@ -606,6 +616,28 @@ size_t PackBuilder::write(const PackFiles& files, const std::string& outDir)
             fail("cannot rename into " + target.string());
         }
         ++changed;
+    }
+    // Files an earlier manifest listed and this one does not would linger in the tree; only
+    // the folders the pack writes are swept, and links are removed, never followed.
+    if (!fs::is_regular_file(fs::symlink_status(marker)))
+        return changed;
+    std::set<std::string> tops;
+    for (const auto& [relative, bytes] : files)
+        tops.insert(relative.substr(0, relative.find('/')));
+    std::vector<fs::path> stale;
+    for (const std::string& top : tops) {
+        if (top.empty() || !fs::is_directory(fs::symlink_status(root / top)))
+            continue;
+        for (auto it = fs::recursive_directory_iterator(root / top, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            fs::file_status st = it->symlink_status();
+            std::string relative = it->path().lexically_relative(root).generic_string();
+            if (!fs::is_directory(st) && !files.count(relative))
+                stale.push_back(it->path());
+        }
+    }
+    for (const fs::path& p : stale) {
+        if (fs::remove(p, ec))
+            ++changed;
     }
     return changed;
 }

@@ -29,7 +29,8 @@ public:
     // Reads the manifest and the sources beside it; returns the pack's files by path
     // relative to the output folder. Throws BuildError.
     static PackFiles build(const std::string& manifestFile);
-    // Writes the files below `outDir` (created when missing). Returns how many changed.
+    // Writes the files below `outDir` (created when missing) and removes files that are not
+    // in `files` from the folders it writes. Returns how many files changed.
     static size_t write(const PackFiles& files, const std::string& outDir);
 
     // "a_{1..3}{,_down}" -> a_1, a_1_down, a_2, ... (left to right, as the shell expands).

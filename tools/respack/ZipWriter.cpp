@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +28,26 @@ void put32(std::vector<uint8_t>& out, uint32_t v)
 bool isAscii(const std::string& s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}
+
+namespace {
+
+// Deflates the entries that wait for it, taking indexes from `next` (shared by the threads).
+void deflateEntries(std::vector<ZipWriter::Entry>& entries, std::atomic<size_t>& next)
+{
+    for (size_t i = next++; i < entries.size(); i = next++) {
+        ZipWriter::Entry& e = entries[i];
+        if (!e.deflateLater)
+            continue;
+        std::vector<uint8_t> packed = ZipWriter::deflateRaw(e.stored);
+        if (packed.size() < e.stored.size()) {
+            e.stored = std::move(packed);
+            e.method = 8;
+        }
+        e.deflateLater = false;
+    }
 }
 
 }
@@ -106,17 +128,14 @@ std::vector<uint8_t> ZipWriter::finish()
         throw std::invalid_argument("too many ZIP entries without ZIP64");
 
     std::atomic<size_t> next { 0 };
+    std::mutex failedLock;
+    std::exception_ptr failed;
     auto work = [&] {
-        for (size_t i = next++; i < entries.size(); i = next++) {
-            Entry& e = entries[i];
-            if (!e.deflateLater)
-                continue;
-            std::vector<uint8_t> packed = deflateRaw(e.stored);
-            if (packed.size() < e.stored.size()) {
-                e.stored = std::move(packed);
-                e.method = 8;
-            }
-            e.deflateLater = false;
+        try {
+            deflateEntries(entries, next);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(failedLock);
+            failed = std::current_exception();
         }
     };
     std::vector<std::thread> threads;
@@ -126,6 +145,8 @@ std::vector<uint8_t> ZipWriter::finish()
     work();
     for (std::thread& t : threads)
         t.join();
+    if (failed)
+        std::rethrow_exception(failed);
 
     std::vector<uint8_t> out;
     std::vector<uint32_t> offsets;
