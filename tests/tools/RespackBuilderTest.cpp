@@ -68,7 +68,7 @@ TEST(RespackBuilder, SmallManifestBuildsEveryKindOfFile)
     for (const char* path : { "app/vqResources.zip", "app/appConfig.json", "unpacked/vqResources/dat/T.dat",
              "unpacked/vqResources/resources/ui/ui_a.xml", "unpacked/vqResources/resources/ui/ui_a.ctf",
              "unpacked/vqResources/texture/T/T_a.ctf", "unpacked/vqResources/s/a.mp3", "embedded/data/E_ctf.bin",
-             "embedded/EmbeddedAssets.cpp", "server/version.json", "preview/fonts/F.png" })
+             "embedded/EmbeddedPack.cpp", "server/version.json", "preview/fonts/F.png" })
         EXPECT_TRUE(files.count(path)) << path;
 }
 

@@ -7,11 +7,12 @@
 #include <map>
 #include <set>
 
-#include "EmbeddedAssets.h"
+#include "EmbeddedPack.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
 #include "com/toolbox/crypto/MD5.h"
 #include "engine/core/Engine.h"
+#include "lumo/common/Assets.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/textures/ConcreteTexture.h"
@@ -349,4 +350,17 @@ TEST(RespackBuild, SameInputsGiveTheSameBytesAsTheBuild)
         ++compared;
     }
     EXPECT_EQ(compared, files.size());
+}
+
+TEST_F(RespackLoaderTest, TheClientsBuiltInAtlasComesFromThePack)
+{
+    testing_support::StrictModeScope strict;
+    auto atlas = lumo::common::Assets::getAtlas("MAIN");
+    ASSERT_TRUE(atlas);
+    for (const Region& r : regionsOf(entry("atlases", "name", "MAIN"))) {
+        auto texture = atlas->getTexture(r.name);
+        ASSERT_TRUE(texture) << r.name;
+        EXPECT_EQ(texture->width(), r.width);
+    }
+    lumo::common::Assets::dispose();
 }

@@ -11,17 +11,17 @@ function(respack_embed_into target)
   set(embedded ${LUMO_RESPACK_DIR}/embedded)
   add_custom_command(
     OUTPUT ${LUMO_RESPACK_DIR}/pack.stamp
-    BYPRODUCTS ${embedded}/EmbeddedAssets.cpp ${embedded}/EmbeddedAssets.h
+    BYPRODUCTS ${embedded}/EmbeddedPack.cpp ${embedded}/EmbeddedPack.h
     COMMAND respack --quiet --manifest ${LUMO_RESPACK_MANIFEST} --out ${LUMO_RESPACK_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${LUMO_RESPACK_DIR}/pack.stamp
     DEPENDS respack ${sources} ${face_file}
     COMMENT "Building the resource pack"
     VERBATIM)
   add_custom_target(respack_pack ALL DEPENDS ${LUMO_RESPACK_DIR}/pack.stamp)
-  target_sources(${target} PRIVATE ${embedded}/EmbeddedAssets.cpp)
+  target_sources(${target} PRIVATE ${embedded}/EmbeddedPack.cpp)
   target_include_directories(${target} PUBLIC ${embedded})
   # The assembler reads the data files (.incbin) relative to the generated source.
-  set_source_files_properties(${embedded}/EmbeddedAssets.cpp PROPERTIES
+  set_source_files_properties(${embedded}/EmbeddedPack.cpp PROPERTIES
     COMPILE_OPTIONS "-Wa,-I${embedded}")
   add_dependencies(${target} respack_pack)
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "EmbeddedPack.h"
+
 #include "runtime/Errors.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -11,7 +13,16 @@ namespace {
 
 std::map<std::string, std::span<const uint8_t>, std::less<>>& registry()
 {
-    static std::map<std::string, std::span<const uint8_t>, std::less<>> r;
+    // Starts with the resource pack's data linked into the client (EmbeddedPack.h, generated
+    // by the build); reading it here also keeps the linker from dropping it.
+    static std::map<std::string, std::span<const uint8_t>, std::less<>> r = [] {
+        std::map<std::string, std::span<const uint8_t>, std::less<>> pack;
+        for (size_t i = 0; i < lumo::embedded::assetCount(); ++i) {
+            const lumo::embedded::Asset& a = lumo::embedded::assets()[i];
+            pack.emplace(a.name, std::span<const uint8_t>(a.data, a.size));
+        }
+        return pack;
+    }();
     return r;
 }
 
