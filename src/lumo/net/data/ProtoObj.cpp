@@ -68,6 +68,14 @@ bool fillField(std::optional<std::string>& f, const Value& v)
     return true;
 }
 
+bool fillField(Value& f, const Value& v)
+{
+    if (Ref<ProtoObj> record = f.as<ProtoObj>())
+        return record->fromObject(v);
+    f = v;
+    return true;
+}
+
 bool fillField(ValueList& f, const Value& v)
 {
     ValueList list = newValueList();

@@ -139,7 +139,8 @@ inline bool fillField(uint32_t& f, const Value& v) { f = v.toUint32(); return tr
 inline bool fillField(double& f, const Value& v) { f = v.toNumber(); return true; }
 inline bool fillField(bool& f, const Value& v) { f = v.toBoolean(); return true; }
 bool fillField(std::optional<std::string>& f, const Value& v);
-inline bool fillField(Value& f, const Value& v) { f = v; return true; }
+// An untyped field that holds a record is filled in place, as a record field is.
+bool fillField(Value& f, const Value& v);
 bool fillField(ValueList& f, const Value& v);
 
 template <class T>
@@ -207,6 +208,7 @@ void setField(M& f, const Value& v)
 }
 
 void setField(ValueList& f, const Value& v);
+inline void setField(Value& f, const Value& v) { f = v; }
 
 template <class T>
     requires std::is_base_of_v<ProtoObj, T>

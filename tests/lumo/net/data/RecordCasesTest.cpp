@@ -16,6 +16,7 @@
 #include "lumo/net/data/mail/MailList.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/EquipSellRes.h"
+#include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/PlayerStat.h"
 #include "lumo/net/data/player/RandEventRes.h"
@@ -214,4 +215,19 @@ TEST(RecordCases, PlayerStatNamesPlayerDataFields)
     EXPECT_EQ(data.yuanbao, 1200);
     EXPECT_TRUE(std::isnan(data.yinbi));
     EXPECT_EQ(data.level, 0);
+}
+
+TEST(RecordCases, TheFormationBonusIsAnUntypedFieldThatRepliesFillInPlace)
+{
+    auto formation = make<player::FormationData>();
+    auto attr = formation->attr.as<player::RoleAttr>();
+    ASSERT_NE(attr, nullptr);
+    EXPECT_TRUE(formation->fromObject(JSON::parse(R"({"open":2,"attr":{"hp":5,"atk":3}})")));
+    EXPECT_EQ(formation->attr.as<player::RoleAttr>(), attr);
+    EXPECT_EQ(attr->hp, 5);
+    EXPECT_EQ(attr->atk, 3);
+    // Assigned by name, it takes any value, as an untyped field does.
+    formation->setProperty("attr", JSON::parse(R"({"x":1})"));
+    EXPECT_EQ(formation->attr.as<player::RoleAttr>(), nullptr);
+    EXPECT_EQ(formation->attr["x"].toInt32(), 1);
 }

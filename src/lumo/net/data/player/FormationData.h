@@ -9,7 +9,8 @@ namespace lumo::net::data::player {
 class FormationData : public ProtoObj {
 public:
     int32_t open = 0;
-    Ref<RoleAttr> attr = make<RoleAttr>();
+    // Untyped: it starts as a RoleAttr that replies fill in place, but takes any value by name.
+    Value attr = Value(make<RoleAttr>());
     ValueList formStates = newValueList();
 
     LUMO_RECORD(FormationData, "lumo.net.data.player")
