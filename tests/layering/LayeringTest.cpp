@@ -83,11 +83,20 @@ bool mayInclude(Layer from, Layer to)
     }
 }
 
-// The UI headers that the network client and the common services may include: the guild
-// battle report is a wire record that lives in the UI package (docs/ARCHITECTURE.md).
+// The UI headers that the network client and the common services may include, each listed in
+// docs/ARCHITECTURE.md: the guild battle report is a wire record that lives in the UI package,
+// and the font sizes, UI atlases and UI cache are services of the common subsystem that live
+// in UI folders. Everything else of the UI is reached through hooks.
 bool isAllowedUiHeader(const std::string& path)
 {
-    return path.rfind("lumo/ui/displays/family/familyFight/FF", 0) == 0;
+    const char* allowed[] = {
+        "lumo/ui/displays/family/familyFight/FF",
+        "lumo/ui/fonts/",
+        "lumo/ui/uiatlas/",
+        "lumo/ui/common/UICacheManager.",
+    };
+    return std::any_of(std::begin(allowed), std::end(allowed),
+        [&](const char* prefix) { return path.rfind(prefix, 0) == 0; });
 }
 
 // Why `from` (a path below src/) may not include `target` (the included file, below src/),
@@ -167,6 +176,9 @@ TEST(Layering, TheRulesFollowTheLayerTable)
         { "app/main.cpp", "lumo/net/client/VQClient.h", true },
         { "lumo/net/client/handlers/RoleProcessor.cpp", "lumo/ui/displays/team/DisciplePage.h", false },
         { "lumo/common/Loading.cpp", "lumo/ui/common/Loading.h", false },
+        { "lumo/common/VQUtil.cpp", "lumo/ui/fonts/FontSize.h", true },
+        { "lumo/common/ItemIcons.cpp", "lumo/ui/common/UICacheManager.h", true },
+        { "lumo/common/ItemIcons.cpp", "lumo/ui/common/UICacheManager2.h", false },
         { "lumo/net/client/handlers/BanghuiProcessor.cpp", "lumo/ui/displays/family/familyFight/FFFightReport.h", true },
         { "lumo/net/client/handlers/PlayerProcessor.cpp", "lumo/game/GlobalVars.h", true },
         { "lumo/ui/displays/team/DisciplePage.h", "lumo/net/client/UiHooks.h", true },
