@@ -106,7 +106,8 @@ Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child, boo
 
 Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dispose)
 {
-    if (index < 0 || index >= numChildren() || static_cast<size_t>(index) >= mChildren.size())
+    // Against the own list, so a subclass that redirects numChildren keeps its own children.
+    if (index < 0 || static_cast<size_t>(index) >= mChildren.size())
         invalidChildIndex();
     Ref<DisplayObject> child = mChildren[static_cast<size_t>(index)];
     child->dispatchEventWith(events::Event::REMOVED, true);
@@ -143,7 +144,8 @@ void DisplayObjectContainer::removeChildren(int32_t beginIndex, int32_t endIndex
 
 Ref<DisplayObject> DisplayObjectContainer::getChildAt(int32_t index)
 {
-    if (index < 0 || index >= numChildren() || static_cast<size_t>(index) >= mChildren.size())
+    // Against the own list, so a subclass that redirects numChildren keeps its own children.
+    if (index < 0 || static_cast<size_t>(index) >= mChildren.size())
         invalidChildIndex();
     return mChildren[static_cast<size_t>(index)];
 }
@@ -190,8 +192,9 @@ void DisplayObjectContainer::swapChildren(DisplayObject* child1, DisplayObject* 
 
 void DisplayObjectContainer::swapChildrenAt(int32_t index1, int32_t index2)
 {
-    Ref<DisplayObject> child1 = getChildAt(index1);
-    Ref<DisplayObject> child2 = getChildAt(index2);
+    // The own list, even in a subclass that redirects getChildAt.
+    Ref<DisplayObject> child1 = DisplayObjectContainer::getChildAt(index1);
+    Ref<DisplayObject> child2 = DisplayObjectContainer::getChildAt(index2);
     mChildren[static_cast<size_t>(index1)] = child2;
     mChildren[static_cast<size_t>(index2)] = child1;
 }

@@ -1,0 +1,595 @@
+#include "ScrollingFixture.h"
+
+#include <cmath>
+
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
+#include "engine/display/Quad.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/events/TouchProcessor.h"
+#include "runtime/Errors.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/StageOrientationEvent.h"
+#include "toolkit/controls/LayoutViewPort.h"
+#include "toolkit/controls/Scroller.h"
+#include "toolkit/controls/SimpleScrollBar.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/core/ToolkitEventType.h"
+#include "toolkit/system/DeviceCapabilities.h"
+
+using engine::display::Quad;
+using engine::events::Event;
+using engine::events::TouchPhase;
+using runtime::make;
+using runtime::Ref;
+using runtime::Value;
+using toolkit::controls::LayoutViewPort;
+using toolkit::controls::Scroller;
+using toolkit::core::ToolkitEventType;
+
+namespace {
+
+class TestScroller : public Scroller {
+public:
+    using Scroller::releaseVelocity;
+    using Scroller::throwHorizontally;
+    using Scroller::throwVertically;
+    const Ref<engine::animation::Tween>& verticalTween() const { return _verticalAutoScrollTween; }
+    const Ref<engine::animation::Tween>& horizontalTween() const { return _horizontalAutoScrollTween; }
+    engine::display::DisplayObject* wrapper() const { return _viewPortWrapper.get(); }
+    bool draggingVertically() const { return _isDraggingVertically; }
+    double currentTouchX() const { return _currentTouchX; }
+    void setVelocities(double current, std::vector<double> saved)
+    {
+        _velocityY = current;
+        _previousVelocityY = std::move(saved);
+    }
+};
+
+// A 100 x 100 scroller at the stage's origin showing a fixed-size view port.
+class ScrollerTest : public toolkit_test::ScrollingTest {
+protected:
+    Ref<TestScroller> scroller;
+    Ref<toolkit_test::FixedViewPort> viewPort;
+
+    void build(double contentWidth, double contentHeight, double width = 100, double height = 100)
+    {
+        viewPort = make<toolkit_test::FixedViewPort>();
+        viewPort->setContentSize(contentWidth, contentHeight);
+        scroller = make<TestScroller>();
+        scroller->setViewPort(viewPort);
+        scroller->setSize(width, height);
+        for (const char* type : { Event::SCROLL, ToolkitEventType::SCROLL_COMPLETE, ToolkitEventType::BEGIN_INTERACTION,
+                 ToolkitEventType::END_INTERACTION }) {
+            std::string name = type;
+            scroller->addEventListener(type, runtime::Listener::fn([this, name] { log.push_back(name); }));
+        }
+        stage().addChild(scroller);
+        frame();
+        log.clear();
+    }
+
+    void frame() { frames(1); }
+};
+
+}
+
+TEST_F(ScrollerTest, MaximaAndPositionMoveTheWrapperAndDispatchScrollOnce)
+{
+    build(100, 400);
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 300);
+    EXPECT_EQ(scroller->maxHorizontalScrollPosition(), 0);
+    scroller->setVerticalScrollPosition(120);
+    frame();
+    EXPECT_EQ(scroller->wrapper()->y(), -120);
+    EXPECT_EQ(count("scroll"), 1);
+}
+
+TEST_F(ScrollerTest, NarrowContentFollowsTheAlignment)
+{
+    struct Case {
+        const char* horizontal;
+        const char* vertical;
+        double x;
+        double y;
+    };
+    for (const Case& c : { Case { "left", "top", 0, 0 }, Case { "center", "middle", 20, 30 }, Case { "right", "bottom", 40, 60 } }) {
+        build(60, 40);
+        scroller->setHorizontalAlign(c.horizontal);
+        scroller->setVerticalAlign(c.vertical);
+        frame();
+        EXPECT_EQ(scroller->wrapper()->x(), c.x) << c.horizontal;
+        EXPECT_EQ(scroller->wrapper()->y(), c.y) << c.vertical;
+        scroller->removeFromParent(true);
+    }
+}
+
+TEST_F(ScrollerTest, ShrinkingContentClampsOnlyWhileNothingTouches)
+{
+    build(100, 400);
+    scroller->setVerticalScrollPosition(250);
+    frame();
+    viewPort->setContentSize(viewPort->contentWidth, 200);
+    frame();
+    EXPECT_EQ(scroller->verticalScrollPosition(), 100);
+
+    touch(TouchPhase::BEGAN, 50, 50);
+    frame();
+    viewPort->setContentSize(viewPort->contentWidth, 150);
+    frame();
+    EXPECT_EQ(scroller->verticalScrollPosition(), 100);
+}
+
+TEST_F(ScrollerTest, PagingSnapsToTheNearestPageWhenTheMaximaChange)
+{
+    build(200, 100, 320, 100);
+    scroller->setSnapToPages(true);
+    scroller->setHorizontalScrollPosition(500);
+    frame();
+    viewPort->setContentSize(1280, viewPort->contentHeight);
+    frame();
+    EXPECT_EQ(scroller->horizontalScrollPosition(), 640);
+    scroller->invalidate(Scroller::INVALIDATION_FLAG_SCROLL);
+    frame();
+    EXPECT_EQ(scroller->horizontalPageIndex(), 2);
+    scroller->setSnapToPages(false);
+    frame();
+    EXPECT_EQ(scroller->horizontalPageIndex(), 0);
+}
+
+TEST_F(ScrollerTest, PixelSnappingNaNAndSteps)
+{
+    build(100, 400.4);
+    scroller->setSnapScrollPositionsToPixels(true);
+    scroller->setVerticalScrollPosition(10.6);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 11);
+    frame();
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 300);
+    scroller->setVerticalScrollPosition(std::nan(""));
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
+    scroller->setVerticalScrollStep(std::nan(""));
+    frame();
+    EXPECT_EQ(scroller->verticalScrollStep(), 0);
+    scroller->setHorizontalScrollStep(7);
+    frame();
+    EXPECT_EQ(scroller->horizontalScrollStep(), 7);
+}
+
+TEST_F(ScrollerTest, ClipsWhileElasticTouchScrollingEvenWhenContentFits)
+{
+    build(50, 50);
+    ASSERT_TRUE(scroller->clipRect());
+    EXPECT_EQ(scroller->clipRect()->width, 100);
+    EXPECT_EQ(scroller->clipRect()->height, 100);
+    scroller->setHasElasticEdges(false);
+    scroller->invalidate(Scroller::INVALIDATION_FLAG_CLIPPING);
+    frame();
+    EXPECT_FALSE(scroller->clipRect());
+    scroller->setClipContent(false);
+    viewPort->setContentSize(viewPort->contentWidth, 300);
+    frame();
+    EXPECT_FALSE(scroller->clipRect());
+}
+
+TEST_F(ScrollerTest, BarsByDisplayModeAndPolicy)
+{
+    build(100, 400);
+    ASSERT_TRUE(scroller->verticalScrollBar);
+    ASSERT_TRUE(scroller->horizontalScrollBar);
+    EXPECT_EQ(scroller->verticalScrollBar->displayObject()->alpha(), 0);
+    EXPECT_FALSE(scroller->verticalScrollBar->displayObject()->touchable());
+    EXPECT_EQ(scroller->verticalScrollBar->maximum(), 300);
+
+    scroller->setHorizontalScrollPolicy("off");
+    frame();
+    EXPECT_FALSE(scroller->horizontalScrollBar);
+    EXPECT_TRUE(scroller->verticalScrollBar);
+
+    scroller->setScrollBarDisplayMode("none");
+    scroller->setVerticalScrollPolicy("on");
+    frame();
+    EXPECT_FALSE(scroller->verticalScrollBar);
+}
+
+TEST_F(ScrollerTest, FixedBarTakesWidthOnlyWhenContentOverflows)
+{
+    build(100, 80);
+    scroller->setScrollBarDisplayMode("fixed");
+    scroller->setVerticalScrollBarFactory([] {
+        auto bar = make<toolkit::controls::SimpleScrollBar>();
+        bar->setDirection("vertical");
+        bar->thumbProperties()->setProperty("defaultSkin", Value(make<Quad>(8, 8)));
+        return bar;
+    });
+    scroller->setVerticalScrollBarProperties(Value(toolkit::core::PropertyProxy::fromObject([] {
+        Value o = Value::newObject();
+        o.set("paddingLeft", 2);
+        o.set("paddingRight", 2);
+        return o;
+    }())));
+    frame();
+    ASSERT_TRUE(scroller->verticalScrollBar);
+    EXPECT_FALSE(scroller->verticalScrollBar->displayObject()->visible());
+    EXPECT_EQ(viewPort->visibleWidth(), 100);
+
+    viewPort->setContentSize(viewPort->contentWidth, 300);
+    frame();
+    EXPECT_TRUE(scroller->verticalScrollBar->displayObject()->visible());
+    EXPECT_EQ(viewPort->visibleWidth(), 88);
+    EXPECT_EQ(scroller->verticalScrollBar->displayObject()->x(), 88);
+}
+
+TEST_F(ScrollerTest, ChildrenAreRefused)
+{
+    build(10, 10);
+    try {
+        scroller->addChild(make<Quad>(1, 1));
+        FAIL();
+    } catch (const runtime::IllegalOperationError& e) {
+        EXPECT_STREQ(e.what(), "Scroller may not have children. Use viewPort property.");
+        EXPECT_EQ(e.errorID(), 0);
+    }
+    EXPECT_THROW(scroller->removeChildAt(0), runtime::IllegalOperationError);
+}
+
+TEST_F(ScrollerTest, ReplacingTheViewPortKeepsTheOldOneAlive)
+{
+    build(100, 400);
+    auto other = make<toolkit_test::FixedViewPort>();
+    scroller->setViewPort(other);
+    EXPECT_EQ(viewPort->parent(), nullptr);
+    frame();
+    // The old view port's resizes no longer reach the scroller.
+    log.clear();
+    viewPort->setContentSize(5, 5);
+    frame();
+    EXPECT_EQ(count("scroll"), 0);
+}
+
+TEST_F(ScrollerTest, WithoutAViewPortValidatesToZeroMaxima)
+{
+    auto bare = make<Scroller>();
+    bare->setSize(50, 50);
+    bare->setSnapToPages(true);
+    stage().addChild(bare);
+    frame();
+    EXPECT_EQ(bare->maxVerticalScrollPosition(), 0);
+    EXPECT_EQ(bare->verticalPageIndex(), 0);
+
+    // Zero-size scroller in paging mode: page 0 and no NaN position.
+    build(100, 400, 0, 0);
+    scroller->setSnapToPages(true);
+    scroller->setVerticalScrollPosition(30);
+    frame();
+    EXPECT_EQ(scroller->verticalPageIndex(), 0);
+    scroller->throwToPage(-1, 1, 0);
+    EXPECT_FALSE(std::isnan(scroller->verticalScrollPosition()));
+}
+
+// Physics
+
+TEST_F(ScrollerTest, DragStartsAfterTheMinimumDistanceInInches)
+{
+    // 326 dpi at content scale 2: 163 stage units per inch, 6.52 units.
+    toolkit::system::DeviceCapabilities::dpi() = 326;
+    engine->stage()->setStageWidth(kWidth / 2);
+    ASSERT_EQ(engine->contentScaleFactor(), 2);
+    build(100, 400);
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 50 - 6.4);
+    frames(1);
+    EXPECT_FALSE(scroller->draggingVertically());
+    EXPECT_EQ(count("beginInteraction"), 0);
+    touch(TouchPhase::MOVED, 51, 50 - 6.6);
+    frames(1);
+    EXPECT_TRUE(scroller->draggingVertically());
+    EXPECT_EQ(count("beginInteraction"), 1);
+    // The start is reset as the drag starts, so the content does not jump.
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
+    touch(TouchPhase::MOVED, 51, 50 - 26.6);
+    frames(1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), 20, 1e-9);
+}
+
+TEST_F(ScrollerTest, HorizontalDeadZoneHoldsTheTouchPosition)
+{
+    build(100, 400);
+    scroller->setScrollerDelayMoveDuration(5.9);
+    EXPECT_EQ(scroller->scrollerDelayMoveDuration(), 5);
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    for (double dx : { 4.0, 5.0 }) {
+        touch(TouchPhase::MOVED, 50 + dx, 20);
+        frames(1);
+        EXPECT_EQ(scroller->currentTouchX(), 50) << dx;
+        EXPECT_EQ(scroller->verticalScrollPosition(), 0) << dx;
+    }
+    touch(TouchPhase::MOVED, 55.5, 20);
+    frames(1);
+    EXPECT_EQ(scroller->currentTouchX(), 55.5);
+    EXPECT_TRUE(scroller->draggingVertically());
+    touch(TouchPhase::MOVED, 52, 0);
+    frames(1);
+    EXPECT_EQ(scroller->currentTouchX(), 55.5);
+}
+
+TEST_F(ScrollerTest, DeadZoneZeroIgnoresAMoveAtTheBeginX)
+{
+    build(100, 400);
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 50, 10);
+    frames(1);
+    EXPECT_FALSE(scroller->draggingVertically());
+}
+
+TEST_F(ScrollerTest, FreeThrowInsideTheBounds)
+{
+    build(100, 1100);
+    scroller->setVerticalScrollPosition(600);
+    frame();
+    scroller->throwVertically(1);
+    ASSERT_TRUE(scroller->verticalTween());
+    EXPECT_NEAR(scroller->verticalTween()->totalTime(), 1.95405, 1e-4);
+    seconds(2.1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), 600 - 489.51, 0.01);
+    EXPECT_EQ(count("scrollComplete"), 1);
+
+    scroller->setVerticalScrollPosition(100);
+    frame();
+    scroller->throwVertically(-1);
+    seconds(2.1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), 100 + 509.49, 0.01);
+}
+
+TEST_F(ScrollerTest, ElasticThrowEndsBeyondTheEdgeAndReturns)
+{
+    build(100, 200);
+    scroller->throwVertically(-1);
+    ASSERT_TRUE(scroller->verticalTween());
+    EXPECT_NEAR(scroller->verticalTween()->totalTime(), 0.181, 1e-9);
+    seconds(0.19);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), 114.69, 0.01);
+    EXPECT_EQ(count("scrollComplete"), 0);
+    ASSERT_TRUE(scroller->verticalTween());
+    EXPECT_NEAR(scroller->verticalTween()->totalTime(), 0.24, 1e-9);
+    seconds(0.3);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 100);
+    EXPECT_EQ(count("scrollComplete"), 1);
+
+    scroller->setVerticalScrollPosition(0);
+    scroller->setHasElasticEdges(false);
+    frame();
+    scroller->throwVertically(-1);
+    EXPECT_NEAR(scroller->verticalTween()->totalTime(), 0.112, 1e-9);
+}
+
+TEST_F(ScrollerTest, SlowReleaseFinishesAtOnce)
+{
+    build(100, 400);
+    scroller->throwVertically(0.02);
+    EXPECT_FALSE(scroller->verticalTween());
+    EXPECT_EQ(count("scrollComplete"), 1);
+}
+
+TEST_F(ScrollerTest, ReleaseVelocityWeighsTheSavedSamples)
+{
+    std::vector<double> saved { 1, 1, 1, 1 };
+    EXPECT_NEAR(TestScroller::releaseVelocity(1, saved), (2.33 + 5.99) / 5.99, 1e-12);
+    EXPECT_TRUE(saved.empty());
+    // No sample: the current velocity alone, never a division by 0.
+    EXPECT_EQ(TestScroller::releaseVelocity(0, saved), 0);
+    EXPECT_EQ(TestScroller::releaseVelocity(0.7, saved), 0.7);
+}
+
+TEST_F(ScrollerTest, ReleaseAfterStopScrollingThrowsNoNaN)
+{
+    build(100, 400);
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 40);
+    frames(2);
+    ASSERT_TRUE(scroller->draggingVertically());
+    scroller->stopScrolling();
+    touch(TouchPhase::ENDED, 50, 40);
+    frames(1);
+    seconds(1);
+    EXPECT_FALSE(std::isnan(scroller->verticalScrollPosition()));
+    EXPECT_EQ(count("endInteraction"), 1);
+}
+
+TEST_F(ScrollerTest, PageThrowsByVelocity)
+{
+    struct Case {
+        double velocity;
+        double target;
+        int page;
+    };
+    // 163 units per inch: 5 inches per second is 0.815 units per millisecond.
+    for (const Case& c : { Case { 1, 0, 0 }, Case { 0.1, 320, 1 }, Case { -1, 320, 1 } }) {
+        build(1280, 100, 320, 100);
+        scroller->setSnapToPages(true);
+        scroller->setHorizontalScrollPosition(250);
+        frame();
+        scroller->throwHorizontally(c.velocity);
+        EXPECT_EQ(scroller->horizontalPageIndex(), c.page) << c.velocity;
+        seconds(0.6);
+        EXPECT_EQ(scroller->horizontalScrollPosition(), c.target) << c.velocity;
+        scroller->removeFromParent(true);
+    }
+}
+
+TEST_F(ScrollerTest, ThrowToPageFinishesAnIdleAxisFirst)
+{
+    build(100, 400);
+    scroller->throwToPage(-1, 2, 0.5);
+    EXPECT_EQ(count("scrollComplete"), 1);
+    seconds(0.6);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 200);
+    EXPECT_EQ(count("scrollComplete"), 2);
+
+    build(400, 100);
+    scroller->throwToPage(1, -1, 0);
+    EXPECT_EQ(scroller->horizontalScrollPosition(), 100);
+    EXPECT_EQ(scroller->horizontalPageIndex(), 1);
+}
+
+TEST_F(ScrollerTest, TouchCatchesAMovingListAndKeepsDragging)
+{
+    build(100, 1000);
+    touch(TouchPhase::BEGAN, 50, 90);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 10);
+    frames(1);
+    touch(TouchPhase::ENDED, 50, 10);
+    frames(1);
+    ASSERT_TRUE(scroller->verticalTween());
+    frames(3);
+    const double caught = scroller->verticalScrollPosition();
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    EXPECT_FALSE(scroller->verticalTween());
+    EXPECT_NEAR(scroller->verticalScrollPosition(), caught, 40);
+    // Still dragging: one unit of finger travel moves the content at once.
+    const double before = scroller->verticalScrollPosition();
+    touch(TouchPhase::MOVED, 51, 49);
+    frames(1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), before + 1, 1e-9);
+}
+
+TEST_F(ScrollerTest, ElasticPullAndReturn)
+{
+    build(100, 400);
+    touch(TouchPhase::BEGAN, 50, 10);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 20);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 120);
+    frames(1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), -33, 1e-9);
+    touch(TouchPhase::ENDED, 50, 120);
+    frames(1);
+    ASSERT_TRUE(scroller->verticalTween());
+    EXPECT_NEAR(scroller->verticalTween()->totalTime(), 0.24, 1e-9);
+    seconds(0.3);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
+}
+
+TEST_F(ScrollerTest, PolicyOffNeverDragsAndOnDragsFittingContent)
+{
+    build(100, 400);
+    scroller->setVerticalScrollPolicy("off");
+    frame();
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 20);
+    frames(1);
+    EXPECT_FALSE(scroller->draggingVertically());
+    touch(TouchPhase::ENDED, 50, 20);
+    frames(1);
+
+    build(100, 50);
+    scroller->setVerticalScrollPolicy("on");
+    frame();
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 70);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 40);
+    frames(1);
+    EXPECT_NEAR(scroller->verticalScrollPosition(), 30 * 0.33, 1e-9);
+}
+
+TEST_F(ScrollerTest, NestedScrollersEachDragTheirOwnAxis)
+{
+    build(400, 100);
+    auto innerViewPort = make<toolkit_test::FixedViewPort>();
+    innerViewPort->setContentSize(100, 400);
+    auto inner = make<Scroller>();
+    inner->setViewPort(innerViewPort);
+    inner->setSize(100, 100);
+    viewPort->addChild(inner);
+    frame();
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 45, 45);
+    frames(1);
+    touch(TouchPhase::MOVED, 30, 30);
+    frames(1);
+    touch(TouchPhase::MOVED, 15, 15);
+    frames(1);
+    EXPECT_NEAR(scroller->horizontalScrollPosition(), 15, 1e-9);
+    EXPECT_NEAR(inner->verticalScrollPosition(), 15, 1e-9);
+}
+
+TEST_F(ScrollerTest, MouseWheelMovesByStepsWhenOverTheScroller)
+{
+    build(100, 400);
+    scroller->setVerticalScrollStep(10);
+    scroller->setVerticalScrollPosition(100);
+    frame();
+    runtime::events::MouseEvent wheel(runtime::events::MouseEvent::MOUSE_WHEEL, 50, 50, false, 3);
+    nativeStage->dispatchEvent(wheel);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 70);
+    runtime::events::MouseEvent outside(runtime::events::MouseEvent::MOUSE_WHEEL, 150, 50, false, 3);
+    nativeStage->dispatchEvent(outside);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 70);
+    EXPECT_EQ(scroller->verticalScrollBar->displayObject()->alpha(), 1);
+}
+
+TEST_F(ScrollerTest, OrientationChangeDuringADragDoesNotJump)
+{
+    build(100, 400);
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 60);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 40);
+    frames(1);
+    const double position = scroller->verticalScrollPosition();
+    runtime::events::Event turn(runtime::events::StageOrientationEvent::ORIENTATION_CHANGE);
+    nativeStage->dispatchEvent(turn);
+    frames(1);
+    EXPECT_EQ(scroller->verticalScrollPosition(), position);
+}
+
+TEST_F(ScrollerTest, LeavingTheStageMidThrowStopsAndClamps)
+{
+    build(100, 200);
+    scroller->throwVertically(-1);
+    seconds(0.1);
+    ASSERT_GT(scroller->verticalScrollPosition(), 100);
+    log.clear();
+    scroller->removeFromParent();
+    EXPECT_FALSE(scroller->verticalTween());
+    EXPECT_EQ(scroller->verticalScrollPosition(), 100);
+    EXPECT_EQ(count("scroll"), 1);
+}
+
+TEST_F(ScrollerTest, NativeStageDoesNotKeepTheScrollerAlive)
+{
+    build(100, 400);
+    std::weak_ptr<Scroller> weak = scroller;
+    scroller->removeFromParent();
+    stage().addChild(scroller);
+    scroller->removeFromParent(true);
+    scroller.reset();
+    EXPECT_TRUE(weak.expired());
+    runtime::events::MouseEvent wheel(runtime::events::MouseEvent::MOUSE_WHEEL, 50, 50, false, 3);
+    nativeStage->dispatchEvent(wheel);
+}
+
+TEST_F(ScrollerTest, DisposingFromItsOwnScrollCompleteIsSafe)
+{
+    build(100, 400);
+    scroller->addEventListener(ToolkitEventType::SCROLL_COMPLETE, runtime::Listener::fn([this] {
+        scroller->removeFromParent(true);
+    }));
+    scroller->throwVertically(1.5);
+    seconds(3);
+    EXPECT_EQ(scroller->parent(), nullptr);
+}
