@@ -6,9 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
+#include <thread>
+#include <atomic>
 
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -121,6 +124,13 @@ struct Build {
     std::map<std::string, std::vector<uint8_t>> packaged;
     std::map<std::string, std::vector<uint8_t>> embedded;
     std::map<std::string, Value> tables;
+    std::string fontFile;
+    struct AtlasJob {
+        std::string name;
+        std::vector<RegionSpec> regions;
+        std::function<void(AtlasImage&)> done;
+    };
+    std::vector<AtlasJob> atlasJobs;
 
     void addPackaged(const std::string& what, const std::string& path, std::vector<uint8_t> bytes)
     {
@@ -189,26 +199,65 @@ struct Build {
         std::vector<int> defaultSize = integers(what + " size", entry["size"], 2);
         std::vector<RegionSpec> list = regions(what, entry["regions"], defaultSize);
         addSets(what, entry, list, defaultSize);
-        AtlasImage image;
-        try {
-            image = AtlasWriter::build(name, list, *glyphs);
-        } catch (const std::invalid_argument& e) {
-            fail(e.what());
-        }
         const Value& embed = entry["embed"];
-        bool packagedToo = entry.has("path") || embed.isUndefined();
-        if (packagedToo) {
-            std::string path = entry.has("path") ? text(what + " path", entry["path"])
-                                                 : "resources/" + name.substr(0, name.find('_') == std::string::npos ? 0 : name.find('_')) + "/" + name;
-            addPackaged(what, path + ".xml", bytesOf(image.xml));
-            addPackaged(what, path + ".ctf", image.ctf);
-            files["preview/" + path + ".png"] = image.png;
+        std::string path, embedXml, embedCtf;
+        if (entry.has("path") || embed.isUndefined()) {
+            path = entry.has("path") ? text(what + " path", entry["path"])
+                                     : "resources/" + name.substr(0, name.find('_') == std::string::npos ? 0 : name.find('_')) + "/" + name;
+            PackBuilder::checkRelativePath(what, path);
         }
         if (!embed.isUndefined()) {
-            addEmbedded(what, text(what + " embed xml", embed["xml"]), bytesOf(image.xml));
-            addEmbedded(what, text(what + " embed ctf", embed["ctf"]), image.ctf);
-            files["preview/embedded/" + name + ".png"] = image.png;
+            embedXml = text(what + " embed xml", embed["xml"]);
+            embedCtf = text(what + " embed ctf", embed["ctf"]);
         }
+        atlasJobs.push_back({ name, std::move(list), [=, this](AtlasImage& image) {
+            if (!path.empty()) {
+                addPackaged(what, path + ".xml", bytesOf(image.xml));
+                addPackaged(what, path + ".ctf", image.ctf);
+                files["preview/" + path + ".png"] = image.png;
+            }
+            if (!embedXml.empty()) {
+                addEmbedded(what, embedXml, bytesOf(image.xml));
+                addEmbedded(what, embedCtf, image.ctf);
+                files["preview/embedded/" + name + ".png"] = image.png;
+            }
+        } });
+    }
+
+    // Draws every queued atlas on a few threads (each with its own face), then hands the
+    // results over in queue order, so output and the first error reported never depend on
+    // the threads.
+    void runAtlasJobs()
+    {
+        std::vector<AtlasImage> images(atlasJobs.size());
+        std::vector<std::string> errors(atlasJobs.size());
+        std::atomic<size_t> next { 0 };
+        auto work = [&] {
+            std::unique_ptr<GlyphRenderer> face;
+            for (size_t i = next++; i < atlasJobs.size(); i = next++) {
+                try {
+                    if (!face)
+                        face = std::make_unique<GlyphRenderer>(fontFile);
+                    images[i] = AtlasWriter::build(atlasJobs[i].name, atlasJobs[i].regions, *face);
+                    images[i].pixels = Canvas();
+                } catch (const std::exception& e) {
+                    errors[i] = e.what();
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        unsigned count = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+        for (unsigned t = 1; t < count; ++t)
+            threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads)
+            t.join();
+        for (size_t i = 0; i < atlasJobs.size(); ++i) {
+            if (!errors[i].empty())
+                fail(errors[i]);
+            atlasJobs[i].done(images[i]);
+        }
+        atlasJobs.clear();
     }
 
     void table(const Value& entry)
@@ -335,15 +384,11 @@ struct Build {
             }
         }
         for (const std::string& path : order) {
-            AtlasImage image;
-            try {
-                image = AtlasWriter::build(path, atlases[path], *glyphs);
-            } catch (const std::invalid_argument& e) {
-                fail(e.what());
-            }
-            addPackaged("item atlas " + path, path + ".xml", bytesOf(image.xml));
-            addPackaged("item atlas " + path, path + ".ctf", image.ctf);
-            files["preview/" + path + ".png"] = image.png;
+            atlasJobs.push_back({ path, atlases[path], [=, this](AtlasImage& image) {
+                addPackaged("item atlas " + path, path + ".xml", bytesOf(image.xml));
+                addPackaged("item atlas " + path, path + ".ctf", image.ctf);
+                files["preview/" + path + ".png"] = image.png;
+            } });
         }
     }
 
@@ -462,7 +507,7 @@ struct Build {
 
     void run()
     {
-        std::string fontFile = text("fontFile", manifest["fontFile"]);
+        fontFile = text("fontFile", manifest["fontFile"]);
         try {
             glyphs = std::make_unique<GlyphRenderer>(fontFile);
         } catch (const std::exception& e) {
@@ -480,6 +525,7 @@ struct Build {
         for (size_t i = 0; i < manifest["atlases"].length(); ++i)
             atlas(manifest["atlases"][i]);
         itemTextures();
+        runAtlasJobs();
         for (size_t i = 0; i < manifest["sounds"].length(); ++i)
             sound(manifest["sounds"][i]);
         for (size_t i = 0; i < manifest["fonts"].length(); ++i)
