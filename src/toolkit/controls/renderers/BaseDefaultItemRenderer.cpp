@@ -1,0 +1,726 @@
+#include "toolkit/controls/renderers/BaseDefaultItemRenderer.h"
+
+#include <cmath>
+
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "runtime/Ecma.h"
+#include "runtime/Errors.h"
+#include "runtime/events/Event.h"
+#include "runtime/utils/Timer.h"
+#include "toolkit/controls/ImageLoader.h"
+#include "toolkit/controls/text/BitmapFontTextRenderer.h"
+#include "toolkit/core/ITextRenderer.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/core/StringProperty.h"
+#include "toolkit/core/TokenList.h"
+
+namespace toolkit::controls::renderers {
+
+using engine::display::DisplayObject;
+using engine::events::Event;
+using engine::events::TouchEvent;
+using runtime::Ref;
+using runtime::Value;
+using runtime::ecma::mathMax;
+using runtime::ecma::mathMin;
+using toolkit::core::PropertyProxy;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+runtime::geom::Point HELPER_POINT;
+
+bool isBeside(const std::string& position)
+{
+    return position == Button::ICON_POSITION_LEFT || position == Button::ICON_POSITION_LEFT_BASELINE
+        || position == Button::ICON_POSITION_RIGHT || position == Button::ICON_POSITION_RIGHT_BASELINE;
+}
+
+Ref<DisplayObject> displayObjectOf(const Value& value)
+{
+    return value.as<DisplayObject>();
+}
+
+}
+
+Ref<ImageLoader> BaseDefaultItemRenderer::defaultLoaderFactory()
+{
+    return runtime::make<ImageLoader>();
+}
+
+BaseDefaultItemRenderer::BaseDefaultItemRenderer()
+{
+    setIsQuickHitAreaEnabled(false);
+}
+
+BaseDefaultItemRenderer::~BaseDefaultItemRenderer() = default;
+
+// Properties
+
+void BaseDefaultItemRenderer::setItemData(const Value& value)
+{
+    if (_data.looseEquals(value) && _data.isNullish() == value.isNullish() && _data.type() == value.type())
+        return;
+    _data = value;
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+#define RENDERER_STRING_SETTER(Setter, field, flag)                  \
+    void BaseDefaultItemRenderer::Setter(std::string_view value)     \
+    {                                                                \
+        if (field == value)                                          \
+            return;                                                  \
+        field = value;                                               \
+        invalidate(flag);                                            \
+    }
+#define RENDERER_NUMBER_SETTER(Setter, field)            \
+    void BaseDefaultItemRenderer::Setter(double value)   \
+    {                                                    \
+        if (field == value)                              \
+            return;                                      \
+        field = value;                                   \
+        invalidate(INVALIDATION_FLAG_STYLES);            \
+    }
+#define RENDERER_FUNCTION_SETTER(Setter, field)                \
+    void BaseDefaultItemRenderer::Setter(ItemFunction value)   \
+    {                                                          \
+        field = std::move(value);                              \
+        invalidate(INVALIDATION_FLAG_DATA);                    \
+    }
+
+RENDERER_STRING_SETTER(setAccessoryPosition, _accessoryPosition, INVALIDATION_FLAG_STYLES)
+RENDERER_STRING_SETTER(setLayoutOrder, _layoutOrder, INVALIDATION_FLAG_STYLES)
+RENDERER_STRING_SETTER(setLabelField, _labelField, INVALIDATION_FLAG_DATA)
+RENDERER_STRING_SETTER(setIconField, _iconField, INVALIDATION_FLAG_DATA)
+RENDERER_STRING_SETTER(setIconSourceField, _iconSourceField, INVALIDATION_FLAG_DATA)
+RENDERER_STRING_SETTER(setAccessoryField, _accessoryField, INVALIDATION_FLAG_DATA)
+RENDERER_STRING_SETTER(setAccessorySourceField, _accessorySourceField, INVALIDATION_FLAG_DATA)
+RENDERER_STRING_SETTER(setAccessoryLabelField, _accessoryLabelField, INVALIDATION_FLAG_DATA)
+RENDERER_NUMBER_SETTER(setAccessoryOffsetX, _accessoryOffsetX)
+RENDERER_NUMBER_SETTER(setAccessoryOffsetY, _accessoryOffsetY)
+RENDERER_NUMBER_SETTER(setAccessoryGap, _accessoryGap)
+RENDERER_FUNCTION_SETTER(setLabelFunction, _labelFunction)
+RENDERER_FUNCTION_SETTER(setIconFunction, _iconFunction)
+RENDERER_FUNCTION_SETTER(setIconSourceFunction, _iconSourceFunction)
+RENDERER_FUNCTION_SETTER(setAccessoryFunction, _accessoryFunction)
+RENDERER_FUNCTION_SETTER(setAccessorySourceFunction, _accessorySourceFunction)
+RENDERER_FUNCTION_SETTER(setAccessoryLabelFunction, _accessoryLabelFunction)
+
+#undef RENDERER_STRING_SETTER
+#undef RENDERER_NUMBER_SETTER
+#undef RENDERER_FUNCTION_SETTER
+
+void BaseDefaultItemRenderer::setIconLoaderFactory(LoaderFactory value)
+{
+    _iconLoaderFactory = std::move(value);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void BaseDefaultItemRenderer::setAccessoryLoaderFactory(LoaderFactory value)
+{
+    _accessoryLoaderFactory = std::move(value);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void BaseDefaultItemRenderer::setAccessoryLabelFactory(core::ToolkitControl::TextRendererFactory value)
+{
+    _accessoryLabelFactory = std::move(value);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+Ref<PropertyProxy> BaseDefaultItemRenderer::accessoryLabelProperties()
+{
+    if (!_accessoryLabelProperties)
+        _accessoryLabelProperties = runtime::make<PropertyProxy>(
+            runtime::listener(this, &BaseDefaultItemRenderer::accessoryLabelProperties_onChange));
+    return _accessoryLabelProperties;
+}
+
+void BaseDefaultItemRenderer::setAccessoryLabelProperties(const Value& value)
+{
+    auto proxy = value.as<PropertyProxy>();
+    if (proxy && proxy == _accessoryLabelProperties)
+        return;
+    if (!proxy)
+        proxy = value.isObject() ? PropertyProxy::fromObject(value) : runtime::make<PropertyProxy>();
+    const runtime::Listener callback = runtime::listener(this, &BaseDefaultItemRenderer::accessoryLabelProperties_onChange);
+    if (_accessoryLabelProperties)
+        _accessoryLabelProperties->removeOnChangeCallback(callback);
+    _accessoryLabelProperties = proxy;
+    _accessoryLabelProperties->addOnChangeCallback(callback);
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void BaseDefaultItemRenderer::accessoryLabelProperties_onChange()
+{
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void BaseDefaultItemRenderer::dispose()
+{
+    if (_stateDelayTimer)
+        _stateDelayTimer->stop();
+    replaceIcon(nullptr);
+    replaceAccessory(nullptr);
+    Button::dispose();
+}
+
+// Items
+
+bool BaseDefaultItemRenderer::fieldMatches(const std::string& field, const Value& item) const
+{
+    if (field.empty() || item.isNullish())
+        return false;
+    if (item.isObject())
+        return item.has(field);
+    if (auto object = item.instance(); item.isInstance() && object)
+        return object->hasProperty(field);
+    return false;
+}
+
+Value BaseDefaultItemRenderer::fieldValue(const std::string& field, const Value& item) const
+{
+    if (item.isObject())
+        return item[field];
+    return item.instance()->getProperty(field);
+}
+
+std::string BaseDefaultItemRenderer::itemToLabel(const Value& item)
+{
+    if (_labelFunction) {
+        const Value result = _labelFunction(item);
+        return result.isString() ? result.asString() : std::string();
+    }
+    if (fieldMatches(_labelField, item)) {
+        const Value value = fieldValue(_labelField, item);
+        return value.isString() ? value.asString() : std::string();
+    }
+    if (!item.isNullish())
+        return item.toString();
+    return {};
+}
+
+Ref<DisplayObject> BaseDefaultItemRenderer::itemToIcon(const Value& item)
+{
+    if (_iconSourceFunction)
+        return refreshIconSource(_iconSourceFunction(item));
+    if (fieldMatches(_iconSourceField, item))
+        return refreshIconSource(fieldValue(_iconSourceField, item));
+    if (_iconFunction)
+        return displayObjectOf(_iconFunction(item));
+    if (fieldMatches(_iconField, item))
+        return displayObjectOf(fieldValue(_iconField, item));
+    return nullptr;
+}
+
+Ref<DisplayObject> BaseDefaultItemRenderer::itemToAccessory(const Value& item)
+{
+    if (_accessorySourceFunction)
+        return refreshAccessorySource(_accessorySourceFunction(item));
+    if (fieldMatches(_accessorySourceField, item))
+        return refreshAccessorySource(fieldValue(_accessorySourceField, item));
+    if (_accessoryLabelFunction)
+        return refreshAccessoryLabel(_accessoryLabelFunction(item));
+    if (fieldMatches(_accessoryLabelField, item))
+        return refreshAccessoryLabel(fieldValue(_accessoryLabelField, item));
+    if (_accessoryFunction)
+        return displayObjectOf(_accessoryFunction(item));
+    if (fieldMatches(_accessoryField, item))
+        return displayObjectOf(fieldValue(_accessoryField, item));
+    return nullptr;
+}
+
+void BaseDefaultItemRenderer::commitData()
+{
+    if (_owner) {
+        if (_itemHasLabel)
+            _label = itemToLabel(_data);
+        if (_itemHasIcon)
+            replaceIcon(itemToIcon(_data));
+        replaceAccessory(itemToAccessory(_data));
+        return;
+    }
+    if (_itemHasLabel)
+        _label.clear();
+    if (_itemHasIcon)
+        replaceIcon(nullptr);
+    if (accessory)
+        replaceAccessory(nullptr);
+}
+
+void BaseDefaultItemRenderer::replaceIcon(const Ref<DisplayObject>& newIcon)
+{
+    if (iconImage && iconImage != newIcon) {
+        iconImage->removeEventListener(Event::COMPLETE, runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        iconImage->removeEventListener("error", runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        iconImage->dispose();
+        iconImage = nullptr;
+    }
+    if (defaultIcon() != newIcon)
+        setDefaultIcon(newIcon);
+}
+
+void BaseDefaultItemRenderer::replaceAccessory(const Ref<DisplayObject>& newAccessory)
+{
+    if (accessory == newAccessory)
+        return;
+    if (accessory) {
+        accessory->removeEventListener(TouchEvent::TOUCH, runtime::listener(this, &BaseDefaultItemRenderer::accessory_touchHandler));
+        if (accessory->parent() == this)
+            removeChild(accessory.get());
+    }
+    if (accessoryLabel && accessoryLabel->displayObject() != newAccessory.get()) {
+        accessoryLabel->dispose();
+        accessoryLabel = nullptr;
+    }
+    if (accessoryImage && accessoryImage != newAccessory) {
+        accessoryImage->removeEventListener(Event::COMPLETE, runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        accessoryImage->removeEventListener("error", runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        accessoryImage->dispose();
+        accessoryImage = nullptr;
+    }
+    accessory = newAccessory;
+    if (!accessory)
+        return;
+    if (dynamic_cast<core::IToolkitControl*>(accessory.get()) && !dynamic_cast<text::BitmapFontTextRenderer*>(accessory.get()))
+        accessory->addEventListener(TouchEvent::TOUCH, runtime::listener(this, &BaseDefaultItemRenderer::accessory_touchHandler));
+    addChild(accessory);
+}
+
+void BaseDefaultItemRenderer::refreshAccessoryLabelStyles()
+{
+    if (!accessoryLabel || !_accessoryLabelProperties)
+        return;
+    DisplayObject* label = accessoryLabel->displayObject();
+    for (const auto& entry : _accessoryLabelProperties->entries()) {
+        if (label->hasProperty(entry.first))
+            label->setProperty(entry.first, entry.second);
+    }
+}
+
+Ref<DisplayObject> BaseDefaultItemRenderer::refreshIconSource(const Value& source)
+{
+    if (!iconImage) {
+        iconImage = _iconLoaderFactory ? _iconLoaderFactory() : defaultLoaderFactory();
+        iconImage->addEventListener(Event::COMPLETE, runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        iconImage->addEventListener("error", runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+    }
+    iconImage->setSource(source);
+    return iconImage;
+}
+
+Ref<DisplayObject> BaseDefaultItemRenderer::refreshAccessorySource(const Value& source)
+{
+    if (!accessoryImage) {
+        accessoryImage = _accessoryLoaderFactory ? _accessoryLoaderFactory() : defaultLoaderFactory();
+        accessoryImage->addEventListener(Event::COMPLETE, runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+        accessoryImage->addEventListener("error", runtime::listener(this, &BaseDefaultItemRenderer::loader_completeOrErrorHandler));
+    }
+    accessoryImage->setSource(source);
+    return accessoryImage;
+}
+
+Ref<DisplayObject> BaseDefaultItemRenderer::refreshAccessoryLabel(const Value& text)
+{
+    if (!accessoryLabel) {
+        const auto& factory = _accessoryLabelFactory ? _accessoryLabelFactory : defaultTextRendererFactory;
+        if (!factory)
+            throw runtime::Error("The item renderer has no accessory label factory and no default text renderer factory.");
+        accessoryLabel = factory();
+        if (!accessoryLabel)
+            throw runtime::TypeError("The accessory label factory returned no ITextRenderer.");
+        accessoryLabel->nameList()->add(accessoryLabelName);
+    }
+    accessoryLabel->setText(text.isString() ? text.asString() : std::string());
+    return std::static_pointer_cast<DisplayObject>(accessoryLabel->displayObject()->selfRef());
+}
+
+void BaseDefaultItemRenderer::loader_completeOrErrorHandler()
+{
+    invalidate(INVALIDATION_FLAG_SIZE);
+}
+
+void BaseDefaultItemRenderer::accessory_touchHandler(TouchEvent& event)
+{
+    const DisplayObject* own = accessoryLabel ? accessoryLabel->displayObject() : nullptr;
+    if (accessory.get() == own || (accessoryImage && accessory == accessoryImage))
+        return;
+    event.stopPropagation();
+}
+
+// The pressed look
+
+void BaseDefaultItemRenderer::setCurrentState(std::string_view value)
+{
+    if (!_isToggle)
+        value = STATE_UP;
+    if (_useStateDelayTimer) {
+        if (_stateDelayTimer && _stateDelayTimer->running()) {
+            _delayedCurrentState = value;
+            return;
+        }
+        if (value == STATE_DOWN) {
+            if (currentState() == STATE_DOWN)
+                return;
+            _delayedCurrentState = value;
+            if (_stateDelayTimer) {
+                _stateDelayTimer->reset();
+            } else {
+                _stateDelayTimer = runtime::make<runtime::utils::Timer>(DOWN_STATE_DELAY_MS, 1);
+                _stateDelayTimer->addEventListener(runtime::events::TimerEvent::TIMER_COMPLETE,
+                    runtime::listener(this, &BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler));
+            }
+            _stateDelayTimer->start();
+            return;
+        }
+    }
+    applyState(value);
+}
+
+void BaseDefaultItemRenderer::applyState(std::string_view value)
+{
+    Button::setCurrentState(value);
+}
+
+void BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler()
+{
+    if (_stateDelayTimer)
+        _stateDelayTimer->stop();
+    const std::string state = std::move(_delayedCurrentState);
+    _delayedCurrentState.clear();
+    if (!state.empty())
+        applyState(state);
+}
+
+void BaseDefaultItemRenderer::handleOwnerScroll()
+{
+    _touchPointID = -1;
+    if (_stateDelayTimer && _stateDelayTimer->running())
+        _stateDelayTimer->stop();
+    _delayedCurrentState.clear();
+    if (currentState() != STATE_UP)
+        applyState(STATE_UP);
+}
+
+// Drawing
+
+void BaseDefaultItemRenderer::draw()
+{
+    const bool dataInvalid = isInvalid(INVALIDATION_FLAG_DATA);
+    const bool stylesInvalid = isInvalid(INVALIDATION_FLAG_STYLES);
+    Ref<DisplayObject> iconBefore = defaultIcon();
+    if (dataInvalid) {
+        commitData();
+        refreshAccessoryLabelStyles();
+    } else if (stylesInvalid) {
+        refreshAccessoryLabelStyles();
+    }
+    // A new icon is shown in this draw, not the next: the setter's "styles" arrives late.
+    if (defaultIcon() != iconBefore)
+        refreshIcon();
+    Button::draw();
+}
+
+double BaseDefaultItemRenderer::addIconWidth(double width, double gap)
+{
+    if (!currentIcon || std::isnan(currentIcon->width()))
+        return width;
+    if (isBeside(_iconPosition))
+        return width + currentIcon->width() + gap;
+    return mathMax(width, currentIcon->width());
+}
+
+double BaseDefaultItemRenderer::addIconHeight(double height, double gap)
+{
+    if (!currentIcon || std::isnan(currentIcon->height()))
+        return height;
+    if (_iconPosition == ICON_POSITION_TOP || _iconPosition == ICON_POSITION_BOTTOM)
+        return height + currentIcon->height() + gap;
+    return mathMax(height, currentIcon->height());
+}
+
+double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap)
+{
+    if (!accessory || std::isnan(accessory->width()))
+        return width;
+    if (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT) {
+        double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
+        if (accessoryGap == kInfinity)
+            accessoryGap = mathMin(_paddingLeft, mathMin(_paddingRight, _gap));
+        return width + accessory->width() + accessoryGap;
+    }
+    return mathMax(width, accessory->width());
+}
+
+double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap)
+{
+    if (!accessory || std::isnan(accessory->height()))
+        return height;
+    if (_accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM) {
+        double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
+        if (accessoryGap == kInfinity)
+            accessoryGap = mathMin(_paddingTop, mathMin(_paddingBottom, _gap));
+        return height + accessory->height() + accessoryGap;
+    }
+    return mathMax(height, accessory->height());
+}
+
+bool BaseDefaultItemRenderer::autoSizeIfNeeded()
+{
+    const bool needsWidth = std::isnan(explicitWidth);
+    const bool needsHeight = std::isnan(explicitHeight);
+    if (!needsWidth && !needsHeight)
+        return false;
+    if (auto* skinControl = dynamic_cast<core::IToolkitControl*>(currentSkin.get()))
+        skinControl->validate();
+    if (currentSkin) {
+        if (std::isnan(_originalSkinWidth))
+            _originalSkinWidth = currentSkin->width();
+        if (std::isnan(_originalSkinHeight))
+            _originalSkinHeight = currentSkin->height();
+    }
+    refreshMaxLabelWidth(true);
+    const bool hasLabel = labelTextRenderer && !_label.empty();
+    if (hasLabel)
+        HELPER_POINT = labelTextRenderer->measureText(&HELPER_POINT);
+    if (auto* control = dynamic_cast<core::IToolkitControl*>(accessory.get()))
+        control->validate();
+    if (auto* control = dynamic_cast<core::IToolkitControl*>(currentIcon.get()))
+        control->validate();
+    const double nan = std::nan("");
+    const bool accessoryFirst = _layoutOrder == LAYOUT_ORDER_LABEL_ACCESSORY_ICON;
+
+    double newWidth = explicitWidth;
+    if (needsWidth) {
+        const double gap = _gap == kInfinity ? mathMin(_paddingLeft, _paddingRight) : _gap;
+        newWidth = hasLabel ? HELPER_POINT.x : nan;
+        newWidth = accessoryFirst ? addIconWidth(addAccessoryWidth(newWidth, gap), gap)
+                                  : addAccessoryWidth(addIconWidth(newWidth, gap), gap);
+        newWidth += _paddingLeft + _paddingRight;
+        if (std::isnan(newWidth))
+            newWidth = _originalSkinWidth;
+        else if (!std::isnan(_originalSkinWidth))
+            newWidth = mathMax(newWidth, _originalSkinWidth);
+        if (std::isnan(newWidth))
+            newWidth = 0;
+    }
+    double newHeight = explicitHeight;
+    if (needsHeight) {
+        const double gap = _gap == kInfinity ? mathMin(_paddingTop, _paddingBottom) : _gap;
+        newHeight = hasLabel ? HELPER_POINT.y : nan;
+        newHeight = accessoryFirst ? addIconHeight(addAccessoryHeight(newHeight, gap), gap)
+                                   : addAccessoryHeight(addIconHeight(newHeight, gap), gap);
+        newHeight += _paddingTop + _paddingBottom;
+        if (std::isnan(newHeight))
+            newHeight = _originalSkinHeight;
+        else if (!std::isnan(_originalSkinHeight))
+            newHeight = mathMax(newHeight, _originalSkinHeight);
+        if (std::isnan(newHeight))
+            newHeight = 0;
+    }
+    return setSizeInternal(newWidth, newHeight, false);
+}
+
+void BaseDefaultItemRenderer::refreshMaxLabelWidth(bool forMeasurement)
+{
+    if (!labelTextRenderer || _label.empty())
+        return;
+    double width = actualWidth;
+    if (forMeasurement)
+        width = std::isnan(explicitWidth) ? _maxWidth : explicitWidth;
+    if (auto* control = dynamic_cast<core::IToolkitControl*>(accessory.get()))
+        control->validate();
+    // An infinite gap stands for the smaller padding, as in the button's own measuring.
+    const double gap = _gap == kInfinity ? mathMin(_paddingLeft, _paddingRight) : _gap;
+    if (currentIcon && isBeside(_iconPosition))
+        width -= gap + currentIcon->width();
+    if (accessory && (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT)) {
+        const double accessoryGap = (std::isnan(_accessoryGap) || _accessoryGap == kInfinity) ? gap : _accessoryGap;
+        width -= accessory->width() + accessoryGap;
+    }
+    labelTextRenderer->setMaxWidth(width - _paddingLeft - _paddingRight);
+}
+
+void BaseDefaultItemRenderer::layoutContent()
+{
+    refreshMaxLabelWidth(false);
+    const bool hasLabel = labelTextRenderer && !_label.empty();
+    DisplayObject* label = hasLabel ? labelTextRenderer->displayObject() : nullptr;
+    if (hasLabel)
+        labelTextRenderer->validate();
+    if (auto* control = dynamic_cast<core::IToolkitControl*>(accessory.get()))
+        control->validate();
+    if (auto* control = dynamic_cast<core::IToolkitControl*>(currentIcon.get()))
+        control->validate();
+    const bool iconIsInLayout = currentIcon && _iconPosition != ICON_POSITION_MANUAL;
+    const bool accessoryIsInLayout = accessory && _accessoryPosition != ACCESSORY_POSITION_MANUAL;
+    const double accessoryGap = std::isnan(_accessoryGap) ? _gap : _accessoryGap;
+
+    if (hasLabel && iconIsInLayout && accessoryIsInLayout) {
+        positionSingleChild(*label);
+        if (_layoutOrder == LAYOUT_ORDER_LABEL_ACCESSORY_ICON) {
+            positionRelativeToOthers(*accessory, *label, nullptr, _accessoryPosition, accessoryGap);
+            std::string_view iconPosition = _iconPosition;
+            if (iconPosition == ICON_POSITION_LEFT_BASELINE)
+                iconPosition = ICON_POSITION_LEFT;
+            else if (iconPosition == ICON_POSITION_RIGHT_BASELINE)
+                iconPosition = ICON_POSITION_RIGHT;
+            positionRelativeToOthers(*currentIcon, *label, accessory.get(), iconPosition, _gap);
+        } else {
+            positionLabelAndIcon();
+            positionRelativeToOthers(*accessory, *label, currentIcon.get(), _accessoryPosition, accessoryGap);
+        }
+    } else if (hasLabel) {
+        positionSingleChild(*label);
+        if (iconIsInLayout)
+            positionLabelAndIcon();
+        else if (accessoryIsInLayout)
+            positionRelativeToOthers(*accessory, *label, nullptr, _accessoryPosition, accessoryGap);
+    } else if (iconIsInLayout) {
+        positionSingleChild(*currentIcon);
+        if (accessoryIsInLayout)
+            positionRelativeToOthers(*accessory, *currentIcon, nullptr, _accessoryPosition, accessoryGap);
+    } else if (accessoryIsInLayout) {
+        positionSingleChild(*accessory);
+    }
+
+    if (accessory) {
+        if (!accessoryIsInLayout) {
+            accessory->setX(_paddingLeft);
+            accessory->setY(_paddingTop);
+        }
+        accessory->setX(accessory->x() + _accessoryOffsetX);
+        accessory->setY(accessory->y() + _accessoryOffsetY);
+    }
+    if (currentIcon) {
+        if (!iconIsInLayout) {
+            currentIcon->setX(_paddingLeft);
+            currentIcon->setY(_paddingTop);
+        }
+        currentIcon->setX(currentIcon->x() + _iconOffsetX);
+        currentIcon->setY(currentIcon->y() + _iconOffsetY);
+    }
+    if (hasLabel) {
+        label->setX(label->x() + _labelOffsetX);
+        label->setY(label->y() + _labelOffsetY);
+    }
+}
+
+void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, DisplayObject& relativeTo,
+    DisplayObject* relativeTo2, std::string_view position, double gap)
+{
+    const double x1 = relativeTo.x(), y1 = relativeTo.y();
+    const double right1 = x1 + relativeTo.width(), bottom1 = y1 + relativeTo.height();
+    const double blockX = relativeTo2 ? std::min(x1, relativeTo2->x()) : x1;
+    const double blockY = relativeTo2 ? std::min(y1, relativeTo2->y()) : y1;
+    const double blockWidth = (relativeTo2 ? std::max(right1, relativeTo2->x() + relativeTo2->width()) : right1) - blockX;
+    const double blockHeight = (relativeTo2 ? std::max(bottom1, relativeTo2->y() + relativeTo2->height()) : bottom1) - blockY;
+    const double W = actualWidth, H = actualHeight;
+    const double ow = object.width(), oh = object.height();
+    double newX = blockX;
+    double newY = blockY;
+    const bool pushApart = gap == kInfinity;
+
+    if (position == ACCESSORY_POSITION_TOP) {
+        if (pushApart) {
+            object.setY(_paddingTop);
+            newY = H - _paddingBottom - blockHeight;
+        } else {
+            if (_verticalAlign == VERTICAL_ALIGN_TOP)
+                newY += oh + gap;
+            else if (_verticalAlign == VERTICAL_ALIGN_MIDDLE)
+                newY += (oh + gap) / 2;
+            object.setY(newY - oh - gap);
+        }
+    } else if (position == ACCESSORY_POSITION_RIGHT) {
+        if (pushApart) {
+            newX = _paddingLeft;
+            object.setX(W - _paddingRight - ow);
+        } else {
+            if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
+                newX -= ow + gap;
+            else if (_horizontalAlign == HORIZONTAL_ALIGN_CENTER)
+                newX -= (ow + gap) / 2;
+            object.setX(newX + blockWidth + gap);
+        }
+    } else if (position == ACCESSORY_POSITION_BOTTOM) {
+        if (pushApart) {
+            newY = _paddingTop;
+            object.setY(H - _paddingBottom - oh);
+        } else {
+            if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
+                newY -= oh + gap;
+            else if (_verticalAlign == VERTICAL_ALIGN_MIDDLE)
+                newY -= (oh + gap) / 2;
+            object.setY(newY + blockHeight + gap);
+        }
+    } else if (position == ACCESSORY_POSITION_LEFT) {
+        if (pushApart) {
+            object.setX(_paddingLeft);
+            newX = W - _paddingRight - blockWidth;
+        } else {
+            if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
+                newX += ow + gap;
+            else if (_horizontalAlign == HORIZONTAL_ALIGN_CENTER)
+                newX += (ow + gap) / 2;
+            object.setX(newX - gap - ow);
+        }
+    } else {
+        return;
+    }
+
+    const double dx = newX - blockX;
+    const double dy = newY - blockY;
+    relativeTo.setX(relativeTo.x() + dx);
+    relativeTo.setY(relativeTo.y() + dy);
+    if (relativeTo2) {
+        relativeTo2->setX(relativeTo2->x() + dx);
+        relativeTo2->setY(relativeTo2->y() + dy);
+    }
+
+    if (position == ACCESSORY_POSITION_LEFT || position == ACCESSORY_POSITION_RIGHT) {
+        if (_verticalAlign == VERTICAL_ALIGN_TOP)
+            object.setY(_paddingTop);
+        else if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
+            object.setY(H - _paddingBottom - oh);
+        else
+            object.setY(_paddingTop + (H - _paddingTop - _paddingBottom - oh) / 2);
+    } else {
+        if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
+            object.setX(_paddingLeft);
+        else if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
+            object.setX(W - _paddingRight - ow);
+        else
+            object.setX(_paddingLeft + (W - _paddingLeft - _paddingRight - ow) / 2);
+    }
+}
+
+const runtime::PropertyTable& BaseDefaultItemRenderer::staticPropertyTable()
+{
+    using core::stringProperty;
+    using runtime::property;
+    using R = BaseDefaultItemRenderer;
+    static const runtime::PropertyEntry entries[] = {
+        property<&R::useStateDelayTimer, &R::setUseStateDelayTimer>("useStateDelayTimer"),
+        property<&R::itemHasLabel, &R::setItemHasLabel>("itemHasLabel"),
+        property<&R::itemHasIcon, &R::setItemHasIcon>("itemHasIcon"),
+        stringProperty<&R::accessoryPosition, &R::setAccessoryPosition>("accessoryPosition"),
+        stringProperty<&R::layoutOrder, &R::setLayoutOrder>("layoutOrder"),
+        property<&R::accessoryOffsetX, &R::setAccessoryOffsetX>("accessoryOffsetX"),
+        property<&R::accessoryOffsetY, &R::setAccessoryOffsetY>("accessoryOffsetY"),
+        property<&R::accessoryGap, &R::setAccessoryGap>("accessoryGap"),
+        stringProperty<&R::labelField, &R::setLabelField>("labelField"),
+        stringProperty<&R::iconField, &R::setIconField>("iconField"),
+        stringProperty<&R::iconSourceField, &R::setIconSourceField>("iconSourceField"),
+        stringProperty<&R::accessoryField, &R::setAccessoryField>("accessoryField"),
+        stringProperty<&R::accessorySourceField, &R::setAccessorySourceField>("accessorySourceField"),
+        stringProperty<&R::accessoryLabelField, &R::setAccessoryLabelField>("accessoryLabelField"),
+        { "accessoryLabelProperties", [](runtime::Object& o) -> Value { return Value(static_cast<R&>(o).accessoryLabelProperties()); },
+            [](runtime::Object& o, const Value& v) { static_cast<R&>(o).setAccessoryLabelProperties(v); } },
+    };
+    static const runtime::PropertyTable table { &Button::staticPropertyTable(), entries };
+    return table;
+}
+
+}
