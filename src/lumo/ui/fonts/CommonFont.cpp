@@ -1,0 +1,17 @@
+#include "lumo/ui/fonts/CommonFont.h"
+
+#include "lumo/ui/fonts/FontData.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "runtime/Errors.h"
+#include "runtime/xml/XML.h"
+
+namespace lumo::ui::fonts {
+
+CommonFont::CommonFont()
+    : BitmapFont(FontData::texture(FontClass), FontData::xml(FontXML))
+{
+    if (!FontManager::CreateByFontManager())
+        throw runtime::Error("请不要自行创建 CommonFont,改为使用 FontManager.commonFont");
+}
+
+}

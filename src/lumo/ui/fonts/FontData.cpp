@@ -1,0 +1,22 @@
+#include "lumo/ui/fonts/FontData.h"
+
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/Texture.h"
+#include "lumo/common/EmbeddedAssets.h"
+#include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
+
+namespace lumo::ui::fonts {
+
+runtime::Ref<engine::textures::Texture> FontData::texture(std::string_view fontClass)
+{
+    return engine::textures::Texture::fromCtfData(common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
+}
+
+runtime::Ref<runtime::xml::XML> FontData::xml(std::string_view fontXml)
+{
+    auto bytes = common::EmbeddedAssets::create(fontXml);
+    return runtime::xml::XML::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->length()));
+}
+
+}
