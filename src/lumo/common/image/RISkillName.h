@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lumo/common/image/ResTextureImageBase.h"
+
+namespace lumo::common::image {
+
+class RISkillName : public ResTextureImageBase {
+public:
+    using ResTextureImageBase::ResTextureImageBase;
+
+    std::string className() const override { return "lumo.common.image::RISkillName"; }
+
+    std::string filePath() override;
+
+protected:
+    std::string createDatType() override { return "Skill"; }
+    std::string textureStrPath() override { return "iconName.texture"; }
+};
+
+}
