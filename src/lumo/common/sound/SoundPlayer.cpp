@@ -72,6 +72,8 @@ void SoundPlayer::play(const std::string& name)
         bytes->setPosition(0);
         auto sound = runtime::make<runtime::media::Sound>();
         sound->loadCompressedDataFromByteArray(*bytes, bytes->bytesAvailable());
+        if (sound->length() <= 0)
+            throw runtime::Error("no audio in resources/sound/" + name + ".mp3");
         sound->play(0, 0, nullptr);
     } catch (const runtime::Error& e) {
         runtime::trace("[SoundPlayer] sound " + name + " not played: " + e.what());
@@ -94,6 +96,8 @@ void SoundPlayer::playZhaoMu(int32_t)
         bytes->setPosition(0);
         auto sound = runtime::make<runtime::media::Sound>();
         sound->loadCompressedDataFromByteArray(*bytes, bytes->bytesAvailable());
+        if (sound->length() <= 0)
+            throw runtime::Error("no audio in resources/mp3/zhaomu.mp3");
         Ref<runtime::media::SoundChannel> channel = sound->play(0, 0, nullptr);
         if (!channel) {
             restoreMusic();
