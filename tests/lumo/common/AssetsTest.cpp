@@ -174,6 +174,7 @@ TEST_F(AssetsTest, FontsAreBuiltOnRequestAndRegisteredByName)
     auto again = FontManager::labelFont();
     EXPECT_NE(again, label);
     EXPECT_EQ(engine::text::TextField::getBitmapFont("LabelFixture"), again);
+    EmbeddedAssets::unregisterAsset("FontBloodInFight_FontClass");
     EXPECT_THROW(FontManager::fightBloodFont(), runtime::Error);
     EXPECT_FALSE(FontManager::CreateByFontManager());
 }
