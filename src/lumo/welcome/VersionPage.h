@@ -92,6 +92,7 @@ public:
     const runtime::Ref<engine::display::Image>& cancelButton() const { return btnCancel; }
     const runtime::Ref<engine::text::TextField>& promptText() const { return txtDesc; }
     const runtime::Ref<Version>& version() const { return _version; }
+    const runtime::Ref<engine::display::Sprite>& emblem() const { return _duo; }
     int32_t downloadRetries() const { return _downLoadedErrorTimes; }
 
 private:

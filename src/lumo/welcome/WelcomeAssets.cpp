@@ -1,8 +1,10 @@
 #include "lumo/welcome/WelcomeAssets.h"
 
+#include "EmbeddedAssets.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/common/EmbeddedAssets.h"
 #include "runtime/Errors.h"
 #include "runtime/xml/XML.h"
 
@@ -22,7 +24,13 @@ void WelcomeAssets::setSource(Source s) { source() = std::move(s); }
 
 runtime::Ref<runtime::utils::ByteArray> WelcomeAssets::bytes(std::string_view name)
 {
-    runtime::Ref<runtime::utils::ByteArray> found = source() ? source()(name) : nullptr;
+    runtime::Ref<runtime::utils::ByteArray> found;
+    if (source())
+        found = source()(name);
+    else if (const auto* asset = lumo::embedded::find(name))
+        found = runtime::make<runtime::utils::ByteArray>(asset->data, asset->size);
+    else if (lumo::common::EmbeddedAssets::has(name))
+        found = lumo::common::EmbeddedAssets::create(name);
     if (!found)
         throw runtime::Error("built-in asset missing: " + std::string(name));
     return found;

@@ -14,8 +14,7 @@ class TextureAtlas;
 namespace lumo::welcome {
 
 // The byte assets built into the client that the start-up stage draws with before any
-// resource is unpacked. The program installs the source of the built-in data; tests install
-// their own.
+// resource is unpacked: the resource pack's embedded data unless a source is set (tests).
 class WelcomeAssets {
 public:
     using Source = std::function<runtime::Ref<runtime::utils::ByteArray>(std::string_view name)>;

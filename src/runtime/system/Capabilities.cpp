@@ -9,11 +9,8 @@ struct Values {
     // The density the game's layouts were designed for.
     double screenDPI = 326;
     std::string manufacturer = "Linux";
-#if defined(__aarch64__) || defined(__arm__)
+    // As on the phone, whatever the host: the game handles the back key only on "ARM".
     std::string cpuArchitecture = "ARM";
-#else
-    std::string cpuArchitecture = "x86";
-#endif
     std::string os = "Linux";
     double resolutionX = 640;
     double resolutionY = 960;
