@@ -29,9 +29,9 @@ void HubTest::SetUp()
     ASSERT_TRUE(engine->context()) << engine->fatalError();
     engine->makeCurrent();
     game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");
-    engine->stage()->addChild(game);
     beforeInit();
-    lumo::game::handlers::GameHandle::getInstance()->init(game, Game::DEVELOP_MOD);
+    // Joining the stage initialises the hub in the game stage.
+    engine->stage()->addChild(game);
 }
 
 void HubTest::TearDown()
