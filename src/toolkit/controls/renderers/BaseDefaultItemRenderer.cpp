@@ -174,8 +174,8 @@ bool BaseDefaultItemRenderer::fieldMatches(const std::string& field, const Value
         return false;
     if (item.isObject())
         return item.has(field);
-    if (auto object = item.instance(); item.isInstance() && object)
-        return object->hasProperty(field);
+    if (item.isInstance() && item.instance())
+        return item.instance()->hasProperty(field);
     return false;
 }
 
