@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/enum/ItemType.h"
@@ -98,8 +99,10 @@ Table& loadTable(std::string_view type)
         return it->second;
     const std::string name = fileName(type);
     auto file = Constants::getSafeFile(name);
-    if (!file)
+    if (!file) {
+        engine::utils::StrictMode::reportMissing("table", name);
         throw runtime::Error("DatTool: data table " + name + " not found");
+    }
     Value obj;
     try {
         runtime::filesystem::FileStream stream;

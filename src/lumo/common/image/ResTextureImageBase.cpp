@@ -1,5 +1,6 @@
 #include "lumo/common/image/ResTextureImageBase.h"
 
+#include "engine/utils/StrictMode.h"
 #include "engine/display/Image.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
@@ -123,6 +124,7 @@ void ResTextureImageBase::startXml()
 {
     auto file = Constants::getSafeFile("texture/" + _loadingPath + ".xml");
     if (!file) {
+        engine::utils::StrictMode::reportMissing("texture file", "texture/" + _loadingPath + ".xml");
         later(this, &ResTextureImageBase::onXmlFailed);
         return;
     }
@@ -137,6 +139,7 @@ void ResTextureImageBase::startPng()
 {
     auto file = Constants::getSafeFile("texture/" + _loadingPath + "." + Constants::imageExtension());
     if (!file) {
+        engine::utils::StrictMode::reportMissing("texture file", "texture/" + _loadingPath + "." + Constants::imageExtension());
         later(this, &ResTextureImageBase::onPngFailed);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQGameSetting.h"
 #include "lumo/common/mp3/AudioPlayerStatus.h"
@@ -84,6 +85,7 @@ void MP3Player::playMp3(const std::string& name, bool loop)
     if (!file) {
         // Not the previous track again: the music stops and says why.
         runtime::trace("[MP3Player] music " + name + " not found");
+        engine::utils::StrictMode::reportMissing("sound", "resources/mp3/" + name + ".mp3");
         _url.clear();
         setStatus(AudioPlayerStatus::STOP);
         return;

@@ -1,5 +1,6 @@
 #include "lumo/common/sound/SoundPlayer.h"
 
+#include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQGameSetting.h"
 #include "lumo/common/mp3/MP3Player.h"
@@ -40,8 +41,10 @@ SoundPlayer::SoundPlayer()
 Ref<ByteArray> SoundPlayer::readFile(const std::string& relative)
 {
     auto file = Constants::getSafeFile(relative);
-    if (!file)
+    if (!file) {
+        engine::utils::StrictMode::reportMissing("sound", relative);
         return nullptr;
+    }
     auto bytes = runtime::make<ByteArray>();
     runtime::filesystem::FileStream stream;
     stream.open(file, "read");
@@ -87,8 +90,10 @@ void SoundPlayer::playZhaoMu(int32_t)
         return;
     try {
         auto file = Constants::getSafeFile("resources/mp3/zhaomu.mp3");
-        if (!file)
+        if (!file) {
+            engine::utils::StrictMode::reportMissing("sound", "resources/mp3/zhaomu.mp3");
             return;
+        }
         mp3::MP3Player::getInstance().setVolume(settings.bgm_volumn() * 0.25);
         Ref<ByteArray> bytes = readFile("resources/mp3/zhaomu.mp3");
         if (!bytes)

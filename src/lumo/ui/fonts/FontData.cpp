@@ -1,5 +1,6 @@
 #include "lumo/ui/fonts/FontData.h"
 
+#include "engine/utils/StrictMode.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
 #include "lumo/common/EmbeddedAssets.h"
@@ -10,6 +11,8 @@ namespace lumo::ui::fonts {
 
 runtime::Ref<engine::textures::Texture> FontData::texture(std::string_view fontClass)
 {
+    if (!common::EmbeddedAssets::has(fontClass))
+        engine::utils::StrictMode::reportMissing("font", fontClass);
     return engine::textures::Texture::fromCtfData(common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
 }
 

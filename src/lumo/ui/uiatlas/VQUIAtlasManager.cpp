@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/utils/StrictMode.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -290,6 +291,7 @@ void VQUIAtlasManager::notifyControls(VQAtlasItem& item)
 
 void VQUIAtlasManager::dropFailed(const std::string& message)
 {
+    engine::utils::StrictMode::reportMissing("ui atlas", message);
     runtime::trace("[VQUIAtlasManager] " + message);
     if (_indexLoaded < static_cast<int32_t>(_vecAtlasItem.size())) {
         Ref<VQAtlasItem> item = _vecAtlasItem[static_cast<size_t>(_indexLoaded)];
