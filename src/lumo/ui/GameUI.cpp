@@ -1,5 +1,10 @@
 #include "lumo/ui/GameUI.h"
 
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/image/ItemIconHooks.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/rendao/RenDaoCell.h"
+
 #include "engine/display/Sprite.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -18,10 +23,31 @@ using game::handlers::GameHandle;
 GameUI::GameUI(int32_t gameMode)
     : _gameMode(gameMode), _mainBoard(runtime::make<engine::display::Sprite>())
 {
+    registerItemIconHooks();
     addChild(_mainBoard);
 }
 
 GameUI::~GameUI() = default;
+
+void GameUI::registerItemIconHooks()
+{
+    using lumo::common::image::ItemIconHooks;
+    ItemIconHooks::atlasHead = [] { return atlas_head; };
+    ItemIconHooks::atlasIcon = [] { return atlas_icon; };
+    ItemIconHooks::atlasEquip = [] { return atlas_equip; };
+    ItemIconHooks::roleDats = []() -> runtime::Value {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        if (!hub || !hub->data() || !hub->data()->roleData)
+            return runtime::Value();
+        return hub->data()->roleData->roleDats;
+    };
+    ItemIconHooks::renDaoCell = [](int32_t id, int32_t poolId) -> runtime::Ref<engine::display::DisplayObject> {
+        auto cell = runtime::make<displays::rendao::RenDaoCell>(id, poolId, false, true);
+        cell->setFengYin(false);
+        cell->setShowCount(false);
+        return cell;
+    };
+}
 
 void GameUI::initRegisterUiTypes()
 {

@@ -11,6 +11,10 @@ namespace engine::display {
 class Sprite;
 }
 
+namespace engine::textures {
+class TextureAtlas;
+}
+
 namespace lumo::ui {
 
 // The UI shell root: the page board and page switching by page code through the page
@@ -31,6 +35,16 @@ public:
         std::string name;
         int32_t index = -1;
     };
+
+    // The shell's UI atlases "ui_role_head", "ui_icon" and "ui_equip_icon", stored once its UI
+    // assets have loaded (null before); the item icon factory draws from them.
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_head;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_icon;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_equip;
+
+    // Points the item icon factory at the shell's atlases, the crew records and the
+    // spirit-shell cell (common services reach the shell only through these hooks).
+    static void registerItemIconHooks();
 
     explicit GameUI(int32_t gameMode = 0);
     ~GameUI() override;
