@@ -1,6 +1,6 @@
 #include "lumo/welcome/WelcomeAssets.h"
 
-#include "EmbeddedAssets.h"
+#include "EmbeddedPack.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"

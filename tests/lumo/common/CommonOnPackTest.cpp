@@ -108,8 +108,9 @@ TEST_F(CommonOnPack, ShellAtlasesLoadAndEveryItemGetsItsIcon)
     ASSERT_TRUE(loop().runUntil([&] { loop().advance(1); return !poolItem->loading(); }, 10000));
     for (size_t i = 0; i < icons.size(); ++i) {
         for (int32_t c = 0; c < icons[i]->numChildren(); ++c) {
-            if (auto picture = std::dynamic_pointer_cast<ResTextureImageBase>(icons[i]->getChildAt(c)))
+            if (auto picture = std::dynamic_pointer_cast<ResTextureImageBase>(icons[i]->getChildAt(c))) {
                 EXPECT_TRUE(picture->atlasExist()) << picture->className() << " " << picture->id() << " " << picture->filePath();
+            }
         }
     }
 }
