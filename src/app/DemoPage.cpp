@@ -14,6 +14,11 @@
 #include "runtime/geom/Rectangle.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/ImageLoader.h"
+#include "toolkit/controls/List.h"
+#include "toolkit/controls/renderers/DefaultListItemRenderer.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
 #include "toolkit/controls/ProgressBar.h"
 #include "toolkit/controls/Radio.h"
 #include "toolkit/controls/TextInput.h"
@@ -65,6 +70,52 @@ Ref<toolkit::display::Scale9Image> frame(const Ref<toolkit::textures::Scale9Text
     image->setWidth(w);
     image->setHeight(h);
     return image;
+}
+
+// A long scrolling list: 200 rows of default renderers with a picture, a name and a level.
+Ref<toolkit::controls::List> longList(const Ref<engine::textures::Texture>& picture, double w, double h)
+{
+    using toolkit::controls::renderers::DefaultListItemRenderer;
+    using toolkit::controls::renderers::IListItemRenderer;
+    auto rowTextures = frameTextures(0x24304A, 0x3A4A6A);
+    auto selectedTextures = frameTextures(0x3A5A8A, FRAME);
+    auto font = engine::text::TextField::getBitmapFont(engine::text::BitmapFont::MINI);
+    auto list = make<toolkit::controls::List>();
+    list->setItemRendererFactory(std::make_shared<const std::function<Ref<IListItemRenderer>()>>([=] {
+        auto renderer = make<DefaultListItemRenderer>();
+        renderer->setDefaultSkin(frame(rowTextures, 24, 56));
+        renderer->setDefaultSelectedSkin(frame(selectedTextures, 24, 56));
+        renderer->setHorizontalAlign("left");
+        renderer->setPaddingLeft(12);
+        renderer->setPaddingRight(16);
+        renderer->setGap(12);
+        renderer->setAccessoryGap(std::numeric_limits<double>::infinity());
+        renderer->setIconLoaderFactory([] {
+            auto loader = make<toolkit::controls::ImageLoader>();
+            loader->setSize(40, 40);
+            return loader;
+        });
+        auto format = make<toolkit::text::BitmapFontTextFormat>(runtime::Value(font), 16, 0xF5E6C8);
+        renderer->defaultLabelProperties()->setProperty("textFormat", runtime::Value(format));
+        renderer->accessoryLabelProperties()->setProperty("textFormat", runtime::Value(format));
+        return Ref<IListItemRenderer>(renderer);
+    }));
+    auto layout = make<toolkit::layout::VerticalLayout>();
+    layout->setGap(4);
+    layout->setHorizontalAlign("justify");
+    list->setLayout(layout);
+    runtime::Value items = runtime::Value::newArray();
+    for (int i = 0; i < 200; ++i) {
+        runtime::Value item = runtime::Value::newObject();
+        item.set("label", "HERO " + std::to_string(i + 1));
+        item.set("iconSource", runtime::Value(picture));
+        item.set("accessoryLabel", "LV." + std::to_string(1 + (i * 7) % 99));
+        items.push(item);
+    }
+    list->setDataProvider(make<toolkit::data::ListCollection>(items));
+    list->setSelectedIndex(1);
+    list->setSize(w, h);
+    return list;
 }
 
 }
@@ -167,6 +218,11 @@ void DemoPage::build()
     input->setX(panelX + 24);
     input->setY(panelY + 300);
     addChild(input);
+
+    auto heroes = longList(picture, panelW - 48, panelH - 72 - 380 - 16);
+    heroes->setX(panelX + 24);
+    heroes->setY(panelY + 380);
+    addChild(heroes);
 
     auto caption = make<TextField>(240, 24, "LOADING 60%", engine::text::BitmapFont::MINI, 16, 0xC9A45C);
     caption->setHAlign("left");
