@@ -6,6 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
 #include "runtime/Errors.h"
@@ -592,4 +593,30 @@ TEST_F(ScrollerTest, DisposingFromItsOwnScrollCompleteIsSafe)
     scroller->throwVertically(1.5);
     seconds(3);
     EXPECT_EQ(scroller->parent(), nullptr);
+}
+
+TEST_F(ScrollerTest, AMoveWithoutARecordedBeginStartsTheDeadZoneThereAndKeepsTheTouch)
+{
+    build(100, 400);
+    // The began phase stops at the scroller, so its stage listener never records a begin.
+    scroller->addEventListener(engine::events::TouchEvent::TOUCH, runtime::Listener::fn([](engine::events::TouchEvent& event) {
+        for (const auto& touch : event.touches())
+            if (touch->phase() == TouchPhase::BEGAN)
+                event.stopPropagation();
+    }));
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    // The first move becomes the begin point: measured against itself, it is held.
+    touch(TouchPhase::MOVED, 51, 70);
+    frames(1);
+    EXPECT_EQ(scroller->currentTouchX(), 50);
+    touch(TouchPhase::MOVED, 52, 60);
+    frames(1);
+    touch(TouchPhase::MOVED, 53, 30);
+    frames(1);
+    EXPECT_TRUE(scroller->draggingVertically());
+    EXPECT_GT(scroller->verticalScrollPosition(), 0);
+    touch(TouchPhase::ENDED, 53, 30);
+    frames(1);
+    EXPECT_EQ(count("endInteraction"), 1);
 }
