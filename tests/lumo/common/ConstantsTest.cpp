@@ -5,6 +5,8 @@
 #include "lumo/common/VQAppConfig_Game.h"
 #include "platforms/PlatformConstants.h"
 #include "toplevel/RequestConfig.h"
+#include "lumo/common/VQUtil.h"
+#include "runtime/net/navigateToURL.h"
 
 using lumo::common::Constants;
 using lumo::common::VQAppConfig_Game;
@@ -124,6 +126,32 @@ TEST_F(ConstantsTest, MissingAppConfigKeyIsNothingNotUndefined)
     put("app/appConfig.json", R"({"iosupdateurl": null})");
     EXPECT_EQ(VQAppConfig_Game::getInstance().cid(), std::nullopt);
     EXPECT_EQ(VQAppConfig_Game::getInstance().iosupdateurl(), "null");
+}
+
+}
+
+namespace {
+
+TEST_F(ConstantsTest, WeiXinPageFollowsTheChannelFlag)
+{
+    std::vector<std::string> opened;
+    runtime::net::setNavigateHandler([&](const std::string& url) { opened.push_back(url); });
+    Constants::buildSettings().weiXinFollowUrl = "http://wx.example/follow";
+    Constants::buildSettings().weiXinHomeUrl = "http://wx.example/";
+    PlatformConstants::platformFlag = -1;
+    Constants::openWeiXin();
+    PlatformConstants::platformFlag = 1001;
+    Constants::openWeiXin();
+    runtime::net::setNavigateHandler(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string> { "http://wx.example/follow", "http://wx.example/" }));
+}
+
+TEST_F(ConstantsTest, UtilityLogReplacesItsFileInTheStorageDirectory)
+{
+    lumo::common::VQUtil::log("first");
+    lumo::common::VQUtil::log("second");
+    EXPECT_EQ(testing_support::TempDir::read(storagePath("qelog.txt")), "second");
+    EXPECT_DOUBLE_EQ(lumo::common::VQUtil::ccp(3, 4).y, 4);
 }
 
 }
