@@ -2,7 +2,7 @@
 
 namespace platforms {
 
-const PlatformConstants::Channel PlatformConstants::CHANNELS[65] = {
+const PlatformConstants::Channel PlatformConstants::CHANNELS[64] = {
     { "PLATFORM_RQ", -1 }, { "PLATFORM_YD", 0 }, { "PLATFORM_91", 1 }, { "PLATFORM_9133", 2 },
     { "PLATFORM_MI", 3 }, { "PLATFORM_360", 4 }, { "PLATFORM_XDWAN", 5 }, { "PLATFORM_DUOKU", 6 },
     { "PLATFORM_CHONG", 7 }, { "PLATFORM_ANZHI", 8 }, { "PLATFORM_51", 9 }, { "PLATFORM_UC", 10 },

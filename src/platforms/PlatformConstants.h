@@ -78,8 +78,8 @@ public:
         std::string_view name;
         int32_t id;
     };
-    // The 65 channel ids in declaration order.
-    static const Channel CHANNELS[65];
+    // The channel ids in declaration order.
+    static const Channel CHANNELS[64];
 
     static inline int32_t platformFlag = 0;
     static inline int32_t logoType = -1;

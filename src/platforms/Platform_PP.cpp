@@ -1,5 +1,6 @@
 #include "platforms/Platform_PP.h"
 
+#include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
 #include "lumo/game/GlobalVars.h"
 #include "runtime/Date.h"
@@ -22,10 +23,18 @@ Platform_PP::Platform_PP()
 {
 }
 
+// The application outlives the bridge: its registration goes with it.
+Platform_PP::~Platform_PP()
+{
+    runtime::desktop::NativeApplication::nativeApplication()->removeEventListener(
+        "invoke", runtime::listener(this, &Platform_PP::onInvoke));
+}
+
 void Platform_PP::platformInit()
 {
     auto& sdk = StoreSdk::getInstance();
-    sdk->initialise(appId, appKey);
+    // The application id and key are build settings of the channel; the key is never logged.
+    sdk->initialise(lumo::common::Constants::ppAppId(), lumo::common::Constants::ppAppKey());
     sdk->start();
     _needUserCenterMenu = true;
     initEvent();

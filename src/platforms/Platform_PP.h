@@ -21,11 +21,8 @@ namespace platforms {
 // event is appended to "callBackPath.txt" in the documents directory.
 class Platform_PP : public PlatformBase {
 public:
-    // Deployment settings of the store channel; the SDK documentation gives no values.
-    static inline int32_t appId = 0;
-    static inline std::string appKey = "00000000000000000000000000000000";
-
     Platform_PP();
+    ~Platform_PP() override;
 
     std::string className() const override { return "platforms::Platform_PP"; }
 
