@@ -54,6 +54,10 @@
 #include "lumo/ui/displays/warbook/WarBookPage.h"
 #include "lumo/ui/displays/xinfa/XinFaUpWindow.h"
 #include "lumo/ui/displays/xinfa/XinFaWindow.h"
+#include "lumo/ui/displays/setting/SettingPage.h"
+#include "lumo/ui/displays/create/SelectPlayerPage.h"
+#include "lumo/ui/displays/secretshop/LianYueDaoPage.h"
+#include "lumo/ui/displays/team/RoleGetView.h"
 
 namespace lumo::ui {
 
@@ -72,6 +76,7 @@ const std::vector<std::pair<std::string, GameUI::UiTypeData>>& pageRegistry()
         { "0105", { PageClass::of<lumo::ui::displays::bag::BagPanel>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0106", { PageClass::of<lumo::ui::displays::warbook::WarBookPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0107", { PageClass::of<lumo::ui::displays::mail::MailPage>(), GameUI::NORMAL, false, 0, "", -1 } },
+        { "0108", { PageClass::of<lumo::ui::displays::setting::SettingPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0109", { PageClass::of<lumo::ui::displays::friend_::EnYuanPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0110", { PageClass::of<lumo::ui::displays::chat::ChatPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "01010101", { PageClass::of<lumo::ui::displays::team::DiscipleFostePager>(), GameUI::NORMAL, false, 0, "", -1 } },
@@ -113,9 +118,12 @@ const std::vector<std::pair<std::string, GameUI::UiTypeData>>& pageRegistry()
         { "0517", { PageClass::of<lumo::ui::displays::baoshi::GemstonePage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "06", { PageClass::of<lumo::ui::displays::store::StorePage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0600", { PageClass::of<lumo::ui::displays::chongzhu::ChongZhuPage>(), GameUI::NORMAL, false, 0, "", -1 } },
+        { "06010105", { PageClass::of<lumo::ui::displays::team::RoleGetView>(), GameUI::FULL_SCREEN, false, 0, "", -1 } },
         { "07", { PageClass::of<lumo::ui::displays::fight::FightPage>(), GameUI::FULL_SCREEN, false, 0, "", -1 } },
+        { "08", { PageClass::of<lumo::ui::displays::create::SelectPlayerPage>(), GameUI::FULL_SCREEN, false, 0, "", -1 } },
         { "09", { PageClass::of<lumo::ui::displays::fire::FirePage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "0901", { PageClass::of<lumo::ui::displays::reward::RewardPage>(), GameUI::NORMAL, false, 0, "", -1 } },
+        { "0902", { PageClass::of<lumo::ui::displays::secretshop::LianYueDaoPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "9901", { PageClass::of<lumo::idea::fb::FBPage>(), GameUI::NORMAL, false, 0, "", -1 } },
         { "9902", { PageClass::of<lumo::idea::fb::FBSubPage>(), GameUI::NORMAL, false, 0, "", -1 } },
     };

@@ -2,6 +2,8 @@
 
 #include "engine/display/Stage.h"
 
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -12,7 +14,10 @@
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "platforms/PlatformConfig.h"
 #include "runtime/filesystem/File.h"
+#include "lumo/net/client/VQClient.h"
+#include "platforms/PlatformConstants.h"
 #include "runtime/storesdk/StoreSdk.h"
+#include "toplevel/RequestConfig.h"
 
 namespace hub_test {
 
@@ -61,6 +66,53 @@ std::vector<std::string> HubTest::notices() const
             texts.push_back(view->text());
     }
     return texts;
+}
+
+void ServerHubTest::beforeInit()
+{
+    platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_PP;
+    RequestConfig::channelUrl = server.baseUrl();
+    RequestConfig::staticUrl = server.baseUrl();
+    lumo::common::Constants::setConfig_BaseURL(server.baseUrl());
+    lumo::common::Constants::setConfig_CmdURL(server.baseUrl() + "cmd.php");
+    lumo::common::Constants::setConfig_ServerIP("127.0.0.1");
+    lumo::common::Constants::setConfig_ServerPort(server.port());
+    lumo::common::Constants::setConfig_ServerID(9);
+}
+
+void ServerHubTest::TearDown()
+{
+    lumo::common::Debug::setSink(nullptr);
+    HubTest::TearDown();
+    lumo::game::GlobalVars::token.clear();
+    lumo::game::GlobalVars::openId.clear();
+    lumo::game::GlobalVars::setting = nullptr;
+    platforms::PlatformConstants::platformFlag = 0;
+}
+
+void ServerHubTest::connectClient()
+{
+    auto& client = lumo::game::GameClient::inst();
+    client.init("127.0.0.1", server.port());
+    client.connect();
+}
+
+std::vector<std::pair<int, int>> ServerHubTest::gameRequests() const
+{
+    std::vector<std::pair<int, int>> sent;
+    for (auto& request : server.requestsTo("cmd.php"))
+        sent.push_back({ std::stoi(request.queryValue("moduleId")), std::stoi(request.queryValue("actId")) });
+    return sent;
+}
+
+bool ServerHubTest::waitForRequests(const std::string& path, size_t count)
+{
+    return waitFor([&] { return server.requestsTo(path).size() >= count; });
+}
+
+std::string ServerHubTest::message(int mod, int act, const std::string& dataJson)
+{
+    return "[{\"mod\":" + std::to_string(mod) + ",\"act\":" + std::to_string(act) + ",\"data\":" + dataJson + "}]";
 }
 
 }

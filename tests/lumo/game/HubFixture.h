@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/displays/UIWindow.h"
 #include "runtime/display/Stage.h"
+#include "support/GameServerFixture.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 #include "toplevel/Game.h"
@@ -52,6 +53,25 @@ protected:
     runtime::Ref<runtime::display::Stage> nativeStage;
     runtime::Ref<engine::core::Engine> engine;
     runtime::Ref<Game> game;
+};
+
+// The hub against the in-process game and account server: the entrance addresses and the
+// chosen server point at it, the channel flag is the store's.
+class ServerHubTest : public HubTest {
+protected:
+    void beforeInit() override;
+    void TearDown() override;
+
+    // The game client, made and connected to the server.
+    void connectClient();
+    // The (module, action) pairs of the game requests so far, in order.
+    std::vector<std::pair<int, int>> gameRequests() const;
+    // Waits until the server has seen this many requests to the path ("/cmd.php" ...).
+    bool waitForRequests(const std::string& path, size_t count);
+    // The message list of one reply with one message.
+    static std::string message(int mod, int act, const std::string& dataJson);
+
+    testing_support::GameServerFixture server;
 };
 
 }

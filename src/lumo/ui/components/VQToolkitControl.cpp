@@ -13,6 +13,14 @@ void VQToolkitControl::initialize()
 {
     ToolkitControl::initialize();
     addEventListener(engine::events::Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
+    // No atlases are declared yet, so loading them completes at once.
+    loadAtlasComplete();
+}
+
+void VQToolkitControl::loadAtlasComplete()
+{
+    _atlasLoadComplete = true;
+    initUI();
 }
 
 void VQToolkitControl::initialize_addedToStageHandler(engine::events::Event& event)

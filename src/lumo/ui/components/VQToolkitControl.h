@@ -18,6 +18,9 @@ public:
 
     virtual void setData(const std::string& key, const runtime::Value& data);
     virtual void initUI() {}
+    // Builds the view once the control's atlases are in.
+    virtual void loadAtlasComplete();
+    bool atlasLoadComplete() const { return _atlasLoadComplete; }
 
     // True while the control is on the stage (cleared when it is taken off for caching).
     bool inStage = false;
@@ -32,6 +35,8 @@ protected:
     void initialize() override;
     void initialize_addedToStageHandler(engine::events::Event& event) override;
     void removeFromStage(engine::events::Event& event);
+
+    bool _atlasLoadComplete = false;
 };
 
 }

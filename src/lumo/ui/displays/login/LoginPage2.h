@@ -13,6 +13,9 @@ public:
     // Shows the server list built from the server-list reply.
     virtual void showChanelView(const runtime::Value& reply) { serverList = reply; }
 
+    // The store bridge's login callback: the values become the account login form.
+    void loginCallback(const runtime::ValueArray& values);
+
     // The last server list shown.
     runtime::Value serverList;
 };
