@@ -364,3 +364,32 @@ TEST_F(RespackLoaderTest, TheClientsBuiltInAtlasComesFromThePack)
     }
     lumo::common::Assets::dispose();
 }
+
+TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
+{
+    int atlases = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked/vqResources"))) {
+        if (f.path().extension() != ".xml")
+            continue;
+        auto xml = packFile(std::filesystem::relative(f.path(), packPath("")).string());
+        auto atlas = runtime::xml::XML::parse(std::string(xml.begin(), xml.end()));
+        std::string ctfPath = std::filesystem::relative(f.path(), packPath("")).replace_extension(".ctf").string();
+        auto ctfBytes = packFile(ctfPath);
+        auto ctf = runtime::gpu::CtfContainer::parse(ctfBytes.data(), ctfBytes.size());
+        struct Box {
+            int x, y, w, h;
+        };
+        std::vector<Box> boxes;
+        for (const auto& sub : atlas->child("SubTexture")) {
+            Box b { std::stoi(sub->attribute("x")), std::stoi(sub->attribute("y")), std::stoi(sub->attribute("width")), std::stoi(sub->attribute("height")) };
+            EXPECT_TRUE(b.x >= 1 && b.y >= 1 && b.x + b.w < ctf.width + 1 && b.y + b.h < ctf.height + 1) << ctfPath << " " << sub->attribute("name");
+            for (const Box& o : boxes) {
+                bool apart = b.x + b.w <= o.x || o.x + o.w <= b.x || b.y + b.h <= o.y || o.y + o.h <= b.y;
+                EXPECT_TRUE(apart) << ctfPath << " " << sub->attribute("name");
+            }
+            boxes.push_back(b);
+        }
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 100);
+}
