@@ -99,6 +99,7 @@ void ResourceStaging::begin()
         fail("create", mStaging);
     }
     mActive = true;
+    mFolders.clear();
 }
 
 std::string ResourceStaging::stagedPath(const std::string& relative) const
@@ -111,18 +112,25 @@ std::string ResourceStaging::stagedPath(const std::string& relative) const
 void ResourceStaging::createFolder(const std::string& relative) const
 {
     std::string path = stagedPath(relative);
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    if (mFolders.count(path))
+        return;
     size_t pos = mStaging.size();
     while (pos < path.size()) {
         size_t next = path.find('/', pos + 1);
         if (next == std::string::npos)
             next = path.size();
         std::string part = path.substr(0, next);
-        struct stat st;
-        if (::lstat(part.c_str(), &st) == 0) {
-            if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
-                fail("not a folder", part, ENOTDIR);
-        } else if (::mkdir(part.c_str(), 0755) != 0) {
-            fail("create", part);
+        if (!mFolders.count(part)) {
+            struct stat st;
+            if (::lstat(part.c_str(), &st) == 0) {
+                if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
+                    fail("not a folder", part, ENOTDIR);
+            } else if (::mkdir(part.c_str(), 0755) != 0) {
+                fail("create", part);
+            }
+            mFolders.insert(part);
         }
         pos = next;
     }
@@ -136,10 +144,20 @@ void ResourceStaging::writeFile(const std::string& relative, const runtime::util
     auto slash = relative.rfind('/');
     if (slash != std::string::npos)
         createFolder(relative.substr(0, slash));
-    std::string temp = path + ".part";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail("write", temp);
+    // A name the staged tree does not hold yet is written in place (a kill leaves it in the
+    // staging folder, which is never made live unfinished); one it holds may share its inode
+    // with the live tree, so it is written beside and renamed over.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::string temp;
+    if (fd < 0) {
+        if (errno != EEXIST)
+            fail("write", path);
+        temp = path + ".part";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            fail("write", temp);
+    }
+    const std::string& written = temp.empty() ? path : temp;
     const uint8_t* data = bytes.data();
     size_t left = bytes.length();
     while (left) {
@@ -149,13 +167,15 @@ void ResourceStaging::writeFile(const std::string& relative, const runtime::util
                 continue;
             int err = errno;
             ::close(fd);
-            ::unlink(temp.c_str());
-            fail("write", temp, err);
+            ::unlink(written.c_str());
+            fail("write", written, err);
         }
         data += n;
         left -= size_t(n);
     }
     ::close(fd);
+    if (temp.empty())
+        return;
     // A rename replaces the staged hard link; the live file it shared stays as it was.
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;

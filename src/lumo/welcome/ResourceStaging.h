@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "runtime/utils/ByteArray.h"
 
@@ -39,6 +40,8 @@ private:
     std::string mLive;
     std::string mStaging;
     bool mActive = false;
+    // Folders of the staged tree already made or checked.
+    mutable std::unordered_set<std::string> mFolders;
 };
 
 }

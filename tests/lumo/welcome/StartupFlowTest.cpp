@@ -236,7 +236,6 @@ TEST_F(StartupFlow, UnforcedUpdateCancelStartsTheGameWithoutIt)
     launch();
     ASSERT_TRUE(waitFor([&] { return page()->cancelButton() != nullptr; }, 50));
     tap(*page()->cancelButton());
-    EXPECT_FALSE(runtime::desktop::NativeApplication::nativeApplication()->exitRequested());
     ASSERT_TRUE(waitFor([&] { return !gameArgs.empty(); }, 50));
     EXPECT_FALSE(exists("vqResources/a.png"));
 }

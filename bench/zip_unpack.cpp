@@ -1,0 +1,188 @@
+// Unpacking a resource archive: about 3000 deflated files, 50 MB in all, a fifth of them
+// incompressible, delivered by the reader one per timer step under the manual clock and
+// written into a staging copy with every check (local header, size, CRC-32, name) and the
+// final exchange. Printed beside zlib's raw inflate of the same entries from memory and
+// `unzip -qo` of the same archive when it is installed.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include "ZipWriter.h"
+#include "com/zipreader/ZipEvent.h"
+#include "com/zipreader/ZipFileReader.h"
+#include "lumo/welcome/ResourceStaging.h"
+#include "runtime/Log.h"
+#include "runtime/MainLoop.h"
+#include "runtime/filesystem/File.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+struct Archive {
+    std::vector<uint8_t> bytes;
+    std::vector<std::vector<uint8_t>> contents;
+    double totalBytes = 0;
+};
+
+// Text-like files from a small vocabulary compress about 4:1; random ones not at all.
+Archive makeArchive()
+{
+    std::mt19937 random(7);
+    static const char* words[] = { "atlas", "frame", "texture", "skill", "hero", "battle", "reward", "guild", "x=", "y=",
+        "width", "height", "rotated", "0", "1", "12", "255", "\n", "<SubTexture", "/>" };
+    respack::ZipWriter zip;
+    Archive archive;
+    for (int i = 0; i < 3000; ++i) {
+        size_t size = 8000 + random() % 19000;
+        std::vector<uint8_t> data;
+        data.reserve(size);
+        if (i % 5 == 4) {
+            while (data.size() < size)
+                data.push_back(uint8_t(random()));
+        } else {
+            while (data.size() < size) {
+                const char* w = words[random() % 20];
+                data.insert(data.end(), w, w + std::char_traits<char>::length(w));
+                data.push_back(' ');
+            }
+            data.resize(size);
+        }
+        archive.totalBytes += double(data.size());
+        zip.add("vqResources/dir" + std::to_string(i % 40) + "/file" + std::to_string(i) + ".dat", data);
+        archive.contents.push_back(std::move(data));
+    }
+    archive.bytes = zip.finish();
+    return archive;
+}
+
+// The final sync and exchange, timed apart: it flushes the whole file system's dirty pages,
+// which on a shared machine includes other processes' writes.
+double lastSync = 0;
+
+double unpackWithReader(const std::string& archivePath, const std::string& storage, double totalBytes, bool write = true)
+{
+    namespace fs = std::filesystem;
+    fs::remove_all(storage);
+    fs::create_directories(storage);
+    auto& loop = runtime::MainLoop::instance();
+    auto start = Clock::now();
+    lumo::welcome::ResourceStaging staging(storage);
+    staging.begin();
+    auto reader = runtime::make<com::zipreader::ZipFileReader>();
+    reader->open(runtime::make<runtime::filesystem::File>(archivePath));
+    auto entries = reader->getEntries();
+    if (!entries) {
+        std::fprintf(stderr, "bench_zip_unpack: the archive does not list\n");
+        std::exit(1);
+    }
+    size_t left = entries->size();
+    const std::string prefix = "vqResources/";
+    reader->addEventListener(com::zipreader::ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](com::zipreader::ZipEvent& e) {
+        std::string name = e.entry()->getFilename().substr(prefix.size());
+        if (!write) {
+        } else if (e.entry()->isDirectory())
+            staging.createFolder(name);
+        else
+            staging.writeFile(name, *e.data());
+        --left;
+    }));
+    for (auto& entry : *entries)
+        reader->unzipAsync(entry);
+    loop.advance(com::zipreader::ZipFileReader::FIRST_STEP_DELAY);
+    while (left > 0 && !reader->hasFailed())
+        loop.advance(com::zipreader::ZipFileReader::NEXT_STEP_DELAY);
+    reader->close();
+    double unpacked = seconds(start);
+    auto syncStart = Clock::now();
+    staging.commit();
+    lastSync = seconds(syncStart);
+    double elapsed = unpacked;
+    if (left > 0) {
+        std::fprintf(stderr, "bench_zip_unpack: the reader stopped with %zu entries left\n", left);
+        std::exit(1);
+    }
+    return totalBytes / 1e6 / elapsed;
+}
+
+double inflateFromMemory(const Archive& archive)
+{
+    std::vector<std::vector<uint8_t>> deflated;
+    for (const auto& data : archive.contents)
+        deflated.push_back(respack::ZipWriter::deflateRaw(data));
+    std::vector<uint8_t> out;
+    auto start = Clock::now();
+    for (size_t i = 0; i < deflated.size(); ++i) {
+        out.resize(archive.contents[i].size() + 1);
+        z_stream zs {};
+        inflateInit2(&zs, -MAX_WBITS);
+        zs.next_in = deflated[i].data();
+        zs.avail_in = uInt(deflated[i].size());
+        zs.next_out = out.data();
+        zs.avail_out = uInt(out.size());
+        inflate(&zs, Z_FINISH);
+        inflateEnd(&zs);
+    }
+    return archive.totalBytes / 1e6 / seconds(start);
+}
+
+double unzipTool(const std::string& archivePath, const std::string& target, double totalBytes)
+{
+    if (std::system("command -v unzip >/dev/null 2>&1") != 0)
+        return 0;
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directories(target);
+    auto start = Clock::now();
+    std::string command = "unzip -qo '" + archivePath + "' -d '" + target + "'";
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return totalBytes / 1e6 / seconds(start);
+}
+
+}
+
+int main()
+{
+    runtime::setTraceSink([](std::string_view) {});
+    runtime::MainLoop::instance().setManualClock(true);
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lumo-bench-zip-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Archive archive = makeArchive();
+    std::string archivePath = (dir / "vqResources.zip").string();
+    {
+        FILE* f = std::fopen(archivePath.c_str(), "wb");
+        std::fwrite(archive.bytes.data(), 1, archive.bytes.size(), f);
+        std::fclose(f);
+    }
+    std::printf("archive: %zu entries, %.1f MB uncompressed, %.1f MB on disk\n", archive.contents.size(),
+        archive.totalBytes / 1e6, double(archive.bytes.size()) / 1e6);
+
+    double best = 0, bestRead = 0, bestZlib = 0, bestUnzip = 0;
+    for (int round = 0; round < 3; ++round) {
+        best = std::max(best, unpackWithReader(archivePath, (dir / "storage").string(), archive.totalBytes));
+        bestRead = std::max(bestRead, unpackWithReader(archivePath, (dir / "storage").string(), archive.totalBytes, false));
+        bestZlib = std::max(bestZlib, inflateFromMemory(archive));
+        bestUnzip = std::max(bestUnzip, unzipTool(archivePath, (dir / "unzip").string(), archive.totalBytes));
+    }
+    std::printf("reader into staging (every check and write):    %8.1f MB/s\n", best);
+    std::printf("then one sync and the exchange:                  %8.3f s\n", lastSync);
+    std::printf("reader alone (checks, no writes):                %8.1f MB/s\n", bestRead);
+    std::printf("zlib raw inflate from memory:                    %8.1f MB/s\n", bestZlib);
+    std::printf("reader / zlib:                                   %8.2f (goal at least 0.9)\n", best / bestZlib);
+    if (bestUnzip > 0) {
+        std::printf("unzip -qo:                                       %8.1f MB/s\n", bestUnzip);
+        std::printf("reader / unzip:                                  %8.2f (goal above 1)\n", best / bestUnzip);
+    } else {
+        std::printf("unzip -qo: not installed\n");
+    }
+    fs::remove_all(dir);
+    return 0;
+}
