@@ -78,10 +78,21 @@ std::string randomText()
     return runtime::ecma::numberToString(uniform(engine));
 }
 
+// A record of a data table, or null when the table is missing or damaged (traced).
+runtime::Value tableRecord(const char* table, const char* id)
+{
+    try {
+        return common::dat::DatTool::getDatObj(table, runtime::Value(id));
+    } catch (const std::exception& error) {
+        Debug::qeTrace(error.what());
+        return runtime::Value::null();
+    }
+}
+
 // The player's row of the experience table, or null.
 runtime::Value experienceRow(int32_t level)
 {
-    runtime::Value table = common::dat::DatTool::getDatObj("Exp", runtime::Value("Player"));
+    runtime::Value table = tableRecord("Exp", "Player");
     runtime::Value row;
     if (table.isArray())
         row = table[static_cast<size_t>(std::max(0, level))];
@@ -164,7 +175,7 @@ DataCenter::~DataCenter()
 
 void DataCenter::init()
 {
-    roleData->roleDats = common::dat::DatTool::getDatObj("Role", runtime::Value("Role"));
+    roleData->roleDats = tableRecord("Role", "Role");
 }
 
 void DataCenter::initClientData(handlers::GameHandle& handle)

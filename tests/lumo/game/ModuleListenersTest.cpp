@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HubFixture.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/data/huodong/ZhaoCaiRes.h"
+#include "lumo/net/data/mail/MailItem.h"
+#include "lumo/net/data/mail/MailList.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/data/FightDataManager.h"
+#include "lumo/ui/displays/fight/FightPage.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
+#include "lumo/ui/displays/title/NoticeUI.h"
+#include "runtime/JSON.h"
+#include "runtime/utils/Timing.h"
+
+using hub_test::ProbePage;
+using hub_test::ServerHubTest;
+using lumo::game::GameClient;
+using lumo::game::handlers::GameHandle;
+using lumo::ui::common::Loading;
+using runtime::Value;
+
+namespace {
+
+// One reply message and the client data key it must reach the pages under.
+struct Row {
+    int mod;
+    int act;
+    const char* data;
+    const char* key;
+};
+
+// Every listener row that sends to the pages, directly or through its manager.
+const Row kRows[] = {
+    { 3, 2, "{}", "teamRes" }, { 3, 20, "{}", "xiulianOpen" }, { 3, 22, "{}", "xiulianResult" },
+    { 3, 1, R"({"level":3,"name":"n"})", "playerData" }, { 3, 8, "{}", "HistoryRes2" },
+    { 8, 1, "{}", "RoleBagData" }, { 8, 4, "{}", "RoleData" }, { 8, 8, "{}", "SoulBreakData" },
+    { 6, 1, "{}", "SkillBagData" }, { 6, 2, "{}", "SkillData" }, { 6, 3, "{}", "CanjuanBag" }, { 6, 4, "{}", "CanjuanOwnerList" },
+    { 6, 9, "{}", "Skill_ProbData" }, { 6, 11, R"({"num":5})", "CanjuanNum" },
+    { 5, 1, "{}", "EquipBagData" }, { 5, 7, "{}", "FragmentBagData" }, { 5, 9, R"({"x":1})", "equipJingLian" },
+    { 5, 11, "{}", "baoshiOpenRes" }, { 5, 13, "{}", "baoshiXiangQianRes" }, { 5, 14, "{}", "baoshiChaiChuRes" },
+    { 5, 15, "{}", "equipFenJieRes" }, { 5, 16, R"({"y":2})", "chongZhuRes" },
+    { 7, 1, "{}", "BagData" },
+    { 32, 1, "{}", "openRenDaoPage" }, { 32, 2, "{}", "shengJiRenDaoSuccess" }, { 32, 3, "{}", "requestJingQiRenDaoPage" },
+    { 32, 4, "{}", "duihuanJingQiSuccess" }, { 32, 5, "{}", "xiuXiRenDaoSuccess" }, { 32, 7, "{}", "xiuXiRenDaoTenSuccess" },
+    { 14, 1, "{}", "XinFaListData" },
+    { 4, 1, "{}", "ChapterData" },
+    { 24, 1, "{}", "xueZhanIndex" }, { 24, 2, "{}", "xueZhanGateInfo" }, { 24, 3, "{}", "xueZhanYesterdayBuffer" },
+    { 24, 4, "{}", "xueZhanNodeBuffer" }, { 24, 7, "{}", "xueZhanNodePrize" },
+    { 27, 1, "{}", "luoXuLaiXiOpen" }, { 27, 2, "{}", "luoXuLaiXiEnterFight" }, { 27, 4, "{}", "luoXuLaiXiPlayerInfo" },
+    { 27, 9, "{}", "luoXuLaiXiActivePaiHang" },
+    { 25, 1, "{}", "xuYuan" }, { 22, 1, "{}", "CanBaiQueryResult" }, { 18, 1, "{}", "laMian" },
+    { 30, 1, "{}", "tanBaoOpen" }, { 30, 2, "{}", "tanBaoRequest" }, { 30, 3, "{}", "tanBaoDie" }, { 30, 4, "{}", "tanBaoGain" },
+    { 33, 1, "{}", "kaorouDianCanRes" }, { 33, 3, "{}", "kaorouKaiChiRes" }, { 33, 4, "{}", "kaorouDuiHuanRes" },
+    { 23, 1, "{}", "ZhiDianData" }, { 20, 1, "{}", "langhuanfudiQuery" }, { 20, 2, "{}", "langhuanfudiResult" },
+    { 20, 11, R"({"new":{}})", "continuousLoginResult" }, { 20, 12, R"({"success":1})", "continuousPrizeResult" },
+    { 20, 13, "{}", "continuousLoginState" },
+    { 37, 1, "{}", "rewardPage" }, { 37, 3, "{}", "reward_update" }, { 37, 2, "{}", "rewardGetGain" },
+    { 19, 1, "{}", "LevelPrizeData" }, { 19, 3, "{}", "LevelPrizeQueryRes" },
+    { 26, 1, R"({"initTime":5})", "zhaocaiQuery" }, { 26, 2, "{}", "zhaocaiResult" }, { 26, 3, "{}", "zhaocaiMsg" },
+    { 29, 1, "{}", "caiQuan" }, { 29, 2, "{}", "caiQuanResult" },
+    { 17, 4, "{}", "RecruitInfoRes" },
+    { 28, 11, "{}", "consumeRebateQuery" }, { 28, 12, "{}", "consumeRebateGain" }, { 28, 22, "{}", "monthCardQuery" },
+    { 28, 23, "{}", "monthCardGain" }, { 28, 31, "{}", "InvitationCodeQuery" }, { 28, 32, "{}", "InvitationCodeGain" },
+    { 13, 1, "{}", "AreanPanelData" }, { 13, 6, "{}", "ArenaJinJiCount" }, { 13, 21, "{}", "kuaFuPkPlayer" },
+    { 13, 22, "{}", "kuaFuPkZhanBao" },
+    { 21, 1, "{}", "FriendData" }, { 21, 2, "{}", "EnemyData" }, { 21, 3, "{}", "AttentionData" }, { 21, 4, "{}", "AddFriendData" },
+    { 15, 1, "{}", "MailData" }, { 15, 4, R"({"count":4})", "mailNewMessege" },
+    { 10, 1, "{}", "MessageChatItem" },
+    { 34, 17, "{}", "familyJianShe" }, { 34, 12, "{}", "familyJianSheRes" }, { 34, 1, "{}", "familyopen" },
+    { 34, 3, "{}", "familyRankList" }, { 34, 15, "{}", "familyJoinSearchRes" }, { 34, 4, "{}", "familyMember" },
+    { 34, 16, "{}", "familyDetail" }, { 34, 25, "{}", "familyGuanli" }, { 34, 18, "{}", "familyCaiQuanOpen" },
+    { 34, 22, "{}", "familyCaiQuanPrize" }, { 34, 19, "{}", "familyStartCaiQuan" }, { 34, 27, "{}", "familyCaiQuanZhanJi" },
+    { 34, 11, "{}", "familyChangeNoticeRes" }, { 34, 5, "{}", "FamilyApplyRes" }, { 34, 13, "{}", "familyMemberRes" },
+    { 34, 31, "{}", "familyGuanZhanAndLingJiang" }, { 34, 32, "{}", "familyGuanZhanRes" },
+    { 34, 36, "{}", "familyGuanZhanOrLingJiangView" }, { 34, 37, "{}", "familyChuangGuanOpen" },
+    { 34, 38, "{}", "familyAddBuffView" }, { 34, 33, "{}", "familyZhanKuangRes" }, { 34, 39, "{}", "familyBuZhenOpen" },
+    { 34, 41, "{}", "familyZhanLiPinOpen" }, { 34, 42, "{}", "familyZhanLiPinFenPeiJiLu" },
+};
+
+class ModuleListeners : public ServerHubTest {
+protected:
+    void SetUp() override
+    {
+        ServerHubTest::SetUp();
+        connectClient();
+        ASSERT_TRUE(waitForRequests("cmd.php", 1));
+        probe = showOnBoard<ProbePage>();
+    }
+
+    // Answers the next game request with these messages and waits until it has been handled.
+    void deliver(const std::string& messages)
+    {
+        size_t before = server.requestsTo("cmd.php").size();
+        server.replyJson(messages, "/cmd.php");
+        GameClient::inst().client()->modPlayer()->requestEnterGame();
+        ASSERT_TRUE(waitForRequests("cmd.php", before + 1));
+        ASSERT_TRUE(waitFor([] { return !Loading::isLoading(); }));
+        loop().advance(1);
+    }
+    void listen(const std::string& key) { GameHandle::getInstance()->registerUiWithData(key, lumo::ui::components::PageClass::of<ProbePage>()); }
+    bool received(const std::string& key) const
+    {
+        return std::any_of(probe->received.begin(), probe->received.end(), [&](auto& entry) { return entry.first == key; });
+    }
+    Value stored(const std::string& key) const { return GameHandle::getInstance()->data()->getDataByType(key); }
+
+    runtime::Ref<ProbePage> probe;
+};
+
+TEST_F(ModuleListeners, EveryRowReachesItsKeyThroughTheRealClient)
+{
+    std::string messages = "[";
+    for (auto& row : kRows) {
+        listen(row.key);
+        if (messages.size() > 1)
+            messages += ",";
+        messages += "{\"mod\":" + std::to_string(row.mod) + ",\"act\":" + std::to_string(row.act) + ",\"data\":" + row.data + "}";
+    }
+    deliver(messages + "]");
+    loop().advance(1001);
+    for (auto& row : kRows) {
+        EXPECT_FALSE(stored(row.key).isUndefined()) << row.mod << "/" << row.act << " " << row.key;
+        EXPECT_TRUE(received(row.key)) << row.mod << "/" << row.act << " " << row.key;
+    }
+    EXPECT_EQ(stored("CanjuanNum").toInt32(), 5);
+    EXPECT_EQ(stored("mailNewMessege").toInt32(), 4);
+}
+
+TEST_F(ModuleListeners, ATeamLoadIsSentOnBeforeTheBagAndRebateRequests)
+{
+    listen("teamRes");
+    deliver(message(3, 2, "{}"));
+    EXPECT_TRUE(received("teamRes"));
+    ASSERT_TRUE(waitForRequests("cmd.php", 4));
+    auto sent = gameRequests();
+    std::vector<std::pair<int, int>> followUps(sent.end() - 2, sent.end());
+    std::sort(followUps.begin(), followUps.end());
+    EXPECT_EQ(followUps, (std::vector<std::pair<int, int>> { { 7, 1 }, { 28, 1 } }));
+    auto rebate = server.requestsTo("cmd.php");
+    auto found = std::find_if(rebate.begin(), rebate.end(), [](auto& r) { return r.queryValue("moduleId") == "28"; });
+    ASSERT_NE(found, rebate.end());
+    EXPECT_FALSE(runtime::JSON::parse(found->formValue("data"))["isQueryResource"].toBoolean());
+}
+
+TEST_F(ModuleListeners, PageSwitchesAndTheFightPage)
+{
+    deliver(message(8, 2, "{}"));
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01010102");
+    deliver(message(17, 8, "{}"));
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "0902");
+    deliver(message(11, 0, R"({"type":3,"star":2})"));
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "07");
+    auto page = GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
+    ASSERT_TRUE(page);
+    auto& fights = GameHandle::getInstance()->data()->fightData;
+    EXPECT_TRUE(page->report.isInstance());
+    EXPECT_TRUE(fights->fightPeportData.strictEquals(page->report));
+    EXPECT_FALSE(fights->replay);
+}
+
+TEST_F(ModuleListeners, TheFortuneDrawIsStampedWithTheLocalClock)
+{
+    listen("zhaocaiQuery");
+    loop().advance(4321);
+    deliver(message(26, 1, R"({"initTime":5,"endTime":60})"));
+    auto record = stored("zhaocaiQuery").as<lumo::net::data::huodong::ZhaoCaiRes>();
+    ASSERT_TRUE(record);
+    EXPECT_GE(record->initTime, 4321);
+    EXPECT_LE(record->initTime, runtime::utils::getTimer());
+}
+
+TEST_F(ModuleListeners, TheLimitedEventGainCountIsRepackedAsTwoIntegers)
+{
+    deliver(message(37, 4, R"({"num":"3","open":"1"})"));
+    auto gain = stored("reward_items_update");
+    ASSERT_TRUE(gain.isObject());
+    EXPECT_EQ(runtime::JSON::stringify(gain), R"({"num":3,"open":1})");
+}
+
+TEST_F(ModuleListeners, TheFirstArenaPanelShowsAtOnceAndLaterOnesAreDebounced)
+{
+    listen("AreanPanelData");
+    deliver(message(13, 1, R"({"challenge":1})"));
+    EXPECT_EQ(probe->received.size(), 1u);
+    deliver(message(13, 1, R"({"challenge":2})"));
+    deliver(message(13, 1, R"({"challenge":3})"));
+    EXPECT_EQ(probe->received.size(), 1u);
+    loop().advance(1001);
+    EXPECT_EQ(probe->received.size(), 2u);
+}
+
+TEST_F(ModuleListeners, PushedMailJoinsTheStoredListAndRaisesTheCount)
+{
+    deliver(message(15, 2, R"({"name":"a"})"));
+    EXPECT_EQ(stored("mailNewMessege").toInt32(), 1);
+    deliver(message(15, 1, R"({"mails":[{"name":"x"},{"name":"y"},{"name":"z"}]})"));
+    deliver(message(15, 2, R"({"name":"b"})"));
+    deliver(message(15, 2, R"({"name":"c"})"));
+    auto list = stored("MailData").as<lumo::net::data::mail::MailList>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->mails.size(), 5u);
+    EXPECT_EQ(stored("mailNewMessege").toInt32(), 3);
+    deliver(message(15, 4, R"({"count":0})"));
+    EXPECT_EQ(stored("mailNewMessege").toInt32(), 0);
+}
+
+TEST_F(ModuleListeners, MessagesByPosition)
+{
+    deliver(message(10, 0, R"({"position":4,"message":"背包已满","err":0})"));
+    EXPECT_EQ(notices().back(), "背包已满");
+    deliver(message(10, 0, R"({"position":1,"message":"公告","err":1})"));
+    auto ticker = GameHandle::getInstance()->getUiFromCache<lumo::ui::displays::title::NoticeUI>();
+    EXPECT_EQ(ticker->notices().size(), 1u);
+    size_t shown = notices().size();
+    deliver(message(10, 0, R"({"position":4,"message":"","err":1})"));
+    deliver(message(10, 0, R"({"position":5,"message":"none","err":1})"));
+    EXPECT_EQ(notices().size(), shown);
+}
+
+TEST_F(ModuleListeners, TheGuildIdIsKeptAndTheWorldBossPrizesAreKept)
+{
+    deliver(message(34, 26, R"({"value":12})"));
+    EXPECT_EQ(GameHandle::getInstance()->data()->familyId, 12);
+    auto& luoxu = GameHandle::getInstance()->data()->luoxuData;
+    deliver(message(27, 6, "{}"));
+    EXPECT_EQ(luoxu->prizeType, 1);
+    EXPECT_EQ(luoxu->prizesShown, 0);
+    deliver(message(27, 10, "{}"));
+    EXPECT_EQ(luoxu->prizeType, 3);
+    EXPECT_EQ(luoxu->prizesShown, 1);
+}
+
+TEST_F(ModuleListeners, UserDataStartsTheTutorialOnlyWithAConfig)
+{
+    deliver(message(3, 6, R"({"other":1})"));
+    EXPECT_TRUE(stored("UserData").isObject());
+    EXPECT_FALSE(lumo::ui::displays::guide::GuideManager::getInstance().userDataLoaded());
+    deliver(message(3, 6, R"({"config":{"guideInfo":"1,1,0"}})"));
+    EXPECT_TRUE(lumo::ui::displays::guide::GuideManager::getInstance().userDataLoaded());
+    EXPECT_EQ(lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo"), "1,1,0");
+    EXPECT_EQ(lumo::ui::displays::guide::GuideManager::getInstance().flags()[1], 1);
+}
+
+TEST_F(ModuleListeners, ADataSaveSendsTheWholeStore)
+{
+    using lumo::ui::common::DataPersistenceServer;
+    deliver(message(3, 6, R"({"config":{"guideInfo":"0","sound":"on"}})"));
+    DataPersistenceServer::setKeyValue("guideInfo", "1,0");
+    size_t before = server.requestsTo("cmd.php").size();
+    DataPersistenceServer::sendToServer();
+    DataPersistenceServer::sendToServer();
+    ASSERT_TRUE(waitForRequests("cmd.php", before + 2));
+    for (size_t i = before; i < before + 2; ++i) {
+        auto save = server.requestsTo("cmd.php")[i];
+        EXPECT_EQ(save.queryValue("moduleId"), "3");
+        EXPECT_EQ(save.queryValue("actId"), "7");
+        EXPECT_EQ(runtime::JSON::stringify(runtime::JSON::parse(save.formValue("data"))), R"({"guideInfo":"1,0","sound":"on"})");
+    }
+    EXPECT_EQ(DataPersistenceServer::getValueForKey("missing"), "");
+}
+
+}
