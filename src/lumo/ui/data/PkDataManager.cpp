@@ -1,5 +1,7 @@
 #include "lumo/ui/data/PkDataManager.h"
 
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 
@@ -57,6 +59,27 @@ void PkDataManager::showJiLiPopWindow(const runtime::Value&)
 
 void PkDataManager::onKuaFuPrizeResult(const runtime::Value&)
 {
+}
+
+// Open without a `kuafu` entry, with `allopen` "1", or where an entry's `serverid` is the
+// chosen server entry's channel. A configuration that has not arrived counts as none.
+bool PkDataManager::canOpenKuaFuPk() const
+{
+    const auto& data = hub()->data();
+    runtime::Value config = data ? data->gameConfig : runtime::Value::null();
+    const runtime::Value& kuafu = config.isObject() ? config["kuafu"] : config;
+    if (!kuafu.isObject() || kuafu.asObject().empty())
+        return true;
+    if (kuafu["allopen"].isString() && kuafu["allopen"].asString() == "1")
+        return true;
+    const runtime::Value& servers = kuafu["serverids"];
+    if (!servers.isArray())
+        return false;
+    for (auto& entry : servers.asArray()) {
+        if (entry["serverid"].toInt32() == lumo::common::Constants::Config_Channel)
+            return true;
+    }
+    return false;
 }
 
 }

@@ -21,6 +21,8 @@ public:
     void onArenaQueryBuyYiZhiResult(const runtime::Value& record);
     void showJiLiPopWindow(const runtime::Value& record);
     void onKuaFuPrizeResult(const runtime::Value& record);
+    // Whether the cross-server arena is open on the chosen server, by the game configuration.
+    bool canOpenKuaFuPk() const;
 };
 
 }
