@@ -3,7 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Stage.h"
 #include "lumo/game/handlers/GameHandle.h"
-#include "runtime/utils/Timing.h"
+#include "lumo/common/TimerManager.h"
+#include "runtime/Listener.h"
 
 namespace lumo::ui::common {
 
@@ -20,9 +21,10 @@ void Loading::showLoading(int32_t time, const std::string& text)
     if (_loading->parent() == stage.get())
         return;
     stage->addChild(_loading);
-    // One tick every `time` x 100 ms; the 17th hides the indicator.
+    // One tick every `time` ticks of the 100 ms scheduler; the 17th hides the indicator.
     _loadingTime = 0;
-    _tickInterval = runtime::utils::setInterval([] { loadingOutOfTime(); }, std::max(1, time) * 100.0);
+    _tick = runtime::Listener::fn(_loading.get(), [] { loadingOutOfTime(); });
+    lumo::common::TimerManager::getInstance().add(_tick, true, time);
 }
 
 void Loading::loadingOutOfTime()
@@ -31,8 +33,7 @@ void Loading::loadingOutOfTime()
         ++_loadingTime;
         return;
     }
-    runtime::utils::clearInterval(_tickInterval);
-    _tickInterval = 0;
+    lumo::common::TimerManager::getInstance().remove(_tick);
     game::handlers::GameHandle::getInstance()->addSystemNotice(TIME_OUT_NOTICE);
     hideLoading();
     _loadingTime = 0;
@@ -40,9 +41,8 @@ void Loading::loadingOutOfTime()
 
 void Loading::hideLoading()
 {
-    if (_tickInterval)
-        runtime::utils::clearInterval(_tickInterval);
-    _tickInterval = 0;
+    if (_tick)
+        lumo::common::TimerManager::getInstance().remove(_tick);
     _loadingTime = 0;
     if (_loading && _loading->parent())
         _loading->removeFromParent(false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "runtime/Listener.h"
 
 namespace lumo::ui::common {
 
@@ -30,7 +31,7 @@ public:
 private:
     static inline runtime::Ref<Loading> _loading;
     static inline int32_t _loadingTime = 0;
-    static inline uint32_t _tickInterval = 0;
+    static inline runtime::Listener _tick;
     std::string _text;
 };
 
