@@ -96,6 +96,7 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "glyph the face lacks", [](SmallPack& p) { p.manifest["fonts"][size_t(0)].set("chars", "a\xF4\x8F\xBF\xBD"); }, { "font \"F\"", "U+10FFFD" } },
         { "embedded name that is no identifier", [](SmallPack& p) { p.manifest["atlases"][size_t(1)].set("embed", json(R"({"xml": "a-b", "ctf": "E_ctf"})")); }, { "\"a-b\"" } },
         { "file written twice", [](SmallPack& p) { p.manifest["sounds"].push(json(R"({"path": "s/a.mp3", "tone": 0, "ms": 50})")); }, { "s/a.mp3", "twice" } },
+        { "list that is no list", [](SmallPack& p) { p.manifest.set("atlases", json(R"({"name": "ui_a"})")); }, { "atlases", "list" } },
         { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
     };
     for (const Case& c : cases) {
@@ -149,4 +150,5 @@ TEST(RespackBuilder, PatternsExpandLeftToRight)
     EXPECT_EQ(PackBuilder::expand("{,hei_}{0,-}"), (V { "0", "-", "hei_0", "hei_-" }));
     EXPECT_EQ(PackBuilder::expand("b{1,2}{,_down}"), (V { "b1", "b1_down", "b2", "b2_down" }));
     EXPECT_THROW(PackBuilder::expand("a_{1..3"), BuildError);
+    EXPECT_THROW(PackBuilder::expand("{1..100}{1..100}{1..100}"), BuildError);
 }

@@ -520,6 +520,12 @@ struct Build {
             fail("appConfig must be an object");
         files["app/appConfig.json"] = bytesOf(runtime::JSON::stringify(config, 2) + "\n");
 
+        for (const char* key : { "tables", "atlases", "itemTextures", "sounds", "fonts" }) {
+            if (!manifest[key].isUndefined() && !manifest[key].isArray())
+                fail(std::string(key) + " must be a list");
+        }
+        if (!manifest["sets"].isUndefined() && !manifest["sets"].isObject())
+            fail("sets must be an object");
         for (size_t i = 0; i < manifest["tables"].length(); ++i)
             table(manifest["tables"][i]);
         for (size_t i = 0; i < manifest["atlases"].length(); ++i)
@@ -606,8 +612,11 @@ std::vector<std::string> PackBuilder::expand(const std::string& pattern)
     }
     std::vector<std::string> out;
     std::string head = pattern.substr(0, open);
+    std::vector<std::string> rests = expand(pattern.substr(close + 1));
+    if (choices.size() * rests.size() > 100000)
+        fail("\"" + pattern + "\" expands to more than 100000 names");
     for (const std::string& choice : choices) {
-        for (const std::string& rest : expand(pattern.substr(close + 1)))
+        for (const std::string& rest : rests)
             out.push_back(head + choice + rest);
     }
     return out;
