@@ -69,6 +69,13 @@ Ref<TextureAtlas> Assets::getAtlas(const std::string& name)
     return atlas;
 }
 
+void Assets::forgetForTests()
+{
+    _RedTexture = _BlackTexture = _GreenTexture = _WhiteTexture = _BlueTexture = _EmptyTexture = nullptr;
+    gameTextures.clear();
+    gameTextureAtlas.clear();
+}
+
 void Assets::dispose()
 {
     for (Ref<Texture>* field : { &_EmptyTexture, &_BlueTexture, &_WhiteTexture, &_GreenTexture, &_BlackTexture, &_RedTexture }) {

@@ -32,6 +32,8 @@ public:
     static runtime::Ref<engine::textures::TextureAtlas> getAtlas(const std::string& name = "");
     // Releases every built-in texture and atlas; later requests build them again.
     static void dispose();
+    // Drops every built texture without touching the GPU, whose context may be gone (tests).
+    static void forgetForTests();
 };
 
 }

@@ -60,6 +60,25 @@ Constants::BuildSettings& Constants::buildSettings()
     return settings;
 }
 
+void Constants::resetForTests()
+{
+    buildSettings() = BuildSettings { LUMO_ACCOUNT_SERVER, LUMO_UPDATE_SERVER, LUMO_WEIXIN_FOLLOW_URL,
+        LUMO_WEIXIN_HOME_URL, LUMO_PP_APP_ID, LUMO_PP_APP_KEY };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    DeviceDPI = 326;
+    RatioDPI = RatioDPIPC = nan;
+    StageHeight = 0;
+    RationScreenWidth = RationScreenHeight = RationScreenMax = RationScreenMin = nan;
+    Config_Channel = 0;
+    currentSkillInfoPanel = nullptr;
+    _StageWidth = _MainBoardHeight = 0;
+    _scaleDPI = _uiscaleWidthDPITransfer = -1;
+    _Config_ServerIP.clear();
+    _Config_ServerID = _Config_ServerPort = 0;
+    _Config_BaseURL.clear();
+    _Config_CmdURL.clear();
+}
+
 std::string Constants::ZhiFuBao_ChongZhi_Url() { return buildSettings().accountServer + "/alipay/alipayto.php"; }
 
 std::string Constants::ZhiFuBao_ChongZhi_Complete_Url() { return buildSettings().accountServer + "/alipay/callback"; }

@@ -118,6 +118,9 @@ public:
     static runtime::Ref<runtime::filesystem::File> getSafeFile(std::string_view path);
     static bool isSafeRelativePath(std::string_view path);
 
+    // Every field back to its start value (tests).
+    static void resetForTests();
+
 private:
     static inline int32_t _StageWidth = 0;
     static inline int32_t _MainBoardHeight = 0;

@@ -1,5 +1,6 @@
 #include "lumo/common/LocalParams.h"
 
+#include "lumo/common/CommonReset.h"
 #include <memory>
 
 #include "lumo/common/LocalParamsFile.h"
@@ -15,6 +16,8 @@ using runtime::Value;
 LocalParams& LocalParams::getInstance()
 {
     static std::unique_ptr<LocalParams> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _CreateInternal = true;
         struct Reset {

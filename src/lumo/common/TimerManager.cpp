@@ -1,5 +1,6 @@
 #include "lumo/common/TimerManager.h"
 
+#include "lumo/common/CommonReset.h"
 #include <exception>
 
 #include "runtime/Errors.h"
@@ -13,6 +14,8 @@ using runtime::Listener;
 TimerManager& TimerManager::getInstance()
 {
     static runtime::Ref<TimerManager> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _createInternal = true;
         struct Reset {

@@ -1,5 +1,6 @@
 #include "lumo/common/VQAppConfig_Game.h"
 
+#include "lumo/common/CommonReset.h"
 #include <memory>
 
 #include "runtime/Errors.h"
@@ -13,6 +14,8 @@ namespace lumo::common {
 VQAppConfig_Game& VQAppConfig_Game::getInstance()
 {
     static std::unique_ptr<VQAppConfig_Game> inst;
+    static const bool resettable = (registerCommonReset([] { inst = nullptr; }), true);
+    (void)resettable;
     if (!inst) {
         _internalCreated = true;
         inst = std::make_unique<VQAppConfig_Game>();

@@ -1,5 +1,6 @@
 #include "lumo/common/VQGameSetting.h"
 
+#include "lumo/common/CommonReset.h"
 #include <memory>
 
 #include "lumo/common/LocalParams.h"
@@ -11,6 +12,8 @@ namespace lumo::common {
 VQGameSetting& VQGameSetting::getInstance()
 {
     static std::unique_ptr<VQGameSetting> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _InternalCreate = true;
         struct Reset {

@@ -179,7 +179,9 @@ TEST_F(AssetsTest, FontsAreBuiltOnRequestAndRegisteredByName)
     EXPECT_FALSE(FontManager::CreateByFontManager());
 }
 
-TEST(UICacheManager, CachedEntriesNeedBothHalves)
+class UICacheManagerTest : public common_test::CommonTest {};
+
+TEST_F(UICacheManagerTest, CachedEntriesNeedBothHalves)
 {
     UICacheManager& cache = UICacheManager::getInstance();
     EXPECT_EQ(cache.key, 0);

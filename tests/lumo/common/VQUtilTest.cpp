@@ -17,6 +17,9 @@ using runtime::Value;
 
 namespace {
 
+class VQUtilTest : public common_test::CommonTest {};
+class FontSizeTest : public common_test::CommonTest {};
+
 void screen(int w, int h, int dpi)
 {
     Constants::setStageWidth(w);
@@ -27,7 +30,7 @@ void screen(int w, int h, int dpi)
     Constants::RatioDPIPC = 72.0 / dpi;
 }
 
-TEST(VQUtil, ScalingOnTheDesignDevice)
+TEST_F(VQUtilTest, ScalingOnTheDesignDevice)
 {
     screen(640, 960, 326);
     EXPECT_DOUBLE_EQ(VQUtil::uiscaleNum(10), 10);
@@ -38,7 +41,7 @@ TEST(VQUtil, ScalingOnTheDesignDevice)
     EXPECT_DOUBLE_EQ(VQUtil::Reverse72(), 1.0 / 72);
 }
 
-TEST(VQUtil, ScalingOnAHalfDensityDevice)
+TEST_F(VQUtilTest, ScalingOnAHalfDensityDevice)
 {
     screen(640, 960, 163);
     EXPECT_DOUBLE_EQ(VQUtil::numberDPITrans(100), 50);
@@ -47,7 +50,7 @@ TEST(VQUtil, ScalingOnAHalfDensityDevice)
     EXPECT_DOUBLE_EQ(VQUtil::numberDPITrans(100), 50);
 }
 
-TEST(VQUtil, DpiFactorBeforeStartUpIsNotCached)
+TEST_F(VQUtilTest, DpiFactorBeforeStartUpIsNotCached)
 {
     Constants::RatioDPI = NAN;
     EXPECT_DOUBLE_EQ(VQUtil::numberDPITrans(10), 10);
@@ -55,7 +58,7 @@ TEST(VQUtil, DpiFactorBeforeStartUpIsNotCached)
     EXPECT_DOUBLE_EQ(VQUtil::numberDPITrans(10), 5);
 }
 
-TEST(VQUtil, TimeTexts)
+TEST_F(VQUtilTest, TimeTexts)
 {
     struct Case {
         std::string (*format)(int32_t);
@@ -76,7 +79,7 @@ TEST(VQUtil, TimeTexts)
         EXPECT_EQ(c.format(c.seconds), c.text) << c.seconds;
 }
 
-TEST(VQUtil, Numerals)
+TEST_F(VQUtilTest, Numerals)
 {
     EXPECT_EQ(VQUtil::getCapitalNum(9), "九");
     EXPECT_EQ(VQUtil::getCapitalNum(0), "零");
@@ -94,7 +97,7 @@ TEST(VQUtil, Numerals)
     EXPECT_EQ(VQUtil::getStringBytesLength("联盟ab", "utf-8"), 8);
 }
 
-TEST(VQUtil, GetFromObjectWalksDottedPaths)
+TEST_F(VQUtilTest, GetFromObjectWalksDottedPaths)
 {
     std::string warnings;
     lumo::common::Debug::setSink([&](std::string_view line, int) { warnings += std::string(line); });
@@ -111,7 +114,7 @@ TEST(VQUtil, GetFromObjectWalksDottedPaths)
     lumo::common::Debug::setSink(nullptr);
 }
 
-TEST(FontSize, NamedSizesScaleWithTheScreenAndAreFixedAtFirstRead)
+TEST_F(FontSizeTest, NamedSizesScaleWithTheScreenAndAreFixedAtFirstRead)
 {
     struct Case {
         int w, h;
@@ -139,9 +142,7 @@ TEST(FontSize, NamedSizesScaleWithTheScreenAndAreFixedAtFirstRead)
     EXPECT_EQ(FontSize::getFontSizeFromPC(6), 54);
 }
 
-class VQUtilText : public common_test::CommonTest {};
-
-TEST_F(VQUtilText, MeasuringDefaultsToTheNormalSize)
+TEST_F(VQUtilTest, MeasuringDefaultsToTheNormalSize)
 {
     screen(640, 960, 326);
     double w0 = VQUtil::getTextWidth("船长你好");

@@ -1,5 +1,6 @@
 #include "lumo/common/image/ResTexturePool.h"
 
+#include "lumo/common/CommonReset.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Debug.h"
 #include "lumo/common/image/ResTextureImageBase.h"
@@ -16,6 +17,8 @@ using runtime::Ref;
 ResTexturePool& ResTexturePool::getInstance()
 {
     static Ref<ResTexturePool> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _createInternal = true;
         struct Reset {

@@ -1,5 +1,6 @@
 #include "lumo/common/mp3/MP3Player.h"
 
+#include "lumo/common/CommonReset.h"
 #include <cmath>
 
 #include "engine/utils/StrictMode.h"
@@ -27,6 +28,8 @@ namespace {
 Ref<MP3Player>& slot()
 {
     static Ref<MP3Player> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     return instance;
 }
 

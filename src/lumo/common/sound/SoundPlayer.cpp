@@ -1,5 +1,6 @@
 #include "lumo/common/sound/SoundPlayer.h"
 
+#include "lumo/common/CommonReset.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQGameSetting.h"
@@ -22,6 +23,8 @@ using runtime::utils::ByteArray;
 SoundPlayer& SoundPlayer::getInstance()
 {
     static Ref<SoundPlayer> instance;
+    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _CreateInternal = true;
         struct Reset {

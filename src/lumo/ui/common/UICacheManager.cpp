@@ -43,6 +43,15 @@ UICacheManager& UICacheManager::getInstance()
     return instance;
 }
 
+void UICacheManager::resetForTests()
+{
+    riCache.clear();
+    riXMLCache.clear();
+    uiCache.clear();
+    uiXMLCache.clear();
+    key = 0;
+}
+
 Ref<ByteArray> UICacheManager::copyOf(const ByteArray& bytes)
 {
     auto copy = runtime::make<ByteArray>();

@@ -35,6 +35,9 @@ public:
     runtime::Ref<runtime::utils::ByteArray> getRiCacheData(std::string_view name) const;
     std::optional<std::string> getRiXMLCacheData(std::string_view name) const;
 
+    // Empty maps and level 0 (tests).
+    void resetForTests();
+
     // A copy of `bytes` as the loaders store it.
     static runtime::Ref<runtime::utils::ByteArray> copyOf(const runtime::utils::ByteArray& bytes);
 };

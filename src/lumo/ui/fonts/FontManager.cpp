@@ -33,6 +33,12 @@ Ref<BitmapFont> FontManager::commonFont() { return get<CommonFont>(_commonFont);
 Ref<BitmapFont> FontManager::equipFont() { return get<EquipNameFont>(_equipFont); }
 Ref<BitmapFont> FontManager::fightBloodFont() { return get<FontBloodInFight>(_fightBloodFont); }
 
+void FontManager::forgetForTests()
+{
+    _fightBloodFont = _equipFont = _labelFont = _commonFont = nullptr;
+    _CreateByFontManager = false;
+}
+
 void FontManager::dispose()
 {
     for (Ref<BitmapFont>* field : { &_fightBloodFont, &_equipFont, &_labelFont, &_commonFont }) {

@@ -21,6 +21,8 @@ public:
     static bool CreateByFontManager() { return _CreateByFontManager; }
     // Unregisters and releases every built font; later requests build them again.
     static void dispose();
+    // Drops the built fonts without touching the engine, whose context may be gone (tests).
+    static void forgetForTests();
 
 private:
     template <class F>

@@ -1,5 +1,6 @@
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 
+#include "lumo/common/CommonReset.h"
 #include <algorithm>
 
 #include "engine/utils/StrictMode.h"
@@ -47,6 +48,8 @@ void tellLoaded(const AtlasControl& control)
 VQUIAtlasManager& VQUIAtlasManager::getInstance()
 {
     static Ref<VQUIAtlasManager> instance;
+    static const bool resettable = (lumo::common::registerCommonReset([] { instance = nullptr; }), true);
+    (void)resettable;
     if (!instance) {
         _createdInternal = true;
         struct Reset {
