@@ -10,6 +10,8 @@
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/UICacheManager2.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "platforms/PlatformConfig.h"
@@ -41,8 +43,11 @@ void HubTest::SetUp()
 
 void HubTest::TearDown()
 {
-    lumo::ui::common::Loading::hideLoading();
+    toolkit::core::PopUpManager::removeAllPopup();
+    lumo::ui::common::Loading::disposeLoading();
     lumo::ui::common::VQPopUpManager::delayPopWindow.clear();
+    lumo::ui::common::UICacheManager2::getInstance().destory();
+    lumo::ui::displays::guide::GuideManager::getInstance().hideGuide();
     lumo::game::GameClient::resetInstance();
     lumo::game::handlers::GameHandle::resetInstance();
     platforms::PlatformConfig::reset();

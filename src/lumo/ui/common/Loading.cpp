@@ -48,6 +48,14 @@ void Loading::hideLoading()
         _loading->removeFromParent(false);
 }
 
+void Loading::disposeLoading()
+{
+    hideLoading();
+    if (auto loading = std::move(_loading))
+        loading->dispose();
+    _tick = {};
+}
+
 bool Loading::isLoading()
 {
     return _loading && _loading->parent();

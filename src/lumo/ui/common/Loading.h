@@ -23,6 +23,8 @@ public:
     static void hideLoading();
     static bool isLoading();
     static void loadingOutOfTime();
+    // Cancels the time-out, takes the indicator off the stage and forgets it.
+    static void disposeLoading();
     // The indicator's text (for the label once it is drawn).
     static std::string currentText();
 
