@@ -236,6 +236,38 @@ void DataCenter::applyLevel(const runtime::Value& value)
         reportPlayer("update", false);
 }
 
+// The player state ids and what each sets; ids not listed are ignored.
+const std::vector<DataCenter::PlayerStat>& DataCenter::playerStats()
+{
+    static const std::vector<PlayerStat> table = {
+        { TILI, "TILI", [](DataCenter& c, const runtime::Value& v) { c.player->tili = v.toInt32(); } },
+        { WEIWANG, "WEIWANG", [](DataCenter& c, const runtime::Value& v) { c.player->weiwang = v.toNumber(); } },
+        { NAME, "NAME", [](DataCenter& c, const runtime::Value& v) { c.player->name = v.toString(); } },
+        { YUANBAO, "YUANBAO", [](DataCenter& c, const runtime::Value& v) { c.player->yuanbao = v.toNumber(); } },
+        { YINBI, "YINBI", [](DataCenter& c, const runtime::Value& v) { c.player->yinbi = v.toNumber(); } },
+        { YUANQI, "YUANQI", [](DataCenter& c, const runtime::Value& v) { c.player->yuanqi = v.toInt32(); } },
+        { LEVEL, "LEVEL", [](DataCenter& c, const runtime::Value& v) { c.applyLevel(v); } },
+        { VIP, "VIP", [](DataCenter& c, const runtime::Value& v) { c.player->vip = v.toInt32(); } },
+        { YUANBAO_CHARGE, "YUANBAO_CHARGE", [](DataCenter& c, const runtime::Value& v) { c.applyCharge(v); } },
+        { VIP_LEVEL_UP, "VIP_LEVEL_UP", [](DataCenter& c, const runtime::Value& v) {
+             if (c.vipData->chongzhiPop)
+                 c.vipData->chongzhiPop->refreshData();
+             c.player->vip_levelup_need = v.toNumber();
+         } },
+    };
+    return table;
+}
+
+void DataCenter::applyCharge(const runtime::Value& value)
+{
+    double total = value.toNumber();
+    if (player->yuanbao_charge == 0 && total > 0 && _handle) {
+        if (auto store = _handle->getUiFromStage<ui::displays::store::StorePage>())
+            store->refreshFirstPay();
+    }
+    player->yuanbao_charge = total;
+}
+
 // A change that is not an object, or one before the first player record, is ignored.
 void DataCenter::updatePlayerState(const runtime::Value& stat)
 {
@@ -245,33 +277,11 @@ void DataCenter::updatePlayerState(const runtime::Value& stat)
     auto entries = stat.asObject().entries();
     for (auto& [key, value] : entries) {
         double id = runtime::ecma::toNumber(key);
-        if (id == TILI) {
-            player->tili = value.toInt32();
-        } else if (id == WEIWANG) {
-            player->weiwang = value.toNumber();
-        } else if (id == NAME) {
-            player->name = value.toString();
-        } else if (id == YUANBAO) {
-            player->yuanbao = value.toNumber();
-        } else if (id == YINBI) {
-            player->yinbi = value.toNumber();
-        } else if (id == YUANQI) {
-            player->yuanqi = value.toInt32();
-        } else if (id == LEVEL) {
-            applyLevel(value);
-        } else if (id == VIP) {
-            player->vip = value.toInt32();
-        } else if (id == YUANBAO_CHARGE) {
-            double total = value.toNumber();
-            if (player->yuanbao_charge == 0 && total > 0 && _handle) {
-                if (auto store = _handle->getUiFromStage<ui::displays::store::StorePage>())
-                    store->refreshFirstPay();
+        for (auto& entry : playerStats()) {
+            if (entry.id == id) {
+                entry.apply(*this, value);
+                break;
             }
-            player->yuanbao_charge = total;
-        } else if (id == VIP_LEVEL_UP) {
-            if (vipData->chongzhiPop)
-                vipData->chongzhiPop->refreshData();
-            player->vip_levelup_need = value.toNumber();
         }
     }
     if (_handle)

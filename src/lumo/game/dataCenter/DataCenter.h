@@ -106,6 +106,13 @@ public:
     static constexpr int32_t VIP_LEVEL_UP = 14;
     static constexpr const char* NOT_OPEN_NOTICE = "暂未开放，敬请期待";
 
+    struct PlayerStat {
+        int32_t id;
+        const char* name;
+        void (*apply)(DataCenter&, const runtime::Value&);
+    };
+    static const std::vector<PlayerStat>& playerStats();
+
     DataCenter();
     ~DataCenter() override;
 
@@ -182,6 +189,7 @@ private:
     void loadWhiteListHandler(runtime::events::Event& event);
     void loadWhiteListErrorHandler(runtime::events::Event& event);
     void applyLevel(const runtime::Value& value);
+    void applyCharge(const runtime::Value& value);
     void reportPlayer(const char* type, bool initial);
 
     handlers::GameHandle* _handle = nullptr;
