@@ -109,6 +109,20 @@ TEST_F(DataCenterPlayer, ChangesWithinASecondDeliverOnceWithBoth)
     EXPECT_EQ(player->vip, 2);
 }
 
+TEST_F(DataCenterPlayer, OnlyTheTabledStateIdsChangeThePlayer)
+{
+    std::vector<int32_t> ids;
+    for (auto& stat : DataCenter::playerStats())
+        ids.push_back(stat.id);
+    EXPECT_EQ(ids, (std::vector<int32_t> { 1, 2, 3, 4, 5, 6, 7, 8, 10, 14 }));
+    loadPlayer(5, 10, 0);
+    center()->updatePlayerState(JSON::parse(R"({"9":1,"11":2,"12":3,"13":4,"x":5})"));
+    EXPECT_EQ(center()->player->level, 5);
+    EXPECT_EQ(center()->player->yuanbao, 10);
+    loop().advance(1001);
+    EXPECT_EQ(probe->received.size(), 1u);
+}
+
 TEST_F(DataCenterPlayer, ChangesBeforeThePlayerOrNotObjectsAreIgnored)
 {
     center()->updatePlayerState(JSON::parse(R"({"7":3})"));
