@@ -1,7 +1,0 @@
-#include "lumo/net/data/account/ErrorCode.h"
-
-namespace lumo::net::data::account {
-
-LUMO_RECORD_TABLE(ErrorCode, ProtoObj, result, err_msg)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/battle/BattlePaihangPrize.h"
-
-namespace lumo::net::data::battle {
-
-LUMO_RECORD_TABLE(BattlePaihangPrize, ProtoObj, yinbi, yuanbao, memberSize, rank)
-
-}

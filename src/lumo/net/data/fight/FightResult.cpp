@@ -1,7 +1,0 @@
-#include "lumo/net/data/fight/FightResult.h"
-
-namespace lumo::net::data::fight {
-
-LUMO_RECORD_TABLE(FightResult, ProtoObj, winner, round, members)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/fight/FightReward.h"
-
-namespace lumo::net::data::fight {
-
-LUMO_RECORD_TABLE(FightReward, ProtoObj, weiwang, exp, meso, itemid, quantity)
-
-}

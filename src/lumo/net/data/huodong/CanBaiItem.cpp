@@ -1,7 +1,0 @@
-#include "lumo/net/data/huodong/CanBaiItem.h"
-
-namespace lumo::net::data::huodong {
-
-LUMO_RECORD_TABLE(CanBaiItem, ProtoObj, itemid, quantity)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/huodong/ContinuousLoginPrizeResult.h"
-
-namespace lumo::net::data::huodong {
-
-LUMO_RECORD_TABLE(ContinuousLoginPrizeResult, ProtoObj, days, success, gainInfo)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/huodong/FudisInfo.h"
-
-namespace lumo::net::data::huodong {
-
-LUMO_RECORD_TABLE(FudisInfo, ProtoObj, id, items, limit, name, reqYinbi, reqYuanbao)
-
-}

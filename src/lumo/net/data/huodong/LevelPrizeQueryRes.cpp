@@ -1,7 +1,0 @@
-#include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
-
-namespace lumo::net::data::huodong {
-
-LUMO_RECORD_TABLE(LevelPrizeQueryRes, ProtoObj, levels)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
-
-namespace lumo::net::data::huodong::lt {
-
-LUMO_RECORD_TABLE(LTHuodongGainRes, ProtoObj, id, ret, result, index, prizes)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/mail/MailLen.h"
-
-namespace lumo::net::data::mail {
-
-LUMO_RECORD_TABLE(MailLen, ProtoObj, count)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/mystery/MysteryData.h"
-
-namespace lumo::net::data::mystery {
-
-LUMO_RECORD_TABLE(MysteryData, ProtoObj, freeNum, yuanBaoNum, nextFreeTime, constYuanbao, goods)
-
-}

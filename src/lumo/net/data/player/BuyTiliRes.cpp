@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/BuyTiliRes.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(BuyTiliRes, ProtoObj, total, used)
-
-}

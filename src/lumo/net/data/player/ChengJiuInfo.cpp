@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/ChengJiuInfo.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(ChengJiuInfo, ProtoObj, id, level, available, lastLevel, lastUpdateTime, left)
-
-}

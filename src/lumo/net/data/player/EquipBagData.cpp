@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/EquipBagData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(EquipBagData, ProtoObj, equips)
-
-}

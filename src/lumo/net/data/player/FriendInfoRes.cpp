@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/FriendInfoRes.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(FriendInfoRes, ProtoObj, result)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/LibaoData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(LibaoData, ProtoObj, items, itemid)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/LoginGainRes.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(LoginGainRes, ProtoObj, day, status)
-
-}

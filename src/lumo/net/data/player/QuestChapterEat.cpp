@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/QuestChapterEat.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(QuestChapterEat, ProtoObj, chapter, eated)
-
-}

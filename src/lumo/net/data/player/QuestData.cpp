@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/QuestData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(QuestData, ProtoObj, chapters, cd)
-
-}

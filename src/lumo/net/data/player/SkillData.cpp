@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/SkillData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(SkillData, ItemData, level, tuoBen)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/SpiritPanelData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(SpiritPanelData, ProtoObj, pos, freeUsed, spirits)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/StoneBagData.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(StoneBagData, ProtoObj, items)
-
-}

@@ -1,7 +1,0 @@
-#include "lumo/net/data/player/TiliRecoverRes.h"
-
-namespace lumo::net::data::player {
-
-LUMO_RECORD_TABLE(TiliRecoverRes, ProtoObj, nextTiliInc, tiliFullSec, nextYizhiInc, YizhiFullSec)
-
-}
