@@ -428,3 +428,36 @@ TEST_F(ListTest, DisposingTheListFromItsOwnChangeIsSafe)
     frames(2);
     EXPECT_EQ(list->parent(), nullptr);
 }
+
+TEST_F(ListTest, BackgroundSkinsFollowTheEnabledState)
+{
+    auto skin = make<Quad>(10, 10);
+    auto disabled = make<Quad>(10, 10);
+    list->setBackgroundSkin(skin);
+    list->setBackgroundDisabledSkin(disabled);
+    list->setIsEnabled(false);
+    show(5);
+    EXPECT_TRUE(disabled->visible());
+    EXPECT_FALSE(skin->visible());
+    EXPECT_EQ(disabled->width(), 100);
+    EXPECT_EQ(list->getChildIndex(disabled.get()), 0);
+    list->setIsEnabled(true);
+    frames(1);
+    EXPECT_TRUE(skin->visible());
+    EXPECT_FALSE(disabled->visible());
+    list->setBackgroundSkin(make<Quad>(10, 10));
+    EXPECT_EQ(skin->parent(), nullptr);
+}
+
+TEST_F(ListTest, AutoSizeAddsThePaddingsToTheScroller)
+{
+    auto layout = make<toolkit::layout::VerticalLayout>();
+    list->setLayout(layout);
+    list->setSize(std::nan(""), std::nan(""));
+    list->setPaddingLeft(5);
+    list->setPaddingRight(7);
+    list->setMaxHeight(60);
+    show(10);
+    EXPECT_EQ(list->width(), 100 + 12);
+    EXPECT_EQ(list->height(), 60);
+}

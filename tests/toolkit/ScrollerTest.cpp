@@ -620,3 +620,22 @@ TEST_F(ScrollerTest, AMoveWithoutARecordedBeginStartsTheDeadZoneThereAndKeepsThe
     frames(1);
     EXPECT_EQ(count("endInteraction"), 1);
 }
+
+TEST_F(ScrollerTest, FloatingBarShowsWhileDraggingAndFadesAfter)
+{
+    build(100, 400);
+    auto* bar = scroller->verticalScrollBar->displayObject();
+    EXPECT_EQ(bar->alpha(), 0);
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 51, 60);
+    frames(1);
+    EXPECT_EQ(bar->alpha(), 1);
+    touch(TouchPhase::ENDED, 51, 60);
+    frames(1);
+    EXPECT_EQ(bar->alpha(), 1);
+    // The throw runs, the axis comes to rest, and the bar fades out in 0.2 s.
+    seconds(3);
+    EXPECT_EQ(count("scrollComplete"), 1);
+    EXPECT_EQ(bar->alpha(), 0);
+}

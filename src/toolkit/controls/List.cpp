@@ -265,7 +265,7 @@ void List::setItemRendererFactory(const ItemRendererFactory& value)
 
 void List::setTypicalItem(const Value& value)
 {
-    if (_typicalItem.looseEquals(value) && _typicalItem.isNullish() == value.isNullish())
+    if (_typicalItem.looseEquals(value))
         return;
     _typicalItem = value;
     invalidate(INVALIDATION_FLAG_STYLES);

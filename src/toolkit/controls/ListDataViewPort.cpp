@@ -166,7 +166,7 @@ void ListDataViewPort::setItemRendererName(const std::string& value)
 
 void ListDataViewPort::setTypicalItem(const Value& value)
 {
-    if (_typicalItem.looseEquals(value) && _typicalItem.isNullish() == value.isNullish())
+    if (_typicalItem.looseEquals(value))
         return;
     _typicalItem = value;
     invalidate(INVALIDATION_FLAG_SCROLL);

@@ -60,7 +60,7 @@ BaseDefaultItemRenderer::~BaseDefaultItemRenderer() = default;
 
 void BaseDefaultItemRenderer::setItemData(const Value& value)
 {
-    if (_data.looseEquals(value) && _data.isNullish() == value.isNullish() && _data.type() == value.type())
+    if (_data.looseEquals(value))
         return;
     _data = value;
     invalidate(INVALIDATION_FLAG_DATA);
