@@ -44,9 +44,12 @@ protected:
     Ref<List> list = make<List>();
     Ref<TestRenderer> renderer = make<TestRenderer>();
 
+    ToolkitControl::TextRendererFactory mSavedFactory;
+
     void SetUp() override
     {
         ScrollingTest::SetUp();
+        mSavedFactory = ToolkitControl::defaultTextRendererFactory;
         ToolkitControl::defaultTextRendererFactory = [] { return make<FakeTextRenderer>(); };
         renderer->setDefaultSkin(make<Quad>(200, 40, 0x000001));
         renderer->setSize(200, 40);
@@ -55,7 +58,7 @@ protected:
 
     void TearDown() override
     {
-        ToolkitControl::defaultTextRendererFactory = nullptr;
+        ToolkitControl::defaultTextRendererFactory = mSavedFactory;
         ScrollingTest::TearDown();
     }
 

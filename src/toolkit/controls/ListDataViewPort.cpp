@@ -480,6 +480,8 @@ Ref<IListItemRenderer> ListDataViewPort::createRenderer(const Value& item, int32
 
 void ListDataViewPort::destroyRenderer(IListItemRenderer& renderer)
 {
+    // A destroyed renderer that someone still holds must not keep pointing at the list.
+    renderer.setOwner(nullptr);
     DisplayObject* display = renderer.displayObject();
     display->removeEventListener(Event::CHANGE, mRendererChangeListener);
     display->removeEventListener(ToolkitEventType::RESIZE, mRendererResizeListener);
