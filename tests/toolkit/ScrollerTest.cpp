@@ -639,3 +639,26 @@ TEST_F(ScrollerTest, FloatingBarShowsWhileDraggingAndFadesAfter)
     EXPECT_EQ(count("scrollComplete"), 1);
     EXPECT_EQ(bar->alpha(), 0);
 }
+
+TEST_F(ScrollerTest, MouseModeShowsAFloatingBarWhileHovered)
+{
+    build(100, 400);
+    scroller->setInteractionMode("mouse");
+    scroller->setVerticalScrollBarFactory([] {
+        auto bar = make<toolkit::controls::SimpleScrollBar>();
+        bar->setDirection("vertical");
+        bar->thumbProperties()->setProperty("defaultSkin", Value(make<Quad>(6, 6)));
+        return bar;
+    });
+    frame();
+    auto* bar = scroller->verticalScrollBar->displayObject();
+    EXPECT_TRUE(bar->touchable());
+    EXPECT_EQ(bar->alpha(), 0);
+    touch(TouchPhase::HOVER, 97, 50);
+    frame();
+    EXPECT_EQ(bar->alpha(), 1);
+    touch(TouchPhase::HOVER, 40, 50);
+    frame();
+    seconds(0.3);
+    EXPECT_EQ(bar->alpha(), 0);
+}
