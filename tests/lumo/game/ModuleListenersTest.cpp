@@ -9,7 +9,12 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/net/data/huodong/ZhaoCaiRes.h"
+#include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/net/data/mail/MailItem.h"
+#include "lumo/net/data/player/FriendInfoRes.h"
+#include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/QuestData.h"
 #include "lumo/net/data/mail/MailList.h"
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
@@ -266,6 +271,57 @@ TEST_F(ModuleListeners, ADataSaveSendsTheWholeStore)
         EXPECT_EQ(runtime::JSON::stringify(runtime::JSON::parse(save.formValue("data"))), R"({"guideInfo":"1,0","sound":"on"})");
     }
     EXPECT_EQ(DataPersistenceServer::getValueForKey("missing"), "");
+}
+
+TEST_F(ModuleListeners, FriendListsGainAndLosePlayers)
+{
+    listen("FriendData");
+    deliver(message(21, 1, R"({"result":[{"server_id":1,"player_id":5},{"server_id":1,"player_id":6}]})"));
+    deliver(message(21, 5, R"({"server_id":2,"player_id":7})"));
+    deliver(message(21, 10, R"({"sid":1,"pid":5})"));
+    auto friends = stored("FriendData").as<lumo::net::data::player::FriendInfoRes>();
+    ASSERT_TRUE(friends);
+    ASSERT_EQ(friends->result.size(), 2u);
+    EXPECT_EQ(friends->result[0]->player_id, 6);
+    EXPECT_EQ(friends->result[1]->player_id, 7);
+    EXPECT_EQ(probe->received.size(), 3u);
+    deliver(message(21, 6, R"({"server_id":3,"player_id":8})"));
+    EXPECT_EQ(stored("AttentionData").as<lumo::net::data::player::FriendInfoRes>()->result.size(), 1u);
+    deliver(message(21, 7, R"({"server_id":3,"player_id":9})"));
+    EXPECT_EQ(friends->result.size(), 2u);
+}
+
+TEST_F(ModuleListeners, ItemUpdatesChangeTheStoredBag)
+{
+    deliver(message(7, 1, R"({"items":[{"itemid":1,"uid":"a","quantity":3},{"itemid":2,"uid":"b","quantity":1}]})"));
+    deliver(message(7, 3, R"({"itemid":1,"uid":"a","quantity":5})"));
+    deliver(message(7, 3, R"({"itemid":2,"uid":"b","quantity":0})"));
+    deliver(message(7, 3, R"({"itemid":9,"uid":"c","quantity":2})"));
+    auto bag = stored("BagData").as<lumo::net::data::player::ItemBagData>();
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->items.size(), 2u);
+    EXPECT_EQ(bag->items[0]->quantity, 5);
+    EXPECT_EQ(bag->items[1]->itemid, 9);
+}
+
+TEST_F(ModuleListeners, ChapterUpdatesReplaceTheirPlaceInTheCampaign)
+{
+    deliver(message(4, 2, R"({"chapter":1})"));
+    EXPECT_TRUE(stored("ChapterData").isUndefined());
+    deliver(message(4, 1, R"({"chapters":[{"chapter":1},{"chapter":2}]})"));
+    deliver(message(4, 2, R"({"chapter":2,"eated":true})"));
+    deliver(message(4, 2, R"({"chapter":3})"));
+    auto quest = stored("ChapterData").as<lumo::net::data::player::QuestData>();
+    ASSERT_EQ(quest->chapters.size(), 3u);
+    EXPECT_TRUE(quest->chapters[1]->eated);
+}
+
+TEST_F(ModuleListeners, ABoughtChallengeCountJoinsTheStoredArenaPanel)
+{
+    deliver(message(13, 1, R"({"challenge":0})"));
+    deliver(message(13, 6, R"({"remainCount":5})"));
+    EXPECT_EQ(stored("AreanPanelData").as<lumo::net::data::arena::ArenaPanel>()->challenge, 5);
+    EXPECT_FALSE(stored("ArenaJinJiCount").isUndefined());
 }
 
 }

@@ -1,6 +1,10 @@
 #include "lumo/ui/data/EnYuanDataManager.h"
 
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/FriendInfo.h"
+#include "lumo/net/data/player/FriendInfoRes.h"
+#include "lumo/net/data/player/FriendRemoveInfo.h"
 
 namespace lumo::ui::data {
 
@@ -12,6 +16,35 @@ const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
     return lumo::game::handlers::GameHandle::getInstance();
 }
 
+// The stored list under the key, made when none is stored yet.
+runtime::Ref<lumo::net::data::player::FriendInfoRes> storedList(const std::string& key)
+{
+    auto list = hub()->data()->getDataByType(key).as<lumo::net::data::player::FriendInfoRes>();
+    return list ? list : runtime::make<lumo::net::data::player::FriendInfoRes>();
+}
+
+}
+
+void EnYuanDataManager::addTo(const std::string& key, const runtime::Value& record)
+{
+    auto info = record.as<lumo::net::data::player::FriendInfo>();
+    if (!info)
+        return;
+    auto list = storedList(key);
+    list->result.push_back(info);
+    hub()->sendDataToUI(key, list);
+}
+
+void EnYuanDataManager::removeFrom(const std::string& key, const runtime::Value& record)
+{
+    auto removed = record.as<lumo::net::data::player::FriendRemoveInfo>();
+    if (!removed)
+        return;
+    auto list = storedList(key);
+    std::erase_if(list->result, [&](const auto& info) {
+        return info && info->server_id == removed->sid && info->player_id == removed->pid;
+    });
+    hub()->sendDataToUI(key, list);
 }
 
 void EnYuanDataManager::onQueryFriend(const runtime::Value& record)
@@ -34,12 +67,14 @@ void EnYuanDataManager::onSearchFriend(const runtime::Value& record)
     hub()->sendDataToUI("AddFriendData", record);
 }
 
-void EnYuanDataManager::onAddFriendRequest(const runtime::Value&)
+void EnYuanDataManager::onAddFriendRequest(const runtime::Value& record)
 {
+    addTo("FriendData", record);
 }
 
-void EnYuanDataManager::onFollowPlayer(const runtime::Value&)
+void EnYuanDataManager::onFollowPlayer(const runtime::Value& record)
 {
+    addTo("AttentionData", record);
 }
 
 void EnYuanDataManager::onAddFriendConfirm(const runtime::Value&)
@@ -54,16 +89,19 @@ void EnYuanDataManager::onQueryFriendRequest(const runtime::Value&)
 {
 }
 
-void EnYuanDataManager::onRemoveFriend(const runtime::Value&)
+void EnYuanDataManager::onRemoveFriend(const runtime::Value& record)
 {
+    removeFrom("FriendData", record);
 }
 
-void EnYuanDataManager::onRemoveEnemy(const runtime::Value&)
+void EnYuanDataManager::onRemoveEnemy(const runtime::Value& record)
 {
+    removeFrom("EnemyData", record);
 }
 
-void EnYuanDataManager::onRemoveFollow(const runtime::Value&)
+void EnYuanDataManager::onRemoveFollow(const runtime::Value& record)
 {
+    removeFrom("AttentionData", record);
 }
 
 }

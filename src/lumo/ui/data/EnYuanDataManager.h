@@ -24,6 +24,10 @@ public:
     void onRemoveFriend(const runtime::Value& record);
     void onRemoveEnemy(const runtime::Value& record);
     void onRemoveFollow(const runtime::Value& record);
+
+private:
+    void addTo(const std::string& key, const runtime::Value& record);
+    void removeFrom(const std::string& key, const runtime::Value& record);
 };
 
 }

@@ -3,6 +3,8 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/arena/ArenaChallenge.h"
+#include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/common/Loading.h"
 
 namespace lumo::ui::data {
@@ -44,6 +46,12 @@ void PkDataManager::onArenaGainPrizeResult(const runtime::Value&)
 
 void PkDataManager::onArenaGainTzfResult(const runtime::Value& record)
 {
+    auto stored = hub()->data()->getDataByType("AreanPanelData");
+    auto panel = stored.as<lumo::net::data::arena::ArenaPanel>();
+    if (auto challenge = record.as<lumo::net::data::arena::ArenaChallenge>(); panel && challenge) {
+        panel->challenge = challenge->remainCount;
+        hub()->data()->saveClintData("AreanPanelData", stored);
+    }
     hub()->sendDataToUI("ArenaJinJiCount", record);
     Loading::hideLoading();
 }

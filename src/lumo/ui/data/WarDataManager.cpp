@@ -1,6 +1,9 @@
 #include "lumo/ui/data/WarDataManager.h"
 
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/QuestChapter.h"
+#include "lumo/net/data/player/QuestData.h"
 #include "lumo/ui/common/Loading.h"
 
 namespace lumo::ui::data {
@@ -24,8 +27,23 @@ void WarDataManager::onHistoryItemUpdate(const runtime::Value&)
 {
 }
 
-void WarDataManager::onUpdateChapter(const runtime::Value&)
+// Chapter n sits at index n - 1 of the stored campaign.
+void WarDataManager::onUpdateChapter(const runtime::Value& record)
 {
+    using lumo::net::data::player::QuestChapter;
+    using lumo::net::data::player::QuestData;
+    auto chapter = record.as<QuestChapter>();
+    auto quest = hub()->data()->getDataByType("ChapterData").as<QuestData>();
+    if (!chapter || !quest || chapter->chapter < 1)
+        return;
+    size_t index = static_cast<size_t>(chapter->chapter - 1);
+    if (index < quest->chapters.size())
+        quest->chapters[index] = chapter;
+    else if (index == quest->chapters.size())
+        quest->chapters.push_back(chapter);
+    else
+        return;
+    hub()->sendDataToUI("ChapterData", quest);
 }
 
 void WarDataManager::onUpdateMission(const runtime::Value&)
