@@ -15,6 +15,11 @@
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/net/data/player/TeamRes.h"
 #include "lumo/net/data/mail/MailList.h"
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
@@ -322,6 +327,26 @@ TEST_F(ModuleListeners, ABoughtChallengeCountJoinsTheStoredArenaPanel)
     deliver(message(13, 6, R"({"remainCount":5})"));
     EXPECT_EQ(stored("AreanPanelData").as<lumo::net::data::arena::ArenaPanel>()->challenge, 5);
     EXPECT_FALSE(stored("ArenaJinJiCount").isUndefined());
+}
+
+TEST_F(ModuleListeners, CrewUpdatesReachTheRosterAndTheLineUp)
+{
+    deliver(message(3, 2, R"({"team":{"members":[{"teamMember":1,"role":{"role_id":11,"level":1}}]}})"));
+    deliver(message(8, 1, R"({"roles":[{"role_id":11,"level":1}],"souls":[{"id":4,"count":2}]})"));
+    deliver(message(8, 4, R"({"role_id":11,"level":9})"));
+    auto team = stored("teamRes").as<lumo::net::data::player::TeamRes>();
+    auto roster = stored("RoleBagData").as<lumo::net::data::player::RoleBagData>();
+    ASSERT_TRUE(team && roster);
+    EXPECT_EQ(team->team->members[0]->role->level, 9);
+    EXPECT_EQ(roster->roles[0]->level, 9);
+    deliver(message(8, 7, R"({"id":4,"count":0})"));
+    deliver(message(8, 7, R"({"id":5,"count":1})"));
+    ASSERT_EQ(roster->souls.size(), 1u);
+    EXPECT_EQ(roster->souls[0]->id, 5);
+    deliver(message(9, 1, R"({"teamMember":2,"role":{"role_id":12}})"));
+    deliver(message(9, 11, R"({"open":1})"));
+    EXPECT_EQ(team->team->members.size(), 2u);
+    EXPECT_EQ(team->formation->open, 1);
 }
 
 }
