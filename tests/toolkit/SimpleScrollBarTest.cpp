@@ -140,3 +140,20 @@ TEST_F(SimpleScrollBarTest, ClampToRangeAndStepDoesNotInvalidate)
     EXPECT_THROW(bar->setValue(3), runtime::ArgumentError);
     EXPECT_EQ(bar->value(), 400);
 }
+
+TEST_F(SimpleScrollBarTest, DisposingTheBarFromARepeatedChangeIsSafe)
+{
+    build();
+    int changes = 0;
+    bar->addEventListener(Event::CHANGE, runtime::Listener::fn([this, &changes] {
+        if (++changes == 2)
+            bar->removeFromParent(true);
+    }));
+    touch(TouchPhase::BEGAN, 25, 90);
+    frames(1);
+    seconds(0.5);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(bar->parent(), nullptr);
+    bar.reset();
+    seconds(0.2);
+}
