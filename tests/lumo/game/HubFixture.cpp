@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 
+#include "lumo/common/CommonReset.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
 #include "lumo/game/GameClient.h"
@@ -60,6 +61,7 @@ void HubTest::TearDown()
     lumo::net::client::UiHooks::setJumpRound = nullptr;
     if (engine)
         engine->dispose();
+    lumo::common::resetCommonServices();
 }
 
 std::vector<std::string> HubTest::notices() const
