@@ -319,6 +319,28 @@ TEST_F(ModuleListeners, ChapterUpdatesReplaceTheirPlaceInTheCampaign)
     auto quest = stored("ChapterData").as<lumo::net::data::player::QuestData>();
     ASSERT_EQ(quest->chapters.size(), 3u);
     EXPECT_TRUE(quest->chapters[1]->eated);
+    EXPECT_FALSE(quest->chapters[0]->eated);
+    deliver(message(4, 5, R"({"chapter":1})"));
+    EXPECT_TRUE(quest->chapters[0]->eated);
+    EXPECT_EQ(notices().back(), "恢复10点体力~");
+}
+
+TEST_F(ModuleListeners, AMealWithoutACampaignOnlyHidesTheIndicator)
+{
+    Loading::showLoading();
+    deliver(message(4, 5, R"({"chapter":1})"));
+    EXPECT_TRUE(notices().empty());
+    EXPECT_FALSE(Loading::isLoading());
+}
+
+TEST_F(ModuleListeners, SkillAndFragmentRepliesAskForTheirListsAgain)
+{
+    deliver(message(6, 2, "{}"));
+    deliver(message(6, 5, "{}"));
+    ASSERT_TRUE(waitForRequests("cmd.php", 5));
+    auto sent = gameRequests();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<int, int> { 6, 1 }), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<int, int> { 6, 3 }), sent.end());
 }
 
 TEST_F(ModuleListeners, ABoughtChallengeCountJoinsTheStoredArenaPanel)

@@ -1,5 +1,8 @@
 #include "lumo/ui/data/CanJuanDataManager.h"
 
+#include "lumo/game/GameClient.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 
@@ -28,6 +31,8 @@ void CanJuanDataManager::onCanjuanOwnerList(const runtime::Value& record)
 void CanJuanDataManager::onCanjuanMergeRes(const runtime::Value&)
 {
     Loading::hideLoading();
+    if (auto& client = lumo::game::GameClient::inst().client())
+        client->modSkill()->requestCanjuanList();
 }
 
 void CanJuanDataManager::onCanjuanRobberyRes(const runtime::Value&, int32_t)

@@ -1,5 +1,8 @@
 #include "lumo/ui/data/SkillDataManager.h"
 
+#include "lumo/game/GameClient.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 
@@ -18,6 +21,9 @@ const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
 void SkillDataManager::onLevelUp(const runtime::Value& record)
 {
     hub()->sendDataToUI("SkillData", record);
+    onSkillInfo(record);
+    if (auto& client = lumo::game::GameClient::inst().client())
+        client->modSkill()->requestOpenBag();
 }
 
 void SkillDataManager::onSkillInfo(const runtime::Value&)

@@ -3,6 +3,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/QuestChapter.h"
+#include "lumo/net/data/player/QuestChapterEat.h"
 #include "lumo/net/data/player/QuestData.h"
 #include "lumo/ui/common/Loading.h"
 
@@ -50,8 +51,19 @@ void WarDataManager::onUpdateMission(const runtime::Value&)
 {
 }
 
-void WarDataManager::onUpdateChapterEat(const runtime::Value&)
+// Only with a stored campaign: the meal is marked taken and the stamina notice shown.
+void WarDataManager::onUpdateChapterEat(const runtime::Value& record)
 {
+    auto stored = hub()->data()->getDataByType("ChapterData");
+    auto quest = stored.as<lumo::net::data::player::QuestData>();
+    auto eat = record.as<lumo::net::data::player::QuestChapterEat>();
+    int32_t number = eat ? eat->chapter : 0;
+    if (quest) {
+        if (number >= 1 && static_cast<size_t>(number) <= quest->chapters.size() && quest->chapters[number - 1])
+            quest->chapters[number - 1]->eated = true;
+        hub()->addSystemNotice("恢复10点体力~");
+        hub()->data()->saveClintData("ChapterData", stored);
+    }
     Loading::hideLoading();
 }
 
