@@ -11,6 +11,7 @@
 #include "lumo/net/data/huodong/ZhaoCaiRes.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/net/data/mail/MailItem.h"
+#include "lumo/net/data/message/MessageChat.h"
 #include "lumo/net/data/player/FriendInfoRes.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/ItemData.h"
@@ -24,6 +25,7 @@
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/FightDataManager.h"
+#include "lumo/ui/data/MessageDataManager.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
@@ -369,6 +371,28 @@ TEST_F(ModuleListeners, CrewUpdatesReachTheRosterAndTheLineUp)
     deliver(message(9, 11, R"({"open":1})"));
     EXPECT_EQ(team->team->members.size(), 2u);
     EXPECT_EQ(team->formation->open, 1);
+}
+
+TEST_F(ModuleListeners, ChatChannelsKeepTheirLastTwelveLines)
+{
+    listen("ChatListData");
+    std::string world = "[";
+    for (int i = 0; i < 13; ++i)
+        world += std::string(i ? "," : "") + R"({"mod":10,"act":0,"data":{"position":2,"name":"p)" + std::to_string(i) + R"("}})";
+    deliver(world + "]");
+    auto& chat = GameHandle::getInstance()->data()->msgData;
+    ASSERT_EQ(chat->chatList.size(), 12u);
+    EXPECT_EQ(chat->chatListAndTime.length(), 12u);
+    EXPECT_EQ(*chat->chatList.front()->name, "p1");
+    EXPECT_EQ(*chat->chatList.back()->name, "p12");
+    EXPECT_EQ(probe->received.size(), 13u);
+
+    deliver(message(10, 0, R"({"position":3,"name":"A"})"));
+    EXPECT_EQ(*chat->familyChatList.back()->name, "A");
+    GameHandle::getInstance()->ui()->swapPage("01");
+    deliver(message(10, 0, R"({"position":3,"name":"B"})"));
+    EXPECT_EQ(*chat->familyChatList.back()->name, "[联盟]B");
+    EXPECT_EQ(chat->chatList.size(), 12u);
 }
 
 }

@@ -1,9 +1,10 @@
 #include "lumo/ui/data/MessageDataManager.h"
 
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/message/MessageChat.h"
+#include "lumo/ui/displays/index/FirstPage.h"
 
 namespace lumo::ui::data {
-
 
 namespace {
 
@@ -14,17 +15,43 @@ const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
 
 }
 
-void MessageDataManager::onMessageChat(const runtime::Value&)
+void MessageDataManager::onMessageChat(const runtime::Value& record)
 {
+    append(record, chatList, chatListAndTime, false);
 }
 
-void MessageDataManager::onMessageFamilyChat(const runtime::Value&)
+void MessageDataManager::onMessageFamilyChat(const runtime::Value& record)
 {
+    append(record, familyChatList, familyChatListAndTime, true);
 }
 
 void MessageDataManager::onUpdateMessageItem(const runtime::Value& record)
 {
     hub()->sendDataToUI("MessageChatItem", record);
+}
+
+// The line list holds {"content": record} for the same record objects as the record list.
+// Both channels push under one key; a guild line that arrives with the home page showing is
+// marked with the guild prefix.
+void MessageDataManager::append(const runtime::Value& record,
+    std::vector<runtime::Ref<net::data::message::MessageChat>>& records, const runtime::Value& lines, bool guild)
+{
+    auto msg = record.as<net::data::message::MessageChat>();
+    if (!msg)
+        return;
+    auto& entries = lines.asArray();
+    if (records.size() > MAX_LINES - 1) {
+        records.erase(records.begin());
+        if (!entries.empty())
+            entries.erase(entries.begin());
+    }
+    records.push_back(msg);
+    auto line = runtime::Value::newObject();
+    line.set("content", record);
+    lines.push(line);
+    hub()->sendDataToUI("ChatListData", lines);
+    if (guild && hub()->getUiFromStage<displays::index::FirstPage>())
+        msg->name = "[联盟]" + msg->name.value_or("");
 }
 
 }
