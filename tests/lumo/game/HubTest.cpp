@@ -148,6 +148,8 @@ TEST_F(HubSingleton, SystemNoticesIgnoreEmptyText)
     hub()->addSystemNotice("");
     hub()->addSystemNotice("网络连接失败！");
     EXPECT_EQ(notices(), std::vector<std::string> { "网络连接失败！" });
+    loop().advance(3001);
+    EXPECT_TRUE(notices().empty());
 }
 
 class HubTables : public HubTest {};
