@@ -10,13 +10,6 @@
 
 namespace lumo::welcome {
 
-namespace {
-
-// Fixed resource address, used only by the channel that has no entrance configuration.
-constexpr const char* FIXED_WEB_SERVER = "http://127.0.0.1/update/qefiles/";
-
-}
-
 void Constants_Welcome::refreshRatioScreen()
 {
     RationScreenWidth = double(StageWidth) / DESIGN_STAGE_WIDTH;
@@ -43,8 +36,10 @@ double Constants_Welcome::uiscaleWidthDPITransfer()
 
 std::string Constants_Welcome::Config_WebServer()
 {
+    // The channel without an entrance configuration reads its updates from a fixed folder of
+    // the entrance host.
     if (platforms::PlatformConstants::platformFlag == -1)
-        return FIXED_WEB_SERVER;
+        return RequestConfig::entranceOrigin() + "/update/qefiles/";
     return RequestConfig::staticUrl;
 }
 
