@@ -49,10 +49,27 @@ void GameUI::registerItemIconHooks()
     };
 }
 
+// Runs once, when the shell first reaches the stage: the data centre loads its tables first.
+void GameUI::initialize()
+{
+    if (auto& data = GameHandle::getInstance()->data())
+        data->init();
+    VQToolkitControl::initialize();
+}
+
+void GameUI::initUI()
+{
+    _viewReady = true;
+    if (!_registry.empty() && _viewIndex.empty())
+        swapPage("00");
+}
+
 void GameUI::initRegisterUiTypes()
 {
     for (auto& [code, entry] : pageRegistry())
         registerUiType(code, entry);
+    if (_viewReady && _viewIndex.empty())
+        swapPage("00");
 }
 
 void GameUI::registerUiType(const std::string& code, UiTypeData entry)

@@ -63,11 +63,17 @@ public:
     void createFightView(const runtime::Value& report);
     void switchMainView(int32_t) {}
 
+protected:
+    void initialize() override;
+    void initUI() override;
+
 private:
     int32_t _gameMode;
     std::string _viewIndex;
     runtime::Ref<engine::display::Sprite> _mainBoard;
     std::map<std::string, std::vector<UiTypeData>> _registry;
+    // The shell's assets are in; the login page opens as soon as the registry exists too.
+    bool _viewReady = false;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/pop/LevelUpWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindowForQMRT.h"
@@ -133,11 +134,15 @@ TEST_F(HubSingleton, DirectConstructionThrows)
 
 TEST_F(HubSingleton, EveryFourthForcedCollectionRuns)
 {
+    // Opening the login page at start-up has counted one already.
+    while (hub()->forcedCollections() == 0)
+        hub()->gc(true);
+    EXPECT_EQ(hub()->gcCount(), 0);
     for (int i = 0; i < 3; ++i)
         hub()->gc(true);
-    EXPECT_EQ(hub()->forcedCollections(), 0);
-    hub()->gc(true);
     EXPECT_EQ(hub()->forcedCollections(), 1);
+    hub()->gc(true);
+    EXPECT_EQ(hub()->forcedCollections(), 2);
     EXPECT_EQ(hub()->gcCount(), 0);
     hub()->gc(false);
     EXPECT_EQ(hub()->gcCount(), 1);
@@ -150,6 +155,13 @@ TEST_F(HubSingleton, SystemNoticesIgnoreEmptyText)
     EXPECT_EQ(notices(), std::vector<std::string> { "网络连接失败！" });
     loop().advance(3001);
     EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(HubSingleton, TheShellOpensTheLoginPageOnceItIsReady)
+{
+    EXPECT_EQ(hub()->ui()->nowPageIndex(), "00");
+    EXPECT_NE(hub()->getUiFromStage<lumo::ui::displays::login::LoginPage2>(), nullptr);
+    EXPECT_FALSE(lumo::ui::common::Loading::isLoading());
 }
 
 class HubTables : public HubTest {};
