@@ -1,0 +1,129 @@
+# What keeps the build cheap as the code grows: a fast linker, precompiled headers, debug
+# info without variable tracking, and unoptimised test code.
+
+# The test executables link often and carry full debug info: mold, else lld, else the default.
+set(LUMO_LINKER "auto" CACHE STRING "Linker: auto (mold, else lld), mold, lld or default")
+if(LUMO_LINKER STREQUAL "auto")
+  include(CheckLinkerFlag)
+  foreach(ld mold lld)
+    check_linker_flag(CXX -fuse-ld=${ld} LUMO_HAVE_LD_${ld})
+    if(LUMO_HAVE_LD_${ld})
+      add_link_options(-fuse-ld=${ld})
+      break()
+    endif()
+  endforeach()
+elseif(NOT LUMO_LINKER STREQUAL "default")
+  add_link_options(-fuse-ld=${LUMO_LINKER})
+endif()
+
+# Tracking where each variable lives through optimised code is a sixth of the compile time;
+# the debug info keeps types, functions, lines and variables without it.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
+
+# Precompiled headers: the standard library and the project headers almost every file reads.
+# Headers are written in the include form (not as paths) so the generated header is the same
+# in every clone, and a second clone's precompiled header, and with it every object using
+# it, comes from ccache. One header serves many targets (REUSE_FROM) where their flags are
+# the same. A file must still include what it uses: the precompiled header only makes it
+# cheaper.
+option(LUMO_PCH "Precompile the standard library and the most-included headers" ON)
+set(LUMO_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <map> <memory>
+  <optional> <span> <string> <string_view> <type_traits> <unordered_map> <utility>
+  <variant> <vector>
+  [["runtime/Errors.h"]] [["runtime/Value.h"]] [["runtime/Object.h"]] [["runtime/Listener.h"]])
+
+if(LUMO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang refuses a header whose inputs look newer than it; one from the cache always does.
+  add_compile_options(-Xclang -fno-pch-timestamp)
+endif()
+
+# An empty unit for targets that exist only to own a precompiled header.
+set(LUMO_PCH_UNIT ${CMAKE_BINARY_DIR}/lumo_pch_owner.cpp)
+file(CONFIGURE OUTPUT ${LUMO_PCH_UNIT} CONTENT "// Owns a precompiled header shared by other targets.\n")
+
+# lumo_speed_up_build(): called once every target exists.
+function(lumo_speed_up_build)
+  # Test code runs once per test: optimising it costs more than it ever saves (nearly half
+  # of a test file's compile time). The code under test stays optimised.
+  lumo_targets_in(tests tests)
+  foreach(t IN LISTS tests)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+      target_compile_options(${t} PRIVATE -O0)
+    endif()
+  endforeach()
+  if(LUMO_PCH)
+    lumo_precompile_headers()
+  endif()
+endfunction()
+
+function(lumo_precompile_headers)
+  # The platform layer compiles with its libraries' flags, so it has its own.
+  target_precompile_headers(runtime PRIVATE ${LUMO_PCH_HEADERS})
+
+  # The layers above it share one.
+  add_library(lumo_layer_pch OBJECT ${LUMO_PCH_UNIT})
+  target_link_libraries(lumo_layer_pch PRIVATE runtime)
+  target_precompile_headers(lumo_layer_pch PRIVATE ${LUMO_PCH_HEADERS})
+  foreach(t toolbox engine toolkit zipreader)
+    lumo_reuse_pch(${t} lumo_layer_pch)
+  endforeach()
+
+  # The game's records all derive from one base; the game, its tools and programs share it.
+  get_target_property(lumo_type lumo TYPE)
+  if(NOT lumo_type STREQUAL "INTERFACE_LIBRARY")
+    target_precompile_headers(lumo PRIVATE ${LUMO_PCH_HEADERS} [["lumo/net/data/ProtoObj.h"]])
+    lumo_targets_in(programs src bench fuzz)
+    foreach(t IN LISTS programs)
+      get_target_property(type ${t} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        lumo_reuse_pch(${t} lumo)
+      endif()
+    endforeach()
+  endif()
+
+  # Every test executable shares one, with the test framework in it.
+  if(TARGET test_support)
+    add_library(lumo_test_pch OBJECT ${LUMO_PCH_UNIT})
+    target_link_libraries(lumo_test_pch PRIVATE test_support)
+    target_compile_options(lumo_test_pch PRIVATE -O0)
+    target_precompile_headers(lumo_test_pch PRIVATE ${LUMO_PCH_HEADERS} <gtest/gtest.h>)
+    lumo_targets_in(tests tests)
+    foreach(t IN LISTS tests)
+      get_target_property(type ${t} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        lumo_reuse_pch(${t} lumo_test_pch)
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+function(lumo_reuse_pch target owner)
+  if(TARGET ${target})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+  endif()
+endfunction()
+
+# The targets defined in the given folders and their subfolders.
+function(lumo_targets_in out)
+  set(found)
+  foreach(dir IN LISTS ARGN)
+    lumo_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(lumo_collect_targets out dir)
+  set(found ${${out}})
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  list(APPEND found ${targets})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    lumo_collect_targets(found ${sub})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
