@@ -176,9 +176,10 @@ void DemoPage::build()
     labelProperties.set("smoothing", "none");
     for (int i = 0; i < 3; ++i) {
         auto button = make<toolkit::controls::Button>();
-        button->setUpSkin(frame(upSkin, 120, 44));
+        // The default skins stand in for every state without its own (hover included).
+        button->setDefaultSkin(frame(upSkin, 120, 44));
+        button->setDefaultSelectedSkin(frame(downSkin, 120, 44));
         button->setDownSkin(frame(downSkin, 120, 44));
-        button->setSelectedUpSkin(frame(downSkin, 120, 44));
         button->setDisabledSkin(frame(disabledSkin, 120, 44));
         button->setLabel(labels[i]);
         button->setDefaultLabelProperties(labelProperties);

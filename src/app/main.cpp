@@ -1,7 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,10 @@
 #include "runtime/filesystem/File.h"
 #include "runtime/system/Heap.h"
 
+#ifndef LUMO_VERSION
+#define LUMO_VERSION "unknown"
+#endif
+
 namespace {
 
 const char* USAGE =
@@ -25,27 +35,30 @@ const char* USAGE =
     "  --headless           no window; the GPU runs on EGL without a display\n"
     "  --frames N           stop after N drawn frames\n"
     "  --screenshot FILE    write the back buffer after the last frame as PNG\n"
-    "  --app-dir DIR        the application directory (packaged resources; default: the\n"
-    "                       resource pack of the build, build/respack/app)\n"
-    "  --storage-dir DIR    the per-user storage directory\n"
-    "  --window-scale S     window pixels per stage pixel (default 1)\n"
+    "  --app-dir DIR        the application directory (packaged resources), an absolute path\n"
+    "                       (default: the resource pack of the build, build/respack/app)\n"
+    "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
+    "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
+    "  --version            the version of the game\n"
     "  --help               this text\n";
 
 struct Options {
     bool headless = false;
     long frames = -1;
-    std::string screenshot;
-    std::string appDir;
-    std::string storageDir;
-    double windowScale = 1.0;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> appDir;
+    std::optional<std::string> storageDir;
+    double windowScale = 0;
 };
 
-// Returns false (after printing why) for arguments we do not understand.
-bool parse(int argc, char** argv, Options& o, bool& help)
+enum class Request { Run, Help, Version, Invalid };
+
+Request parse(int argc, char** argv, Options& o)
 {
+    Request request = Request::Run;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](auto& out) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "game: %s needs a value\n", a.c_str());
                 return false;
@@ -55,88 +68,148 @@ bool parse(int argc, char** argv, Options& o, bool& help)
         };
         std::string v;
         if (a == "--help" || a == "-h") {
-            help = true;
+            request = Request::Help;
+        } else if (a == "--version") {
+            if (request == Request::Run)
+                request = Request::Version;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
             if (!value(v))
-                return false;
+                return Request::Invalid;
             char* end = nullptr;
             o.frames = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end || o.frames < 1 || o.frames > 100000000) {
                 std::fprintf(stderr, "game: --frames takes a positive whole number\n");
-                return false;
+                return Request::Invalid;
             }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
-                return false;
+                return Request::Invalid;
         } else if (a == "--app-dir") {
             if (!value(o.appDir))
-                return false;
+                return Request::Invalid;
         } else if (a == "--storage-dir") {
             if (!value(o.storageDir))
-                return false;
+                return Request::Invalid;
         } else if (a == "--window-scale") {
             if (!value(v))
-                return false;
+                return Request::Invalid;
             char* end = nullptr;
             o.windowScale = std::strtod(v.c_str(), &end);
             if (v.empty() || *end || !(o.windowScale >= 0.1 && o.windowScale <= 8)) {
                 std::fprintf(stderr, "game: --window-scale takes a number from 0.1 to 8\n");
-                return false;
+                return Request::Invalid;
             }
         } else {
             std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
-            return false;
+            return Request::Invalid;
         }
     }
+    return request;
+}
+
+// Each check prints why the path cannot serve and returns false.
+bool fail(const char* option, const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "game: %s %s: %s\n", option, path.c_str(), reason.c_str());
+    return false;
+}
+
+bool checkAppDir(const std::string& path)
+{
+    const char* option = "--app-dir";
+    if (path.empty() || path[0] != '/')
+        return fail(option, "'" + path + "'", "not an absolute path");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return fail(option, path, std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        return fail(option, path, "not a folder");
+    if (::access(path.c_str(), R_OK | X_OK) != 0)
+        return fail(option, path, std::string("cannot read it: ") + std::strerror(errno));
     return true;
+}
+
+// The storage folder is made (owner-only) when missing, then written to once, so a folder
+// the game cannot use is reported now and not at the first save.
+bool checkStorageDir(const std::string& path)
+{
+    const char* option = "--storage-dir";
+    if (path.empty() || path[0] != '/')
+        return fail(option, "'" + path + "'", "not an absolute path");
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        std::string made;
+        for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+            made = path.substr(0, slash);
+            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+                return fail(option, path, "cannot make " + made + ": " + std::strerror(errno));
+            if (slash == std::string::npos)
+                break;
+        }
+    } else if (!S_ISDIR(info.st_mode)) {
+        return fail(option, path, "not a folder");
+    }
+    std::string probe = path + "/.write-check-XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return fail(option, path, std::string("cannot write in it: ") + std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool checkOptions(const Options& o)
+{
+    if (o.screenshot && o.screenshot->empty()) {
+        std::fprintf(stderr, "game: --screenshot needs a file name, not an empty one\n");
+        return false;
+    }
+    if (o.appDir && !checkAppDir(*o.appDir))
+        return false;
+    return !o.storageDir || checkStorageDir(*o.storageDir);
 }
 
 bool writeScreenshot(const engine::core::Engine& engine, const std::string& path)
 {
     const auto& context = engine.context();
     if (!context || context->isDisposed() || context->backBufferWidth() == 0) {
-        std::fprintf(stderr, "game: nothing was drawn to take a screenshot of\n");
+        std::fprintf(stderr, "game: cannot write the screenshot %s: nothing was drawn\n", path.c_str());
         return false;
     }
     auto shot = runtime::make<runtime::display::BitmapData>(context->backBufferWidth(), context->backBufferHeight(), false, 0);
     context->drawToBitmapData(*shot);
     auto png = runtime::display::ImageCodec::encodePng(*shot);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-        std::fprintf(stderr, "game: cannot write %s\n", path.c_str());
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    int error = errno;
+    if (out && std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "game: cannot write the screenshot %s: %s\n", path.c_str(), std::strerror(error));
         return false;
     }
     return true;
 }
 
+// The page the game starts with.
+runtime::Ref<engine::core::Engine> startEngine(const runtime::Ref<runtime::display::Stage>& stage)
+{
+    auto engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<DemoPage>("DemoPage"), stage);
+    engine->start();
+    return engine;
 }
 
-int main(int argc, char** argv)
+int run(const Options& options, const std::vector<std::string>& arguments)
 {
-    runtime::system::keepHeap();
-    Options options;
-    bool help = false;
-    if (!parse(argc, argv, options, help)) {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
-    if (help) {
-        std::fputs(USAGE, stdout);
-        return 0;
-    }
     using namespace runtime;
-#ifdef LUMO_DEFAULT_APP_DIR
-    // Without --app-dir the game runs on the placeholder resource pack the build wrote.
-    if (options.appDir.empty() && std::filesystem::is_directory(LUMO_DEFAULT_APP_DIR))
-        options.appDir = LUMO_DEFAULT_APP_DIR;
-#endif
-    if (!options.appDir.empty())
-        filesystem::File::setApplicationDirectoryPath(options.appDir);
-    if (!options.storageDir.empty())
-        filesystem::File::setApplicationStorageDirectoryPath(options.storageDir);
+    if (options.appDir)
+        filesystem::File::setApplicationDirectoryPath(*options.appDir);
+    if (options.storageDir)
+        filesystem::File::setApplicationStorageDirectoryPath(*options.storageDir);
 
     display::HostOptions hostOptions;
     hostOptions.headless = options.headless;
@@ -146,10 +219,10 @@ int main(int argc, char** argv)
     stage->setColor(0x1E283C);
 
     auto app = desktop::NativeApplication::nativeApplication();
-    app->invoke(std::vector<std::string>(argv + 1, argv + argc));
+    app->setVersionNumber(LUMO_VERSION);
+    app->invoke(arguments);
 
-    auto lumoEngine = make<engine::core::Engine>(engine::core::RootClass::of<DemoPage>("DemoPage"), stage);
-    lumoEngine->start();
+    auto lumoEngine = startEngine(stage);
     long framesDrawn = 0;
     stage->addEventListener("enterFrame", Listener::fn([&] {
         if (lumoEngine->root())
@@ -167,13 +240,46 @@ int main(int argc, char** argv)
         if (options.frames > 0 && framesDrawn >= options.frames)
             break;
     }
-    if (code == 0 && !options.screenshot.empty() && !writeScreenshot(*lumoEngine, options.screenshot))
+    if (code == 0 && options.screenshot && !writeScreenshot(*lumoEngine, *options.screenshot))
         code = 1;
     if (app->exitRequested())
         code = app->exitCode();
+    if (!host.displayLost().empty()) {
+        std::fprintf(stderr, "game: %s\n", host.displayLost().c_str());
+        code = 1;
+    }
     lumoEngine->dispose();
     lumoEngine = nullptr;
     stage = nullptr;
     host.close();
     return code;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    runtime::system::keepHeap();
+    Options options;
+    switch (parse(argc, argv, options)) {
+    case Request::Invalid:
+        std::fputs(USAGE, stderr);
+        return 2;
+    case Request::Help:
+        std::fputs(USAGE, stdout);
+        return 0;
+    case Request::Version:
+        std::printf("game %s\n", LUMO_VERSION);
+        return 0;
+    case Request::Run:
+        break;
+    }
+    if (!checkOptions(options))
+        return 2;
+#ifdef LUMO_DEFAULT_APP_DIR
+    // Without --app-dir the game runs on the placeholder resource pack the build wrote.
+    if (!options.appDir && std::filesystem::is_directory(LUMO_DEFAULT_APP_DIR))
+        options.appDir = LUMO_DEFAULT_APP_DIR;
+#endif
+    return run(options, std::vector<std::string>(argv + 1, argv + argc));
 }

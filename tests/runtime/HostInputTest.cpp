@@ -158,7 +158,7 @@ TEST_F(HostInputTest, BackKeyMovesFocusToTheStageUnlessPrevented)
     EXPECT_EQ(stage->focus(), nullptr);
 }
 
-TEST_F(HostInputTest, WindowFocusAndSizeBecomeActivateDeactivateAndResize)
+TEST_F(HostInputTest, WindowFocusBecomesActivateAndDeactivate)
 {
     int appEvents = 0;
     auto app = desktop::NativeApplication::nativeApplication();
@@ -166,10 +166,67 @@ TEST_F(HostInputTest, WindowFocusAndSizeBecomeActivateDeactivateAndResize)
     app->addEventListener("activate", Listener::fn([&] { ++appEvents; }));
     send(window(SDL_WINDOWEVENT_FOCUS_LOST));
     send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
-    send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 1200));
-    std::vector<std::string> expected = { "deactivate", "activate", "resize 400x600" };
+    std::vector<std::string> expected = { "deactivate", "activate" };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(appEvents, 2);
+}
+
+TEST_F(HostInputTest, ResizedWindowKeepsTheStageAndLetterboxesIt)
+{
+    // 1600 x 1200 shows the 640 x 960 stage at 1.25, with 400-wide bars left and right.
+    send(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 1200));
+    send(button(SDL_MOUSEBUTTONDOWN, 400 + 125, 600));
+    ui::Multitouch::setInputMode("touchPoint");
+    send(finger(SDL_FINGERDOWN, 0.5f, 0.25f, 1));
+    std::vector<std::string> expected = { "mouseDown 100,480 down", "touchBegin 320,240 id 1" };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(stage->stageWidth(), 640);
+    EXPECT_EQ(stage->stageHeight(), 960);
+}
+
+TEST(HostWindow, ScaleIsTheLargestQuarterAtWhichStageAndFrameFitTheDisplay)
+{
+    struct Case {
+        int usableWidth, usableHeight, frameWidth, frameHeight;
+        double scale;
+    };
+    const Case cases[] = {
+        { 1920, 1040, 0, 0, 1.0 },   // 1080p less a panel
+        { 1280, 760, 0, 0, 0.75 },   // an 800-pixel-high display
+        { 1366, 728, 0, 0, 0.75 },
+        { 2560, 1400, 0, 0, 1.25 },
+        { 3840, 2120, 0, 0, 2.0 },
+        { 1920, 1200, 0, 0, 1.25 },  // exactly 1.25 fits
+        { 1920, 1200, 2, 30, 1.0 },  // not with a title bar
+        { 640, 960, 0, 0, 1.0 },
+        { 400, 2000, 0, 0, 0.5 },    // width bound
+        { 192, 192, 0, 0, 0.2 },     // under a quarter: the exact fit
+        { 10, 10, 0, 0, 0.1 },       // never under a tenth
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.usableWidth) + "x" + std::to_string(c.usableHeight));
+        EXPECT_NEAR(display::Host::fitWindowScale(c.usableWidth, c.usableHeight, c.frameWidth, c.frameHeight, 640, 960),
+            c.scale, 1e-9);
+    }
+}
+
+TEST(HostWindow, LetterboxCentresTheStageScaledToFitWhole)
+{
+    struct Case {
+        double windowWidth, windowHeight, scale, x, y;
+    };
+    const Case cases[] = {
+        { 640, 960, 1, 0, 0 },
+        { 1280, 960, 1, 320, 0 },   // wider: bars left and right
+        { 640, 1280, 1, 0, 160 },   // taller: bars above and below
+        { 320, 960, 0.5, 0, 240 },
+    };
+    for (const auto& c : cases) {
+        auto box = display::Host::letterbox(c.windowWidth, c.windowHeight, 640, 960);
+        EXPECT_DOUBLE_EQ(box.scale, c.scale);
+        EXPECT_DOUBLE_EQ(box.x, c.x);
+        EXPECT_DOUBLE_EQ(box.y, c.y);
+    }
 }
 
 TEST_F(HostInputTest, ClosingTheWindowStopsTheLoop)

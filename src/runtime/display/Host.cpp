@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "runtime/MainLoop.h"
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayConnection.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -119,6 +122,11 @@ struct Host::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext glContext = nullptr;
     uint32_t poller = 0;
+    // The window's size in window coordinates (those of its input events).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int displayConnection = -1;
+    std::string displayLost;
     bool leftDown = false;
     double mouseX = 0;
     double mouseY = 0;
@@ -134,6 +142,9 @@ struct Host::Impl {
     std::vector<uint8_t> rgba;
 
     bool openWindow();
+    void fitToFrame(const SDL_Rect& usable);
+    bool displayGone();
+    Letterbox box() const;
     void drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY);
     void show(GpuStage& gpuStage, gpu::GpuContext& context);
 };
@@ -154,6 +165,13 @@ bool Host::Impl::openWindow()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    bool chooseScale = options.windowScale <= 0;
+    SDL_Rect usable {};
+    if (chooseScale) {
+        options.windowScale = 1;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            options.windowScale = fitWindowScale(usable.w, usable.h, 0, 0, options.width, options.height);
+    }
     int w = static_cast<int>(std::lround(options.width * options.windowScale));
     int h = static_cast<int>(std::lround(options.height * options.windowScale));
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -176,7 +194,56 @@ bool Host::Impl::openWindow()
     device->makeCurrent();
     device->queryCapabilities();
     gpu::GpuDevice::install(device);
+    if (chooseScale && usable.h > 0)
+        fitToFrame(usable);
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    displayConnection = displayConnectionOf(window);
     return true;
+}
+
+// The frame's size is known only once the window is shown; a window that fits the usable
+// area only without it shrinks to the next scale.
+void Host::Impl::fitToFrame(const SDL_Rect& usable)
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return;
+    double scale = fitWindowScale(usable.w, usable.h, left + right, top + bottom, options.width, options.height);
+    if (scale >= options.windowScale)
+        return;
+    options.windowScale = scale;
+    SDL_SetWindowSize(window, static_cast<int>(std::lround(options.width * scale)),
+        static_cast<int>(std::lround(options.height * scale)));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+double Host::fitWindowScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight, int stageWidth,
+    int stageHeight)
+{
+    if (stageWidth <= 0 || stageHeight <= 0)
+        return 1;
+    double fit = std::min(double(usableWidth - frameWidth) / stageWidth, double(usableHeight - frameHeight) / stageHeight);
+    // Whole quarters keep the stage's pixel grid regular in the window.
+    double quarters = std::floor(fit * 4) / 4;
+    if (quarters >= 0.25)
+        return quarters;
+    return std::max(fit, 0.1);
+}
+
+Letterbox Host::letterbox(double windowWidth, double windowHeight, double stageWidth, double stageHeight)
+{
+    Letterbox box;
+    if (windowWidth <= 0 || windowHeight <= 0 || stageWidth <= 0 || stageHeight <= 0)
+        return box;
+    box.scale = std::min(windowWidth / stageWidth, windowHeight / stageHeight);
+    box.x = (windowWidth - stageWidth * box.scale) / 2;
+    box.y = (windowHeight - stageHeight * box.scale) / 2;
+    return box;
+}
+
+Letterbox Host::Impl::box() const
+{
+    return letterbox(windowWidth, windowHeight, stage->stageWidth(), stage->stageHeight());
 }
 
 Ref<Stage> Host::open(const HostOptions& options)
@@ -184,11 +251,17 @@ Ref<Stage> Host::open(const HostOptions& options)
     close();
     mImpl = new Impl;
     mImpl->options = options;
-    if (mImpl->options.windowScale <= 0 || std::isnan(mImpl->options.windowScale))
-        mImpl->options.windowScale = 1;
+    if (std::isnan(mImpl->options.windowScale))
+        mImpl->options.windowScale = 0;
     mImpl->stage = Stage::create(options.width, options.height);
     if (!options.headless && !mImpl->openWindow())
         mImpl->options.headless = true;
+    if (mImpl->options.headless) {
+        if (mImpl->options.windowScale <= 0)
+            mImpl->options.windowScale = 1;
+        mImpl->windowWidth = static_cast<int>(std::lround(options.width * mImpl->options.windowScale));
+        mImpl->windowHeight = static_cast<int>(std::lround(options.height * mImpl->options.windowScale));
+    }
     if (!mImpl->options.headless)
         mImpl->poller = MainLoop::instance().addPoller([this] { pumpEvents(); });
     GpuStage::presentHook = [](GpuStage& gpuStage, gpu::GpuContext& context) {
@@ -219,13 +292,34 @@ bool Host::isOpen() const { return mImpl != nullptr; }
 bool Host::headless() const { return !mImpl || mImpl->options.headless; }
 double Host::windowScale() const { return mImpl ? mImpl->options.windowScale : 1.0; }
 
+const std::string& Host::displayLost() const
+{
+    static const std::string none;
+    return mImpl ? mImpl->displayLost : none;
+}
+
 void Host::pumpEvents()
 {
-    if (!mImpl || !mImpl->window)
+    if (!mImpl || !mImpl->window || !mImpl->displayLost.empty())
         return;
+    // Without its display the window gets no more events and the game would run on unseen.
+    if (mImpl->displayGone()) {
+        mImpl->displayLost = "the connection to the display was lost";
+        trace("Host: " + mImpl->displayLost);
+        desktop::NativeApplication::nativeApplication()->exit(1);
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleSdlEvent(&event);
+}
+
+bool Host::Impl::displayGone()
+{
+    if (displayConnection < 0)
+        return false;
+    pollfd connection { displayConnection, 0, 0 };
+    return ::poll(&connection, 1, 0) > 0 && (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void Host::handleSdlEvent(const void* sdlEvent)
@@ -234,11 +328,14 @@ void Host::handleSdlEvent(const void* sdlEvent)
         return;
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     Stage& stage = *mImpl->stage;
-    double scale = mImpl->options.windowScale;
+    Letterbox box = mImpl->box();
     bool touchMode = ui::Multitouch::inputMode() == "touchPoint";
+    // Window coordinates to the stage's, through the letterbox.
+    auto stageX = [&](double x) { return (x - box.x) / box.scale; };
+    auto stageY = [&](double y) { return (y - box.y) / box.scale; };
     auto mouse = [&](const char* type, double x, double y, bool down, int delta = 0) {
-        mImpl->mouseX = x / scale;
-        mImpl->mouseY = y / scale;
+        mImpl->mouseX = x;
+        mImpl->mouseY = y;
         events::MouseEvent event(type, mImpl->mouseX, mImpl->mouseY, down, delta);
         event.setModifiers((SDL_GetModState() & KMOD_CTRL) != 0, (SDL_GetModState() & KMOD_ALT) != 0,
             (SDL_GetModState() & KMOD_SHIFT) != 0);
@@ -246,7 +343,7 @@ void Host::handleSdlEvent(const void* sdlEvent)
     };
     auto touch = [&](const char* type, const SDL_TouchFingerEvent& f) {
         // Finger positions are normalised to the window.
-        double x = f.x * stage.stageWidth(), y = f.y * stage.stageHeight();
+        double x = stageX(f.x * mImpl->windowWidth), y = stageY(f.y * mImpl->windowHeight);
         events::TouchEvent event(type, x, y, static_cast<int>(f.fingerId), f.pressure, 1, 1, false);
         stage.dispatchEvent(event);
     };
@@ -258,17 +355,18 @@ void Host::handleSdlEvent(const void* sdlEvent)
             return;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         mImpl->leftDown = down;
-        mouse(down ? events::MouseEvent::MOUSE_DOWN : events::MouseEvent::MOUSE_UP, e.button.x, e.button.y, down);
+        mouse(down ? events::MouseEvent::MOUSE_DOWN : events::MouseEvent::MOUSE_UP, stageX(e.button.x), stageY(e.button.y),
+            down);
         return;
     }
     case SDL_MOUSEMOTION:
         if (touchMode && e.motion.which == SDL_TOUCH_MOUSEID)
             return;
-        mouse(events::MouseEvent::MOUSE_MOVE, e.motion.x, e.motion.y, mImpl->leftDown);
+        mouse(events::MouseEvent::MOUSE_MOVE, stageX(e.motion.x), stageY(e.motion.y), mImpl->leftDown);
         return;
     case SDL_MOUSEWHEEL: {
         int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        mouse(events::MouseEvent::MOUSE_WHEEL, mImpl->mouseX * scale, mImpl->mouseY * scale, mImpl->leftDown, delta * 3);
+        mouse(events::MouseEvent::MOUSE_WHEEL, mImpl->mouseX, mImpl->mouseY, mImpl->leftDown, delta * 3);
         return;
     }
     case SDL_FINGERDOWN:
@@ -319,8 +417,9 @@ void Host::handleSdlEvent(const void* sdlEvent)
             return;
         }
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            stage.setStageSize(static_cast<int>(std::lround(e.window.data1 / scale)),
-                static_cast<int>(std::lround(e.window.data2 / scale)));
+            // The stage keeps its design size; the window shows it letterboxed.
+            mImpl->windowWidth = e.window.data1;
+            mImpl->windowHeight = e.window.data2;
             return;
         }
         return;
@@ -350,20 +449,29 @@ void Host::Impl::show(GpuStage& gpuStage, gpu::GpuContext& context)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
     if (nativeStage && nativeStage->hasVisibleOverlay())
         drawOverlay(framebuffer, w, h, gpuStage.x(), gpuStage.y());
-    if (window) {
+    if (window && nativeStage) {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
-        double s = wh > 0 && nativeStage && nativeStage->stageHeight() > 0 ? double(wh) / nativeStage->stageHeight() : options.windowScale;
-        uint32_t c = nativeStage ? nativeStage->color() : 0;
+        // Drawable pixels, which a high-density display makes more than window coordinates.
+        Letterbox b = letterbox(ww, wh, nativeStage->stageWidth(), nativeStage->stageHeight());
+        double s = b.scale;
+        auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+        uint32_t c = nativeStage->color();
         GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // Window rows run from the bottom; back-buffer rows from the top.
+        int stageBottom = wh - px(b.y + nativeStage->stageHeight() * s);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(px(b.x), stageBottom, px(nativeStage->stageWidth() * s), px(nativeStage->stageHeight() * s));
         glClearColor(((c >> 16) & 255) / 255.f, ((c >> 8) & 255) / 255.f, (c & 255) / 255.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        // Back-buffer rows run from the top; the window's from the bottom.
-        int x0 = static_cast<int>(std::lround(gpuStage.x() * s)), x1 = static_cast<int>(std::lround((gpuStage.x() + w) * s));
-        int y0 = wh - static_cast<int>(std::lround(gpuStage.y() * s)), y1 = wh - static_cast<int>(std::lround((gpuStage.y() + h) * s));
+        int x0 = px(b.x + gpuStage.x() * s), x1 = px(b.x + (gpuStage.x() + w) * s);
+        int y0 = wh - px(b.y + gpuStage.y() * s), y1 = wh - px(b.y + (gpuStage.y() + h) * s);
         glBlitFramebuffer(0, 0, w, h, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, s == 1.0 ? GL_NEAREST : GL_LINEAR);
         gpu::GpuDevice::current()->swap();
         if (scissor)

@@ -13,9 +13,17 @@ struct HostOptions {
     bool headless = true;
     int width = 640;
     int height = 960;
-    // Window pixels per stage pixel.
-    double windowScale = 1.0;
+    // Window pixels per stage pixel; 0 chooses the largest that fits the display (1 headless).
+    double windowScale = 0;
     std::string title = "Lumo";
+};
+
+// Where the stage sits in a window of another shape: scaled to fit whole, centred, with bars
+// on the two sides it does not fill.
+struct Letterbox {
+    double scale = 1;
+    double x = 0;
+    double y = 0;
 };
 
 // The window (or its headless stand-in) and its input: SDL events become the native
@@ -30,7 +38,16 @@ public:
     void close();
     bool isOpen() const;
     bool headless() const;
+    // The scale the window opened with.
     double windowScale() const;
+    // Set once the display the window was on is gone; the loop has been asked to stop.
+    const std::string& displayLost() const;
+
+    // The largest scale, in whole quarters, at which a stage and the window's frame fit the
+    // display's usable area; below a quarter, the exact fit (never under 0.1).
+    static double fitWindowScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight, int stageWidth,
+        int stageHeight);
+    static Letterbox letterbox(double windowWidth, double windowHeight, double stageWidth, double stageHeight);
 
     // Translates one SDL event (an SDL_Event*) into native events; the injectable input
     // source of tests.

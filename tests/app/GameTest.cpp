@@ -1,0 +1,183 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/display/ImageCodec.h"
+
+extern char** environ;
+
+namespace {
+
+// The game executable under test, from the command line.
+std::string gamePath;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = "/tmp/lumo-game-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        scratch = pattern;
+    }
+    void TearDown() override
+    {
+        ::chmod((scratch + "/locked").c_str(), 0700);
+        std::string command = "rm -rf '" + scratch + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    // Runs the game as a user would and collects its exit status and what it printed.
+    Outcome run(const std::vector<std::string>& arguments)
+    {
+        std::string out = scratch + "/stdout", err = scratch + "/stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<char*> argv { gamePath.data() };
+        std::vector<std::string> copies = arguments;
+        for (auto& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        Outcome outcome;
+        int spawned = posix_spawn(&pid, gamePath.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << gamePath;
+            return outcome;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.output = readFile(out);
+        outcome.errors = readFile(err);
+        return outcome;
+    }
+
+    std::string scratch;
+};
+
+}
+
+TEST_F(GameTest, PathsItCannotUseAreRefusedNamingThePathAndTheReason)
+{
+    std::string file = scratch + "/file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { "--app-dir", "res" }, "game: --app-dir 'res': not an absolute path" },
+        { { "--app-dir", scratch + "/missing" }, "game: --app-dir " + scratch + "/missing: No such file or directory" },
+        { { "--app-dir", file }, "game: --app-dir " + file + ": not a folder" },
+        { { "--storage-dir", "saves" }, "game: --storage-dir 'saves': not an absolute path" },
+        { { "--storage-dir", file }, "game: --storage-dir " + file + ": not a folder" },
+        { { "--storage-dir", file + "/saves" },
+            "game: --storage-dir " + file + "/saves: cannot make " + file + "/saves: Not a directory" },
+        { { "--screenshot", "" }, "game: --screenshot needs a file name, not an empty one" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.errors.find(c.message + "\n"), std::string::npos) << outcome.errors;
+    }
+}
+
+TEST_F(GameTest, StorageFolderItCannotWriteInIsRefused)
+{
+    // Permissions do not bind the superuser; a read-only system folder does.
+    std::string locked = scratch + "/locked";
+    ASSERT_EQ(::mkdir(locked.c_str(), 0500), 0);
+    if (::geteuid() == 0)
+        locked = "/sys";
+    Outcome outcome = run({ "--storage-dir", locked });
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.errors.find("game: --storage-dir " + locked + ": cannot write in it: "), std::string::npos)
+        << outcome.errors;
+}
+
+TEST_F(GameTest, MissingStorageFolderIsMadeForTheOwnerOnly)
+{
+    std::string storage = scratch + "/a/b";
+    Outcome outcome = run({ "--headless", "--frames", "1", "--storage-dir", storage });
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    struct stat info {};
+    ASSERT_EQ(::stat(storage.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(GameTest, VersionIsTheProjectVersion)
+{
+    Outcome outcome = run({ "--version" });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output, std::string("game ") + LUMO_VERSION + "\n");
+}
+
+TEST_F(GameTest, HeadlessRunWritesAScreenshotThatIsNotBlank)
+{
+    std::string shot = scratch + "/shot.png";
+    Outcome outcome = run({ "--headless", "--frames", "3", "--screenshot", shot });
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    std::string png = readFile(shot);
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    std::string error;
+    ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(reinterpret_cast<const uint8_t*>(png.data()), png.size(), rgba,
+        width, height, error))
+        << error;
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 960);
+    // The page's panel, text, pictures and controls: far more than a cleared screen's colour.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+    EXPECT_GT(colours.size(), 64u);
+}
+
+TEST_F(GameTest, ScreenshotThatCannotBeWrittenSaysWhy)
+{
+    std::string shot = scratch + "/missing/shot.png";
+    Outcome outcome = run({ "--headless", "--frames", "1", "--screenshot", shot });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("game: cannot write the screenshot " + shot + ": No such file or directory\n"),
+        std::string::npos)
+        << outcome.errors;
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: game_tests [gtest options] PATH_OF_GAME\n");
+        return 2;
+    }
+    gamePath = argv[1];
+    return RUN_ALL_TESTS();
+}
