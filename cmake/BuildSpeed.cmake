@@ -2,7 +2,7 @@
 # info without variable tracking, and unoptimised test code.
 
 # The test executables link often and carry full debug info: mold, else lld, else the default.
-set(LUMO_LINKER "auto" CACHE STRING "Linker: auto (mold, else lld), mold, lld or default")
+set(LUMO_LINKER "default" CACHE STRING "Linker: auto (mold, else lld), mold, lld or default")
 if(LUMO_LINKER STREQUAL "auto")
   include(CheckLinkerFlag)
   foreach(ld mold lld)

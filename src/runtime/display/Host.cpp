@@ -3,8 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +10,7 @@
 #include "runtime/MainLoop.h"
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/display/DisplayConnection.h"
+#include "runtime/display/DisplayWatch.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -125,7 +123,7 @@ struct Host::Impl {
     // The window's size in window coordinates (those of its input events).
     int windowWidth = 0;
     int windowHeight = 0;
-    int displayConnection = -1;
+    std::unique_ptr<DisplayWatch> displayWatch;
     std::string displayLost;
     bool leftDown = false;
     double mouseX = 0;
@@ -143,7 +141,6 @@ struct Host::Impl {
 
     bool openWindow();
     void fitToFrame(const SDL_Rect& usable);
-    bool displayGone();
     Letterbox box() const;
     void drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY);
     void show(GpuStage& gpuStage, gpu::GpuContext& context);
@@ -197,7 +194,7 @@ bool Host::Impl::openWindow()
     if (chooseScale && usable.h > 0)
         fitToFrame(usable);
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    displayConnection = displayConnectionOf(window);
+    displayWatch = std::make_unique<DisplayWatch>(window);
     return true;
 }
 
@@ -279,10 +276,14 @@ void Host::close()
     if (mImpl->poller)
         MainLoop::instance().removePoller(mImpl->poller);
     if (mImpl->window) {
+        mImpl->displayWatch = nullptr;
         gpu::GpuDevice::install(nullptr);
-        SDL_GL_DeleteContext(mImpl->glContext);
-        SDL_DestroyWindow(mImpl->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // Without its display there is nothing left to tear down, and trying would block.
+        if (mImpl->displayLost.empty()) {
+            SDL_GL_DeleteContext(mImpl->glContext);
+            SDL_DestroyWindow(mImpl->window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
     }
     delete mImpl;
     mImpl = nullptr;
@@ -303,7 +304,7 @@ void Host::pumpEvents()
     if (!mImpl || !mImpl->window || !mImpl->displayLost.empty())
         return;
     // Without its display the window gets no more events and the game would run on unseen.
-    if (mImpl->displayGone()) {
+    if (mImpl->displayWatch && mImpl->displayWatch->hungUp()) {
         mImpl->displayLost = "the connection to the display was lost";
         trace("Host: " + mImpl->displayLost);
         desktop::NativeApplication::nativeApplication()->exit(1);
@@ -314,13 +315,6 @@ void Host::pumpEvents()
         handleSdlEvent(&event);
 }
 
-bool Host::Impl::displayGone()
-{
-    if (displayConnection < 0)
-        return false;
-    pollfd connection { displayConnection, 0, 0 };
-    return ::poll(&connection, 1, 0) > 0 && (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
 
 void Host::handleSdlEvent(const void* sdlEvent)
 {
@@ -449,7 +443,9 @@ void Host::Impl::show(GpuStage& gpuStage, gpu::GpuContext& context)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
     if (nativeStage && nativeStage->hasVisibleOverlay())
         drawOverlay(framebuffer, w, h, gpuStage.x(), gpuStage.y());
-    if (window && nativeStage) {
+    // A swap on a connection that is gone never comes back.
+    bool connected = displayLost.empty() && !(displayWatch && displayWatch->hungUp());
+    if (window && nativeStage && connected) {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         // Drawable pixels, which a high-density display makes more than window coordinates.
