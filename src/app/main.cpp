@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoPage.h"
+#include "app/kvr2_PP.h"
 #include "engine/core/Engine.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/Log.h"
@@ -23,6 +23,9 @@
 #include "runtime/display/Stage.h"
 #include "runtime/filesystem/File.h"
 #include "runtime/system/Heap.h"
+#include "toplevel/Game.h"
+#include "toplevel/RequestConfig.h"
+#include "toplevel/Welcome.h"
 
 #ifndef LUMO_VERSION
 #define LUMO_VERSION "unknown"
@@ -39,6 +42,8 @@ const char* USAGE =
     "                       (default: the resource pack of the build, build/respack/app)\n"
     "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
     "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
+    "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses\n"
+    "                       and push registration (default http://127.0.0.1:8080)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n";
 
@@ -48,6 +53,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> appDir;
     std::optional<std::string> storageDir;
+    std::optional<std::string> server;
     double windowScale = 0;
 };
 
@@ -89,6 +95,13 @@ Request parse(int argc, char** argv, Options& o)
         } else if (a == "--app-dir") {
             if (!value(o.appDir))
                 return Request::Invalid;
+        } else if (a == "--server") {
+            if (!value(o.server))
+                return Request::Invalid;
+            if (o.server->rfind("http://", 0) != 0 && o.server->rfind("https://", 0) != 0) {
+                std::fprintf(stderr, "game: --server takes an http or https origin\n");
+                return Request::Invalid;
+            }
         } else if (a == "--storage-dir") {
             if (!value(o.storageDir))
                 return Request::Invalid;
@@ -195,12 +208,15 @@ bool writeScreenshot(const engine::core::Engine& engine, const std::string& path
     return true;
 }
 
-// The page the game starts with.
-runtime::Ref<engine::core::Engine> startEngine(const runtime::Ref<runtime::display::Stage>& stage)
+// The document class of this channel starts the engine with the container root once the
+// application has loaded (the next loop turn); the welcome stage hands over to the game.
+runtime::Ref<engine::core::Engine> startEngine(const runtime::Ref<runtime::display::Stage>& stage, runtime::Ref<kvr2_PP>& document)
 {
-    auto engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<DemoPage>("DemoPage"), stage);
-    engine->start();
-    return engine;
+    Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
+    document = runtime::make<kvr2_PP>(stage);
+    stage->addChild(document);
+    runtime::MainLoop::instance().iterate();
+    return document->engine();
 }
 
 int run(const Options& options, const std::vector<std::string>& arguments)
@@ -222,7 +238,10 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     app->setVersionNumber(LUMO_VERSION);
     app->invoke(arguments);
 
-    auto lumoEngine = startEngine(stage);
+    if (options.server)
+        RequestConfig::setEntranceOrigin(*options.server);
+    Ref<kvr2_PP> document;
+    auto lumoEngine = startEngine(stage, document);
     long framesDrawn = 0;
     stage->addEventListener("enterFrame", Listener::fn([&] {
         if (lumoEngine->root())
@@ -250,6 +269,7 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     }
     lumoEngine->dispose();
     lumoEngine = nullptr;
+    document = nullptr;
     stage = nullptr;
     host.close();
     return code;
