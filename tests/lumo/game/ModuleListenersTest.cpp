@@ -10,6 +10,7 @@
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/net/data/huodong/ZhaoCaiRes.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
 #include "lumo/net/data/mail/MailItem.h"
 #include "lumo/net/data/message/MessageChat.h"
 #include "lumo/net/data/player/FriendInfoRes.h"
@@ -393,6 +394,20 @@ TEST_F(ModuleListeners, ChatChannelsKeepTheirLastTwelveLines)
     deliver(message(10, 0, R"({"position":3,"name":"B"})"));
     EXPECT_EQ(*chat->familyChatList.back()->name, "[联盟]B");
     EXPECT_EQ(chat->chatList.size(), 12u);
+}
+
+TEST_F(ModuleListeners, ClaimedLevelsAndBoughtPacksJoinTheirStoredLists)
+{
+    deliver(message(19, 1, R"({"levels":[5]})"));
+    deliver(message(19, 2, R"({"level":10,"suc":true})"));
+    deliver(message(19, 2, R"({"level":15,"suc":false})"));
+    auto& claimed = *stored("LevelPrizeData").as<lumo::net::data::huodong::LevelPrizeQueryRes>()->levels;
+    ASSERT_EQ(claimed.size(), 2u);
+    EXPECT_EQ(claimed[1].toInt32(), 10);
+    EXPECT_FALSE(stored("LevelPrizeGainRes").isUndefined());
+    deliver(message(19, 3, R"({"levels":[]})"));
+    deliver(message(19, 4, R"({"level":2,"suc":true})"));
+    EXPECT_EQ(stored("LevelPrizeQueryRes").as<lumo::net::data::huodong::LevelPrizeQueryRes>()->levels->size(), 1u);
 }
 
 }
