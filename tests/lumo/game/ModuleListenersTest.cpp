@@ -16,7 +16,12 @@
 #include "lumo/net/data/player/FriendInfoRes.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/net/data/player/SkillBagData.h"
+#include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleData.h"
 #include "lumo/net/data/player/TeamData.h"
@@ -408,6 +413,26 @@ TEST_F(ModuleListeners, ClaimedLevelsAndBoughtPacksJoinTheirStoredLists)
     deliver(message(19, 3, R"({"levels":[]})"));
     deliver(message(19, 4, R"({"level":2,"suc":true})"));
     EXPECT_EQ(stored("LevelPrizeQueryRes").as<lumo::net::data::huodong::LevelPrizeQueryRes>()->levels->size(), 1u);
+}
+
+TEST_F(ModuleListeners, SkillAndEquipmentUpdatesReplaceTheirCopies)
+{
+    deliver(message(3, 2, R"({"team":{"members":[{"teamMember":1,"skills":[{"uid":"s1","level":1}],"equips":[{"uid":"e1","strength":1}]}]}})"));
+    deliver(message(6, 1, R"({"skills":[{"uid":"s1","level":1}],"suiPians":[{"itemid":7,"quantity":2}]})"));
+    deliver(message(5, 1, R"({"equips":[{"uid":"e1","strength":1}]})"));
+    deliver(message(6, 8, R"({"uid":"s1","level":4})"));
+    deliver(message(5, 3, R"({"uid":"e1","strength":6})"));
+    deliver(message(6, 19, R"({"itemid":7,"quantity":0})"));
+    auto team = stored("teamRes").as<lumo::net::data::player::TeamRes>();
+    auto skills = stored("SkillBagData").as<lumo::net::data::player::SkillBagData>();
+    auto equips = stored("EquipBagData").as<lumo::net::data::player::EquipBagData>();
+    EXPECT_EQ(team->team->members[0]->skills[0]->level, 4);
+    EXPECT_EQ(skills->skills[0]->level, 4);
+    EXPECT_TRUE(skills->suiPians.empty());
+    EXPECT_EQ(team->team->members[0]->equips[0]->strength, 6);
+    EXPECT_EQ(equips->equips[0]->strength, 6);
+    deliver(message(5, 4, R"({"yinbi":1200})"));
+    EXPECT_EQ(notices().back(), "共获得苏兰：1200");
 }
 
 }
