@@ -435,4 +435,12 @@ TEST_F(ModuleListeners, SkillAndEquipmentUpdatesReplaceTheirCopies)
     EXPECT_EQ(notices().back(), "共获得苏兰：1200");
 }
 
+TEST_F(ModuleListeners, ARefusedRenameShowsTheServersMessage)
+{
+    deliver(message(3, 5, R"({"result":2001})"));
+    EXPECT_TRUE(notices().empty());
+    deliver(message(3, 5, R"({"result":2002,"err_msg":"名字已存在"})"));
+    EXPECT_EQ(notices().back(), "名字已存在");
+}
+
 }

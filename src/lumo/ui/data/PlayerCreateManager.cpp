@@ -1,6 +1,7 @@
 #include "lumo/ui/data/PlayerCreateManager.h"
 
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/account/ErrorCode.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 
@@ -27,8 +28,9 @@ void PlayerCreateManager::onCreatePlayerSuccess()
 
 void PlayerCreateManager::onPlayerRename(const runtime::Value& record)
 {
-    if (record["result"].toInt32() != 2001)
-        hub()->addSystemNotice(record["err_msg"].toString());
+    auto res = record.as<lumo::net::data::account::ErrorCode>();
+    if (res && res->result != 2001)
+        hub()->addSystemNotice(res->err_msg.value_or(""));
     Loading::hideLoading();
 }
 
