@@ -25,7 +25,7 @@ bool recordClaim(const std::string& key, const runtime::Value& record)
     auto claimed = stored.as<lumo::net::data::huodong::LevelPrizeQueryRes>();
     if (!gain || !gain->suc || !claimed)
         return false;
-    claimed->levels->push_back(runtime::Value(gain->level));
+    claimed->levels->emplace_back(gain->level);
     hub()->data()->saveClintData(key, stored);
     return true;
 }
