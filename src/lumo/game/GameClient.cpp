@@ -347,9 +347,11 @@ void GameClient::init(const std::string& host, int32_t port)
         binding.attach(*this, *client_);
 }
 
+// Connecting before init is a caller error; it does nothing rather than fail.
 void GameClient::connect()
 {
-    client_->connect();
+    if (client_)
+        client_->connect();
 }
 
 void GameClient::requestEnterGame()

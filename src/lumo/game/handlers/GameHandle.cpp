@@ -146,6 +146,8 @@ void GameHandle::dataToUI(const std::string& key, const runtime::Value& data)
 {
     auto self = selfRef();
     cancelPending(key);
+    if (!_data)
+        return;
     _data->saveClintData(key, data);
     // A copy: a page's setData may register or send in turn.
     auto classes = registeredPages(key);
