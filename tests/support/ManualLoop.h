@@ -15,5 +15,7 @@ protected:
 
 // The source folder, for fixtures committed with the tests.
 std::string sourcePath(const std::string& relative);
+// The resource pack the build wrote, for tests that read it.
+std::string respackPath(const std::string& relative);
 
 }

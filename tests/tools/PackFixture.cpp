@@ -31,7 +31,7 @@ const Value& manifest()
 
 std::string packPath(const std::string& relative)
 {
-    return std::string(LUMO_RESPACK_DIR) + "/" + relative;
+    return testing_support::respackPath(relative);
 }
 
 std::vector<uint8_t> packFile(const std::string& relative)

@@ -22,6 +22,7 @@
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 #include "engine/text/BitmapFont.h"
 #include "runtime/filesystem/File.h"
+#include "support/ManualLoop.h"
 #include "support/StrictMode.h"
 
 using lumo::common::dat::DatTool;
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        runtime::filesystem::File::setApplicationDirectoryPath(std::string(LUMO_RESPACK_DIR) + "/unpacked");
+        runtime::filesystem::File::setApplicationDirectoryPath(testing_support::respackPath("unpacked"));
     }
     testing_support::StrictModeScope strict;
 };
