@@ -10,6 +10,14 @@
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/net/data/huodong/ZhaoCaiRes.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/net/data/arena/ArenaScore.h"
+#include "lumo/net/data/canjuan/CanjuanBag.h"
+#include "lumo/net/data/canjuan/CanjuanSkill.h"
+#include "lumo/net/data/player/ChengJiuInfo.h"
+#include "lumo/net/data/player/JueData.h"
+#include "lumo/net/data/player/JueListData.h"
+#include "lumo/net/data/player/SpiritData.h"
+#include "lumo/net/data/player/SpiritPanelData.h"
 #include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
 #include "lumo/net/data/mail/MailItem.h"
 #include "lumo/net/data/message/MessageChat.h"
@@ -441,6 +449,33 @@ TEST_F(ModuleListeners, ARefusedRenameShowsTheServersMessage)
     EXPECT_TRUE(notices().empty());
     deliver(message(3, 5, R"({"result":2002,"err_msg":"名字已存在"})"));
     EXPECT_EQ(notices().back(), "名字已存在");
+}
+
+TEST_F(ModuleListeners, UpdatesReplaceTheirStoredCopies)
+{
+    using namespace lumo::net::data;
+    deliver(message(14, 1, R"({"juelist":[{"attr":"hp","level":1},{"attr":"mp","level":1}]})"));
+    deliver(message(14, 2, R"({"attr":"mp","level":2})"));
+    EXPECT_EQ(stored("XinFaListData").as<player::JueListData>()->juelist[1]->level, 2);
+
+    deliver(message(6, 3, R"({"skills":[{"skill_id":5,"skill_count":1}]})"));
+    deliver(message(6, 7, R"({"skill_id":5,"skill_count":3})"));
+    EXPECT_EQ(stored("CanjuanBag").as<canjuan::CanjuanBag>()->skills[0]->skill_count, 3);
+
+    deliver(message(13, 2, R"({"kuafuScore":1})"));
+    loop().advance(1001);
+    deliver(message(13, 28, R"({"kuafuScore":9})"));
+    loop().advance(1001);
+    EXPECT_EQ(stored("ArenaScore").as<arena::ArenaScore>()->kuafuScore, 9);
+
+    deliver(message(3, 2, R"({"team":{"chengJiu":[{"id":1,"level":1}],"members":[{"teamMember":1,"spirits":[{"uid":"p1","level":1}]}]}})"));
+    deliver(message(32, 1, R"({"spirits":[{"uid":"p1","level":1}]})"));
+    deliver(message(32, 6, R"({"uid":"p1","level":3})"));
+    auto team = stored("teamRes").as<player::TeamRes>();
+    EXPECT_EQ(stored("openRenDaoPage").as<player::SpiritPanelData>()->spirits[0]->level, 3);
+    EXPECT_EQ(team->team->members[0]->spirits[0]->level, 3);
+    deliver(message(31, 2, R"({"id":1,"level":2})"));
+    EXPECT_EQ(team->team->chengJiu[0]->level, 2);
 }
 
 }

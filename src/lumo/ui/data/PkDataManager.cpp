@@ -5,6 +5,8 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/arena/ArenaChallenge.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/net/data/arena/ArenaScore.h"
+#include "lumo/net/data/arena/WorldPrizeRes.h"
 #include "lumo/ui/common/Loading.h"
 
 namespace lumo::ui::data {
@@ -65,8 +67,15 @@ void PkDataManager::showJiLiPopWindow(const runtime::Value&)
 {
 }
 
-void PkDataManager::onKuaFuPrizeResult(const runtime::Value&)
+void PkDataManager::onKuaFuPrizeResult(const runtime::Value& record)
 {
+    auto prize = record.as<lumo::net::data::arena::WorldPrizeRes>();
+    auto stored = hub()->data()->getDataByType("ArenaScore");
+    auto score = stored.as<lumo::net::data::arena::ArenaScore>();
+    if (!prize || !score)
+        return;
+    score->kuafuScore = prize->kuafuScore;
+    hub()->sendDataToUI("ArenaScore", stored, 1000);
 }
 
 // Open without a `kuafu` entry, with `allopen` "1", or where an entry's `serverid` is the
