@@ -14,6 +14,7 @@
 #include "lumo/net/data/canjuan/CanjuanBag.h"
 #include "lumo/net/data/canjuan/CanjuanSkill.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
+#include "lumo/net/data/player/HistoryRes.h"
 #include "lumo/net/data/player/JueData.h"
 #include "lumo/net/data/player/JueListData.h"
 #include "lumo/net/data/player/SpiritData.h"
@@ -476,6 +477,18 @@ TEST_F(ModuleListeners, UpdatesReplaceTheirStoredCopies)
     EXPECT_EQ(team->team->members[0]->spirits[0]->level, 3);
     deliver(message(31, 2, R"({"id":1,"level":2})"));
     EXPECT_EQ(team->team->chengJiu[0]->level, 2);
+}
+
+TEST_F(ModuleListeners, ACollectedItemMovesIntoItsHandbookRecord)
+{
+    deliver(message(3, 8, R"({"id":2,"self":[],"others":[21000001,21000002]})"));
+    deliver(message(3, 9, R"({"itemid":21000002,"from":1})"));
+    auto history = stored("HistoryRes2").as<lumo::net::data::player::HistoryRes>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->self->size(), 1u);
+    EXPECT_EQ(history->others->size(), 1u);
+    deliver(message(3, 9, R"({"itemid":22000001})"));
+    EXPECT_TRUE(stored("HistoryRes1").isUndefined());
 }
 
 }

@@ -1,7 +1,12 @@
 #include "lumo/ui/data/WarDataManager.h"
 
+#include <algorithm>
+
+#include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/HistoryItem.h"
+#include "lumo/net/data/player/HistoryRes.h"
 #include "lumo/net/data/player/QuestChapter.h"
 #include "lumo/net/data/player/QuestChapterEat.h"
 #include "lumo/net/data/player/QuestData.h"
@@ -24,8 +29,25 @@ void WarDataManager::onHistoryData(const runtime::Value& record)
     hub()->sendDataToUI("HistoryRes2", record);
 }
 
-void WarDataManager::onHistoryItemUpdate(const runtime::Value&)
+// The item joins the collected ids of the handbook record of its kind and leaves the others.
+void WarDataManager::onHistoryItemUpdate(const runtime::Value& record)
 {
+    using lumo::common::enum_::ItemType;
+    auto item = record.as<lumo::net::data::player::HistoryItem>();
+    if (!item)
+        return;
+    const char* key = ItemType::isItemASkill(item->itemid) ? "HistoryRes2"
+        : ItemType::isItemAEquip(item->itemid)             ? "HistoryRes1"
+                                                           : "HistoryRes0";
+    auto stored = hub()->data()->getDataByType(key);
+    auto history = stored.as<lumo::net::data::player::HistoryRes>();
+    if (!history)
+        return;
+    auto sameId = [&](const runtime::Value& id) { return id.toInt32() == item->itemid; };
+    std::erase_if(*history->others, sameId);
+    if (std::none_of(history->self->begin(), history->self->end(), sameId))
+        history->self->emplace_back(item->itemid);
+    hub()->data()->saveClintData(key, stored);
 }
 
 // Chapter n sits at index n - 1 of the stored campaign.
