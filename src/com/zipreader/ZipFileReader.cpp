@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "com/zipreader/ZipCRC32.h"
@@ -10,6 +15,7 @@
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/crypt/ZipCrypto.h"
 #include "runtime/Log.h"
+#include "runtime/filesystem/FileStream.h"
 #include "runtime/utils/Timing.h"
 
 namespace com::zipreader {
@@ -18,6 +24,8 @@ using runtime::utils::ByteArray;
 
 ZipFileReader::~ZipFileReader()
 {
+    if (mFd >= 0)
+        ::close(mFd);
     if (mTimeoutId)
         runtime::utils::clearTimeout(mTimeoutId);
 }
@@ -47,10 +55,14 @@ void ZipFileReader::open(const runtime::Ref<runtime::filesystem::File>& file)
 {
     _file = file;
     try {
-        _stream = std::make_unique<runtime::filesystem::FileStream>();
-        _stream->open(file, "read");
-        _stream->setEndian("littleEndian");
-        mFileSize = _stream->bytesAvailable();
+        if (!file)
+            throw runtime::IOError("no archive file");
+        // Entries are read with positioned reads straight into their buffers.
+        mFd = ::open(file->nativePath().c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (mFd < 0 || ::fstat(mFd, &info) != 0 || !S_ISREG(info.st_mode))
+            throw runtime::IOError("Error #2038: File I/O Error. " + file->nativePath() + ": " + std::strerror(mFd < 0 ? errno : EISDIR), 2038);
+        mFileSize = uint64_t(info.st_size);
         findEndRecord();
     } catch (const Failure& failure) {
         _endRecord = nullptr;
@@ -91,16 +103,21 @@ void ZipFileReader::findEndRecord()
 
 std::vector<uint8_t> ZipFileReader::readAt(uint64_t offset, size_t size)
 {
-    if (!_stream)
+    if (mFd < 0)
         throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "archive is closed" };
     if (offset + size > mFileSize)
         damaged("data outside the file");
-    ByteArray bytes;
-    if (size) {
-        _stream->setPosition(double(offset));
-        _stream->readBytes(bytes, 0, uint32_t(size));
+    std::vector<uint8_t> bytes(size);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(mFd, bytes.data() + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw Failure { runtime::events::IOErrorEvent::IO_ERROR, n < 0 ? std::strerror(errno) : "the archive got shorter" };
+        done += size_t(n);
     }
-    return std::move(bytes.bytes());
+    return bytes;
 }
 
 std::shared_ptr<const ZipFileReader::EntryList> ZipFileReader::getEntries()
@@ -383,9 +400,9 @@ void ZipFileReader::close()
         runtime::utils::clearTimeout(mTimeoutId);
         mTimeoutId = 0;
     }
-    if (_stream)
-        _stream->close();
-    _stream.reset();
+    if (mFd >= 0)
+        ::close(mFd);
+    mFd = -1;
 }
 
 }

@@ -12,7 +12,6 @@
 #include "com/zipreader/crypt/ICrypto.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/filesystem/File.h"
-#include "runtime/filesystem/FileStream.h"
 #include "runtime/utils/ByteArray.h"
 
 namespace com::zipreader {
@@ -77,7 +76,7 @@ private:
     [[noreturn]] static void damaged(const std::string& why);
 
     runtime::Ref<runtime::filesystem::File> _file;
-    std::unique_ptr<runtime::filesystem::FileStream> _stream;
+    int mFd = -1;
     uint64_t mFileSize = 0;
     uint64_t mEndRecordPosition = 0;
     std::deque<runtime::Ref<ZipEntry>> _unzipStack;
