@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "lumo/net/data/ProtoObj.h"
 #include "runtime/Object.h"
 
 namespace runtime::utils {
@@ -83,9 +84,10 @@ protected:
             bool none = (noData == NoData::NullRecord && data.isNullish())
                 || (noData == NoData::NullIfFalsy && !data.toBoolean());
             if (!none) {
-                runtime::Ref<R> filled = runtime::make<R>();
+                // Made through the record's table, so the record's code is compiled only there.
+                runtime::Ref<net::data::ProtoObj> filled = R::staticRecordTable().create();
                 filled->fromObject(data);
-                record = std::move(filled);
+                record = std::static_pointer_cast<Arg>(std::move(filled));
             }
             if (std::shared_ptr<L> target = listenerOf<L>())
                 (target.get()->*onReply)(record);

@@ -1,39 +1,27 @@
-// The field tables of the package's records, in one file: a file per record would cost a
-// compiler start for a few fields of table code.
+// The field tables of the player package's records but the owned items (PlayerItemRecords.cpp),
+// in one file: a file per record would cost a compiler start for a few fields of table code.
 #include "lumo/net/data/player/BuyTiliRes.h"
 #include "lumo/net/data/player/ChargeResult.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/CollectData.h"
 #include "lumo/net/data/player/DailyLoginRes.h"
-#include "lumo/net/data/player/EquipBagData.h"
-#include "lumo/net/data/player/EquipData.h"
-#include "lumo/net/data/player/EquipSellRes.h"
-#include "lumo/net/data/player/EquipSmeltRes.h"
-#include "lumo/net/data/player/ExpCardUseRes.h"
 #include "lumo/net/data/player/FirstChargeRes.h"
 #include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
 #include "lumo/net/data/player/FormationData.h"
-#include "lumo/net/data/player/FragmentBagData.h"
 #include "lumo/net/data/player/FriendInfo.h"
 #include "lumo/net/data/player/FriendInfoRes.h"
 #include "lumo/net/data/player/FriendRemoveInfo.h"
 #include "lumo/net/data/player/FuseRes.h"
 #include "lumo/net/data/player/HistoryItem.h"
 #include "lumo/net/data/player/HistoryRes.h"
-#include "lumo/net/data/player/ItemBagData.h"
-#include "lumo/net/data/player/ItemData.h"
-#include "lumo/net/data/player/ItemInfo.h"
 #include "lumo/net/data/player/JueData.h"
 #include "lumo/net/data/player/JueListData.h"
 #include "lumo/net/data/player/KillSweepCdRes.h"
-#include "lumo/net/data/player/LibaoData.h"
 #include "lumo/net/data/player/LoginGainRes.h"
-#include "lumo/net/data/player/MergeStoneRes.h"
 #include "lumo/net/data/player/MissionRes.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/PlayerSimpleInfo.h"
 #include "lumo/net/data/player/PlayerSimpleInfo2.h"
-#include "lumo/net/data/player/ProbData.h"
 #include "lumo/net/data/player/QuestChapter.h"
 #include "lumo/net/data/player/QuestChapterEat.h"
 #include "lumo/net/data/player/QuestData.h"
@@ -41,26 +29,14 @@
 #include "lumo/net/data/player/QuestRefreshRes.h"
 #include "lumo/net/data/player/RandEventRes.h"
 #include "lumo/net/data/player/RearrangeTeamRes.h"
-#include "lumo/net/data/player/RecastData.h"
 #include "lumo/net/data/player/RoleAttr.h"
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleBiguanRes.h"
 #include "lumo/net/data/player/RoleExpGain.h"
 #include "lumo/net/data/player/RoleTrainRes.h"
 #include "lumo/net/data/player/RoleTransRes.h"
-#include "lumo/net/data/player/SimpleItemData.h"
-#include "lumo/net/data/player/SkillBagData.h"
-#include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/SoulBreakRes.h"
-#include "lumo/net/data/player/SoulData.h"
 #include "lumo/net/data/player/SoulRecruitRes.h"
-#include "lumo/net/data/player/SpiritData.h"
-#include "lumo/net/data/player/SpiritExchangeRes.h"
-#include "lumo/net/data/player/SpiritLearnRes.h"
-#include "lumo/net/data/player/SpiritMultiLearnRes.h"
-#include "lumo/net/data/player/SpiritPanelData.h"
-#include "lumo/net/data/player/SpiritSoulRes.h"
-#include "lumo/net/data/player/StoneBagData.h"
 #include "lumo/net/data/player/SweepMissionRes.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
@@ -79,23 +55,11 @@ LUMO_RECORD_TABLE(CollectData, ProtoObj, collects)
 
 LUMO_RECORD_TABLE(DailyLoginRes, ProtoObj, loginStat)
 
-LUMO_RECORD_TABLE(EquipBagData, ProtoObj, equips)
-
-LUMO_RECORD_TABLE(EquipData, ItemData, strength, jingLianLevel, currJingLianValue, stones, recasts)
-
-LUMO_RECORD_TABLE(EquipSellRes, ProtoObj, equips, yinbi)
-
-LUMO_RECORD_TABLE(EquipSmeltRes, ProtoObj, equips, items, yinbi)
-
-LUMO_RECORD_TABLE(ExpCardUseRes, ProtoObj, roleId, expAdd, oldLevel, curLevel)
-
 LUMO_RECORD_TABLE(FirstChargeRes, ProtoObj, charge, libaoFetched, yuanbaoFetched)
 
 LUMO_RECORD_TABLE(FirstChargeYuanbaoRes, ProtoObj, charge)
 
 LUMO_RECORD_TABLE(FormationData, ProtoObj, open, attr, formStates)
-
-LUMO_RECORD_TABLE(FragmentBagData, ProtoObj, fragments)
 
 LUMO_RECORD_TABLE(FriendInfo, ProtoObj, server_id, player_id, name, level, type)
 
@@ -109,24 +73,13 @@ LUMO_RECORD_TABLE(HistoryItem, ProtoObj, itemid, from)
 
 LUMO_RECORD_TABLE(HistoryRes, ProtoObj, id, self, others)
 
-LUMO_RECORD_TABLE(ItemBagData, ProtoObj, items)
-
-LUMO_RECORD_TABLE(ItemData, ProtoObj,
-    teamMember, memberPos, role, uid, itemid, quantity, shenjia, extra, skillPos)
-
-LUMO_RECORD_TABLE(ItemInfo, ProtoObj, name, desc, icon, items)
-
 LUMO_RECORD_TABLE(JueData, ProtoObj, attr, level, vigour)
 
 LUMO_RECORD_TABLE(JueListData, ProtoObj, juelist)
 
 LUMO_RECORD_TABLE(KillSweepCdRes, ProtoObj, cd)
 
-LUMO_RECORD_TABLE(LibaoData, ProtoObj, items, itemid)
-
 LUMO_RECORD_TABLE(LoginGainRes, ProtoObj, day, status)
-
-LUMO_RECORD_TABLE(MergeStoneRes, ProtoObj, from, from_quantity, to, to_quantity)
 
 LUMO_RECORD_TABLE(MissionRes, ProtoObj, weiwang, yinbi, expGains, itemid, quantity)
 
@@ -136,8 +89,6 @@ LUMO_RECORD_TABLE(PlayerData, ProtoObj,
 LUMO_RECORD_TABLE(PlayerSimpleInfo, ProtoObj, sid, pid, name, level, faces)
 
 LUMO_RECORD_TABLE(PlayerSimpleInfo2, ProtoObj, sid, pid, name, level, faces, canjuan_id)
-
-LUMO_RECORD_TABLE(ProbData, ProtoObj, prob, yinbi)
 
 LUMO_RECORD_TABLE(QuestChapter, ProtoObj, chapter, eated, missions)
 
@@ -153,8 +104,6 @@ LUMO_RECORD_TABLE(RandEventRes, ProtoObj, type, id, num)
 
 LUMO_RECORD_TABLE(RearrangeTeamRes, ProtoObj, role_list)
 
-LUMO_RECORD_TABLE(RecastData, ProtoObj, add, attr, addValue, attrValue, open)
-
 LUMO_RECORD_TABLE(RoleAttr, ProtoObj, hp, atk, def, mp)
 
 LUMO_RECORD_TABLE(RoleBagData, ProtoObj, roles, souls)
@@ -167,32 +116,10 @@ LUMO_RECORD_TABLE(RoleTrainRes, ProtoObj, train_delta, potential, item_count)
 
 LUMO_RECORD_TABLE(RoleTransRes, ProtoObj, role, src_role_id)
 
-LUMO_RECORD_TABLE(SimpleItemData, ProtoObj, itemid, quantity)
-
-LUMO_RECORD_TABLE(SkillBagData, ProtoObj, skills, tuobens, suiPians)
-
-LUMO_RECORD_TABLE(SkillData, ItemData, level, tuoBen)
-
 LUMO_RECORD_TABLE(SoulBreakRes, ProtoObj,
     role_id, cengci, realm_Num, realm_Lv, cur_realm, next_realm, grow_realm, limit_realm)
 
-LUMO_RECORD_TABLE(SoulData, ProtoObj, id, count)
-
 LUMO_RECORD_TABLE(SoulRecruitRes, ProtoObj, soul_id, soul_count, role)
-
-LUMO_RECORD_TABLE(SpiritData, ItemData, level, exp)
-
-LUMO_RECORD_TABLE(SpiritExchangeRes, ProtoObj, soul, spirit)
-
-LUMO_RECORD_TABLE(SpiritLearnRes, ProtoObj, pos, freeUsed, gainSoul, spirit)
-
-LUMO_RECORD_TABLE(SpiritMultiLearnRes, ProtoObj, pos, freeUsed, gainSoul, spirit)
-
-LUMO_RECORD_TABLE(SpiritPanelData, ProtoObj, pos, freeUsed, spirits)
-
-LUMO_RECORD_TABLE(SpiritSoulRes, ProtoObj, soul)
-
-LUMO_RECORD_TABLE(StoneBagData, ProtoObj, items)
 
 LUMO_RECORD_TABLE(SweepMissionRes, ProtoObj, chapter, mission, cd, challenge, gains)
 
