@@ -1,5 +1,7 @@
 #include "lumo/ui/GameUI.h"
 
+#include "lumo/ui/displays/BgPage.h"
+
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/image/ItemIconHooks.h"
 #include "lumo/ui/data/RoleDataManger.h"

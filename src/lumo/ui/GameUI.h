@@ -15,6 +15,10 @@ namespace engine::textures {
 class TextureAtlas;
 }
 
+namespace lumo::ui::displays {
+class BgPage;
+}
+
 namespace lumo::ui {
 
 // The UI shell root: the page board and page switching by page code through the page
@@ -41,6 +45,15 @@ public:
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas_head;
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas_icon;
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas_equip;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_index;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_number;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_czyl_icon;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_equip_jinglian;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_popupwindow;
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas_popupwindow2;
+
+    // The shared background behind every page.
+    runtime::Ref<displays::BgPage> bg;
 
     // Points the item icon factory at the shell's atlases, the crew records and the
     // spirit-shell cell (common services reach the shell only through these hooks).

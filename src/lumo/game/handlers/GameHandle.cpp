@@ -156,11 +156,11 @@ void GameHandle::dataToUI(const std::string& key, const runtime::Value& data)
         if (cached != _uiCache.end() && cached->second) {
             auto page = cached->second;
             if (page->inStage)
-                page->setData(key, data);
+                page->receiveData(key, data);
             continue;
         }
         if (auto page = getUiFromStage(cls))
-            page->setData(key, data);
+            page->receiveData(key, data);
     }
 }
 

@@ -61,6 +61,22 @@ bool Loading::isLoading()
     return _loading && _loading->parent();
 }
 
+bool Loading::blocks(const engine::display::DisplayObject& target)
+{
+    if (!isLoading())
+        return false;
+    auto* layer = _loading->parent();
+    // The ancestor of the target on the indicator's layer decides by its place there.
+    const engine::display::DisplayObject* top = &target;
+    while (top->parent() && top->parent() != layer)
+        top = top->parent();
+    if (top->parent() != layer)
+        return false;
+    if (top == _loading.get())
+        return false;
+    return layer->getChildIndex(top) < layer->getChildIndex(_loading.get());
+}
+
 std::string Loading::currentText()
 {
     return _loading ? _loading->_text : std::string();

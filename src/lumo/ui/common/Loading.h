@@ -22,6 +22,9 @@ public:
     static void showLoading(int32_t time = 10, const std::string& text = {});
     static void hideLoading();
     static bool isLoading();
+    // Whether the indicator shows above `target`: the request guard of taps. Pop-ups added
+    // above the indicator keep their taps.
+    static bool blocks(const engine::display::DisplayObject& target);
     static void loadingOutOfTime();
     // Cancels the time-out, takes the indicator off the stage and forgets it.
     static void disposeLoading();

@@ -1,74 +1,266 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 #include "runtime/Listener.h"
+#include "runtime/Log.h"
 
 namespace lumo::ui::components {
 
-void VQToolkitControl::setData(const std::string&, const runtime::Value&)
+using engine::events::Event;
+using uiatlas::VQUIAtlasManager;
+
+VQToolkitControl::VQToolkitControl()
+    : _staticImageSprite(runtime::make<engine::display::Sprite>()), _bag(*this)
 {
+    addChild(_staticImageSprite);
+    _staticImageSprite->flatten();
+}
+
+VQToolkitControl::~VQToolkitControl() = default;
+
+void VQToolkitControl::addAtlas(const std::string& name)
+{
+    ++_declaredAtlases;
+    VQUIAtlasManager::getInstance().add(*this, name);
+}
+
+void VQToolkitControl::loadAtlas()
+{
+    VQUIAtlasManager::getInstance().load(*this);
+}
+
+void VQToolkitControl::loadAtlasComplete()
+{
+    if (_disposed)
+        return;
+    _atlasLoadComplete = true;
+    initUI();
+    flushPendingData();
+    callater([this] { swapPageComplete(); });
+}
+
+runtime::Ref<engine::textures::TextureAtlas> VQToolkitControl::getAtlas(const std::string& name)
+{
+    return VQUIAtlasManager::getInstance().getAtlas(*this, name);
+}
+
+runtime::Ref<engine::display::Image> VQToolkitControl::addStaticImageMXY(
+    const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name, double mx, double my,
+    double scaleX, double scaleY)
+{
+    if (!atlas || !_staticImageSprite)
+        return nullptr;
+    auto texture = atlas->getTexture(name);
+    if (!texture)
+        return nullptr;
+    auto image = runtime::make<engine::display::Image>(texture);
+    _staticImageSprite->unflatten();
+    _staticImageSprite->addChild(image);
+    image->setMx(mx);
+    image->setMy(my);
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    image->setTouchable(false);
+    _staticImageSprite->flatten();
+    return image;
+}
+
+void VQToolkitControl::addToCache()
+{
+    _isFinishSwaped = false;
+    _inCache = true;
+}
+
+void VQToolkitControl::setData(const std::string& key, const runtime::Value& data)
+{
+    const Route* found = routeOf(key);
+    if (!found)
+        return;
+    if (found->always || _uiBuilt) {
+        found->deliver(data);
+        return;
+    }
+    // Before the build only the last value of a key is kept; it is routed once afterwards.
+    for (auto& pending : _pendingData) {
+        if (pending.first == key) {
+            pending.second = data;
+            return;
+        }
+    }
+    _pendingData.emplace_back(key, data);
+}
+
+void VQToolkitControl::receiveData(const std::string& key, const runtime::Value& data)
+{
+    if (_disposed || (_inCache && !inStage))
+        return;
+    auto self = selfRef();
+    setData(key, data);
+}
+
+void VQToolkitControl::initUI()
+{
+    _uiBuilt = true;
+}
+
+void VQToolkitControl::flushPendingData()
+{
+    _uiBuilt = true;
+    auto pending = std::move(_pendingData);
+    _pendingData.clear();
+    for (auto& [key, data] : pending) {
+        if (_disposed)
+            return;
+        route(key, data);
+    }
+}
+
+void VQToolkitControl::route(const std::string& key, const runtime::Value& data)
+{
+    if (const Route* found = routeOf(key); found && !found->always)
+        found->deliver(data);
+}
+
+const VQToolkitControl::Route* VQToolkitControl::routeOf(const std::string& key) const
+{
+    for (auto& route : _routes) {
+        if (route.key == key)
+            return &route;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> VQToolkitControl::routedKeys() const
+{
+    std::vector<std::string> keys;
+    for (auto& route : _routes)
+        keys.push_back(route.key);
+    return keys;
+}
+
+void VQToolkitControl::traceWrongType(const std::string& key, const runtime::Value& data)
+{
+    if (!_tracedKeys.insert(key).second)
+        return;
+    std::string got = data.isInstance() && data.instance() ? data.instance()->className() : data.toString();
+    runtime::trace(className() + ": data of key \"" + key + "\" has the wrong type (" + got + "), ignored");
 }
 
 void VQToolkitControl::initialize()
 {
     ToolkitControl::initialize();
-    addEventListener(engine::events::Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
-    // A subclass declares its atlases after this; one that declares none completes once
-    // its initialisation is over.
-    _completeWithoutAtlas = true;
+    addEventListener(Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
 }
 
-void VQToolkitControl::loadAtlasComplete()
-{
-    _atlasLoadComplete = true;
-    initUI();
-}
-
-void VQToolkitControl::initialize_addedToStageHandler(engine::events::Event& event)
+void VQToolkitControl::initialize_addedToStageHandler(Event& event)
 {
     if (event.target() == this) {
         inStage = true;
         if (_isInitialized)
-            addEventListener(engine::events::Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
+            reAddToStage();
     }
     ToolkitControl::initialize_addedToStageHandler(event);
-    if (_completeWithoutAtlas) {
-        _completeWithoutAtlas = false;
-        if (!_atlasDeclared && !_atlasLoadComplete)
-            loadAtlasComplete();
+}
+
+void VQToolkitControl::swapPageComplete(bool isCache)
+{
+    if (_isFinishSwaped || pageType.empty())
+        return;
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->ui() || pageType != hub->ui()->nowPageIndex())
+        return;
+    _isFinishSwaped = true;
+    hub->ui()->swapComplete(isCache);
+}
+
+void VQToolkitControl::createFromCache()
+{
+    callater([this] { swapPageComplete(true); });
+}
+
+void VQToolkitControl::reAddToStage()
+{
+    inStage = true;
+    if (_inCache)
+        createFromCache();
+}
+
+void VQToolkitControl::removeFromStage(Event& event)
+{
+    if (event.target() != this)
+        return;
+    removeEventListener(Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
+    inStage = false;
+}
+
+void VQToolkitControl::callater(CallaterFun fun, std::optional<runtime::ValueArray> args)
+{
+    if (!fun || _disposed)
+        return;
+    if (!_callaterFuns)
+        _callaterFuns.emplace();
+    _callaterFuns->push_back({ std::move(fun), std::move(args) });
+    if (!hasEventListener(Event::ENTER_FRAME))
+        addEventListener(Event::ENTER_FRAME, runtime::listener(this, &VQToolkitControl::entetFrameHandler));
+}
+
+void VQToolkitControl::callater(std::function<void()> fun)
+{
+    if (!fun)
+        return;
+    callater([fun = std::move(fun)](const runtime::ValueArray&) { fun(); });
+}
+
+void VQToolkitControl::entetFrameHandler(Event&)
+{
+    removeEventListener(Event::ENTER_FRAME, runtime::listener(this, &VQToolkitControl::entetFrameHandler));
+    if (!parent())
+        return;
+    auto self = selfRef();
+    // Calls queued by the calls themselves run in the same pass.
+    while (_callaterFuns && !_callaterFuns->empty()) {
+        Deferred entry = std::move(_callaterFuns->front());
+        _callaterFuns->erase(_callaterFuns->begin());
+        if (entry.args && (entry.args->empty() || entry.args->size() > 4))
+            continue;
+        // One throwing call is reported and the rest still run, so a queued page completion
+        // is never lost behind it.
+        try {
+            entry.fun(entry.args ? *entry.args : runtime::ValueArray {});
+        } catch (const std::exception& error) {
+            runtime::trace(std::string("Uncaught error in a deferred call: ") + error.what());
+        }
     }
-}
-
-void VQToolkitControl::addAtlas(const std::string& name)
-{
-    _atlasDeclared = true;
-    uiatlas::VQUIAtlasManager::getInstance().add(*this, name);
-}
-
-void VQToolkitControl::loadAtlas() { uiatlas::VQUIAtlasManager::getInstance().load(*this); }
-
-runtime::Ref<engine::textures::TextureAtlas> VQToolkitControl::getAtlas(const std::string& name)
-{
-    return uiatlas::VQUIAtlasManager::getInstance().getAtlas(*this, name);
 }
 
 void VQToolkitControl::dispose()
 {
-    _atlasLoadComplete = false;
-    removeChildren(0, -1, true);
-    if (_atlasDeclared)
-        uiatlas::VQUIAtlasManager::getInstance().release(*this);
-    ToolkitControl::dispose();
-}
-
-void VQToolkitControl::removeFromStage(engine::events::Event& event)
-{
-    if (event.target() != this)
+    if (_disposed)
         return;
-    removeEventListener(engine::events::Event::REMOVED_FROM_STAGE, runtime::listener(this, &VQToolkitControl::removeFromStage));
+    _disposed = true;
+    auto self = selfRef();
     inStage = false;
+    _inCache = false;
+    _atlasLoadComplete = false;
+    _bag.release();
+    if (_staticImageSprite) {
+        _staticImageSprite->removeChildren(0, -1, true);
+        _staticImageSprite->removeFromParent(true);
+        _staticImageSprite = nullptr;
+    }
+    removeChildren(0, -1, true);
+    if (hasEventListener(Event::ENTER_FRAME))
+        removeEventListener(Event::ENTER_FRAME, runtime::listener(this, &VQToolkitControl::entetFrameHandler));
+    _callaterFuns.reset();
+    _pendingData.clear();
+    VQUIAtlasManager::getInstance().release(*this);
+    ToolkitControl::dispose();
 }
 
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lumo/ui/components/VQPopupWindow.h"
+
+namespace lumo::ui::components {
+
+// A finished help window: a title and a block of text, given as an object {title, text}.
+// Built when first added, without atlases of its own.
+class VQHelpWindow : public VQPopupWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.components::VQHelpWindow";
+
+    explicit VQHelpWindow(runtime::Value data, bool showCloseBtn = false, int32_t bgType = 0);
+    std::string className() const override { return NAME; }
+
+    void dispose() override;
+    const runtime::Ref<engine::text::TextField>& desc() const { return _desc; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+
+    runtime::Ref<engine::text::TextField> _desc;
+    runtime::Value _data;
+};
+
+}
