@@ -1,6 +1,16 @@
 #include "lumo/ui/GameUI.h"
 
+#include <limits>
+
+#include "lumo/common/mp3/MP3Player.h"
+#include "lumo/ui/common/UICacheManager2.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/displays/bottom/BottomPage.h"
+#include "lumo/ui/displays/fight/FightResultPage.h"
+#include "lumo/ui/displays/friend/LeaveMessegeWindow.h"
+#include "lumo/ui/displays/title/NoticeUI.h"
+#include "runtime/utils/Timing.h"
 
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/image/ItemIconHooks.h"
@@ -19,13 +29,16 @@
 namespace lumo::ui {
 
 using common::Loading;
+using common::UICacheManager2;
 using components::VQToolkitControl;
 using game::handlers::GameHandle;
 
 GameUI::GameUI(int32_t gameMode)
-    : _gameMode(gameMode), _mainBoard(runtime::make<engine::display::Sprite>())
+    : _gameMode(gameMode), _swapPageTime(std::numeric_limits<double>::quiet_NaN()),
+      _mainBoard(runtime::make<engine::display::Sprite>())
 {
     registerItemIconHooks();
+    // The page board is there from the start, so pages can be shown before the atlases load.
     addChild(_mainBoard);
 }
 
@@ -86,6 +99,67 @@ const std::vector<GameUI::UiTypeData>& GameUI::registryOf(const std::string& cod
     return found == _registry.end() ? none : found->second;
 }
 
+const std::vector<std::string>& GameUI::sharedAtlasNames()
+{
+    static const std::vector<std::string> names { "ui_role_head", "ui_index", "ui_icon", "ui_equip_icon", "ui_number",
+        "ui_czyl_icon", "ui_icon_jinglian", "ui_popupwindow", "ui_popupwindow2" };
+    return names;
+}
+
+void GameUI::initialize()
+{
+    VQToolkitControl::initialize();
+    loadUIAssets();
+}
+
+void GameUI::loadUIAssets()
+{
+    if (auto& hub = GameHandle::getInstance(); hub && hub->data())
+        hub->data()->init();
+    for (auto& name : sharedAtlasNames())
+        addAtlas(name);
+    loadAtlas();
+}
+
+void GameUI::initUI()
+{
+    VQToolkitControl::initUI();
+    runtime::Ref<engine::textures::TextureAtlas>* fields[] = { &atlas_head, &atlas_index, &atlas_icon, &atlas_equip,
+        &atlas_number, &atlas_czyl_icon, &atlas_equip_jinglian, &atlas_popupwindow, &atlas_popupwindow2 };
+    for (size_t i = 0; i < sharedAtlasNames().size(); ++i)
+        *fields[i] = getAtlas(sharedAtlasNames()[i]);
+    lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
+    initView();
+    swapPage("00");
+}
+
+void GameUI::initView()
+{
+    removeChildren(0, -1, false);
+    if (!bg)
+        bg = runtime::make<displays::BgPage>();
+    addChild(bg);
+    if (!_mainBoard)
+        _mainBoard = runtime::make<engine::display::Sprite>();
+    addChild(_mainBoard);
+    if (!bottomBoard)
+        bottomBoard = runtime::make<displays::bottom::BottomPage>();
+    addChild(bottomBoard);
+    if (!_topBoard)
+        _topBoard = runtime::make<engine::display::Sprite>();
+    addChild(_topBoard);
+    _topBoard->setVisible(false);
+    bottomBoard->setVisible(false);
+    bg->setVisible(false);
+    if (auto& hub = GameHandle::getInstance()) {
+        if (auto notice = hub->getUiFromCache<displays::title::NoticeUI>()) {
+            notice->setMx(0);
+            notice->setMy(0);
+            _topBoard->addChild(notice);
+        }
+    }
+}
+
 void GameUI::swapPage(const std::string& code)
 {
     if (code == _viewIndex)
@@ -99,53 +173,91 @@ void GameUI::swapPage(const std::string& code)
         hub->addSystemNotice(entries.front().name + "系统将在" + std::to_string(entries.front().level) + "级后开放，努力升级吧~");
         return;
     }
+    auto& cache = UICacheManager2::getInstance();
+    _cachePage = cache.needCache(_viewIndex) ? _viewIndex : "";
     _viewIndex = code;
+    _swapPageTime = runtime::utils::getTimer();
     Loading::showLoading(10, "");
     for (auto& entry : entries) {
-        runtime::Ref<VQToolkitControl> page;
-        if (entry.isCache) {
-            page = hub->getUiFromCache(entry.cla);
-            page->cached = true;
-        } else {
-            page = entry.cla.create();
+        auto page = cache.getUIFromCachePage(entry.cla, code);
+        if (!page) {
+            if (entry.isCache) {
+                page = hub->getUiFromCache(entry.cla);
+                page->cached = true;
+            } else {
+                page = entry.cla.create();
+            }
         }
         page->pageType = code;
-        if (!page->inStage && !_mainBoard->contains(page.get())) {
+        if (!page->inStage) {
             if (entry.index != -1 && entry.index <= _mainBoard->numChildren())
                 _mainBoard->addChildAt(page, entry.index);
             else
                 _mainBoard->addChild(page);
+            if (!page->atlasLoadComplete() || entry.isCache)
+                page->setVisible(false);
         }
         if (entry.type == FULL_SCREEN) {
             page->isFullScreen = true;
             page->setY(-_mainBoard->y());
+            setChildIndex(_mainBoard.get(), numChildren() - 1);
+        } else if (numChildren() > 1) {
+            setChildIndex(_mainBoard.get(), 1);
         }
     }
-    // Pages report their readiness once their atlases are in; pages without atlases are
-    // ready as soon as they are on the board.
-    swapComplete(false);
 }
 
 void GameUI::swapComplete(bool)
 {
+    auto self = selfRef();
+    if (bottomBoard) {
+        if (_viewIndex == "01")
+            bottomBoard->showIndexButtons();
+        else
+            bottomBoard->hideIndexButtons();
+    }
+    auto& cache = UICacheManager2::getInstance();
     int32_t i = 0;
     while (i < _mainBoard->numChildren()) {
         auto child = std::dynamic_pointer_cast<VQToolkitControl>(_mainBoard->getChildAt(i));
-        if (child && child->pageType == _viewIndex) {
+        if (!child) {
             ++i;
             continue;
         }
-        if (child && child->cached) {
+        if (child->pageType == _viewIndex) {
+            ++i;
+            continue;
+        }
+        if (child->pageType == _cachePage && !child->cached)
+            cache.cachePage(child);
+        // A page the cache still holds (taken out for a switch that was abandoned) goes back
+        // to being parked, never disposed while held.
+        if (child->pageType == _cachePage || child->cached || cache.holds(child.get())) {
             _mainBoard->removeChild(child.get(), false);
             child->inStage = false;
-        } else if (child) {
-            _mainBoard->removeChild(child.get(), true);
+            if (cache.holds(child.get()) && !child->inCache())
+                child->addToCache();
         } else {
-            ++i;
+            _mainBoard->removeChild(child.get(), true);
         }
     }
     if (_mainBoard->numChildren() > 0)
         GameHandle::getInstance()->gc(true);
+    for (int32_t c = 0; c < _mainBoard->numChildren(); ++c) {
+        auto child = std::dynamic_pointer_cast<VQToolkitControl>(_mainBoard->getChildAt(c));
+        if (!child)
+            continue;
+        bool full = child->isFullScreen;
+        if (_topBoard)
+            _topBoard->setVisible(!full && !child->isNoTopBoard);
+        if (!child->isNoTopBoard || full) {
+            if (bottomBoard)
+                bottomBoard->setVisible(!full);
+            if (bg)
+                bg->setVisible(!full);
+        }
+        child->setVisible(true);
+    }
     Loading::hideLoading();
 }
 
@@ -154,6 +266,18 @@ void GameUI::createFightView(const runtime::Value& report)
     swapPage("07");
     if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightPage>())
         page->setData("", report);
+}
+
+void GameUI::createFightResultView(const runtime::Value& result)
+{
+    swapPage("0701");
+    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightResultPage>())
+        page->setData("", result);
+}
+
+void GameUI::showLeaveMSGWindow(int32_t serverId, int32_t playerId, const std::string& playerName)
+{
+    common::VQPopUpManager::addPopUp(runtime::make<displays::friend_::LeaveMessegeWindow>(serverId, playerId, playerName), true);
 }
 
 }

@@ -19,6 +19,10 @@ namespace lumo::ui::displays {
 class BgPage;
 }
 
+namespace lumo::ui::displays::bottom {
+class BottomPage;
+}
+
 namespace lumo::ui {
 
 // The UI shell root: the page board and page switching by page code through the page
@@ -70,11 +74,28 @@ public:
 
     const std::string& nowPageIndex() const { return _viewIndex; }
     const runtime::Ref<engine::display::Sprite>& stageView() const { return _mainBoard; }
+    const runtime::Ref<engine::display::Sprite>& topBoard() const { return _topBoard; }
 
-    void swapPage(const std::string& code);
-    void swapComplete(bool fromCache = false);
-    void createFightView(const runtime::Value& report);
-    void switchMainView(int32_t) {}
+    virtual void swapPage(const std::string& code);
+    virtual void swapComplete(bool fromCache = false);
+    virtual void createFightView(const runtime::Value& report);
+    virtual void createFightResultView(const runtime::Value& result);
+    virtual void switchMainView(int32_t) {}
+    virtual void showLeaveMSGWindow(int32_t serverId, int32_t playerId, const std::string& playerName);
+
+    // The nine shared atlases, in the order they are declared and stored.
+    static const std::vector<std::string>& sharedAtlasNames();
+
+    // The bottom menu.
+    runtime::Ref<displays::bottom::BottomPage> bottomBoard;
+
+protected:
+    void initialize() override;
+    virtual void loadUIAssets();
+    virtual void initView();
+
+public:
+    void initUI() override;
 
 protected:
     void initialize() override;
@@ -83,6 +104,9 @@ protected:
 private:
     int32_t _gameMode;
     std::string _viewIndex;
+    std::string _cachePage;
+    double _swapPageTime;
+    runtime::Ref<engine::display::Sprite> _topBoard;
     runtime::Ref<engine::display::Sprite> _mainBoard;
     std::map<std::string, std::vector<UiTypeData>> _registry;
     // The shell's assets are in; the login page opens as soon as the registry exists too.

@@ -183,7 +183,7 @@ TEST_F(GameClientLogin, TheStoresLogOffTearsTheSessionDownToTheLoginPage)
     GameHandle::getInstance()->sendDataToUI("teamRes", runtime::Value(1));
     GameHandle::getInstance()->addPopNoticeWindow("t", "d");
     StoreSdk::getInstance()->logOff();
-    loop().advance(1);
+    loop().runFrames(2);
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "00");
     EXPECT_TRUE(GameHandle::getInstance()->data()->getDataByType("teamRes").isUndefined());
     EXPECT_TRUE(toolkit::core::PopUpManager::popUps().empty());

@@ -36,6 +36,8 @@ void HubTest::SetUp()
         loop().advance(1);
     ASSERT_TRUE(engine->context()) << engine->fatalError();
     engine->makeCurrent();
+    // Pages report a finished switch on the frame after their build.
+    engine->start();
     game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");
     beforeInit();
     // Joining the stage initialises the hub in the game stage.

@@ -44,7 +44,16 @@ protected:
 
     // The texts of the system notices on the stage, oldest first.
     std::vector<std::string> notices() const;
-    bool waitFor(const std::function<bool()>& done) { return loop().runUntil(done, 5000); }
+    // Moves the manual clock a millisecond per wait, so frames (and page completions) come.
+    bool waitFor(const std::function<bool()>& done)
+    {
+        return loop().runUntil([&] {
+            if (done())
+                return true;
+            loop().advance(1);
+            return done();
+        }, 5000);
+    }
     // Adds a fresh page to the UI shell's page board.
     template <class T>
     runtime::Ref<T> showOnBoard();

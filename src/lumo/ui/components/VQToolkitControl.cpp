@@ -160,12 +160,17 @@ void VQToolkitControl::initialize()
 
 void VQToolkitControl::initialize_addedToStageHandler(Event& event)
 {
+    bool first = event.target() == this && !_isInitialized;
     if (event.target() == this) {
         inStage = true;
         if (_isInitialized)
             reAddToStage();
     }
     ToolkitControl::initialize_addedToStageHandler(event);
+    // A page that declared nothing to load would never be reported loaded and would hold up
+    // the switch for good.
+    if (first && _isInitialized && buildsWithoutAtlases() && !declaredAtlases() && !_uiBuilt && !_disposed)
+        loadAtlasComplete();
 }
 
 void VQToolkitControl::swapPageComplete(bool isCache)

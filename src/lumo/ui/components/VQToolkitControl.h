@@ -103,6 +103,9 @@ protected:
     // Whether any atlas was declared (a control that declared none is never reported loaded).
     bool declaredAtlases() const { return _declaredAtlases > 0; }
     bool uiBuilt() const { return _uiBuilt; }
+    // Whether the control builds at once when its initialize declared no atlas: pages do
+    // (an empty page must not hold up a switch); other controls build themselves.
+    virtual bool buildsWithoutAtlases() const { return !pageType.empty(); }
 
     runtime::Ref<engine::display::Sprite> _staticImageSprite;
     bool _atlasLoadComplete = false;

@@ -25,15 +25,6 @@ void UIWindow::init()
         addAtlas("ui_bg_1");
 }
 
-void UIWindow::initialize_addedToStageHandler(engine::events::Event& event)
-{
-    bool first = event.target() == this && !_isInitialized;
-    VQToolkitControl::initialize_addedToStageHandler(event);
-    // A page that declared nothing to load would never be reported loaded.
-    if (first && _isInitialized && !declaredAtlases() && !uiBuilt() && !isDisposed())
-        loadAtlasComplete();
-}
-
 void UIWindow::initUI()
 {
     VQToolkitControl::initUI();

@@ -11,9 +11,6 @@ namespace lumo::ui::displays {
 // The base of the full pages: chooses the shared game background behind the page (none, the
 // default, or the "bg" of the page's "ui_bg_1"/"ui_bg_2" atlas) and offers a window
 // background and static images placed in stage pixels.
-//
-// A page declares its atlases in initialize and calls loadAtlas; a page that declares none
-// is built as soon as it is first initialised, so an empty page never holds up a switch.
 class UIWindow : public components::VQToolkitControl {
 public:
     static constexpr const char* NAME = "lumo.ui.displays::UIWindow";
@@ -38,7 +35,8 @@ public:
 protected:
     virtual void init();
     void createFromCache() override;
-    void initialize_addedToStageHandler(engine::events::Event& event) override;
+    // Pages and dialogs that declared no atlas build as soon as they are initialised.
+    bool buildsWithoutAtlases() const override { return true; }
 
     runtime::Ref<engine::display::DisplayObject> _bg;
 

@@ -26,6 +26,8 @@ public:
 
     const std::vector<int32_t>& flags() const { return _flags; }
     bool userDataLoaded() const { return _userDataLoaded; }
+    // True once the tutorial is finished; the page cache keeps nothing before.
+    bool isFinished = false;
 
 private:
     std::vector<int32_t> _flags;
