@@ -65,20 +65,6 @@ void GameUI::registerItemIconHooks()
 }
 
 // Runs once, when the shell first reaches the stage: the data centre loads its tables first.
-void GameUI::initialize()
-{
-    if (auto& data = GameHandle::getInstance()->data())
-        data->init();
-    VQToolkitControl::initialize();
-}
-
-void GameUI::initUI()
-{
-    _viewReady = true;
-    if (!_registry.empty() && _viewIndex.empty())
-        swapPage("00");
-}
-
 void GameUI::initRegisterUiTypes()
 {
     for (auto& [code, entry] : pageRegistry())
@@ -130,7 +116,11 @@ void GameUI::initUI()
         *fields[i] = getAtlas(sharedAtlasNames()[i]);
     lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
     initView();
-    swapPage("00");
+    // The hub builds the registry right after adding the shell; the login page opens as soon
+    // as both are there.
+    _viewReady = true;
+    if (!_registry.empty() && _viewIndex.empty())
+        swapPage("00");
 }
 
 void GameUI::initView()

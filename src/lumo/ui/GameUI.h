@@ -97,10 +97,6 @@ protected:
 public:
     void initUI() override;
 
-protected:
-    void initialize() override;
-    void initUI() override;
-
 private:
     int32_t _gameMode;
     std::string _viewIndex;

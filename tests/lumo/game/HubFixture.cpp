@@ -29,6 +29,8 @@ void HubTest::SetUp()
     ManualLoopTest::SetUp();
     runtime::filesystem::File::setApplicationStorageDirectoryPath(dir.path());
     runtime::filesystem::File::setDocumentsDirectoryPath(dir / "Documents");
+    // The UI shell loads its shared atlases from the resource pack.
+    runtime::filesystem::File::setApplicationDirectoryPath(std::string(LUMO_RESPACK_DIR) + "/unpacked");
     nativeStage = runtime::display::Stage::create(640, 960);
     engine = runtime::make<engine::core::Engine>(
         engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
@@ -42,6 +44,11 @@ void HubTest::SetUp()
     beforeInit();
     // Joining the stage initialises the hub in the game stage.
     engine->stage()->addChild(game);
+    // The shell opens the login page once its atlases are in; tests start from there.
+    ASSERT_TRUE(waitFor([&] {
+        auto& hub = lumo::game::handlers::GameHandle::getInstance();
+        return hub && hub->ui() && hub->ui()->nowPageIndex() == "00" && !lumo::ui::common::Loading::isLoading();
+    }));
 }
 
 void HubTest::TearDown()

@@ -103,9 +103,9 @@ protected:
     // Whether any atlas was declared (a control that declared none is never reported loaded).
     bool declaredAtlases() const { return _declaredAtlases > 0; }
     bool uiBuilt() const { return _uiBuilt; }
-    // Whether the control builds at once when its initialize declared no atlas: pages do
-    // (an empty page must not hold up a switch); other controls build themselves.
-    virtual bool buildsWithoutAtlases() const { return !pageType.empty(); }
+    // Whether the control builds as soon as its initialisation is over when it declared no
+    // atlas (nothing would ever report it loaded). A page must not hold up a switch.
+    virtual bool buildsWithoutAtlases() const { return true; }
 
     runtime::Ref<engine::display::Sprite> _staticImageSprite;
     bool _atlasLoadComplete = false;

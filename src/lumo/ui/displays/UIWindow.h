@@ -35,8 +35,6 @@ public:
 protected:
     virtual void init();
     void createFromCache() override;
-    // Pages and dialogs that declared no atlas build as soon as they are initialised.
-    bool buildsWithoutAtlases() const override { return true; }
 
     runtime::Ref<engine::display::DisplayObject> _bg;
 
