@@ -47,7 +47,7 @@ protected:
         ManualLoopTest::SetUp();
         runtime::filesystem::File::setApplicationStorageDirectoryPath(dir.path());
         runtime::filesystem::File::setDocumentsDirectoryPath(dir / "Documents");
-        runtime::filesystem::File::setApplicationDirectoryPath(std::string(LUMO_RESPACK_DIR) + "/unpacked");
+        runtime::filesystem::File::setApplicationDirectoryPath(testing_support::respackPath("unpacked"));
         nativeStage = runtime::display::Stage::create(640, 960);
         engine = runtime::make<engine::core::Engine>(
             engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);

@@ -30,7 +30,7 @@ void HubTest::SetUp()
     runtime::filesystem::File::setApplicationStorageDirectoryPath(dir.path());
     runtime::filesystem::File::setDocumentsDirectoryPath(dir / "Documents");
     // The UI shell loads its shared atlases from the resource pack.
-    runtime::filesystem::File::setApplicationDirectoryPath(std::string(LUMO_RESPACK_DIR) + "/unpacked");
+    runtime::filesystem::File::setApplicationDirectoryPath(testing_support::respackPath("unpacked"));
     nativeStage = runtime::display::Stage::create(640, 960);
     engine = runtime::make<engine::core::Engine>(
         engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
