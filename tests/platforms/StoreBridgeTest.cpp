@@ -8,6 +8,7 @@
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/filesystem/File.h"
 #include "runtime/storesdk/StoreSdk.h"
+#include "support/HttpServer.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -192,6 +193,30 @@ TEST_F(StoreBridge, TheSdkKeyIsNeverRecorded)
             EXPECT_EQ(call.args.size(), 1u);
         }
     }
+}
+
+TEST_F(StoreBridge, WithASourceTheSdkAnswersFromTheServer)
+{
+    testing_support::HttpServer server;
+    server.serve("GET", "/sdk/login", "remote-token");
+    server.serve("GET", "/sdk/pay", "1009");
+    StoreSdk::getInstance()->script.source = server.url("/");
+    auto& bridge = PlatformConfig::platform();
+    runtime::ValueArray values;
+    int paid = 0;
+    bridge->setLoginCallback([&](const runtime::ValueArray& args) { values = args; });
+    bridge->setPayCallback([&](const runtime::ValueArray&) { ++paid; });
+    bridge->platformInit();
+    ASSERT_TRUE(loop().runUntil([&] { return !values.empty(); }, 5000));
+    EXPECT_EQ(values[1].toString(), "remote-token");
+    auto order = runtime::Value::newObject();
+    order.set("CooOrderSerial", "S");
+    order.set("amount", 1);
+    bridge->pay(order);
+    ASSERT_TRUE(loop().runUntil([&] { return server.requestCount() == 2; }, 5000));
+    auto log = dir / "Documents/callBackPath.txt";
+    ASSERT_TRUE(loop().runUntil([&] { return testing_support::TempDir::read(log).find("ppPayCallback") != std::string::npos; }, 5000));
+    EXPECT_EQ(paid, 0);
 }
 
 TEST(PlatformConstantsTable, HoldsEveryChannelInOrder)
