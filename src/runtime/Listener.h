@@ -13,9 +13,11 @@ namespace runtime {
 
 // An event listener of either dispatcher (the engine's or the platform's).
 //
-// A bound member function is identified by its object and member, so binding the same pair
-// twice gives equal listeners: adding it twice is one registration, and a freshly bound copy
-// removes it. The object is held weakly; once it is gone the listener does nothing.
+// A bound member function is identified by its object's lifetime token and the member, so
+// binding the same pair twice gives equal listeners: adding it twice is one registration, and
+// a freshly bound copy removes it. Never the address: a listener left behind by a freed object
+// must not match a new object that the heap placed at the same address. The object is held
+// weakly; once it is gone the listener does nothing and dispatchers prune it.
 // A lambda listener gets a fresh identity when created; keep it to remove it later.
 //
 // Members may take nothing, the event (pointer or reference, of any Object subclass), or the
@@ -29,9 +31,8 @@ public:
     Listener(C* object, M member)
     {
         static_assert(sizeof(M) <= sizeof(mMember), "member pointer too large");
-        mObject = object;
-        if constexpr (std::is_base_of_v<Object, C>)
-            mToken = object->lifetimeToken();
+        static_assert(std::is_base_of_v<Object, C>, "a bound listener's object needs a lifetime token");
+        mToken = object->lifetimeToken();
         std::memcpy(mMember.data(), &member, sizeof(M));
         mCall = [object, member](Object* event, const Value& data) { invokeMember(object, member, event, data); };
         mWeak = true;
@@ -72,10 +73,11 @@ public:
     {
         if (mLambdaId || other.mLambdaId)
             return mLambdaId == other.mLambdaId;
-        return mObject == other.mObject && mMember == other.mMember;
+        return sameLifetime(mToken, other.mToken) && mMember == other.mMember;
     }
 
-    const void* object() const { return mObject; }
+    // Whether the listener is bound to `owner` (a member of it, or a lambda given it as owner).
+    bool isBoundTo(const Object& owner) const { return mWeak && sameLifetime(mToken, owner.lifetimeToken()); }
 
 private:
     template <class E>
@@ -90,6 +92,8 @@ private:
     template <class C, class M>
     static void invokeMember(C* object, M member, Object* event, const Value& data)
     {
+        // The object may drop its last reference from inside its own listener.
+        Ref<Object> keepAlive = const_cast<std::remove_const_t<C>*>(object)->selfRef();
         auto call = [object, member](auto&&... args) { (object->*member)(std::forward<decltype(args)>(args)...); };
         invokeCallable(call, event, data, static_cast<M>(nullptr));
     }
@@ -149,7 +153,6 @@ private:
 
     std::function<void(Object*, const Value&)> mCall;
     std::weak_ptr<const void> mToken;
-    const void* mObject = nullptr;
     std::array<unsigned char, 16> mMember {};
     uint64_t mLambdaId = 0;
     bool mWeak = false;

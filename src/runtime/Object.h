@@ -127,6 +127,13 @@ private:
     mutable std::shared_ptr<const void> mToken;
 };
 
+// Whether two lifetime tokens name the same object. Tokens of objects that are gone stay
+// distinct from every later one, whatever address the later object has.
+inline bool sameLifetime(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 // The text after the last "::" of a qualified class name.
 std::string shortClassName(const Object& object);
 

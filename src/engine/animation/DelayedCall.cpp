@@ -19,7 +19,15 @@ DelayedCall& DelayedCall::reset(Callback call, double delay, runtime::ValueArray
     mCall = std::move(call);
     mArgs = args.empty() ? nullptr : std::make_shared<const runtime::ValueArray>(std::move(args));
     mRepeatCount = 1;
+    mOwner.reset();
+    mBound = false;
     return *this;
+}
+
+void DelayedCall::bindTo(const runtime::Object& owner)
+{
+    mOwner = owner.lifetimeToken();
+    mBound = true;
 }
 
 void DelayedCall::advanceTime(double time)
@@ -27,6 +35,10 @@ void DelayedCall::advanceTime(double time)
     // A long step fires once per elapsed period. This is a loop, not a recursion, so no step
     // can exhaust the stack; every turn re-reads the fields, since the call may reset us.
     runtime::Ref<runtime::Object> keepAlive = selfRef();
+    if (mBound && mOwner.expired()) {
+        dispatchEventWith(events::Event::REMOVE_FROM_JUGGLER);
+        return;
+    }
     for (;;) {
         const double previous = mCurrentTime;
         mCurrentTime = runtime::ecma::mathMin(mTotalTime, previous + time);

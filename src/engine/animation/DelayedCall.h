@@ -17,6 +17,9 @@ public:
     std::string className() const override { return "engine.animation::DelayedCall"; }
 
     DelayedCall& reset(Callback call, double delay, runtime::ValueArray args = {});
+    // Ties the call to `owner`: once the owner is gone the call leaves its juggler unrun.
+    // reset() unties it.
+    void bindTo(const runtime::Object& owner);
     void advanceTime(double time) override;
 
     bool isComplete() const { return mRepeatCount == 1 && mCurrentTime >= mTotalTime; }
@@ -33,6 +36,8 @@ private:
     // Shared, so a call that resets this object keeps its own arguments alive.
     std::shared_ptr<const runtime::ValueArray> mArgs;
     int32_t mRepeatCount = 1;
+    std::weak_ptr<const void> mOwner;
+    bool mBound = false;
 };
 
 }

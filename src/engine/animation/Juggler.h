@@ -9,6 +9,7 @@
 #include "engine/animation/IAnimatable.h"
 #include "engine/animation/Transitions.h"
 #include "engine/animation/Tween.h"
+#include "runtime/Bind.h"
 
 namespace engine::events {
 class Event;
@@ -41,6 +42,17 @@ public:
     void purge();
     // A null call adds nothing and returns null.
     runtime::Ref<DelayedCall> delayCall(Callback call, double delay, runtime::ValueArray args = {});
+    // The owner-bound form: `call` (a member of the owner or any callable) runs only while
+    // `owner` lives, and the delayed call leaves the juggler once the owner is gone.
+    //   juggler->delayCall(this, &Page::onShown, 0.5);
+    template <class C, class F>
+    runtime::Ref<DelayedCall> delayCall(C* owner, F&& call, double delay, runtime::ValueArray args = {})
+    {
+        auto delayed = delayCall(Callback(runtime::bind(owner, std::forward<F>(call))), delay, std::move(args));
+        if (delayed)
+            delayed->bindTo(*owner);
+        return delayed;
+    }
     // A pooled tween built from the map, in its order: the tween's own properties are set,
     // other names animate the target's property of that name; any other name raises
     // "Invalid property: " + name.

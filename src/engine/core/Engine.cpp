@@ -96,11 +96,7 @@ Engine::Engine(RootClass rootClass, Ref<runtime::display::Stage> stage, const ru
     const auto& existing = mGpuStage->gpuContext();
     if (existing && !existing->isDisposed()) {
         mShareContext = true;
-        std::weak_ptr<const void> alive = lifetimeToken();
-        mInitializeTimeout = runtime::utils::setTimeout([this, alive] {
-            if (!alive.expired())
-                initialize();
-        }, 1);
+        mInitializeTimeout = runtime::utils::setTimeout(this, &Engine::initialize, 1);
         return;
     }
 

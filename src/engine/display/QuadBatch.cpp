@@ -80,27 +80,17 @@ QuadBatch::QuadBatch()
 {
     if (core::Engine* engine = core::Engine::current()) {
         if (const auto& gpuStage = engine->gpuStage()) {
-            gpuStage->addEventListener(runtime::events::Event::GPU_CONTEXT_CREATE,
-                runtime::listener(this, &QuadBatch::onContextCreated), false, 0, true);
-            mContextSource = gpuStage.get();
-            mContextSourceToken = gpuStage->lifetimeToken();
+            mContextCreated = runtime::Subscription(*gpuStage, runtime::events::Event::GPU_CONTEXT_CREATE,
+                runtime::listener(this, &QuadBatch::onContextCreated));
         }
     }
 }
 
-QuadBatch::~QuadBatch()
-{
-    if (mContextSource && !mContextSourceToken.expired())
-        static_cast<runtime::display::GpuStage*>(mContextSource)
-            ->removeEventListener(runtime::events::Event::GPU_CONTEXT_CREATE, runtime::listener(this, &QuadBatch::onContextCreated));
-}
+QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::dispose()
 {
-    if (mContextSource && !mContextSourceToken.expired())
-        static_cast<runtime::display::GpuStage*>(mContextSource)
-            ->removeEventListener(runtime::events::Event::GPU_CONTEXT_CREATE, runtime::listener(this, &QuadBatch::onContextCreated));
-    mContextSource = nullptr;
+    mContextCreated.reset();
     if (mVertexBuffer) {
         mVertexBuffer->dispose();
         mVertexBuffer.reset();

@@ -7,6 +7,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/utils/VertexData.h"
+#include "runtime/Subscription.h"
 #include "runtime/geom/Matrix3D.h"
 
 namespace runtime::gpu {
@@ -89,9 +90,8 @@ private:
     runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;
     // The uploaded form of the vertex data, kept to avoid a conversion buffer per frame.
     std::vector<float> mUploadData;
-    // The GpuStage we listen on for a new context, with its lifetime token.
-    runtime::Object* mContextSource = nullptr;
-    std::weak_ptr<const void> mContextSourceToken;
+    // Our listener for a new context on the GpuStage.
+    runtime::Subscription mContextCreated;
 };
 
 }

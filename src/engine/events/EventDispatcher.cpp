@@ -39,6 +39,21 @@ EventDispatcher::TypeEntry* EventDispatcher::findEntry(std::string_view type) co
     return nullptr;
 }
 
+template <class Pred>
+void EventDispatcher::removeFrom(TypeEntry& entry, Pred pred)
+{
+    const ListenerList& list = *entry.listeners;
+    if (std::none_of(list.begin(), list.end(), [&](const auto& l) { return pred(*l); }))
+        return;
+    auto next = std::make_shared<ListenerList>();
+    next->reserve(list.size());
+    for (const auto& l : list) {
+        if (!pred(*l))
+            next->push_back(l);
+    }
+    entry.listeners = std::move(next);
+}
+
 void EventDispatcher::addEventListener(std::string_view type, const runtime::Listener& listener)
 {
     if (!mEventListeners)
@@ -50,6 +65,7 @@ void EventDispatcher::addEventListener(std::string_view type, const runtime::Lis
         mEventListeners->push_back(TypeEntry { std::string(type), std::move(list) });
         return;
     }
+    removeFrom(*entry, [](const runtime::Listener& l) { return l.expired(); });
     auto& list = *entry->listeners;
     bool present = std::any_of(list.begin(), list.end(), [&](const auto& l) { return *l == listener; });
     if (!present)
@@ -58,16 +74,16 @@ void EventDispatcher::addEventListener(std::string_view type, const runtime::Lis
 
 void EventDispatcher::removeEventListener(std::string_view type, const runtime::Listener& listener)
 {
-    TypeEntry* entry = findEntry(type);
-    if (!entry)
+    if (TypeEntry* entry = findEntry(type))
+        removeFrom(*entry, [&](const runtime::Listener& l) { return l == listener; });
+}
+
+void EventDispatcher::removeEventListenersOf(const runtime::Object& owner)
+{
+    if (!mEventListeners)
         return;
-    auto next = std::make_shared<ListenerList>();
-    next->reserve(entry->listeners->size());
-    for (const auto& l : *entry->listeners) {
-        if (!(*l == listener))
-            next->push_back(l);
-    }
-    entry->listeners = std::move(next);
+    for (TypeEntry& entry : *mEventListeners)
+        removeFrom(entry, [&](const runtime::Listener& l) { return l.isBoundTo(owner); });
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type)
@@ -122,13 +138,26 @@ bool EventDispatcher::invokeEvent(Event& event)
         return false;
     runtime::Ref<runtime::Object> keepAlive = selfRef();
     event.setCurrentTarget(this);
+    bool sawExpired = false;
+    bool stopped = false;
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<const runtime::Listener> listener = (*list)[i];
+        if (listener->expired()) {
+            sawExpired = true;
+            continue;
+        }
         (*listener)(&event, event.data());
-        if (event.stopsImmediatePropagation())
-            return true;
+        if (event.stopsImmediatePropagation()) {
+            stopped = true;
+            break;
+        }
     }
-    return event.stopsPropagation();
+    // A listener may have removed the type meanwhile, so look it up again.
+    if (sawExpired) {
+        if (TypeEntry* current = findEntry(event.type()))
+            removeFrom(*current, [](const runtime::Listener& l) { return l.expired(); });
+    }
+    return stopped || event.stopsPropagation();
 }
 
 void EventDispatcher::bubbleEvent(Event& event)

@@ -13,7 +13,8 @@ namespace engine::events {
 // The engine's dispatcher: listeners per type in the order added, bubbling along the
 // display parent chain. Removal replaces a type's listener list instead of editing it, so a
 // dispatch in progress walks the list it started with; additions append in place and wait
-// for the next dispatch.
+// for the next dispatch. Listeners whose object is gone are dropped when a listener of their
+// type is added and after a dispatch of their type.
 class EventDispatcher : public runtime::Object {
 public:
     EventDispatcher() = default;
@@ -25,6 +26,8 @@ public:
     virtual void removeEventListener(std::string_view type, const runtime::Listener& listener);
     // An empty type removes every listener of every type.
     virtual void removeEventListeners(std::string_view type = {});
+    // Removes every listener bound to `owner`, of every type.
+    void removeEventListenersOf(const runtime::Object& owner);
     virtual void dispatchEvent(Event& event);
     void dispatchEvent(const runtime::Ref<Event>& event);
     // Engine-internal: runs this object's listeners; true when propagation was stopped.
@@ -48,6 +51,9 @@ private:
     };
 
     TypeEntry* findEntry(std::string_view type) const;
+    // Replaces the type's list by one without the matching listeners, if any match.
+    template <class Pred>
+    static void removeFrom(TypeEntry& entry, Pred pred);
 
     std::unique_ptr<std::vector<TypeEntry>> mEventListeners;
 };

@@ -64,21 +64,15 @@ void FragmentFilter::initialize()
     if (core::Engine* engine = core::Engine::current()) {
         if (const auto& gpuStage = engine->gpuStage()) {
             // Priority 0: the engine's own handler (priority 1) has set up the new context first.
-            gpuStage->addEventListener(runtime::events::Event::GPU_CONTEXT_CREATE,
-                runtime::listener(this, &FragmentFilter::onContextCreated), false, 0, true);
-            mContextSource = gpuStage.get();
-            mContextSourceToken = gpuStage->lifetimeToken();
+            mContextCreated = runtime::Subscription(*gpuStage, runtime::events::Event::GPU_CONTEXT_CREATE,
+                runtime::listener(this, &FragmentFilter::onContextCreated));
         }
     }
 }
 
 void FragmentFilter::stopListening()
 {
-    if (mContextSource && !mContextSourceToken.expired())
-        static_cast<runtime::display::GpuStage*>(mContextSource)
-            ->removeEventListener(runtime::events::Event::GPU_CONTEXT_CREATE,
-                runtime::listener(this, &FragmentFilter::onContextCreated));
-    mContextSource = nullptr;
+    mContextCreated.reset();
 }
 
 void FragmentFilter::dispose()

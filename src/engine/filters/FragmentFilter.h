@@ -8,6 +8,7 @@
 #include "engine/filters/FragmentFilterMode.h"
 #include "engine/utils/VertexData.h"
 #include "runtime/Object.h"
+#include "runtime/Subscription.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
 
@@ -146,9 +147,8 @@ private:
     runtime::Ref<display::QuadBatch> mCache;
     runtime::geom::Matrix mProjMatrix;
     std::vector<float> mUploadData;
-    // The GpuStage we listen on for a new context, with its lifetime token.
-    runtime::Object* mContextSource = nullptr;
-    std::weak_ptr<const void> mContextSourceToken;
+    // Our listener for a new context on the GpuStage.
+    runtime::Subscription mContextCreated;
 
     static inline runtime::geom::Rectangle sBounds;
     static inline runtime::geom::Rectangle sStageBounds;

@@ -18,12 +18,7 @@ ConcreteTexture::ConcreteTexture(runtime::Ref<runtime::gpu::textures::Texture> b
 {
 }
 
-ConcreteTexture::~ConcreteTexture()
-{
-    if (mRestoreEngineRaw && !mRestoreEngine.expired())
-        mRestoreEngineRaw->removeEventListener(events::Event::GPU_CONTEXT_CREATE,
-            runtime::listener(this, &ConcreteTexture::onContextCreated));
-}
+ConcreteTexture::~ConcreteTexture() = default;
 
 void ConcreteTexture::dispose()
 {
@@ -38,17 +33,11 @@ void ConcreteTexture::restoreOnLostContext(RestoreData data)
     const bool hasData = !std::holds_alternative<std::monostate>(data);
     const bool hadData = !std::holds_alternative<std::monostate>(mData);
     if (!hadData && hasData) {
-        if (core::Engine* engine = core::Engine::current()) {
-            engine->addEventListener(events::Event::GPU_CONTEXT_CREATE, runtime::listener(this, &ConcreteTexture::onContextCreated));
-            mRestoreEngine = engine->lifetimeToken();
-            mRestoreEngineRaw = engine;
-        }
-    } else if (!hasData) {
-        if (!mRestoreEngine.expired() && mRestoreEngineRaw)
-            mRestoreEngineRaw->removeEventListener(events::Event::GPU_CONTEXT_CREATE,
+        if (core::Engine* engine = core::Engine::current())
+            mRestoreOnContext = runtime::Subscription(*engine, events::Event::GPU_CONTEXT_CREATE,
                 runtime::listener(this, &ConcreteTexture::onContextCreated));
-        mRestoreEngine.reset();
-        mRestoreEngineRaw = nullptr;
+    } else if (!hasData) {
+        mRestoreOnContext.reset();
     }
     mData = std::move(data);
 }

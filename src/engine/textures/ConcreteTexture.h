@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/textures/Texture.h"
+#include "runtime/Subscription.h"
 
 namespace runtime::gpu {
 class GpuContext;
@@ -58,9 +59,8 @@ private:
     bool mOptimizedForRenderTexture;
     RestoreData mData;
     double mScale;
-    // The engine whose "gpuContextCreate" we listen to, and its lifetime token.
-    core::Engine* mRestoreEngineRaw = nullptr;
-    std::weak_ptr<const void> mRestoreEngine;
+    // Our listener for the engine's "gpuContextCreate", while there is data to restore from.
+    runtime::Subscription mRestoreOnContext;
 };
 
 }

@@ -6,37 +6,54 @@ namespace runtime::events {
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
-void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority, bool)
+EventDispatcher::EntryList& EventDispatcher::writableEntries()
 {
-    if (!listener)
-        return;
     if (!mEntries)
         mEntries = std::make_shared<EntryList>();
-    for (auto& e : *mEntries) {
-        if (!e->removed && e->type == type && e->capture == useCapture && e->listener == listener)
-            return;
+    else if (mEntries.use_count() > 1)
+        mEntries = std::make_shared<EntryList>(*mEntries);
+    return *mEntries;
+}
+
+template <class Pred>
+void EventDispatcher::removeEntries(Pred pred)
+{
+    if (!mEntries || std::none_of(mEntries->begin(), mEntries->end(), [&](const auto& e) { return pred(*e); }))
+        return;
+    EntryList& entries = writableEntries();
+    std::erase_if(entries, [&](const auto& e) {
+        if (!pred(*e))
+            return false;
+        e->removed = true;
+        return true;
+    });
+}
+
+void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority, bool)
+{
+    if (!listener || listener.expired())
+        return;
+    removeEntries([](const Entry& e) { return e.listener.expired(); });
+    if (mEntries) {
+        for (auto& e : *mEntries) {
+            if (e->type == type && e->capture == useCapture && e->listener == listener)
+                return;
+        }
     }
-    // Copy on write: a dispatch in flight keeps walking the list it started with.
-    auto next = std::make_shared<EntryList>(*mEntries);
+    EntryList& entries = writableEntries();
     auto entry = std::make_shared<Entry>(Entry { std::string(type), std::move(listener), priority, useCapture, false });
-    auto at = std::find_if(next->begin(), next->end(), [&](const auto& e) { return e->priority < priority; });
-    next->insert(at, std::move(entry));
-    mEntries = std::move(next);
+    auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->priority < priority; });
+    entries.insert(at, std::move(entry));
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture)
 {
-    if (!mEntries)
-        return;
-    auto next = std::make_shared<EntryList>();
-    next->reserve(mEntries->size());
-    for (auto& e : *mEntries) {
-        if (e->type == type && e->capture == useCapture && e->listener == listener)
-            e->removed = true;
-        else
-            next->push_back(e);
-    }
-    mEntries = std::move(next);
+    removeEntries([&](const Entry& e) { return e.type == type && e.capture == useCapture && e.listener == listener; });
+}
+
+void EventDispatcher::removeEventListenersOf(const Object& owner)
+{
+    removeEntries([&](const Entry& e) { return e.listener.isBoundTo(owner); });
 }
 
 void EventDispatcher::removeAllEventListeners()
@@ -52,7 +69,7 @@ bool EventDispatcher::hasEventListener(std::string_view type) const
 {
     if (!mEntries)
         return false;
-    return std::any_of(mEntries->begin(), mEntries->end(), [&](const auto& e) { return e->type == type; });
+    return std::any_of(mEntries->begin(), mEntries->end(), [&](const auto& e) { return e->type == type && !e->listener.expired(); });
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase)
@@ -64,13 +81,21 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase)
     std::shared_ptr<EntryList> snapshot = mEntries;
     event.mCurrentTarget = this;
     Value data;
+    bool sawExpired = false;
     for (auto& e : *snapshot) {
         if (e->removed || e->capture != capturePhase || e->type != event.type())
             continue;
+        if (e->listener.expired()) {
+            sawExpired = true;
+            continue;
+        }
         e->listener(&event, data);
         if (event.mStopsImmediatePropagation)
             break;
     }
+    snapshot.reset();
+    if (sawExpired)
+        removeEntries([](const Entry& e) { return e.listener.expired(); });
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)

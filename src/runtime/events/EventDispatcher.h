@@ -11,7 +11,8 @@ namespace runtime::events {
 
 // The platform's dispatcher. Listeners of one type run by priority (higher first), then in
 // the order added. Listeners added during a dispatch wait for the next one; listeners
-// removed during a dispatch are not called. Every registration holds its object weakly.
+// removed during a dispatch are not called. Every registration holds its object weakly, and
+// registrations whose object is gone are dropped on the next add and after a dispatch.
 class EventDispatcher : public Object {
 public:
     EventDispatcher() = default;
@@ -31,6 +32,8 @@ public:
     virtual bool dispatchEvent(Event& event);
     bool dispatchEvent(const Ref<Event>& event) { return dispatchEvent(*event); }
     void removeAllEventListeners();
+    // Removes every listener bound to `owner`, of every type.
+    void removeEventListenersOf(const Object& owner);
 
 protected:
     // Runs this object's listeners of one phase (used by dispatchers with a parent chain).
@@ -46,8 +49,13 @@ private:
         bool capture = false;
         bool removed = false;
     };
-    // Shared with dispatches in flight, which walk a snapshot of this list.
+    // Shared with dispatches in flight, which walk the list they started with; while one is
+    // shared that way a change copies it, otherwise it is edited in place.
     using EntryList = std::vector<std::shared_ptr<Entry>>;
+    EntryList& writableEntries();
+    template <class Pred>
+    void removeEntries(Pred pred);
+
     std::shared_ptr<EntryList> mEntries;
     EventDispatcher* mTargetOverride = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 
@@ -56,11 +57,7 @@ void Timer::reset()
 
 void Timer::arm()
 {
-    std::weak_ptr<const void> alive = lifetimeToken();
-    mLoopId = MainLoop::instance().schedule(mDelay < 1 ? 1 : mDelay, [this, alive] {
-        if (!alive.expired())
-            tick();
-    });
+    mLoopId = MainLoop::instance().schedule(mDelay < 1 ? 1 : mDelay, runtime::bind(this, &Timer::tick));
 }
 
 void Timer::tick()

@@ -15,6 +15,9 @@ struct Pending {
     double delay = 0;
     bool repeat = false;
     std::shared_ptr<std::function<void()>> callback;
+    // Set for owner-bound timers: once it expires the timer clears itself.
+    std::weak_ptr<const void> owner;
+    bool bound = false;
 };
 
 std::unordered_map<uint32_t, Pending>& pending()
@@ -34,6 +37,10 @@ void arm(uint32_t id)
         auto found = pending().find(id);
         if (found == pending().end())
             return;
+        if (found->second.bound && found->second.owner.expired()) {
+            pending().erase(found);
+            return;
+        }
         auto callback = found->second.callback;
         if (found->second.repeat)
             arm(id);
@@ -43,14 +50,16 @@ void arm(uint32_t id)
     });
 }
 
-uint32_t start(std::function<void()> callback, double delayMs, bool repeat)
+uint32_t start(std::function<void()> callback, double delayMs, bool repeat, std::weak_ptr<const void> owner = {},
+    bool bound = false)
 {
     uint32_t id = ++sNextId;
     // The script treats a NaN or negative delay as 0; intervals never run faster than 1 ms.
     double delay = std::isfinite(delayMs) && delayMs > 0 ? delayMs : 0;
     if (repeat && delay < 1)
         delay = 1;
-    pending()[id] = Pending { 0, delay, repeat, std::make_shared<std::function<void()>>(std::move(callback)) };
+    pending()[id] = Pending { 0, delay, repeat, std::make_shared<std::function<void()>>(std::move(callback)),
+        std::move(owner), bound };
     arm(id);
     return id;
 }
@@ -75,5 +84,10 @@ void clearTimeout(uint32_t id) { stop(id); }
 uint32_t setInterval(std::function<void()> callback, double delayMs) { return start(std::move(callback), delayMs, true); }
 
 void clearInterval(uint32_t id) { stop(id); }
+
+uint32_t detail::startBound(std::weak_ptr<const void> owner, std::function<void()> callback, double delayMs, bool repeat)
+{
+    return start(std::move(callback), delayMs, repeat, std::move(owner), true);
+}
 
 }

@@ -17,8 +17,8 @@ ValidationQueue::ValidationQueue()
 void ValidationQueue::addControl(IToolkitControl& control, bool delayIfValidating)
 {
     auto* current = engine::core::Engine::current();
-    if (current && current != _engine) {
-        _engine = current;
+    if (current && !runtime::sameLifetime(_engine, current->lifetimeToken())) {
+        _engine = current->lifetimeToken();
         if (auto self = std::static_pointer_cast<ValidationQueue>(selfRef()))
             current->juggler()->add(self);
     }

@@ -31,7 +31,9 @@ public:
     size_t delayedCount() const { return _delayedQueue.size(); }
 
 private:
-    engine::core::Engine* _engine = nullptr;
+    // The engine whose juggler holds the queue, by lifetime: a new engine made where a
+    // freed one lay is a different engine.
+    std::weak_ptr<const void> _engine;
     bool _isValidating = false;
     std::vector<runtime::Ref<IToolkitControl>> _delayedQueue;
     std::vector<runtime::Ref<IToolkitControl>> _queue;
