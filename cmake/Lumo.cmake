@@ -19,8 +19,10 @@ function(lumo_library name)
   target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
-# lumo_test(name DIRS tests/x DEPS lib ...): one test executable of a folder, each case run
-# in its own process so singletons start fresh.
+# lumo_test(name DIRS tests/x DEPS lib ...): one test executable of a folder. ctest runs one
+# process per test suite: the cases of a suite share it, and the reset list (runtime
+# Singletons.h) puts every singleton back before each case.
+set(LUMO_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumoTestSuites.cmake)
 function(lumo_test name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   lumo_sources(srcs ${T_DIRS})
@@ -28,6 +30,18 @@ function(lumo_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gmock)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_PREFIX=${name}
+      -D CTEST_FILE=${suites_file} -D TEST_TIMEOUT=600 -D WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
+      -P ${LUMO_SUITES_SCRIPT}
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  # ctest reads the list when it starts; before the first build there is none.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${suites_file}\")\n  include(\"${suites_file}\")\nelse()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "runtime/Singletons.h"
+
 namespace runtime {
 
 namespace {
@@ -11,6 +13,9 @@ std::function<void(std::string_view)>& sink()
     static std::function<void(std::string_view)> s;
     return s;
 }
+
+// A test's sink often captures the test; the next case must not write into it.
+[[maybe_unused]] const bool resetRegistered = (registerSingletonReset([] { sink() = nullptr; }), true);
 }
 
 void trace(std::string_view line)

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "runtime/Log.h"
+#include "runtime/Guarded.h"
+#include "runtime/Singletons.h"
 
 namespace runtime {
 
@@ -16,14 +17,7 @@ double wallMs()
 }
 
 // A callback that throws never tears down the loop that called it.
-void runGuarded(const MainLoop::Task& task)
-{
-    try {
-        task();
-    } catch (const std::exception& e) {
-        trace(std::string("Uncaught error: ") + e.what());
-    }
-}
+void runGuarded(const MainLoop::Task& task) { guarded(task, "loop"); }
 
 }
 
@@ -35,7 +29,22 @@ MainLoop& MainLoop::instance()
     return *loop;
 }
 
-MainLoop::MainLoop() : mStart(wallMs()) {}
+MainLoop::MainLoop() : mStart(wallMs())
+{
+    // Pollers and the frame handler belong to live objects (sockets, transfer pumps, the
+    // native stage), which remove them when they go; timers and completions of a finished
+    // test must not fire in the next.
+    registerSingletonReset([this] {
+        mTimers.clear();
+        mTimerKeys.clear();
+        mPosted.clear();
+        mManual = false;
+        mManualNow = 0;
+        mNextFrame = 0;
+        mFrames = 0;
+        mQuit = false;
+    });
+}
 
 void MainLoop::setManualClock(bool manual)
 {

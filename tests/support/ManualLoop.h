@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-// Puts the loop on the manual clock for the test (each test runs in its own process).
+// Puts the loop on the manual clock for the test. The cases of a suite share a process; the
+// test main resets every singleton (runtime/Singletons.h) before each case.
 class ManualLoopTest : public ::testing::Test {
 protected:
     void SetUp() override { runtime::MainLoop::instance().setManualClock(true); }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/Singletons.h"
+
 namespace engine::animation {
 
 namespace {
@@ -16,6 +18,9 @@ std::unique_ptr<Registry>& registry()
     static std::unique_ptr<Registry> transitions;
     return transitions;
 }
+
+// Back to the built-in transitions only (made again on first use).
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { registry().reset(); }), true);
 
 constexpr double kOvershoot = 1.70158;
 constexpr double kTwoPi = 6.283185307179586;

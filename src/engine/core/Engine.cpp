@@ -13,6 +13,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -110,6 +111,13 @@ Engine::Engine(RootClass rootClass, Ref<runtime::display::Stage> stage, const ru
         showFatalError(std::string("GpuContext error: ") + e.what());
     }
 }
+
+// A case of a test suite starts with no engine current, whatever the last one left.
+const bool Engine::sResetRegistered = (runtime::registerSingletonReset([] {
+    sCurrent = nullptr;
+    sHandleLostContext = false;
+}),
+    true);
 
 Engine::~Engine()
 {

@@ -189,6 +189,7 @@ private:
 
     static inline Engine* sCurrent = nullptr;
     static inline bool sHandleLostContext = false;
+    static const bool sResetRegistered;
 };
 
 }

@@ -12,6 +12,7 @@
 #include "engine/filters/FragmentFilter.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "runtime/ui/Mouse.h"
 #include "runtime/ui/MouseCursor.h"
 
@@ -26,6 +27,13 @@ std::vector<DisplayObject*>& ancestors()
     static std::vector<DisplayObject*> list;
     return list;
 }
+
+// The screen ratios are the start-up code's to measure; each test case starts unmeasured.
+[[maybe_unused]] const bool screenRatiosResetRegistered = (runtime::registerSingletonReset([] {
+    ScreenRatios::RationScreenWidth = std::numeric_limits<double>::quiet_NaN();
+    ScreenRatios::RationScreenHeight = std::numeric_limits<double>::quiet_NaN();
+}),
+    true);
 
 // Appends the matrices from `from` up to, not including, `to` (null: past the top).
 void appendMatricesUpTo(DisplayObject* from, DisplayObject* to, Matrix& result)

@@ -17,6 +17,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/text/TextField.h"
@@ -42,7 +43,11 @@ BitmapFontRegistry& bitmapFonts()
     if (!engine) {
         // Fonts registered before any engine exists still need a home; never destroyed, so
         // no texture outlives the GPU at exit.
-        static auto* fallback = new Ref<BitmapFontRegistry>(runtime::make<BitmapFontRegistry>());
+        static auto* fallback = [] {
+            auto* registry = new Ref<BitmapFontRegistry>(runtime::make<BitmapFontRegistry>());
+            runtime::registerSingletonReset([registry] { (*registry)->fonts.clear(); });
+            return registry;
+        }();
         return **fallback;
     }
     auto& data = engine->customData();

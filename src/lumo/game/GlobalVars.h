@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::net::data {
 class SwitchSetting;
@@ -26,6 +27,22 @@ struct GlobalVars {
     static inline runtime::Value playerData = runtime::Value::newObject();
     static inline runtime::Ref<lumo::net::data::SwitchSetting> setting;
     static inline std::string sFirstCashMultiple = "元宝翻倍";
+
+private:
+    // A test case starts signed out.
+    static inline const bool resetRegistered = (runtime::registerSingletonReset([] {
+        openId.clear();
+        token.clear();
+        verison.clear();
+        serverId.clear();
+        serverName.clear();
+        cooOrderSerial.clear();
+        userId.clear();
+        playerData = runtime::Value::newObject();
+        setting = nullptr;
+        sFirstCashMultiple = "元宝翻倍";
+    }),
+        true);
 };
 
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 
 namespace runtime::filesystem {
 
@@ -17,6 +18,8 @@ std::function<void(const std::string&)>& beforeRenameHook()
     static std::function<void(const std::string&)> hook;
     return hook;
 }
+
+[[maybe_unused]] const bool resetRegistered = (registerSingletonReset([] { beforeRenameHook() = nullptr; }), true);
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err)
 {

@@ -11,6 +11,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
+#include "runtime/Singletons.h"
 #include "runtime/filesystem/AtomicWrite.h"
 #include "runtime/net/PercentEncoding.h"
 
@@ -28,7 +29,11 @@ struct Directories {
 
 Directories& directories()
 {
-    static Directories dirs;
+    static Directories& dirs = [] () -> Directories& {
+        static Directories d;
+        registerSingletonReset([] { d = Directories {}; });
+        return d;
+    }();
     return dirs;
 }
 

@@ -7,6 +7,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "runtime/net/URLVariables.h"
 
 namespace runtime::net {
@@ -18,6 +19,8 @@ std::function<void(const std::string&)>& handler()
     static std::function<void(const std::string&)> h;
     return h;
 }
+
+[[maybe_unused]] const bool resetRegistered = (registerSingletonReset([] { handler() = nullptr; }), true);
 
 bool allowedScheme(std::string_view url)
 {

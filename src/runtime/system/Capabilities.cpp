@@ -1,5 +1,7 @@
 #include "runtime/system/Capabilities.h"
 
+#include "runtime/Singletons.h"
+
 namespace runtime::system {
 
 namespace {
@@ -19,7 +21,11 @@ struct Values {
 
 Values& values()
 {
-    static Values v;
+    static Values& v = [] () -> Values& {
+        static Values values;
+        registerSingletonReset([] { values = Values {}; });
+        return values;
+    }();
     return v;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "runtime/Singletons.h"
+
 namespace runtime::ui {
 
 namespace {
@@ -14,7 +16,15 @@ struct State {
 
 State& state()
 {
-    static State s;
+    static State& s = [] () -> State& {
+        static State state;
+        // The cursor shown stays (the window keeps it); the settings start afresh.
+        registerSingletonReset([] {
+            state.supportsCursor = true;
+            state.cursor = "auto";
+        });
+        return state;
+    }();
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/ui/Multitouch.h"
 
+#include "runtime/Singletons.h"
+
 namespace runtime::ui {
 
 namespace {
@@ -11,7 +13,11 @@ struct State {
 
 State& state()
 {
-    static State s;
+    static State& s = [] () -> State& {
+        static State state;
+        registerSingletonReset([] { state = State {}; });
+        return state;
+    }();
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "runtime/utils/Amf3Reader.h"
 #include "runtime/utils/Amf3Writer.h"
 
@@ -14,7 +15,10 @@ namespace runtime::utils {
 
 namespace {
 
-size_t gMaxInflatedSize = 64u * 1024 * 1024;
+constexpr size_t kDefaultMaxInflatedSize = 64u * 1024 * 1024;
+size_t gMaxInflatedSize = kDefaultMaxInflatedSize;
+[[maybe_unused]] const bool gResetRegistered
+    = (registerSingletonReset([] { gMaxInflatedSize = kDefaultMaxInflatedSize; }), true);
 
 [[noreturn]] void throwEOF() { throw EOFError("Error #2030: End of file was encountered.", 2030); }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "runtime/MainLoop.h"
+#include "runtime/Singletons.h"
 
 namespace runtime::utils {
 
@@ -22,7 +23,11 @@ struct Pending {
 
 std::unordered_map<uint32_t, Pending>& pending()
 {
-    static std::unordered_map<uint32_t, Pending> map;
+    static std::unordered_map<uint32_t, Pending>& map = [] () -> std::unordered_map<uint32_t, Pending>& {
+        static std::unordered_map<uint32_t, Pending> timers;
+        registerSingletonReset([] { timers.clear(); });
+        return timers;
+    }();
     return map;
 }
 

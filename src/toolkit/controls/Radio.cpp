@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
+#include "runtime/Singletons.h"
 #include "toolkit/core/ToggleGroup.h"
 
 namespace toolkit::controls {
@@ -11,7 +12,11 @@ using engine::events::Event;
 
 core::ToggleGroup& Radio::defaultRadioGroup()
 {
-    static const runtime::Ref<core::ToggleGroup> group = runtime::make<core::ToggleGroup>();
+    static const runtime::Ref<core::ToggleGroup> group = [] {
+        auto made = runtime::make<core::ToggleGroup>();
+        runtime::registerSingletonReset([g = made.get()] { g->removeAllItems(); });
+        return made;
+    }();
     return *group;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "runtime/Listener.h"
+#include "runtime/Singletons.h"
 
 namespace toolkit::core {
 
@@ -233,6 +234,19 @@ DisplayObject* PopUpManager::overlayOf(const DisplayObject* popUp)
 {
     auto* entry = findOverlay(popUp);
     return entry ? entry->overlay.get() : nullptr;
+}
+
+namespace {
+
+// Each test case starts with no pop-up open and the default overlay.
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+    PopUpManager::popUps().clear();
+    overlays().clear();
+    pendingRemovals().clear();
+    PopUpManager::overlayFactory = nullptr;
+}),
+    true);
+
 }
 
 }

@@ -9,6 +9,7 @@
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "toolkit/core/TokenList.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/core/ValidationQueue.h"
@@ -42,13 +43,20 @@ bool differs(double a, double b) { return !(a == b); }
 
 // The toolkit's own renderer and editor until the program installs others. Defined after
 // the factory variables in this file, so it is initialised after them.
-[[maybe_unused]] const bool defaultFactoriesInstalled = [] {
+void installDefaults()
+{
     ToolkitControl::defaultTextRendererFactory = [] {
         return runtime::Ref<ITextRenderer>(runtime::make<controls::text::BitmapFontTextRenderer>());
     };
     ToolkitControl::defaultTextEditorFactory = [] {
         return runtime::Ref<ITextEditor>(runtime::make<controls::text::StageTextTextEditor>());
     };
+    ToolkitControl::currentScissorRect = nullptr;
+}
+
+[[maybe_unused]] const bool defaultFactoriesInstalled = [] {
+    installDefaults();
+    runtime::registerSingletonReset(installDefaults);
     return true;
 }();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "toolkit/core/IToolkitControl.h"
 
 namespace toolkit::core {
@@ -12,6 +13,15 @@ ValidationQueue::ValidationQueue()
 {
     _queue.reserve(64);
     _delayedQueue.reserve(64);
+    // A test case starts with nothing queued and joins its own engine's juggler.
+    runtime::registerSingletonReset([this, alive = lifetimeToken()] {
+        if (alive.expired())
+            return;
+        _queue.clear();
+        _delayedQueue.clear();
+        _engine.reset();
+        _isValidating = false;
+    });
 }
 
 void ValidationQueue::addControl(IToolkitControl& control, bool delayIfValidating)

@@ -1,8 +1,10 @@
 #include "toolkit/system/DeviceCapabilities.h"
 
 #include <cmath>
+#include <limits>
 
 #include "runtime/Ecma.h"
+#include "runtime/Singletons.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Capabilities.h"
 
@@ -26,7 +28,19 @@ double pixelHeight(const runtime::display::Stage& stage)
 
 int32_t& DeviceCapabilities::dpi()
 {
-    static int32_t value = runtime::ecma::toInt32(runtime::system::Capabilities::screenDPI());
+    static int32_t& value = [] () -> int32_t& {
+        static int32_t dpi = 0;
+        auto readPlatform = [] { dpi = runtime::ecma::toInt32(runtime::system::Capabilities::screenDPI()); };
+        readPlatform();
+        // Each test case starts from the platform's value and the default overrides.
+        runtime::registerSingletonReset([readPlatform] {
+            readPlatform();
+            tabletScreenMinimumInches = 5;
+            screenPixelWidth = std::numeric_limits<double>::quiet_NaN();
+            screenPixelHeight = std::numeric_limits<double>::quiet_NaN();
+        });
+        return dpi;
+    }();
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include "platforms/PlatformConstants.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
+#include "runtime/Singletons.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/utils/Timing.h"
 
@@ -24,6 +25,13 @@ namespace {
 
 bool sCreated = false;
 runtime::Ref<URLLoaderManage> sInstance;
+
+// A test case starts with no queue; the next instance() makes a new one.
+[[maybe_unused]] const bool sResetRegistered = (runtime::registerSingletonReset([] {
+    sInstance.reset();
+    sCreated = false;
+}),
+    true);
 
 }
 
