@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "HeadlessEngine.h"
+#include "../tests/support/HeadlessEngine.h"
 
 #include "engine/display/QuadBatch.h"
 #include "engine/text/BitmapFont.h"
@@ -15,7 +15,7 @@ namespace {
 engine::text::BitmapFont& miniFont()
 {
     static runtime::Ref<engine::text::BitmapFont> font = [] {
-        static HeadlessEngine headless(64, 64);
+        static testing_support::HeadlessEngine headless(64, 64, true);
         return runtime::make<engine::text::BitmapFont>();
     }();
     return *font;

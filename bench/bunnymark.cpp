@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessEngine.h"
+#include "../tests/support/HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/Image.h"
@@ -210,7 +210,7 @@ int main(int argc, char** argv)
     const int frames = intOption(argc, argv, "--frames", 120);
     const int textureCount = intOption(argc, argv, "--textures", 4);
 
-    HeadlessEngine headless(kStageWidth, kStageHeight);
+    testing_support::HeadlessEngine headless(kStageWidth, kStageHeight, true);
     auto& nativeStage = headless.nativeStage;
     auto& engine = headless.engine;
     if (!engine->context()) {

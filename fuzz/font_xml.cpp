@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "../bench/HeadlessEngine.h"
+#include "../tests/support/HeadlessEngine.h"
 
 #include "engine/display/QuadBatch.h"
 #include "engine/text/BitmapFont.h"
@@ -16,7 +16,7 @@ namespace {
 runtime::Ref<engine::textures::Texture> sheet()
 {
     static runtime::Ref<engine::textures::Texture> texture = [] {
-        static HeadlessEngine headless(64, 64);
+        static testing_support::HeadlessEngine headless(64, 64, true);
         return engine::textures::Texture::fromColor(128, 64, 0xFFFFFFFF, false);
     }();
     return texture;

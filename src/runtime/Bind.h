@@ -18,7 +18,9 @@ namespace runtime {
 //   button->setStateToSkinFunction(bind(this, &Page::skinFor));
 //   juggler.delayCall(bind(this, [this] { close(); }), 1.0);
 //
-// It converts to any std::function, Callback or factory type its target fits.
+// It converts to any std::function, Callback or factory type its target fits. Every Object
+// derives from a standard class, so argument lookup also sees std::bind; these overloads are
+// the more specialised and win, but writing runtime::bind says which is meant.
 template <class F>
 class OwnerBound {
 public:
@@ -79,9 +81,9 @@ OwnerBound<detail::MemberCall<C, M>> bind(C* owner, M member)
 // bind(this, [this] { ... }): a lambda or other callable that runs only while `owner` lives.
 template <class C, class F>
     requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
-OwnerBound<std::decay_t<F>> bind(const C* owner, F&& function)
+OwnerBound<std::decay_t<F>> bind(C* owner, F&& function)
 {
-    static_assert(std::is_base_of_v<Object, C>, "the owner needs a lifetime token");
+    static_assert(std::is_base_of_v<Object, std::remove_const_t<C>>, "the owner needs a lifetime token");
     return OwnerBound<std::decay_t<F>>(owner, std::forward<F>(function));
 }
 

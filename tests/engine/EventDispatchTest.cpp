@@ -8,6 +8,7 @@
 #include "engine/events/ResizeEvent.h"
 #include "engine/utils/formatString.h"
 #include "runtime/Errors.h"
+#include "support/ReusedSlot.h"
 
 using namespace engine::events;
 using engine::display::Sprite;
@@ -240,4 +241,45 @@ TEST(EventDispatch, ListenerOfADestroyedObjectIsSkipped)
     d->addEventListener("x", runtime::listener(r.get(), &Recorder::onNothing));
     r.reset();
     EXPECT_NO_THROW(d->dispatchEventWith("x"));
+}
+
+// A freed listener owner's address handed to a new object must not make the new object's
+// listener a duplicate of the old one.
+TEST(EventDispatch, ANewObjectAtAFreedOnesAddressIsItsOwnListener)
+{
+    testing_support::ReusedSlot slot;
+    auto d = make<EventDispatcher>();
+    const void* firstAddress = nullptr;
+    {
+        auto first = slot.make<Recorder>("first");
+        firstAddress = first.get();
+        d->addEventListener("x", runtime::listener(first.get(), &Recorder::onNothing));
+    }
+    auto second = slot.make<Recorder>("second");
+    ASSERT_EQ(static_cast<const void*>(second.get()), firstAddress);
+    d->addEventListener("x", runtime::listener(second.get(), &Recorder::onNothing));
+    d->dispatchEventWith("x");
+    EXPECT_EQ(second->log, std::vector<std::string> { "second" });
+}
+
+TEST(EventDispatch, RemoveEventListenersOfAndPruningOfGoneOwners)
+{
+    auto d = make<EventDispatcher>();
+    auto a = make<Recorder>("a");
+    auto b = make<Recorder>("b");
+    d->addEventListener("x", runtime::listener(a.get(), &Recorder::onNothing));
+    d->addEventListener("y", runtime::listener(a.get(), &Recorder::onEvent));
+    d->addEventListener("x", runtime::listener(b.get(), &Recorder::onNothing));
+    d->removeEventListenersOf(*a);
+    d->dispatchEventWith("x");
+    d->dispatchEventWith("y");
+    EXPECT_TRUE(a->log.empty());
+    EXPECT_EQ(b->log, std::vector<std::string> { "b" });
+    EXPECT_FALSE(d->hasEventListener("y"));
+
+    // A gone owner's entry is dropped after the next dispatch of its type.
+    b.reset();
+    EXPECT_TRUE(d->hasEventListener("x"));
+    d->dispatchEventWith("x");
+    EXPECT_FALSE(d->hasEventListener("x"));
 }

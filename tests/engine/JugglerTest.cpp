@@ -296,3 +296,42 @@ TEST(Juggler, OnCompleteThatDisposesAndDropsItsTargetIsSafe)
     EXPECT_EQ(parent->numChildren(), 0);
     juggler.advanceTime(1);
 }
+
+TEST(DelayedCall, AnOwnerBoundCallLeavesTheJugglerUnrunOnceItsOwnerIsGone)
+{
+    struct Owner : runtime::Object {
+        int calls = 0;
+        void onDue() { ++calls; }
+    };
+    Juggler juggler;
+    auto owner = make<Owner>();
+    auto repeating = juggler.delayCall(owner.get(), &Owner::onDue, 1.0);
+    repeating->setRepeatCount(0);
+    juggler.advanceTime(2.5);
+    EXPECT_EQ(owner->calls, 2);
+    EXPECT_TRUE(juggler.contains(repeating.get()));
+    owner.reset();
+    juggler.advanceTime(1.0);
+    EXPECT_FALSE(juggler.contains(repeating.get()));
+}
+
+TEST(Tween, OwnerBoundCallbacksAreSkippedOnceTheOwnerIsGone)
+{
+    struct Owner : runtime::Object {
+        int completions = 0;
+        void onComplete() { ++completions; }
+    };
+    Juggler juggler;
+    auto target = make<Box>();
+    auto owner = make<Owner>();
+    auto kept = make<Owner>();
+    auto first = make<Tween>(target, 1.0);
+    auto second = make<Tween>(target, 1.0);
+    first->setOnComplete(runtime::bind(owner.get(), &Owner::onComplete));
+    second->setOnComplete(runtime::bind(kept.get(), &Owner::onComplete));
+    juggler.add(first);
+    juggler.add(second);
+    owner.reset();
+    EXPECT_NO_THROW(juggler.advanceTime(1.0));
+    EXPECT_EQ(kept->completions, 1);
+}

@@ -2,17 +2,16 @@
 
 #include "runtime/display/GpuStage.h"
 #include "support/GoldenImage.h"
+#include "support/HeadlessEngine.h"
 
 namespace render_test {
 
 void RenderTest::SetUp()
 {
     ManualLoopTest::SetUp();
-    nativeStage = runtime::display::Stage::create(kWidth, kHeight);
-    engine = runtime::make<engine::core::Engine>(
-        engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-    for (int i = 0; i < 20 && !engine->context(); ++i)
-        loop().advance(1);
+    testing_support::HeadlessEngine headless(kWidth, kHeight);
+    nativeStage = headless.nativeStage;
+    engine = headless.engine;
     ASSERT_TRUE(engine->context()) << engine->fatalError();
     ASSERT_TRUE(engine->root());
 }

@@ -6,6 +6,8 @@
 #include "engine/core/RenderSupport.h"
 #include "engine/events/Event.h"
 #include "runtime/Errors.h"
+#include "support/HeadlessEngine.h"
+#include "support/ReusedSlot.h"
 #include "toolkit/core/TokenList.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/core/ValidationQueue.h"
@@ -303,4 +305,29 @@ TEST_F(ValidationTest, ClipRectangleScissorsNestsAndSkipsOffStage)
     EXPECT_EQ(probe->seen.size(), 1u);
     EXPECT_EQ(after->seen.size(), 2u);
     EXPECT_EQ(ToolkitControl::currentScissorRect, nullptr);
+}
+
+// The queue joins the current engine's juggler; an engine made where a freed one lay is
+// another engine, whose juggler the queue must join too, or no control draws again.
+TEST(ValidationQueueEngines, AnEngineMadeAtAFreedEnginesAddressGetsTheQueue)
+{
+    testing_support::HeadlessEngine host;
+    host.start(64, 64);
+    host.engine->dispose();
+    host.engine.reset();
+    testing_support::ReusedSlot slot(sizeof(engine::core::Engine) + 4096);
+    const void* firstAddress = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        auto engine = slot.make<engine::core::Engine>(
+            engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), host.nativeStage);
+        if (round == 0)
+            firstAddress = engine.get();
+        ASSERT_EQ(static_cast<const void*>(engine.get()), firstAddress);
+        ASSERT_TRUE(testing_support::HeadlessEngine::waitForContext(*engine)) << engine->fatalError();
+        auto control = make<ProbeControl>();
+        engine->stage()->addChild(control);
+        engine->advanceTime(1.0 / 60);
+        EXPECT_EQ(control->draws, 1) << "round " << round;
+        engine->dispose();
+    }
 }

@@ -1,19 +1,17 @@
 #include "ToolkitFixture.h"
 
 #include "engine/core/RenderSupport.h"
+#include "support/HeadlessEngine.h"
 
 namespace toolkit_test {
 
 void ToolkitTest::SetUp()
 {
     ManualLoopTest::SetUp();
-    nativeStage = runtime::display::Stage::create(kWidth, kHeight);
-    engine = runtime::make<engine::core::Engine>(
-        engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-    for (int i = 0; i < 20 && !engine->context(); ++i)
-        loop().advance(1);
+    testing_support::HeadlessEngine headless(kWidth, kHeight);
+    nativeStage = headless.nativeStage;
+    engine = headless.engine;
     ASSERT_TRUE(engine->context()) << engine->fatalError();
-    engine->makeCurrent();
 }
 
 void ToolkitTest::TearDown()
