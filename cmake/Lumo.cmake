@@ -23,14 +23,20 @@ endfunction()
 # process per test suite: the cases of a suite share it, and the reset list (runtime
 # Singletons.h) puts every singleton back before each case.
 set(LUMO_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumoTestSuites.cmake)
+# CASE_PROCESSES keeps one process per case, for an executable whose singletons do not all
+# register with the reset list yet.
 function(lumo_test name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "CASE_PROCESSES" "" "DIRS;DEPS" ${ARGN})
   lumo_sources(srcs ${T_DIRS})
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gmock)
+  if(T_CASE_PROCESSES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    return()
+  endif()
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_PREFIX=${name}

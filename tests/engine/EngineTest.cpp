@@ -310,3 +310,34 @@ TEST(EngineRootClass, ARootThatIsNoDisplayObjectIsRefused)
     EXPECT_TRUE(reported);
     engine->dispose();
 }
+
+// A listener that throws on every touch and every enter-frame costs the frame neither its
+// animation nor its drawing, and is reported once, not sixty times a second.
+TEST_F(EngineTest, AFrameSurvivesThrowingListenersAndReportsEachErrorOnce)
+{
+    std::vector<std::string> lines;
+    runtime::setTraceSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto quad = runtime::make<Quad>(kWidth, kHeight, 0x00FF00);
+    root().addChild(quad);
+    quad->addEventListener("enterFrame", runtime::Listener::fn([] { throw runtime::Error("enter-frame fault"); }));
+    quad->addEventListener(engine::events::TouchEvent::TOUCH,
+        runtime::Listener::fn([] { throw runtime::Error("touch fault"); }));
+    int juggled = 0;
+    auto counter = engine->juggler()->delayCall([&] { ++juggled; }, 0.001);
+    counter->setRepeatCount(0);
+    engine->start();
+
+    for (int frame = 0; frame < 60; ++frame) {
+        nativeStage->dispatchEvent(runtime::make<runtime::events::MouseEvent>("mouseMove", 10 + frame % 2, 10));
+        loop().runFrames(1);
+    }
+    EXPECT_GE(juggled, 60); // once per elapsed millisecond
+    quad->setColor(0xFF0000);
+    loop().runFrames(1);
+    runtime::gpu::GpuContext& gpu = context();
+    auto bitmap = runtime::make<runtime::display::BitmapData>(kWidth, kHeight, true, 0);
+    gpu.drawToBitmapData(*bitmap);
+    EXPECT_EQ(render_test::pixelAt(*bitmap, 2, 2), 0xFFFF0000u);
+    EXPECT_EQ(lines, (std::vector<std::string> { "Uncaught error in touch: touch fault",
+                         "Uncaught error in enterFrame: enter-frame fault" }));
+}

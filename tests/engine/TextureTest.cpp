@@ -115,10 +115,11 @@ TEST_F(TextureTest, LastImageDisposesTheTextureUnlessKeptAlways)
     EXPECT_TRUE(disposed(*unused));
 }
 
-TEST_F(TextureTest, ImageRegistersWithEveryTextureItShows)
+TEST_F(TextureTest, ImageIsListedWithItsFirstTextureAndTheOneItShows)
 {
     auto a = colorTexture(8, 8);
     auto b = colorTexture(16, 16);
+    auto c = colorTexture(4, 4);
     auto other = runtime::make<Image>(b);
     auto image = runtime::make<Image>(a);
     image->setTexture(b);
@@ -129,33 +130,44 @@ TEST_F(TextureTest, ImageRegistersWithEveryTextureItShows)
     other->dispose();
     EXPECT_FALSE(disposed(*b));
 
-    image->setTexture(a);
-    image->setTexture(b);
-    EXPECT_EQ(b->numImages(), 1);
-
-    image->dispose();
-    EXPECT_EQ(a->numImages(), 0);
+    // Leaving b for c drops b's entry (without disposing b); a, the first, keeps it.
+    image->setTexture(c);
     EXPECT_EQ(b->numImages(), 0);
-    EXPECT_TRUE(disposed(*a));
+    EXPECT_FALSE(disposed(*b));
+    EXPECT_EQ(a->numImages(), 1);
+    image->setTexture(a);
+    EXPECT_EQ(c->numImages(), 0);
+    EXPECT_EQ(a->numImages(), 1);
+    image->setTexture(b);
+
+    // Disposal unregisters from the texture shown only: a keeps the image listed until the
+    // image itself goes.
+    image->dispose();
+    EXPECT_EQ(b->numImages(), 0);
     EXPECT_TRUE(disposed(*b));
+    EXPECT_EQ(a->numImages(), 1);
+    EXPECT_FALSE(disposed(*a));
+    image->dispose();
+    image.reset();
+    EXPECT_EQ(a->numImages(), 0);
 }
 
-TEST_F(TextureTest, ImageLetsGoOfTexturesTheirOwnerDisposedWhenSwitching)
+TEST_F(TextureTest, AnImageSwitchedAcrossManyTexturesStaysListedTwiceAtMost)
 {
-    // A text field redraws into a new texture and disposes the old one itself.
-    auto image = runtime::make<Image>(colorTexture(8, 8));
-    std::weak_ptr<engine::textures::Texture> first = image->texture();
-    for (int i = 0; i < 3; ++i) {
-        auto previous = image->texture();
-        image->setTexture(colorTexture(8, 8));
-        previous->dispose();
+    // The bitmap-font renderer's shared glyph image is never disposed and shows every glyph.
+    auto first = colorTexture(8, 8);
+    auto image = runtime::make<Image>(first);
+    std::vector<std::weak_ptr<engine::textures::Texture>> passed;
+    for (int i = 0; i < 200; ++i) {
+        auto next = colorTexture(1, 1);
+        passed.push_back(next);
+        image->setTexture(next);
+        EXPECT_EQ(next->numImages(), 1);
     }
-    auto current = image->texture();
-    image->setTexture(colorTexture(8, 8));
-    EXPECT_TRUE(first.expired());
-    EXPECT_EQ(current->numImages(), 1); // still live: still counted
-    image->dispose();
-    EXPECT_TRUE(disposed(*current));
+    EXPECT_EQ(first->numImages(), 1);
+    passed.pop_back(); // the one shown
+    for (const auto& texture : passed)
+        EXPECT_TRUE(texture.expired());
 }
 
 TEST_F(TextureTest, ImageTextureAndSmoothingSetters)

@@ -11,6 +11,7 @@
 #include "engine/events/TouchProcessor.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
+#include "runtime/Guarded.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
 #include "runtime/Singletons.h"
@@ -333,19 +334,26 @@ void Engine::nextFrame()
     render();
 }
 
+// Each phase is guarded on its own: a listener that throws in touch handling or on
+// enter-frame must not cost the frame its animation and drawing, or the screen freezes
+// while input goes on. The error is reported once per phase and message.
 void Engine::advanceTime(double passedTime)
 {
     makeCurrent();
-    mTouchProcessor->advanceTime(passedTime);
-    mStage->advanceTime(passedTime);
-    mJuggler->advanceTime(passedTime);
+    runtime::guarded([&] { mTouchProcessor->advanceTime(passedTime); }, "touch");
+    runtime::guarded([&] { mStage->advanceTime(passedTime); }, "enterFrame");
+    runtime::guarded([&] { mJuggler->advanceTime(passedTime); }, "juggler");
 }
 
 void Engine::render()
 {
     if (!contextValid())
         return;
+    runtime::guarded([&] { renderFrame(); }, "render");
+}
 
+void Engine::renderFrame()
+{
     makeCurrent();
     updateViewPort();
     updateNativeOverlay();

@@ -136,6 +136,7 @@ public:
 
 private:
     void initialize();
+    void renderFrame();
     void initializeGraphicsAPI();
     void initializeRoot();
     void updateViewPort(bool forceUpdate = false);

@@ -34,13 +34,15 @@ Image::Image(runtime::Ref<textures::Texture> texture)
     mVertexData.setTexCoords(2, 0, 1);
     mVertexData.setTexCoords(3, 1, 1);
     mTexture->addImage(this);
-    mRegisteredTextures.push_back(mTexture);
+    mFirstTexture = mTexture;
 }
 
 Image::~Image()
 {
-    for (const auto& texture : mRegisteredTextures)
-        texture->forgetImage(this);
+    if (auto first = mFirstTexture.lock())
+        first->forgetImage(this);
+    if (mTexture)
+        mTexture->forgetImage(this);
 }
 
 runtime::Ref<Image> Image::fromBitmap(const runtime::Ref<runtime::display::Bitmap>& bitmap, bool generateMipMaps,
@@ -51,11 +53,12 @@ runtime::Ref<Image> Image::fromBitmap(const runtime::Ref<runtime::display::Bitma
 
 void Image::dispose()
 {
-    // Moved out first: a texture disposed by its count must not see the list change under it.
-    auto registered = std::move(mRegisteredTextures);
-    mRegisteredTextures.clear();
-    for (const auto& texture : registered)
-        texture->removeImage(this);
+    if (!mDisposed) {
+        mDisposed = true;
+        // Held for the call: the texture may dispose itself when its count reaches zero.
+        runtime::Ref<textures::Texture> current = mTexture;
+        current->removeImage(this);
+    }
     Quad::dispose();
 }
 
@@ -102,23 +105,12 @@ void Image::setTexture(const runtime::Ref<textures::Texture>& value)
     requireTexture(value);
     if (value == mTexture)
         return;
+    const runtime::Ref<textures::Texture> first = mFirstTexture.lock();
+    if (mTexture != first)
+        mTexture->forgetImage(this);
     mTexture = value;
-    // A texture already disposed by its owner (a text field's previous rendering, say) needs
-    // no count any more; holding it would keep one dead texture per switch until disposal.
-    std::erase_if(mRegisteredTextures, [&](const runtime::Ref<textures::Texture>& texture) {
-        const auto& base = texture->base();
-        if (texture == value || !base || !base->isDisposed())
-            return false;
-        texture->forgetImage(this);
-        return true;
-    });
-    bool registered = false;
-    for (const auto& texture : mRegisteredTextures)
-        registered = registered || texture == value;
-    if (!registered) {
+    if (value != first && !mDisposed)
         value->addImage(this);
-        mRegisteredTextures.push_back(value);
-    }
     mVertexData.setPremultipliedAlpha(value->premultipliedAlpha(), true);
     onVertexDataChanged();
 }

@@ -16,8 +16,12 @@ class Texture;
 
 namespace engine::display {
 
-// A quad that shows a texture. It registers with every texture it is given, so a texture
-// it shows is not disposed under it; disposing the image unregisters it from all of them.
+// A quad that shows a texture. It is listed with the texture it was created on and with the
+// one it shows, so a texture it shows is not disposed under it; leaving a texture that is
+// neither drops that entry, so an image switched across any number of textures (the shared
+// glyph image of the bitmap-font renderer) stays listed twice at most. Disposing the image
+// unregisters it from the texture it shows; the first texture keeps it listed until the image
+// is destroyed.
 class Image : public Quad {
 public:
     // ArgumentError "Texture cannot be null".
@@ -52,8 +56,9 @@ private:
     std::string mSmoothing = "bilinear";
     utils::VertexData mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
-    // Every texture this image registered with, the one it was created on first.
-    std::vector<runtime::Ref<textures::Texture>> mRegisteredTextures;
+    bool mDisposed = false;
+    // The texture the image was created on, which lists it for the image's whole life.
+    std::weak_ptr<textures::Texture> mFirstTexture;
 };
 
 }

@@ -3,7 +3,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "runtime/Log.h"
+#include "runtime/Guarded.h"
 #include "runtime/Singletons.h"
 #include "toolkit/core/IToolkitControl.h"
 
@@ -56,11 +56,7 @@ void ValidationQueue::advanceTime(double)
         auto control = std::move(_queue.front());
         _queue.erase(_queue.begin());
         // One control whose draw fails must not hold back the others or the frame's render.
-        try {
-            control->validate();
-        } catch (const std::exception& e) {
-            runtime::trace(std::string("Uncaught error: ") + e.what());
-        }
+        runtime::guarded([&] { control->validate(); }, "validation");
     }
     std::swap(_queue, _delayedQueue);
     _isValidating = false;
