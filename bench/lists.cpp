@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessEngine.h"
+#include "../tests/support/HeadlessEngine.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/TouchPhase.h"
@@ -213,7 +213,7 @@ int main(int argc, char** argv)
     const int rows = intOption(argc, argv, "--rows", 10000);
     const int frames = intOption(argc, argv, "--frames", 600);
 
-    HeadlessEngine headless(kStageWidth, kStageHeight);
+    testing_support::HeadlessEngine headless(kStageWidth, kStageHeight, true);
     auto& engine = headless.engine;
     if (!engine->context()) {
         std::fprintf(stderr, "no GPU context: %s\n", engine->fatalError().c_str());
