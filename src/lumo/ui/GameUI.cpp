@@ -10,6 +10,7 @@
 #include "lumo/ui/displays/fight/FightResultPage.h"
 #include "lumo/ui/displays/friend/LeaveMessegeWindow.h"
 #include "lumo/ui/displays/title/NoticeUI.h"
+#include "runtime/Log.h"
 #include "runtime/utils/Timing.h"
 
 #include "engine/textures/TextureAtlas.h"
@@ -75,7 +76,16 @@ void GameUI::initRegisterUiTypes()
 
 void GameUI::registerUiType(const std::string& code, UiTypeData entry)
 {
-    _registry[code].push_back(std::move(entry));
+    if (!entry.cla.create) {
+        runtime::trace("GameUI: a registration of page code \"" + code + "\" without a page class is dropped");
+        return;
+    }
+    auto& list = _registry[code];
+    for (auto& existing : list) {
+        if (existing.cla.type == entry.cla.type)
+            return;
+    }
+    list.push_back(std::move(entry));
 }
 
 const std::vector<GameUI::UiTypeData>& GameUI::registryOf(const std::string& code) const

@@ -6,6 +6,7 @@
 
 #include "lumo/ui/components/PageClass.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/data/UiTypeData.h"
 
 namespace engine::display {
 class Sprite;
@@ -30,19 +31,11 @@ namespace lumo::ui {
 class GameUI : public components::VQToolkitControl {
 public:
     // VQWindowType.
-    static constexpr int32_t NORMAL = 0;
-    static constexpr int32_t FULL_SCREEN = 1;
-    static constexpr int32_t POP_UP = 2;
+    static constexpr int32_t NORMAL = data::VQWindowType::NORMAL;
+    static constexpr int32_t FULL_SCREEN = data::VQWindowType::FULL_SCREEN;
+    static constexpr int32_t POP_UP = data::VQWindowType::POP_UP;
 
-    // One registry entry of a page code.
-    struct UiTypeData {
-        components::PageClass cla;
-        int32_t type = NORMAL;
-        bool isCache = false;
-        int32_t level = 0;
-        std::string name;
-        int32_t index = -1;
-    };
+    using UiTypeData = data::UiTypeData;
 
     // The shell's UI atlases "ui_role_head", "ui_icon" and "ui_equip_icon", stored once its UI
     // assets have loaded (null before); the item icon factory draws from them.
@@ -71,6 +64,7 @@ public:
     void initRegisterUiTypes();
     void registerUiType(const std::string& code, UiTypeData entry);
     const std::vector<UiTypeData>& registryOf(const std::string& code) const;
+    const std::map<std::string, std::vector<UiTypeData>>& registry() const { return _registry; }
 
     const std::string& nowPageIndex() const { return _viewIndex; }
     const runtime::Ref<engine::display::Sprite>& stageView() const { return _mainBoard; }

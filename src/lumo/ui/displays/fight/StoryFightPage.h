@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumo/ui/displays/UIWindow.h"
+
+namespace lumo::ui::displays::fight {
+
+class StoryFightPage : public lumo::ui::displays::UIWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.fight::StoryFightPage";
+    std::string className() const override { return NAME; }
+};
+
+}

@@ -1,0 +1,175 @@
+// The UI shell on the real hub: start-up, the page registry, switching with its level gate,
+// boards and the page cache.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/data/VQUiType.h"
+#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/displays/bottom/BottomPage.h"
+#include "lumo/ui/displays/index/FirstPage.h"
+#include "lumo/ui/displays/team/BuZhenPage.h"
+#include "lumo/ui/displays/team/DisciplePage.h"
+#include "lumo/ui/displays/title/SystemNoticeView.h"
+#include "lumo/ui/displays/title/TitleInfoUI2.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "support/PageTest.h"
+
+using lumo::ui::GameUI;
+using lumo::ui::common::UICacheManager2;
+
+namespace {
+
+class Shell : public testing_support::PageTest {
+protected:
+    std::vector<std::string> notices() const
+    {
+        std::vector<std::string> texts;
+        auto& stage = engine->stage();
+        for (int32_t i = 0; i < stage->numChildren(); ++i) {
+            if (auto view = std::dynamic_pointer_cast<lumo::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                texts.push_back(view->text());
+        }
+        return texts;
+    }
+    void setLevel(int32_t level)
+    {
+        if (!hub()->data()->player)
+            hub()->data()->player = runtime::make<lumo::net::data::player::PlayerData>();
+        hub()->data()->player->level = level;
+    }
+};
+
+TEST_F(Shell, StartsWithItsNineAtlasesTheMusicAndTheLoginPage)
+{
+    for (auto* atlas : { &GameUI::atlas_head, &GameUI::atlas_index, &GameUI::atlas_icon, &GameUI::atlas_equip,
+             &GameUI::atlas_number, &GameUI::atlas_czyl_icon, &GameUI::atlas_equip_jinglian, &GameUI::atlas_popupwindow,
+             &GameUI::atlas_popupwindow2 })
+        EXPECT_TRUE(*atlas);
+    EXPECT_EQ(ui()->nowPageIndex(), "00");
+    // Boards in order: background, pages (full screen: on top), bottom menu, top board.
+    EXPECT_EQ(ui()->getChildIndex(ui()->stageView().get()), ui()->numChildren() - 1);
+    EXPECT_FALSE(ui()->bg->visible());
+    EXPECT_FALSE(ui()->topBoard()->visible());
+}
+
+TEST_F(Shell, TheRegistryHoldsSixtyEightCodesAndAHundredAndFifteenEntries)
+{
+    size_t entries = 0;
+    for (auto& [code, list] : ui()->registry())
+        entries += list.size();
+    EXPECT_EQ(ui()->registry().size(), 68u);
+    EXPECT_EQ(entries, 115u);
+    // A class twice under one code and an entry without a class are dropped.
+    ui()->registerUiType("01", { lumo::ui::components::PageClass::of<lumo::ui::displays::index::FirstPage>() });
+    ui()->registerUiType("01", {});
+    EXPECT_EQ(ui()->registryOf("01").size(), 2u);
+    EXPECT_EQ(ui()->registryOf("01").front().index, 0);
+    EXPECT_EQ(ui()->registryOf("01010106").size(), 2u);
+    EXPECT_EQ(ui()->registryOf("01010107").size(), 1u);
+    for (const char* none : { lumo::ui::data::VQUiType::ROLE_INFO_POP_WINDOW, lumo::ui::data::VQUiType::SKILL_INFO_POP_WINDOW,
+             lumo::ui::data::VQUiType::EQUIP_INFO_POP_WINDOW }) {
+        ui()->swapPage(none);
+        EXPECT_EQ(ui()->nowPageIndex(), "00");
+        EXPECT_FALSE(Loading::isLoading());
+    }
+}
+
+TEST_F(Shell, LevelGatesShowTheirNoticeAndKeepThePage)
+{
+    struct Case {
+        const char* code;
+        int32_t level;
+        const char* notice;
+    };
+    const Case cases[] = {
+        { "05", 4, "竞技系统将在5级后开放，努力升级吧~" },
+        { "0104", 4, "霸气系统将在5级后开放，努力升级吧~" },
+        { "9901", 9, "宝藏巡航系统将在10级后开放，努力升级吧~" },
+        { "0506", 14, "联盟系统将在15级后开放，努力升级吧~" },
+        { "0503", 18, "天阙贝系统将在19级后开放，努力升级吧~" },
+        { "0902", 19, "涟月岛系统将在20级后开放，努力升级吧~" },
+    };
+    for (auto& c : cases) {
+        setLevel(c.level);
+        ui()->swapPage(c.code);
+        EXPECT_EQ(ui()->nowPageIndex(), "00") << c.code;
+        ASSERT_FALSE(notices().empty());
+        EXPECT_EQ(notices().back(), c.notice);
+        setLevel(c.level + 1);
+        EXPECT_TRUE(openPage(c.code)) << c.code;
+        ASSERT_TRUE(openPage("00"));
+    }
+    setLevel(1);
+    EXPECT_TRUE(openPage("9902"));
+}
+
+TEST_F(Shell, TheSharedTitleBarStaysAcrossScreensThatBothListIt)
+{
+    ASSERT_TRUE(openPage("0101"));
+    auto bar = page<lumo::ui::displays::title::TitleInfoUI2>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(ui()->bg->visible());
+    EXPECT_TRUE(ui()->bottomBoard->visible());
+    ASSERT_TRUE(openPage("0102"));
+    EXPECT_EQ(page<lumo::ui::displays::title::TitleInfoUI2>(), bar);
+    EXPECT_EQ(bar->pageType, "0102");
+    EXPECT_FALSE(bar->isDisposed());
+}
+
+TEST_F(Shell, FullScreenPagesHideTheBoardsAndLiftThePageBoard)
+{
+    ASSERT_TRUE(openPage("01"));
+    EXPECT_TRUE(ui()->bg->visible());
+    EXPECT_EQ(ui()->getChildIndex(ui()->stageView().get()), 1);
+    ASSERT_TRUE(openPage("0201"));
+    auto lineUp = page<lumo::ui::displays::team::BuZhenPage>();
+    ASSERT_TRUE(lineUp);
+    EXPECT_TRUE(lineUp->isFullScreen);
+    EXPECT_EQ(ui()->getChildIndex(ui()->stageView().get()), ui()->numChildren() - 1);
+    EXPECT_FALSE(ui()->bg->visible());
+    EXPECT_FALSE(ui()->bottomBoard->visible());
+    EXPECT_FALSE(ui()->topBoard()->visible());
+    EXPECT_FALSE(ui()->bottomBoard->indexButtonsShown());
+    // "0201" is not a code to keep: leaving it disposes the page.
+    ASSERT_TRUE(openPage("01"));
+    EXPECT_TRUE(lineUp->isDisposed());
+    EXPECT_TRUE(ui()->bottomBoard->indexButtonsShown());
+}
+
+TEST_F(Shell, TheCacheKeepsTwoScreensBesidesTheShownOneAfterTheTutorial)
+{
+    ASSERT_TRUE(openPage("01"));
+    auto home = page<lumo::ui::displays::index::FirstPage>();
+    ASSERT_TRUE(openPage("0101"));
+    EXPECT_TRUE(home->isDisposed()) << "nothing is kept during the tutorial";
+
+    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    ASSERT_TRUE(openPage("01"));
+    home = page<lumo::ui::displays::index::FirstPage>();
+    for (const char* code : { "0101", "0102", "0103" })
+        ASSERT_TRUE(openPage(code));
+    EXPECT_EQ(UICacheManager2::getInstance().cacheKeys(), (std::vector<std::string> { "0101", "0102" }));
+    EXPECT_TRUE(home->isDisposed());
+}
+
+TEST_F(Shell, AnAbandonedSwitchNeverDisposesAPageTheCacheHolds)
+{
+    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    ASSERT_TRUE(openPage("0101"));
+    auto disciple = page<lumo::ui::displays::team::DisciplePage>();
+    ASSERT_TRUE(openPage("01"));
+    EXPECT_TRUE(disciple->inCache());
+    // Back to "0101" (its page comes from the cache), then away twice before anything reports.
+    ui()->swapPage("0101");
+    ui()->swapPage("0201");
+    ui()->swapPage("01");
+    ASSERT_TRUE(waitFor([&] { return !Loading::isLoading(); }));
+    EXPECT_FALSE(disciple->isDisposed());
+    EXPECT_TRUE(UICacheManager2::getInstance().holds(disciple.get()));
+    ASSERT_TRUE(openPage("0101"));
+    EXPECT_EQ(page<lumo::ui::displays::team::DisciplePage>(), disciple);
+}
+
+}
