@@ -4,6 +4,8 @@
 
 #include "lumo/common/Assets.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/EmbeddedAssets.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/ItemIconHooks.h"
@@ -30,6 +32,8 @@ void resetCommonServices()
     // Later singletons may use earlier ones: forgotten first.
     for (auto it = resets().rbegin(); it != resets().rend(); ++it)
         (*it)();
+    Debug::setSink(nullptr);
+    EmbeddedAssets::resetForTests();
     dat::DatTool::clearCaches();
     ui::fonts::FontSize::resetForTests();
     ui::fonts::FontManager::forgetForTests();

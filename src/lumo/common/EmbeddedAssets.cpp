@@ -43,6 +43,18 @@ runtime::Ref<runtime::utils::ByteArray> EmbeddedAssets::create(std::string_view 
     return runtime::make<runtime::utils::ByteArray>(it->second);
 }
 
+void EmbeddedAssets::resetForTests()
+{
+    static std::map<std::string, std::span<const uint8_t>, std::less<>> first;
+    static bool taken = false;
+    if (!taken) {
+        first = registry();
+        taken = true;
+    } else {
+        registry() = first;
+    }
+}
+
 void EmbeddedAssets::unregisterAsset(std::string_view name)
 {
     auto it = registry().find(name);

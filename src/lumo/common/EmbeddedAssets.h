@@ -26,6 +26,9 @@ public:
     // A new byte array holding a copy of the member's bytes; Error naming it when unknown.
     static runtime::Ref<runtime::utils::ByteArray> create(std::string_view name);
     static void unregisterAsset(std::string_view name);
+    // Tests: the first call remembers the registry as the program registered it; later
+    // calls bring it back.
+    static void resetForTests();
 };
 
 }

@@ -17,7 +17,13 @@ using runtime::Ref;
 ResTexturePool& ResTexturePool::getInstance()
 {
     static Ref<ResTexturePool> instance;
-    static const bool resettable = (registerCommonReset([] { instance = nullptr; }), true);
+    static const bool resettable = (registerCommonReset([] {
+        if (instance) {
+            for (const Ref<ResTexturePoolItem>& pool : instance->_vecPoolItem)
+                pool->dropLoads();
+        }
+        instance = nullptr;
+    }), true);
     (void)resettable;
     if (!instance) {
         _createInternal = true;
@@ -114,6 +120,12 @@ void ResTexturePoolItem::handlerOneNeedLoadOk()
         runtime::Listener ok = _okFunc;
         ok(nullptr, runtime::Value());
     }
+}
+
+void ResTexturePoolItem::dropLoads()
+{
+    for (const Ref<ResTexturePoolNeed>& need : _vecNeed)
+        need->loadEnded();
 }
 
 void ResTexturePoolItem::releaseFromPool()

@@ -29,6 +29,9 @@ public:
     // Called each time the pool runs out of files to load, while its owner lives.
     void setOkFunc(runtime::Listener okFunc) { _okFunc = std::move(okFunc); }
     void releaseFromPool();
+    // Lets go of the pictures reading files for this pool, whose loads will not be awaited
+    // (tests forgetting the pools); a load in flight holds its picture, which holds the pool.
+    void dropLoads();
 
     bool loading() const { return _loading; }
     bool released() const { return _released; }
