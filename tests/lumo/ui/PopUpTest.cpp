@@ -1,0 +1,138 @@
+// Dialogs through the game's pop-up manager and the loading indicator, on the real shell.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQHelpWindow.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/displays/title/SystemNoticeView.h"
+#include "support/PageTest.h"
+
+using lumo::ui::common::VQPopUpManager;
+using lumo::ui::components::SmallPopupWindow;
+using lumo::ui::components::VQHelpWindow;
+using lumo::ui::components::VQPopupWindow;
+
+namespace {
+
+class Small : public SmallPopupWindow {
+public:
+    explicit Small(std::string tag) : tag(std::move(tag)) {}
+    std::string tag;
+};
+
+runtime::Value help(const char* title, const char* text)
+{
+    auto data = runtime::Value::newObject();
+    data.asObject().set("title", runtime::Value(title));
+    data.asObject().set("text", runtime::Value(text));
+    return data;
+}
+
+class PopUp : public testing_support::PageTest {
+protected:
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> tags;
+        for (auto& popUp : toolkit::core::PopUpManager::popUps()) {
+            if (auto small = std::dynamic_pointer_cast<Small>(popUp))
+                tags.push_back(small->tag);
+        }
+        return tags;
+    }
+};
+
+TEST_F(PopUp, TheDelayedQueueIsLastInFirstOutAndAHeadEntryComesLast)
+{
+    VQPopUpManager::popDelay();
+    EXPECT_FALSE(Loading::isLoading());
+    VQPopUpManager::addDelayPop(runtime::make<Small>("A"));
+    VQPopUpManager::addDelayPop(runtime::make<Small>("B"));
+    VQPopUpManager::addDelayPop(runtime::make<Small>("C"), true);
+    EXPECT_TRUE(shown().empty());
+    auto closeShown = [] { std::dynamic_pointer_cast<Small>(toolkit::core::PopUpManager::popUps().back())->closeWindow(); };
+    VQPopUpManager::popDelay();
+    ASSERT_TRUE(waitFor([&] { return shown() == std::vector<std::string> { "B" } && !Loading::isLoading(); }));
+    closeShown();
+    ASSERT_TRUE(waitFor([&] { return shown() == std::vector<std::string> { "A" } && !Loading::isLoading(); }));
+    closeShown();
+    ASSERT_TRUE(waitFor([&] { return shown() == std::vector<std::string> { "C" } && !Loading::isLoading(); }));
+    closeShown();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(VQPopUpManager::delayPopWindow.empty());
+}
+
+TEST_F(PopUp, AModalDialogIsCentredOverAHalfDarkOverlayAndBuildsFromTheSharedAtlas)
+{
+    auto window = runtime::make<VQHelpWindow>(help("标题", "one\ntwo"), true);
+    EXPECT_DOUBLE_EQ(window->width(), 640 - 20);
+    EXPECT_DOUBLE_EQ(window->height(), 874);
+    ASSERT_TRUE(showPopUp(window));
+    EXPECT_FALSE(Loading::isLoading());
+    ASSERT_TRUE(window->titleField());
+    EXPECT_EQ(window->titleField()->text(), "标题");
+    ASSERT_TRUE(window->desc());
+    EXPECT_EQ(window->desc()->text(), "one\ntwo");
+    EXPECT_TRUE(window->closeButton());
+    auto& stage = engine->stage();
+    int32_t index = stage->getChildIndex(window.get());
+    ASSERT_GT(index, 0);
+    auto overlay = stage->getChildAt(index - 1);
+    EXPECT_DOUBLE_EQ(overlay->width(), 640);
+    EXPECT_DOUBLE_EQ(overlay->height(), 960);
+    EXPECT_NEAR(window->x() + window->width() / 2, 320, 1);
+    window->closeWindow();
+    EXPECT_TRUE(window->isDisposed());
+    EXPECT_TRUE(toolkit::core::PopUpManager::popUps().empty());
+}
+
+TEST_F(PopUp, ClosingASmallDialogLeavesTheIndicatorAFramedOneHidesIt)
+{
+    auto small = runtime::make<Small>("S");
+    ASSERT_TRUE(showPopUp(small));
+    Loading::showLoading();
+    small->closeWindow();
+    EXPECT_TRUE(Loading::isLoading());
+    auto framed = runtime::make<VQHelpWindow>(help("t", "x"));
+    ASSERT_TRUE(showPopUp(framed));
+    Loading::showLoading();
+    framed->closeWindow();
+    EXPECT_FALSE(Loading::isLoading());
+}
+
+class LoadingIndicator : public testing_support::PageTest {
+protected:
+    int notices() const
+    {
+        int count = 0;
+        auto& stage = engine->stage();
+        for (int32_t i = 0; i < stage->numChildren(); ++i)
+            count += std::dynamic_pointer_cast<lumo::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)) != nullptr;
+        return count;
+    }
+};
+
+TEST_F(LoadingIndicator, TimesOutAfterExactlySeventeenSecondsAndASecondShowKeepsIt)
+{
+    Loading::showLoading();
+    loop().advance(16999);
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(notices(), 0);
+    loop().advance(1);
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(notices(), 1);
+
+    Loading::showLoading();
+    loop().advance(10000);
+    Loading::showLoading();
+    loop().advance(6999);
+    EXPECT_TRUE(Loading::isLoading());
+    loop().advance(1);
+    EXPECT_FALSE(Loading::isLoading());
+}
+
+}
