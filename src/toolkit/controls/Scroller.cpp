@@ -10,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchPhase.h"
+#include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/display/Stage.h"
@@ -731,11 +732,7 @@ void Scroller::hideHorizontalScrollBar(double delay)
     _horizontalScrollBarHideTween = makeTween(_hideScrollBarAnimationDuration, _hideScrollBarAnimationEase, bar->selfRef());
     _horizontalScrollBarHideTween->fadeTo(0);
     _horizontalScrollBarHideTween->setDelay(delay);
-    std::weak_ptr<runtime::Object> weak = weak_from_this();
-    _horizontalScrollBarHideTween->setOnComplete([weak] {
-        if (auto self = std::static_pointer_cast<Scroller>(weak.lock()))
-            self->_horizontalScrollBarHideTween = nullptr;
-    });
+    _horizontalScrollBarHideTween->setOnComplete(runtime::bind(this, [this] { _horizontalScrollBarHideTween = nullptr; }));
     if (auto* j = juggler())
         j->add(_horizontalScrollBarHideTween);
 }
@@ -750,11 +747,7 @@ void Scroller::hideVerticalScrollBar(double delay)
     _verticalScrollBarHideTween = makeTween(_hideScrollBarAnimationDuration, _hideScrollBarAnimationEase, bar->selfRef());
     _verticalScrollBarHideTween->fadeTo(0);
     _verticalScrollBarHideTween->setDelay(delay);
-    std::weak_ptr<runtime::Object> weak = weak_from_this();
-    _verticalScrollBarHideTween->setOnComplete([weak] {
-        if (auto self = std::static_pointer_cast<Scroller>(weak.lock()))
-            self->_verticalScrollBarHideTween = nullptr;
-    });
+    _verticalScrollBarHideTween->setOnComplete(runtime::bind(this, [this] { _verticalScrollBarHideTween = nullptr; }));
     if (auto* j = juggler())
         j->add(_verticalScrollBarHideTween);
 }
@@ -1078,7 +1071,6 @@ void Scroller::throwToPage(double targetHorizontalPageIndex, double targetVertic
 void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerticalScrollPosition, double duration)
 {
     auto self = selfRef();
-    std::weak_ptr<runtime::Object> weak = weak_from_this();
     if (!std::isnan(targetHorizontalScrollPosition)) {
         stopTween(_horizontalAutoScrollTween);
         if (_horizontalScrollPosition == targetHorizontalScrollPosition) {
@@ -1086,10 +1078,7 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
         } else if (self) {
             _horizontalAutoScrollTween = makeTween(duration, _throwEase, self);
             _horizontalAutoScrollTween->animate("horizontalScrollPosition", targetHorizontalScrollPosition);
-            _horizontalAutoScrollTween->setOnComplete([weak] {
-                if (auto scroller = std::static_pointer_cast<Scroller>(weak.lock()))
-                    scroller->horizontalAutoScrollTween_onComplete();
-            });
+            _horizontalAutoScrollTween->setOnComplete(runtime::bind(this, &Scroller::horizontalAutoScrollTween_onComplete));
             if (auto* j = juggler())
                 j->add(_horizontalAutoScrollTween);
         }
@@ -1101,10 +1090,7 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
         } else if (self) {
             _verticalAutoScrollTween = makeTween(duration, _throwEase, self);
             _verticalAutoScrollTween->animate("verticalScrollPosition", targetVerticalScrollPosition);
-            _verticalAutoScrollTween->setOnComplete([weak] {
-                if (auto scroller = std::static_pointer_cast<Scroller>(weak.lock()))
-                    scroller->verticalAutoScrollTween_onComplete();
-            });
+            _verticalAutoScrollTween->setOnComplete(runtime::bind(this, &Scroller::verticalAutoScrollTween_onComplete));
             if (auto* j = juggler())
                 j->add(_verticalAutoScrollTween);
         }
@@ -1281,22 +1267,17 @@ void Scroller::verticalScrollBar_touchHandler(TouchEvent& event)
 
 void Scroller::listenToNativeStage(bool listen)
 {
-    const runtime::Listener wheel = runtime::listener(this, &Scroller::nativeStage_mouseWheelHandler);
-    const runtime::Listener orientation = runtime::listener(this, &Scroller::nativeStage_orientationChangeHandler);
-    if (auto old = mNativeStage.lock()) {
-        old->removeEventListener(runtime::events::MouseEvent::MOUSE_WHEEL, wheel);
-        old->removeEventListener(runtime::events::StageOrientationEvent::ORIENTATION_CHANGE, orientation);
-    }
-    mNativeStage.reset();
-    if (!listen)
-        return;
+    mNativeWheel.reset();
+    mNativeOrientation.reset();
     auto* current = engine::core::Engine::current();
-    if (!current || !current->nativeStage())
+    if (!listen || !current || !current->nativeStage())
         return;
-    mNativeStage = current->nativeStage();
     // Member listeners hold the scroller weakly, so the native stage never keeps it alive.
-    current->nativeStage()->addEventListener(runtime::events::MouseEvent::MOUSE_WHEEL, wheel);
-    current->nativeStage()->addEventListener(runtime::events::StageOrientationEvent::ORIENTATION_CHANGE, orientation);
+    runtime::display::Stage& stage = *current->nativeStage();
+    mNativeWheel = runtime::Subscription(stage, runtime::events::MouseEvent::MOUSE_WHEEL,
+        runtime::listener(this, &Scroller::nativeStage_mouseWheelHandler));
+    mNativeOrientation = runtime::Subscription(stage, runtime::events::StageOrientationEvent::ORIENTATION_CHANGE,
+        runtime::listener(this, &Scroller::nativeStage_orientationChangeHandler));
 }
 
 void Scroller::addedToStageHandler()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/events/TouchEvent.h"
+#include "runtime/Subscription.h"
 #include "runtime/geom/Point.h"
 #include "toolkit/controls/IScrollBar.h"
 #include "toolkit/controls/IViewPort.h"
@@ -275,8 +276,9 @@ private:
     void listenToNativeStage(bool listen);
     void trackTouch(bool track);
 
-    // The native stage listened to while on the stage; held weakly, it is not ours.
-    std::weak_ptr<runtime::display::Stage> mNativeStage;
+    // The native stage's wheel and orientation notifications while on the stage.
+    runtime::Subscription mNativeWheel;
+    runtime::Subscription mNativeOrientation;
     runtime::Listener mEnterFrameListener;
     runtime::Listener mStageTouchListener;
     bool mTracking = false;
