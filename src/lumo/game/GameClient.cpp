@@ -56,6 +56,7 @@
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
 #include "runtime/SecureStore.h"
+#include "runtime/Singletons.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
 #include "runtime/net/URLVariables.h"
@@ -197,8 +198,11 @@ runtime::Value objectReply(const std::string& text)
 
 GameClient& GameClient::inst()
 {
-    if (!_inst)
+    if (!_inst) {
+        static const bool registered = (runtime::registerSingletonReset([] { resetInstance(); }), true);
+        (void)registered;
         _inst = runtime::make<GameClient>();
+    }
     return *_inst;
 }
 

@@ -4,6 +4,7 @@
 
 #include "runtime/Ecma.h"
 #include "runtime/MainLoop.h"
+#include "runtime/Singletons.h"
 #include "runtime/Listener.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
@@ -23,8 +24,11 @@ Ref<StoreSdk>& instanceSlot()
 const Ref<StoreSdk>& StoreSdk::getInstance()
 {
     auto& sdk = instanceSlot();
-    if (!sdk)
+    if (!sdk) {
+        static const bool registered = (registerSingletonReset([] { reset(); }), true);
+        (void)registered;
         sdk = make<StoreSdk>();
+    }
     return sdk;
 }
 

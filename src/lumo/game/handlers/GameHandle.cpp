@@ -16,6 +16,7 @@
 #include "lumo/ui/displays/title/NoticeUI.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "runtime/system/System.h"
 #include "runtime/utils/Timing.h"
 
@@ -28,6 +29,8 @@ using ui::components::VQToolkitControl;
 const runtime::Ref<GameHandle>& GameHandle::getInstance()
 {
     if (!_instance) {
+        static const bool registered = (runtime::registerSingletonReset([] { resetInstance(); }), true);
+        (void)registered;
         _createInternal = true;
         _instance = runtime::make<GameHandle>();
         _createInternal = false;
