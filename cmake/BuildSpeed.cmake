@@ -1,8 +1,16 @@
 # What keeps the build cheap as the code grows: a fast linker, precompiled headers, debug
 # info without variable tracking, and unoptimised test code.
 
-# The test executables link often and carry full debug info: mold, else lld, else the default.
-set(LUMO_LINKER "default" CACHE STRING "Linker: auto (mold, else lld), mold, lld or default")
+# The test executables link often and carry full debug info: mold, else lld, else the default
+# (a link of the game's tests: 7 CPU s with the default, 1.5 with lld).
+set(LUMO_LINKER "auto" CACHE STRING "Linker: auto (mold, else lld), mold, lld or default")
+if(NOT LUMO_LINKER STREQUAL "default" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Where GCC moves all of a function into its cold part it still describes the empty hot
+  # part for the unwinder. mold and lld keep that empty entry in the lookup table beside the
+  # real one at the same address, so an exception thrown through the function finds neither
+  # and ends the process. Functions kept whole leave no such entry.
+  add_compile_options(-fno-reorder-blocks-and-partition)
+endif()
 if(LUMO_LINKER STREQUAL "auto")
   include(CheckLinkerFlag)
   foreach(ld mold lld)
