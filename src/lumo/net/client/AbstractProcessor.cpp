@@ -14,6 +14,7 @@
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/client/handlers/ReplyData.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
 #include "runtime/JSON.h"
 #include "runtime/net/PercentEncoding.h"
 #include "runtime/utils/ByteArray.h"
@@ -115,17 +116,8 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
 {
     Value form = Value::newObject();
     form.set("data", requestText(data));
-    auto token = lifetimeToken();
-    auto onSuccess = [this, token](const Value& reply) {
-        if (!token.expired())
-            sucFunction(reply);
-    };
-    auto onError = [this, token](const std::string& error) {
-        if (!token.expired())
-            errFunction(error);
-    };
-    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(
-        commandUrl(moduleId_, act, epochMillis()), form, onSuccess, onError, -1);
+    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(commandUrl(moduleId_, act, epochMillis()), form,
+        runtime::bind(this, &AbstractProcessor::sucFunction), runtime::bind(this, &AbstractProcessor::errFunction), -1);
     UiHooks::callShowLoading();
 }
 

@@ -13,6 +13,7 @@
 #include "lumo/net/client/PacketCreator.h"
 #include "lumo/net/client/SecretMask.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
 #include "runtime/MainLoop.h"
@@ -77,11 +78,7 @@ runtime::Ref<AbstractProcessor> BaseClient::processorFor(int32_t moduleId) const
 
 void BaseClient::registerProcessors(const std::vector<runtime::Ref<AbstractProcessor>>& processors)
 {
-    auto token = lifetimeToken();
-    AbstractProcessor::SendSocket sender = [this, token](int32_t moduleId, ByteArray& body) {
-        if (!token.expired())
-            sendPacket(moduleId, body);
-    };
+    AbstractProcessor::SendSocket sender = runtime::bind(this, &BaseClient::sendPacket);
     for (const auto& processor : processors) {
         if (!processor)
             continue;
