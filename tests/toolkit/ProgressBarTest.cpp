@@ -47,6 +47,15 @@ TEST_F(ProgressBarTest, FillGrowsFromItsNaturalSizeToTheBar)
     EXPECT_FALSE(fill->touchable());
 }
 
+TEST_F(ProgressBarTest, AMaximumLoweredBelowTheValueKeepsTheValueAndFillsTheBarOnly)
+{
+    bar->setValue(80);
+    bar->setMaximum(40);
+    frame();
+    EXPECT_DOUBLE_EQ(bar->value(), 80);
+    EXPECT_DOUBLE_EQ(fill->width(), 200);
+}
+
 TEST_F(ProgressBarTest, VerticalBarWithPaddings)
 {
     auto vertical = make<ProgressBar>();

@@ -311,7 +311,7 @@ TEST_P(EditorTest, StylesReachTheEntryAndTheMirrorInTheirUnits)
     EXPECT_EQ(mirror.restrict().toString(), "0-9");
 }
 
-TEST_P(EditorTest, DisabledEditorIsNotEditableUntilStylesAreAppliedAgain)
+TEST_P(EditorTest, DisabledEditorStaysReadOnlyWhateverItsStyles)
 {
     stage().addChild(editor);
     settle();
@@ -320,6 +320,12 @@ TEST_P(EditorTest, DisabledEditorIsNotEditableUntilStylesAreAppliedAgain)
     settle();
     EXPECT_FALSE(entry().getProperty("editable").toBoolean());
     editor->invalidate("styles");
+    settle();
+    EXPECT_FALSE(entry().getProperty("editable").toBoolean());
+    editor->setFontSize(30);
+    settle();
+    EXPECT_FALSE(entry().getProperty("editable").toBoolean());
+    editor->setIsEnabled(true);
     settle();
     EXPECT_TRUE(entry().getProperty("editable").toBoolean());
 }

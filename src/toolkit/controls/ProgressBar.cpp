@@ -105,7 +105,12 @@ void ProgressBar::draw()
     currentFill->setY(_paddingTop);
     // Equal bounds leave no range to fill: the bar shows empty.
     const double range = _maximum - _minimum;
-    const double fraction = range == 0 ? 0 : (_value - _minimum) / range;
+    // The value stays as set; a maximum lowered below it must not draw the fill past the end.
+    double fraction = range == 0 ? 0 : (_value - _minimum) / range;
+    if (fraction > 1)
+        fraction = 1;
+    else if (!(fraction > 0))
+        fraction = 0;
     if (_direction == DIRECTION_VERTICAL) {
         currentFill->setWidth(actualWidth - _paddingLeft - _paddingRight);
         currentFill->setHeight(_originalFillHeight + fraction * (actualHeight - _paddingTop - _paddingBottom - _originalFillHeight));

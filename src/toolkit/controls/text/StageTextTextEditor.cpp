@@ -249,7 +249,8 @@ void StageTextTextEditor::refreshStageTextProperties()
         entry.setAutoCorrect(_autoCorrect);
         entry.setColor(_color);
         entry.setDisplayAsPassword(_displayAsPassword);
-        entry.setEditable(_editable);
+        // A disabled editor stays read-only whatever its editable style says.
+        entry.setEditable(_editable && _isEnabled);
         entry.setFontFamily(_fontFamily);
         entry.setFontPosture(_fontPosture);
         entry.setFontSize(_fontSize);
