@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "runtime/Ecma.h"
+#include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
 
 runtime::Value AppConfig::getVersion(int32_t type)
@@ -33,4 +34,10 @@ double AppConfig::getVersionNumber()
         start = dot + 1;
     }
     return runtime::ecma::toNumber(digits);
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+    AppConfig::isDebug = AppConfig::isIOS = AppConfig::unZipMode = AppConfig::isNewBag = false;
+}), true);
 }

@@ -3,6 +3,7 @@
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "runtime/events/Event.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
@@ -224,4 +225,11 @@ void RequestConfig::removeEvent()
     _loader->removeEventListener("ioError", Listener(this, &RequestConfig::onIOError));
     _loader->removeEventListener("progress", Listener(this, &RequestConfig::onProgress));
     _loader->removeEventListener("securityError", Listener(this, &RequestConfig::onSecurityError));
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+    RequestConfig::resetInstance();
+    RequestConfig::setEntranceOrigin("http://127.0.0.1:8080");
+}), true);
 }

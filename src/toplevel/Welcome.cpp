@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "lumo/welcome/VersionPage.h"
 #include "lumo/welcome/WelcomeBG.h"
+#include "runtime/Singletons.h"
 #include "toplevel/API.h"
 
 Welcome::Welcome()
@@ -42,4 +43,11 @@ void Welcome::dispose()
         _versionPage = nullptr;
     }
     Sprite::dispose();
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+    Welcome::gameClass = nullptr;
+    API::main.reset();
+}), true);
 }

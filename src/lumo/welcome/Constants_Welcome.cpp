@@ -5,6 +5,7 @@
 #include "engine/display/ScreenRatios.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Ecma.h"
+#include "runtime/Singletons.h"
 #include "runtime/filesystem/File.h"
 #include "toplevel/RequestConfig.h"
 
@@ -64,4 +65,8 @@ void Constants_Welcome::reset()
     _scaleDPI = _uiscaleWidthDPITransfer = -1;
 }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::Constants_Welcome::reset(); }), true);
 }

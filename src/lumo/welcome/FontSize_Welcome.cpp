@@ -2,6 +2,7 @@
 
 #include "lumo/welcome/Constants_Welcome.h"
 #include "runtime/Ecma.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::welcome {
 
@@ -44,4 +45,8 @@ void FontSize_Welcome::reset()
     _Reverse72 = -1;
 }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::FontSize_Welcome::reset(); }), true);
 }

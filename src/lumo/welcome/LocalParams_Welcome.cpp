@@ -2,6 +2,7 @@
 
 #include "lumo/common/LocalParamsFile.h"
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::welcome {
 
@@ -67,4 +68,8 @@ void LocalParams_Welcome::writeInt(const std::string& key, int32_t value, bool s
 
 void LocalParams_Welcome::resetInstance() { _Instance.reset(); }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::LocalParams_Welcome::resetInstance(); }), true);
 }

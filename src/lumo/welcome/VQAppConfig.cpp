@@ -3,6 +3,7 @@
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
 #include "runtime/Log.h"
+#include "runtime/Singletons.h"
 #include "runtime/filesystem/AtomicWrite.h"
 #include "runtime/filesystem/File.h"
 
@@ -55,4 +56,8 @@ std::string VQAppConfig::countlykey() { return text("countlykey"); }
 
 void VQAppConfig::resetInstance() { _inst.reset(); }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::VQAppConfig::resetInstance(); }), true);
 }

@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/EmbeddedAssets.h"
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "runtime/xml/XML.h"
 
 namespace lumo::welcome {
@@ -43,4 +44,8 @@ runtime::Ref<engine::textures::TextureAtlas> WelcomeAssets::atlas(std::string_vi
     return runtime::make<engine::textures::TextureAtlas>(std::static_pointer_cast<engine::textures::Texture>(texture), xml);
 }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::WelcomeAssets::setSource(nullptr); }), true);
 }

@@ -1,6 +1,7 @@
 #include "lumo/ui/common/ReturnPanelHandler.h"
 
 #include <algorithm>
+#include "runtime/Singletons.h"
 
 namespace lumo::ui::common {
 
@@ -46,4 +47,8 @@ bool ReturnPanelHandler::removeOne()
     return false;
 }
 
+}
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::ui::common::ReturnPanelHandler::resetInstance(); }), true);
 }
