@@ -22,7 +22,7 @@ struct UiTypeData {
     int32_t type = VQWindowType::NORMAL;
     bool isCache = false;
     int32_t level = 0;
-    std::string name;
+    std::string name {};
     int32_t index = -1;
 };
 
