@@ -117,10 +117,14 @@ function(lumo_reuse_pch target owner)
 endfunction()
 
 # The targets defined in the given folders and their subfolders.
+# Folders the configuration leaves out (benchmarks, tests) are skipped.
 function(lumo_targets_in out)
   set(found)
+  get_property(added DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
   foreach(dir IN LISTS ARGN)
-    lumo_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+    if(${CMAKE_SOURCE_DIR}/${dir} IN_LIST added)
+      lumo_collect_targets(found ${CMAKE_SOURCE_DIR}/${dir})
+    endif()
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
