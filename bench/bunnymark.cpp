@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CountAllocations.h"
 #include "../tests/support/HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
@@ -33,32 +34,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/system/Heap.h"
-
-namespace {
-
-std::atomic<uint64_t> gAllocations { 0 };
-
-}
-
-// Every C++ heap allocation of the process passes here.
-void* operator new(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,13 +131,13 @@ Result run(runtime::display::Stage& nativeStage, engine::core::Engine& engine, i
     std::vector<uint64_t> allocations;
     uint64_t drawCalls = 0;
     for (int f = 0; f < frames; ++f) {
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = allocationCount();
         const auto start = std::chrono::steady_clock::now();
         loop.runFrames(1);
         if (finish)
             engine.context()->finish();
         const auto end = std::chrono::steady_clock::now();
-        allocations.push_back(gAllocations.load(std::memory_order_relaxed) - before);
+        allocations.push_back(allocationCount() - before);
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         drawCalls += engine.support()->drawCount();
     }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CountAllocations.h"
 #include "../tests/support/HeadlessEngine.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
@@ -35,32 +36,6 @@
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
-
-namespace {
-
-std::atomic<uint64_t> gAllocations { 0 };
-
-}
-
-// Every C++ heap allocation of the process passes here.
-void* operator new(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -129,11 +104,11 @@ Figures measure(int frames, const std::function<bool()>& touchedThisFrame = {})
     int quietFrames = 0;
     for (int f = 0; f < frames; ++f) {
         const bool touched = touchedThisFrame && touchedThisFrame();
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = allocationCount();
         const auto start = std::chrono::steady_clock::now();
         loop.runFrames(1);
         const auto end = std::chrono::steady_clock::now();
-        const uint64_t made = gAllocations.load(std::memory_order_relaxed) - before;
+        const uint64_t made = allocationCount() - before;
         allocations += made;
         if (!touched) {
             quietAllocations += made;
