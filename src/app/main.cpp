@@ -22,6 +22,7 @@
 #include "runtime/display/ImageCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/storesdk/StoreSdk.h"
 #include "runtime/system/Heap.h"
 #include "toplevel/Game.h"
 #include "toplevel/RequestConfig.h"
@@ -43,7 +44,8 @@ const char* USAGE =
     "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
     "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
     "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses\n"
-    "                       and push registration (default http://127.0.0.1:8080)\n"
+    "                       push registration and the store SDK stand-in\n"
+    "                       (default http://127.0.0.1:8080)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n";
 
@@ -238,8 +240,14 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     app->setVersionNumber(LUMO_VERSION);
     app->invoke(arguments);
 
-    if (options.server)
+    if (options.server) {
         RequestConfig::setEntranceOrigin(*options.server);
+        // The store SDK stand-in asks the same host for its login data and pay codes.
+        std::string source = *options.server;
+        if (!source.ends_with('/'))
+            source += '/';
+        storesdk::StoreSdk::getInstance()->script.source = source;
+    }
     Ref<kvr2_PP> document;
     auto lumoEngine = startEngine(stage, document);
     long framesDrawn = 0;
