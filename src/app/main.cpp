@@ -43,7 +43,7 @@ const char* USAGE =
     "                       (default: the resource pack of the build, build/respack/app)\n"
     "  --storage-dir DIR    the per-user storage directory, an absolute path (made if missing)\n"
     "  --window-scale S     window pixels per stage pixel (default: the largest that fits the display)\n"
-    "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses\n"
+    "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses,\n"
     "                       push registration and the store SDK stand-in\n"
     "                       (default http://127.0.0.1:8080)\n"
     "  --version            the version of the game\n"
