@@ -1,6 +1,22 @@
 #include "platforms/PlatformConstants.h"
 
+#include "runtime/Singletons.h"
+
 namespace platforms {
+
+namespace {
+
+// The document class writes these once at start; each test case starts from the defaults.
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+    PlatformConstants::platformFlag = 0;
+    PlatformConstants::logoType = -1;
+    PlatformConstants::bgType = -1;
+    PlatformConstants::versionType = -1;
+    PlatformConstants::YD_APPID = 7;
+}),
+    true);
+
+}
 
 const PlatformConstants::Channel PlatformConstants::CHANNELS[64] = {
     { "PLATFORM_RQ", -1 }, { "PLATFORM_YD", 0 }, { "PLATFORM_91", 1 }, { "PLATFORM_9133", 2 },
