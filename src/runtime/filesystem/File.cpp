@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Singletons.h"
@@ -336,10 +337,7 @@ void File::copyToAsync(const Ref<File>& newLocation, bool overwrite)
 {
     // A pending copy keeps the file alive until its event is out.
     Ref<Object> keepAlive = selfRef();
-    auto token = lifetimeToken();
-    MainLoop::instance().post([this, keepAlive, token, newLocation, overwrite] {
-        if (token.expired())
-            return;
+    MainLoop::instance().post(runtime::bind(this, [this, keepAlive, newLocation, overwrite] {
         try {
             if (!newLocation)
                 throw ArgumentError("Error #2007: Parameter newLocation must be non-null.", 2007);
@@ -351,7 +349,7 @@ void File::copyToAsync(const Ref<File>& newLocation, bool overwrite)
         }
         events::Event event(events::Event::COMPLETE);
         dispatchEvent(event);
-    });
+    }));
 }
 
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 #include "runtime/filesystem/AtomicWrite.h"
@@ -73,13 +74,12 @@ void FileStream::openAsync(const File& file, std::string_view fileMode)
     }
     if (mMode == Mode::Read) {
         Ref<Object> keepAlive = selfRef();
-        auto token = lifetimeToken();
-        MainLoop::instance().post([this, keepAlive, token] {
-            if (token.expired() || mMode != Mode::Read)
+        MainLoop::instance().post(runtime::bind(this, [this, keepAlive] {
+            if (mMode != Mode::Read)
                 return;
             events::Event complete(events::Event::COMPLETE);
             dispatchEvent(complete);
-        });
+        }));
     }
 }
 
@@ -144,13 +144,10 @@ void FileStream::close()
     }
     if (async) {
         Ref<Object> keepAlive = selfRef();
-        auto token = lifetimeToken();
-        MainLoop::instance().post([this, keepAlive, token] {
-            if (token.expired())
-                return;
+        MainLoop::instance().post(runtime::bind(this, [this, keepAlive] {
             events::Event closed(events::Event::CLOSE);
             dispatchEvent(closed);
-        });
+        }));
     }
 }
 
@@ -172,15 +169,12 @@ void FileStream::closeFile()
 void FileStream::reportAsync(const Error& error)
 {
     Ref<Object> keepAlive = selfRef();
-    auto token = lifetimeToken();
     std::string text = error.message();
     int id = error.errorID();
-    MainLoop::instance().post([this, keepAlive, token, text, id] {
-        if (token.expired())
-            return;
+    MainLoop::instance().post(runtime::bind(this, [this, keepAlive, text, id] {
         events::IOErrorEvent event(events::IOErrorEvent::IO_ERROR, text, id);
         dispatchEvent(event);
-    });
+    }));
 }
 
 void FileStream::setPosition(double position)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 #include "runtime/events/Event.h"
@@ -176,11 +177,10 @@ void Sound::startFileLoad(const std::string& path)
 {
     mLoading->file.open(path, std::ios::binary);
     if (!mLoading->file) {
-        auto token = lifetimeToken();
-        MainLoop::instance().post([this, token] {
-            if (!token.expired() && mOpen)
+        MainLoop::instance().post(runtime::bind(this, [this] {
+            if (mOpen)
                 finishLoad(false, streamError(mUrl));
-        });
+        }));
         return;
     }
     mLoading->file.seekg(0, std::ios::end);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 
@@ -88,10 +89,7 @@ void Socket::connect(std::string_view host, int port)
     mOutput.clear();
     mPending.clear();
     mKeepAlive = selfRef();
-    mPollerId = MainLoop::instance().addPoller([this, token = lifetimeToken()] {
-        if (!token.expired())
-            poll();
-    });
+    mPollerId = MainLoop::instance().addPoller(runtime::bind(this, &Socket::poll));
     if (port <= 0 || port > 65535 || host.empty()) {
         // Reported from the loop like every other outcome.
         mState = State::Resolving;

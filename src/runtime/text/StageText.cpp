@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 #include "runtime/display/BitmapData.h"
@@ -115,13 +116,12 @@ void StageText::readyCheck()
     uint32_t generation = ++mReadyGeneration;
     if (!stage() || mViewPort.isEmpty())
         return;
-    auto token = lifetimeToken();
-    MainLoop::instance().post([this, token, generation] {
-        if (token.expired() || generation != mReadyGeneration || !stage() || mViewPort.isEmpty())
+    MainLoop::instance().post(runtime::bind(this, [this, generation] {
+        if (generation != mReadyGeneration || !stage() || mViewPort.isEmpty())
             return;
         events::Event complete(events::Event::COMPLETE);
         dispatchEvent(complete);
-    });
+    }));
 }
 
 bool StageText::editable() const { return mField && mField->type() == "input"; }

@@ -8,6 +8,7 @@
 #include "lumo/game/GlobalVars.h"
 #include "lumo/net/client/SecretMask.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
 #include "runtime/Singletons.h"
@@ -146,14 +147,9 @@ void URLLoaderManage::begin(URLLoaderExtend& loader, const std::shared_ptr<Loade
 void URLLoaderManage::armTimeout(URLLoaderExtend& loader)
 {
     runtime::utils::clearTimeout(loader.timeoutId);
-    auto token = lifetimeToken();
     // One past the limit: an attempt counts as timed out once it ran *more* than the limit.
     loader.timeoutId = runtime::utils::setTimeout(
-        [this, token] {
-            if (!token.expired())
-                closeLoadTimeout();
-        },
-        static_cast<double>(_maxLoadTimeout) + 1);
+        runtime::bind(this, &URLLoaderManage::closeLoadTimeout), static_cast<double>(_maxLoadTimeout) + 1);
 }
 
 void URLLoaderManage::closeLoadTimeout()
