@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "lumo/welcome/Constants_Welcome.h"
+#include "runtime/Bind.h"
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
 #include "runtime/desktop/NativeApplication.h"
@@ -22,10 +23,7 @@ EntranceMain::EntranceMain(runtime::Ref<runtime::display::Stage> stage)
     }
     setMouseEnabled(false);
     setMouseChildren(false);
-    runtime::MainLoop::instance().post([this, token = lifetimeToken()] {
-        if (!token.expired())
-            loaderInfo_completeHandler();
-    });
+    runtime::MainLoop::instance().post(runtime::bind(this, &EntranceMain::loaderInfo_completeHandler));
 }
 
 EntranceMain::~EntranceMain()

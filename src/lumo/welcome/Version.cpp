@@ -10,6 +10,7 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/LocalParams_Welcome.h"
 #include "lumo/welcome/VersionEvent.h"
+#include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
@@ -137,12 +138,10 @@ void Version::startAttemptTimer(void (Version::*onExpiry)())
     stopAttemptTimer();
     mAttemptStart = runtime::utils::getTimer();
     mAttemptTimer = runtime::utils::setTimeout(
-        [this, token = lifetimeToken(), onExpiry] {
-            if (token.expired())
-                return;
+        runtime::bind(this, [this, onExpiry] {
             mAttemptTimer = 0;
             (this->*onExpiry)();
-        },
+        }),
         ATTEMPT_TIMEOUT);
 }
 

@@ -24,6 +24,7 @@
 #include "lumo/welcome/WelcomeAssets.h"
 #include "lumo/welcome/WelcomeProgressBar.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
@@ -136,10 +137,7 @@ void VersionPage::initUI()
     // Whatever an earlier run left half done is dropped before anything else is written.
     ResourceStaging(Constants_Welcome::storageDir()->nativePath()).removeLeftover();
     RequestConfig::instance()->getRequestConfig(std::to_string(platforms::PlatformConstants::platformFlag),
-        [this, token = lifetimeToken()](bool success, const std::string& msg) {
-            if (!token.expired())
-                requestCallback(success, msg);
-        });
+        runtime::bind(this, &VersionPage::requestCallback));
 }
 
 void VersionPage::advanceTime(double)
@@ -474,12 +472,10 @@ void VersionPage::onVersionDownloadError(runtime::events::Event& event)
         return;
     }
     mRetryTimer = runtime::utils::setTimeout(
-        [this, token = lifetimeToken()] {
-            if (token.expired())
-                return;
+        runtime::bind(this, [this] {
             mRetryTimer = 0;
             reloadFile();
-        },
+        }),
         RETRY_DELAY);
     showError(Texts::RECONNECTING);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "runtime/Bind.h"
 #include "runtime/MainLoop.h"
 
 namespace runtime::notifications {
@@ -29,13 +30,10 @@ const std::string& RemoteNotifier::localToken()
 
 void RemoteNotifier::subscribe(const Ref<RemoteNotifierSubscribeOptions>&)
 {
-    MainLoop::instance().post([weak = lifetimeToken(), raw = this] {
-        if (weak.expired())
-            return;
-        auto keep = raw->selfRef();
+    MainLoop::instance().post(runtime::bind(this, [this] {
         RemoteNotificationEvent event(RemoteNotificationEvent::TOKEN, localToken());
-        raw->dispatchEvent(event);
-    });
+        dispatchEvent(event);
+    }));
 }
 
 }
