@@ -1173,58 +1173,26 @@ void Scroller::nativeStage_orientationChangeHandler()
 
 void Scroller::horizontalScrollBar_touchHandler(TouchEvent& event)
 {
-    if (!horizontalScrollBar)
-        return;
-    DisplayObject* bar = horizontalScrollBar->displayObject();
-    if (!_isEnabled) {
-        _horizontalScrollBarTouchPointID = -1;
-        return;
-    }
-    TouchList& touches = HELPER_TOUCHES_VECTOR();
-    struct Empty {
-        TouchList& list;
-        ~Empty() { list.clear(); }
-    } empty { touches };
-    event.getTouches(bar, {}, touches);
-    if (touches.empty()) {
-        hideHorizontalScrollBar(0);
-        return;
-    }
-    if (_horizontalScrollBarTouchPointID < 0) {
-        for (const auto& touch : touches) {
-            if (touch->phase() == TouchPhase::HOVER) {
-                stopTween(_horizontalScrollBarHideTween);
-                bar->setAlpha(1);
-                break;
-            }
-            if (touch->phase() == TouchPhase::BEGAN) {
-                _horizontalScrollBarTouchPointID = touch->id();
-                break;
-            }
-        }
-        return;
-    }
-    for (const auto& touch : touches) {
-        if (touch->id() != _horizontalScrollBarTouchPointID)
-            continue;
-        if (touch->phase() == TouchPhase::ENDED) {
-            _horizontalScrollBarTouchPointID = -1;
-            HELPER_POINT = touch->getLocation(bar);
-            if (!bar->hitTest(HELPER_POINT, true))
-                hideHorizontalScrollBar(0);
-        }
-        return;
-    }
-    hideHorizontalScrollBar(0);
+    scrollBarTouch(event, horizontalScrollBar.get(), _horizontalScrollBarTouchPointID, _horizontalScrollBarHideTween,
+        &Scroller::hideHorizontalScrollBar);
 }
 
 void Scroller::verticalScrollBar_touchHandler(TouchEvent& event)
 {
-    if (!verticalScrollBar)
+    scrollBarTouch(event, verticalScrollBar.get(), _verticalScrollBarTouchPointID, _verticalScrollBarHideTween,
+        &Scroller::hideVerticalScrollBar);
+}
+
+// Either bar: a hover shows it, a touch that begins on it is followed, and it hides again once
+// the pointer has left it.
+void Scroller::scrollBarTouch(TouchEvent& event, IScrollBar* scrollBar, int32_t& pointID,
+    runtime::Ref<engine::animation::Tween>& hideTween, void (Scroller::*hide)(double))
+{
+    if (!scrollBar)
         return;
-    DisplayObject* bar = verticalScrollBar->displayObject();
+    DisplayObject* bar = scrollBar->displayObject();
     if (!_isEnabled) {
-        _verticalScrollBarTouchPointID = -1;
+        pointID = -1;
         return;
     }
     TouchList& touches = HELPER_TOUCHES_VECTOR();
@@ -1234,35 +1202,35 @@ void Scroller::verticalScrollBar_touchHandler(TouchEvent& event)
     } empty { touches };
     event.getTouches(bar, {}, touches);
     if (touches.empty()) {
-        hideVerticalScrollBar(0);
+        (this->*hide)(0);
         return;
     }
-    if (_verticalScrollBarTouchPointID < 0) {
+    if (pointID < 0) {
         for (const auto& touch : touches) {
             if (touch->phase() == TouchPhase::HOVER) {
-                stopTween(_verticalScrollBarHideTween);
+                stopTween(hideTween);
                 bar->setAlpha(1);
                 break;
             }
             if (touch->phase() == TouchPhase::BEGAN) {
-                _verticalScrollBarTouchPointID = touch->id();
+                pointID = touch->id();
                 break;
             }
         }
         return;
     }
     for (const auto& touch : touches) {
-        if (touch->id() != _verticalScrollBarTouchPointID)
+        if (touch->id() != pointID)
             continue;
         if (touch->phase() == TouchPhase::ENDED) {
-            _verticalScrollBarTouchPointID = -1;
+            pointID = -1;
             HELPER_POINT = touch->getLocation(bar);
             if (!bar->hitTest(HELPER_POINT, true))
-                hideVerticalScrollBar(0);
+                (this->*hide)(0);
         }
         return;
     }
-    hideVerticalScrollBar(0);
+    (this->*hide)(0);
 }
 
 void Scroller::listenToNativeStage(bool listen)

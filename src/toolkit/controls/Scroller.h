@@ -203,6 +203,8 @@ protected:
     void stage_touchHandler(engine::events::TouchEvent& event);
     void horizontalScrollBar_touchHandler(engine::events::TouchEvent& event);
     void verticalScrollBar_touchHandler(engine::events::TouchEvent& event);
+    void scrollBarTouch(engine::events::TouchEvent& event, IScrollBar* scrollBar, int32_t& pointID,
+        runtime::Ref<engine::animation::Tween>& hideTween, void (Scroller::*hide)(double));
     void addedToStageHandler();
     void removedFromStageHandler();
 
