@@ -67,8 +67,12 @@ void GpuStage::contextDisposed(bool recreate)
 
 void GpuStage::contextPresented(gpu::GpuContext& context)
 {
+    // With no window host nothing swaps: without a flush the driver keeps every frame's
+    // commands, and their memory, queued without end.
     if (presentHook)
         presentHook(*this, context);
+    else
+        context.flush();
 }
 
 }

@@ -502,6 +502,12 @@ void GpuContext::finish()
     glFinish();
 }
 
+void GpuContext::flush()
+{
+    requireLive();
+    glFlush();
+}
+
 void GpuContext::drawToBitmapData(display::BitmapData& destination)
 {
     requireLive();

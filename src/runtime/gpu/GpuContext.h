@@ -96,6 +96,8 @@ public:
     void present();
     // Waits until the GPU has finished everything submitted (benchmarks time whole frames).
     void finish();
+    // Hands queued commands to the driver without waiting for them.
+    void flush();
     // Copies the back buffer (as drawn since the last clear) into the bitmap's top-left.
     void drawToBitmapData(display::BitmapData& destination);
 
