@@ -1,0 +1,121 @@
+#include "lumo/ui/data/support/Rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "runtime/Strings.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::data::support {
+
+namespace {
+
+// A key's value of one row, read once before the sort.
+struct Cell {
+    double number = NAN;
+    std::string text;
+};
+
+Cell readCell(const runtime::Value& row, const SortKey& key)
+{
+    Cell cell;
+    const runtime::Value& value = row.isObject() ? row[key.field] : runtime::Value::undefined();
+    if (key.by == By::Number)
+        cell.number = value.toNumber();
+    if (key.by == By::Text || std::isnan(cell.number))
+        cell.text = value.isNullish() ? std::string() : runtime::str::toLowerCase(value.toString());
+    return cell;
+}
+
+int compareCells(const Cell& a, const Cell& b, By by)
+{
+    if (by == By::Number) {
+        bool aNumber = !std::isnan(a.number);
+        bool bNumber = !std::isnan(b.number);
+        if (aNumber && bNumber)
+            return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        if (aNumber != bNumber)
+            return aNumber ? -1 : 1;
+    }
+    int c = a.text.compare(b.text);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}
+
+void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool flip)
+{
+    const size_t n = rows.size();
+    const size_t width = keys.size();
+    if (n < 2 || width == 0)
+        return;
+    std::vector<Cell> cells(n * width);
+    for (size_t r = 0; r < n; ++r) {
+        for (size_t k = 0; k < width; ++k)
+            cells[r * width + k] = readCell(rows[r], keys[k]);
+    }
+    std::vector<bool> down(width);
+    for (size_t k = 0; k < width; ++k)
+        down[k] = (keys[k].dir == Dir::Down) != (flip && keys[k].flips);
+
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < width; ++k) {
+            int c = compareCells(cells[a * width + k], cells[b * width + k], keys[k].by);
+            if (c != 0)
+                return down[k] ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    runtime::ValueArray sorted;
+    sorted.reserve(n);
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+const game::dataCenter::UIListRankData* listRank(size_t index)
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data())
+        return nullptr;
+    const auto& config = hub->data()->listRankConfig;
+    return index < config.size() ? &config[index] : nullptr;
+}
+
+bool gradeShown(const game::dataCenter::UIListRankData* setting, double grade)
+{
+    if (!setting || !(grade >= 1) || grade != std::floor(grade))
+        return true;
+    // `apts` is ASCII "0"/"1", so a byte index is a character index.
+    size_t position = static_cast<size_t>(std::min(grade, 1e9)) - 1;
+    return position >= setting->apts.size() || setting->apts[position] != '0';
+}
+
+bool sharedFlip(bool order, bool useFilter, const game::dataCenter::UIListRankData* setting)
+{
+    return order != (useFilter && setting && setting->up_down);
+}
+
+runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime::Value>> fields)
+{
+    runtime::Value row = runtime::Value::newObject();
+    auto& entries = row.asObject().entries();
+    entries.reserve(fields.size());
+    for (const auto& [key, value] : fields)
+        row.asObject().set(key, value);
+    return row;
+}
+
+runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows)
+{
+    return runtime::make<toolkit::data::ListCollection>(runtime::Value::newArray(std::move(rows)));
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::game::dataCenter {
+struct UIListRankData;
+}
+namespace toolkit::data {
+class ListCollection;
+}
+
+// What the list builders of the data managers share: the multi-key row sort, the list filter
+// settings and the making of rows and collections. A builder states its order as a key table:
+//
+//     constexpr SortKey BAG_ORDER[] = { { "apt" }, { "name", By::Text },
+//         { "level", By::Number, Dir::Down }, { "teamMember", By::Number, Dir::Down } };
+//     sortRows(rows, BAG_ORDER);
+namespace lumo::ui::data::support {
+
+enum class By : uint8_t { Number, Text };
+enum class Dir : uint8_t { Up, Down };
+
+// One key of a row sort. A key that `flips` runs the other way when the sort is asked to flip
+// (the order toggle of a list and the filter dialog's order choice).
+struct SortKey {
+    std::string_view field;
+    By by = By::Number;
+    Dir dir = Dir::Up;
+    bool flips = false;
+};
+
+// Sorts rows (dynamic objects) by the keys: the first key decides, each further one breaks the
+// ties of those before it, and rows equal in every key keep their order. Number keys compare
+// numeric values; values that are no number (letter grades, missing fields) come after every
+// number and compare among themselves as text, so grades "A" to "D" sort in letter order.
+// Text keys compare without regard to letter case.
+void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool flip = false);
+
+// The list filter setting of a list kind (`listRankConfig` of the data centre: 0 crew choice,
+// 1 to 3 equipment by kind + 1, 4 skills); null when there is no hub or no such entry.
+const game::dataCenter::UIListRankData* listRank(size_t index);
+// Whether the setting shows a grade: its `apts` character at grade - 1 is not "0". A grade
+// outside the text, or no setting, is shown.
+bool gradeShown(const game::dataCenter::UIListRankData* setting, double grade);
+// The shared flip of the filtered lists: the caller's order toggle, turned once more when the
+// filter is on and its setting reverses the order.
+bool sharedFlip(bool order, bool useFilter, const game::dataCenter::UIListRankData* setting);
+
+// A fresh row from keys and values, in that order.
+runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime::Value>> fields);
+// A new collection whose data is the rows.
+runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows);
+
+}
