@@ -10,7 +10,9 @@
 
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
+#include "runtime/filesystem/FileStream.h"
 #include "runtime/net/Socket.h"
+#include "support/TempDir.h"
 #include "support/HttpServer.h"
 
 using namespace runtime;
@@ -83,6 +85,82 @@ struct Events {
 
 bool runUntil(const std::function<bool()>& done) { return MainLoop::instance().runUntil(done); }
 
+// One writer and one reader over the stream interfaces: what a decoder written once sees.
+void writeRecord(utils::IDataOutput& out)
+{
+    out.setEndian(utils::Endian::LITTLE);
+    out.writeShort(-2);
+    out.writeFloat(1.5);
+    out.setEndian(utils::Endian::BIG);
+    out.writeDouble(-0.25);
+    out.writeUTF("名字");
+    out.writeMultiByte("ok", "utf-8");
+    Value record = Value::newObject();
+    record.set("id", 7);
+    out.writeObject(record);
+    out.writeBoolean(true);
+}
+
+void expectRecord(utils::IDataInput& in)
+{
+    in.setEndian(utils::Endian::LITTLE);
+    EXPECT_EQ(in.readShort(), -2);
+    EXPECT_EQ(in.readFloat(), 1.5);
+    in.setEndian(utils::Endian::BIG);
+    EXPECT_EQ(in.readDouble(), -0.25);
+    EXPECT_EQ(in.readUTF(), "名字");
+    EXPECT_EQ(in.readMultiByte(2, "utf-8"), "ok");
+    EXPECT_EQ(in.readObject()["id"].toInt32(), 7);
+    EXPECT_TRUE(in.readBoolean());
+    EXPECT_EQ(in.bytesAvailable(), 0u);
+    EXPECT_THROW(in.readByte(), EOFError);
+}
+
+}
+
+TEST(SocketTest, BufferFileAndSocketReadAndWriteThroughOneInterface)
+{
+    ByteArray buffer;
+    writeRecord(buffer);
+    buffer.setPosition(0);
+    expectRecord(buffer);
+
+    testing_support::TempDir dir;
+    filesystem::File file(dir / "record.bin");
+    filesystem::FileStream out;
+    out.open(file, filesystem::FileMode::WRITE);
+    writeRecord(out);
+    out.close();
+    filesystem::FileStream in;
+    in.open(file, filesystem::FileMode::READ);
+    expectRecord(in);
+    in.close();
+
+    OneShotServer server(echo);
+    auto socket = make<Socket>("127.0.0.1", server.port);
+    ASSERT_TRUE(runUntil([&] { return socket->connected(); }));
+    writeRecord(*socket);
+    socket->flush();
+    ASSERT_TRUE(runUntil([&] { return socket->bytesAvailable() >= buffer.length(); }));
+    expectRecord(*socket);
+}
+
+TEST(SocketTest, AReadThatRunsOutOfBytesConsumesNoneOfThem)
+{
+    std::atomic<bool> sendRest = false;
+    OneShotServer server([&](int fd) {
+        ::send(fd, "\x00\x05he", 4, MSG_NOSIGNAL);
+        while (!sendRest)
+            std::this_thread::yield();
+        ::send(fd, "llo", 3, MSG_NOSIGNAL);
+    });
+    auto socket = make<Socket>("127.0.0.1", server.port);
+    ASSERT_TRUE(runUntil([&] { return socket->bytesAvailable() >= 4; }));
+    EXPECT_THROW(socket->readUTF(), EOFError);
+    EXPECT_EQ(socket->bytesAvailable(), 4u);
+    sendRest = true;
+    ASSERT_TRUE(runUntil([&] { return socket->bytesAvailable() >= 7; }));
+    EXPECT_EQ(socket->readUTF(), "hello");
 }
 
 TEST(SocketTest, EchoesIntegersAndBytesInEitherByteOrder)

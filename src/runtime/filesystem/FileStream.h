@@ -23,7 +23,7 @@ namespace runtime::filesystem {
 // openAsync() reports failures as "ioError" events instead of raising them, dispatches
 // "complete" once a read stream is ready, and "close" after close(); all on later loop
 // iterations.
-class FileStream : public events::EventDispatcher {
+class FileStream final : public events::EventDispatcher, public utils::IDataInput, public utils::IDataOutput {
 public:
     FileStream() = default;
     ~FileStream() override;
@@ -38,41 +38,41 @@ public:
 
     double position() const { return static_cast<double>(mPosition); }
     void setPosition(double position);
-    uint32_t bytesAvailable() const;
-    std::string endian() const { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
-    void setEndian(std::string_view endian);
+    uint32_t bytesAvailable() const override;
+    std::string endian() const override { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
+    void setEndian(std::string_view endian) override;
 
-    bool readBoolean();
-    int32_t readByte();
-    uint32_t readUnsignedByte();
-    int32_t readShort();
-    uint32_t readUnsignedShort();
-    int32_t readInt();
-    uint32_t readUnsignedInt();
-    double readFloat();
-    double readDouble();
+    bool readBoolean() override;
+    int32_t readByte() override;
+    uint32_t readUnsignedByte() override;
+    int32_t readShort() override;
+    uint32_t readUnsignedShort() override;
+    int32_t readInt() override;
+    uint32_t readUnsignedInt() override;
+    double readFloat() override;
+    double readDouble() override;
     // `length` bytes (0: all available) into `bytes` at `offset`.
-    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
     void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    std::string readUTF();
-    std::string readUTFBytes(uint32_t length);
-    std::string readMultiByte(uint32_t length, std::string_view charSet);
+    std::string readUTF() override;
+    std::string readUTFBytes(uint32_t length) override;
+    std::string readMultiByte(uint32_t length, std::string_view charSet) override;
     // One AMF3 value from the rest of the file.
-    Value readObject();
+    Value readObject() override;
 
-    void writeBoolean(bool value);
-    void writeByte(int32_t value);
-    void writeShort(int32_t value);
-    void writeInt(int32_t value);
-    void writeUnsignedInt(uint32_t value);
-    void writeFloat(double value);
-    void writeDouble(double value);
-    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeBoolean(bool value) override;
+    void writeByte(int32_t value) override;
+    void writeShort(int32_t value) override;
+    void writeInt(int32_t value) override;
+    void writeUnsignedInt(uint32_t value) override;
+    void writeFloat(double value) override;
+    void writeDouble(double value) override;
+    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
     void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    void writeUTF(std::string_view text);
-    void writeUTFBytes(std::string_view text);
-    void writeMultiByte(std::string_view text, std::string_view charSet);
-    void writeObject(const Value& value);
+    void writeUTF(std::string_view text) override;
+    void writeUTFBytes(std::string_view text) override;
+    void writeMultiByte(std::string_view text, std::string_view charSet) override;
+    void writeObject(const Value& value) override;
 
 private:
     enum class Mode { Closed, Read, Write, Append, Update };

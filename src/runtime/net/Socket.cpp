@@ -301,7 +301,14 @@ template <class F>
 auto Socket::readWith(F&& read)
 {
     mInput.setEndian(endian());
-    return read(mInput);
+    // A read that runs out of bytes consumes none: the rest of a frame may still come.
+    uint32_t start = mInput.position();
+    try {
+        return read(mInput);
+    } catch (...) {
+        mInput.setPosition(start);
+        throw;
+    }
 }
 
 template <class F>
@@ -338,6 +345,17 @@ std::string Socket::readUTFBytes(uint32_t length)
     return readWith([length](ByteArray& b) { return b.readUTFBytes(length); });
 }
 
+double Socket::readFloat() { return readWith([](ByteArray& b) { return b.readFloat(); }); }
+double Socket::readDouble() { return readWith([](ByteArray& b) { return b.readDouble(); }); }
+std::string Socket::readUTF() { return readWith([](ByteArray& b) { return b.readUTF(); }); }
+
+std::string Socket::readMultiByte(uint32_t length, std::string_view charSet)
+{
+    return readWith([=](ByteArray& b) { return b.readMultiByte(length, charSet); });
+}
+
+Value Socket::readObject() { return readWith([](ByteArray& b) { return b.readObject(); }); }
+
 void Socket::writeBoolean(bool value) { writeWith([=](ByteArray& b) { b.writeBoolean(value); }); }
 void Socket::writeByte(int32_t value) { writeWith([=](ByteArray& b) { b.writeByte(value); }); }
 void Socket::writeShort(int32_t value) { writeWith([=](ByteArray& b) { b.writeShort(value); }); }
@@ -357,5 +375,16 @@ void Socket::writeBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t l
 }
 
 void Socket::writeUTFBytes(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTFBytes(text); }); }
+
+void Socket::writeFloat(double value) { writeWith([=](ByteArray& b) { b.writeFloat(value); }); }
+void Socket::writeDouble(double value) { writeWith([=](ByteArray& b) { b.writeDouble(value); }); }
+void Socket::writeUTF(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTF(text); }); }
+
+void Socket::writeMultiByte(std::string_view text, std::string_view charSet)
+{
+    writeWith([=](ByteArray& b) { b.writeMultiByte(text, charSet); });
+}
+
+void Socket::writeObject(const Value& value) { writeWith([&](ByteArray& b) { b.writeObject(value); }); }
 
 }

@@ -16,7 +16,7 @@ namespace runtime::net {
 // "securityError" for a port outside 1-65535. All come from the loop, never from inside a
 // call. Writes collect until flush(); reads take from the bytes received so far and raise
 // EOFError when too few are there.
-class Socket : public events::EventDispatcher {
+class Socket final : public events::EventDispatcher, public utils::IDataInput, public utils::IDataOutput {
 public:
     // Connects when a host is given.
     explicit Socket(std::string_view host = {}, int port = 0);
@@ -36,30 +36,40 @@ public:
     double timeout() const { return mTimeout; }
     void setTimeout(double ms) { mTimeout = ms; }
 
-    std::string endian() const { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
-    void setEndian(std::string_view endian);
-    uint32_t bytesAvailable() const { return mInput.bytesAvailable(); }
+    std::string endian() const override { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
+    void setEndian(std::string_view endian) override;
+    uint32_t bytesAvailable() const override { return mInput.bytesAvailable(); }
 
-    bool readBoolean();
-    int32_t readByte();
-    uint32_t readUnsignedByte();
-    int32_t readShort();
-    uint32_t readUnsignedShort();
-    int32_t readInt();
-    uint32_t readUnsignedInt();
+    bool readBoolean() override;
+    int32_t readByte() override;
+    uint32_t readUnsignedByte() override;
+    int32_t readShort() override;
+    uint32_t readUnsignedShort() override;
+    int32_t readInt() override;
+    uint32_t readUnsignedInt() override;
     // `length` bytes (0: all available) into `bytes` at `offset`.
-    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
     void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    std::string readUTFBytes(uint32_t length);
+    std::string readUTFBytes(uint32_t length) override;
+    double readFloat() override;
+    double readDouble() override;
+    std::string readUTF() override;
+    std::string readMultiByte(uint32_t length, std::string_view charSet) override;
+    Value readObject() override;
 
-    void writeBoolean(bool value);
-    void writeByte(int32_t value);
-    void writeShort(int32_t value);
-    void writeInt(int32_t value);
-    void writeUnsignedInt(uint32_t value);
-    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0);
+    void writeBoolean(bool value) override;
+    void writeByte(int32_t value) override;
+    void writeShort(int32_t value) override;
+    void writeInt(int32_t value) override;
+    void writeUnsignedInt(uint32_t value) override;
+    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
     void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    void writeUTFBytes(std::string_view text);
+    void writeUTFBytes(std::string_view text) override;
+    void writeFloat(double value) override;
+    void writeDouble(double value) override;
+    void writeUTF(std::string_view text) override;
+    void writeMultiByte(std::string_view text, std::string_view charSet) override;
+    void writeObject(const Value& value) override;
 
     struct Resolution;
 
