@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/display/ScreenRatios.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchProcessor.h"
@@ -59,6 +60,9 @@ protected:
         lumo::common::Constants::setStageWidth(640);
         lumo::common::Constants::StageHeight = 960;
         lumo::common::Constants::refreshRatioScreen();
+        // The welcome stage gives the display objects their design units in the game.
+        engine::display::ScreenRatios::RationScreenWidth = lumo::common::Constants::RationScreenWidth;
+        engine::display::ScreenRatios::RationScreenHeight = lumo::common::Constants::RationScreenHeight;
         game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");
         engine->stage()->addChild(game);
         ASSERT_TRUE(waitFor([&] { return ui() && ui()->nowPageIndex() == "00" && !Loading::isLoading(); }))
