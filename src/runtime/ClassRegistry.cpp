@@ -3,6 +3,7 @@
 #include <map>
 
 #include "runtime/Errors.h"
+#include "runtime/Singletons.h"
 #include "runtime/text/StageText.h"
 #include "runtime/text/StageTextInitOptions.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 using Registry = std::map<std::string, ClassRegistry::Factory, std::less<>>;
 
-Registry& registry()
+Registry builtins()
 {
-    static Registry classes {
+    return {
         { "runtime.text.StageTextInitOptions",
             [](std::span<const Value> args) -> Ref<Object> {
                 return make<text::StageTextInitOptions>(!args.empty() && args[0].toBoolean());
@@ -24,6 +25,16 @@ Registry& registry()
                 return make<text::StageText>(args.empty() ? nullptr : args[0].as<text::StageTextInitOptions>());
             } },
     };
+}
+
+Registry& registry()
+{
+    static Registry& classes = [] () -> Registry& {
+        static Registry made = builtins();
+        // A test that removes a platform class gives it back to the next.
+        registerSingletonReset([] { made = builtins(); });
+        return made;
+    }();
     return classes;
 }
 

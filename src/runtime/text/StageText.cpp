@@ -251,6 +251,9 @@ void StageText::forward(events::Event* event)
         dispatchEvent(copy);
         if (copy.isDefaultPrevented())
             key->preventDefault();
+        // A native entry takes its keys itself: they never reach the stage's handlers, which
+        // would otherwise suppress the entry's editing keys.
+        key->stopPropagation();
         return;
     }
     if (auto* focus = dynamic_cast<events::FocusEvent*>(event)) {

@@ -264,9 +264,15 @@ void TextInput::refreshBackground()
             }
         }
     }
-    if ((useDisabledBackground || useFocusBackground) && _backgroundSkin) {
-        _backgroundSkin->setVisible(false);
-        _backgroundSkin->setTouchable(false);
+    if (useDisabledBackground || useFocusBackground) {
+        // Every skin but the chosen one goes, or a focused skin shown earlier would stay
+        // over the disabled one.
+        for (const Skin* skin : { &_backgroundSkin, &_backgroundFocusedSkin, &_backgroundDisabledSkin }) {
+            if (*skin && skin->get() != currentBackground) {
+                (*skin)->setVisible(false);
+                (*skin)->setTouchable(false);
+            }
+        }
     }
     if (currentBackground) {
         // The first background measured is the control's natural size for good.

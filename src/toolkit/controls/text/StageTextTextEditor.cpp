@@ -401,8 +401,8 @@ void StageTextTextEditor::addedToStageHandler(engine::events::Event&)
         _measureTextField->setMouseWheelEnabled(false);
         _measureTextField->setMouseEnabled(false);
         _measureTextField->setAutoSize("left");
-        _measureTextField->setMultiline(false);
-        _measureTextField->setWordWrap(false);
+        _measureTextField->setMultiline(multilineEntry());
+        _measureTextField->setWordWrap(multilineEntry());
         _measureTextField->setEmbedFonts(false);
         _measureTextField->setDefaultTextFormat(
             runtime::make<runtime::text::TextFormat>(nullptr, 11, 0x000000u, false, false, false));
@@ -415,7 +415,7 @@ void StageTextTextEditor::addedToStageHandler(engine::events::Event&)
     try {
         const auto& stageTextClass = runtime::ClassRegistry::getClass("runtime.text.StageText");
         const Value options[] = { Value(runtime::ClassRegistry::newInstance("runtime.text.StageTextInitOptions",
-            std::array { Value(false) })) };
+            std::array { Value(multilineEntry()) })) };
         // Anything but the platform's entry would not have the members used here.
         entry = std::dynamic_pointer_cast<StageText>(stageTextClass(options));
     } catch (const std::exception&) {
@@ -423,7 +423,7 @@ void StageTextTextEditor::addedToStageHandler(engine::events::Event&)
     }
     if (!entry) {
         Value options = Value::newObject();
-        options.set("multiline", false);
+        options.set("multiline", multilineEntry());
         entry = runtime::make<StageTextField>(options);
     }
     stageText = entry;

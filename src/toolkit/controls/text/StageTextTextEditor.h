@@ -97,6 +97,8 @@ protected:
     const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
 
     void draw() override;
+    // Whether the native entry and the measuring mirror are made multi-line.
+    virtual bool multilineEntry() const { return false; }
     virtual void refreshStageTextProperties();
     virtual void doPendingActions();
     virtual void refreshSnapshot(bool forceNew);
