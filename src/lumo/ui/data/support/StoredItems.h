@@ -1,0 +1,117 @@
+#pragma once
+
+// Edits of the client data items that the data managers keep up to date: one stored record
+// read back by its key, the first entry of one of its lists found by a key field and
+// replaced, removed or appended, and the record stored again or pushed to the pages.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lumo/net/data/ProtoObj.h"
+#include "runtime/Value.h"
+
+namespace lumo::game::handlers {
+class GameHandle;
+}
+namespace lumo::game::dataCenter {
+class DataCenter;
+}
+namespace lumo::net::data::player {
+class EquipData;
+class SkillData;
+class TeamMember;
+class TeamRes;
+}
+
+namespace lumo::ui::data::support {
+
+// The hub and its data centre, as every manager reaches them.
+const runtime::Ref<game::handlers::GameHandle>& hub();
+const runtime::Ref<game::dataCenter::DataCenter>& center();
+
+// Client data of the data centre (undefined when none is stored) and the two ways back.
+runtime::Value storedValue(const std::string& key);
+void store(const std::string& key, const runtime::Value& data);
+void push(const std::string& key, const runtime::Value& data, int32_t delay = 0);
+
+// Writes a line to the game's log: what an update or row left out, and why.
+void logSkipped(std::string_view who, std::string_view why);
+
+// A client data item read as a record of class T; empty when nothing is stored under the key
+// or what is stored is something else.
+template <class T>
+class Stored {
+public:
+    explicit Stored(std::string key)
+        : mKey(std::move(key))
+        , mValue(storedValue(mKey))
+        , mRecord(mValue.as<T>())
+    {
+    }
+
+    explicit operator bool() const { return static_cast<bool>(mRecord); }
+    T* operator->() const { return mRecord.get(); }
+    T& operator*() const { return *mRecord; }
+    const runtime::Ref<T>& record() const { return mRecord; }
+    const runtime::Value& value() const { return mValue; }
+
+    // Stores the record again without redrawing any page.
+    void store() const { support::store(mKey, mValue); }
+    // Stores it and hands it to every page subscribed to the key.
+    void push(int32_t delay = 0) const { support::push(mKey, mValue, delay); }
+
+private:
+    std::string mKey;
+    runtime::Value mValue;
+    runtime::Ref<T> mRecord;
+};
+
+// What an update does to the entry its key names, and what it does when none matches.
+enum class Mark { Put, Remove };
+enum class WhenMissing { Append, Skip };
+enum class Edited { Replaced, Removed, Appended, Unchanged };
+
+// The first entry that `matches`; entries that are no record are passed over.
+template <class T, class Match>
+typename net::data::RecordList<T>::iterator findFirst(net::data::RecordList<T>& list, Match&& matches)
+{
+    return std::find_if(list.begin(), list.end(), [&](const runtime::Ref<T>& held) { return held && matches(*held); });
+}
+
+// Puts `record` in place of the first matching entry or removes that entry, by `mark`; with
+// no match the record is appended or left out, by `missing`.
+template <class T, class Match>
+Edited editFirst(net::data::RecordList<T>& list, Match&& matches, const runtime::Ref<T>& record, Mark mark,
+    WhenMissing missing)
+{
+    auto found = findFirst(list, matches);
+    if (found != list.end()) {
+        if (mark == Mark::Remove) {
+            list.erase(found);
+            return Edited::Removed;
+        }
+        *found = record;
+        return Edited::Replaced;
+    }
+    if (missing == WhenMissing::Skip)
+        return Edited::Unchanged;
+    list.push_back(record);
+    return Edited::Appended;
+}
+
+// The crew member at line-up position `pos` of a stored line-up; null, with a log line naming
+// `who`, when the line-up has no member there.
+runtime::Ref<net::data::player::TeamMember> teamMemberAt(
+    const net::data::player::TeamRes& team, int32_t pos, std::string_view who);
+
+// Applies one owned skill or piece of equipment to the slot list of the crew member who holds
+// it (its `teamMember`), matched by `memberPos`, in the stored "teamRes", which is stored again
+// without a push. Nothing happens for an item no member holds, or when no line-up is stored.
+Edited editTeamMemberSkills(const runtime::Ref<net::data::player::SkillData>& skill, Mark mark, WhenMissing missing,
+    std::string_view who);
+Edited editTeamMemberEquips(const runtime::Ref<net::data::player::EquipData>& equip, Mark mark, WhenMissing missing,
+    std::string_view who);
+
+}
