@@ -122,7 +122,8 @@ protected:
         loop().advance(1);
     }
 
-    // The game requests since login (carriers of pushed messages left out), in order.
+    // The game requests since login (carriers of pushed messages left out), in the order the
+    // server saw them: requests sent together may arrive in any order.
     std::vector<Sent> sent() const
     {
         std::vector<Sent> list;

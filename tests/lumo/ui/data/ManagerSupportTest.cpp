@@ -202,7 +202,10 @@ TEST_F(Requests, BagsAreAskedForAgainWithActionOneOfTheirModule)
     for (auto bag : { Bag::Equip, Bag::Skill, Bag::Item, Bag::Role })
         EXPECT_TRUE(refreshBag(bag));
     settle();
-    EXPECT_EQ(sentActions(), (std::vector<std::pair<int, int>> { { 5, 1 }, { 6, 1 }, { 7, 1 }, { 8, 1 } }));
+    // Several loads run at once, so the server may see them in any order.
+    auto actions = sentActions();
+    std::sort(actions.begin(), actions.end());
+    EXPECT_EQ(actions, (std::vector<std::pair<int, int>> { { 5, 1 }, { 6, 1 }, { 7, 1 }, { 8, 1 } }));
 }
 
 TEST_F(Requests, TheIndicatorShowsOnlyWhenAskedAndTheReplyHidesIt)
