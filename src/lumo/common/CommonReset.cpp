@@ -12,6 +12,7 @@
 #include "lumo/ui/common/UICacheManager.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::common {
 
@@ -26,6 +27,9 @@ std::vector<std::function<void()>>& resets()
 }
 
 void registerCommonReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+
+// A test case starts with every common service as the game first finds it.
+[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { resetCommonServices(); }), true);
 
 void resetCommonServices()
 {

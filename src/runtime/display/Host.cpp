@@ -8,6 +8,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
+#include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayWatch.h"
@@ -149,6 +150,9 @@ struct Host::Impl {
 Host& Host::instance()
 {
     static Host host;
+    // A test case starts with no window or stage of an earlier one.
+    static const bool resetRegistered = (registerSingletonReset([] { host.close(); }), true);
+    (void)resetRegistered;
     return host;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::net::client {
 
@@ -59,6 +60,17 @@ struct UiHooks {
         auto found = findUiOnStage([](runtime::Object& page) { return dynamic_cast<T*>(&page) != nullptr; });
         return std::dynamic_pointer_cast<T>(found);
     }
+
+private:
+    // A test case starts with no UI installed.
+    static inline const bool resetRegistered = (runtime::registerSingletonReset([] {
+        showLoading = nullptr;
+        hideLoading = nullptr;
+        addSystemNotice = nullptr;
+        findUiOnStage = nullptr;
+        setJumpRound = nullptr;
+    }),
+        true);
 };
 
 }
