@@ -20,22 +20,27 @@ using runtime::Ref;
 
 namespace {
 
-// Weak keys: a pop-up referenced nowhere else does not stay alive through the map.
+// Keyed by the pop-up's lifetime token, never its address: a pop-up made where a closed one
+// lay is another key. Weak, so a pop-up referenced nowhere else does not stay alive here.
+using PopUpKey = std::weak_ptr<const void>;
+
+PopUpKey keyOf(const DisplayObject* popUp) { return popUp->lifetimeToken(); }
+
 struct OverlayEntry {
     std::weak_ptr<DisplayObject> popUp;
     Ref<DisplayObject> overlay;
 };
 
-std::map<const DisplayObject*, OverlayEntry>& overlays()
+std::map<PopUpKey, OverlayEntry, std::owner_less<PopUpKey>>& overlays()
 {
-    static std::map<const DisplayObject*, OverlayEntry> map;
+    static std::map<PopUpKey, OverlayEntry, std::owner_less<PopUpKey>> map;
     return map;
 }
 
 OverlayEntry* findOverlay(const DisplayObject* popUp)
 {
     auto& map = overlays();
-    auto it = map.find(popUp);
+    auto it = map.find(keyOf(popUp));
     if (it == map.end())
         return nullptr;
     if (it->second.popUp.expired()) {
@@ -88,7 +93,7 @@ const Listener& removedListener()
 }
 
 struct PendingRemoval {
-    const DisplayObject* popUp;
+    PopUpKey popUp;
     Ref<DisplayObject> overlay;
 };
 
@@ -124,7 +129,7 @@ const Listener& enterFrameListener()
 // The overlay keeps blocking touches until the next enter-frame.
 void scheduleOverlayRemoval(engine::display::Stage& stage, const DisplayObject* popUp, const Ref<DisplayObject>& overlay)
 {
-    pendingRemovals().push_back({ popUp, overlay });
+    pendingRemovals().push_back({ keyOf(popUp), overlay });
     stage.addEventListener(Event::ENTER_FRAME, enterFrameListener());
 }
 
@@ -144,7 +149,7 @@ void cleanUp(DisplayObject& popUp)
             scheduleOverlayRemoval(*stage, &popUp, entry->overlay);
         } else {
             entry->overlay->removeFromParent(true);
-            overlays().erase(&popUp);
+            overlays().erase(keyOf(&popUp));
         }
     }
     if (open.empty() && stage)
@@ -178,7 +183,7 @@ void PopUpManager::addPopUp(const Ref<DisplayObject>& popUp, bool isModal, bool 
         open.erase(std::find(open.begin(), open.end(), popUp));
         if (auto* entry = findOverlay(popUp.get())) {
             entry->overlay->removeFromParent(true);
-            overlays().erase(popUp.get());
+            overlays().erase(keyOf(popUp.get()));
         }
     }
     if (isModal) {
@@ -187,7 +192,14 @@ void PopUpManager::addPopUp(const Ref<DisplayObject>& popUp, bool isModal, bool 
         overlay->setWidth(stage->stageWidth());
         overlay->setHeight(stage->stageHeight());
         stage->addChild(overlay);
-        overlays()[popUp.get()] = OverlayEntry { popUp, overlay };
+        // A pop-up freed without closing leaves its overlay; it goes here.
+        std::erase_if(overlays(), [](const auto& entry) {
+            if (!entry.second.popUp.expired())
+                return false;
+            entry.second.overlay->removeFromParent(true);
+            return true;
+        });
+        overlays()[keyOf(popUp.get())] = OverlayEntry { popUp, overlay };
     }
     popUps().push_back(popUp);
     stage->addChild(popUp);
