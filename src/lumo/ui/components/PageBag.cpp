@@ -6,21 +6,10 @@
 #include "engine/core/Engine.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/image/ResTexturePool.h"
+#include "runtime/Bind.h"
 #include "runtime/utils/Timing.h"
 
 namespace lumo::ui::components {
-
-std::function<void()> PageBag::bound(std::function<void()> fun) const
-{
-    runtime::Object* owner = &mOwner;
-    std::weak_ptr<const void> token = mOwner.lifetimeToken();
-    return [owner, token, fun = std::move(fun)] {
-        if (token.expired())
-            return;
-        auto keep = owner->selfRef();
-        fun();
-    };
-}
 
 void PageBag::tick(const runtime::Listener& fun, bool flag, int32_t ticks)
 {
@@ -30,14 +19,14 @@ void PageBag::tick(const runtime::Listener& fun, bool flag, int32_t ticks)
 
 uint32_t PageBag::timeout(std::function<void()> fun, double ms)
 {
-    uint32_t id = runtime::utils::setTimeout(bound(std::move(fun)), ms);
+    uint32_t id = runtime::utils::setTimeout(runtime::bind(&mOwner, std::move(fun)), ms);
     add([id] { runtime::utils::clearTimeout(id); });
     return id;
 }
 
 uint32_t PageBag::interval(std::function<void()> fun, double ms)
 {
-    uint32_t id = runtime::utils::setInterval(bound(std::move(fun)), ms);
+    uint32_t id = runtime::utils::setInterval(runtime::bind(&mOwner, std::move(fun)), ms);
     add([id] { runtime::utils::clearInterval(id); });
     return id;
 }
@@ -47,7 +36,7 @@ runtime::Ref<engine::animation::DelayedCall> PageBag::delayCall(std::function<vo
     auto* juggler = engine::core::Engine::currentJuggler();
     if (!juggler)
         return nullptr;
-    auto call = juggler->delayCall([f = bound(std::move(fun))](const runtime::ValueArray&) { f(); }, seconds);
+    auto call = juggler->delayCall([f = runtime::bind(&mOwner, std::move(fun))](const runtime::ValueArray&) { f(); }, seconds);
     std::weak_ptr<engine::animation::DelayedCall> weakCall = call;
     std::weak_ptr<const void> jugglerToken = juggler->lifetimeToken();
     add([juggler, jugglerToken, weakCall] {

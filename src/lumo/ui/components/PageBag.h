@@ -8,6 +8,7 @@
 
 #include "runtime/Listener.h"
 #include "runtime/Object.h"
+#include "runtime/Subscription.h"
 
 namespace engine::animation {
 class DelayedCall;
@@ -32,13 +33,8 @@ public:
     template <class D>
     void listen(D& source, const std::string& type, const runtime::Listener& listener)
     {
-        source.addEventListener(type, listener);
-        std::weak_ptr<const void> token = source.lifetimeToken();
-        D* raw = &source;
-        add([raw, token, type, listener] {
-            if (!token.expired())
-                raw->removeEventListener(type, listener);
-        });
+        auto subscription = std::make_shared<runtime::Subscription>(source, type, listener);
+        add([subscription] { subscription->reset(); });
     }
 
     // The 100 ms tick scheduler: `fun` every `ticks` ticks, and at once unless `flag`.
@@ -58,9 +54,6 @@ public:
     size_t size() const { return mReleases.size(); }
 
 private:
-    // `fun` wrapped so it runs only while the owner lives, holding it for the call.
-    std::function<void()> bound(std::function<void()> fun) const;
-
     runtime::Object& mOwner;
     std::vector<std::function<void()>> mReleases;
 };
