@@ -19,8 +19,9 @@ extern char** environ;
 
 namespace {
 
-// The game executable under test, from the command line.
+// The game executable under test and the resource pack it was built with, from the command line.
 std::string gamePath;
+std::string packPath;
 
 struct Outcome {
     int status = -1;
@@ -140,11 +141,10 @@ TEST_F(GameTest, VersionIsTheProjectVersion)
     EXPECT_EQ(outcome.output, std::string("game ") + LUMO_VERSION + "\n");
 }
 
-TEST_F(GameTest, HeadlessRunWritesAScreenshotThatIsNotBlank)
+// A 640 x 960 picture with the page's panel, text, pictures and controls: far more than a
+// cleared screen's colour.
+void expectPicture(const std::string& shot)
 {
-    std::string shot = scratch + "/shot.png";
-    Outcome outcome = run({ "--headless", "--frames", "3", "--screenshot", shot });
-    ASSERT_EQ(outcome.status, 0) << outcome.errors;
     std::string png = readFile(shot);
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
@@ -154,11 +154,28 @@ TEST_F(GameTest, HeadlessRunWritesAScreenshotThatIsNotBlank)
         << error;
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 960);
-    // The page's panel, text, pictures and controls: far more than a cleared screen's colour.
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
     EXPECT_GT(colours.size(), 64u);
+}
+
+TEST_F(GameTest, HeadlessRunWritesAScreenshotThatIsNotBlank)
+{
+    std::string shot = scratch + "/shot.png";
+    Outcome outcome = run({ "--headless", "--frames", "3", "--screenshot", shot });
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    expectPicture(shot);
+}
+
+TEST_F(GameTest, StartsOnTheBuiltPackNamedAsItsApplicationFolder)
+{
+    if (packPath.empty())
+        GTEST_SKIP() << "no pack given";
+    std::string shot = scratch + "/pack.png";
+    Outcome outcome = run({ "--headless", "--frames", "3", "--app-dir", packPath + "/app", "--screenshot", shot });
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    expectPicture(shot);
 }
 
 TEST_F(GameTest, ScreenshotThatCannotBeWrittenSaysWhy)
@@ -174,10 +191,12 @@ TEST_F(GameTest, ScreenshotThatCannotBeWrittenSaysWhy)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: game_tests [gtest options] PATH_OF_GAME\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: game_tests [gtest options] PATH_OF_GAME [PACK_FOLDER]\n");
         return 2;
     }
     gamePath = argv[1];
+    if (argc == 3)
+        packPath = argv[2];
     return RUN_ALL_TESTS();
 }
