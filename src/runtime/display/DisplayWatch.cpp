@@ -1,5 +1,6 @@
 #include "runtime/display/DisplayWatch.h"
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -22,6 +23,20 @@ int connectionOf(SDL_Window* window)
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (info.subsystem == SDL_SYSWM_X11)
         return ConnectionNumber(info.info.x11.display);
+#endif
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+    // The video driver loaded the client library itself; take its connection's socket from
+    // the copy already loaded rather than linking a second one.
+    if (info.subsystem == SDL_SYSWM_WAYLAND && info.info.wl.display) {
+        void* library = ::dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library)
+            return -1;
+        using GetFd = int (*)(wl_display*);
+        auto getFd = reinterpret_cast<GetFd>(::dlsym(library, "wl_display_get_fd"));
+        int fd = getFd ? getFd(info.info.wl.display) : -1;
+        ::dlclose(library);
+        return fd;
+    }
 #endif
     return -1;
 }
