@@ -77,7 +77,8 @@ TEST_F(GameClientConnection, ALostConnectionHidesTheIndicatorAndOffersTheWayBack
     for (bool logout : { true, false }) {
         Loading::showLoading();
         GameClient::inst().onConnectionLost(logout);
-        EXPECT_FALSE(Loading::isLoading());
+        // The dialog shows the indicator until it has built.
+        EXPECT_TRUE(waitFor([] { return !Loading::isLoading(); }));
         EXPECT_FALSE(GameClient::inst().isConnected);
         EXPECT_NE(lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::DisconnectPop>(), nullptr);
         toolkit::core::PopUpManager::removeAllPopup();

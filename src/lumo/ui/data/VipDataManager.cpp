@@ -1,22 +1,327 @@
 #include "lumo/ui/data/VipDataManager.h"
 
+#include <algorithm>
+
+#include "lumo/common/Constants.h"
+#include "lumo/common/LocalParams.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/FirstChargeRes.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/displays/pop/CDKeyResult.h"
+#include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "platforms/PlatformConfig.h"
+#include "platforms/PlatformConstants.h"
+#include "platforms/PlatformBase.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/JSON.h"
+#include "runtime/Listener.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/net/URLRequest.h"
+#include "runtime/net/URLVariables.h"
+#include "toplevel/Lang.h"
 
 namespace lumo::ui::data {
 
+using lumo::common::Constants;
+using lumo::common::dat::DatTool;
 using lumo::ui::common::Loading;
+
+namespace {
+
+const runtime::Ref<game::handlers::GameHandle>& hub() { return game::handlers::GameHandle::getInstance(); }
+
+game::dataCenter::DataCenter* center()
+{
+    auto& handle = hub();
+    return handle ? handle->data().get() : nullptr;
+}
+
+runtime::Value item(int32_t itemid, int32_t quantity, std::string name)
+{
+    auto entry = runtime::Value::newObject();
+    entry.set("itemid", itemid);
+    entry.set("quantity", quantity);
+    entry.set("name", std::move(name));
+    return entry;
+}
+
+runtime::Value itemOf(const runtime::Value& row)
+{
+    return item(row["id"].toInt32(), row["q"].toInt32(), row["n"].isNullish() ? std::string() : row["n"].toString());
+}
+
+void systemNotice(const std::string& text)
+{
+    if (hub())
+        hub()->addSystemNotice(text);
+}
+
+// The gift-code replies that are a plain notice.
+struct CodeNotice {
+    const char* reply;
+    const char* const* text;
+};
+const CodeNotice kCodeNotices[] = {
+    { "1", &Lang::VIPDATAMANAGER_CODE_1 },
+    { "2", &Lang::VIPDATAMANAGER_CODE_2 },
+    { "3", &Lang::VIPDATAMANAGER_CODE_3 },
+    { "4", &Lang::VIPDATAMANAGER_CODE_4 },
+};
+
+}
+
+VipDataManager::VipDataManager() = default;
+VipDataManager::~VipDataManager() = default;
+
+int32_t VipDataManager::vip() const
+{
+    auto* data = center();
+    return data && data->player ? data->player->vip : 0;
+}
+
+std::string VipDataManager::offerTable() const
+{
+    return platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore ? "CzHuodong_AppStroe"
+                                                                                                         : "CzHuodong";
+}
+
+bool VipDataManager::isVipLiBao(int32_t id)
+{
+    runtime::Value rows = DatTool::getDatObj("Vip", runtime::Value("vip"));
+    if (!rows.isObject())
+        return false;
+    for (auto& [level, row] : rows.asObject().entries()) {
+        if (row.isObject() && row["libao"].looseEquals(runtime::Value(id)))
+            return true;
+    }
+    return false;
+}
+
+runtime::ValueArray VipDataManager::getVipContent()
+{
+    runtime::ValueArray rows;
+    runtime::Value table = DatTool::getDatObj("Vip", runtime::Value("vip"));
+    if (!table.isObject())
+        return rows;
+    for (int32_t level = 1; level <= VIP_ROWS_MAX; ++level) {
+        const runtime::Value* row = table.asObject().find(std::to_string(level));
+        if (!row || row->isNullish())
+            break;
+        rows.push_back(*row);
+    }
+    return rows;
+}
+
+runtime::Value VipDataManager::firstChargeEntry()
+{
+    if (!firstChargeRes || DatTool::getDatObj("LiBao", runtime::Value(libao_first)).isNullish())
+        return runtime::Value::null();
+    int32_t charge = firstChargeRes->charge;
+    int32_t yuanbaoFetched = firstChargeRes->yuanbaoFetched;
+    int32_t libaoFetched = firstChargeRes->libaoFetched;
+    auto& setting = game::GlobalVars::setting;
+    bool openFRC = setting && setting->openFRC;
+    runtime::Value offer = openFRC ? DatTool::getDatObj(offerTable(), runtime::Value("frc")) : runtime::Value::null();
+    auto items = runtime::Value::newArray();
+    if (charge == 0 || (charge > 0 && yuanbaoFetched == 0)) {
+        if (openFRC && offer.isObject() && offer.asObject().has("r0"))
+            game::GlobalVars::sFirstCashMultiple = offer["r0"]["n"].toString();
+        items.push(item(-1, 1, game::GlobalVars::sFirstCashMultiple));
+    }
+    if (charge == 0 || (charge > 0 && yuanbaoFetched != 0 && libaoFetched == 0)) {
+        if (openFRC && offer.isObject()) {
+            for (const char* key : { "r1", "r2", "r3" })
+                items.push(itemOf(offer[key]));
+        } else {
+            items.push(item(-2, 1, "百万苏兰"));
+            items.push(item(22030009, 1, "墨镜"));
+            items.push(item(25070001, 100, "100秘制朱玉球"));
+        }
+    }
+    std::string type;
+    if (charge == 0)
+        type = "first";
+    else if (charge > 0 && yuanbaoFetched == 0)
+        type = "getyuanbao";
+    else if (charge > 0 && libaoFetched == 0)
+        type = "getlibao";
+    if (type.empty())
+        return runtime::Value::null();
+    auto entry = runtime::Value::newObject();
+    entry.set("type", type);
+    entry.set("items", items);
+    return entry;
+}
+
+// Data files without the offers' "cz" record give no recharge entries.
+runtime::ValueArray VipDataManager::getChonZhiList()
+{
+    runtime::ValueArray list;
+    runtime::Value first = firstChargeEntry();
+    if (!first.isNull())
+        list.push_back(first);
+    struct Pair {
+        std::string value;
+        runtime::Value res;
+    };
+    std::vector<Pair> pairs;
+    runtime::Value offers = DatTool::getDatObj(offerTable(), runtime::Value("cz"));
+    if (offers.isObject()) {
+        for (auto& [name, bonus] : offers.asObject().entries())
+            pairs.push_back({ name, bonus });
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+        [](const Pair& a, const Pair& b) { return runtime::ecma::toNumber(a.value) > runtime::ecma::toNumber(b.value); });
+    chongzhiObjectArr = runtime::Value::newArray();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        auto entry = runtime::Value::newObject();
+        entry.set("type", "chongzhi");
+        entry.set("value", runtime::ecma::toNumber(pairs[i].value) / 10);
+        entry.set("yuanbao", pairs[i].value);
+        entry.set("zengsong", pairs[i].res);
+        entry.set("index", static_cast<uint32_t>(i));
+        list.push_back(entry);
+        chongzhiObjectArr.push(entry);
+    }
+    return list;
+}
+
 void VipDataManager::onUserChargeResult(const runtime::Value&)
 {
     Loading::hideLoading();
 }
 
-void VipDataManager::onFirstChargeResult(const runtime::Value&)
+void VipDataManager::onFirstChargeResult(const runtime::Value& record)
 {
+    firstChargeRes = record.as<net::data::player::FirstChargeRes>();
+    if (chongzhiPop)
+        chongzhiPop->resetChongzhi();
 }
 
 void VipDataManager::onFirstChargeYuanbao(const runtime::Value&)
 {
+}
+
+void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
+    std::function<void()> onFail)
+{
+    auto loader = runtime::make<runtime::net::URLLoader>();
+    loader->setDataFormat("text");
+    _loaders.push_back(loader);
+    runtime::WeakRef<runtime::net::URLLoader> weakLoader = loader;
+    auto finish = [this, weakLoader] {
+        auto done = weakLoader.lock();
+        _loaders.erase(std::remove(_loaders.begin(), _loaders.end(), done), _loaders.end());
+        return done;
+    };
+    loader->addEventListener("complete", runtime::Listener::fn(this, [finish, onText] {
+        auto done = finish();
+        onText(done && done->data().isString() ? done->data().asString() : std::string());
+    }));
+    loader->addEventListener("ioError", runtime::Listener::fn(this, [finish, onFail] {
+        finish();
+        onFail();
+    }));
+    loader->addEventListener("securityError", runtime::Listener::fn(this, [finish, onFail] {
+        finish();
+        onFail();
+    }));
+    runtime::net::URLRequest request(url);
+    request.setMethod("POST");
+    request.setData(runtime::Value(form));
+    loader->load(request);
+}
+
+void VipDataManager::requestCDKey(const std::string& key)
+{
+    auto form = runtime::make<runtime::net::URLVariables>();
+    auto* data = center();
+    form->set("account", data ? data->playerId : 0);
+    form->set("server_id", Constants::Config_Channel);
+    form->set("code", key);
+    _cdKeyInFlight = true;
+    post(Constants::Exchange_CDKey_Url(), form, runtime::bind(this, [this](const std::string& text) { onCDKeyReply(text); }),
+        runtime::bind(this, [this] {
+            _cdKeyInFlight = false;
+            systemNotice(Lang::VIPDATAMANAGER_CODE_6);
+        }));
+}
+
+void VipDataManager::onCDKeyReply(const std::string& text)
+{
+    _cdKeyInFlight = false;
+    for (auto& known : kCodeNotices) {
+        if (text == known.reply) {
+            systemNotice(*known.text);
+            return;
+        }
+    }
+    if (text.size() == 8 && std::string(lumo::common::enum_::ItemType::getItemTypeByItemid(runtime::ecma::toInt32(runtime::ecma::toNumber(text))))
+            == lumo::common::enum_::ItemType::LiBao) {
+        common::VQPopUpManager::removePopUpExceptClassName<displays::pop::CDKeyResult>();
+        common::VQPopUpManager::addPopUp(runtime::make<displays::pop::CDKeyResult>(), true);
+        return;
+    }
+    systemNotice(UNKNOWN_GIFT + text);
+}
+
+void VipDataManager::requestQueryRuoQiBi(CoinCallback callBack)
+{
+    Loading::showLoading(10, "");
+    auto form = runtime::make<runtime::net::URLVariables>();
+    form->set("account", lumo::common::LocalParams::getInstance().readString("account").value_or(""));
+    form->set("server_id", Constants::Config_Channel);
+    post(Constants::YiBao_Refresh_Url(), form, runtime::bind(this, [callBack](const std::string& text) {
+        Loading::hideLoading();
+        int32_t balance = runtime::ecma::toInt32(runtime::ecma::toNumber(text));
+        if (auto* data = center(); data && data->player)
+            data->player->ruoqibi = balance;
+        if (callBack)
+            callBack(balance);
+    }),
+        [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
+}
+
+void VipDataManager::requestQueryPlatformBi(CoinCallback callBack, int32_t value)
+{
+    Loading::showLoading(10, "");
+    auto form = runtime::make<runtime::net::URLVariables>();
+    form->set("account", game::GlobalVars::openId);
+    form->set("server_id", Constants::Config_Channel);
+    form->set("value", value);
+    post(Constants::YiBao_Refresh_Url(), form, runtime::bind(this, [this, callBack, value](const std::string& text) {
+        Loading::hideLoading();
+        runtime::Value order;
+        try {
+            order = runtime::JSON::parse(text);
+        } catch (const std::exception&) {
+        }
+        // An order that is not a JSON object is a failed query, not a payment.
+        if (!order.isObject()) {
+            displays::pop::NoticePopWindow::show(QUERY_FAILED);
+            return;
+        }
+        if (order.asObject().has("CooOrderSerial") && order["CooOrderSerial"].toBoolean())
+            game::GlobalVars::cooOrderSerial = order["CooOrderSerial"].toString();
+        order.set("amount", value);
+        if (platforms::PlatformConstants::platformFlag != 0) {
+            platforms::PlatformConfig::platform()->pay(order);
+            return;
+        }
+        chongzhiData = order;
+        if (callBack)
+            callBack(value);
+    }),
+        [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
 }
 
 }

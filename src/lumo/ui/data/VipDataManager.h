@@ -1,26 +1,86 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
+namespace runtime::net {
+class URLLoader;
+class URLVariables;
+}
+namespace lumo::net::data::player {
+class FirstChargeRes;
+}
 namespace lumo::ui::displays::pop {
 class ChongZhiPopWindow;
 }
 
 namespace lumo::ui::data {
 
+// The recharge controller: the offer list with the first-recharge rows on top, the VIP rows,
+// and the payment requests that go to the charge scripts rather than the game server.
 class VipDataManager : public runtime::Object {
 public:
     static constexpr const char* NAME = "lumo.ui.data::VipDataManager";
+    static constexpr const char* QUERY_FAILED = "很抱歉，查询失败！";
+    static constexpr const char* UNKNOWN_GIFT = "领取物品未知:";
+    // The highest VIP level whose row the privilege window shows.
+    static constexpr int32_t VIP_ROWS_MAX = 19;
+
+    using CoinCallback = std::function<void(int32_t)>;
+
+    VipDataManager();
+    ~VipDataManager() override;
     std::string className() const override { return NAME; }
+
+    // --- offers and VIP rows ---
+    // The first-recharge entry (when a state is held and the pack is configured), then the
+    // recharge offers from the largest; also replaces chongzhiObjectArr.
+    runtime::ValueArray getChonZhiList();
+    // The "Vip" rows of levels 1, 2, ... up to the first missing one (19 at most).
+    runtime::ValueArray getVipContent();
+    int32_t vip() const;
+    bool isVipLiBao(int32_t id);
+
+    // --- server replies ---
     void onUserChargeResult(const runtime::Value& record);
     void onFirstChargeResult(const runtime::Value& record);
     void onFirstChargeYuanbao(const runtime::Value& record);
-    // The recharge window it has open, or null.
+
+    // --- payment requests ---
+    // Posts the gift code; the reply shows a notice or the gift-code result dialog.
+    void requestCDKey(const std::string& key);
+    // True from a gift-code post until its reply or failure: the dialog sends one at a time.
+    bool cdKeyInFlight() const { return _cdKeyInFlight; }
+    // The platform-coin balance into the player record, then callBack(balance).
+    void requestQueryRuoQiBi(CoinCallback callBack);
+    // A payment order of `value` yuan: kept and handed to callBack (channel 0) or to the
+    // store platform's payment (store channels).
+    void requestQueryPlatformBi(CoinCallback callBack, int32_t value = 0);
+
+    // Item id of the first-recharge gift pack in the table "LiBao".
+    const int32_t libao_first = 23000015;
+    runtime::Ref<net::data::player::FirstChargeRes> firstChargeRes;
+    // The recharge window that is open, or null.
     runtime::Ref<ui::displays::pop::ChongZhiPopWindow> chongzhiPop;
+    // The ordinary offers of the last list, largest first.
+    runtime::Value chongzhiObjectArr = runtime::Value::null();
+    runtime::Value chongzhiData = runtime::Value::null();
+
+private:
+    using TextHandler = std::function<void(const std::string&)>;
+    void post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
+        std::function<void()> onFail);
+    runtime::Value firstChargeEntry();
+    std::string offerTable() const;
+    void onCDKeyReply(const std::string& text);
+
+    std::vector<runtime::Ref<runtime::net::URLLoader>> _loaders;
+    bool _cdKeyInFlight = false;
 };
 
 }

@@ -13,6 +13,9 @@ public:
     // Redraws the offers after a VIP change.
     virtual void refreshData() { ++refreshes; }
 
+    // Rebuilds the offers after a first-recharge change.
+    virtual void resetChongzhi() { refreshData(); }
+
     int32_t refreshes = 0;
 };
 

@@ -5,61 +5,93 @@
 
 #include "lumo/ui/components/SmallPopupWindow.h"
 
+namespace engine::events {
+class Event;
+}
+
 namespace lumo::ui::displays::pop {
 
-// The generic notice and confirm dialog. What its buttons do depends on its type:
-//   0     cancel and OK; OK calls onOk then closes, cancel closes
-//   1     OK and the window's close button; OK calls onOk and stays
-//   2     OK only, message centred vertically; OK calls onOk and stays
-//   999   OK only; OK calls onOk, closes and frees the slot of show()
-//   -1    no buttons; code closes it
-//   other OK only; OK calls onOk and stays
+// The generic notice and confirm dialog: a title, a message and, by its type, a cancel and an
+// ok button (see types()). Openers go through the hub's addPopNoticeWindow or show().
 class NoticePopWindow : public components::SmallPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::NoticePopWindow";
     // Closing a dialog with this message does not show the next parked dialog.
     static constexpr const char* EXIT_GAME_MESSAGE = "要退出游戏吗？";
 
-    NoticePopWindow(std::string title, std::string desc, std::function<void()> onOk = {}, int32_t type = 0);
+    // What each type shows and does; a type not listed behaves as `other`.
+    struct TypeRow {
+        int32_t type;
+        bool closeButton;
+        bool cancelButton;
+        bool okButton;
+        bool messageCentred;
+        bool closesOnOk;
+    };
+    static const std::vector<TypeRow>& types();
+    static const TypeRow& typeRow(int32_t type);
 
+    NoticePopWindow(std::string title, std::string desc, std::function<void()> onOk = {}, int32_t type = 0);
     std::string className() const override { return NAME; }
 
-    // Closes the dialog show() opened last and opens a new one with no title and type 999.
+    // The single title-less message box: replaces the one show() opened before.
     static runtime::Ref<NoticePopWindow> show(const std::string& desc, std::function<void()> onOk = {});
+    static const runtime::Ref<NoticePopWindow>& alert();
 
-    bool hasOkButton() const { return _type != -1; }
-    bool hasCancelButton() const { return _type == 0; }
-    bool hasCloseButton() const { return _type == 1; }
-    bool messageCentred() const { return _type == 2; }
+    bool hasOkButton() const { return typeRow(_type).okButton; }
+    bool hasCancelButton() const { return typeRow(_type).cancelButton; }
+    bool hasCloseButton() const { return typeRow(_type).closeButton; }
+    bool messageCentred() const { return typeRow(_type).messageCentred; }
 
+    // What pressing ok and cancel do (the buttons' listener calls these).
     virtual void clickOk();
     virtual void clickCancel();
-    virtual void clickClose();
     void closeWindow() override;
     void dispose() override;
-    bool isDisposed() const { return _disposed; }
+    // True once closed, and always for a dialog that has no cancel button (every type but
+    // 0): callers keep type-0 dialogs and ask before opening a second one.
+    bool isDisposed() const;
 
-    const std::string& title() const { return _title; }
-    const std::string& desc() const { return _desc; }
+    const std::string& title() const { return _titleStr; }
+    const std::string& desc() const { return _descStr; }
     int32_t type() const { return _type; }
+    const runtime::Ref<components::VQButton>& okButton() const { return _btnOk; }
+    const runtime::Ref<components::VQButton>& cancelButton() const { return _btnExit; }
+    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
-    std::string _title;
-    std::string _desc;
-    std::function<void()> _onOk;
+    // The points where the second layout differs.
+    struct Layout {
+        double okMy;
+        double textGap;
+        bool cancelLeft;
+        int32_t fontSize;
+    };
+    virtual Layout layout() const;
+    void configUI() override;
+    void onTrigger(engine::events::Event& event);
+
+    std::string _titleStr;
+    std::string _descStr;
+    std::function<void()> _onOkFun;
+    runtime::Ref<components::VQButton> _btnExit;
+    runtime::Ref<components::VQButton> _btnOk;
+    runtime::Ref<engine::text::TextField> _desc;
     int32_t _type;
-    bool _disposed = false;
 
 private:
-    static inline runtime::WeakRef<NoticePopWindow> _shown;
+    bool _closed = false;
 };
 
-// The same dialog with its second layout.
+// The same dialog laid out with ok on the right and a smaller message.
 class NoticePopWindow2 : public NoticePopWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::NoticePopWindow2";
     using NoticePopWindow::NoticePopWindow;
     std::string className() const override { return NAME; }
+
+protected:
+    Layout layout() const override;
 };
 
 }

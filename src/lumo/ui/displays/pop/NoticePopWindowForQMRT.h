@@ -5,42 +5,51 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 
+namespace engine::events {
+class Event;
+}
+
 namespace lumo::ui::displays::pop {
 
-// The third notice dialog: cancel closes; OK calls onOk and closes when sureCloseWin is set.
+// The notice dialog in the taller window, its message box as high as the text needs. Ok
+// calls back and closes when sureCloseWin is set, whatever the type.
 class NoticePopWindowForQMRT : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::NoticePopWindowForQMRT";
+    // Closing a dialog with this message does not show the next parked dialog.
+    static constexpr const char* EXIT_QUESTION = "是否确定退出游戏？";
 
     NoticePopWindowForQMRT(std::string title, std::string desc, std::function<void()> onOk = {}, int32_t type = 0,
-        bool sureCloseWin = true)
-        : _title(std::move(title)), _desc(std::move(desc)), _onOk(std::move(onOk)), _type(type), _sureCloseWin(sureCloseWin)
-    {
-    }
-
+        bool sureCloseWin = true);
     std::string className() const override { return NAME; }
 
-    void clickOk()
-    {
-        auto self = selfRef();
-        if (_onOk) {
-            auto onOk = _onOk;
-            onOk();
-        }
-        if (_sureCloseWin)
-            closeWindow();
-    }
-    void clickCancel() { closeWindow(); }
+    void clickOk();
+    void clickCancel();
+    void closeWindow() override;
+    void dispose() override;
+    // As NoticePopWindow::isDisposed.
+    bool isDisposed() const { return _closed || _type != 0; }
 
-    const std::string& desc() const { return _desc; }
+    const std::string& desc() const { return _descStr; }
     int32_t type() const { return _type; }
+    const runtime::Ref<components::VQButton>& okButton() const { return _btnOk; }
+    const runtime::Ref<components::VQButton>& cancelButton() const { return _btnExit; }
+    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+
+protected:
+    void configUI() override;
+    void onTrigger(engine::events::Event& event);
 
 private:
-    std::string _title;
-    std::string _desc;
-    std::function<void()> _onOk;
+    std::string _titleStr;
+    std::string _descStr;
+    std::function<void()> _onOkFun;
+    runtime::Ref<components::VQButton> _btnExit;
+    runtime::Ref<components::VQButton> _btnOk;
+    runtime::Ref<engine::text::TextField> _desc;
     int32_t _type;
     bool _sureCloseWin;
+    bool _closed = false;
 };
 
 }

@@ -1,0 +1,177 @@
+// The notice and confirm dialogs, raised through the hub, show() and the back key.
+
+#include "engine/text/TextField.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/pop/LevelUpWindow.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/pop/NoticePopWindowForQMRT.h"
+#include "runtime/desktop/NativeApplication.h"
+#include "lumo/ui/displays/pop/DialogTest.h"
+
+using lumo::ui::common::VQPopUpManager;
+using lumo::ui::displays::pop::NoticePopWindow;
+using lumo::ui::displays::pop::NoticePopWindow2;
+using lumo::ui::displays::pop::NoticePopWindowForQMRT;
+
+namespace {
+
+class NoticesDialogs : public dialog_test::DialogTest {
+protected:
+    bool shown(const runtime::Ref<NoticePopWindow>& window) const { return VQPopUpManager::isPopUp(window.get()); }
+    bool onWindow(const runtime::Ref<lumo::ui::components::VQButton>& button, const engine::display::DisplayObject& window) const
+    {
+        return button && button->parent() == &window;
+    }
+};
+
+}
+
+TEST_F(NoticesDialogs, EachTypeShowsItsButtonsAndOkDoesWhatItsTypeSays)
+{
+    struct Case {
+        int32_t type;
+        bool close, cancel, ok;
+        const char* vAlign;
+        bool okCloses;
+    };
+    const Case cases[] = {
+        { 0, false, true, true, "top", true },
+        { 1, true, false, true, "top", false },
+        { 2, false, false, false, "center", false },
+        { -1, false, false, false, "top", false },
+        { 999, false, false, true, "top", true },
+        { 7, false, false, true, "top", false },
+    };
+    for (auto& c : cases) {
+        int calls = 0;
+        auto window = hub()->addPopNoticeWindow("提示", "消息", [&] { ++calls; }, c.type);
+        ASSERT_TRUE(waitFor([&] { return window->atlasLoadComplete() && !Loading::isLoading(); })) << c.type;
+        EXPECT_EQ(window->titleField()->text(), "提示");
+        EXPECT_EQ(window->descField()->text(), "消息");
+        EXPECT_EQ(window->descField()->vAlign(), c.vAlign) << c.type;
+        EXPECT_EQ(window->closeButton() != nullptr, c.close) << c.type;
+        EXPECT_EQ(onWindow(window->cancelButton(), *window), c.cancel) << c.type;
+        EXPECT_EQ(onWindow(window->okButton(), *window), c.ok) << c.type;
+        if (c.ok) {
+            tapOn(*window->okButton());
+            EXPECT_EQ(shown(window), !c.okCloses) << c.type;
+            // A dialog that stays calls back on every press.
+            if (!c.okCloses)
+                tapOn(*window->okButton());
+            EXPECT_EQ(calls, c.okCloses ? 1 : 2) << c.type;
+        }
+        window->closeWindow();
+        EXPECT_FALSE(shown(window));
+    }
+}
+
+TEST_F(NoticesDialogs, CancelAndTheCornerCloseCloseWithoutCallingBack)
+{
+    int calls = 0;
+    auto confirm = hub()->addPopNoticeWindow("t", "d", [&] { ++calls; }, 0);
+    ASSERT_TRUE(waitFor([&] { return confirm->atlasLoadComplete() && !Loading::isLoading(); }));
+    EXPECT_FALSE(confirm->isDisposed());
+    tapOn(*confirm->cancelButton());
+    EXPECT_FALSE(shown(confirm));
+    EXPECT_TRUE(confirm->isDisposed());
+
+    auto notice = hub()->addPopNoticeWindow("t", "d", [&] { ++calls; }, 1);
+    ASSERT_TRUE(waitFor([&] { return notice->atlasLoadComplete() && !Loading::isLoading(); }));
+    // Only a type-0 dialog is kept by callers; the others always answer disposed.
+    EXPECT_TRUE(notice->isDisposed());
+    tapOn(*notice->closeButton());
+    EXPECT_FALSE(shown(notice));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(NoticesDialogs, TheSecondLayoutPutsCancelLeftAndCentresALoneOk)
+{
+    auto first = hub()->addPopNoticeWindow("t", "d", nullptr, 0);
+    auto second = hub()->addPopNoticeWindow2("t", "d", nullptr, 0);
+    auto lone = hub()->addPopNoticeWindow2("t", "d", nullptr, 1);
+    auto base = hub()->addPopNoticeWindow("t", "d", nullptr, 1);
+    ASSERT_TRUE(waitFor([&] { return base->atlasLoadComplete() && !Loading::isLoading(); }));
+    EXPECT_LT(first->okButton()->x(), first->cancelButton()->x());
+    EXPECT_GT(second->okButton()->x(), second->cancelButton()->x());
+    EXPECT_DOUBLE_EQ(second->okButton()->x(), first->cancelButton()->x());
+    EXPECT_DOUBLE_EQ(lone->okButton()->x(), base->okButton()->x());
+    // The second layout's ok stands 20 design units lower.
+    EXPECT_NEAR(lone->okButton()->my() - base->okButton()->my(), 20, 1e-9);
+    expectGolden(*second->background(), "NoticePopWindow2");
+}
+
+TEST_F(NoticesDialogs, ShowKeepsOneMessageBoxAndItsOkFreesTheSlot)
+{
+    int calls = 0;
+    auto older = NoticePopWindow::show("one");
+    auto newer = NoticePopWindow::show("two", [&] { ++calls; });
+    ASSERT_TRUE(waitFor([&] { return newer->atlasLoadComplete() && !Loading::isLoading(); }));
+    EXPECT_FALSE(shown(older));
+    EXPECT_EQ(popUpCount(), 1u);
+    EXPECT_EQ(newer->titleField()->text(), "");
+    expectGolden(*newer->background(), "NoticePopWindow_999");
+    tapOn(*newer->okButton());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(NoticePopWindow::alert(), nullptr);
+    auto third = NoticePopWindow::show("three");
+    EXPECT_EQ(popUpCount(), 1u);
+}
+
+TEST_F(NoticesDialogs, TheBackKeysExitPromptQuitsOnOkAndReleasesNoParkedDialog)
+{
+    auto parked = runtime::make<lumo::ui::displays::pop::LevelUpWindow>(3);
+    VQPopUpManager::addDelayPop(parked);
+    backKey();
+    auto prompt = popUp<NoticePopWindow>();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->desc(), "要退出游戏吗？");
+    ASSERT_TRUE(waitFor([&] { return prompt->atlasLoadComplete() && !Loading::isLoading(); }));
+    expectGolden(*prompt->background(), "NoticePopWindow");
+    // A second back key while the prompt is open opens no second one.
+    backKey();
+    EXPECT_EQ(popUpCount(), 1u);
+    tapOn(*prompt->cancelButton());
+    EXPECT_FALSE(VQPopUpManager::isPopUp(parked.get()));
+    EXPECT_FALSE(runtime::desktop::NativeApplication::nativeApplication()->exitRequested());
+
+    // Any other notice releases the parked dialog when it closes.
+    auto other = hub()->addPopNoticeWindow("提示", "?", nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return other->atlasLoadComplete() && !Loading::isLoading(); }));
+    tapOn(*other->okButton());
+    EXPECT_TRUE(VQPopUpManager::isPopUp(parked.get()));
+    parked->closeWindow();
+
+    backKey();
+    auto again = popUp<NoticePopWindow>();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(waitFor([&] { return again->atlasLoadComplete() && !Loading::isLoading(); }));
+    tapOn(*again->okButton());
+    EXPECT_TRUE(runtime::desktop::NativeApplication::nativeApplication()->exitRequested());
+}
+
+TEST_F(NoticesDialogs, TheTallNoticeSizesItsTextAndClosesOnOkWhenAsked)
+{
+    int calls = 0;
+    std::string longText(600, 'x');
+    auto window = std::dynamic_pointer_cast<NoticePopWindowForQMRT>(hub()->addPopNoticeWindow3("标题", longText, [&] { ++calls; }, 1));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return window->atlasLoadComplete() && !Loading::isLoading(); }));
+    EXPECT_EQ(window->closeButton(), nullptr);
+    EXPECT_EQ(window->titleField()->text(), "标题");
+    EXPECT_GT(window->descField()->height(), 80 * lumo::common::Constants::uiScale());
+    EXPECT_DOUBLE_EQ(window->okButton()->x(), static_cast<double>(static_cast<int32_t>(window->width() - window->okButton()->width()) >> 1));
+    tapOn(*window->okButton());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(VQPopUpManager::isPopUp(window.get()));
+
+    auto confirm = runtime::make<NoticePopWindowForQMRT>("t", "short", nullptr, 0, false);
+    VQPopUpManager::addPopUp(confirm, true);
+    ASSERT_TRUE(waitFor([&] { return confirm->atlasLoadComplete() && !Loading::isLoading(); }));
+    EXPECT_NE(confirm->closeButton(), nullptr);
+    EXPECT_DOUBLE_EQ(confirm->descField()->height(), static_cast<int32_t>(80 * lumo::common::Constants::uiScale()));
+    expectGolden(*confirm->background(), "NoticePopWindowForQMRT");
+    tapOn(*confirm->okButton());
+    EXPECT_TRUE(VQPopUpManager::isPopUp(confirm.get()));
+    tapOn(*confirm->cancelButton());
+    EXPECT_FALSE(VQPopUpManager::isPopUp(confirm.get()));
+}
