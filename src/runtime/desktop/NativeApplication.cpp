@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "runtime/MainLoop.h"
+#include "runtime/Singletons.h"
 #include "runtime/events/InvokeEvent.h"
 
 namespace runtime::desktop {
@@ -10,6 +11,12 @@ namespace runtime::desktop {
 const Ref<NativeApplication>& NativeApplication::nativeApplication()
 {
     static Ref<NativeApplication> app = make<NativeApplication>();
+    // A test case starts with no exit asked for; the instance stays (listeners hold it).
+    [[maybe_unused]] static const bool resetRegistered = (registerSingletonReset([] {
+        app->mExitRequested = false;
+        app->mExitCode = 0;
+    }),
+        true);
     return app;
 }
 
