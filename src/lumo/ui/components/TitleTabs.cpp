@@ -1,0 +1,79 @@
+#include "lumo/ui/components/TitleTabs.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/ui/components/VQButton.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::components::tabs {
+
+using lumo::common::Constants;
+
+namespace {
+
+runtime::Ref<engine::display::Image> image(const Atlas& atlas, const std::string& name)
+{
+    if (!atlas)
+        return nullptr;
+    return lumo::common::VQUtil::getImage(name, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)));
+}
+
+const char* skinName(bool selected, bool small)
+{
+    if (small)
+        return selected ? "tab_skin_small_down" : "tab_skin_small";
+    return selected ? "tab_skin2" : "tab_skin1";
+}
+
+}
+
+void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY)
+{
+    const double u = Constants::uiScale();
+    button.setDefaultSkin(image(atlas, skinName(selected, small)));
+    button.setY(contentY - (selected ? 43 : 37) * u);
+    button.validateSize();
+}
+
+Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, const Atlas& atlas,
+    toolkit::data::ListCollection* list, int32_t selected, bool small, double contentX, double contentY,
+    const runtime::Listener& onTrigger)
+{
+    dispose(old);
+    Buttons made;
+    const double u = Constants::uiScale();
+    const int32_t count = list ? list->length() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        auto button = runtime::make<VQButton>();
+        const bool isSelected = i == selected;
+        button->setDefaultSkin(image(atlas, skinName(isSelected, small)));
+        button->setY(contentY - (isSelected ? 43 : 37) * u);
+        const runtime::Value iconName = list->getItemAt(i)["icon_name"];
+        // A tab whose label texture is missing shows its skin alone.
+        if (auto label = iconName.isString() ? image(atlas, iconName.asString()) : nullptr) {
+            label->setTouchable(false);
+            button->setIcon(label);
+        }
+        button->setX(contentX + i * (button->width() + 3 * u) + 10 * u);
+        button->addEventListener(engine::events::Event::TRIGGERED, onTrigger);
+        made.push_back(button);
+        button->validateSize();
+        panel.addChild(button);
+    }
+    return made;
+}
+
+void dispose(Buttons& buttons)
+{
+    for (auto& button : buttons) {
+        button->removeFromParent();
+        button->dispose();
+    }
+    buttons.clear();
+}
+
+}

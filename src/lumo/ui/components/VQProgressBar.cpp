@@ -1,0 +1,203 @@
+#include "lumo/ui/components/VQProgressBar.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "lumo/common/Constants.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::components {
+
+using lumo::common::Constants;
+
+namespace {
+
+// The text field's own size when the owner gave none.
+constexpr double DEFAULT_TEXT_SIZE = 12;
+
+void disposeImage(VQProgressBar::ImageRef& image)
+{
+    if (!image)
+        return;
+    image->removeFromParent();
+    image->dispose();
+    image = nullptr;
+}
+
+}
+
+VQProgressBar::VQProgressBar(int32_t type) : _type(type) {}
+
+void VQProgressBar::setBgSkin(const ImageRef& skin)
+{
+    if (skin == _bgSkin)
+        return;
+    disposeImage(_bgSkin);
+    _bgSkin = skin;
+    if (_bgSkin)
+        _bgSkin->setScale(Constants::uiScale());
+    if (stage() && _bgSkinLayer && _bgSkin) {
+        _bgSkinLayer->addChild(_bgSkin);
+        if (_text)
+            _text->setWidth(_bgSkin->width());
+        else
+            makeTextField();
+    }
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setFillSkin(const ImageRef& skin)
+{
+    if (skin == _fillSkin)
+        return;
+    disposeImage(_fillSkin);
+    _fillSkin = skin;
+    if (_fillSkin)
+        _fillSkin->setScale(Constants::uiScale());
+    if (stage() && _fillSkinLayer && _fillSkin)
+        _fillSkinLayer->addChild(_fillSkin);
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setValue(double value)
+{
+    // NaN draws nothing rather than a fill of undefined width.
+    if (std::isnan(value) || value < 0)
+        value = 0;
+    if (value > 1)
+        value = 1;
+    if (value == _value)
+        return;
+    _value = value;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setText(const std::string& text)
+{
+    _label = text;
+    if (_text)
+        _text->setText(_label);
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setFontColor(uint32_t color)
+{
+    _fontColor = color;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setTextSize(double size)
+{
+    _textSize = size;
+    if (_text)
+        _text->setFontSize(std::isnan(_textSize) ? DEFAULT_TEXT_SIZE : _textSize);
+}
+
+void VQProgressBar::setPaddingLeft(double value)
+{
+    if (value == _paddingLeft)
+        return;
+    _paddingLeft = value;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setPaddingTop(double value)
+{
+    if (value == _paddingTop)
+        return;
+    _paddingTop = value;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setTxtValign(const std::string& align)
+{
+    _txtValign = align;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::setTextY(double value)
+{
+    _textY = value;
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::validateBar() { invalidate(QE_PROGRESS_BAR_LAYOUT); }
+
+void VQProgressBar::initialize()
+{
+    VQToolkitControl::initialize();
+    _bgSkinLayer = runtime::make<toolkit::core::ToolkitControl>();
+    if (_bgSkin)
+        _bgSkinLayer->addChild(_bgSkin);
+    addChild(_bgSkinLayer);
+    _fillSkinLayer = runtime::make<toolkit::core::ToolkitControl>();
+    if (_fillSkin)
+        _fillSkinLayer->addChild(_fillSkin);
+    addChild(_fillSkinLayer);
+    makeTextField();
+    invalidate(QE_PROGRESS_BAR_LAYOUT);
+}
+
+void VQProgressBar::makeTextField()
+{
+    if (_text || !_bgSkin)
+        return;
+    _text = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(_bgSkin->width()),
+        runtime::ecma::toInt32(_bgSkin->height()), _label, "Verdana",
+        std::isnan(_textSize) ? DEFAULT_TEXT_SIZE : _textSize, _fontColor);
+    _text->setHAlign("center");
+    _text->setBold(true);
+    addChild(_text);
+}
+
+void VQProgressBar::draw()
+{
+    VQToolkitControl::draw();
+    if (!stage() || !isInvalid(QE_PROGRESS_BAR_LAYOUT))
+        return;
+    const double u = Constants::uiScale();
+    if (_fillSkin) {
+        _fillSkinLayer->setX(_paddingLeft);
+        _fillSkinLayer->setY(_paddingTop);
+        if (_type == 1) {
+            _fillSkinLayer->setClipRect(
+                std::make_shared<runtime::geom::Rectangle>(0, 0, _fillSkin->width() * _value, _fillSkin->height()));
+            _fillSkinLayer->validate();
+            _fillSkinLayer->flatten();
+        } else {
+            _fillSkin->setWidth(_fillSkin->texture()->width() * u * _value);
+            _fillSkinLayer->validate();
+        }
+    }
+    if (_text) {
+        if (_textY == 0 && _fillSkin)
+            _text->setY(_fillSkinLayer->y() + (_fillSkin->height() - _text->height()) * 0.5);
+        else if (_textY != 0)
+            _text->setY(_textY);
+        _text->setVAlign(_txtValign);
+        _text->setColor(_fontColor);
+    }
+}
+
+void VQProgressBar::dispose()
+{
+    disposeImage(_fillSkin);
+    disposeImage(_bgSkin);
+    for (auto* layer : { &_bgSkinLayer, &_fillSkinLayer }) {
+        if (*layer) {
+            (*layer)->removeFromParent();
+            (*layer)->dispose();
+            *layer = nullptr;
+        }
+    }
+    if (_text) {
+        _text->removeFromParent();
+        _text->dispose();
+        _text = nullptr;
+    }
+    VQToolkitControl::dispose();
+}
+
+}
