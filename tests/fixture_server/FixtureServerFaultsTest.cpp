@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "World.h"
+#include "WorldClient.h"
+#include "support/ManualLoop.h"
+
+using fixture::Fault;
+using fixture::FixtureServer;
+using fixture_test::Answer;
+using fixture_test::WorldClient;
+using runtime::Value;
+
+namespace {
+
+FixtureServer::Options worldOptions()
+{
+    FixtureServer::Options options;
+    options.worldRoot = testing_support::sourcePath("fixtures/server");
+    options.controlRoutes = true;
+    return options;
+}
+
+class FixtureServerFaults : public ::testing::Test {
+protected:
+    FixtureServer server { worldOptions() };
+    WorldClient http { server };
+};
+
+}
+
+TEST_F(FixtureServerFaults, RulesReadBackAsWrittenAndMalformedOnesSayWhy)
+{
+    for (std::string rule : { "2/2:status=500:1", "*.zip:cut=100", "/yunfan/entrance/*:drop", "version.json:badmd5", "cmd.php:delay=20:3",
+             "7/1:hang", "auth.php:nonjson", "version.json:badsize" })
+        EXPECT_EQ(Fault::parse(rule).text(), rule);
+    for (std::string rule : { "", "2/2", ":drop", "2/2:explode", "2/2:status", "2/2:status=42", "2/2:drop=1", "2/2:cut=-1",
+             "2/2:drop:0", "2/2:drop:x", "2/2:delay=1e3" })
+        EXPECT_THROW(Fault::parse(rule), std::invalid_argument) << rule;
+    EXPECT_TRUE(Fault::parse("cmd.php:drop").matches("/game/cmd.php", 7, 1));
+    EXPECT_FALSE(Fault::parse("2/2:drop").matches("/game/cmd.php", 2, 3));
+    EXPECT_TRUE(Fault::parse("/update/*:drop").matches("/update/files/a/b.zip", -1, -1));
+    EXPECT_FALSE(Fault::parse("/update/*:drop").matches("/game/update/x", -1, -1));
+}
+
+TEST_F(FixtureServerFaults, EachKindSpoilsTheAnswerItMatches)
+{
+    std::string archive = "/update/files/fixture/update.zip";
+    std::string whole = http.get(archive).body;
+    ASSERT_GT(whole.size(), 100u);
+
+    server.addFault("7/1:status=503:1");
+    EXPECT_EQ(http.command(7, 1, "{}").status, 503);
+    EXPECT_EQ(http.command(7, 1, "{}").status, 200) << "a counted rule is used up";
+
+    server.addFault("auth.php:nonjson:1");
+    Answer notJson = http.post("/account/auth.php", { { "param1", "tester" } });
+    EXPECT_EQ(notJson.status, 200);
+    EXPECT_THROW(notJson.json(), std::exception);
+
+    server.addFault("/entrance/*:drop:1");
+    EXPECT_EQ(http.get("/entrance/1001.html").status, -1);
+    EXPECT_EQ(http.get("/entrance/1001.html").status, 200);
+
+    server.addFault("*.zip:cut=100:1");
+    Answer cut = http.get(archive);
+    EXPECT_TRUE(cut.status == -1 || cut.body.size() < whole.size()) << cut.body.size();
+
+    auto firstEntry = [&] { return http.get("/update/version.json").json()["version"][size_t(0)]; };
+    Value honest = firstEntry();
+    server.addFault("version.json:badsize:1");
+    Value sized = firstEntry();
+    EXPECT_NE(sized["size"].toInt32(), honest["size"].toInt32());
+    EXPECT_EQ(sized["md5"].toString(), honest["md5"].toString());
+    server.addFault("version.json:badmd5:1");
+    Value digested = firstEntry();
+    EXPECT_NE(digested["md5"].toString(), honest["md5"].toString());
+    EXPECT_EQ(digested["size"].toInt32(), honest["size"].toInt32());
+    EXPECT_EQ(runtime::JSON::stringify(firstEntry()), runtime::JSON::stringify(honest));
+
+    server.addFault("37/4:delay=200:1");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(http.command(37, 4, "{}").status, 200);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+TEST_F(FixtureServerFaults, AHangingRequestIsLetGoWhenTheServerStops)
+{
+    auto hanging = std::make_unique<FixtureServer>(worldOptions());
+    hanging->addFault("cmd.php:hang");
+    std::string origin = hanging->origin();
+    std::thread client([&] {
+        httplib::Client c(origin);
+        c.set_read_timeout(30);
+        c.Post("/game/cmd.php?moduleId=7&actId=1", "data=%7B%7D", "application/x-www-form-urlencoded");
+    });
+    while (hanging->requestCount() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    hanging.reset();
+    client.join();
+}
+
+TEST_F(FixtureServerFaults, TheControlRouteSetsListsAndClearsRules)
+{
+    EXPECT_EQ(http.postRaw("/_fixture/faults", "7/1:status=500\n2/3:drop:1\n").status, 200);
+    EXPECT_EQ(http.get("/_fixture/faults").body, "7/1:status=500\n2/3:drop:1\n");
+    EXPECT_EQ(http.command(7, 1, "{}").status, 500);
+    EXPECT_EQ(http.command(2, 3, "{}").status, -1);
+    Answer bad = http.postRaw("/_fixture/faults", "7/1:explode");
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_NE(bad.body.find("unknown kind"), std::string::npos);
+    EXPECT_EQ(server.faults().size(), 1u) << "a rejected list sets nothing" << http.get("/_fixture/faults").body;
+    httplib::Client(server.origin()).Delete("/_fixture/faults");
+    EXPECT_TRUE(server.faults().empty());
+    EXPECT_EQ(http.command(7, 1, "{}").status, 200);
+    EXPECT_EQ(http.postRaw("/_fixture/faults", "7/1:status=404\nclear\n2/3:status=502").status, 200);
+    EXPECT_EQ(server.faults().size(), 1u);
+}

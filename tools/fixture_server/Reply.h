@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace fixture {
+
+// How the server answers one request.
+struct Reply {
+    enum class Kind {
+        Body,
+        // Holds the request open until the server is released or stopped.
+        Hang,
+        // Drops the connection after the request was read, before any answer.
+        Reset,
+    };
+
+    Kind kind = Kind::Body;
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    // Waits this long before answering.
+    int delayMs = 0;
+    // Sends only this many bytes of the body (the full length announced), then drops the
+    // connection; negative sends it whole.
+    long cutAt = -1;
+
+    static Reply text(std::string body, int status = 200) { return { Kind::Body, status, std::move(body) }; }
+    static Reply json(std::string body) { return { Kind::Body, 200, std::move(body), "application/json; charset=utf-8" }; }
+};
+
+}
