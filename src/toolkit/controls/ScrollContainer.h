@@ -99,7 +99,7 @@ protected:
     void scroll();
     void childProperties_onChange();
     void scroller_scrollCompleteHandler();
-    void scroller_scrollHandler();
+    virtual void scroller_scrollHandler();
 
     runtime::Ref<Scroller> scroller;
     runtime::Ref<LayoutViewPort> viewPort;
