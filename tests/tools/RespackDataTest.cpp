@@ -97,7 +97,7 @@ TEST_F(RespackData, RubbingsAndRolesReadThroughTheirNamedRecords)
         EXPECT_EQ(ItemType::getTaBenSkillIdById(id), rubbing["skillId"].toInt32());
         types.insert(rubbing["type"].asString());
     }
-    EXPECT_EQ(types, (std::set<std::string> { "A", "B", "C", "D" }));
+    EXPECT_EQ(types, (std::set<std::string> { "A", "B", "C", "D", "HP", "STRENGTH" }));
     Value roles = source("Role")["Role"];
     EXPECT_EQ(DatTool::getAllRoleId(false), ids(roles));
     for (const auto& [key, role] : roles.asObject().entries())
