@@ -81,8 +81,10 @@ protected:
         login();
         if (HasFatalFailure())
             return;
-        recorder = runtime::make<RecordingPage>();
-        ui()->stageView()->addChild(recorder);
+        // The hub's kept instance, above the page board: page switches clear the board of
+        // everything but the new page, and the hub delivers to its kept instances on the stage.
+        recorder = hub()->getUiFromCache<RecordingPage>();
+        engine->stage()->addChild(recorder);
         mFirstRequest = server.requestsTo("cmd.php").size();
     }
 

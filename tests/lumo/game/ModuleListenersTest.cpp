@@ -40,6 +40,7 @@
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/FightDataManager.h"
+#include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/data/MessageDataManager.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
@@ -190,8 +191,8 @@ TEST_F(ModuleListeners, PageSwitchesAndTheFightPage)
     ASSERT_TRUE(page);
     auto& fights = GameHandle::getInstance()->data()->fightData;
     EXPECT_TRUE(page->report.isInstance());
-    EXPECT_TRUE(fights->fightPeportData.strictEquals(page->report));
-    EXPECT_FALSE(fights->replay);
+    EXPECT_TRUE(runtime::Value(fights->fightPeportData()).strictEquals(page->report));
+    EXPECT_FALSE(fights->replay());
 }
 
 TEST_F(ModuleListeners, TheFortuneDrawIsStampedWithTheLocalClock)

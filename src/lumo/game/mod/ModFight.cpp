@@ -13,8 +13,8 @@ void ModFight::onFight(const runtime::Ref<lumo::net::data::fight::FightReport>& 
 {
     trace("ModFight.onFight = ", record);
     hub()->ui()->createFightView(record);
-    center()->fightData->fightPeportData = record;
-    center()->fightData->replay = false;
+    center()->fightData->setFightPeportData(record);
+    center()->fightData->setReplay(false);
 }
 
 }

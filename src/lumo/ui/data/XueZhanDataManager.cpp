@@ -1,57 +1,104 @@
 #include "lumo/ui/data/XueZhanDataManager.h"
 
 #include "lumo/game/handlers/GameHandle.h"
-#include "lumo/ui/common/Loading.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/data/battle/BattlePaihangPrize.h"
+#include "lumo/net/data/battle/BattleResult.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/pop/XueZhanRankPrizeWindow.h"
+#include "lumo/ui/displays/qiyu/QiYuPage.h"
+#include "lumo/ui/displays/qiyu/XueZhanCell.h"
+#include "lumo/ui/displays/qiyu/XueZhanRankWindow.h"
+#include "lumo/ui/displays/qiyu/XueZhanResultCell.h"
 
 namespace lumo::ui::data {
 
-using lumo::ui::common::Loading;
-namespace {
-
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
-}
+using common::VQPopUpManager;
+using namespace lumo::net::data::battle;
 
 void XueZhanDataManager::onOpenResult(const runtime::Value& record)
 {
-    hub()->sendDataToUI("xueZhanIndex", record);
+    support::push("xueZhanIndex", record);
 }
 
 void XueZhanDataManager::onShowGate(const runtime::Value& record)
 {
-    hub()->sendDataToUI("xueZhanGateInfo", record);
-}
-
-void XueZhanDataManager::onBattleFail(const runtime::Value&)
-{
-    Loading::hideLoading();
+    support::push("xueZhanGateInfo", record);
 }
 
 void XueZhanDataManager::onShowYestodayBuff(const runtime::Value& record)
 {
-    hub()->sendDataToUI("xueZhanYesterdayBuffer", record);
+    support::push("xueZhanYesterdayBuffer", record);
 }
 
 void XueZhanDataManager::onShowNodeBuff(const runtime::Value& record)
 {
-    hub()->sendDataToUI("xueZhanNodeBuffer", record);
-}
-
-void XueZhanDataManager::onPaiHang(const runtime::Value&)
-{
+    support::push("xueZhanNodeBuffer", record);
 }
 
 void XueZhanDataManager::onShowNodePrize(const runtime::Value& record)
 {
-    hub()->sendDataToUI("xueZhanNodePrize", record);
+    support::push("xueZhanNodePrize", record);
 }
 
-void XueZhanDataManager::onShowPaihangPrize(const runtime::Value&)
+void XueZhanDataManager::onPaiHang(const runtime::Value& record)
 {
-    Loading::hideLoading();
+    if (auto window = _rankWindow.lock())
+        window->setData("", record);
+}
+
+void XueZhanDataManager::onBattleFail(const runtime::Value& record)
+{
+    support::replyArrived();
+    VQPopUpManager::addPopUp(runtime::make<displays::qiyu::XueZhanResultCell>(record.as<BattleResult>()), true);
+}
+
+void XueZhanDataManager::onShowPaihangPrize(const runtime::Value& record)
+{
+    support::replyArrived();
+    _prizeData = record.as<BattlePaihangPrize>();
+    if (!support::hub())
+        return;
+    auto hubPage = support::hub()->getUiFromStage<displays::qiyu::QiYuPage>();
+    if (hubPage && std::dynamic_pointer_cast<displays::qiyu::XueZhanCell>(hubPage->curentPageView.lock()))
+        showPaiHangRizeWindow();
+}
+
+void XueZhanDataManager::showRankWindow()
+{
+    closeRankWindow();
+    auto window = runtime::make<displays::qiyu::XueZhanRankWindow>();
+    _rankWindow = window;
+    VQPopUpManager::addPopUp(window, true);
+}
+
+void XueZhanDataManager::closeRankWindow()
+{
+    auto window = _rankWindow.lock();
+    _rankWindow.reset();
+    if (window && VQPopUpManager::isPopUp(window.get()))
+        VQPopUpManager::removePopUp(window.get(), true);
+}
+
+void XueZhanDataManager::showPaiHangRizeWindow()
+{
+    if (!_prizeData)
+        return;
+    auto prize = std::move(_prizeData);
+    _prizeData = nullptr;
+    VQPopUpManager::addPopUp(runtime::make<displays::pop::XueZhanRankPrizeWindow>(prize), true);
+}
+
+void XueZhanDataManager::onBattleEnd(bool win)
+{
+    inBattle = true;
+    if (win && support::hub())
+        support::hub()->ui()->swapPage("09");
+    support::send([](net::client::VQClient& client) { client.modBattle()->requestOpen(); }, support::Indicator {});
 }
 
 }
