@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "lumo/ui/components/VQPopupWindow.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+namespace lumo::ui::components {
+class LeafCheckBox;
+class PointRadioBox;
+}
+
+namespace lumo::ui::displays::pop {
+
+// The filter and sort settings of one selection list: which qualities it shows and whether it
+// runs by falling or rising quality. Confirming stores them and sends the list's data again.
+class RankPopWindow : public components::VQPopupWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.pop::RankPopWindow";
+
+    // The list types and the data key their pages are sent again on confirm.
+    struct ListType {
+        int32_t type;
+        const char* label;
+        const char* dataKey;
+    };
+    static const std::vector<ListType>& listTypes();
+    static const char* dataKeyOf(int32_t rankType);
+
+    explicit RankPopWindow(int32_t rankType);
+    std::string className() const override { return NAME; }
+
+    void initUI() override;
+    void dispose() override;
+
+    const std::vector<runtime::Ref<components::LeafCheckBox>>& leftChecks() const { return _leftChecks; }
+    const std::vector<runtime::Ref<components::LeafCheckBox>>& midChecks() const { return _midChecks; }
+    const std::vector<runtime::Ref<components::PointRadioBox>>& rightRadios() const { return _rightRadios; }
+    const runtime::Ref<components::VQButton>& okButton() const { return _okBtn; }
+
+protected:
+    void initialize() override;
+    runtime::Ref<engine::text::TextField> getTextField(const std::string& text);
+
+private:
+    void midTouchEventHandle(engine::events::TouchEvent& event);
+    void rightTouchEventHandle(engine::events::TouchEvent& event);
+    void touchEventHandle(engine::events::TouchEvent& event);
+    bool endedOnStage(engine::events::TouchEvent& event);
+    template <class Box>
+    void attachLabel(Box& box, const std::string& text);
+
+    runtime::Ref<engine::display::Image> _attr_bg1, _attr_bg2, _attr_bg3;
+    runtime::Ref<engine::display::Image> _title1, _title2, _title3;
+    runtime::Ref<components::VQButton> _okBtn;
+    int32_t _rankType;
+    std::vector<runtime::Ref<components::LeafCheckBox>> _leftChecks;
+    std::vector<runtime::Ref<components::LeafCheckBox>> _midChecks;
+    std::vector<runtime::Ref<components::PointRadioBox>> _rightRadios;
+};
+
+}
