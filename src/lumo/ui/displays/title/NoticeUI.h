@@ -2,29 +2,72 @@
 
 #include <vector>
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/UIWindow.h"
+
+namespace engine::events {
+class Event;
+}
+
+namespace engine::text {
+class TextField;
+}
 
 namespace lumo::net::data::message {
 class MessageChat;
 }
 
+namespace lumo::ui::components {
+class VQButton;
+}
+
 namespace lumo::ui::displays::title {
 
-// The scrolling notice ticker; queues the public notices it is fed.
-class NoticeUI : public components::VQToolkitControl {
+// The one-line announcement ticker: notices scroll from right to left on two alternating
+// lines, the next following the current one at a fixed gap. Idle, it has the notice data
+// manager look for timed notices once a second.
+class NoticeUI : public UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::NoticeUI";
+    // The widest text one line draws; wider notices are cut into pieces shown back to back.
+    static constexpr double MAX_LINE_WIDTH = 2048;
+
+    NoticeUI();
     std::string className() const override { return NAME; }
 
-    void addNotice(const runtime::Ref<net::data::message::MessageChat>& msg)
-    {
-        if (msg)
-            _notices.push_back(msg);
-    }
+    // Queued at the front when `rightNow`, else at the back; starts the ticker once built.
+    virtual void addNotice(const runtime::Ref<net::data::message::MessageChat>& message);
+    virtual void startMove();
+    virtual void enterFrameHandler(engine::events::Event& event);
+    // Opens the game configuration's "URL" in the browser; only an http or https address.
+    virtual void go360BBS(engine::events::Event& event);
+
+    void initUI() override;
+    void dispose() override;
+
     const std::vector<runtime::Ref<net::data::message::MessageChat>>& notices() const { return _notices; }
+    const runtime::Ref<engine::text::TextField>& line1() const { return _txt1; }
+    const runtime::Ref<engine::text::TextField>& line2() const { return _txt2; }
+    bool isStart() const { return _isStart; }
+
+    const double notice_gap;
+    const double speed;
+
+protected:
+    void initialize() override;
 
 private:
+    // Loads the next queued record into the line; null when the queue was empty.
+    runtime::Ref<net::data::message::MessageChat> loadLine(engine::text::TextField& line);
+    void placeAfter(engine::text::TextField& line, engine::text::TextField& other,
+        const runtime::Ref<net::data::message::MessageChat>& loaded);
+    void recycle(engine::text::TextField& line, engine::text::TextField& other);
+    void clearLine(engine::text::TextField& line);
+
+    runtime::Ref<engine::text::TextField> _txt1;
+    runtime::Ref<engine::text::TextField> _txt2;
     std::vector<runtime::Ref<net::data::message::MessageChat>> _notices;
+    bool _isStart = false;
+    runtime::Ref<components::VQButton> _360BBSBtn;
 };
 
 }

@@ -4,24 +4,44 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 
+namespace engine::animation {
+class Tween;
+}
+
+namespace engine::text {
+class TextField;
+}
+
+namespace toolkit::display {
+class Scale9Image;
+}
+
 namespace lumo::ui::displays::title {
 
-// A one-line system notice. Until its frame and tweens are drawn it holds its text and takes
-// itself off the stage after LIFETIME_MS, so notices never pile up.
+// The short message banner: a framed line that rises while fading in, then fades out and
+// leaves the stage. Not modal, takes no touches; each notice is a banner of its own.
 class SystemNoticeView : public components::VQToolkitControl {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::SystemNoticeView";
-    static constexpr double LIFETIME_MS = 3000;
+    static constexpr double NOTICE_WIDTH = 600;
+    static constexpr double NOTICE_HEHGHT = 40;
 
-    explicit SystemNoticeView(std::string text) : _text(std::move(text)) {}
+    explicit SystemNoticeView(std::string message) : _msg(std::move(message)) {}
 
     std::string className() const override { return NAME; }
-    const std::string& text() const { return _text; }
+    const std::string& text() const { return _msg; }
 
     void initUI() override;
+    // 0 ends the rise and starts the fade; anything else ends the banner.
+    virtual void onTweenComplete(int32_t phase);
+    void dispose() override;
 
 private:
-    std::string _text;
+    std::string _msg;
+    runtime::Ref<toolkit::display::Scale9Image> _bg;
+    runtime::Ref<engine::text::TextField> _txt;
+    runtime::Ref<engine::animation::Tween> _tweenUp;
+    runtime::Ref<engine::animation::Tween> _tweenHide;
 };
 
 }

@@ -1,0 +1,87 @@
+#include "lumo/ui/components/CellParts.h"
+
+#include "engine/display/Image.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/data/RoleDataManger.h"
+
+namespace lumo::ui::components::cellparts {
+
+using runtime::Ref;
+using runtime::Value;
+
+Ref<engine::display::Image> image(const Ref<engine::textures::TextureAtlas>& atlas, const std::string& region, bool touchable)
+{
+    if (!atlas)
+        return nullptr;
+    return common::VQUtil::getImage(region, Value(atlas), touchable);
+}
+
+Ref<engine::display::Image> icon(const std::string& region, bool touchable) { return image(GameUI::atlas_icon, region, touchable); }
+
+Ref<engine::display::Image> head(const std::string& region, bool touchable) { return image(GameUI::atlas_head, region, touchable); }
+
+Ref<engine::display::Image> equip(const std::string& region, bool touchable) { return image(GameUI::atlas_equip, region, touchable); }
+
+Value crewRecord(int32_t crewId)
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data() || !hub->data()->roleData)
+        return Value::null();
+    Value found = common::VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray({ Value(std::to_string(crewId)) }));
+    return found.isObject() ? found : Value::null();
+}
+
+std::string field(const Value& record, const char* key)
+{
+    const Value& value = record[key];
+    return value.isNullish() ? std::string() : value.toString();
+}
+
+}
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Sprite.h"
+#include "lumo/common/Constants.h"
+#include "toolkit/core/ToolkitControl.h"
+
+namespace lumo::ui::components::cellparts {
+
+namespace {
+constexpr double NAME_TILT = -0.08726646259971647;
+}
+
+Ref<engine::display::Image> addNamePlate(engine::display::DisplayObjectContainer& card)
+{
+    double u = common::Constants::uiScale();
+    auto plate = icon("name_title", false);
+    if (!plate)
+        return nullptr;
+    plate->setScale(u);
+    plate->setX(5 * u);
+    plate->setMy(0);
+    plate->setRotation(NAME_TILT);
+    card.addChild(plate);
+    return plate;
+}
+
+void placeName(engine::display::DisplayObject& name, engine::display::DisplayObject& plate)
+{
+    name.setX(plate.x() + (plate.width() - name.width()) * 0.5);
+    name.setMy(plate.my() + 10);
+    name.setScale(common::Constants::uiScale());
+    name.setRotation(NAME_TILT);
+}
+
+void reflatten(engine::display::DisplayObjectContainer& card)
+{
+    if (auto* sprite = dynamic_cast<engine::display::Sprite*>(&card))
+        sprite->flatten();
+    if (auto* parent = dynamic_cast<toolkit::core::ToolkitControl*>(card.parent()))
+        parent->flatten();
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::common::image {
+class RIItemIcon;
+class RIItemName;
+}
+
+namespace lumo::ui::components {
+
+// A piece of equipment's large card: the grade background of its own atlas (two variants by
+// the id's parity), picture, tilted name plate with the name picture and the grade icon.
+class EquipBodyCell : public VQToolkitControl {
+public:
+    explicit EquipBodyCell(int32_t equipId);
+
+    std::string className() const override { return "lumo.ui.components::EquipBodyCell"; }
+
+    double poolid() const { return _poolid; }
+    const runtime::Value& equipDat() const { return _equipDat; }
+    // "ui_equip_bg_" + grade + "_" + variant; also the background's region without the prefix.
+    std::string bgAtlasName() const;
+
+    void initUI() override;
+    void dispose() override;
+    virtual void imgLoaded();
+
+protected:
+    void initialize() override;
+
+private:
+    std::string variant() const;
+
+    int32_t _equipId;
+    runtime::Value _equipDat;
+    runtime::Ref<engine::display::Image> _bg;
+    int32_t _poolid;
+    runtime::Ref<common::image::RIItemIcon> _body;
+    runtime::Ref<common::image::RIItemName> _name;
+    runtime::Ref<engine::display::Image> _aptIcon;
+    runtime::Ref<engine::display::Image> _nameSkin;
+};
+
+}

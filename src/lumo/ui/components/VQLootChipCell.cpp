@@ -1,0 +1,239 @@
+#include "lumo/ui/components/VQLootChipCell.h"
+
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Transitions.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Engine.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/data/FightDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "runtime/events/Event.h"
+#include "runtime/utils/Timer.h"
+
+namespace lumo::ui::components {
+
+using common::Constants;
+using engine::animation::Tween;
+using engine::display::DisplayObject;
+using engine::display::Sprite;
+using runtime::Ref;
+
+namespace {
+
+engine::animation::Juggler* juggler()
+{
+    auto* engine = engine::core::Engine::current();
+    return engine ? engine->juggler().get() : nullptr;
+}
+
+}
+
+VQLootChipCell::VQLootChipCell(Ref<engine::textures::TextureAtlas> atlas, int32_t poolid)
+    : _atlas(std::move(atlas)), _poolid(poolid)
+{
+    init();
+}
+
+bool VQLootChipCell::replay() const
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    return hub && hub->data() && hub->data()->fightData && hub->data()->fightData->replay;
+}
+
+void VQLootChipCell::init()
+{
+    double u = Constants::uiScale();
+    _cell = runtime::make<Sprite>();
+    addChild(_cell);
+    _zhengmian = runtime::make<Sprite>();
+    _selectBg = runtime::make<Sprite>();
+    _cell->addChild(_zhengmian);
+    _cell->addChild(_selectBg);
+    if ((_front = cellparts::image(_atlas, "item_img", true))) {
+        _front->setScale(u);
+        _zhengmian->addChild(_front);
+    }
+    if ((_bg = cellparts::image(_atlas, "rotate_img", true))) {
+        _bg->setScale(u);
+        _cell->addChild(_bg);
+        // The card turns about its centre while its corner stays at the origin.
+        _cell->setPivotX(_bg->width() * 0.5);
+        _cell->setPivotY(_bg->height() * 0.5);
+        _cell->setX(_bg->width() * 0.5);
+        _cell->setY(_bg->height() * 0.5);
+    }
+    if (!_timer) {
+        _timer = runtime::make<runtime::utils::Timer>(PULSE_MS, 0);
+        _timer->addEventListener(runtime::events::TimerEvent::TIMER, runtime::listener(this, &VQLootChipCell::onTimer));
+        _timer->start();
+    }
+    resetView(false);
+}
+
+void VQLootChipCell::onTimer(runtime::events::Event&)
+{
+    if (_stopScaleTween || !_cell)
+        return;
+    _isScale = !_isScale;
+    auto tween = runtime::make<Tween>(_cell, 0.2, engine::animation::Transitions::EASE_IN_OUT);
+    tween->scaleTo(_isScale ? 0.98 : 1.02);
+    if (auto* j = juggler())
+        j->add(tween);
+}
+
+void VQLootChipCell::resetView(bool stats)
+{
+    _stats = stats;
+    if (_bg)
+        _bg->setVisible(!stats);
+    if (_text)
+        _text->setVisible(stats);
+    if (_zhengmian)
+        _zhengmian->setVisible(stats);
+    if (_cell)
+        _cell->setTouchable(!stats);
+}
+
+void VQLootChipCell::setData(const runtime::Value& data, const std::string& text, bool isSelect)
+{
+    double u = Constants::uiScale();
+    _isSelect = isSelect;
+    if (_isSelect) {
+        if (auto selected = cellparts::image(_atlas, "selectItemBg", true)) {
+            selected->setScale(u);
+            _selectBg->addChild(selected);
+        }
+        if (_text)
+            _text->setColor(0x000000);
+    }
+    _data = data;
+    if (data["icon"].toBoolean()) {
+        if (auto picture = cellImage(data["icon"], runtime::Value::null())) {
+            _icon = picture;
+            // The turn mirrors the whole card: the picture is drawn mirrored so that it reads
+            // the right way once turned.
+            double s = replay() ? 1 : -1;
+            _icon->setScaleX(s * u);
+            _icon->setScaleY(u);
+            Sprite& layer = _isSelect ? *_selectBg : *_zhengmian;
+            _icon->setX((layer.width() - s * _icon->width()) * 0.5);
+            _icon->setY((layer.height() - _icon->height()) * 0.5);
+            layer.addChild(_icon);
+        }
+    }
+    setText(text);
+    setConfig();
+}
+
+void VQLootChipCell::setConfig()
+{
+    if (_timer)
+        _timer->stop();
+    _stopScaleTween = true;
+    if (replay())
+        resetView(true);
+    else
+        startTween();
+}
+
+void VQLootChipCell::startTween()
+{
+    if (!_cell)
+        return;
+    _cell->setTouchable(false);
+    auto tween = runtime::make<Tween>(_cell, TURN_SECONDS, engine::animation::Transitions::EASE_IN_OUT);
+    tween->animate("scaleX", _stats ? 1 : -1);
+    Tween* raw = tween.get();
+    tween->setOnComplete(runtime::bind(this, [this] { onComplete(); }));
+    tween->setOnUpdate(runtime::bind(this, [this, raw] { onUpdate(*raw); }));
+    if (auto* j = juggler())
+        j->add(tween);
+}
+
+void VQLootChipCell::onUpdate(Tween& tween)
+{
+    // Half-way the card is edge-on: the faces swap unseen.
+    if (tween.currentTime() > TURN_SECONDS / 2 && !_isFanZhuan) {
+        _isFanZhuan = true;
+        resetView(!_stats);
+    }
+}
+
+void VQLootChipCell::onComplete()
+{
+    if (_isSelect && _selectBg) {
+        if (auto tick = cellparts::image(_atlas, "check", true)) {
+            tick->setScale(Constants::uiScale());
+            tick->setScaleX(-tick->scaleX());
+            tick->setX(_selectBg->x() + _selectBg->width());
+            tick->setY(_selectBg->y() + _selectBg->height() - tick->height());
+            _selectBg->addChild(tick);
+        }
+    }
+    resetView(true);
+}
+
+void VQLootChipCell::setText(const std::string& value)
+{
+    double u = Constants::uiScale();
+    if (_text) {
+        _text->setText(value);
+    } else {
+        _text = runtime::make<engine::text::TextField>(static_cast<int32_t>(_cell ? _cell->width() : 0),
+            static_cast<int32_t>(90 * u), value, "Verdana", 12, 0x000000, false);
+        _text->setFontSize(fonts::FontSize::NORMAL());
+        _text->setColor(0x000000);
+        _text->setTouchable(false);
+        _text->setHAlign("center");
+        _text->setVAlign("center");
+        _text->setVisible(_stats);
+        addChild(_text);
+    }
+    _text->setX(((_bg ? _bg->width() : 0) - _text->width()) * 0.5);
+    _text->setY((_zhengmian ? _zhengmian->height() : 0) + 15 * u);
+}
+
+void VQLootChipCell::removeChildAll(engine::display::DisplayObjectContainer& container)
+{
+    while (container.numChildren() > 0)
+        container.removeChildAt(container.numChildren() - 1, true);
+}
+
+void VQLootChipCell::dispose()
+{
+    auto self = selfRef();
+    if (_cell) {
+        if (auto* j = juggler())
+            j->removeTweens(_cell.get());
+    }
+    if (_timer) {
+        _timer->reset();
+        _timer->removeEventListener(runtime::events::TimerEvent::TIMER, runtime::listener(this, &VQLootChipCell::onTimer));
+        _timer->stop();
+        _timer = nullptr;
+    }
+    cellparts::drop(_bg);
+    cellparts::drop(_icon);
+    cellparts::drop(_front);
+    cellparts::drop(_text);
+    for (auto* layer : { &_zhengmian, &_selectBg, &_cell }) {
+        if (*layer) {
+            removeChildAll(**layer);
+            cellparts::drop(*layer);
+        }
+    }
+    _data = runtime::Value::null();
+    VQCell::dispose();
+}
+
+}
