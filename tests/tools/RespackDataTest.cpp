@@ -90,14 +90,17 @@ TEST_F(RespackData, ProbesFindTheFixtureEquipmentSkillsAndRefiningMaterials)
 TEST_F(RespackData, RubbingsAndRolesReadThroughTheirNamedRecords)
 {
     Value rubbings = source("TuoBen")["tuoBen"];
-    std::set<std::string> types;
+    std::set<std::string> types, grades;
     for (const auto& [key, rubbing] : rubbings.asObject().entries()) {
         int32_t id = std::stoi(key);
         EXPECT_EQ(ItemType::getTaBenTypeById(id), rubbing["type"].asString());
         EXPECT_EQ(ItemType::getTaBenSkillIdById(id), rubbing["skillId"].toInt32());
-        types.insert(rubbing["type"].asString());
+        types.insert(ItemType::getTaBenTypeById(id));
+        grades.insert(ItemType::getTaBenAptById(id));
     }
-    EXPECT_EQ(types, (std::set<std::string> { "A", "B", "C", "D", "HP", "STRENGTH" }));
+    // An attribute code names the mark, a grade letter the background ("E" names none).
+    EXPECT_EQ(types, (std::set<std::string> { "HP", "ATK", "DEF", "STRENGTH" }));
+    EXPECT_EQ(grades, (std::set<std::string> { "A", "B", "C", "D", "E" }));
     Value roles = source("Role")["Role"];
     EXPECT_EQ(DatTool::getAllRoleId(false), ids(roles));
     for (const auto& [key, role] : roles.asObject().entries())

@@ -68,9 +68,6 @@ TEST_F(CommonOnPack, EveryTableAndRecordDecodes)
     EXPECT_GT(records, 50u);
 }
 
-// Crew members and rubbings are left to the item icon factory's own fixtures: the pack's crew
-// records carry "aptitude" where the icon reads "apt", and its rubbing entries hold the grade
-// under "type".
 TEST_F(CommonOnPack, ShellAtlasesLoadAndEveryItemGetsItsIcon)
 {
     auto shell = runtime::make<Shell>();
@@ -90,9 +87,10 @@ TEST_F(CommonOnPack, ShellAtlasesLoadAndEveryItemGetsItsIcon)
         for (const auto& [key, value] : DatTool::getDatFileObj(table).asObject().entries())
             ids.push_back(Value(key).toInt32());
     }
-    for (const char* table : { "Stone", "Spirit" }) {
+    // Crew members, souls and rubbings read the named records of their tables.
+    for (auto [table, record] : { std::pair { "Stone", "items" }, { "Spirit", "items" }, { "Role", "Role" }, { "TuoBen", "tuoBen" } }) {
         DatTool::getDatFileObj(table);
-        for (const auto& [key, value] : DatTool::getDatObj(table, Value("items")).asObject().entries())
+        for (const auto& [key, value] : DatTool::getDatObj(table, Value(record)).asObject().entries())
             ids.push_back(Value(key).toInt32());
     }
 
