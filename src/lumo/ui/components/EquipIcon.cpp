@@ -1,0 +1,47 @@
+#include "lumo/ui/components/EquipIcon.h"
+
+#include "engine/display/Image.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/ui/components/CellParts.h"
+
+namespace lumo::ui::components {
+
+using common::Constants;
+using runtime::Value;
+
+EquipIcon::EquipIcon(int32_t equipId, int32_t poolId, bool fragment)
+{
+    Value record = common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId));
+    if (record.isNullish())
+        return;
+    std::string apt = cellparts::field(record, "aptitude");
+    Value data = Value::newObject();
+    if (auto bg = cellparts::icon("head_" + apt, true))
+        data.set("bg", Value(bg));
+    if (auto front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true))
+        data.set("front", Value(front));
+    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIItemSmallIcon>(equipId, poolId)));
+    setData(data);
+    if (fragment && (_mask = cellparts::icon("mask_suipian"))) {
+        double u = Constants::uiScale();
+        _mask->setScale(u);
+        _mask->setX(u);
+        _mask->setY(u);
+        addChild(_mask);
+        flattenCell();
+    }
+}
+
+double EquipIcon::width() { return 105 * scaleX(); }
+
+double EquipIcon::height() { return 105 * scaleX(); }
+
+void EquipIcon::dispose()
+{
+    cellparts::drop(_mask);
+    VQCell::dispose();
+}
+
+}

@@ -1,0 +1,20 @@
+#include "lumo/ui/components/FaceCell.h"
+
+#include "engine/display/Image.h"
+#include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/ui/components/CellParts.h"
+
+namespace lumo::ui::components {
+
+using runtime::Value;
+
+FaceCell::FaceCell(int32_t faceId, int32_t poolId)
+{
+    Value data = Value::newObject();
+    if (auto bg = cellparts::head("head_bg"))
+        data.set("bg", Value(bg));
+    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIFaceIcon>(faceId, poolId)));
+    setData(data);
+}
+
+}

@@ -1,0 +1,352 @@
+#include "lumo/ui/components/ItemIcon2.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/common/image/RISkillSmallIcon.h"
+#include "lumo/common/image/RISpiritSmallIcon.h"
+#include "lumo/common/image/RIStoneIcon.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/IconKinds.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/display/Scale9Image.h"
+#include "toplevel/Lang.h"
+
+namespace lumo::ui::components {
+
+using common::Constants;
+using common::dat::DatTool;
+using common::enum_::ItemType;
+using common::image::ResTextureImageBase;
+using engine::display::DisplayObject;
+using runtime::Ref;
+using runtime::Value;
+
+struct ItemIcon2::Pieces {
+    Ref<DisplayObject> bg, front, icon, keyingMask, keyingType, mask;
+    enum class Extra { NONE, SOUL, FRAGMENT } extra = Extra::NONE;
+};
+
+namespace {
+
+struct PileTier {
+    int32_t upTo;
+    const char* picture;
+};
+// Piles by amount; the last tier of each takes any larger count.
+constexpr PileTier GOLD_PILES[] = { { 100, "yuanbao_l" }, { 300, "yuanbao" }, { 1000, "yuanbao_b" }, { INT32_MAX, "yuanbao_la" } };
+constexpr PileTier SILVER_PILES[] = { { 300000, "yinbi_s" }, { 1000000, "yinbi" }, { INT32_MAX, "yinbi_b" } };
+
+Value itemRecord(const char* table, int32_t id)
+{
+    DatTool::getDatFileObj(table);
+    Value found = DatTool::getDatObj(table, Value("items"))[std::to_string(id)];
+    return found.isObject() ? found : Value::null();
+}
+
+std::optional<std::string> infoName(const Value& record)
+{
+    if (!record.isObject() || !record["info"].isObject() || record["info"]["name"].isNullish())
+        return std::nullopt;
+    return record["info"]["name"].toString();
+}
+
+}
+
+const ItemIcon2::KindEntry ItemIcon2::KINDS[] = {
+    { ItemType::Stone, &ItemIcon2::stone },
+    { ItemType::Spirit, &ItemIcon2::spirit },
+    { ItemType::Taben, &ItemIcon2::engraving },
+    { ItemType::TaBenSuiPian, &ItemIcon2::engravingFragment },
+    { ItemType::Role, &ItemIcon2::crew },
+    { ItemType::Soul, &ItemIcon2::soul },
+    { ItemType::ZhuangBeiSuiPian, &ItemIcon2::equipmentFragment },
+    { ItemType::YuanBao, &ItemIcon2::gold },
+    { ItemType::YinBi, &ItemIcon2::silver },
+    { ItemType::LiBao, &ItemIcon2::giftPack },
+    { ItemType::ZhuangBei, &ItemIcon2::equipment },
+    { ItemType::Skill, &ItemIcon2::skill },
+    { ItemType::TeShu, &ItemIcon2::plainItem },
+    { ItemType::FuZhu, &ItemIcon2::plainItem },
+};
+
+std::string ItemIcon2::pileOf(bool silver, int32_t count)
+{
+    for (const PileTier& tier : silver ? std::span<const PileTier>(SILVER_PILES) : std::span<const PileTier>(GOLD_PILES)) {
+        if (count <= tier.upTo)
+            return tier.picture;
+    }
+    return silver ? "yinbi_b" : "yuanbao_la";
+}
+
+ItemIcon2::ItemIcon2(int32_t itemId, int32_t poolId) : _itemId(itemId), _poolId(poolId)
+{
+    const char* type = ItemType::getItemTypeByItemid(itemId);
+    _type = type ? type : "";
+    for (const KindEntry& entry : KINDS) {
+        if (_type != entry.type)
+            continue;
+        Pieces pieces;
+        if (!entry.build(*this, pieces))
+            break;
+        Value data = Value::newObject();
+        for (auto [key, piece] : { std::pair { "bg", &pieces.bg }, { "front", &pieces.front }, { "icon", &pieces.icon },
+                 { "keyingMask", &pieces.keyingMask }, { "keyingType", &pieces.keyingType }, { "mask", &pieces.mask } }) {
+            if (*piece)
+                data.set(key, Value(*piece));
+        }
+        setData(data);
+        double u = Constants::uiScale();
+        if (pieces.extra == Pieces::Extra::SOUL && (_extraMark = cellparts::icon("icon_soul", true))) {
+            _extraMark->setScale(0.7 * u);
+            _extraMark->setX(5 * u);
+            _extraMark->setY(100 * u - _extraMark->height());
+            addChild(_extraMark);
+        } else if (pieces.extra == Pieces::Extra::FRAGMENT && (_extraMark = cellparts::icon("mask_suipian", true))) {
+            _extraMark->setScale(u);
+            _extraMark->setX(5 * u);
+            _extraMark->setY(5 * u);
+            addChild(_extraMark);
+        }
+        break;
+    }
+    flattenCell();
+}
+
+bool ItemIcon2::stone(ItemIcon2& cell, Pieces& p)
+{
+    Value record = itemRecord("Stone", cell._itemId);
+    if (record.isNull())
+        return false;
+    p.bg = cellparts::icon("head_5", true);
+    p.front = cellparts::icon("icon_item", true);
+    p.icon = ResTextureImageBase::create<common::image::RIStoneIcon>(cell._itemId, cell._poolId);
+    cell._name = cellparts::field(record, "name");
+    return true;
+}
+
+bool ItemIcon2::spirit(ItemIcon2& cell, Pieces& p)
+{
+    Value record = itemRecord("Spirit", cell._itemId);
+    if (record.isNull())
+        return false;
+    p.bg = cellparts::icon("head_5", true);
+    p.front = cellparts::icon("icon_item", true);
+    p.icon = ResTextureImageBase::create<common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
+    cell._name = cellparts::field(record, "name");
+    return true;
+}
+
+bool ItemIcon2::engravingPieces(ItemIcon2& cell, Pieces& p, const std::string& letter, const std::string& code, int32_t skillId)
+{
+    if (skillId == 0)
+        return false;
+    if (int32_t grade = IconKinds::gradeOfLetter(letter))
+        p.bg = cellparts::icon("head_" + std::to_string(grade), true);
+    p.icon = ResTextureImageBase::create<common::image::RISkillSmallIcon>(skillId, cell._poolId);
+    p.keyingMask = cellparts::icon("keying_mask", false);
+    p.keyingType = cellparts::icon(IconKinds::attributeMark(code), false);
+    return true;
+}
+
+bool ItemIcon2::engraving(ItemIcon2& cell, Pieces& p)
+{
+    int32_t id = cell._itemId;
+    return engravingPieces(cell, p, ItemType::getTaBenAptById(id), ItemType::getTaBenTypeById(id), ItemType::getTaBenSkillIdById(id));
+}
+
+bool ItemIcon2::engravingFragment(ItemIcon2& cell, Pieces& p)
+{
+    int32_t id = cell._itemId;
+    if (!engravingPieces(cell, p, ItemType::getTaBenSuiPianAptById(id), ItemType::getTaBenSuiPianTypeById(id),
+            ItemType::getTaBenSuiPianSkillIdById(id)))
+        return false;
+    p.mask = cellparts::icon("mask_suipian", false);
+    return true;
+}
+
+bool ItemIcon2::crewPieces(ItemIcon2& cell, Pieces& p, int32_t crewId)
+{
+    Value record = cellparts::crewRecord(crewId);
+    if (record.isNull())
+        return false;
+    p.bg = cellparts::icon("head_" + cellparts::field(record, "apt"), true);
+    p.front = cellparts::head("role_head_" + cellparts::field(record, "gender"), true);
+    p.icon = ResTextureImageBase::create<common::image::RIFaceIcon>(record["face"].toInt32(), cell._poolId);
+    cell._name = cellparts::field(record, "name");
+    return true;
+}
+
+bool ItemIcon2::crew(ItemIcon2& cell, Pieces& p) { return crewPieces(cell, p, cell._itemId); }
+
+bool ItemIcon2::soul(ItemIcon2& cell, Pieces& p)
+{
+    if (!crewPieces(cell, p, ItemType::getSouldByFragment(cell._itemId)))
+        return false;
+    p.extra = Pieces::Extra::SOUL;
+    cell._name = *cell._name + Lang::ITEMICON2_LINGHUN;
+    return true;
+}
+
+bool ItemIcon2::equipmentFragment(ItemIcon2& cell, Pieces& p)
+{
+    int32_t equipId = ItemType::getEquipIdByFragment(cell._itemId);
+    Value record = DatTool::getDatObj("ZhuangBei", Value(equipId));
+    if (record.isNullish())
+        return false;
+    std::string apt = cellparts::field(record, "aptitude");
+    p.bg = cellparts::icon("head_" + apt, true);
+    p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
+    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(equipId, cell._poolId);
+    p.extra = Pieces::Extra::FRAGMENT;
+    cell._name = cellparts::field(record, "name") + Lang::ITEMICON2_SUIPIAN;
+    return true;
+}
+
+bool ItemIcon2::pilePieces(ItemIcon2& cell, Pieces& p, bool silver)
+{
+    p.bg = cellparts::icon("head_5", true);
+    p.front = cellparts::icon("icon_item", true);
+    p.icon = cellparts::icon(pileOf(silver, cell._count), true);
+    cell._name = silver ? Lang::ITEMICON2_SULAN : Lang::ITEMICON2_YUANBAO;
+    return true;
+}
+
+bool ItemIcon2::gold(ItemIcon2& cell, Pieces& p) { return pilePieces(cell, p, false); }
+
+bool ItemIcon2::silver(ItemIcon2& cell, Pieces& p) { return pilePieces(cell, p, true); }
+
+bool ItemIcon2::giftPack(ItemIcon2& cell, Pieces& p)
+{
+    Value record = DatTool::getDatObj("LiBao", Value(cell._itemId));
+    p.bg = cellparts::icon("head_5", true);
+    p.front = cellparts::icon("icon_item", true);
+    p.icon = cellparts::icon("icon_libao", true);
+    cell._name = infoName(record);
+    return true;
+}
+
+bool ItemIcon2::equipment(ItemIcon2& cell, Pieces& p)
+{
+    Value record = DatTool::getDatObj("ZhuangBei", Value(cell._itemId));
+    if (record.isNullish())
+        return false;
+    std::string apt = cellparts::field(record, "aptitude");
+    p.bg = cellparts::icon("head_" + apt, true);
+    p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(cell._itemId % 2 + 1), true);
+    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
+    cell._name = cellparts::field(record, "name");
+    return true;
+}
+
+bool ItemIcon2::skill(ItemIcon2& cell, Pieces& p)
+{
+    Value record = DatTool::getDatObj("Skill", Value(cell._itemId));
+    if (record.isNullish())
+        return false;
+    p.bg = cellparts::icon("head_" + cellparts::field(record, "aptitude"), true);
+    p.icon = ResTextureImageBase::create<common::image::RISkillSmallIcon>(cell._itemId, cell._poolId);
+    cell._name = cellparts::field(record, "name");
+    return true;
+}
+
+bool ItemIcon2::plainItem(ItemIcon2& cell, Pieces& p)
+{
+    Value record = DatTool::getItemObj(cell._itemId);
+    if (record.isNullish())
+        return false;
+    p.bg = cellparts::icon("head_5", true);
+    p.front = cellparts::icon("icon_item", true);
+    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
+    cell._name = infoName(record);
+    return true;
+}
+
+void ItemIcon2::showPile()
+{
+    bool silver = _type == ItemType::YinBi;
+    if ((!silver && _type != ItemType::YuanBao) || !_icon)
+        return;
+    auto pile = cellparts::icon(pileOf(silver, _count), true);
+    if (!pile)
+        return;
+    pile->setScale(_icon->scaleX());
+    pile->setX(_icon->x());
+    pile->setY(_icon->y());
+    pile->setTouchable(false);
+    addChildAt(pile, getChildIndex(_icon.get()));
+    cellparts::drop(_icon);
+    _icon = pile;
+}
+
+void ItemIcon2::drawNumbg(int32_t count)
+{
+    _count = count;
+    showPile();
+    cellparts::drop(_numBg);
+    cellparts::drop(_numtf);
+    bool silver = _type == ItemType::YinBi;
+    if ((silver && count < 10000) || !GameUI::atlas_icon) {
+        flattenCell();
+        return;
+    }
+    double u = Constants::uiScale();
+    std::string label = countLabel(count, silver);
+    _numBg = common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
+    _numBg->setWidth(common::VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u);
+    _numBg->setHeight(30 * u);
+    _numBg->setX(110 * u - _numBg->width());
+    _numBg->setY(0);
+    addChild(_numBg);
+    _numtf = runtime::make<engine::text::TextField>(1, 1, label, "Verdana", fonts::FontSize::LITTLE_SMALL());
+    _numtf->setHAlign("center");
+    _numtf->setColor(0xFFFFFE);
+    addChild(_numtf);
+    _numtf->setWidth(_numBg->width());
+    _numtf->setHeight(_numBg->height());
+    _numtf->setX(_numBg->x());
+    _numtf->setY(_numBg->y());
+    flattenCell();
+}
+
+void ItemIcon2::setText(const std::string& value)
+{
+    double u = Constants::uiScale();
+    if (!_text) {
+        _text = runtime::make<engine::text::TextField>(static_cast<int32_t>(120 * u), static_cast<int32_t>(30 * u), "", "Verdana");
+        _text->setFontSize(fonts::FontSize::LITTLE_SMALL());
+        _text->setBold(true);
+        _text->setColor(color_);
+        _text->setTouchable(false);
+        _text->setVAlign("top");
+        addChild(_text);
+    }
+    _text->setText(value);
+    _text->setX((110 * u - _text->width()) * 0.5);
+    _text->setY(110 * u + 4 * u);
+    flattenCell();
+}
+
+double ItemIcon2::width() { return 110 * Constants::uiScale() * scaleX(); }
+
+double ItemIcon2::height() { return 110 * Constants::uiScale() * scaleX(); }
+
+void ItemIcon2::dispose()
+{
+    cellparts::drop(_numtf);
+    cellparts::drop(_numBg);
+    _extraMark = nullptr;
+    VQCell::dispose();
+}
+
+}

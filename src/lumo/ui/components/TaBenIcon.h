@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "lumo/ui/components/SkillIcon2.h"
+
+namespace lumo::ui::components {
+
+// An engraving or engraving fragment: a graded skill icon with the engraving mask, the
+// attribute mark of its code (top right, or top left) and, for a fragment, the fragment mark.
+class TaBenIcon : public SkillIcon2 {
+public:
+    TaBenIcon(int32_t skillId, int32_t poolId, double scaleValue = 1, const std::string& grade = "",
+        const std::string& type = "", bool isFragment = false, const std::string& iconPosition = "right");
+
+    std::string className() const override { return "lumo.ui.components::TaBenIcon"; }
+
+    const runtime::Ref<engine::display::Image>& keyingMask() const { return _keyingMask; }
+    const runtime::Ref<engine::display::Image>& typeIcon() const { return _typeIcon; }
+    const runtime::Ref<engine::display::Image>& fragmentIcon() const { return _fragmentIcon; }
+    void dispose() override;
+
+protected:
+    double gradeFrameOffsetY() const override;
+    void addPieces() override;
+
+private:
+    std::string _type;
+    runtime::Ref<engine::display::Image> _keyingMask;
+    runtime::Ref<engine::display::Image> _typeIcon;
+    runtime::Ref<engine::display::Image> _fragmentIcon;
+    bool _isFragment;
+    std::string _iconPosition;
+};
+
+}
