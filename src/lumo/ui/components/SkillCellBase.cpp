@@ -21,7 +21,8 @@ bool SkillCellBase::build(int32_t poolId, int32_t grade)
     if (record.isNullish())
         return false;
     Value data = Value::newObject();
-    if (auto bg = cellparts::icon("head_" + std::to_string(grade), true))
+    // Grade 0 (a letter outside A to D) names no background.
+    if (auto bg = grade > 0 ? cellparts::icon("head_" + std::to_string(grade), true) : nullptr)
         data.set("bg", Value(bg));
     auto picture = common::image::ResTextureImageBase::create<common::image::RISkillSmallIcon>(_skillId, poolId);
     picture->setTouchable(true);
