@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HubFixture.h"
+#include "engine/text/TextField.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -247,7 +248,10 @@ TEST_F(ModuleListeners, MessagesByPosition)
     EXPECT_EQ(notices().back(), "背包已满");
     deliver(message(10, 0, R"({"position":1,"message":"公告","err":1})"));
     auto ticker = GameHandle::getInstance()->getUiFromCache<lumo::ui::displays::title::NoticeUI>();
-    EXPECT_EQ(ticker->notices().size(), 1u);
+    // Queued, or already on the ticker's first line when the ticker was built.
+    bool shownOnTicker = ticker->line1() && ticker->line1()->text() == "公告";
+    bool queued = !ticker->notices().empty() && ticker->notices().back()->message == std::optional<std::string>("公告");
+    EXPECT_TRUE(shownOnTicker || queued);
     size_t shown = notices().size();
     deliver(message(10, 0, R"({"position":4,"message":"","err":1})"));
     deliver(message(10, 0, R"({"position":5,"message":"none","err":1})"));
