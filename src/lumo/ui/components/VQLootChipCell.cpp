@@ -47,7 +47,7 @@ VQLootChipCell::VQLootChipCell(Ref<engine::textures::TextureAtlas> atlas, int32_
 bool VQLootChipCell::replay() const
 {
     const auto& hub = game::handlers::GameHandle::getInstance();
-    return hub && hub->data() && hub->data()->fightData && hub->data()->fightData->replay;
+    return hub && hub->data() && hub->data()->fightData && hub->data()->fightData->replay();
 }
 
 void VQLootChipCell::init()

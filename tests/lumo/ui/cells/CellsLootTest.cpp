@@ -54,7 +54,7 @@ protected:
         data.set("icon", Value(GameUI::atlas_icon->getTexture(region)));
         return data;
     }
-    void setReplay(bool value) { hub()->data()->fightData->replay = value; }
+    void setReplay(bool value) { hub()->data()->fightData->setReplay(value); }
 
     runtime::Ref<LootOwner> owner;
     runtime::Ref<engine::textures::TextureAtlas> atlas;

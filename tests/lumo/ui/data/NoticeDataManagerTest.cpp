@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/TextField.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/net/data/message/MessageChat.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -60,8 +61,14 @@ protected:
     }
     std::vector<std::string> ticker() const
     {
+        // The ticker starts on its first notice: what its lines show, then what waits.
         std::vector<std::string> texts;
-        for (auto& m : hub()->getUiFromCache<lumo::ui::displays::title::NoticeUI>()->notices())
+        auto ticker = hub()->getUiFromCache<lumo::ui::displays::title::NoticeUI>();
+        for (const auto& line : { ticker->line1(), ticker->line2() }) {
+            if (line && !line->text().empty())
+                texts.push_back(line->text());
+        }
+        for (auto& m : ticker->notices())
             texts.push_back(m->message.value_or(""));
         return texts;
     }
