@@ -27,6 +27,25 @@
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/PageRegistry.h"
 
+#include <cmath>
+
+#include "engine/animation/Juggler.h"
+#include "engine/display/Image.h"
+#include "runtime/Ecma.h"
+#include "engine/animation/Transitions.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Engine.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/ChongZhiPaiHangDataManager.h"
+#include "lumo/ui/data/CzylDataManager.h"
+#include "lumo/ui/displays/pop/URLPopWindow.h"
+
 namespace lumo::ui {
 
 using common::Loading;
@@ -204,6 +223,11 @@ void GameUI::swapPage(const std::string& code)
         } else if (numChildren() > 1) {
             setChildIndex(_mainBoard.get(), 1);
         }
+        const bool floatingPage = code == "06" || code == "01";
+        auto& data = hub->data();
+        if (!floatingPage || (data && data->chongZhiPaiHangData && data->chongZhiPaiHangData->available != 0))
+            setCZHDBtnVisble(floatingPage);
+        setCZYLBtnVisble(floatingPage);
     }
 }
 
@@ -278,6 +302,209 @@ void GameUI::createFightResultView(const runtime::Value& result)
 void GameUI::showLeaveMSGWindow(int32_t serverId, int32_t playerId, const std::string& playerName)
 {
     common::VQPopUpManager::addPopUp(runtime::make<displays::friend_::LeaveMessegeWindow>(serverId, playerId, playerName), true);
+}
+
+// --- floating event buttons -------------------------------------------------------------
+
+struct GameUI::FloatingButton {
+    const char* normalSkin;
+    const char* pressedSkin;
+    // Start height above the main board's bottom, in design units.
+    double rise;
+};
+
+const GameUI::FloatingButton& GameUI::rebateButton()
+{
+    static const FloatingButton kind { "btn_prize_click", "btn_prize_clicked", 380 };
+    return kind;
+}
+
+const GameUI::FloatingButton& GameUI::rankingButton()
+{
+    static const FloatingButton kind { "paihang_prize_click", "paihang_prize_clicked", 560 };
+    return kind;
+}
+
+namespace {
+
+using lumo::common::Constants;
+
+runtime::Ref<engine::display::Image> czylImage(const char* name)
+{
+    if (!GameUI::atlas_czyl_icon)
+        return nullptr;
+    return lumo::common::VQUtil::getImage(name, runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_czyl_icon)));
+}
+
+// The player qualifies for the floating buttons from level 5 while the rebate event is open.
+bool floatingButtonsWanted()
+{
+    const auto& hub = GameHandle::getInstance();
+    if (!hub || !hub->data())
+        return false;
+    const auto& data = hub->data();
+    return data->player && data->player->level >= 5 && data->czylData && data->czylData->czylOpen;
+}
+
+}
+
+void GameUI::showXsdjBtn(bool show) { showFloating(rebateButton(), _xsdjBtn, show); }
+void GameUI::setCZYLBtnVisble(bool visible) { setFloatingVisible(rebateButton(), _xsdjBtn, visible); }
+void GameUI::showCzhdBtn(bool show) { showFloating(rankingButton(), _czhdBtn, show); }
+void GameUI::setCZHDBtnVisble(bool visible) { setFloatingVisible(rankingButton(), _czhdBtn, visible); }
+
+void GameUI::showFloating(const FloatingButton& kind, runtime::Ref<components::VQButton>& btn, bool show)
+{
+    if (_viewIndex != "06" && _viewIndex != "01")
+        return;
+    if (!show) {
+        if (btn) {
+            if (auto* juggler = engine::core::Engine::current() ? engine::core::Engine::current()->juggler().get() : nullptr)
+                juggler->removeTweens(btn.get());
+            btn->removeFromParent(true);
+            btn = nullptr;
+        }
+        return;
+    }
+    if (btn)
+        return;
+    btn = runtime::make<components::VQButton>();
+    btn->hasSound = false;
+    btn->setDefaultSkin(czylImage(kind.normalSkin));
+    btn->setDownSkin(czylImage(kind.pressedSkin));
+    const bool rebate = &kind == &rebateButton();
+    btn->addEventListener(engine::events::TouchEvent::TOUCH,
+        rebate ? runtime::listener(this, &GameUI::touchHandler) : runtime::listener(this, &GameUI::czhdBtnTouchHandler));
+    btn->setX(0);
+    btn->setY(Constants::MainBoardHeight() - kind.rise * Constants::uiScale());
+    addChild(btn);
+    btn->setPivotX(0);
+    btn->setPivotY(0);
+}
+
+void GameUI::setFloatingVisible(const FloatingButton& kind, runtime::Ref<components::VQButton>& btn, bool visible)
+{
+    if (btn) {
+        if (btn->visible() != visible)
+            btn->setVisible(visible);
+        return;
+    }
+    if (floatingButtonsWanted())
+        showFloating(kind, btn, visible);
+}
+
+void GameUI::touchHandler(engine::events::TouchEvent& event)
+{
+    if (!_xsdjBtn)
+        return;
+    auto hold = _xsdjBtn;
+    if (dragFloating(rebateButton(), *hold, _moving, event))
+        onRebateTapped();
+}
+
+void GameUI::czhdBtnTouchHandler(engine::events::TouchEvent& event)
+{
+    if (!_czhdBtn)
+        return;
+    auto hold = _czhdBtn;
+    if (dragFloating(rankingButton(), *hold, _czhdBtnMoving, event))
+        onRankingTapped();
+}
+
+bool GameUI::dragFloating(const FloatingButton& kind, components::VQButton& btn, bool& moving,
+    engine::events::TouchEvent& event)
+{
+    // A tap beneath the loading indicator would send its request twice.
+    if (common::Loading::blocks(btn))
+        return false;
+    engine::events::Touch* touch = event.getTouch(this);
+    if (!touch)
+        return false;
+    const auto p = globalToLocal(runtime::geom::Point(touch->globalX(), touch->globalY()));
+    const double u = Constants::uiScale();
+    if (touch->phase() == engine::events::TouchPhase::MOVED) {
+        const double d = std::hypot(p.x - btn.x(), p.y - btn.y());
+        if (d > 145 * u) {
+            // No pressed look while dragging; the centre follows the finger.
+            btn.setDownSkin(nullptr);
+            moving = true;
+            btn.setX(p.x - std::floor(runtime::ecma::toInt32(btn.width()) / 2.0));
+            btn.setY(p.y - std::floor(runtime::ecma::toInt32(btn.height()) / 2.0));
+        }
+        return false;
+    }
+    if (touch->phase() != engine::events::TouchPhase::ENDED)
+        return false;
+    btn.setDownSkin(czylImage(kind.pressedSkin));
+    if (!moving)
+        return true;
+    moving = false;
+    const int32_t w2 = Constants::StageWidth() / 2;
+    const int32_t h2 = Constants::StageHeight / 2;
+    auto clampY = [&btn] {
+        double y = btn.y();
+        if (y > Constants::StageHeight)
+            y = Constants::StageHeight - btn.height();
+        if (y <= 0)
+            y = 0;
+        return y;
+    };
+    auto self = std::static_pointer_cast<engine::display::DisplayObject>(btn.selfRef());
+    auto glideTo = [&](double x, double y) {
+        if (&kind == &rebateButton())
+            moveBtn(self, x, y);
+        else
+            moveCzhdBtn(self, x, y);
+    };
+    // A button dropped exactly on the middle line stays where it is.
+    if (btn.x() < w2 && btn.y() != h2)
+        glideTo(0, clampY());
+    else if (btn.x() > w2 && btn.y() != h2)
+        glideTo(Constants::StageWidth() - btn.width(), clampY());
+    return false;
+}
+
+void GameUI::moveBtn(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y) { glide(btn, x, y, _xsdjBtn); }
+
+void GameUI::moveCzhdBtn(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y)
+{
+    glide(btn, x, y, _czhdBtn);
+}
+
+void GameUI::glide(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y,
+    const runtime::Ref<components::VQButton>& clamped)
+{
+    auto* engine = engine::core::Engine::current();
+    if (btn && engine) {
+        auto tween = runtime::make<engine::animation::Tween>(btn, 0.5, engine::animation::Transitions::EASE_IN_OUT);
+        tween->animate("x", x);
+        tween->animate("y", y);
+        engine->juggler()->add(tween);
+    }
+    if (clamped && clamped->y() > Constants::StageHeight)
+        clamped->setY(Constants::StageHeight - clamped->height());
+}
+
+void GameUI::onRebateTapped()
+{
+    const auto& hub = GameHandle::getInstance();
+    auto rebate = hub && hub->data() ? hub->data()->czylData : nullptr;
+    if (!rebate)
+        return;
+    rebate->gameUIClickbtn = true;
+    // Ask for the event's content when it is not held yet or the event changed.
+    const bool flag = !rebate->res || rebate->res->resource.isNullish()
+        || (rebate->newRes && rebate->newRes->huoDongId != rebate->res->huoDongId);
+    rebate->requestOpenCZYLWindow(flag);
+}
+
+void GameUI::onRankingTapped()
+{
+    const auto& hub = GameHandle::getInstance();
+    auto ranking = hub && hub->data() ? hub->data()->chongZhiPaiHangData : nullptr;
+    if (!ranking)
+        return;
+    common::VQPopUpManager::addPopUp(runtime::make<displays::pop::URLPopWindow>(ranking->url, "公 告", true), true);
 }
 
 }

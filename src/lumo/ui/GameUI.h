@@ -9,11 +9,20 @@
 #include "lumo/ui/data/UiTypeData.h"
 
 namespace engine::display {
+class DisplayObject;
 class Sprite;
 }
 
 namespace engine::textures {
 class TextureAtlas;
+}
+
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::ui::components {
+class VQButton;
 }
 
 namespace lumo::ui::displays {
@@ -83,10 +92,27 @@ public:
     // The bottom menu.
     runtime::Ref<displays::bottom::BottomPage> bottomBoard;
 
+    // --- floating event buttons of the home and shop pages ---
+    // The recharge-rebate button: made (true) or disposed (false), only on "01" and "06".
+    virtual void showXsdjBtn(bool show);
+    // Shows or hides the button, or makes it when the player qualifies (level 5 and the
+    // rebate event open).
+    virtual void setCZYLBtnVisble(bool visible);
+    // Glides the button to (x, y) in half a second.
+    virtual void moveBtn(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y);
+    // The same for the recharge-ranking button.
+    virtual void showCzhdBtn(bool show);
+    virtual void setCZHDBtnVisble(bool visible);
+    virtual void moveCzhdBtn(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y);
+    const runtime::Ref<components::VQButton>& xsdjBtn() const { return _xsdjBtn; }
+    const runtime::Ref<components::VQButton>& czhdBtn() const { return _czhdBtn; }
+
 protected:
     void initialize() override;
     virtual void loadUIAssets();
     virtual void initView();
+    virtual void touchHandler(engine::events::TouchEvent& event);
+    virtual void czhdBtnTouchHandler(engine::events::TouchEvent& event);
 
 public:
     void initUI() override;
@@ -101,6 +127,24 @@ private:
     std::map<std::string, std::vector<UiTypeData>> _registry;
     // The shell's assets are in; the login page opens as soon as the registry exists too.
     bool _viewReady = false;
+
+    struct FloatingButton;
+    static const FloatingButton& rebateButton();
+    static const FloatingButton& rankingButton();
+    void showFloating(const FloatingButton& kind, runtime::Ref<components::VQButton>& btn, bool show);
+    void setFloatingVisible(const FloatingButton& kind, runtime::Ref<components::VQButton>& btn, bool visible);
+    // Drags, drops and taps; true for a tap.
+    bool dragFloating(const FloatingButton& kind, components::VQButton& btn, bool& moving,
+        engine::events::TouchEvent& event);
+    void glide(const runtime::Ref<engine::display::DisplayObject>& btn, double x, double y,
+        const runtime::Ref<components::VQButton>& clamped);
+    void onRebateTapped();
+    void onRankingTapped();
+
+    runtime::Ref<components::VQButton> _xsdjBtn;
+    bool _moving = false;
+    runtime::Ref<components::VQButton> _czhdBtn;
+    bool _czhdBtnMoving = false;
 };
 
 }

@@ -1,22 +1,68 @@
 #include "lumo/ui/data/CzylDataManager.h"
 
 #include "lumo/game/GameClient.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
-#include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
+#include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 
 namespace lumo::ui::data {
 
+using lumo::net::data::huodong::cz::CzHuodongQueryRes;
 using lumo::ui::common::Loading;
+
+namespace {
+int32_t playerLevel()
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data() || !hub->data()->player)
+        return 0;
+    return hub->data()->player->level;
+}
+}
+
 void CzylDataManager::requestOpenCZYLWindow(bool isQueryResource)
 {
     if (auto& client = game::GameClient::inst().client())
         client->modCZHuoDong()->requestOpenCZHDWindow(isQueryResource);
 }
 
-void CzylDataManager::receiveCZYLResult(const runtime::Value&)
+void CzylDataManager::receiveCZYLResult(const runtime::Value& record)
 {
+    auto data = record.as<CzHuodongQueryRes>();
+    newRes = data;
+    if (!res || erciUpdate) {
+        erciUpdate = false;
+        res = data;
+    }
+    if (res && newRes && res->huoDongId != newRes->huoDongId) {
+        // The event changed: ask for its content and wait for that reply.
+        requestOpenCZYLWindow(true);
+        erciUpdate = true;
+        return;
+    }
+    if (res && res->resource.isNullish())
+        res = data;
+    if (res && newRes && res->chargeTotal != newRes->chargeTotal) {
+        res->resultGainInfo = newRes->resultGainInfo;
+        res->chargeTotal = newRes->chargeTotal;
+    }
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    auto ui = hub ? hub->ui() : nullptr;
+    if (data && data->huoDongId > 0 && playerLevel() > 4) {
+        czylOpen = true;
+        if (ui)
+            ui->showXsdjBtn(true);
+    } else {
+        gameUIClickbtn = false;
+        czylOpen = false;
+        if (ui)
+            ui->showXsdjBtn(false);
+    }
 }
 
 void CzylDataManager::receiveCZYLGainResult(const runtime::Value&)
