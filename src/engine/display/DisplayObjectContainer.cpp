@@ -245,6 +245,10 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
     const double x = localPoint.x, y = localPoint.y;
     for (size_t i = mChildren.size(); i-- > 0;) {
         DisplayObject* child = mChildren[i].get();
+        // Scaled to nothing on an axis, a child has no area: its inverted transform would send
+        // every point to one spot, which its bounds may well hold.
+        if (child->scaleX() == 0 || child->scaleY() == 0)
+            continue;
         Matrix toChild = getTransformationMatrix(child);
         Point local = MatrixUtil::transformCoords(toChild, x, y);
         if (DisplayObject* target = child->hitTest(local, forTouch))

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "lumo/ui/components/TapTracker.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "runtime/Subscription.h"
+#include "toolkit/controls/renderers/IListItemRenderer.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::ui::components {
+
+// The base of the item renderers of the game's lists: it keeps the item, index and owning list,
+// follows the list's scrolling, and, when made with `canTouch`, calls `onTouch` for a tap (a
+// touch during which the list scrolled is never one). Subclasses override the `data` setter to
+// store the item and redraw.
+class VQListRender : public VQToolkitControl, public toolkit::controls::renderers::IListItemRenderer {
+public:
+    explicit VQListRender(bool canTouch = false);
+
+    std::string className() const override { return "lumo.ui.components::VQListRender"; }
+
+    bool isSelected() const override { return false; }
+    void setIsSelected(bool) override {}
+    const runtime::Value& data() const override { return _data; }
+    void setData(const runtime::Value&) override {}
+    using VQToolkitControl::setData;
+    int32_t index() const override { return _index; }
+    void setIndex(int32_t value) override { _index = value; }
+    // Null once the list is gone.
+    toolkit::controls::List* owner() const override;
+    void setOwner(toolkit::controls::List* value) override;
+    void dispose() override;
+
+    int32_t touchPointID() const { return _tap.touchPointID(); }
+    bool hasScrolled() const { return _tap.hasScrolled(); }
+
+protected:
+    virtual void owner_scrollHandler();
+    virtual void removedFromStageHandler();
+    virtual void touchEventHandle(engine::events::TouchEvent& event);
+    // A tap; nothing here.
+    virtual void onTouch(engine::events::TouchEvent& event);
+
+    runtime::Value _data = runtime::Value::null();
+    toolkit::controls::List* _owner = nullptr;
+    int32_t _index = 0;
+    bool _canTouch;
+
+private:
+    std::weak_ptr<const void> _ownerToken;
+    runtime::Subscription _ownerScroll;
+    TapTracker _tap { TapTracker::LIST_ROW };
+};
+
+}
