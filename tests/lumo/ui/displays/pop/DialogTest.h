@@ -1,7 +1,7 @@
 #pragma once
 
 // The dialogs' fixture: the page-test world (real hub and shell on the resource pack, manual
-// clock) with the charge scripts and the game's command address on an in-process server, taps
+// clock) with the charge scripts and the game's command address on the fixture world, taps
 // on a dialog's own controls, the system notices shown, and golden pictures of a dialog.
 
 #include <string>
@@ -40,9 +40,9 @@ protected:
         // Design units on a 640 x 960 stage are stage pixels, as start-up would measure them.
         engine::display::ScreenRatios::RationScreenWidth = 1;
         engine::display::ScreenRatios::RationScreenHeight = 1;
-        RequestConfig::channelUrl = server.baseUrl();
+        RequestConfig::channelUrl = server.url("/account/");
         lumo::common::Constants::setConfig_BaseURL(server.baseUrl());
-        lumo::common::Constants::setConfig_CmdURL(server.baseUrl() + "cmd.php");
+        lumo::common::Constants::setConfig_CmdURL(server.url("/game/cmd.php"));
         lumo::common::Constants::setConfig_ServerIP("127.0.0.1");
         lumo::common::Constants::setConfig_ServerPort(server.port());
     }
@@ -144,7 +144,7 @@ protected:
         EXPECT_EQ(testing_support::compareWithGolden(cut, "lumo/golden/dialogs/" + name + ".png", 4), "");
     }
 
-    testing_support::GameServerFixture server;
+    testing_support::GameServerFixture server { { .world = true, .release = {} } };
 };
 
 }

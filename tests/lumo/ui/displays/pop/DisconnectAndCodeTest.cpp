@@ -207,7 +207,7 @@ TEST_F(DialogsCode, AGiftPackReplyLeavesOnlyTheResultWhoseButtonOpensTheBag)
     auto other = hub()->addPopNoticeWindow("t", "d", nullptr, 0);
     auto window = open<CDKeyWindow>();
     ASSERT_TRUE(window);
-    server.replyText("23010001", 200, "/activate.php");
+    // The world's gift-code script names a gift pack.
     enter(*window, "GIFT");
     auto result = waitForPopUp<CDKeyResult>();
     ASSERT_TRUE(result);
