@@ -130,11 +130,20 @@ protected:
     // The stage drawn now, cut to the object's bounds, against tests/lumo/golden/dialogs/.
     void expectGolden(engine::display::DisplayObject& target, const std::string& name)
     {
+        expectGoldenIn(target.getBounds(engine->stage().get()), name);
+    }
+    // The same, cut to the window's own box (its width and height from its origin).
+    void expectGoldenOf(engine::display::DisplayObject& window, const std::string& name)
+    {
+        auto origin = window.localToGlobal(runtime::geom::Point(0, 0));
+        expectGoldenIn(runtime::geom::Rectangle(origin.x, origin.y, window.width(), window.height()), name);
+    }
+    void expectGoldenIn(const runtime::geom::Rectangle& bounds, const std::string& name)
+    {
         frames(2);
         engine->render();
         runtime::display::BitmapData whole(640, 960, true, 0);
         engine->context()->drawToBitmapData(whole);
-        auto bounds = target.getBounds(engine->stage().get());
         double x0 = std::max(0.0, std::floor(bounds.x)), y0 = std::max(0.0, std::floor(bounds.y));
         double x1 = std::min(640.0, std::ceil(bounds.x + bounds.width)), y1 = std::min(960.0, std::ceil(bounds.y + bounds.height));
         ASSERT_GT(x1, x0);

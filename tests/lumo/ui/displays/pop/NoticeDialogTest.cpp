@@ -1,7 +1,10 @@
 // The notice and confirm dialogs, raised through the hub, show() and the back key.
 
 #include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/pop/LevelUpWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindowForQMRT.h"
@@ -139,7 +142,9 @@ TEST_F(NoticesDialogs, TheBackKeysExitPromptQuitsOnOkAndReleasesNoParkedDialog)
     ASSERT_TRUE(waitFor([&] { return other->atlasLoadComplete() && !Loading::isLoading(); }));
     tapOn(*other->okButton());
     EXPECT_TRUE(VQPopUpManager::isPopUp(parked.get()));
-    parked->closeWindow();
+    ASSERT_TRUE(waitFor([&] { return parked->atlasLoadComplete() && !Loading::isLoading(); }));
+    tapOn(*parked->closeButton());
+    EXPECT_FALSE(VQPopUpManager::isPopUp(parked.get()));
 
     backKey();
     auto again = popUp<NoticePopWindow>();
@@ -174,4 +179,50 @@ TEST_F(NoticesDialogs, TheTallNoticeSizesItsTextAndClosesOnOkWhenAsked)
     EXPECT_TRUE(VQPopUpManager::isPopUp(confirm.get()));
     tapOn(*confirm->cancelButton());
     EXPECT_FALSE(VQPopUpManager::isPopUp(confirm.get()));
+}
+
+TEST_F(NoticesDialogs, LevelUpsWaitInTheQueueAndEachShowsItsOwnLevel)
+{
+    using lumo::ui::displays::pop::LevelUpWindow;
+    auto player = runtime::make<lumo::net::data::player::PlayerData>();
+    player->level = 1;
+    hub()->data()->initPlayerData(player);
+    auto update = [&](int32_t level) {
+        auto stat = runtime::Value::newObject();
+        stat.set("7", level);
+        hub()->data()->updatePlayerState(stat);
+    };
+    update(3);
+    update(3);
+    update(4);
+    update(40);
+    frames(5);
+    EXPECT_EQ(popUpCount(), 0u);
+    ASSERT_EQ(VQPopUpManager::delayPopWindow.size(), 3u);
+
+    // A closing dialog releases the last one queued; each close releases the next.
+    auto notice = hub()->addPopNoticeWindow("t", "d", nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return notice->atlasLoadComplete() && !Loading::isLoading(); }));
+    tapOn(*notice->okButton());
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) {
+        auto window = waitForPopUp<LevelUpWindow>();
+        ASSERT_TRUE(window) << i;
+        EXPECT_EQ(popUpCount(), 1u);
+        texts.push_back(window->textField()->text());
+        if (window->level() == 4) {
+            EXPECT_EQ(window->goldLabel()->text(), "40");
+            EXPECT_EQ(window->silverLabel()->text(), "4000");
+            EXPECT_NEAR(window->silverLabel()->x() - window->goldLabel()->x(), 135, 1e-9);
+            expectGoldenOf(*window, "LevelUpWindow");
+        }
+        tapOn(*window->closeButton());
+        EXPECT_FALSE(VQPopUpManager::isPopUp(window.get()));
+    }
+    EXPECT_EQ(popUpCount(), 0u);
+    ASSERT_EQ(texts.size(), 3u);
+    // A level past the table reads its figures as 0.
+    EXPECT_EQ(texts[0], "恭喜船长升级到：40\n\n体力最大值达到：0\n可出战船员数量达到：0\n精力最大值达到：0\n\n获得升级奖励：");
+    EXPECT_EQ(texts[1], "恭喜船长升级到：4\n\n体力最大值达到：120\n可出战船员数量达到：4\n精力最大值达到：28\n\n获得升级奖励：");
+    EXPECT_EQ(texts[2].substr(0, texts[2].find('\n')), "恭喜船长升级到：3");
 }
