@@ -1,33 +1,93 @@
 #pragma once
 
+#include <limits>
+
 #include "lumo/ui/components/VQPopupWindow.h"
 
+namespace engine::events {
+class TouchEvent;
+}
 namespace engine::textures {
 class TextureAtlas;
 }
 namespace lumo::net::data::player {
+class PlayerData;
 class TiliRecoverRes;
+}
+namespace lumo::ui::components {
+class VQIconLabel;
 }
 
 namespace lumo::ui::displays::pop {
 
-// The player information pop-up with the stamina and energy recovery countdowns. When it
-// goes, the player info manager forgets it.
+// The player's details ("基础信息"): crew name and VIP badge, level, line-up count, gold,
+// silver, stamina and energy with their maxima, and four recovery countdowns that step once a
+// second. Closing or disposing it stops the countdowns and lets the next query open a window.
 class InfoPopWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::InfoPopWindow";
-    std::string className() const override { return NAME; }
+    // A new stamina or energy point takes 30 minutes.
+    static constexpr int32_t POINT_SECONDS = 1800;
 
     InfoPopWindow(runtime::Ref<engine::textures::TextureAtlas> atlas, runtime::Ref<net::data::player::TiliRecoverRes> res);
+    std::string className() const override { return NAME; }
 
+    void closeWindow() override;
     void dispose() override;
 
-    const runtime::Ref<engine::textures::TextureAtlas>& atlas() const { return _titleAtlas; }
-    const runtime::Ref<net::data::player::TiliRecoverRes>& res() const { return _res; }
+    const runtime::Ref<engine::textures::TextureAtlas>& atlas() const { return _vipatlas; }
+    const runtime::Ref<net::data::player::TiliRecoverRes>& res() const { return _timeData; }
+
+    // The lines as shown, for the player and for tests.
+    const runtime::Ref<engine::text::TextField>& nameLabel() const { return _teamNameLabel; }
+    const runtime::Ref<engine::text::TextField>& idLabel() const { return _teamIdLabel; }
+    const runtime::Ref<engine::display::Image>& vipImage() const { return _vipImage; }
+    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+    const runtime::Ref<components::VQIconLabel>& staminaLabel() const { return _strengthLabel; }
+    const runtime::Ref<components::VQIconLabel>& energyLabel() const { return _breathLabel; }
+    const runtime::Ref<components::VQIconLabel>& levelLabel() const { return _levelLabel; }
+    const runtime::Ref<components::VQIconLabel>& lineUpLabel() const { return _fightplayerLabel; }
+    const runtime::Ref<engine::text::TextField>& nextStaminaLine() const { return _strengSubLabel; }
+    const runtime::Ref<engine::text::TextField>& fullStaminaLine() const { return _strengSubLabel2; }
+    const runtime::Ref<engine::text::TextField>& nextEnergyLine() const { return _breathSubLabel; }
+    const runtime::Ref<engine::text::TextField>& fullEnergyLine() const { return _breathSubLabel2; }
+    const runtime::Ref<components::VQButton>& okButton() const { return _btnOk; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+    virtual void stareTime();
+    void onTrigger(engine::events::TouchEvent& event);
+    virtual void updateNextStrengTime();
+    virtual void updateFullStrengTime();
+    virtual void updateNextBreathTime();
+    virtual void updateFullBreathTime();
+    virtual void updateView();
+    virtual void showvip(int32_t vip);
 
 private:
-    runtime::Ref<engine::textures::TextureAtlas> _titleAtlas;
-    runtime::Ref<net::data::player::TiliRecoverRes> _res;
+    struct Countdown {
+        double time = std::numeric_limits<double>::quiet_NaN();
+        double startTime = std::numeric_limits<double>::quiet_NaN();
+        double endTime = std::numeric_limits<double>::quiet_NaN();
+    };
+    void step(Countdown& countdown, engine::text::TextField* line, const char* prefix);
+    void stopCountdowns();
+    void forgetMe();
+    runtime::Ref<components::VQIconLabel> iconLabel(const std::string& icon, const std::string& text);
+
+    runtime::Ref<engine::text::TextField> _teamNameLabel;
+    runtime::Ref<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;
+    runtime::Ref<engine::display::Image> _vipImage;
+    runtime::Ref<engine::textures::TextureAtlas> _vipatlas;
+    runtime::Ref<net::data::player::PlayerData> _data;
+    runtime::Ref<net::data::player::TiliRecoverRes> _timeData;
+    runtime::Ref<engine::text::TextField> _strengSubLabel2, _strengSubLabel, _breathSubLabel, _breathSubLabel2;
+    runtime::Ref<components::VQButton> _btnOk;
+    runtime::Value _limit = runtime::Value::null();
+    runtime::Ref<engine::text::TextField> _teamIdLabel;
+    Countdown _nextTili, _fullTili, _nextBreath, _fullBreath;
 };
 
 }
