@@ -65,8 +65,12 @@ TEST_F(FixtureServerFaults, EachKindSpoilsTheAnswerItMatches)
     EXPECT_EQ(http.get("/entrance/1001.html").status, 200);
 
     server.addFault("*.zip:cut=100:1");
+    Value described = http.get("/update/version.json").json()["version"][size_t(0)];
+    EXPECT_EQ(described["size"].toInt32(), 100) << "the version file describes the archive as it will be sent";
     Answer cut = http.get(archive);
-    EXPECT_TRUE(cut.status == -1 || cut.body.size() < whole.size()) << cut.body.size();
+    EXPECT_EQ(cut.status, 200);
+    EXPECT_EQ(cut.body, whole.substr(0, 100));
+    EXPECT_EQ(http.get("/update/version.json").json()["version"][size_t(0)]["size"].toInt32(), static_cast<int32_t>(whole.size()));
 
     auto firstEntry = [&] { return http.get("/update/version.json").json()["version"][size_t(0)]; };
     Value honest = firstEntry();

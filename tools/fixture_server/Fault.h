@@ -18,7 +18,8 @@ struct Fault {
         Drop,     // closes the connection without an answer
         NotJson,  // answers 200 with a body that is not JSON
         Status,   // =N: answers with that HTTP status
-        Cut,      // =N: sends N bytes of the body, then closes the connection
+        Cut,      // =N: the first N bytes of the body as the whole answer; the version file
+                  // describes the cut file (a truncated archive, as a bad upload leaves it)
         BadSize,  // the version file names wrong sizes
         BadMd5,   // the version file names wrong digests
     };

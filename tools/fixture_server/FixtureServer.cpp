@@ -239,6 +239,15 @@ struct FixtureServer::Impl {
             return control(request);
         std::vector<Fault> spoilers = takeFaults(request);
         World::VersionFaults versionFaults;
+        // The version file describes an archive as a cut rule will send it (without using the rule up).
+        versionFaults.cutAt = [this](const std::string& path) {
+            long at = -1;
+            for (const auto& fault : outerFaults()) {
+                if (fault.kind == Fault::Kind::Cut && fault.matches(path, -1, -1))
+                    at = fault.value;
+            }
+            return at;
+        };
         for (const auto& fault : spoilers) {
             versionFaults.badSize |= fault.kind == Fault::Kind::BadSize;
             versionFaults.badMd5 |= fault.kind == Fault::Kind::BadMd5;
@@ -296,7 +305,8 @@ struct FixtureServer::Impl {
             reply.contentType = "text/plain";
             break;
         case Fault::Kind::Cut:
-            reply.cutAt = fault.value;
+            if (reply.body.size() > static_cast<size_t>(fault.value))
+                reply.body.resize(static_cast<size_t>(fault.value));
             break;
         case Fault::Kind::BadSize:
         case Fault::Kind::BadMd5:
@@ -344,18 +354,6 @@ struct FixtureServer::Impl {
             break;
         }
         out.status = reply.status;
-        if (reply.cutAt >= 0 && static_cast<size_t>(reply.cutAt) < reply.body.size()) {
-            auto body = std::make_shared<std::string>(std::move(reply.body));
-            size_t cut = static_cast<size_t>(reply.cutAt);
-            out.set_content_provider(body->size(), reply.contentType.c_str(),
-                [body, cut](size_t offset, size_t length, httplib::DataSink& sink) {
-                    if (offset >= cut)
-                        return false;
-                    sink.write(body->data() + offset, std::min(length, cut - offset));
-                    return true;
-                });
-            return;
-        }
         out.set_content(reply.body, reply.contentType.c_str());
     }
 };

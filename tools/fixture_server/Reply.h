@@ -20,9 +20,6 @@ struct Reply {
     std::string contentType = "text/plain; charset=utf-8";
     // Waits this long before answering.
     int delayMs = 0;
-    // Sends only this many bytes of the body (the full length announced), then drops the
-    // connection; negative sends it whole.
-    long cutAt = -1;
 
     static Reply text(std::string body, int status = 200) { return { Kind::Body, status, std::move(body) }; }
     static Reply json(std::string body) { return { Kind::Body, 200, std::move(body), "application/json; charset=utf-8" }; }

@@ -385,16 +385,28 @@ std::optional<Reply> World::staticFile(const std::string& rest, const std::strin
 Reply World::versionFile(VersionFaults faults, const std::string& origin)
 {
     std::string text;
+    std::map<std::string, std::string> cut;
     {
         std::lock_guard lock(mMutex);
         text = mReleaseFiles->versionText;
+        for (const auto& [path, bytes] : mReleaseFiles->files) {
+            std::string served = mStaticPath + (mReleaseFiles->flags.empty() ? "" : *mReleaseFiles->flags.begin() + "/") + path;
+            long at = faults.cutAt ? faults.cutAt(served) : -1;
+            if (at >= 0 && static_cast<size_t>(at) < bytes.size())
+                cut[path] = bytes.substr(0, static_cast<size_t>(at));
+        }
     }
     text = replaceAll(std::move(text), "{origin}", origin);
-    if (!faults.badSize && !faults.badMd5)
+    if (!faults.badSize && !faults.badMd5 && cut.empty())
         return Reply::json(text);
     Value file = parseJson(text);
     const Value& list = file["version"];
     for (size_t i = 0; list.isArray() && i < list.length(); ++i) {
+        auto shortened = cut.find(list[i]["path"].toString());
+        if (shortened != cut.end()) {
+            list[i].set("size", static_cast<int32_t>(shortened->second.size()));
+            list[i].set("md5", md5Hex(shortened->second));
+        }
         if (faults.badSize)
             list[i].set("size", list[i]["size"].toInt32() + 1);
         if (faults.badMd5)
@@ -637,7 +649,14 @@ Value World::action(int mod, int act, const Value& data, Player& p, Value& extra
     }
     if (mod == 2 && act == 3) {
         auto initial = readJson("world/initial.json", "");
-        const Value& names = initial ? (*initial)["names"][data["gender"].toString()] : Value();
+        // The client asks with "m" or "f"; any other gender gets the first list.
+        Value names;
+        if (initial && (*initial)["names"].isObject()) {
+            const Value& all = (*initial)["names"];
+            names = all.has(data["gender"].toString()) ? all[data["gender"].toString()]
+                : all.asObject().empty()                ? Value()
+                                                        : all.asObject().entries().front().second;
+        }
         Value reply = Value::newObject();
         std::string name = "无名氏" + std::to_string(mNameTurn);
         for (size_t i = 0; names.isArray() && i < names.length(); ++i) {

@@ -35,6 +35,9 @@ public:
     struct VersionFaults {
         bool badSize = false;
         bool badMd5 = false;
+        // How many bytes of the file at this path the server will send (a cut rule), or
+        // negative; the version file then describes the cut file, as a bad upload would.
+        std::function<long(const std::string& path)> cutAt;
     };
 
     using Log = std::function<void(const std::string&)>;

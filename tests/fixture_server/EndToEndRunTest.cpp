@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "FixtureServer.h"
+#include "WorldClient.h"
+#include "runtime/display/ImageCodec.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+// scripts/run as a user starts it on a machine without a display, on what the build made.
+class EndToEndRun : public ::testing::Test {
+protected:
+    pid_t start(const std::string& gameArgs)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+                env.push_back(entry);
+        }
+        std::string build = std::filesystem::path(testing_support::respackPath("")).parent_path().parent_path().string();
+        env.push_back("BUILD_DIR=" + build);
+        env.push_back("RUN_DIR=" + dir / "run");
+        env.push_back("SKIP_BUILD=1");
+        env.push_back("GAME_ARGS=" + gameArgs);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string script = testing_support::sourcePath("scripts/run");
+        std::vector<char*> argv { script.data(), nullptr };
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        // Its own process group, so a Ctrl-C can reach the script and the game as a terminal would.
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, script.c_str(), &actions, &attributes, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        return pid;
+    }
+    // The exit status, or -1 when it has not ended within the time.
+    static int finish(pid_t pid, std::chrono::seconds within)
+    {
+        auto end = std::chrono::steady_clock::now() + within;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (::waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    std::string printed() const { return testing_support::TempDir::read(output); }
+    std::string origin() const
+    {
+        std::smatch match;
+        std::string text = printed();
+        return std::regex_search(text, match, std::regex("Fixture world on (http://127\\.0\\.0\\.1:[0-9]+)")) ? match[1].str() : "";
+    }
+    static bool answers(const std::string& origin)
+    {
+        httplib::Client client(origin);
+        client.set_connection_timeout(2);
+        return static_cast<bool>(client.Get("/entrance/1001.html"));
+    }
+
+    testing_support::TempDir dir;
+    std::string output = dir / "output.txt";
+};
+
+}
+
+TEST_F(EndToEndRun, AHeadlessRunLeavesAPictureAndNoServer)
+{
+    std::string shot = dir / "shot.png";
+    pid_t pid = start("--frames 600 --screenshot " + shot);
+    ASSERT_EQ(finish(pid, std::chrono::seconds(240)), 0) << printed();
+    std::string url = origin();
+    ASSERT_FALSE(url.empty()) << printed();
+    EXPECT_NE(printed().find("Screenshot: " + shot), std::string::npos) << printed();
+    EXPECT_FALSE(answers(url)) << "the fixture server still runs";
+
+    std::string png = testing_support::TempDir::read(shot);
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    std::string error;
+    ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(reinterpret_cast<const uint8_t*>(png.data()), png.size(), rgba, width, height, error))
+        << error;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4 * 97)
+        colours.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+    EXPECT_GT(colours.size(), 8u) << "a blank picture";
+    // The world answered the client's first steps.
+    std::string log = testing_support::TempDir::read(dir / "run/fixture_server.log");
+    EXPECT_NE(log.find("GET /yunfan/entrance/"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /update/version.json"), std::string::npos) << log;
+}
+
+TEST_F(EndToEndRun, CtrlCStopsTheGameAndTheServer)
+{
+    pid_t pid = start("--frames 100000");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (origin().empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string url = origin();
+    ASSERT_FALSE(url.empty()) << printed();
+    ASSERT_TRUE(answers(url));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ::kill(-pid, SIGINT);
+    EXPECT_NE(finish(pid, std::chrono::seconds(30)), -1) << "scripts/run hangs after Ctrl-C\n" << printed();
+    EXPECT_FALSE(answers(url)) << "the fixture server still runs";
+}

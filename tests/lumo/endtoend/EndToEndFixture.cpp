@@ -1,0 +1,229 @@
+#include "lumo/endtoend/EndToEndFixture.h"
+
+#include "engine/display/Stage.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/events/TouchProcessor.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/CommonReset.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/UICacheManager2.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/login/LoginPage2.h"
+#include "lumo/ui/displays/title/SystemNoticeView.h"
+#include "lumo/welcome/Constants_Welcome.h"
+#include "lumo/welcome/VersionPage.h"
+#include "platforms/PlatformBase.h"
+#include "platforms/PlatformConfig.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/Singletons.h"
+#include "runtime/desktop/NativeApplication.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/storesdk/StoreSdk.h"
+#include "toolkit/core/PopUpManager.h"
+#include "toplevel/Game.h"
+#include "toplevel/GameContainer.h"
+#include "toplevel/RequestConfig.h"
+#include "toplevel/Welcome.h"
+
+namespace endtoend_test {
+
+using lumo::game::GameClient;
+using lumo::game::GlobalVars;
+using lumo::game::handlers::GameHandle;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+
+}
+
+void EndToEndTest::SetUp()
+{
+    ManualLoopTest::SetUp();
+    storage = dir / "storage";
+    settings();
+}
+
+// What the executable and its document class set before the first frame.
+void EndToEndTest::settings()
+{
+    using runtime::filesystem::File;
+    loop().setManualClock(true);
+    File::setApplicationStorageDirectoryPath(storage);
+    File::setDocumentsDirectoryPath(storage + "/Documents");
+    File::setApplicationDirectoryPath(testing_support::respackPath("app"));
+    runtime::desktop::NativeApplication::nativeApplication()->setVersionNumber("1.0.0");
+    platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_PP;
+    platforms::PlatformConstants::logoType = 5;
+    lumo::welcome::Constants_Welcome::StageWidth = kWidth;
+    lumo::welcome::Constants_Welcome::StageHeight = kHeight;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    RequestConfig::setEntranceOrigin(server.origin());
+    runtime::storesdk::StoreSdk::getInstance()->script.source = server.baseUrl();
+    Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
+}
+
+void EndToEndTest::TearDown() { shutDown(); }
+
+void EndToEndTest::shutDown()
+{
+    toolkit::core::PopUpManager::removeAllPopup();
+    lumo::ui::common::Loading::disposeLoading();
+    lumo::ui::common::VQPopUpManager::delayPopWindow.clear();
+    lumo::ui::common::UICacheManager2::getInstance().destory();
+    lumo::ui::displays::guide::GuideManager::getInstance().hideGuide();
+    if (engine)
+        engine->dispose();
+    engine = nullptr;
+    nativeStage = nullptr;
+    GameClient::resetInstance();
+    GameHandle::resetInstance();
+    platforms::PlatformConfig::reset();
+    runtime::storesdk::StoreSdk::reset();
+    lumo::common::resetCommonServices();
+    GlobalVars::token.clear();
+    GlobalVars::openId.clear();
+    GlobalVars::setting = nullptr;
+}
+
+void EndToEndTest::launch()
+{
+    nativeStage = runtime::display::Stage::create(kWidth, kHeight);
+    engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<GameContainer>("GameContainer"), nativeStage);
+    engine->start();
+    for (int i = 0; i < 50 && !engine->root(); ++i)
+        loop().advance(1);
+    ASSERT_TRUE(engine->root()) << engine->fatalError();
+}
+
+void EndToEndTest::restart()
+{
+    shutDown();
+    runtime::resetSingletons();
+    settings();
+    launch();
+}
+
+GameContainer& EndToEndTest::container() { return static_cast<GameContainer&>(*engine->root()); }
+
+lumo::welcome::VersionPage* EndToEndTest::versionPage()
+{
+    if (!engine || !engine->root())
+        return nullptr;
+    auto welcome = std::dynamic_pointer_cast<Welcome>(container().welcomeSprite());
+    return welcome ? welcome->versionPage().get() : nullptr;
+}
+
+std::string EndToEndTest::status()
+{
+    auto* page = versionPage();
+    return page && page->statusLine() ? page->statusLine()->text() : std::string();
+}
+
+bool EndToEndTest::statusIs(const std::string& text)
+{
+    return waitFor([&] { return status() == text; });
+}
+
+void EndToEndTest::tap(engine::display::DisplayObject& target)
+{
+    auto bounds = target.getBounds(engine->stage().get());
+    double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    engine->touchProcessor()->enqueue(0, engine::events::TouchPhase::BEGAN, x, y);
+    loop().runFrames(1);
+    engine->touchProcessor()->enqueue(0, engine::events::TouchPhase::ENDED, x, y);
+    loop().runFrames(2);
+}
+
+bool EndToEndTest::onPage(const std::string& code)
+{
+    return waitFor([&] {
+        auto& hub = GameHandle::getInstance();
+        return hub && hub->ui() && hub->ui()->nowPageIndex() == code && !lumo::ui::common::Loading::isLoading();
+    });
+}
+
+lumo::ui::displays::login::LoginPage2* EndToEndTest::storeLogin()
+{
+    using lumo::ui::displays::login::LoginPage2;
+    auto page = GameHandle::getInstance()->getUiFromStage<LoginPage2>();
+    if (!page)
+        return nullptr;
+    // The login page's part until it lands: the bridge's login answer goes to the page.
+    auto& bridge = platforms::PlatformConfig::platform();
+    runtime::WeakRef<LoginPage2> weak = page;
+    bridge->setLoginCallback([weak](const runtime::ValueArray& values) {
+        if (auto p = weak.lock())
+            p->loginCallback(values);
+    });
+    bridge->platformInit();
+    if (!waitFor([&] { return !page->serverList.isUndefined(); }))
+        return nullptr;
+    return page.get();
+}
+
+void EndToEndTest::chooseServer(const runtime::Value& serverList, const std::string& channel)
+{
+    using lumo::common::Constants;
+    const runtime::Value& entry = serverList["servers"][channel];
+    GlobalVars::serverId = entry["server_id"].toString();
+    GlobalVars::serverName = entry["name"].toString();
+    Constants::setConfig_ServerID(entry["server_id"].toInt32());
+    Constants::setConfig_ServerIP(entry["ip"].toString());
+    Constants::setConfig_BaseURL(entry["base"].toString());
+    Constants::setConfig_CmdURL(entry["base"].toString() + "cmd.php");
+    GameClient::inst().requestEnterGame();
+    GameClient::inst().requestWriteRecentChannel(channel, GlobalVars::openId);
+    GameClient::inst().isAutoConnected = false;
+}
+
+std::vector<std::string> EndToEndTest::notices() const
+{
+    std::vector<std::string> texts;
+    auto& stage = engine->stage();
+    for (int32_t i = 0; i < stage->numChildren(); ++i) {
+        if (auto view = std::dynamic_pointer_cast<lumo::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+            texts.push_back(view->text());
+    }
+    return texts;
+}
+
+std::vector<std::pair<int, int>> EndToEndTest::gameRequests() const
+{
+    std::vector<std::pair<int, int>> sent;
+    for (auto& request : server.requestsTo("cmd.php"))
+        sent.push_back({ std::atoi(request.queryValue("moduleId").c_str()), std::atoi(request.queryValue("actId").c_str()) });
+    return sent;
+}
+
+size_t EndToEndTest::count(int mod, int act) const
+{
+    size_t n = 0;
+    for (auto& pair : gameRequests())
+        n += pair == std::pair { mod, act };
+    return n;
+}
+
+bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (done())
+            return true;
+        loop().runUntil(done, 2);
+        loop().advance(manualMs);
+    }
+    return done();
+}
+
+std::string EndToEndTest::read(const std::string& relative) const { return testing_support::TempDir::read(storage + "/" + relative); }
+
+bool EndToEndTest::exists(const std::string& relative) const { return runtime::filesystem::File(storage + "/" + relative).exists(); }
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "runtime/Value.h"
+#include "runtime/display/Stage.h"
+#include "support/GameServerFixture.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+class GameContainer;
+
+namespace lumo::welcome {
+class VersionPage;
+}
+namespace lumo::ui::displays::login {
+class LoginPage2;
+}
+namespace engine::display {
+class DisplayObject;
+}
+
+namespace endtoend_test {
+
+// The whole client in process, from the welcome stage on, against the fixture world: the
+// built resource pack as the application folder, a fresh storage folder, the entrance, the
+// account scripts, the store SDK stand-in and the game server all on the world's origin.
+class EndToEndTest : public testing_support::ManualLoopTest {
+protected:
+    explicit EndToEndTest(std::string release = {}) : server({ .world = true, .release = std::move(release) }) { }
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the welcome stage on a fresh engine, as the document class does.
+    void launch();
+    // Ends the client as a quit would (the world keeps its state) and starts it again.
+    void restart();
+
+    GameContainer& container();
+    lumo::welcome::VersionPage* versionPage();
+    std::string status();
+    bool statusIs(const std::string& text);
+    void tap(engine::display::DisplayObject& target);
+
+    // The game's hub is up and its shell shows this page code.
+    bool onPage(const std::string& code);
+    // Signs in through the store SDK stand-in and waits for the server list on the login page.
+    lumo::ui::displays::login::LoginPage2* storeLogin();
+    // What the server button does with the entry of that channel.
+    void chooseServer(const runtime::Value& serverList, const std::string& channel);
+    // The texts of the system notices on the stage, oldest first.
+    std::vector<std::string> notices() const;
+    // The (module, action) pairs of the game requests so far, in order.
+    std::vector<std::pair<int, int>> gameRequests() const;
+    size_t count(int mod, int act) const;
+
+    // Runs the loop, moving the manual clock by `manualMs` a turn, until `done` (at most
+    // 2000 turns).
+    bool waitFor(const std::function<bool()>& done, double manualMs = 50);
+
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+
+    testing_support::GameServerFixture server;
+    testing_support::TempDir dir;
+    std::string storage;
+    runtime::Ref<runtime::display::Stage> nativeStage;
+    runtime::Ref<engine::core::Engine> engine;
+
+private:
+    void settings();
+    void shutDown();
+};
+
+}
