@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the shell did not start on %s\n", pack.c_str());
         return 1;
     }
-    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
     using lumo::ui::components::PageClass;
     ui()->registerUiType("01", { PageClass::of<testing_support::SamplePage>() });
     ui()->registerUiType("9990", { PageClass::of<UncachedSample>() });

@@ -275,11 +275,11 @@ TEST_F(ModuleListeners, UserDataStartsTheTutorialOnlyWithAConfig)
 {
     deliver(message(3, 6, R"({"other":1})"));
     EXPECT_TRUE(stored("UserData").isObject());
-    EXPECT_FALSE(lumo::ui::displays::guide::GuideManager::getInstance().userDataLoaded());
+    EXPECT_FALSE(lumo::ui::displays::guide::GuideManager::getInstance().isInit());
     deliver(message(3, 6, R"({"config":{"guideInfo":"1,1,0"}})"));
-    EXPECT_TRUE(lumo::ui::displays::guide::GuideManager::getInstance().userDataLoaded());
+    EXPECT_TRUE(lumo::ui::displays::guide::GuideManager::getInstance().isInit());
     EXPECT_EQ(lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo"), "1,1,0");
-    EXPECT_EQ(lumo::ui::displays::guide::GuideManager::getInstance().flags()[1], 1);
+    EXPECT_EQ(lumo::ui::displays::guide::GuideManager::getInstance().guideInfo()[1], 1);
 }
 
 TEST_F(ModuleListeners, ADataSaveSendsTheWholeStore)

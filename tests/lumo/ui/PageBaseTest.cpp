@@ -126,7 +126,7 @@ TEST_F(PageBase, ClosingAPageReleasesEverythingItHeld)
 
 TEST_F(PageBase, AParkedPageGetsNothingAndComesBackWithoutASecondBuild)
 {
-    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
     ASSERT_TRUE(openPage("01"));
     auto home = page<lumo::ui::displays::UIWindow>();
     ASSERT_TRUE(home);

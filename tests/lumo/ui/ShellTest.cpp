@@ -8,6 +8,7 @@
 #include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/displays/BgPage.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
+#include "lumo/ui/displays/bottom/IndexBottomView.h"
 #include "lumo/ui/displays/index/FirstPage.h"
 #include "lumo/ui/displays/team/BuZhenPage.h"
 #include "lumo/ui/displays/team/DisciplePage.h"
@@ -131,11 +132,11 @@ TEST_F(Shell, FullScreenPagesHideTheBoardsAndLiftThePageBoard)
     EXPECT_FALSE(ui()->bg->visible());
     EXPECT_FALSE(ui()->bottomBoard->visible());
     EXPECT_FALSE(ui()->topBoard()->visible());
-    EXPECT_FALSE(ui()->bottomBoard->indexButtonsShown());
+    EXPECT_FALSE(ui()->bottomBoard->indexButtons()->parent());
     // "0201" is not a code to keep: leaving it disposes the page.
     ASSERT_TRUE(openPage("01"));
     EXPECT_TRUE(lineUp->isDisposed());
-    EXPECT_TRUE(ui()->bottomBoard->indexButtonsShown());
+    EXPECT_TRUE(ui()->bottomBoard->indexButtons()->parent());
 }
 
 TEST_F(Shell, TheCacheKeepsTwoScreensBesidesTheShownOneAfterTheTutorial)
@@ -145,7 +146,7 @@ TEST_F(Shell, TheCacheKeepsTwoScreensBesidesTheShownOneAfterTheTutorial)
     ASSERT_TRUE(openPage("0101"));
     EXPECT_TRUE(home->isDisposed()) << "nothing is kept during the tutorial";
 
-    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
     ASSERT_TRUE(openPage("01"));
     home = page<lumo::ui::displays::index::FirstPage>();
     for (const char* code : { "0101", "0102", "0103" })
@@ -156,7 +157,7 @@ TEST_F(Shell, TheCacheKeepsTwoScreensBesidesTheShownOneAfterTheTutorial)
 
 TEST_F(Shell, AnAbandonedSwitchNeverDisposesAPageTheCacheHolds)
 {
-    lumo::ui::displays::guide::GuideManager::getInstance().isFinished = true;
+    lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
     ASSERT_TRUE(openPage("0101"));
     auto disciple = page<lumo::ui::displays::team::DisciplePage>();
     ASSERT_TRUE(openPage("01"));

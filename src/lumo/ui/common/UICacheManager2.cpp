@@ -40,7 +40,7 @@ void UICacheManager2::resetInstance()
 
 bool UICacheManager2::needCache(const std::string& code) const
 {
-    if (!openCache || !displays::guide::GuideManager::getInstance().isFinished)
+    if (!openCache || !displays::guide::GuideManager::getInstance().isFinished())
         return false;
     return std::find(NEED_CACHE_PAGES.begin(), NEED_CACHE_PAGES.end(), code) != NEED_CACHE_PAGES.end();
 }

@@ -1,22 +1,34 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "engine/display/Sprite.h"
 
 namespace lumo::ui::displays::bottom {
 
-// The bottom menu board of the UI shell; the shell shows its home-page buttons on the home
-// page only.
-class BottomPage : public lumo::ui::components::VQToolkitControl {
+class BottomView;
+class IndexBottomView;
+
+// The bottom board of the game screen: the bottom main menu always, the home bottom bar on
+// the home page only. Its menu's top is where the main board ends.
+class BottomPage : public engine::display::Sprite {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.bottom::BottomPage";
+
+    BottomPage();
     std::string className() const override { return NAME; }
 
-    virtual void showIndexButtons() { _indexButtonsShown = true; }
-    virtual void hideIndexButtons() { _indexButtonsShown = false; }
-    bool indexButtonsShown() const { return _indexButtonsShown; }
+    virtual void showIndexButtons();
+    virtual void hideIndexButtons();
+    virtual void showGuideView();
+    void dispose() override;
+
+    const runtime::Ref<BottomView>& bottomButtons() const { return _bottomButons; }
+    const runtime::Ref<IndexBottomView>& indexButtons() const { return _indexButtons; }
 
 private:
-    bool _indexButtonsShown = false;
+    void initUI();
+
+    runtime::Ref<BottomView> _bottomButons;
+    runtime::Ref<IndexBottomView> _indexButtons;
 };
 
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the tests of the entry and home pages share on top of the page fixture: the system
+// notices on the stage, typing into the focused field and the stage-pixel centre of a
+// display object.
+
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "lumo/ui/displays/title/SystemNoticeView.h"
+#include "runtime/text/TextInput.h"
+#include "support/PageTest.h"
+
+namespace entry_test {
+
+class EntryPageTest : public testing_support::PageTest {
+protected:
+    std::vector<std::string> notices() const
+    {
+        std::vector<std::string> texts;
+        auto& stage = engine->stage();
+        for (int32_t i = 0; i < stage->numChildren(); ++i)
+            if (auto view = std::dynamic_pointer_cast<lumo::ui::displays::title::SystemNoticeView>(stage->getChildAt(i)))
+                texts.push_back(view->text());
+        return texts;
+    }
+    std::string lastNotice() const
+    {
+        auto all = notices();
+        return all.empty() ? std::string() : all.back();
+    }
+    static runtime::geom::Point centreOf(engine::display::DisplayObject& object)
+    {
+        auto bounds = object.getBounds(nullptr);
+        return { bounds.x + bounds.width / 2, bounds.y + bounds.height / 2 };
+    }
+    void tapOn(engine::display::DisplayObject& object)
+    {
+        auto c = centreOf(object);
+        tap(c.x, c.y);
+    }
+    // Types into the native field that has the focus, as the keyboard would.
+    void type(const std::string& text)
+    {
+        runtime::text::TextInput::text(text);
+        frames(1);
+    }
+};
+
+}
