@@ -550,11 +550,15 @@ void GameClient::requestChangePass(const std::string& account_name, const std::s
     form->set("account_name", account_name);
     form->set("old_pass", old_pass);
     form->set("new_pass", new_pass);
+    // Kept only until the reply: the secure store takes it when the change succeeded, so the
+    // next login form is filled with the password that now works.
+    _pendingNewPassword = new_pass;
     post(common::Constants::config_changePassUrl(), form, &GameClient::onChangePassReply, &GameClient::onChangePassFailed);
 }
 
 void GameClient::onChangePassFailed()
 {
+    _pendingNewPassword.clear();
     notice(kChangePassFailed);
     Loading::hideLoading();
 }
@@ -562,10 +566,14 @@ void GameClient::onChangePassFailed()
 void GameClient::onChangePassReply(const std::string& text)
 {
     auto code = integerCode(text);
-    if (code && *code == 0)
+    std::string password = std::move(_pendingNewPassword);
+    _pendingNewPassword.clear();
+    if (code && *code == 0) {
+        common::LocalParams::getInstance().writeString(common::LocalParams::PARAM_PASSWORD, password, true);
         hub()->ui()->swapPage("0108");
-    else
+    } else {
         notice(code ? textsFor(*code).changePassword : kOtherCode.changePassword);
+    }
     Loading::hideLoading();
 }
 

@@ -171,6 +171,7 @@ private:
     // The account registering now: saved when the service accepts it.
     std::string _pendingAccount;
     std::string _pendingPassword;
+    std::string _pendingNewPassword;
     std::vector<runtime::Ref<runtime::net::URLLoader>> _loaders;
 };
 

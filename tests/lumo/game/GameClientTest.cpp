@@ -14,9 +14,11 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
+#include "lumo/ui/displays/login/SelectetChanelPage.h"
 #include "lumo/ui/displays/pop/DisconnectPop.h"
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
+#include "platforms/PlatformConstants.h"
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
 #include "runtime/storesdk/StoreSdk.h"
@@ -30,7 +32,16 @@ using runtime::storesdk::StoreSdk;
 
 namespace {
 
-class GameClientConnection : public ServerHubTest {};
+// The store road's login page would sign in on its own: this channel leaves the bridge idle.
+// The store road's login page would sign in on its own; the own-account form waits for the player.
+class GameClientConnection : public ServerHubTest {
+protected:
+    void beforeInit() override
+    {
+        ServerHubTest::beforeInit();
+        platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_YD;
+    }
+};
 
 TEST_F(GameClientConnection, EveryListenerSitsInItsProcessorSlotInTableOrder)
 {
@@ -89,25 +100,23 @@ TEST_F(GameClientConnection, ALostConnectionHidesTheIndicatorAndOffersTheWayBack
 // server, the game login and the home page; then the store's log-off back to the login page.
 class GameClientLogin : public ServerHubTest {
 protected:
-    void signInAndChooseServer(const std::string& loginReply)
+    // The login page starts the store's login as soon as it shows.
+    void beforeInit() override
     {
-        auto hub = GameHandle::getInstance();
-        hub->ui()->swapPage("00");
-        auto page = hub->getUiFromStage<lumo::ui::displays::login::LoginPage2>();
-        ASSERT_TRUE(page);
-        auto& bridge = platforms::PlatformConfig::platform();
-        runtime::WeakRef<lumo::ui::displays::login::LoginPage2> weak = page;
-        bridge->setLoginCallback([weak](const runtime::ValueArray& values) {
-            if (auto p = weak.lock())
-                p->loginCallback(values);
-        });
+        ServerHubTest::beforeInit();
         StoreSdk::getInstance()->script.loginData = "pp-token-1";
         server.replyText(R"({"openid":"open-1","err":0})", 200, "/auth.php");
         server.replyText(R"({"debuger":1,"last_login":3,"logined":[3],"servers":{"3":{"server_id":"9","name":"S3","ip":"127.0.0.1","channel":3,"base":")"
                 + server.baseUrl() + R"("}}})",
             200, "/server_status2.php");
-        bridge->platformInit();
-        ASSERT_TRUE(waitFor([&] { return !page->serverList.isUndefined(); }));
+    }
+
+    void signInAndChooseServer(const std::string& loginReply)
+    {
+        auto hub = GameHandle::getInstance();
+        auto page = hub->getUiFromStage<lumo::ui::displays::login::LoginPage2>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(waitFor([&] { return page->channelPanel() != nullptr; }));
         auto auth = server.requestsTo("auth.php").front();
         ASSERT_EQ(auth.form.size(), 4u);
         EXPECT_EQ(auth.form[0], (std::pair<std::string, std::string> { "param1", "" }));
@@ -119,7 +128,7 @@ protected:
         EXPECT_EQ(lumo::common::LocalParams::getInstance().readInt("debuger"), 1);
 
         // What the server button does with the chosen entry.
-        auto entry = page->serverList["servers"]["3"];
+        auto entry = page->channelPanel()->channelData()["servers"]["3"];
         GlobalVars::serverId = entry["server_id"].toString();
         GlobalVars::serverName = entry["name"].toString();
         lumo::common::Constants::setConfig_ServerID(entry["server_id"].toInt32());

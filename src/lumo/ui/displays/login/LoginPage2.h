@@ -1,23 +1,113 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "lumo/ui/displays/UIWindow.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+namespace engine::text {
+class TextField;
+}
+namespace toolkit::controls {
+class TextInput;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
 
 namespace lumo::ui::displays::login {
 
-// The login page (page code "00").
-class LoginPage2 : public lumo::ui::displays::UIWindow {
+class SelectetChanelPage;
+
+// The login page (page code "00"). Store builds sign in through the store's own login; the
+// own-account channels show a form with an account and a password field and a registration
+// mode. Either road ends with the server list, shown by the server choice panel.
+class LoginPage2 : public UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.login::LoginPage2";
+    // The channel ids that use the page's own form.
+    static const std::vector<int32_t> needSelfLoginViewPlatformFlagArr;
+
+    LoginPage2();
     std::string className() const override { return NAME; }
 
-    // Shows the server list built from the server-list reply.
-    virtual void showChanelView(const runtime::Value& reply) { serverList = reply; }
+    void initUI() override;
+    void dispose() override;
 
-    // The store bridge's login callback: the values become the account login form.
-    void loginCallback(const runtime::ValueArray& values);
+    // The server list arrived: the form goes and the server choice panel shows.
+    virtual void showChanelView(const runtime::Value& data);
 
-    // The last server list shown.
-    runtime::Value serverList;
+    virtual void platformInitCompleteCallback();
+    virtual void loginCallback(const runtime::ValueArray& values);
+    virtual void logoutCallback();
+
+    virtual bool validateInput();
+
+    bool isTouchToLoginEnabled = false;
+    const std::string defaultName = "字母开头6-23个字母或数字";
+    const std::string defaultPassword = "任意6-20个字母或数字";
+    const std::string _defaultPersonName = "请输入您的真实姓名";
+    const std::string _defaultPersonCode = "请输入您的身份证号";
+    const std::string defaultLogoName = "logo_8";
+
+    // For tests and the end-to-end road.
+    const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& passwordInput() const { return _passwordInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& personNameInput() const { return _personNameInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& personCodeInput() const { return _personCodeInput; }
+    const runtime::Ref<engine::text::TextField>& namePrompt() const { return _namePrompt; }
+    const runtime::Ref<engine::text::TextField>& passwordPrompt() const { return _passwordPrompt; }
+    const runtime::Ref<components::VQButton>& loginBtn() const { return _loginBtn; }
+    const runtime::Ref<components::VQButton>& registerBtn() const { return _registerBtn; }
+    const runtime::Ref<components::VQButton>& submitBtn() const { return _submitBtn; }
+    const runtime::Ref<components::VQButton>& returnBtn() const { return _returnBtn; }
+    const runtime::Ref<components::VQButton>& forgetBtn() const { return _forgetBtn; }
+    const runtime::Ref<components::VQButton>& switchBtn() const { return _switchBtn; }
+    const runtime::Ref<SelectetChanelPage>& channelPanel() const { return _channelPanel; }
+
+protected:
+    void initialize() override;
+    virtual void createLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
+    virtual void createSelfLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
+    virtual void setLoginBtnVisible(bool show);
+    virtual void setPos(bool isRegister);
+    virtual void initInput();
+    virtual void clearLoginView();
+    virtual void onTouchStage(engine::events::TouchEvent& event);
+    virtual void onLoginHandler();
+    virtual void onRegisterHandler();
+    virtual void onSubmitHandler();
+    virtual void onReturnHandler();
+    virtual void onForgetAccountHandler();
+    virtual void onSwitchAccountHandler();
+
+private:
+    runtime::Ref<toolkit::controls::TextInput> getTextInput(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
+    runtime::Ref<engine::text::TextField> getTextField(double width, const std::string& text);
+    runtime::Ref<engine::text::TextField> promptOf(const toolkit::controls::TextInput* input) const;
+    void focusEventHandle(toolkit::controls::TextInput* input, bool focusIn);
+    void keyDownHandler(toolkit::controls::TextInput* input);
+    void reenableTouchLogin();
+
+    runtime::Ref<toolkit::controls::TextInput> _nameInput;
+    runtime::Ref<toolkit::controls::TextInput> _passwordInput;
+    runtime::Ref<toolkit::controls::TextInput> _personNameInput;
+    runtime::Ref<toolkit::controls::TextInput> _personCodeInput;
+    runtime::Ref<engine::text::TextField> _personNameTips;
+    runtime::Ref<engine::text::TextField> _personCodeTips;
+    runtime::Ref<components::VQButton> _loginBtn;
+    runtime::Ref<components::VQButton> _registerBtn;
+    runtime::Ref<components::VQButton> _submitBtn;
+    runtime::Ref<components::VQButton> _returnBtn;
+    runtime::Ref<engine::text::TextField> _namePrompt;
+    runtime::Ref<engine::text::TextField> _passwordPrompt;
+    runtime::Ref<SelectetChanelPage> _channelPanel;
+    runtime::Ref<components::VQButton> _switchBtn;
+    runtime::Ref<components::VQButton> _forgetBtn;
+    bool _listeningToStage = false;
 };
 
 }

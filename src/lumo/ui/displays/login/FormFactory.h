@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/Object.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace toolkit::controls {
+class TextInput;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::login {
+
+// The look of one kind of text field of a form. Lengths are design units.
+struct FieldStyle {
+    const char* skin = nullptr;      // background image of the page's atlas at the UI scale
+    double width = 0;                // 0: the skin's size
+    double height = 0;
+    double paddingTop = 0;
+    double paddingLeft = 0;
+    double paddingBottom = 0;
+    bool paddingByScreenRatio = false; // padding in screen ratios (rh, rw) instead of the UI scale
+    uint32_t color = 0;
+    int32_t fontPc = 0;              // 0: the H2 size; else that size on the design screen
+    int32_t maxChars = 0;            // 0: no limit
+};
+
+// The look of one kind of label.
+struct LabelStyle {
+    double height;                   // design units
+    uint32_t color;
+    bool bold;
+};
+
+// Button skins scaled by `skinScale` times the UI scale; icons at their own size.
+struct ButtonStyle {
+    double skinScale = 1;
+};
+
+// The inputs, labels and buttons of the account forms (login, registration, account login,
+// password change, crew naming), each page's look given as a style row.
+class FormFactory {
+public:
+    static runtime::Ref<toolkit::controls::TextInput> textInput(const FieldStyle& style,
+        const runtime::Ref<engine::textures::TextureAtlas>& atlas = nullptr);
+    static runtime::Ref<engine::text::TextField> textField(const LabelStyle& style, double width, const std::string& text,
+        bool centred = false);
+    static runtime::Ref<components::VQButton> button(const ButtonStyle& style,
+        const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& upSkin, const std::string& downSkin,
+        const std::string& upIcon = "", const std::string& downIcon = "");
+
+    // The native editor's settings by name ("displayAsPassword", "restrict", ...).
+    static void setEditor(toolkit::controls::TextInput& input, const char* name, const runtime::Value& value);
+
+    // The account kept on the device ("account" of the parameter store) and the password
+    // (the secure store only).
+    static std::string storedAccount();
+    static std::string storedPassword();
+    static void storeAccount(const std::string& account);
+    static void storePassword(const std::string& password);
+};
+
+}
