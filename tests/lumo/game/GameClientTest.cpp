@@ -32,7 +32,6 @@ using runtime::storesdk::StoreSdk;
 
 namespace {
 
-// The store road's login page would sign in on its own: this channel leaves the bridge idle.
 // The store road's login page would sign in on its own; the own-account form waits for the player.
 class GameClientConnection : public ServerHubTest {
 protected:
