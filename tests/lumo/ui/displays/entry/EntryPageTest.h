@@ -33,8 +33,8 @@ protected:
     }
     static runtime::geom::Point centreOf(engine::display::DisplayObject& object)
     {
-        auto bounds = object.getBounds(nullptr);
-        return { bounds.x + bounds.width / 2, bounds.y + bounds.height / 2 };
+        auto bounds = object.getBounds(&object);
+        return object.localToGlobal({ bounds.x + bounds.width / 2, bounds.y + bounds.height / 2 });
     }
     void tapOn(engine::display::DisplayObject& object)
     {
