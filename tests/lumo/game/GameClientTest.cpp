@@ -32,15 +32,7 @@ using runtime::storesdk::StoreSdk;
 
 namespace {
 
-// The store road's login page would sign in on its own; the own-account form waits for the player.
-class GameClientConnection : public ServerHubTest {
-protected:
-    void beforeInit() override
-    {
-        ServerHubTest::beforeInit();
-        platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_YD;
-    }
-};
+class GameClientConnection : public ServerHubTest {};
 
 TEST_F(GameClientConnection, EveryListenerSitsInItsProcessorSlotInTableOrder)
 {
@@ -103,6 +95,7 @@ protected:
     void beforeInit() override
     {
         ServerHubTest::beforeInit();
+        platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_PP;
         StoreSdk::getInstance()->script.loginData = "pp-token-1";
         server.replyText(R"({"openid":"open-1","err":0})", 200, "/auth.php");
         server.replyText(R"({"debuger":1,"last_login":3,"logined":[3],"servers":{"3":{"server_id":"9","name":"S3","ip":"127.0.0.1","channel":3,"base":")"

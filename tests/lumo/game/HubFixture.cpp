@@ -86,7 +86,9 @@ std::vector<std::string> HubTest::notices() const
 
 void ServerHubTest::beforeInit()
 {
-    platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_PP;
+    // The own-account road: its login page waits for the player, while the store road's
+    // would sign in on its own as soon as it shows.
+    platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_YD;
     RequestConfig::channelUrl = server.baseUrl();
     RequestConfig::staticUrl = server.baseUrl();
     lumo::common::Constants::setConfig_BaseURL(server.baseUrl());
