@@ -74,7 +74,6 @@ protected:
         Loading::hideLoading();
         lumo::ui::common::VQPopUpManager::delayPopWindow.clear();
         lumo::ui::common::UICacheManager2::resetInstance();
-        lumo::ui::displays::guide::GuideManager::getInstance().isFinished = false;
         lumo::game::GameClient::resetInstance();
         GameHandle::resetInstance();
         platforms::PlatformConfig::reset();
