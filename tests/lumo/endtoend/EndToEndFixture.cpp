@@ -15,6 +15,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
+#include "lumo/ui/displays/login/SelectetChanelPage.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
@@ -164,7 +165,7 @@ lumo::ui::displays::login::LoginPage2* EndToEndTest::storeLogin()
             p->loginCallback(values);
     });
     bridge->platformInit();
-    if (!waitFor([&] { return !page->serverList.isUndefined(); }))
+    if (!waitFor([&] { return page->channelPanel() != nullptr; }))
         return nullptr;
     return page.get();
 }

@@ -13,6 +13,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
+#include "lumo/ui/displays/login/SelectetChanelPage.h"
 #include "lumo/welcome/LocalParams_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
 #include "runtime/JSON.h"
@@ -50,8 +51,8 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     auto* login = storeLogin();
     ASSERT_TRUE(login);
     EXPECT_EQ(GlobalVars::openId, "store-player");
-    EXPECT_EQ(login->serverList["servers"].asObject().size(), 4u);
-    chooseServer(login->serverList, "3");
+    EXPECT_EQ(login->channelPanel()->channelData()["servers"].asObject().size(), 4u);
+    chooseServer(login->channelPanel()->channelData(), "3");
 
     // No crew yet: 1003 opens crew creation.
     ASSERT_TRUE(onPage("08"));
@@ -80,9 +81,9 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u);
     login = storeLogin();
     ASSERT_TRUE(login);
-    EXPECT_EQ(login->serverList["last_login"].toInt32(), 3);
+    EXPECT_EQ(login->channelPanel()->channelData()["last_login"].toInt32(), 3);
     size_t before = server.requestsTo("cmd.php").size();
-    chooseServer(login->serverList, "3");
+    chooseServer(login->channelPanel()->channelData(), "3");
     ASSERT_TRUE(onPage("01"));
     ASSERT_TRUE(waitFor([&] { return count(3, 6) >= 1 && count(3, 3) >= 2; }));
     auto sent = server.requestsTo("cmd.php");
@@ -130,7 +131,7 @@ TEST_F(EndToEndRoad, AServerErrorOnTheCommandScriptShowsTheNetworkNotice)
     ASSERT_TRUE(onPage("00"));
     auto* login = storeLogin();
     ASSERT_TRUE(login);
-    chooseServer(login->serverList, "1");
+    chooseServer(login->channelPanel()->channelData(), "1");
     ASSERT_TRUE(waitFor([&] {
         auto texts = notices();
         return std::find(texts.begin(), texts.end(), "网络连接失败！") != texts.end();
