@@ -2,12 +2,50 @@
 
 #include "lumo/ui/displays/UIWindow.h"
 
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::net::data::player {
+class PlayerData;
+}
+
+namespace lumo::ui::components {
+class VQIconLabel;
+}
+
 namespace lumo::ui::displays::title {
 
-class TitleInfoPk : public lumo::ui::displays::UIWindow {
+class BaseInfoView;
+
+// The arena pages' title bar: the player block, the line-up count against its limit and the
+// energy. Data under "playerData" that is not a player record is ignored.
+class TitleInfoPk : public UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoPk";
+
+    explicit TitleInfoPk(int32_t bgType = -1);
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    virtual void onTouch(engine::events::TouchEvent& event);
+    void dispose() override;
+
+    const runtime::Ref<BaseInfoView>& infoView() const { return _infoView; }
+    const runtime::Ref<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
+    const runtime::Ref<components::VQIconLabel>& zhenLabel() const { return _zhenLabel; }
+
+protected:
+    void initialize() override;
+    void reAddToStage() override;
+
+private:
+    void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
+
+    runtime::Ref<BaseInfoView> _infoView;
+    runtime::Ref<components::VQIconLabel> _breathLabel;
+    runtime::Ref<components::VQIconLabel> _zhenLabel;
+    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }

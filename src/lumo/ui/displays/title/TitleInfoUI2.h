@@ -2,12 +2,53 @@
 
 #include "lumo/ui/components/VQToolkitControl.h"
 
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::net::data::player {
+class PlayerData;
+}
+
+namespace lumo::ui::components {
+class VQIconLabel;
+}
+
 namespace lumo::ui::displays::title {
 
-class TitleInfoUI2 : public lumo::ui::components::VQToolkitControl {
+class BaseInfoView;
+
+// The feature pages' title bar: the player block raised a little, gold and silver.
+class TitleInfoUI2 : public components::VQToolkitControl {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.title::TitleInfoUI2";
+
+    TitleInfoUI2();
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    virtual void onTouch(engine::events::TouchEvent& event);
+
+    const runtime::Ref<BaseInfoView>& infoView() const { return _infoView; }
+    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+
+protected:
+    void initialize() override;
+    void reAddToStage() override;
+
+    // The labels' look, which the guild pages' bar changes.
+    uint32_t _labelColor = 0x000000;
+    double _goldWidth = 150;
+    double _silverWidth = 300;
+
+private:
+    void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
+
+    runtime::Ref<components::VQIconLabel> _goldLabel;
+    runtime::Ref<components::VQIconLabel> _silverLabel;
+    runtime::Ref<BaseInfoView> _infoView;
+    runtime::Ref<net::data::player::PlayerData> _data;
 };
 
 }

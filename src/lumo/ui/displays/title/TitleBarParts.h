@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::net::data::player {
+class PlayerData;
+}
+
+namespace lumo::ui::components {
+class VQIconLabel;
+class VQToolkitControl;
+}
+
+namespace lumo::ui::displays::title {
+
+class BaseInfoView;
+
+// What the title bars share: the player record and level row of the data centre, the value
+// texts, the info block's values, the labels, and the touch that asks for recovery times.
+namespace titlebar {
+
+// The record last stored under "playerData", as the data centre fans it out.
+runtime::Value currentPlayerData();
+// The level row ("Exp" record "Player" at the player's level); null when the table lacks it.
+runtime::Value levelRecord();
+// A maximum of the level row; 0 when the row or its field is missing.
+int32_t maxOf(const runtime::Value& levelRow, const char* key);
+std::string goldText(double gold);
+// Above a million, in units of ten thousand followed by "万".
+std::string silverText(double silver);
+void showInfo(BaseInfoView& info, const net::data::player::PlayerData& player, const runtime::Value& levelRow);
+runtime::Ref<components::VQIconLabel> label(double width, int32_t fontSize, uint32_t color, const std::string& icon,
+    const std::string& text);
+// A touch that began on the bar counts when it ends, wherever that is: the player info
+// manager gets the bar's atlas and sends the recovery query.
+void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& event);
+
+}
+
+}

@@ -1,0 +1,87 @@
+#include "lumo/ui/displays/title/TitleInfoPk.h"
+
+#include "engine/events/TouchEvent.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/displays/title/BaseInfoView.h"
+#include "lumo/ui/displays/title/TitleBarParts.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::title {
+
+using net::data::player::PlayerData;
+
+namespace {
+
+size_t lineUpSize()
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data())
+        return 0;
+    auto team = hub->data()->getDataByType("teamRes").as<net::data::player::TeamRes>();
+    return team && team->team ? team->team->members.size() : 0;
+}
+
+}
+
+// A value of another kind under "playerData" is traced once by the route and never cast.
+TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on<PlayerData>("playerData", &TitleInfoPk::showPlayer); }
+
+void TitleInfoPk::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_title");
+    loadAtlas();
+}
+
+void TitleInfoPk::initUI()
+{
+    UIWindow::initUI();
+    _infoView = runtime::make<BaseInfoView>(getAtlas("ui_title"));
+    _infoView->setMy(-20);
+    addChild(_infoView);
+    int32_t fs = fonts::FontSize::NORMAL();
+    _zhenLabel = titlebar::label(200, fs, 0x000000, "zhen", "0/0");
+    _zhenLabel->setMx(385);
+    _zhenLabel->setMy(80);
+    addChild(_zhenLabel);
+    _breathLabel = titlebar::label(200, fs, 0x000000, "breath", "");
+    _breathLabel->setMx(500);
+    _breathLabel->setMy(80);
+    addChild(_breathLabel);
+    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoPk::onTouch));
+    setData("playerData", titlebar::currentPlayerData());
+}
+
+void TitleInfoPk::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+
+void TitleInfoPk::showPlayer(const runtime::Ref<PlayerData>& player)
+{
+    if (!atlasLoadComplete() || !inStage || !_infoView)
+        return;
+    _data = player;
+    runtime::Value levelRow = titlebar::levelRecord();
+    titlebar::showInfo(*_infoView, *_data, levelRow);
+    _zhenLabel->setText(std::to_string(lineUpSize()) + "/" + std::to_string(titlebar::maxOf(levelRow, "team_limit")));
+    _breathLabel->setText(std::to_string(_data->yuanqi) + "/" + std::to_string(titlebar::maxOf(levelRow, "max_yuanqi")));
+}
+
+void TitleInfoPk::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch(*this, event); }
+
+void TitleInfoPk::dispose()
+{
+    components::cellparts::drop(_infoView);
+    components::cellparts::drop(_breathLabel);
+    components::cellparts::drop(_zhenLabel);
+    _data = nullptr;
+    UIWindow::dispose();
+}
+
+}
