@@ -6,7 +6,10 @@
 #include "lumo/common/image/RIFaceBody.h"
 #include "lumo/common/image/RIItemIcon.h"
 #include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/player/RoleAttr.h"
+#include "lumo/ui/components/AttrIconLabelList.h"
 #include "lumo/ui/components/EquipBodyCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/EquipCell.h"
 #include "lumo/ui/components/ItemIcon2.h"
 #include "lumo/ui/components/RoleBodyCell.h"
@@ -14,6 +17,7 @@
 #include "lumo/ui/components/VQLootChipCell.h"
 #include "lumo/ui/data/FightDataManager.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
+#include "runtime/JSON.h"
 #include "runtime/utils/Timer.h"
 #include "CellPageTest.h"
 
@@ -126,6 +130,41 @@ TEST_F(CellsCards, SlotCellFillsResetsAndScales)
     EXPECT_DOUBLE_EQ(slot->nameLine()->scaleX(), 1);
 }
 
+TEST_F(CellsCards, AttributeListShowsSumsAndChanges)
+{
+    double u = Constants::uiScale();
+    Value base = runtime::JSON::parse(R"({"hp":100,"atk":50,"def":30,"mp":20})");
+    auto list = placed(runtime::make<AttrIconLabelList>(base), 0, 0);
+    using Row = AttrIconLabelList::Row;
+    EXPECT_EQ(list->row(Row::HP)->text(), "100");
+    EXPECT_DOUBLE_EQ(list->row(Row::MP)->my(), 120);
+    auto change = runtime::make<lumo::net::data::player::RoleAttr>();
+    change->hp = 25;
+    change->def = -3;
+    list->setData(change);
+    EXPECT_EQ(list->row(Row::HP)->text(), "125");
+    EXPECT_EQ(list->row(Row::DEFINE)->text(), "27");
+    EXPECT_EQ(list->row(Row::ATTACK)->text(), "50");
+    ASSERT_TRUE(list->change(Row::HP));
+    EXPECT_EQ(list->change(Row::HP)->text(), "+25");
+    EXPECT_EQ(list->change(Row::HP)->color(), 0x00FF00u);
+    EXPECT_DOUBLE_EQ(list->change(Row::HP)->x(), 80 * u);
+    EXPECT_DOUBLE_EQ(list->change(Row::HP)->y(), list->row(Row::HP)->y() + 5 * u);
+    EXPECT_EQ(list->change(Row::DEFINE)->text(), "-3");
+    EXPECT_EQ(list->change(Row::DEFINE)->color(), 0xFF0000u);
+    EXPECT_FALSE(list->change(Row::ATTACK));
+    EXPECT_FALSE(list->change(Row::MP));
+
+    list->setData(nullptr);
+    EXPECT_EQ(list->row(Row::HP)->text(), "125");
+    list->refreshBasData(runtime::JSON::parse(R"({"hp":200,"atk":60,"def":40,"mp":30})"));
+    EXPECT_EQ(list->row(Row::HP)->text(), "200");
+    EXPECT_EQ(list->change(Row::HP)->text(), "+25");
+    list->setData(runtime::make<lumo::net::data::player::RoleAttr>());
+    EXPECT_EQ(list->change(Row::HP)->text(), "");
+    EXPECT_EQ(list->change(Row::DEFINE)->text(), "");
+}
+
 TEST_F(CellsCards, CardsAndSlotsGolden)
 {
     auto skill = placed(runtime::make<SkillBodyCell>(21010002), 0, 0);
@@ -143,6 +182,11 @@ TEST_F(CellsCards, CardsAndSlotsGolden)
     slots[1]->setLevel(7, 2);
     slots[1]->setJingLian(3, 2);
     slots[2]->setMask(GameUI::atlas_icon->getTexture("head_lock"));
+    auto attributes = placed(runtime::make<AttrIconLabelList>(runtime::JSON::parse(R"({"hp":100,"atk":50,"def":30,"mp":20})")), 220, 760);
+    auto change = runtime::make<lumo::net::data::player::RoleAttr>();
+    change->hp = 25;
+    change->def = -3;
+    attributes->setData(change);
     ASSERT_TRUE(built(skill) && built(equip));
     for (double pool : { skill->poolid(), equip->poolid(), role->poolid() })
         ASSERT_TRUE(poolLoaded(static_cast<int32_t>(pool)));
