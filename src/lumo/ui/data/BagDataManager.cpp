@@ -1,80 +1,207 @@
 #include "lumo/ui/data/BagDataManager.h"
 
-#include "lumo/game/GameClient.h"
 #include <algorithm>
 
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/message/MessageChatItem.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/ItemData.h"
-#include "lumo/net/client/handlers/ItemProcessor.h"
-#include "lumo/net/client/VQClient.h"
+#include "lumo/net/data/player/LibaoData.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/data/support/TimeLeft.h"
+#include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
+#include "lumo/ui/displays/bag/ItemInfoWindow.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/bag/UseItemWindow.h"
+#include "lumo/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
+#include "lumo/ui/displays/qiyu/QiYuPage.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::data {
 
-using lumo::ui::common::Loading;
+using namespace lumo::net::data::player;
+using lumo::common::enum_::ItemType;
+using runtime::Value;
+using common::Loading;
+using common::VQPopUpManager;
+
 namespace {
 
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+constexpr const char* WHO = "BagDataManager";
+// The loading indicator's whole time-out (17 x 10 ticks of 100 ms): a bag request older than
+// this has failed.
+constexpr double BAG_REQUEST_TIMEOUT_MS = 17000;
+
+// The crew manager's experience-transfer pop-up, while one is open.
+runtime::Ref<components::VQToolkitControl> chuanGongPop()
 {
-    return lumo::game::handlers::GameHandle::getInstance();
+    return nullptr;
+}
+
+support::Stored<ItemBagData> storedBag()
+{
+    return support::Stored<ItemBagData>("BagData");
+}
+
+runtime::Ref<ItemData> firstOf(const support::Stored<ItemBagData>& bag, int32_t itemId)
+{
+    if (!bag)
+        return nullptr;
+    auto found = support::findFirst(bag->items, [&](const ItemData& held) { return held.itemid == itemId; });
+    return found == bag->items.end() ? nullptr : *found;
 }
 
 }
 
 void BagDataManager::requestOpenBag()
 {
-    if (auto& client = game::GameClient::inst().client())
-        client->modItem()->requestOpenBag();
+    if (support::refreshBag(support::Bag::Item))
+        _bagRequestedAt = support::clockNow();
 }
 
-void BagDataManager::onOpenBag(const runtime::Value& record)
+void BagDataManager::requestBagOnce()
 {
-    hub()->sendDataToUI("BagData", record);
-}
-
-// The item is found by its instance id, else by its item id; a count of 0 removes it and an
-// unknown item joins the bag.
-void BagDataManager::onItemUpdate(const runtime::Value& record)
-{
-    using lumo::net::data::player::ItemBagData;
-    using lumo::net::data::player::ItemData;
-    auto item = record.as<ItemData>();
-    auto bag = hub()->data()->getDataByType("BagData").as<ItemBagData>();
-    if (!item || !bag)
+    if (_bagRequestedAt >= 0 && support::clockNow() - _bagRequestedAt < BAG_REQUEST_TIMEOUT_MS)
         return;
-    auto same = [&](const runtime::Ref<ItemData>& held) {
-        if (!held)
-            return false;
-        if (item->uid && held->uid)
-            return *item->uid == *held->uid;
-        return held->itemid == item->itemid;
-    };
-    auto found = std::find_if(bag->items.begin(), bag->items.end(), same);
-    if (item->quantity <= 0) {
-        if (found != bag->items.end())
-            bag->items.erase(found);
-    } else if (found != bag->items.end()) {
-        (*found)->quantity = item->quantity;
-    } else {
-        bag->items.push_back(item);
+    requestOpenBag();
+}
+
+void BagDataManager::onOpenBag(const Value& bag)
+{
+    _bagRequestedAt = -1;
+    // The experience-transfer pop-up lists its scrolls from the bag.
+    if (auto pop = chuanGongPop())
+        pop->setData("BagData", bag);
+    support::push("BagData", bag);
+}
+
+void BagDataManager::onItemUpdate(const Value& itemValue)
+{
+    auto item = itemValue.as<ItemData>();
+    if (!item) {
+        support::logSkipped(WHO, "an item update without an item record");
+        return;
     }
-    hub()->sendDataToUI("BagData", bag);
+    Value bagValue = support::storedValue("BagData");
+    auto bag = bagValue.as<ItemBagData>();
+    if (!bag) {
+        bag = runtime::make<ItemBagData>();
+        bagValue = Value(bag);
+    }
+    support::editFirst(bag->items, [&](const ItemData& held) { return held.itemid == item->itemid; }, item,
+        item->quantity > 0 ? support::Mark::Put : support::Mark::Remove,
+        item->quantity > 0 ? support::WhenMissing::Append : support::WhenMissing::Skip);
+    support::push("BagData", bagValue);
+
+    if (auto pop = chuanGongPop())
+        pop->setData("BagData", bagValue);
+    if (auto window = displays::bag::UseItemWindow::window.lock())
+        window->updateItemCount(item);
+    if (auto hub = support::hub()) {
+        if (auto page = hub->getUiFromStage<displays::qiyu::QiYuPage>())
+            page->onItemDataChanged();
+    }
+    Value hornValue = support::storedValue("MessageChatItem");
+    if (auto horn = hornValue.as<net::data::message::MessageChatItem>(); horn && horn->itemid == item->itemid) {
+        horn->quantity = item->quantity;
+        support::push("MessageChatItem", hornValue);
+    }
 }
 
-void BagDataManager::onOpenLibao(const runtime::Value&)
+int32_t BagDataManager::getItemCount(int32_t itemId) const
 {
+    auto entry = firstOf(storedBag(), itemId);
+    return entry ? entry->quantity : 0;
+}
+
+runtime::Ref<ItemData> BagDataManager::getItemInBag(int32_t itemId)
+{
+    auto bag = storedBag();
+    if (!bag) {
+        requestBagOnce();
+        return nullptr;
+    }
+    return firstOf(bag, itemId);
+}
+
+// The count never goes below 0: a stack cannot owe items.
+void BagDataManager::updateItemCount(int32_t itemId, int32_t delta)
+{
+    if (auto entry = firstOf(storedBag(), itemId))
+        entry->quantity = std::max(0, runtime::ecma::toInt32(static_cast<double>(entry->quantity) + delta));
+}
+
+namespace {
+
+// Every open item details pop-up goes once a pack or box result is shown.
+void closeItemInfo()
+{
+    VQPopUpManager::removePopUpByClassName<displays::bag::ItemInfoWindow>();
+}
+
+}
+
+void BagDataManager::onOpenLibao(const Value& dataValue)
+{
+    if (auto data = dataValue.as<LibaoData>()) {
+        runtime::Ref<components::VQPopupWindow> window;
+        const char* kind = ItemType::getItemTypeByItemid(data->itemid);
+        if (kind && std::string(kind) == ItemType::LiBao) {
+            Value items = Value::newArray();
+            for (const auto& entry : data->items)
+                items.push(Value(entry));
+            window = runtime::make<displays::bag::LiBaoInfoWindow>(items, "bag");
+        } else if (ItemType::isItemABaoXiang(data->itemid)) {
+            window = runtime::make<displays::bag::BaoXiangInfoWindow>(dataValue, false);
+        }
+        if (window)
+            VQPopUpManager::addPopUp(window, true);
+        closeItemInfo();
+    }
     Loading::hideLoading();
 }
 
-void BagDataManager::onOpenBoxes(const runtime::Value&)
+void BagDataManager::onOpenBoxes(const Value& dataValue)
 {
+    if (dataValue.as<LibaoData>()) {
+        VQPopUpManager::addPopUp(runtime::make<displays::bag::BaoXiangInfoWindow>(dataValue, true), true);
+        closeItemInfo();
+    }
     Loading::hideLoading();
 }
 
-void BagDataManager::onUseExpCardRes(const runtime::Value&)
+void BagDataManager::onUseExpCardRes(const Value& res)
 {
+    auto window = runtime::make<displays::kuafu::TeamRoleAddExpResultPopWindow>(res);
+    Loading::showLoading(10, "");
+    VQPopUpManager::addPopUp(window, true);
+}
+
+runtime::ValueArray BagDataManager::getChuanGongJuans()
+{
+    auto bag = storedBag();
+    if (!bag)
+        requestBagOnce();
+    runtime::ValueArray rows;
+    for (int32_t id : chuanChengJuanZhous) {
+        Value record = lumo::common::dat::DatTool::getDatObj("TeShu", Value(id));
+        if (!record.isObject())
+            continue;
+        // A copy: the data table's cached record stays as the table has it.
+        Value row = Value::newObject();
+        row.asObject().entries() = record.asObject().entries();
+        row.set("itemId", id);
+        auto entry = bag ? firstOf(bag, id) : nullptr;
+        row.set("content", entry ? Value(entry) : Value::null());
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 }

@@ -1,84 +1,704 @@
 #include "lumo/ui/data/EquipDataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include "lumo/game/GameClient.h"
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/EquipProcessor.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/EquipSellRes.h"
-#include "lumo/net/data/player/TeamData.h"
-#include "lumo/net/data/player/TeamMember.h"
-#include "lumo/net/data/player/TeamRes.h"
-#include "lumo/net/client/handlers/EquipProcessor.h"
-#include "lumo/net/client/VQClient.h"
+#include "lumo/net/data/player/FragmentBagData.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/SoulData.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/data/EquipChongZhuData.h"
+#include "lumo/ui/data/EquipJingLianData.h"
+#include "lumo/ui/data/EquipXiangQianData.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/equip/EquipInfoPanel.h"
+#include "lumo/ui/displays/equip/EquipStrengthResultPage.h"
+#include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
+#include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/utils/Timing.h"
+#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::data {
 
-using lumo::ui::common::Loading;
+using namespace lumo::net::data::player;
+using lumo::common::dat::DatTool;
+using displays::equip::EquipStrengthenWindow;
+using support::By;
+using support::Dir;
+using support::SortKey;
+using runtime::Value;
+
 namespace {
 
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+constexpr const char* WHO = "EquipDataManager";
+// An equipment fragment id plus this is the id of the equipment it makes.
+constexpr int32_t FRAGMENT_OFFSET = 9000000;
+constexpr int32_t MAX_REFINE_LEVEL = 10;
+constexpr int32_t EFFECT_STRENGTH = 5;
+constexpr int32_t EFFECT_MERGE = 16;
+
+// The three kinds: their name, their column of the refine bonuses and their refine material.
+struct EquipKind {
+    const char* name;
+    const char* refineKey;
+    const char* material;
+};
+constexpr EquipKind EQUIP_KINDS[] = {
+    { "attack", "wuQi", "jingtie" },
+    { "define", "fangJu", "sijing" },
+    { "hp", "shiPin", "lingmu" },
+};
+
+const EquipKind* kindOf(int32_t kind)
 {
-    return lumo::game::handlers::GameHandle::getInstance();
+    return kind >= 0 && kind < 3 ? &EQUIP_KINDS[kind] : nullptr;
+}
+
+const EquipKind* kindNamed(const std::string& name)
+{
+    for (const auto& kind : EQUIP_KINDS) {
+        if (name == kind.name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The refine tables keep one column per refinable grade.
+const char* gradeColumn(int32_t grade)
+{
+    return grade == 1 ? "A" : grade == 2 ? "B" : nullptr;
+}
+
+Value equipRecord(int32_t equipId)
+{
+    return DatTool::getDatObj("ZhuangBei", Value(equipId));
+}
+
+Value etcRow(const char* name)
+{
+    return DatTool::getDatObj("Etc", Value(name));
+}
+
+// A table number, 0 when the table lacks it (a missing record never makes a row's value NaN).
+double tableNumber(const Value& record, std::string_view key)
+{
+    double v = record.isObject() ? record[key].toNumber() : NAN;
+    return std::isnan(v) ? 0 : v;
+}
+
+// The entry of a list-like table value at an index: a list's element or an object's member
+// named by the index's decimal text.
+Value entryAt(const Value& table, int32_t index)
+{
+    if (table.isArray())
+        return index >= 0 && static_cast<size_t>(index) < table.length() ? table[static_cast<size_t>(index)] : Value();
+    if (table.isObject())
+        return table[std::to_string(index)];
+    return Value();
+}
+
+Value uidValue(const EquipData& equip)
+{
+    return equip.uid ? Value(*equip.uid) : Value::null();
+}
+
+// The plain attribute of a piece: its base plus the strengthen share, and the refine share.
+double baseAttr(const Value& record, int32_t strength)
+{
+    return tableNumber(record, "base") + (strength - 1) * tableNumber(record, "add");
+}
+
+double refineShare(const EquipData& equip, int32_t grade)
+{
+    if (equip.jingLianLevel <= 0)
+        return 0;
+    const char* name = EquipDataManager::getEquipTypeName(equip.itemid);
+    return (equip.strength / 10.0) * equip.jingLianLevel * EquipDataManager::getAddValue(name ? name : "", grade);
+}
+
+double recastShare(const EquipData& equip)
+{
+    double sum = 0;
+    for (const auto& recast : equip.recasts) {
+        if (recast)
+            sum += recast->addValue;
+    }
+    return sum;
+}
+
+std::string memberName(int32_t position)
+{
+    const auto& center = support::center();
+    return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
+}
+
+// The row every equipment list shows for a piece.
+Value equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, const Value& attr, const char* idKey)
+{
+    const EquipData& equip = *item;
+    const char* typeName = EquipDataManager::getEquipTypeName(equip.itemid);
+    return support::makeRow({
+        { "name", record.isObject() ? record["name"] : Value() },
+        { "level", equip.strength },
+        { "price", equip.shenjia },
+        { "apt", record.isObject() ? record["aptitude"] : Value() },
+        { "attr", attr },
+        { "attrType", typeName ? Value(typeName) : Value::null() },
+        { "poolid", poolid },
+        { "uid", uidValue(equip) },
+        { "teamMember", equip.teamMember },
+        { "memberPos", equip.memberPos },
+        { "jingLianLevel", equip.jingLianLevel },
+        { "teamMemberName", memberName(equip.teamMember) },
+        { "content", Value(item) },
+        { idKey, equip.itemid },
+    });
+}
+
+runtime::Ref<EquipBagData> bagOf(const Value& bag)
+{
+    return bag.as<EquipBagData>();
+}
+
+bool sameKind(int32_t type, int32_t itemId)
+{
+    return type == -1 || EquipDataManager::getEquipType(itemId) == type;
 }
 
 }
 
-void EquipDataManager::onStrengthResult(const runtime::Value&)
+// ---- requests
+
+void EquipDataManager::requestOpenBag()
 {
-    Loading::hideLoading();
+    support::refreshBag(support::Bag::Equip);
 }
 
-// The piece replaces its copies, by instance id, in the stored bag and the line-up.
-void EquipDataManager::updateEquipData(const runtime::Value& record)
+void EquipDataManager::requestOpenFragmentBag()
 {
-    using namespace lumo::net::data::player;
-    auto equip = record.as<EquipData>();
-    if (!equip || !equip->uid)
+    support::send([](net::client::VQClient& client) { client.modEquip()->requestOpenFragmentBag(); },
+        support::Indicator {});
+}
+
+void EquipDataManager::requestSellEquip(const Value& uids)
+{
+    support::send([&](net::client::VQClient& client) { client.modEquip()->requestSellEquip(uids); });
+}
+
+void EquipDataManager::requestStrength(int32_t teamMember, int32_t memberPos, const std::string& uid)
+{
+    support::send([&](net::client::VQClient& client) { client.modEquip()->requestStrength(teamMember, memberPos, uid); });
+}
+
+void EquipDataManager::requestEquipJingLian(const Value& request)
+{
+    support::send([&](net::client::VQClient& client) { client.modEquip()->requestEquipJingLian(request); });
+}
+
+void EquipDataManager::requestChangeEquip(int32_t teamMember, int32_t equipPos, const std::string& uid)
+{
+    support::send([&](net::client::VQClient& client) { client.modTeam()->requestChangeEquip(teamMember, equipPos, uid); });
+}
+
+// ---- kinds and look-ups
+
+int32_t EquipDataManager::getEquipType(int32_t itemId)
+{
+    return (itemId / 10000) % 10 - 1;
+}
+
+const char* EquipDataManager::getEquipTypeName(int32_t itemId)
+{
+    const EquipKind* kind = kindOf(getEquipType(itemId));
+    return kind ? kind->name : nullptr;
+}
+
+double EquipDataManager::getAddValue(const std::string& attrType, int32_t grade)
+{
+    const char* column = gradeColumn(grade);
+    if (!column)
+        return 0;
+    Value adds = etcRow("ZhuangBei_jingLian");
+    adds = adds.isObject() ? adds["jingLianAdd"] : Value();
+    if (const EquipKind* kind = kindNamed(attrType); kind && adds.isObject())
+        adds = adds[kind->refineKey];
+    return tableNumber(adds, column);
+}
+
+std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
+{
+    if (grade < 0 || grade >= static_cast<int32_t>(STRENGTH_MULTI.size()) || !kindOf(kind))
+        return std::nullopt;
+    double base = entryAt(etcRow("ZhuangBei_strength"), level).toNumber();
+    if (std::isnan(base))
+        return std::nullopt;
+    double cost = std::trunc(base * STRENGTH_MULTI[static_cast<size_t>(grade)][static_cast<size_t>(kind)]);
+    return static_cast<int32_t>(std::clamp(cost, -2147483648.0, 2147483647.0));
+}
+
+runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemId(int32_t itemId, int32_t maxStrength, int32_t teamMember) const
+{
+    support::Stored<EquipBagData> bag("EquipBagData");
+    if (!bag)
+        return nullptr;
+    auto found = support::findFirst(bag->equips, [&](const EquipData& e) {
+        return e.itemid == itemId && e.strength <= maxStrength && e.teamMember == teamMember;
+    });
+    return found == bag->equips.end() ? nullptr : *found;
+}
+
+int32_t EquipDataManager::getEquipCountByItemId(int32_t itemId, int32_t maxStrength, int32_t teamMember) const
+{
+    auto equip = getEquipDataByItemId(itemId, maxStrength, teamMember);
+    return equip ? equip->quantity : 0;
+}
+
+runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemIdWidthMinLossForPlayer(
+    int32_t itemId, int32_t maxLevel, int32_t teamMember) const
+{
+    support::Stored<EquipBagData> bag("EquipBagData");
+    if (!bag)
+        return nullptr;
+    runtime::Ref<EquipData> best;
+    for (const auto& e : bag->equips) {
+        if (!e || e->itemid != itemId || e->strength > maxLevel || e->teamMember != teamMember)
+            continue;
+        if (!best || e->strength < best->strength
+            || (e->strength == best->strength && e->jingLianLevel < best->jingLianLevel))
+            best = e;
+    }
+    return best;
+}
+
+// ---- stored equipment
+
+void EquipDataManager::updateEquipData(const Value& item)
+{
+    auto equip = item.as<EquipData>();
+    if (!equip) {
+        support::logSkipped(WHO, "an equipment update without an equipment record");
         return;
-    auto same = [&](const auto& held) { return held && held->uid && *held->uid == *equip->uid; };
-    auto bagValue = hub()->data()->getDataByType("EquipBagData");
-    if (auto bag = bagValue.as<EquipBagData>()) {
-        std::replace_if(bag->equips.begin(), bag->equips.end(), same, equip);
-        hub()->data()->saveClintData("EquipBagData", bagValue);
     }
-    auto teamValue = hub()->data()->getDataByType("teamRes");
-    if (auto team = teamValue.as<TeamRes>(); team && team->team) {
-        for (auto& member : team->team->members) {
-            if (member)
-                std::replace_if(member->equips.begin(), member->equips.end(), same, equip);
+    if (support::Stored<EquipBagData> bag { "EquipBagData" }) {
+        support::editFirst(bag->equips, [&](const EquipData& held) { return held.uid == equip->uid; }, equip,
+            support::Mark::Put, support::WhenMissing::Append);
+        bag.store();
+    }
+    support::editTeamMemberEquips(equip, support::Mark::Put, support::WhenMissing::Append, WHO);
+}
+
+void EquipDataManager::onSellEquip(const Value& res)
+{
+    auto sold = res.as<EquipSellRes>();
+    if (support::hub())
+        support::hub()->addSystemNotice("共获得苏兰：" + std::to_string(sold ? sold->yinbi : 0));
+    requestOpenBag();
+}
+
+// ---- lists
+
+runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataList(
+    const Value& bagValue, const Value&, int32_t poolid, int32_t type, int32_t mode, bool autoSelect)
+{
+    static constexpr SortKey ORDER[] = { { "apt" }, { "name", By::Text }, { "level", By::Number, Dir::Down },
+        { "teamMember", By::Number, Dir::Down } };
+    strengthResult = nullptr;
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    runtime::ValueArray rows;
+    rows.reserve(bag->equips.size());
+    for (const auto& equip : bag->equips) {
+        if (!equip || !sameKind(type, equip->itemid))
+            continue;
+        Value record = equipRecord(equip->itemid);
+        int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
+        bool refinable = grade == 1 || grade == 2;
+        if ((mode == 2 && !refinable) || (mode == 3 && equip->teamMember != -1))
+            continue;
+        double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade) + recastShare(*equip);
+        Value row = equipRow(equip, record, poolid, attr, "equip_id");
+        auto& entries = row.asObject().entries();
+        entries.emplace_back("stones", Value(equip->stones));
+        entries.emplace_back("currJingLianValue", equip->currJingLianValue);
+        Value recasts = Value::newArray();
+        for (const auto& recast : equip->recasts)
+            recasts.push(Value(recast));
+        entries.emplace_back("recasts", recasts);
+        entries.emplace_back("index", mode);
+        entries.emplace_back("itemSelected", false);
+        rows.push_back(std::move(row));
+    }
+    support::sortRows(rows, ORDER);
+    if (mode == 3)
+        std::reverse(rows.begin(), rows.end());
+    if (autoSelect) {
+        int selected = 0;
+        for (auto& row : rows) {
+            if (selected == 10)
+                break;
+            int32_t grade = row["apt"].toInt32();
+            if (grade == 1 || grade == 2 || getEquipType(row["equip_id"].toInt32()) == 2)
+                continue;
+            row.set("itemSelected", true);
+            ++selected;
         }
-        hub()->data()->saveClintData("teamRes", teamValue);
     }
+    return support::collectionOf(std::move(rows));
 }
 
-void EquipDataManager::onSellEquip(const runtime::Value& record)
+runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSelectListData(
+    const Value& bagValue, const Value&, int32_t poolid, int32_t type, bool useFilter, bool reverse)
 {
-    auto sold = record.as<lumo::net::data::player::EquipSellRes>();
-    hub()->addSystemNotice("共获得苏兰：" + std::to_string(sold ? sold->yinbi : 0));
-    if (auto& client = game::GameClient::inst().client())
-        client->modEquip()->requestOpenBag();
+    static constexpr SortKey ORDER[] = { { "apt", By::Number, Dir::Up, true }, { "name", By::Text },
+        { "level", By::Number, Dir::Up, true }, { "teamMember", By::Number, Dir::Up, true } };
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    const auto* setting = useFilter ? support::listRank(static_cast<size_t>(std::max(type + 1, 0))) : nullptr;
+    Value chosenUid = selectEquip.isObject() ? selectEquip["uid"] : Value();
+    runtime::ValueArray rows;
+    for (const auto& equip : bag->equips) {
+        if (!equip || !sameKind(type, equip->itemid))
+            continue;
+        if (chosenUid.isString() && equip->uid && *equip->uid == chosenUid.asString())
+            continue;
+        Value record = equipRecord(equip->itemid);
+        int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
+        if (type != -1 && !support::gradeShown(setting, grade))
+            continue;
+        double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
+        rows.push_back(equipRow(equip, record, poolid, runtime::ecma::toInt32(attr), "equipId"));
+    }
+    support::sortRows(rows, ORDER, support::sharedFlip(reverse, useFilter, setting));
+    return support::collectionOf(std::move(rows));
 }
 
-void EquipDataManager::onOpenFragmentBag(const runtime::Value& record)
+runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSellList(
+    const Value& bagValue, const Value&, int32_t poolid, int32_t type)
 {
-    hub()->sendDataToUI("FragmentBagData", record);
+    static constexpr SortKey ORDER[] = { { "apt", By::Number, Dir::Down }, { "level" }, { "teamMember" },
+        { "name", By::Text } };
+    strengthResult = nullptr;
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    runtime::ValueArray rows;
+    for (const auto& equip : bag->equips) {
+        if (!equip || !sameKind(type, equip->itemid))
+            continue;
+        Value record = equipRecord(equip->itemid);
+        int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
+        double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
+        rows.push_back(equipRow(equip, record, poolid, attr, "equip_id"));
+    }
+    support::sortRows(rows, ORDER);
+    return support::collectionOf(std::move(rows));
 }
 
-void EquipDataManager::onUpdateFragmentInfo(const runtime::Value&)
+runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipFragmentList(const Value& bagValue, int32_t poolid)
 {
+    auto bag = bagValue.as<FragmentBagData>();
+    if (!bag)
+        return support::collectionOf({});
+    Value needs = etcRow("ZhuangBei_fragment");
+    runtime::ValueArray rows;
+    for (const auto& frag : bag->fragments) {
+        if (!frag)
+            continue;
+        int32_t equipId = frag->id + FRAGMENT_OFFSET;
+        Value record = equipRecord(equipId);
+        double need = needs.isObject() ? needs[std::to_string(frag->id)].toNumber() : NAN;
+        if (std::isnan(need)) {
+            support::logSkipped(WHO, "no fragment count for fragment " + std::to_string(frag->id));
+            need = 0;
+        }
+        const char* typeName = getEquipTypeName(equipId);
+        rows.push_back(support::makeRow({
+            { "name", record.isObject() ? record["name"] : Value() },
+            { "count", frag->count },
+            { "leftCount", std::max(0.0, need - frag->count) },
+            { "apt", record.isObject() ? record["aptitude"] : Value() },
+            { "attr", tableNumber(record, "base") },
+            { "attrType", typeName ? Value(typeName) : Value::null() },
+            { "poolid", poolid },
+            { "equip_id", equipId },
+            { "id", frag->id },
+        }));
+    }
+    return support::collectionOf(std::move(rows));
 }
 
-void EquipDataManager::onReslutJingLIian(const runtime::Value& record)
+// ---- strengthening
+
+void EquipDataManager::onStrengthResult(const Value& resValue)
 {
-    hub()->sendDataToUI("equipJingLian", record);
+    _autoStepPending = false;
+    auto res = resValue.as<EquipData>();
+    if (!res) {
+        support::logSkipped(WHO, "a strengthen result without an equipment record");
+        EquipStrengthenWindow::autoStrengthObj = Value::null();
+        common::Loading::hideLoading();
+        return;
+    }
+    if (strengthResult && strengthResult->uid == res->uid)
+        updateLevelUpEquip(strengthResult);
+    updateEquipData(resValue);
+    strengthResult = res;
+
+    Value& autoObj = EquipStrengthenWindow::autoStrengthObj;
+    if (!autoObj.isNullish()) {
+        int32_t grade = selectEquip.isObject() ? selectEquip["apt"].toInt32() : -1;
+        int32_t kind = getEquipType(selectEquip.isObject() ? selectEquip["equip_id"].toInt32() : 0);
+        auto cost = strengthCost(res->strength, grade, kind);
+        const auto& player = support::center() ? support::center()->player : nullptr;
+        int32_t cap = player ? 3 * player->level : 0;
+        double silver = player ? player->yinbi : NAN;
+        if (!cost || res->strength >= cap || !(silver >= *cost))
+            autoObj = Value::null();
+    }
+
+    int32_t before = selectEquip.isObject() ? selectEquip["level"].toInt32() : 0;
+    Value data = support::makeRow({ { "equipId", res->itemid }, { "level", res->strength - before } });
+    bool automatic = !autoObj.isNullish();
+    _effectSet.play(EFFECT_STRENGTH, data, runtime::bind(this, [this, automatic](int32_t index) {
+        if (automatic)
+            oneEffectStopAuto(index);
+        else
+            oneEffectStopHandler(index);
+    }));
+    common::Loading::hideLoading();
 }
 
-void EquipDataManager::showMergeMV(int32_t)
+void EquipDataManager::updateLevelUpEquip(const runtime::Ref<EquipData>& item)
 {
+    if (!item || !selectEquip.isObject())
+        return;
+    Value record = equipRecord(selectEquip["equip_id"].toInt32());
+    selectEquip.set("level", item->strength);
+    selectEquip.set("price", item->shenjia);
+    selectEquip.set("attr", baseAttr(record, item->strength));
+}
+
+void EquipDataManager::effectloadok()
+{
+    _effectSet.start(0);
+}
+
+void EquipDataManager::oneEffectStopHandler(int32_t)
+{
+    if (auto hub = support::hub(); hub && hub->ui()) {
+        hub->ui()->swapPage("02010202");
+        if (auto page = hub->getUiFromStage<displays::equip::EquipStrengthResultPage>())
+            page->refreshData();
+    }
+    _effectSet.clear();
+}
+
+void EquipDataManager::oneEffectStopAuto(int32_t)
+{
+    const Value& autoObj = EquipStrengthenWindow::autoStrengthObj;
+    if (!autoObj.isObject()) {
+        oneEffectStopHandler(0);
+        return;
+    }
+    requestStrength(autoObj["teamMember"].toInt32(), autoObj["memberPos"].toInt32(), autoObj["uid"].toString());
+    _effectSet.clear();
+    if (auto hub = support::hub()) {
+        if (auto page = hub->getUiFromStage<displays::equip::EquipStrengthResultPage>())
+            page->refreshData();
+        if (auto window = hub->getUiFromStage<EquipStrengthenWindow>())
+            window->refreshData();
+    }
+    common::Loading::showLoading(10, "");
+    watchAutoStep();
+}
+
+// A step whose result never comes (an error reply, a transport failure, the indicator's
+// time-out) hides the indicator without a result: the automatic mode ends there.
+void EquipDataManager::watchAutoStep()
+{
+    _autoStepPending = true;
+    if (_autoWatch)
+        runtime::utils::clearInterval(_autoWatch);
+    _autoWatch = runtime::utils::setInterval(this, &EquipDataManager::checkAutoStep, 100);
+}
+
+void EquipDataManager::checkAutoStep()
+{
+    if (_autoStepPending && common::Loading::isLoading())
+        return;
+    if (_autoStepPending) {
+        support::logSkipped(WHO, "the automatic strengthen step got no result; the automatic mode ends");
+        EquipStrengthenWindow::autoStrengthObj = Value::null();
+        _autoStepPending = false;
+    }
+    runtime::utils::clearInterval(_autoWatch);
+    _autoWatch = 0;
+}
+
+// ---- refining, forging and inlay
+
+void EquipDataManager::getJingLianEquipData()
+{
+    equipJLData = getEquipJinglianData();
+}
+
+runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
+{
+    auto data = runtime::make<EquipJingLianData>();
+    const Value& row = selectEquip;
+    if (!row.isObject()) {
+        support::logSkipped(WHO, "no chosen equipment for the refine view");
+        return data;
+    }
+    data->equipid = row["equip_id"].toInt32();
+    data->equipName = row["name"].isNullish() ? "" : row["name"].toString();
+    data->pinJi = row["apt"].toInt32();
+    data->uid = row["uid"].isNullish() ? "" : row["uid"].toString();
+    data->memberPos = row["memberPos"].toInt32();
+    data->teamMember = row["teamMember"].toInt32();
+    data->curStage = row["jingLianLevel"].toInt32();
+    data->curJindu = row["currJingLianValue"].toInt32();
+    data->qianhuaLevel = row["level"].toInt32();
+    data->nextStage = data->curStage < MAX_REFINE_LEVEL ? data->curStage + 1 : MAX_REFINE_LEVEL;
+
+    Value refine = etcRow("ZhuangBei_jingLian");
+    Value req = refine.isObject() ? refine["jingLianReq"] : Value();
+    Value need = req.isObject() ? req[std::to_string(data->nextStage)] : Value();
+    const char* column = gradeColumn(data->pinJi);
+    data->maxJindu = column && need.isObject() ? need[column].toInt32() : 0;
+
+    if (!_jinglianItems.isArray() || _jinglianItems.length() == 0)
+        _jinglianItems = Value::newArray(DatTool::getAllJingLianId());
+    const EquipKind* kind = kindNamed(row["attrType"].isString() ? row["attrType"].asString() : "");
+    for (const auto& material : _jinglianItems.asArray()) {
+        if (!kind || !material.isObject())
+            continue;
+        const Value& spec = material["spec"];
+        if (!spec.isObject() || spec["type"].toString() != kind->material)
+            continue;
+        auto item = runtime::make<JingLianCaiLiaoData>();
+        item->itemid = material["itemid"].toInt32();
+        item->addJindu = spec["params"].isObject() ? spec["params"]["value"].toInt32() : 0;
+        data->items.push_back(item);
+    }
+    return data;
+}
+
+namespace {
+
+template <class T>
+runtime::Ref<T> viewOf(const Value& row)
+{
+    auto data = runtime::make<T>();
+    if (!row.isObject())
+        return data;
+    data->equipid = row["equip_id"].toInt32();
+    data->equipName = row["name"].isNullish() ? "" : row["name"].toString();
+    data->pinJi = row["apt"].toInt32();
+    data->uid = row["uid"].isNullish() ? "" : row["uid"].toString();
+    data->memberPos = row["memberPos"].toInt32();
+    data->teamMember = row["teamMember"].toInt32();
+    data->qianhuaLevel = row["level"].toInt32();
+    data->attr = row["attr"].toInt32();
+    data->attrType = row["attrType"].isNullish() ? "" : row["attrType"].toString();
+    data->stones = row.has("stones") ? row["stones"] : Value::null();
+    return data;
+}
+
+}
+
+void EquipDataManager::getEquipChongZhuData()
+{
+    equipChongZhuData = viewOf<EquipChongZhuData>(selectEquip);
+    equipChongZhuData->recasts = selectEquip.isObject() && selectEquip.has("recasts") ? selectEquip["recasts"] : Value::null();
+}
+
+void EquipDataManager::getEquipXiangQianInfo()
+{
+    equipXiangQianData = viewOf<EquipXiangQianData>(selectEquip);
+}
+
+void EquipDataManager::onReslutJingLIian(const Value& res)
+{
+    int32_t level = res.isObject() ? res["jingLianLevel"].toInt32() : 0;
+    if (equipJLData && equipJLData->curStage < level)
+        common::VQPopUpManager::addPopUp(runtime::make<displays::equip::jinglian::JingLianReslutPopWindow>(res), true);
+    support::push("equipJingLian", res);
+}
+
+// ---- fragments and merging
+
+void EquipDataManager::onOpenFragmentBag(const Value& bag)
+{
+    support::push("FragmentBagData", bag);
+}
+
+void EquipDataManager::onUpdateFragmentInfo(const Value& fragValue)
+{
+    auto frag = fragValue.as<SoulData>();
+    support::Stored<FragmentBagData> bag("FragmentBagData");
+    if (!bag || !frag) {
+        if (!frag)
+            support::logSkipped(WHO, "a fragment update without a fragment record");
+        return;
+    }
+    auto& stacks = bag->fragments;
+    auto found = support::findFirst(stacks, [&](const SoulData& held) { return held.id == frag->id; });
+    if (found != stacks.end()) {
+        if (frag->count < (*found)->count) {
+            selectFragment = frag;
+            playMerge(frag->id + FRAGMENT_OFFSET);
+        }
+        if (frag->count <= 0)
+            stacks.erase(found);
+        else
+            *found = frag;
+    } else {
+        stacks.push_back(frag);
+    }
+    bag.push();
+}
+
+void EquipDataManager::showMergeMV(int32_t equipId)
+{
+    _equipId = equipId;
+    playMerge(equipId);
+}
+
+void EquipDataManager::playMerge(int32_t equipId)
+{
+    _effectSet.play(EFFECT_MERGE, support::makeRow({ { "equipId", equipId } }),
+        runtime::bind(this, &EquipDataManager::onHechengOver));
+}
+
+void EquipDataManager::onHechengOver(int32_t)
+{
+    _effectSet.clear();
+    if (!selectFragment)
+        return;
+    auto equip = runtime::make<EquipData>();
+    equip->itemid = selectFragment->id + FRAGMENT_OFFSET;
+    equip->strength = 1;
+    common::VQPopUpManager::addPopUp(runtime::make<displays::equip::EquipInfoPanel>(equip, 2, "合成成功"), true);
 }
 
 }

@@ -8,6 +8,7 @@
 
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/components/PageClass.h"
 #include "runtime/Strings.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -31,6 +32,14 @@ Cell readCell(const runtime::Value& row, const SortKey& key)
         cell.text = value.isNullish() ? std::string() : runtime::str::toLowerCase(value.toString());
     return cell;
 }
+
+// A class held as row data.
+class CellClassHandle : public runtime::Object {
+public:
+    explicit CellClassHandle(components::PageClass cls) : cls(std::move(cls)) {}
+    std::string className() const override { return "lumo.ui.data.support::CellClass"; }
+    components::PageClass cls;
+};
 
 int compareCells(const Cell& a, const Cell& b, By by)
 {
@@ -109,13 +118,33 @@ runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime
     auto& entries = row.asObject().entries();
     entries.reserve(fields.size());
     for (const auto& [key, value] : fields)
-        row.asObject().set(key, value);
+        entries.emplace_back(std::string(key), value);
     return row;
 }
 
 runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows)
 {
     return runtime::make<toolkit::data::ListCollection>(runtime::Value::newArray(std::move(rows)));
+}
+
+runtime::Value cellClass(const components::PageClass& cls)
+{
+    return runtime::Value(runtime::make<CellClassHandle>(cls));
+}
+
+const components::PageClass* cellClassOf(const runtime::Value& value)
+{
+    auto handle = value.as<CellClassHandle>();
+    return handle ? &handle->cls : nullptr;
+}
+
+runtime::Value fieldOf(const runtime::Value& value, std::string_view name)
+{
+    if (value.isObject())
+        return value[name];
+    if (value.isInstance() && value.instance() && value.instance()->hasProperty(name))
+        return value.instance()->getProperty(name);
+    return runtime::Value();
 }
 
 }

@@ -15,6 +15,9 @@ struct UIListRankData;
 namespace toolkit::data {
 class ListCollection;
 }
+namespace lumo::ui::components {
+struct PageClass;
+}
 
 // What the list builders of the data managers share: the multi-key row sort, the list filter
 // settings and the making of rows and collections. A builder states its order as a key table:
@@ -53,9 +56,17 @@ bool gradeShown(const game::dataCenter::UIListRankData* setting, double grade);
 // filter is on and its setting reverses the order.
 bool sharedFlip(bool order, bool useFilter, const game::dataCenter::UIListRankData* setting);
 
-// A fresh row from keys and values, in that order.
+// A fresh row from keys and values, in that order; the keys are distinct.
 runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime::Value>> fields);
 // A new collection whose data is the rows.
 runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows);
+
+// A cell class as row data (the cell that shows a row); the page makes the cell with it.
+runtime::Value cellClass(const components::PageClass& cls);
+// The class a row names; null for anything else.
+const components::PageClass* cellClassOf(const runtime::Value& value);
+
+// A named field of a dynamic object or a record; undefined when it has none.
+runtime::Value fieldOf(const runtime::Value& value, std::string_view name);
 
 }

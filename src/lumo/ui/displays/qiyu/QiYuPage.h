@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "lumo/ui/displays/UIWindow.h"
 
 namespace lumo::ui::displays::qiyu {
@@ -11,6 +13,22 @@ public:
 
     // The activity cell on view.
     runtime::WeakRef<components::VQToolkitControl> curentPageView;
+
+    // The prayer cell redraws its item count.
+    void onItemDataChanged() { ++_itemChanges; }
+    // The coaching cell of that index goes and the strip is rebuilt from the activity rows.
+    void finishedOneZhiDian(int32_t index) { _finishedZhiDian.push_back(index); }
+    // The level-prize cell goes and the strip is rebuilt from the activity rows.
+    void hideHuoDongPage() { _huoDongHidden = true; }
+
+    int32_t itemChangeCount() const { return _itemChanges; }
+    const std::vector<int32_t>& finishedZhiDian() const { return _finishedZhiDian; }
+    bool huoDongHidden() const { return _huoDongHidden; }
+
+private:
+    int32_t _itemChanges = 0;
+    std::vector<int32_t> _finishedZhiDian;
+    bool _huoDongHidden = false;
 };
 
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::data {
+
+// The forging page's view of the chosen equipment.
+class EquipChongZhuData : public runtime::Object {
+public:
+    std::string className() const override { return "lumo.ui.data::EquipChongZhuData"; }
+    int32_t equipid = 0;
+    std::string equipName;
+    int32_t pinJi = 0;
+    std::string uid;
+    int32_t teamMember = 0;
+    int32_t memberPos = 0;
+    int32_t qianhuaLevel = 0;
+    int32_t attr = 0;
+    std::string attrType;
+    runtime::Value stones = runtime::Value::null();
+    runtime::Value recasts = runtime::Value::null();
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::displays::pop {
+
+// A failed robbery; its fight-again button sends the same robbery again.
+class CanJuanFailPopWindow : public components::VQPopupWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.pop::CanJuanFailPopWindow";
+    explicit CanJuanFailPopWindow(runtime::Value res)
+        : _res(std::move(res))
+    {
+    }
+    std::string className() const override { return NAME; }
+
+    const runtime::Value& res() const { return _res; }
+
+private:
+    runtime::Value _res;
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu {
+
+// The activity hub's cell of the fortune draw.
+class ZhaoCaiCell : public components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu::ZhaoCaiCell";
+    std::string className() const override { return NAME; }
+};
+
+}

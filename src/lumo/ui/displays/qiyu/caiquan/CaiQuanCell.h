@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu::caiquan {
+
+// The activity hub's cell of the rock-paper-scissors stakes.
+class CaiQuanCell : public components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.caiquan::CaiQuanCell";
+    std::string className() const override { return NAME; }
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+// The activity hub's cell of the feast fishing.
+class KaoRouCell : public components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouCell";
+    std::string className() const override { return NAME; }
+};
+
+}

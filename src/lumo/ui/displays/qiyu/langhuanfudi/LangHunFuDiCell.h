@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu::langhuanfudi {
+
+// The activity hub's cell of the archaeology digs.
+class LangHunFuDiCell : public components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.langhuanfudi::LangHunFuDiCell";
+    std::string className() const override { return NAME; }
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu::xiulian {
+
+// The activity hub's cell of the seclusion training.
+class XiuLianCell : public components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.xiulian::XiuLianCell";
+    std::string className() const override { return NAME; }
+};
+
+}
