@@ -45,12 +45,16 @@ protected:
         lumo::common::Constants::setConfig_CmdURL(server.url("/game/cmd.php"));
         lumo::common::Constants::setConfig_ServerIP("127.0.0.1");
         lumo::common::Constants::setConfig_ServerPort(server.port());
+        // The build without a store platform reaches the charge scripts on the account server.
+        savedAccountServer = lumo::common::Constants::buildSettings().accountServer;
+        lumo::common::Constants::buildSettings().accountServer = server.origin();
     }
     void TearDown() override
     {
         toolkit::core::PopUpManager::removeAllPopup();
         lumo::ui::common::ReturnPanelHandler::resetInstance();
         RequestConfig::channelUrl.clear();
+        lumo::common::Constants::buildSettings().accountServer = savedAccountServer;
         platforms::PlatformConstants::platformFlag = 0;
         PageTest::TearDown();
     }
@@ -154,6 +158,7 @@ protected:
     }
 
     testing_support::GameServerFixture server { { .world = true, .release = {} } };
+    std::string savedAccountServer;
 };
 
 }
