@@ -2,24 +2,59 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 
+namespace engine::events {
+class Event;
+}
+
 namespace lumo::ui::displays::pop {
 
-// The stamina purchase: it asks for the day's purchases when it builds, buys on OK, redraws
-// from the data centre's record on `refreshTili`, and clears the campaign manager's `tiliPop`
-// when it goes.
+// No stamina left for a fight: a meal restores 8 stamina for gold (the day's count, the next
+// meal's price and a VIP hint), or the arena instead. It asks for the day's count when shown
+// and redraws on `refreshTili`; the campaign manager forgets it when it goes.
 class TiLiAddPopWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::TiLiAddPopWindow";
+    static constexpr const char* USED_UP = "本日补充体力次数已用完~";
+    // The gold the client asks for before a meal, whatever the price shown; the server decides.
+    static constexpr int32_t GOLD_CHECK = 20;
+    // The price of a meal the price table lacks.
+    static constexpr int32_t DEFAULT_PRICE = 20;
+
+    // The VIP hints: from `fromVip` to `toVip` the hint names the next step.
+    struct VipHint {
+        int32_t fromVip;
+        int32_t toVip;
+        const char* hint;
+    };
+    static const std::vector<VipHint>& vipHints();
+    static std::string countText(int32_t used, int32_t total, int32_t vip);
+    static int32_t priceOf(int32_t used);
+
+    TiLiAddPopWindow();
     std::string className() const override { return NAME; }
 
-    void initUI() override;
+    void refreshTili();
     void dispose() override;
-    void clickOk();
-    void refreshTili() { ++_refreshes; }
-    int32_t refreshCount() const { return _refreshes; }
+
+    const runtime::Ref<components::VQButton>& eatButton() const { return _eatBtn; }
+    const runtime::Ref<components::VQButton>& arenaButton() const { return _pkBtn; }
+    const runtime::Ref<engine::text::TextField>& countField() const { return _desc; }
+    const runtime::Ref<engine::text::TextField>& priceField() const { return _priceTxt; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+    void onTrigger(engine::events::Event& event);
 
 private:
-    int32_t _refreshes = 0;
+    runtime::Ref<engine::display::Image> _img;
+    runtime::Ref<components::VQButton> _pkBtn;
+    runtime::Ref<components::VQButton> _eatBtn;
+    runtime::Ref<engine::display::Image> _descImg;
+    runtime::Ref<engine::display::Image> _priceImg;
+    runtime::Ref<engine::display::Image> _lamianImg;
+    runtime::Ref<engine::text::TextField> _desc;
+    runtime::Ref<engine::text::TextField> _priceTxt;
 };
 
 }
