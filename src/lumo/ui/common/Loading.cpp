@@ -1,19 +1,33 @@
 #include "lumo/ui/common/Loading.h"
 
 #include "engine/core/Engine.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Assets.h"
+#include "lumo/common/Constants.h"
+#include "lumo/skills/effects/EffectSet.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/common/TimerManager.h"
 #include "runtime/Listener.h"
+#include "runtime/Singletons.h"
 
 namespace lumo::ui::common {
 
 void Loading::showLoading(int32_t time, const std::string& text)
 {
-    if (_loading)
+    if (_loading) {
         _loading->setText(text);
-    else
+    } else {
         _loading = runtime::make<Loading>(text);
+        // The indicator holds its animation and the animation holds the indicator: only a
+        // dispose lets both go, so the reset list disposes it.
+        static const bool resetRegistered = (runtime::registerSingletonReset([] { disposeLoading(); }), true);
+        (void)resetRegistered;
+    }
     auto* engine = engine::core::Engine::current();
     if (!engine || !engine->stage())
         return;
@@ -80,6 +94,77 @@ bool Loading::blocks(const engine::display::DisplayObject& target)
 std::string Loading::currentText()
 {
     return _loading ? _loading->_text : std::string();
+}
+
+namespace {
+// The loading animation of the effect factory.
+constexpr int32_t KEY_LOADING = 14;
+}
+
+void Loading::setText(std::string text)
+{
+    _text = std::move(text);
+    if (_label)
+        _label->setText(_text);
+}
+
+void Loading::initialize()
+{
+    components::VQToolkitControl::initialize();
+    using lumo::common::Constants;
+    const double u = Constants::uiScale();
+    // Invisible, but it covers the stage and takes every touch.
+    bg = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
+    bg->setAlpha(0);
+    bg->setWidth(Constants::StageWidth());
+    bg->setHeight(Constants::StageHeight);
+    addChildAt(bg, 0);
+    _label = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(bg->width()), runtime::ecma::toInt32(u * 60), _text,
+        "Verdana", fonts::FontSize::H1(), 0xFFFFFF, false);
+    _label->setHAlign("center");
+    _label->setVAlign("top");
+    _label->setY(bg->height() / 2 + u * 60);
+    addChild(_label);
+    playEffect();
+}
+
+void Loading::playEffect()
+{
+    auto entry = runtime::Value::newObject();
+    entry.set("effectKey", KEY_LOADING);
+    entry.set("data", runtime::Value::null());
+    _effectSet = runtime::make<lumo::skills::effects::EffectSet>(runtime::ValueArray { entry },
+        std::static_pointer_cast<engine::display::DisplayObjectContainer>(selfRef()));
+    _effectSet->loadRes(runtime::bind(this, &Loading::effectloadok));
+    _effectSet->setFuncOneEffectStop(runtime::bind(this, &Loading::oneEffectStopHandler));
+}
+
+void Loading::effectloadok()
+{
+    if (_effectSet)
+        _effectSet->startByIndex(0);
+}
+
+void Loading::oneEffectStopHandler(int32_t)
+{
+    // The animation loops for as long as the indicator exists.
+    if (_effectSet)
+        _effectSet->startByIndex(0);
+}
+
+void Loading::dispose()
+{
+    if (_effectSet) {
+        _effectSet->stopAll();
+        _effectSet->clear();
+        _effectSet = nullptr;
+    }
+    if (bg) {
+        bg->removeFromParent();
+        bg->dispose();
+        bg = nullptr;
+    }
+    components::VQToolkitControl::dispose();
 }
 
 }

@@ -6,6 +6,18 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Listener.h"
 
+namespace engine::display {
+class Image;
+}
+
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::skills::effects {
+class EffectSet;
+}
+
 namespace lumo::ui::common {
 
 // The modal loading indicator: one kept instance on top of the engine's stage. If nothing
@@ -31,12 +43,25 @@ public:
     // The indicator's text (for the label once it is drawn).
     static std::string currentText();
 
-    void setText(std::string text) { _text = std::move(text); }
+    void setText(std::string text);
+    void dispose() override;
+
+    const runtime::Ref<engine::text::TextField>& label() const { return _label; }
+
+protected:
+    void initialize() override;
 
 private:
+    void playEffect();
+    void effectloadok();
+    void oneEffectStopHandler(int32_t index);
+
     static inline runtime::Ref<Loading> _loading;
     static inline int32_t _loadingTime = 0;
     static inline runtime::Listener _tick;
+    runtime::Ref<lumo::skills::effects::EffectSet> _effectSet;
+    runtime::Ref<engine::display::Image> bg;
+    runtime::Ref<engine::text::TextField> _label;
     std::string _text;
 };
 

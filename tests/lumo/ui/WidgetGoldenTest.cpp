@@ -1,0 +1,72 @@
+// Pictures of the shell's dialogs and the loading indicator over a plain grey page, so that
+// they change only when the dialogs or the indicator do.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/gpu/GpuContext.h"
+#include "support/GoldenImage.h"
+#include "support/PageTest.h"
+
+namespace {
+
+class TitledPopup : public lumo::ui::components::VQPopupWindow {
+public:
+    TitledPopup() : VQPopupWindow(true) {}
+protected:
+    void configUI() override { setTitle("提示"); }
+};
+
+class TitledSmall : public lumo::ui::components::SmallPopupWindow {
+public:
+    TitledSmall() : SmallPopupWindow(true) {}
+protected:
+    void configUI() override { setTitle("提示"); }
+};
+
+class WidgetGolden : public testing_support::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        // The login page behind changes with its own work; a grey page stands in for it.
+        game->setVisible(false);
+        engine->stage()->addChildAt(runtime::make<engine::display::Quad>(640, 960, 0x808080), 0);
+    }
+    void expectGolden(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData picture(640, 960, true, 0);
+        engine->context()->drawToBitmapData(picture);
+        EXPECT_EQ(testing_support::compareWithGolden(picture, "lumo/golden/" + name, 4), "");
+    }
+};
+
+TEST_F(WidgetGolden, AFramedDialog)
+{
+    auto window = runtime::make<TitledPopup>();
+    ASSERT_TRUE(showPopUp(window));
+    ASSERT_FALSE(Loading::isLoading());
+    expectGolden("ui_popup_window.png");
+}
+
+TEST_F(WidgetGolden, ASmallDialog)
+{
+    auto window = runtime::make<TitledSmall>();
+    ASSERT_TRUE(showPopUp(window));
+    Loading::hideLoading();
+    expectGolden("ui_small_window.png");
+}
+
+TEST_F(WidgetGolden, TheLoadingIndicator)
+{
+    Loading::showLoading(10, "正在连接服务器");
+    expectGolden("ui_loading.png");
+}
+
+}
