@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Juggler.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "lumo/ui/components/SmallPopupWindow.h"
@@ -10,7 +11,10 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/gpu/GpuContext.h"
 #include "support/GoldenImage.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/common/image/ResTexturePoolItem.h"
 #include "support/PageTest.h"
+#include "support/PageTestSamplePage.h"
 
 namespace {
 
@@ -67,6 +71,25 @@ TEST_F(WidgetGolden, TheLoadingIndicator)
 {
     Loading::showLoading(10, "正在连接服务器");
     expectGolden("ui_loading.png");
+}
+
+TEST_F(WidgetGolden, TheSamplePageWithTabsButtonsIconLabelsABarBoxesAndLayeredRows)
+{
+    // Full screen: the page alone, without the shell's boards.
+    game->setVisible(true);
+    registerPage<testing_support::SampleWidgetPage>("9995", lumo::ui::GameUI::FULL_SCREEN);
+    ASSERT_TRUE(openPage("9995"));
+    auto sample = page<testing_support::SampleWidgetPage>();
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(waitFor([&] { return sample->tabs->atlasLoadComplete(); }));
+    auto pool = lumo::common::image::ResTexturePool::getInstance().getPoolByIndex(sample->poolId);
+    ASSERT_TRUE(waitFor([&] { return !pool || !pool->loading(); }));
+    frames(2);
+    EXPECT_EQ(sample->tabShown, 0);
+    // The button's pulse is stopped where it is, so the picture does not follow the clock.
+    engine->juggler()->removeTweens(sample->button.get());
+    sample->button->setAlpha(1);
+    expectGolden("ui_sample_page.png");
 }
 
 }
