@@ -44,8 +44,15 @@ TEST_F(ShellRoutedKeys, EveryKeyAPageRoutesIsOneTheHubSendsIt)
             classes.emplace(page.type, page);
     }
     ASSERT_GT(classes.size(), 60u);
-    for (const auto& [type, cls] : classes)
-        EXPECT_EQ(unsentRoutes(cls), std::vector<std::string>()) << cls.name;
+    // Routes a page only feeds itself: the guild pages' title bar inherits its base's route and
+    // is told the player record only when it is built or comes back to the stage.
+    const std::map<std::string, std::vector<std::string>> ownDeliveries {
+        { "lumo.ui.displays.title::TitleInfoForFamily", { "playerData" } },
+    };
+    for (const auto& [type, cls] : classes) {
+        auto own = ownDeliveries.find(cls.name);
+        EXPECT_EQ(unsentRoutes(cls), own == ownDeliveries.end() ? std::vector<std::string>() : own->second) << cls.name;
+    }
 
     // The check itself: the sample page's keys are in no table.
     EXPECT_EQ(unsentRoutes(PageClass::of<testing_support::SamplePage>()),
