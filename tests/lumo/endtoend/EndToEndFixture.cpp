@@ -1,5 +1,7 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 
+#include <chrono>
+
 #include "engine/display/Stage.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
@@ -170,6 +172,18 @@ lumo::ui::displays::login::LoginPage2* EndToEndTest::storeLogin()
     return page.get();
 }
 
+lumo::ui::displays::login::LoginPage2* EndToEndTest::ownLogin(const std::string& account, const std::string& password)
+{
+    using lumo::ui::displays::login::LoginPage2;
+    auto page = GameHandle::getInstance()->getUiFromStage<LoginPage2>();
+    if (!page)
+        return nullptr;
+    page->loginCallback({ runtime::Value(account), runtime::Value(password), runtime::Value(Game::CID) });
+    if (!waitFor([&] { return !page->serverList.isUndefined(); }))
+        return nullptr;
+    return page.get();
+}
+
 void EndToEndTest::chooseServer(const runtime::Value& serverList, const std::string& channel)
 {
     using lumo::common::Constants;
@@ -214,13 +228,17 @@ size_t EndToEndTest::count(int mod, int act) const
 
 bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
 {
-    for (int i = 0; i < 2000; ++i) {
-        if (done())
-            return true;
-        loop().runUntil(done, 2);
+    // The manual clock runs at most about twice as fast as the real one, so the client's own
+    // time-outs (the loading indicator, the entrance attempts) do not fire while a loaded
+    // machine is slow to answer.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        loop().runUntil(done, manualMs / 2);
         loop().advance(manualMs);
     }
-    return done();
+    return true;
 }
 
 std::string EndToEndTest::read(const std::string& relative) const { return testing_support::TempDir::read(storage + "/" + relative); }

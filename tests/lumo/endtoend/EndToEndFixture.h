@@ -50,6 +50,8 @@ protected:
     bool onPage(const std::string& code);
     // Signs in through the store SDK stand-in and waits for the server list on the login page.
     lumo::ui::displays::login::LoginPage2* storeLogin();
+    // Signs in with an own account as the login form does and waits for the server list.
+    lumo::ui::displays::login::LoginPage2* ownLogin(const std::string& account, const std::string& password);
     // What the server button does with the entry of that channel.
     void chooseServer(const runtime::Value& serverList, const std::string& channel);
     // The texts of the system notices on the stage, oldest first.
@@ -58,9 +60,9 @@ protected:
     std::vector<std::pair<int, int>> gameRequests() const;
     size_t count(int mod, int act) const;
 
-    // Runs the loop, moving the manual clock by `manualMs` a turn, until `done` (at most
-    // 2000 turns).
-    bool waitFor(const std::function<bool()>& done, double manualMs = 50);
+    // Runs the loop, moving the manual clock by `manualMs` a turn, until `done` (at most 90
+    // seconds).
+    bool waitFor(const std::function<bool()>& done, double manualMs = 10);
 
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;

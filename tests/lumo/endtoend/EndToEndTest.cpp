@@ -11,6 +11,7 @@
 #include "lumo/net/client/handlers/AccountProcessor.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
@@ -91,6 +92,21 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     EXPECT_EQ(sent[before].queryValue("actId"), "2");
     EXPECT_NE(login2["signature"].toString().find("store-player"), std::string::npos);
     EXPECT_EQ(GameHandle::getInstance()->data()->player->name, name);
+}
+
+TEST_F(EndToEndRoad, AnOwnAccountWithACrewGoesHomeWithItsTutorialProgress)
+{
+    launch();
+    ASSERT_TRUE(waitFor([&] { return versionPage() && versionPage()->okButton(); })) << status();
+    tap(*versionPage()->okButton());
+    ASSERT_TRUE(onPage("00")) << status();
+    auto* login = ownLogin("veteran", "veteran-pass");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(GlobalVars::openId, "own-veteran");
+    chooseServer(login->serverList, "1");
+    ASSERT_TRUE(onPage("01"));
+    ASSERT_TRUE(waitFor([&] { return !lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo").empty(); }));
+    EXPECT_EQ(lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
 }
 
 TEST_F(EndToEndRoad, EveryMirrorDownEndsOnTheTimeoutText)
