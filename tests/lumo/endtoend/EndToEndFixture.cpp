@@ -18,6 +18,8 @@
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
+#include "lumo/ui/components/VQButton.h"
+#include "toolkit/controls/TextInput.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
@@ -63,7 +65,7 @@ void EndToEndTest::settings()
     File::setDocumentsDirectoryPath(storage + "/Documents");
     File::setApplicationDirectoryPath(testing_support::respackPath("app"));
     runtime::desktop::NativeApplication::nativeApplication()->setVersionNumber("1.0.0");
-    platforms::PlatformConstants::platformFlag = platforms::PlatformConstants::PLATFORM_PP;
+    platforms::PlatformConstants::platformFlag = channelFlag;
     platforms::PlatformConstants::logoType = 5;
     lumo::welcome::Constants_Welcome::StageWidth = kWidth;
     lumo::welcome::Constants_Welcome::StageHeight = kHeight;
@@ -135,6 +137,17 @@ bool EndToEndTest::statusIs(const std::string& text)
     return waitFor([&] { return status() == text; });
 }
 
+bool EndToEndTest::reaches(engine::display::DisplayObject& target)
+{
+    auto bounds = target.getBounds(engine->stage().get());
+    runtime::geom::Point centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    for (auto* hit = engine->stage()->hitTest(centre, true); hit; hit = hit->parent()) {
+        if (hit == &target)
+            return true;
+    }
+    return false;
+}
+
 void EndToEndTest::tap(engine::display::DisplayObject& target)
 {
     auto bounds = target.getBounds(engine->stage().get());
@@ -156,47 +169,57 @@ bool EndToEndTest::onPage(const std::string& code)
 lumo::ui::displays::login::LoginPage2* EndToEndTest::storeLogin()
 {
     using lumo::ui::displays::login::LoginPage2;
-    auto page = GameHandle::getInstance()->getUiFromStage<LoginPage2>();
-    if (!page)
-        return nullptr;
-    // The login page's part until it lands: the bridge's login answer goes to the page.
-    auto& bridge = platforms::PlatformConfig::platform();
-    runtime::WeakRef<LoginPage2> weak = page;
-    bridge->setLoginCallback([weak](const runtime::ValueArray& values) {
-        if (auto p = weak.lock())
-            p->loginCallback(values);
+    runtime::Ref<LoginPage2> page;
+    bool listed = waitFor([&] {
+        page = GameHandle::getInstance() ? GameHandle::getInstance()->getUiFromStage<LoginPage2>() : nullptr;
+        return page && page->channelPanel();
     });
-    bridge->platformInit();
-    if (!waitFor([&] { return page->channelPanel() != nullptr; }))
-        return nullptr;
-    return page.get();
+    return listed ? page.get() : nullptr;
 }
 
 lumo::ui::displays::login::LoginPage2* EndToEndTest::ownLogin(const std::string& account, const std::string& password)
 {
     using lumo::ui::displays::login::LoginPage2;
     auto page = GameHandle::getInstance()->getUiFromStage<LoginPage2>();
-    if (!page)
+    if (!page || !page->nameInput() || !page->loginBtn())
         return nullptr;
-    page->loginCallback({ runtime::Value(account), runtime::Value(password), runtime::Value(Game::CID) });
-    if (!waitFor([&] { return !page->serverList.isUndefined(); }))
+    page->nameInput()->setText(account);
+    page->passwordInput()->setText(password);
+    if (!waitFor([&] { return reaches(*page->loginBtn()); }))
+        return nullptr;
+    tap(*page->loginBtn());
+    if (!waitFor([&] { return page->channelPanel() != nullptr; }))
         return nullptr;
     return page.get();
 }
 
-void EndToEndTest::chooseServer(const runtime::Value& serverList, const std::string& channel)
+bool EndToEndTest::chooseServer(lumo::ui::displays::login::LoginPage2& login, int channel)
 {
-    using lumo::common::Constants;
-    const runtime::Value& entry = serverList["servers"][channel];
-    GlobalVars::serverId = entry["server_id"].toString();
-    GlobalVars::serverName = entry["name"].toString();
-    Constants::setConfig_ServerID(entry["server_id"].toInt32());
-    Constants::setConfig_ServerIP(entry["ip"].toString());
-    Constants::setConfig_BaseURL(entry["base"].toString());
-    Constants::setConfig_CmdURL(entry["base"].toString() + "cmd.php");
-    GameClient::inst().requestEnterGame();
-    GameClient::inst().requestWriteRecentChannel(channel, GlobalVars::openId);
-    GameClient::inst().isAutoConnected = false;
+    using lumo::ui::displays::login::SelectetChanelPage;
+    auto& panel = login.channelPanel();
+    if (!panel || !waitFor([&] { return !panel->buttons().empty() && !lumo::ui::common::Loading::isLoading(); }))
+        return false;
+    // The buttons follow the offered entries, recent ones first, gaps left out.
+    auto sections = SelectetChanelPage::sections(panel->channelData());
+    std::vector<runtime::Value> offered;
+    for (auto* list : { &sections.recent, &sections.all }) {
+        for (auto& entry : *list) {
+            if (!entry.isUndefined())
+                offered.push_back(entry);
+        }
+    }
+    for (size_t i = 0; i < offered.size() && i < panel->buttons().size(); ++i) {
+        if (offered[i]["channel"].toInt32() == channel) {
+            auto& button = *panel->buttons()[i];
+            // The list scrolls in a view port that clips it once laid out: tap when a touch
+            // at the button's centre reaches it, as a player's would.
+            if (!waitFor([&] { return reaches(button); }))
+                return false;
+            tap(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> EndToEndTest::notices() const

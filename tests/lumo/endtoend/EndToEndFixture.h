@@ -45,15 +45,19 @@ protected:
     std::string status();
     bool statusIs(const std::string& text);
     void tap(engine::display::DisplayObject& target);
+    // Whether a touch at the centre of the object reaches it (nothing covers or clips it).
+    bool reaches(engine::display::DisplayObject& target);
 
     // The game's hub is up and its shell shows this page code.
     bool onPage(const std::string& code);
-    // Signs in through the store SDK stand-in and waits for the server list on the login page.
+    // The store road (the login page signs in through the SDK stand-in by itself): waits for
+    // the server list on the login page.
     lumo::ui::displays::login::LoginPage2* storeLogin();
-    // Signs in with an own account as the login form does and waits for the server list.
+    // The own-account road (launched with `channelFlag` 0): fills the form, taps its login
+    // button and waits for the server list.
     lumo::ui::displays::login::LoginPage2* ownLogin(const std::string& account, const std::string& password);
-    // What the server button does with the entry of that channel.
-    void chooseServer(const runtime::Value& serverList, const std::string& channel);
+    // Taps the server button of that channel on the login page's server list.
+    bool chooseServer(lumo::ui::displays::login::LoginPage2& login, int channel);
     // The texts of the system notices on the stage, oldest first.
     std::vector<std::string> notices() const;
     // The (module, action) pairs of the game requests so far, in order.
@@ -67,6 +71,8 @@ protected:
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
 
+    // The store channel flag the document class sets (0 for the own-account road).
+    int32_t channelFlag = 1001;
     testing_support::GameServerFixture server;
     testing_support::TempDir dir;
     std::string storage;

@@ -12,6 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/DataPersistenceServer.h"
+#include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
@@ -29,6 +30,12 @@ using Texts = lumo::welcome::VersionPage::Texts;
 namespace {
 
 class EndToEndRoad : public EndToEndTest { };
+
+// The own-account channel of the entry tests: the login page shows its form.
+class EndToEndOwnAccount : public EndToEndTest {
+protected:
+    EndToEndOwnAccount() { channelFlag = 0; }
+};
 
 }
 
@@ -52,8 +59,8 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     auto* login = storeLogin();
     ASSERT_TRUE(login);
     EXPECT_EQ(GlobalVars::openId, "store-player");
-    EXPECT_EQ(login->channelPanel()->channelData()["servers"].asObject().size(), 4u);
-    chooseServer(login->channelPanel()->channelData(), "3");
+    EXPECT_EQ(login->channelPanel()->buttons().size(), 4u);
+    ASSERT_TRUE(chooseServer(*login, 3));
 
     // No crew yet: 1003 opens crew creation.
     ASSERT_TRUE(onPage("08"));
@@ -83,8 +90,10 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     login = storeLogin();
     ASSERT_TRUE(login);
     EXPECT_EQ(login->channelPanel()->channelData()["last_login"].toInt32(), 3);
+    // The recent section now leads with the server entered last time.
+    EXPECT_EQ(login->channelPanel()->buttons().size(), 5u);
     size_t before = server.requestsTo("cmd.php").size();
-    chooseServer(login->channelPanel()->channelData(), "3");
+    ASSERT_TRUE(chooseServer(*login, 3));
     ASSERT_TRUE(onPage("01"));
     ASSERT_TRUE(waitFor([&] { return count(3, 6) >= 1 && count(3, 3) >= 2; }));
     auto sent = server.requestsTo("cmd.php");
@@ -94,7 +103,7 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     EXPECT_EQ(GameHandle::getInstance()->data()->player->name, name);
 }
 
-TEST_F(EndToEndRoad, AnOwnAccountWithACrewGoesHomeWithItsTutorialProgress)
+TEST_F(EndToEndOwnAccount, ACrewGoesHomeWithItsTutorialProgress)
 {
     launch();
     ASSERT_TRUE(waitFor([&] { return versionPage() && versionPage()->okButton(); })) << status();
@@ -103,7 +112,8 @@ TEST_F(EndToEndRoad, AnOwnAccountWithACrewGoesHomeWithItsTutorialProgress)
     auto* login = ownLogin("veteran", "veteran-pass");
     ASSERT_TRUE(login);
     EXPECT_EQ(GlobalVars::openId, "own-veteran");
-    chooseServer(login->serverList, "1");
+    EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "veteran");
+    ASSERT_TRUE(chooseServer(*login, 1));
     ASSERT_TRUE(onPage("01"));
     ASSERT_TRUE(waitFor([&] { return !lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo").empty(); }));
     EXPECT_EQ(lumo::ui::common::DataPersistenceServer::getValueForKey("guideInfo"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
@@ -147,7 +157,7 @@ TEST_F(EndToEndRoad, AServerErrorOnTheCommandScriptShowsTheNetworkNotice)
     ASSERT_TRUE(onPage("00"));
     auto* login = storeLogin();
     ASSERT_TRUE(login);
-    chooseServer(login->channelPanel()->channelData(), "1");
+    ASSERT_TRUE(chooseServer(*login, 1));
     ASSERT_TRUE(waitFor([&] {
         auto texts = notices();
         return std::find(texts.begin(), texts.end(), "网络连接失败！") != texts.end();
