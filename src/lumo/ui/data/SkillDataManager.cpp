@@ -1,99 +1,587 @@
 #include "lumo/ui/data/SkillDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "lumo/game/GameClient.h"
-#include "lumo/net/client/VQClient.h"
-#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/ProbData.h"
 #include "lumo/net/data/player/SimpleItemData.h"
 #include "lumo/net/data/player/SkillBagData.h"
 #include "lumo/net/data/player/SkillData.h"
-#include "lumo/net/data/player/TeamData.h"
-#include "lumo/net/data/player/TeamMember.h"
-#include "lumo/net/data/player/TeamRes.h"
-#include "lumo/ui/common/Loading.h"
+#include "lumo/skills/effects/EffectSet.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::data {
 
-using lumo::ui::common::Loading;
+using namespace lumo::net::data::player;
+using lumo::common::dat::DatTool;
+using runtime::Value;
+using support::By;
+using support::Dir;
+using support::SortKey;
+
 namespace {
 
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+constexpr const char* WHO = "SkillDataManager";
+
+constexpr SortKey BAG_ORDER[] = { { "apt" }, { "name", By::Text }, { "teamMember", By::Number, Dir::Down },
+    { "level", By::Number, Dir::Down } };
+// The order toggle and the filter setting turn the number keys together.
+constexpr SortKey SELECT_ORDER[] = { { "apt", By::Number, Dir::Up, true }, { "name", By::Text },
+    { "level", By::Number, Dir::Up, true }, { "teamMember", By::Number, Dir::Up, true } };
+constexpr SortKey LEVEL_UP_ORDER[] = { { "apt", By::Number, Dir::Up, true }, { "name", By::Text }, { "level" },
+    { "teamMember" } };
+// Engraving grades are letters: the number key puts them after any number, in letter order.
+constexpr SortKey TABEN_ORDER[] = { { "apt" }, { "name", By::Text }, { "skillPos" } };
+
+// The list filter setting of the skill lists.
+constexpr size_t SKILL_RANK = 4;
+
+// An entry a list builder leaves out: the debug trace its index, the log why.
+void skipEntry(size_t index, const std::string& why)
 {
-    return lumo::game::handlers::GameHandle::getInstance();
+    common::Debug::qeTrace(std::to_string(index) + "------");
+    support::logSkipped(WHO, "entry " + std::to_string(index) + " left out: " + why);
 }
 
+// The record a reply hands over; null, with a log line naming the reply, when it has none.
+template <class T>
+runtime::Ref<T> replyRecord(const Value& value, std::string_view reply)
+{
+    auto record = value.as<T>();
+    if (!record)
+        support::logSkipped(WHO, std::string(reply) + " without its record: left out");
+    return record;
 }
 
-void SkillDataManager::onLevelUp(const runtime::Value& record)
+Value skillRecord(int32_t skillId)
 {
-    hub()->sendDataToUI("SkillData", record);
-    onSkillInfo(record);
-    if (auto& client = lumo::game::GameClient::inst().client())
-        client->modSkill()->requestOpenBag();
+    return DatTool::getDatObj("Skill", Value(skillId));
 }
 
-// The skill replaces its copies, by instance id, in the stored bag and the line-up; both go
-// to the pages again.
-void SkillDataManager::onSkillInfo(const runtime::Value& record)
+std::string textOf(const Value& value)
 {
-    using namespace lumo::net::data::player;
-    auto skill = record.as<SkillData>();
-    if (!skill || !skill->uid)
-        return;
-    auto same = [&](const auto& held) { return held && held->uid && *held->uid == *skill->uid; };
-    auto bagValue = hub()->data()->getDataByType("SkillBagData");
-    if (auto bag = bagValue.as<SkillBagData>()) {
-        std::replace_if(bag->skills.begin(), bag->skills.end(), same, skill);
-        hub()->sendDataToUI("SkillBagData", bagValue);
-    }
-    auto teamValue = hub()->data()->getDataByType("teamRes");
-    if (auto team = teamValue.as<TeamRes>(); team && team->team) {
-        for (auto& member : team->team->members) {
-            if (member)
-                std::replace_if(member->skills.begin(), member->skills.end(), same, skill);
+    return value.isString() ? value.asString() : std::string();
+}
+
+// A number of a table record; 0 when the record lacks it, so an effect is never NaN.
+double tableNumber(const Value& record, std::string_view key)
+{
+    double v = record.isObject() ? record[key].toNumber() : NAN;
+    return std::isnan(v) ? 0 : v;
+}
+
+// The effect of a skill at a level: its level-1 effect and the growth of each level above.
+double skillEffect(const Value& record, int32_t level)
+{
+    return tableNumber(record, "base") + (level - 1) * tableNumber(record, "add");
+}
+
+std::string memberName(int32_t position)
+{
+    const auto& center = support::center();
+    return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
+}
+
+Value uidValue(const ItemData& item)
+{
+    return item.uid ? Value(*item.uid) : Value::null();
+}
+
+// The view row of one owned skill with its "Skill" record.
+Value skillRow(const runtime::Ref<SkillData>& item, const Value& record, int32_t poolid)
+{
+    const SkillData& skill = *item;
+    std::string kind = textOf(record["skillType"]);
+    bool attribute = kind == "ADD_ATTR" || kind == "ADD_ALL";
+    double effect = skillEffect(record, skill.level);
+    Value row = support::makeRow({
+        { "skill_id", skill.itemid },
+        { "name", record["name"] },
+        { "level", skill.level },
+        { "price", skill.shenjia },
+        { "content", Value(item) },
+        { "apt", record["aptitude"] },
+        { "skillTypeName", attribute ? "%" : (kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击") },
+        { "attr", kind == "ADD_ALL" ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect) },
+        { "poolid", poolid },
+        { "uid", uidValue(skill) },
+        { "teamMember", skill.teamMember },
+        { "memberPos", skill.memberPos },
+        { "teamMemberName", memberName(skill.teamMember) },
+    });
+    if (!attribute) {
+        row.set("skillType", "qiang");
+    } else {
+        std::string type = textOf(record["type"]);
+        for (const auto& [name, text] : SkillDataManager::SKILL_TYPE_TEXTS) {
+            if (type == name)
+                row.set("skillType", Value(std::string(text)));
         }
-        hub()->sendDataToUI("teamRes", teamValue);
     }
+    return row;
 }
 
-void SkillDataManager::onLevelUpProb(const runtime::Value& record)
+runtime::Ref<SkillBagData> bagOf(const Value& data)
 {
-    hub()->sendDataToUI("Skill_ProbData", record);
+    return data.as<SkillBagData>();
+}
+
+// The skills of a bag that a filtered list shows, as rows, each with its table record;
+// `keep` decides on a skill that has one.
+template <class Keep>
+runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep)
+{
+    runtime::ValueArray rows;
+    const size_t count = bag.skills.size();
+    rows.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& skill = bag.skills[i];
+        if (!skill) {
+            support::logSkipped(WHO, "skill entry " + std::to_string(i) + " is no skill record");
+            continue;
+        }
+        Value record = skillRecord(skill->itemid);
+        if (!record.isObject()) {
+            support::logSkipped(WHO, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
+            continue;
+        }
+        if (keep(*skill, record))
+            rows.push_back(skillRow(skill, record, poolid));
+    }
+    return rows;
+}
+
+bool lookupMatch(const SkillData& skill, int32_t itemId, int32_t maxLevel, int32_t teamMember)
+{
+    return skill.itemid == itemId && skill.quantity > 0 && skill.level <= maxLevel && skill.teamMember == teamMember;
+}
+
+// ---- engravings and fragments
+
+// Whether an engraving of grade letter `apt` is on the grade tab `aptType` (-1: every grade).
+bool onGradeTab(int32_t aptType, const Value& apt)
+{
+    if (aptType == -1)
+        return true;
+    if (aptType < 0 || static_cast<size_t>(aptType) >= SkillDataManager::TAB_GRADES.size())
+        return false;
+    return apt.isString() && apt.asString() == SkillDataManager::TAB_GRADES[static_cast<size_t>(aptType)];
+}
+
+// The row fields an engraving and a fragment take from their definition.
+Value definedRow(const Value& definition)
+{
+    return support::makeRow({
+        { "skill_id", definition["skillId"] },
+        { "name", definition["name"] },
+        { "skillName", definition["skillName"] },
+        { "desc", definition["desc"] },
+        { "apt", definition["aptitude"] },
+        { "type", definition["type"] },
+        { "value", definition["value"] },
+    });
+}
+
+Value engravingRow(const ItemData& item, const Value& definition, const Value& atlas, int32_t poolid)
+{
+    Value row = definedRow(definition);
+    row.set("atlas", atlas);
+    row.set("poolid", poolid);
+    row.set("uid", uidValue(item));
+    row.set("skillPos", item.skillPos);
+    return row;
+}
+
+// Walks one of the bag's engraving lists: entries that `wanted` passes and that have a "TuoBen"
+// definition become rows by `rowOf` (undefined: left out); entries that are no record or have
+// no definition are left out with a log line. The rows come sorted.
+template <class T, class Wanted, class RowOf>
+SkillDataManager::Rows definedRows(const net::data::RecordList<T>& list, Wanted&& wanted, RowOf&& rowOf)
+{
+    Value definitions = DatTool::getDatObj("TuoBen", Value("tuoBen"));
+    runtime::ValueArray rows;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto& entry = list[i];
+        if (!entry) {
+            skipEntry(i, "no item record");
+            continue;
+        }
+        if (!wanted(*entry))
+            continue;
+        Value definition = definitions.isObject() ? definitions[std::to_string(entry->itemid)] : Value();
+        if (!definition.isObject()) {
+            skipEntry(i, "item " + std::to_string(entry->itemid) + " has no \"TuoBen\" definition");
+            continue;
+        }
+        Value row = rowOf(*entry, definition);
+        if (!row.isUndefined())
+            rows.push_back(std::move(row));
+    }
+    support::sortRows(rows, TABEN_ORDER);
+    return support::collectionOf(std::move(rows));
+}
+
+template <class Keep>
+SkillDataManager::Rows engravingRows(const Value& data, const Value& atlas, int32_t poolid, Keep&& keep)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    return definedRows(bag->tuobens, [](const ItemData&) { return true; },
+        [&](const ItemData& item, const Value& definition) {
+            Value row = engravingRow(item, definition, atlas, poolid);
+            return keep(item, definition) ? row : Value();
+        });
+}
+
+}
+
+// ---- requests
+
+void SkillDataManager::requestOpenBag()
+{
+    _bag.request();
+}
+
+void SkillDataManager::requestChangeSkill(int32_t teamMember, int32_t skillPos, const std::string& uid)
+{
+    support::send([&](net::client::VQClient& client) { client.modTeam()->requestChangeSkill(teamMember, skillPos, uid); });
+}
+
+void SkillDataManager::requestLevelUp(int32_t teamMember, int32_t memberPos, const std::string& uid, const Value& consumes)
+{
+    // The consumed skills leave the bag: the bag asked for after the reply must not be an
+    // answer already on its way.
+    _bag.changed();
+    support::send([&](net::client::VQClient& client) {
+        client.modSkill()->requestLevelUp(teamMember, memberPos, uid, consumes);
+    });
+}
+
+void SkillDataManager::requestLevelUpProb(
+    int32_t teamMember, int32_t memberPos, const std::string& uid, const Value& consumes)
+{
+    support::send([&](net::client::VQClient& client) {
+        client.modSkill()->requestLevelUpProb(teamMember, memberPos, uid, consumes);
+    });
+}
+
+// ---- replies
+
+void SkillDataManager::onLevelUpProb(const Value& prob)
+{
+    if (replyRecord<ProbData>(prob, "a comprehension chance"))
+        support::push("Skill_ProbData", prob);
 }
 
 void SkillDataManager::onCanjuanNumChange(int32_t num)
 {
-    hub()->sendDataToUI("CanjuanNum", num);
+    _canjuan_num = num;
+    support::push("CanjuanNum", num);
 }
 
-void SkillDataManager::updateTaBenData(const runtime::Value&)
+void SkillDataManager::onSkillInfo(const Value& skillValue)
 {
-}
-
-// A piece's count changes in the stored bag; none left removes it, a new one joins.
-void SkillDataManager::updateSuiPianData(const runtime::Value& record)
-{
-    using namespace lumo::net::data::player;
-    Loading::hideLoading();
-    auto piece = record.as<SimpleItemData>();
-    auto bagValue = hub()->data()->getDataByType("SkillBagData");
-    auto bag = bagValue.as<SkillBagData>();
-    if (!piece || !bag)
+    auto skill = replyRecord<SkillData>(skillValue, "a skill update");
+    if (!skill)
         return;
-    auto& pieces = bag->suiPians;
-    auto found = std::find_if(pieces.begin(), pieces.end(), [&](const auto& held) { return held && held->itemid == piece->itemid; });
-    if (piece->quantity <= 0) {
-        if (found != pieces.end())
-            pieces.erase(found);
-    } else if (found != pieces.end()) {
-        (*found)->quantity = piece->quantity;
-    } else {
-        pieces.push_back(piece);
+    bool gone = skill->quantity == -1;
+    auto mark = gone ? support::Mark::Remove : support::Mark::Put;
+    auto missing = gone ? support::WhenMissing::Skip : support::WhenMissing::Append;
+    if (support::Stored<SkillBagData> bag { "SkillBagData" }) {
+        support::editFirst(bag->skills, [&](const SkillData& held) { return held.uid == skill->uid; }, skill, mark,
+            missing);
+        bag.push();
+        if (auto panel = std::dynamic_pointer_cast<displays::skill::SkillInfoPanel>(
+                common::Constants::currentSkillInfoPanel)) {
+            Value skills = Value::newArray();
+            for (const auto& held : bag->skills)
+                skills.push(Value(held));
+            panel->updateTabenData(skills);
+        }
     }
-    hub()->sendDataToUI("SkillBagData", bagValue);
+    support::editTeamMemberSkills(skill, mark, missing, WHO);
+}
+
+void SkillDataManager::onLevelUp(const Value& skillValue)
+{
+    auto skill = replyRecord<SkillData>(skillValue, "a comprehension result");
+    if (!skill) {
+        // Nothing to show, but the consumed skills may be gone all the same.
+        requestOpenBag();
+        return;
+    }
+    support::push("SkillData", skillValue);
+    onSkillInfo(skillValue);
+    thinkResultSkill = skill;
+    Value shown = support::fieldOf(selectThinkSkill, "skill_id");
+    _effectSet.play(KEY_CANWU, shown.isUndefined() ? Value::null() : shown,
+        runtime::bind(this, &SkillDataManager::oneEffectStopHandler), [this] { effectloadok(); },
+        support::CelebrationSlot::AfterStop::KeepCleared);
+    requestOpenBag();
+}
+
+void SkillDataManager::effectloadok()
+{
+    _effectSet.start(0);
+}
+
+void SkillDataManager::oneEffectStopHandler(int32_t)
+{
+    support::store("SkillLevelUpData", thinkResultSkill ? Value(thinkResultSkill) : Value::null());
+    if (auto hub = support::hub(); hub && hub->ui())
+        hub->ui()->swapPage("02010303");
+    // The slot keeps the set once it is cleared.
+    if (const auto& set = _effectSet.effectSet())
+        set->clear();
+}
+
+void SkillDataManager::updateLevelUpSkill(const Value& skillValue)
+{
+    auto skill = skillValue.as<SkillData>();
+    if (!skill)
+        return;
+    if (selectThinkSkill.isObject() && skill->uid && selectThinkSkill["uid"].isString()
+        && selectThinkSkill["uid"].asString() == *skill->uid) {
+        selectThinkSkill.set("level", skill->level);
+        selectThinkSkill.set("price", skill->shenjia);
+        selectThinkSkill.set("attr", skillEffect(skillRecord(skill->itemid), skill->level));
+    }
+    support::Stored<SkillBagData> bag("SkillBagData");
+    if (!bag) {
+        support::logSkipped(WHO, "a comprehension result with no skill bag stored; no bag is pushed");
+        return;
+    }
+    support::editFirst(bag->skills, [&](const SkillData& held) { return held.uid == skill->uid; }, skill,
+        support::Mark::Put, support::WhenMissing::Skip);
+    bag.push();
+}
+
+// ---- look-ups
+
+SkillDataManager::SkillRef SkillDataManager::getSkillData(int32_t itemId, int32_t maxLevel, int32_t teamMember) const
+{
+    support::Stored<SkillBagData> bag("SkillBagData");
+    if (!bag)
+        return nullptr;
+    auto found = support::findFirst(
+        bag->skills, [&](const SkillData& skill) { return lookupMatch(skill, itemId, maxLevel, teamMember); });
+    return found == bag->skills.end() ? nullptr : *found;
+}
+
+SkillDataManager::SkillList SkillDataManager::getSkillDataCountWidthMinLossForPlayer(
+    int32_t itemId, int32_t maxLevel, int32_t teamMember) const
+{
+    SkillList list;
+    support::Stored<SkillBagData> bag("SkillBagData");
+    if (!bag)
+        return list;
+    for (const auto& skill : bag->skills) {
+        if (skill && lookupMatch(*skill, itemId, maxLevel, teamMember))
+            list.push_back(skill);
+    }
+    // Equal levels keep their bag order.
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->level < b->level; });
+    return list;
+}
+
+SkillDataManager::SkillRef SkillDataManager::getSkillDataWidthMinLossForPlayer(
+    int32_t itemId, int32_t maxLevel, int32_t teamMember) const
+{
+    auto list = getSkillDataCountWidthMinLossForPlayer(itemId, maxLevel, teamMember);
+    return list.empty() ? nullptr : list.front();
+}
+
+bool SkillDataManager::isSkillGot(int32_t itemId, int32_t maxLevel) const
+{
+    support::Stored<SkillBagData> bag("SkillBagData");
+    return bag && support::findFirst(bag->skills, [&](const SkillData& skill) {
+        return skill.itemid == itemId && skill.quantity > 0 && skill.level <= maxLevel;
+    }) != bag->skills.end();
+}
+
+bool SkillDataManager::isBuffSkill(int32_t skillId)
+{
+    Value record = skillRecord(skillId);
+    return record.isObject() && textOf(record["skillType"]) == "ADD_ATTR";
+}
+
+bool SkillDataManager::isTaBenGot(int32_t itemId) const
+{
+    support::Stored<SkillBagData> bag("SkillBagData");
+    return bag && support::findFirst(bag->tuobens, [&](const ItemData& item) {
+        return item.itemid == itemId && item.quantity > 0;
+    }) != bag->tuobens.end();
+}
+
+// ---- skill lists
+
+SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, const Value&, int32_t poolid)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    runtime::ValueArray rows;
+    const size_t count = bag->skills.size();
+    rows.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& skill = bag->skills[i];
+        if (!skill) {
+            skipEntry(i, "no skill record");
+            continue;
+        }
+        Value record = skillRecord(skill->itemid);
+        if (!record.isObject()) {
+            skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
+            continue;
+        }
+        rows.push_back(skillRow(skill, record, poolid));
+    }
+    support::sortRows(rows, BAG_ORDER);
+    return support::collectionOf(std::move(rows));
+}
+
+SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
+    const Value& data, const Value&, int32_t poolid, bool useFilter, bool order)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    const auto* setting = support::listRank(SKILL_RANK);
+    std::optional<std::string> chosen = selectSkill ? selectSkill->uid : std::nullopt;
+    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+        if (useFilter && !support::gradeShown(setting, record["aptitude"].toNumber()))
+            return false;
+        return !(selectSkill && skill.uid == chosen);
+    });
+    support::sortRows(rows, SELECT_ORDER, support::sharedFlip(order, useFilter, setting));
+    return support::collectionOf(std::move(rows));
+}
+
+SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
+    const std::string& uid, const Value& data, int32_t poolid, bool order)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    const auto* setting = support::listRank(SKILL_RANK);
+    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+        return support::gradeShown(setting, record["aptitude"].toNumber()) && !(skill.uid && *skill.uid == uid);
+    });
+    support::sortRows(rows, LEVEL_UP_ORDER, support::sharedFlip(order, true, setting));
+    return support::collectionOf(std::move(rows));
+}
+
+// ---- engraving and fragment lists
+
+SkillDataManager::Rows SkillDataManager::getTaBenBagListData(
+    const Value& data, const Value& atlas, int32_t poolid, int32_t aptType)
+{
+    return engravingRows(data, atlas, poolid,
+        [&](const ItemData&, const Value& definition) { return onGradeTab(aptType, definition["aptitude"]); });
+}
+
+SkillDataManager::Rows SkillDataManager::getTaBenBagListDataBySkillID(
+    const Value& data, const Value& atlas, int32_t poolid, int32_t skillId)
+{
+    return engravingRows(data, atlas, poolid,
+        [&](const ItemData&, const Value& definition) { return definition["skillId"].toNumber() == skillId; });
+}
+
+SkillDataManager::Rows SkillDataManager::getUnequipedTaBenBagListDataBySkillID(
+    const Value& data, const Value& atlas, int32_t poolid, int32_t skillId)
+{
+    return engravingRows(data, atlas, poolid, [&](const ItemData& item, const Value& definition) {
+        return definition["skillId"].toNumber() == skillId && item.skillPos == -1;
+    });
+}
+
+SkillDataManager::Rows SkillDataManager::getTabenBagListDataByID(
+    const Value& data, const Value& atlas, int32_t poolid, int32_t itemid)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    return definedRows(bag->tuobens, [&](const ItemData& item) { return item.itemid == itemid; },
+        [&](const ItemData& item, const Value& definition) { return engravingRow(item, definition, atlas, poolid); });
+}
+
+SkillDataManager::Rows SkillDataManager::getTaBenSuiPianBagListData(
+    const Value& data, const Value&, int32_t poolid, int32_t aptType)
+{
+    auto bag = bagOf(data);
+    if (!bag)
+        return support::collectionOf({});
+    return definedRows(bag->suiPians, [](const SimpleItemData&) { return true; },
+        [&](const SimpleItemData& stack, const Value& definition) {
+            if (!onGradeTab(aptType, definition["aptitude"]))
+                return Value();
+            Value row = definedRow(definition);
+            row.set("quantity", stack.quantity);
+            row.set("itemid", stack.itemid);
+            row.set("poolid", poolid);
+            return row;
+        });
+}
+
+// ---- engraving and fragment updates
+
+void SkillDataManager::updateTaBenData(const Value& itemValue)
+{
+    auto item = replyRecord<ItemData>(itemValue, "an engraving update");
+    if (!item)
+        return;
+    if (support::Stored<SkillBagData> bag { "SkillBagData" }) {
+        support::editFirst(bag->tuobens, [&](const ItemData& held) { return held.uid == item->uid; }, item,
+            item->quantity == 0 ? support::Mark::Remove : support::Mark::Put, support::WhenMissing::Append);
+        bag.push();
+    }
+    // An engraving is fitted to a skill, not to an equipment slot: written into the holder's
+    // equipment by its slot it would take the place of the piece there. Its state on the skill
+    // comes with the skill's own update.
+    if (item->teamMember != -1)
+        support::logSkipped(WHO, "an engraving update leaves the line-up's equipment as it is");
+}
+
+void SkillDataManager::updateSuiPianData(const Value& itemValue)
+{
+    support::replyArrived();
+    auto stack = replyRecord<SimpleItemData>(itemValue, "a fragment update");
+    if (!stack)
+        return;
+    if (stack->quantity < 0) {
+        support::logSkipped(WHO, "a fragment update with a count below 0: left out");
+        return;
+    }
+    support::Stored<SkillBagData> bag("SkillBagData");
+    if (!bag)
+        return;
+    auto& stacks = bag->suiPians;
+    auto found = support::findFirst(stacks, [&](const SimpleItemData& held) { return held.itemid == stack->itemid; });
+    if (found == stacks.end())
+        stacks.push_back(stack);
+    else if (stack->quantity == 0)
+        stacks.erase(found);
+    else
+        (*found)->quantity = stack->quantity;
+    bag.push();
 }
 
 }
