@@ -1,94 +1,588 @@
 #include "lumo/ui/data/RoleDataManger.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/sound/SoundPlayer.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/client/handlers/RoleProcessor.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
+#include "lumo/net/data/cashshop/RecruitRes.h"
+#include "lumo/net/data/huodong/XuyuanData.h"
+#include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/RoleTransRes.h"
 #include "lumo/net/data/player/SoulData.h"
+#include "lumo/net/data/player/SoulRecruitRes.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/team/RoleCard.h"
+#include "lumo/ui/displays/team/RoleGetView.h"
+#include "runtime/Bind.h"
+#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::data {
 
-using lumo::ui::common::Loading;
+using namespace lumo::net::data::player;
+using lumo::common::dat::DatTool;
+using net::client::VQClient;
+using runtime::Ref;
+using runtime::Value;
+using support::By;
+using support::Dir;
+using support::SortKey;
+
 namespace {
 
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
+constexpr const char* WHO = "RoleDataManger";
+constexpr const char* BAG_KEY = "RoleBagData";
+constexpr const char* RECRUIT_RESULT_PAGE = "06010105";
+constexpr const char* CULTIVATION_PAGE = "0101";
+constexpr const char* TRAIN_RESULT_PAGE = "01010102";
+constexpr int32_t EFFECT_CANWU = 3;
+constexpr int32_t EFFECT_CHUAN_GONG = 4;
+constexpr int32_t EFFECT_ZHAO_MU = 6;
+// Line-up positions past this many have no locked position shown after them.
+constexpr int32_t HEAD_STRIP_LOCK_LIMIT = 7;
+// The grades a training list keeps, from this level on.
+constexpr int32_t TRAINING_MIN_LEVEL = 40;
+constexpr int32_t TRAINING_MAX_GRADE = 2;
+// The grades the high soul list keeps.
+constexpr int32_t HIGH_SOUL_MAX_GRADE = 2;
+
+Ref<RoleBagData> bagOf(const Value& bag)
 {
-    return lumo::game::handlers::GameHandle::getInstance();
+    return bag.as<RoleBagData>();
+}
+
+const runtime::Ref<TeamDataManager>& teamManager()
+{
+    static const runtime::Ref<TeamDataManager> none;
+    const auto& center = support::center();
+    return center ? center->teamData : none;
+}
+
+std::vector<int32_t> lineUpIds()
+{
+    const auto& team = teamManager();
+    return team ? team->getRoleIdInTeam() : std::vector<int32_t> {};
+}
+
+bool contains(const std::vector<int32_t>& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+const char* gradeLetter(const Value& grade)
+{
+    double g = grade.toNumber();
+    if (!(g >= 1 && g < static_cast<double>(RoleDataManger::GRADE_LETTERS.size())) || g != std::floor(g))
+        return "";
+    return RoleDataManger::GRADE_LETTERS[static_cast<size_t>(g)];
+}
+
+// A price of the soul tables: a count of souls, 0 when missing or not a count.
+uint32_t soulPrice(const Value& value)
+{
+    double n = value.toNumber();
+    return n >= 0 && std::isfinite(n) ? value.toUint32() : 0;
+}
+
+Value iconTexture(const char* name)
+{
+    const auto& atlas = GameUI::atlas_icon;
+    return atlas ? Value(atlas->getTexture(name)) : Value::null();
+}
+
+// Writes a field of a list row or of a record.
+void setField(const Value& target, std::string_view name, const Value& value)
+{
+    if (target.isObject())
+        target.set(name, value);
+    else if (target.isInstance() && target.instance())
+        target.instance()->setProperty(name, value);
+}
+
+void swapPage(const std::string& code)
+{
+    if (auto hub = support::hub(); hub && hub->ui())
+        hub->ui()->swapPage(code);
 }
 
 }
 
-void RoleDataManger::onRoleTrain(const runtime::Value& record)
+// ---- requests
+
+void RoleDataManger::requestOpenBag()
 {
-    hub()->ui()->swapPage("01010102");
-    hub()->sendDataToUI("RoleTrainRes", record);
+    support::refreshBag(support::Bag::Role);
 }
 
-// The member's record replaces the roster's and the line-up's copies of it.
-void RoleDataManger::onUpdateRoleInfo(const runtime::Value& record)
+void RoleDataManger::requestChangeRole(int32_t teamMember, int32_t roleId)
 {
-    using lumo::net::data::player::RoleData;
-    if (auto role = record.as<RoleData>()) {
-        if (auto bag = hub()->data()->getDataByType("RoleBagData").as<lumo::net::data::player::RoleBagData>()) {
-            for (auto& held : bag->roles) {
-                if (held && held->role_id == role->role_id)
-                    held = role;
-            }
+    support::send([=](VQClient& client) { client.modTeam()->requestChangeRole(teamMember, roleId); });
+}
+
+void RoleDataManger::requestRoleTrain(int32_t roleId, int32_t type, int32_t cnt)
+{
+    support::send([=](VQClient& client) { client.modRole()->requestRoleTrain(roleId, type, cnt); });
+}
+
+void RoleDataManger::requestRoleTrainConfirm(int32_t roleId)
+{
+    support::send([=](VQClient& client) { client.modRole()->requestRoleTrainConfirm(roleId); });
+}
+
+void RoleDataManger::requestSoulRecruit(int32_t soulId)
+{
+    support::send([=](VQClient& client) { client.modRole()->requestSoulRecruit(soulId); });
+}
+
+void RoleDataManger::requestRoleTransExp(int32_t fromId, int32_t toId, int32_t item)
+{
+    support::send([=](VQClient& client) { client.modRole()->requestRoleTransExp(fromId, toId, item); });
+}
+
+void RoleDataManger::requestSoulBreakThrough(int32_t roleId)
+{
+    support::send([=](VQClient& client) { client.modRole()->requestSoulBreakThrough(roleId); });
+}
+
+// ---- role bag
+
+Value RoleDataManger::roleRecord(int32_t roleId) const
+{
+    if (!roleDats.isObject())
+        return Value();
+    const Value& record = roleDats[std::to_string(roleId)];
+    return record.isObject() ? record : Value();
+}
+
+Ref<RoleData> RoleDataManger::getRoleInBag(const Value& roleId, const Value& bagValue) const
+{
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return nullptr;
+    for (const auto& role : bag->roles) {
+        if (role && roleId.looseEquals(Value(role->role_id)))
+            return role;
+    }
+    return nullptr;
+}
+
+void RoleDataManger::updateRoleInfoInBag(const Ref<RoleData>& role)
+{
+    support::Stored<RoleBagData> bag(BAG_KEY);
+    if (!bag || !role)
+        return;
+    int32_t id = role->role_id;
+    support::editFirst(bag->roles, [id](const RoleData& held) { return held.role_id == id; }, role, support::Mark::Put,
+        support::WhenMissing::Append);
+    bag.store();
+}
+
+void RoleDataManger::deleteRoleInBag(int32_t roleId)
+{
+    support::Stored<RoleBagData> bag(BAG_KEY);
+    if (!bag)
+        return;
+    support::editFirst(bag->roles, [roleId](const RoleData& held) { return held.role_id == roleId; }, Ref<RoleData>(),
+        support::Mark::Remove, support::WhenMissing::Skip);
+    bag.store();
+}
+
+void RoleDataManger::onUpdateRoleInfo(const Value& roleValue)
+{
+    auto role = roleValue.as<RoleData>();
+    if (!role) {
+        support::logSkipped(WHO, "a role update without a role record");
+        return;
+    }
+    if (!selectRole.isNullish() && support::fieldOf(selectRole, "role_id").looseEquals(Value(role->role_id))) {
+        setField(selectRole, "total_attr", Value(role->total_attr));
+        bool isRow = selectRole.isObject() && selectRole.has("qianli");
+        setField(selectRole, isRow ? "qianli" : "potential", role->potential);
+        support::push("RoleData", roleValue);
+    }
+    updateRoleInfoInBag(role);
+    if (const auto& team = teamManager())
+        team->updateMemberByRoleData(roleValue);
+}
+
+// ---- crew lists
+
+Ref<toolkit::data::ListCollection> RoleDataManger::getRolesInBag(
+    const Value& bagValue, const Value& atlas, int32_t poolid, bool feast, bool training) const
+{
+    static constexpr SortKey ORDER[] = { { "level", By::Number, Dir::Down }, { "quality" } };
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    auto inTeam = lineUpIds();
+    runtime::ValueArray rows;
+    for (const auto& r : bag->roles) {
+        if (!r)
+            continue;
+        Value rec = roleRecord(r->role_id);
+        if (!rec.isObject()) {
+            support::logSkipped(WHO, "crew member " + std::to_string(r->role_id) + " has no Role record");
+            continue;
         }
-        if (auto team = hub()->data()->getDataByType("teamRes").as<lumo::net::data::player::TeamRes>(); team && team->team) {
-            for (auto& member : team->team->members) {
-                if (member && member->role && member->role->role_id == role->role_id)
-                    member->role = role;
-            }
+        int32_t quality = rec["apt"].toInt32();
+        if (training && !(r->level >= TRAINING_MIN_LEVEL && (quality == 1 || quality == TRAINING_MAX_GRADE)))
+            continue;
+        rows.push_back(support::makeRow({ { "role_id", r->role_id }, { "level", r->level },
+            { "total_attr", Value(r->total_attr) }, { "exp", r->exp }, { "cengci", r->cengci },
+            { "potentialOfTea", r->potentialOfTea }, { "biguan_level", r->biguan_level }, { "isRealm", r->isRealm },
+            { "realm_Num", r->realm_Num }, { "realm_Lv", r->realm_Lv }, { "cur_realm", Value(r->cur_realm) },
+            { "next_realm", Value(r->next_realm) }, { "grow_realm", Value(r->grow_realm) },
+            { "limit_realm", Value(r->limit_realm) }, { "isRealmBtnStatus", r->isRealmBtnStatus },
+            { "name", rec["name"] }, { "quality", rec["apt"] }, { "price", r->shenjia }, { "qianli", r->potential },
+            { "totalPotentialOfTea", r->totalPotentialOfTea() }, { "inTeam", contains(inTeam, r->role_id) },
+            { "poolid", poolid }, { "atlas", atlas }, { "iskaorou", feast }, { "isxiulian", training },
+            { "content", Value(r) }, { "role", Value(r) } }));
+    }
+    support::sortRows(rows, ORDER);
+    return support::collectionOf(std::move(rows));
+}
+
+Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Value& bagValue, const Value& atlas,
+    int32_t poolid, bool useFilter, bool flip, int32_t minLevel, bool skipSelected, bool withSubTeam) const
+{
+    static constexpr SortKey ORDER[] = { { "quality", By::Number, Dir::Up, true }, { "level", By::Number, Dir::Up, true } };
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    const auto* setting = support::listRank(0);
+    auto inTeam = lineUpIds();
+    const auto& team = teamManager();
+    Value selectedId = selectRole.isNullish() ? Value() : support::fieldOf(selectRole, "role_id");
+    runtime::ValueArray rows;
+    for (const auto& r : bag->roles) {
+        if (!r || contains(inTeam, r->role_id))
+            continue;
+        if (!withSubTeam && team && team->isInSubTeam(r->role_id))
+            continue;
+        Value rec = roleRecord(r->role_id);
+        if (!rec.isObject()) {
+            support::logSkipped(WHO, "crew member " + std::to_string(r->role_id) + " has no Role record");
+            continue;
+        }
+        if (useFilter && !support::gradeShown(setting, rec["apt"].toNumber()))
+            continue;
+        if (skipSelected && selectedId.looseEquals(Value(r->role_id)))
+            continue;
+        if (r->level <= minLevel)
+            continue;
+        rows.push_back(support::makeRow({ { "exp", r->exp }, { "role_id", r->role_id }, { "name", rec["name"] },
+            { "poolid", poolid }, { "level", r->level }, { "price", r->shenjia }, { "quality", rec["apt"] },
+            { "content", Value(r) }, { "cengci", r->cengci }, { "atlas", atlas }, { "isSoul", false } }));
+    }
+    support::sortRows(rows, ORDER, support::sharedFlip(flip, useFilter, setting));
+    return support::collectionOf(std::move(rows));
+}
+
+Ref<toolkit::data::ListCollection> RoleDataManger::getXuYuanRoleData(
+    const Value& bagValue, const Value& atlas, int32_t poolid) const
+{
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    auto inTeam = lineUpIds();
+    support::Stored<net::data::huodong::XuyuanData> prayer("xuYuan");
+    runtime::ValueArray rows;
+    for (const auto& r : bag->roles) {
+        if (!r)
+            continue;
+        Value rec = roleRecord(r->role_id);
+        if (!rec.isObject() || rec["apt"].toNumber() != 1)
+            continue;
+        Value row = support::makeRow({ { "exp", r->exp }, { "role_id", r->role_id }, { "name", rec["name"] },
+            { "poolid", poolid }, { "level", r->level }, { "price", r->shenjia }, { "cengci", r->cengci },
+            { "quality", rec["apt"] }, { "content", Value(r) }, { "atlas", atlas },
+            { "inTeam", contains(inTeam, r->role_id) } });
+        if (prayer && prayer->soulId == r->role_id)
+            row.set("selected", true);
+        if (QiYuDataManager::getTargeRoleId(r->role_id) != 0)
+            row.set("enableXuYuan", true);
+        rows.push_back(row);
+    }
+    return support::collectionOf(std::move(rows));
+}
+
+// Without a line-up, its member list or the player's level record the strip counts no members,
+// no open positions and a closed substitute formation.
+Ref<toolkit::data::ListCollection> RoleDataManger::getRoleHeadListData(
+    const Value& teamValue, int32_t poolid, const std::string& kind) const
+{
+    std::vector<int32_t> memberIds;
+    if (auto team = teamValue.as<TeamRes>(); team && team->team) {
+        for (const auto& member : team->team->members) {
+            if (member && member->role)
+                memberIds.push_back(member->role->role_id);
+            else
+                support::logSkipped(WHO, "a line-up member without its role");
+        }
+    } else {
+        support::logSkipped(WHO, "a head strip without its line-up");
+    }
+    const auto& center = support::center();
+    Value limitValue = center && center->playerDat.isObject() ? center->playerDat["team_limit"] : Value();
+    int32_t limit = std::max(0, limitValue.toInt32());
+    int32_t members = static_cast<int32_t>(memberIds.size());
+
+    runtime::ValueArray rows;
+    for (int32_t i = 0; i <= limit; ++i) {
+        if (i < members) {
+            rows.push_back(support::makeRow({ { "role_id", memberIds[static_cast<size_t>(i)] }, { "poolid", poolid },
+                { "type", "full" }, { "pos", kind } }));
+        } else if (i < limit) {
+            rows.push_back(support::makeRow({ { "type", "open" }, { "bgImage", iconTexture("head_hide") }, { "pos", kind } }));
+        } else if (limit <= HEAD_STRIP_LOCK_LIMIT) {
+            rows.push_back(support::makeRow({ { "type", "lock" }, { "bgImage", iconTexture("head_lock") }, { "pos", kind } }));
         }
     }
-    hub()->sendDataToUI("RoleData", record);
+    // An entry goes before the locked position, which stays last.
+    auto insert = [&](Value row) {
+        if (limit <= HEAD_STRIP_LOCK_LIMIT && !rows.empty())
+            rows.insert(rows.end() - 1, std::move(row));
+        else
+            rows.push_back(std::move(row));
+    };
+    if (kind == "team")
+        insert(support::makeRow({ { "type", "chenghao" }, { "bgImage", iconTexture("icon_chenghao") }, { "pos", kind } }));
+    support::Stored<TeamRes> stored("teamRes");
+    if (stored && stored->formation && stored->formation->open == 1)
+        insert(support::makeRow({ { "type", "subTeam" }, { "bgImage", iconTexture("icon_bu") }, { "pos", kind } }));
+    return support::collectionOf(std::move(rows));
 }
 
-void RoleDataManger::onSoulRecruitRes(const runtime::Value&)
+int32_t RoleDataManger::getTianFuSkillIdByRoleid(int32_t roleId) const
 {
-    hub()->ui()->swapPage("06010105");
+    Value rec = roleRecord(roleId);
+    return rec.isObject() ? rec["skill_id"].toInt32() : 0;
 }
 
-void RoleDataManger::onRoleTransExpRes(const runtime::Value&)
+Value RoleDataManger::getXiuLianInfoByRoleId(int32_t roleId) const
 {
-    Loading::hideLoading();
+    Value info = Value::newObject();
+    if (Value rec = roleRecord(roleId); rec.isObject()) {
+        info.set("skillId", rec["skill_id"]);
+        info.set("skillLevel", 1);
+        info.set("biguan", rec["biguan"]);
+    }
+    auto role = getRoleInBag(Value(roleId), support::storedValue(BAG_KEY));
+    if (!role)
+        return info;
+    info.set("skillLevel", role->skill_level > 0 ? role->skill_level : 1);
+    info.set("biguan_level", role->biguan_level);
+    return info;
 }
 
-// A soul with no count left leaves the stored roster; a new one joins it.
-void RoleDataManger::onUpdateSoulInfo(const runtime::Value& record)
+// ---- souls and recruiting
+
+Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
+    const Value& bagValue, const Value& atlas, int32_t poolid, bool rank) const
 {
-    auto soul = record.as<lumo::net::data::player::SoulData>();
-    auto stored = hub()->data()->getDataByType("RoleBagData");
-    auto bag = stored.as<lumo::net::data::player::RoleBagData>();
+    static constexpr SortKey ORDER[] = { { "quality", By::Number, Dir::Up, true } };
+    auto bag = bagOf(bagValue);
+    if (!bag)
+        return support::collectionOf({});
+    Value recruitPrices = DatTool::getDatObj("Role", Value("RoleRecruit"));
+    Value breakPrices = DatTool::getDatObj("Role", Value("RoleBreak"));
+    runtime::ValueArray rows;
+    for (const auto& soul : bag->souls) {
+        if (!soul)
+            continue;
+        int32_t roleId = soul->id - SOUL_ID_OFFSET;
+        Value rec = roleRecord(roleId);
+        if (!rec.isObject()) {
+            support::logSkipped(WHO, "soul " + std::to_string(soul->id) + " has no Role record");
+            continue;
+        }
+        auto owned = getRoleInBag(Value(std::to_string(roleId)), bagValue);
+        std::string letter = gradeLetter(rec["apt"]);
+        uint32_t price = owned ? soulPrice(breakPrices[std::to_string(owned->cengci)][letter + "_break_count"])
+                               : soulPrice(recruitPrices[letter]);
+        double count = soul->count;
+        rows.push_back(support::makeRow({ { "role_id", roleId }, { "soul_id", soul->id }, { "name", rec["name"] },
+            { "count", soul->count }, { "quality", rec["apt"] }, { "poolid", poolid }, { "atlas", atlas },
+            { "isSoul", true }, { "role", owned ? Value(owned) : Value::null() }, { "has", owned ? 1 : 0 },
+            { "leftCount", count < price ? price - count : 0.0 } }));
+    }
+    support::sortRows(rows, ORDER, rank);
+    return support::collectionOf(std::move(rows));
+}
+
+Ref<toolkit::data::ListCollection> RoleDataManger::getHighSoulListData(
+    const Ref<toolkit::data::ListCollection>& list) const
+{
+    runtime::ValueArray rows;
+    if (list && list->data().isArray()) {
+        for (const auto& row : list->data().asArray()) {
+            double quality = row.isObject() ? row["quality"].toNumber() : NAN;
+            if (quality <= HIGH_SOUL_MAX_GRADE)
+                rows.push_back(row);
+        }
+    }
+    return support::collectionOf(std::move(rows));
+}
+
+void RoleDataManger::onUpdateSoulInfo(const Value& soulValue)
+{
+    auto soul = soulValue.as<SoulData>();
+    support::Stored<RoleBagData> bag(BAG_KEY);
     if (!soul || !bag)
         return;
-    auto& souls = bag->souls;
-    auto found = std::find_if(souls.begin(), souls.end(), [&](const auto& held) { return held && held->id == soul->id; });
-    if (soul->count <= 0) {
-        if (found != souls.end())
-            souls.erase(found);
-    } else if (found != souls.end()) {
-        *found = soul;
-    } else {
-        souls.push_back(soul);
-    }
-    hub()->data()->saveClintData("RoleBagData", stored);
+    int32_t id = soul->id;
+    support::editFirst(bag->souls, [id](const SoulData& held) { return held.id == id; }, soul,
+        soul->count != 0 ? support::Mark::Put : support::Mark::Remove, support::WhenMissing::Append);
+    bag.store();
 }
 
-void RoleDataManger::onSoulBreakThrough(const runtime::Value& record)
+void RoleDataManger::playRecruit(const Value& res, int32_t roleId, bool zhaoMuSound)
 {
-    hub()->sendDataToUI("SoulBreakData", record);
+    auto card = runtime::make<displays::team::RoleCard>(res);
+    _effectSet.play(EFFECT_ZHAO_MU, Value(card), runtime::bind(this, &RoleDataManger::zhaoMuEffectComplete),
+        runtime::bind(this, &RoleDataManger::effectloadok));
+    auto& sound = lumo::common::sound::SoundPlayer::getInstance();
+    if (zhaoMuSound)
+        sound.playZhaoMu(roleId);
+    else
+        sound.play("zhaomu");
+    swapPage(RECRUIT_RESULT_PAGE);
 }
 
-void RoleDataManger::onFuseRes(const runtime::Value&)
+namespace {
+
+Value recruitRes(int32_t isSoul, int32_t count, int32_t itemId, const Ref<RoleData>& role)
+{
+    auto res = runtime::make<net::data::cashshop::RecruitRes>();
+    res->is_soul = isSoul;
+    res->item_count = count;
+    res->item_id = itemId;
+    res->role = role;
+    return Value(res);
+}
+
+// The result page, when it is on the stage, waits hidden under the celebration.
+void feedHiddenResultPage(const Value& res)
+{
+    auto hub = support::hub();
+    auto page = hub ? hub->getUiFromStage<displays::team::RoleGetView>() : nullptr;
+    if (!page)
+        return;
+    page->setData("", res);
+    page->setVisible(false);
+    page->fromPage = CULTIVATION_PAGE;
+}
+
+}
+
+void RoleDataManger::onSoulRecruitRes(const Value& resValue)
+{
+    auto res = resValue.as<SoulRecruitRes>();
+    if (!res) {
+        support::logSkipped(WHO, "a recruit reply without its record");
+        return;
+    }
+    newRole = res->role;
+    int32_t roleId = res->role ? res->role->role_id : 0;
+    Value recruit = recruitRes(0, 1, roleId, res->role);
+    playRecruit(recruit, roleId, true);
+    if (res->role && res->role->role_id != 0)
+        updateRoleInfoInBag(res->role);
+    else
+        support::logSkipped(WHO, "a recruit reply without the recruited role");
+    auto left = runtime::make<SoulData>();
+    left->id = res->soul_id;
+    left->count = res->soul_count;
+    onUpdateSoulInfo(Value(left));
+    feedHiddenResultPage(recruit);
+}
+
+void RoleDataManger::effectloadok()
+{
+    _effectSet.start(0);
+}
+
+void RoleDataManger::zhaoMuEffectComplete(int32_t)
+{
+    swapPage(RECRUIT_RESULT_PAGE);
+    auto hub = support::hub();
+    if (auto page = hub ? hub->getUiFromStage<displays::team::RoleGetView>() : nullptr)
+        page->setVisible(true);
+}
+
+// ---- training, transfer and break-through
+
+void RoleDataManger::onRoleTrain(const Value& res)
+{
+    swapPage(TRAIN_RESULT_PAGE);
+    support::push("RoleTrainRes", res);
+}
+
+void RoleDataManger::onRoleTransExpRes(const Value& resValue)
+{
+    support::replyArrived();
+    auto res = resValue.as<RoleTransRes>();
+    if (!res || !res->role) {
+        support::logSkipped(WHO, "a transfer reply without the receiving role");
+        return;
+    }
+    if (!selectRole.isNullish()) {
+        setField(selectRole, "level", res->role->level);
+        setField(selectRole, "exp", res->role->exp);
+    } else {
+        support::logSkipped(WHO, "a transfer reply with no crew member selected");
+    }
+    _effectSet.play(EFFECT_CHUAN_GONG, Value::null(), runtime::bind(this, &RoleDataManger::oneEffectStopHandler),
+        runtime::bind(this, &RoleDataManger::effectloadok));
+    updateRoleInfoInBag(res->role);
+    deleteRoleInBag(res->src_role_id);
+    if (const auto& team = teamManager())
+        team->updateMemberByRoleData(Value(res->role));
+}
+
+void RoleDataManger::oneEffectStopHandler(int32_t)
+{
+    roleTransFrom = Value::null();
+    if (!roleOperiateFromPage.empty())
+        swapPage(roleOperiateFromPage);
+}
+
+void RoleDataManger::onSoulBreakThrough(const Value& res)
+{
+    support::push("SoulBreakData", res);
+}
+
+// ---- fusion
+
+void RoleDataManger::requestFuse(int32_t targetId, const std::string& chuanchengId, const Value& consumedSkills,
+    const Value& consumedEquips, const Value& consumedTuoBens)
+{
+    support::send([&](VQClient& client) {
+        client.modPlayer()->requestFuse(targetId, chuanchengId, consumedSkills, consumedEquips, consumedTuoBens);
+    });
+}
+
+void RoleDataManger::onFuseRes(const Value&)
 {
 }
 
