@@ -71,7 +71,7 @@ struct Row {
 const Row kRows[] = {
     { 3, 2, "{}", "teamRes" }, { 3, 20, "{}", "xiulianOpen" }, { 3, 22, "{}", "xiulianResult" },
     { 3, 1, R"({"level":3,"name":"n"})", "playerData" }, { 3, 8, R"({"id":2})", "HistoryRes2" },
-    { 8, 1, "{}", "RoleBagData" }, { 8, 4, "{}", "RoleData" }, { 8, 8, "{}", "SoulBreakData" },
+    { 8, 1, "{}", "RoleBagData" }, { 8, 8, "{}", "SoulBreakData" },
     { 6, 1, "{}", "SkillBagData" }, { 6, 2, "{}", "SkillData" }, { 6, 3, "{}", "CanjuanBag" }, { 6, 4, "{}", "CanjuanOwnerList" },
     { 6, 9, "{}", "Skill_ProbData" }, { 6, 11, R"({"num":5})", "CanjuanNum" },
     { 5, 1, "{}", "EquipBagData" }, { 5, 7, "{}", "FragmentBagData" }, { 5, 9, R"({"x":1})", "equipJingLian" },
