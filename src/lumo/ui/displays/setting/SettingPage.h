@@ -1,13 +1,88 @@
 #pragma once
 
+#include <string>
+
 #include "lumo/ui/displays/UIWindow.h"
+
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::components {
+class VQButton;
+class VQTitlePanel;
+}
 
 namespace lumo::ui::displays::setting {
 
-class SettingPage : public lumo::ui::displays::UIWindow {
+// The settings page "0108": a title strip over one content view at a time, the list of the
+// build's setting rows (the default), the help view or the about view. Rows open sub-pages,
+// dialogs, web pages or the store platform's screens; on the own channel 0 a button leads to
+// the game's WeChat page.
+class SettingPage : public UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.setting::SettingPage";
+
+    // Configuration values: the game's WeChat account shown beside the WeChat button, and the
+    // product's announcement web page of the builds without an announcement window.
+    static inline std::string weiXinAccount = "lumo_voyage";
+    static std::string noticePageUrl();
+
+    SettingPage();
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    void showSettingView();
+    void showHelpPage();
+    void showAboutPage();
+    void clearContent();
+    void onTouchItem(const std::string& type);
+    // What the store platform runs when the player logs out in its screens.
+    void logoutCallback();
+    void dispose() override;
+
+    const runtime::Ref<engine::display::DisplayObject>& content() const { return _content; }
+    const runtime::Ref<components::VQTitlePanel>& titlePanel() const { return _tabPanel; }
+    const runtime::Ref<components::VQButton>& returnButton() const { return _btnReturn; }
+    const runtime::Ref<components::VQButton>& weixinButton() const { return _weixinBtn; }
+
+protected:
+    void initialize() override;
+    void ontouchBtnReturn(engine::events::Event& event);
+    void openWinXinHandler(engine::events::Event& event);
+
+private:
+    struct ItemAction {
+        const char* type;
+        void (SettingPage::*action)();
+    };
+    static const ItemAction ITEM_ACTIONS[];
+
+    void createWeiXin();
+    void showTitle(const char* image, bool withReturn);
+    double contentHeight(double y) const;
+    void openPasswordPage();
+    void openCDKey();
+    void openInvitation();
+    void openNotice();
+    void openUserCenter();
+    void openSwitchAccount();
+    void openBBS();
+    void openFeedback();
+    void openBindingEmail();
+    void giveLogoutCallback();
+
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Ref<engine::textures::TextureAtlas> _subAtlas;
+    runtime::Ref<components::VQTitlePanel> _tabPanel;
+    runtime::Ref<engine::display::DisplayObject> _content;
+    runtime::Ref<components::VQButton> _btnReturn;
+    runtime::Ref<components::VQButton> _weixinBtn;
+    runtime::Ref<engine::display::Image> _weixinSkin;
+    runtime::Ref<engine::text::TextField> _weixinText;
 };
 
 }

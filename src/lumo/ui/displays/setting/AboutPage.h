@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "lumo/ui/components/VQToolkitControl.h"
+
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::displays::setting {
+
+// The about view of the settings page: the player-support contact.
+class AboutPage : public components::VQToolkitControl {
+public:
+    // The player-support group's number (a configuration value).
+    static inline std::string supportGroup = "100000001";
+
+    explicit AboutPage(runtime::Ref<engine::textures::TextureAtlas> atlas);
+    std::string className() const override { return "lumo.ui.displays.setting::AboutPage"; }
+
+    void dispose() override;
+
+    const runtime::Ref<engine::text::TextField>& contentField() const { return _tfContent; }
+
+protected:
+    virtual void createUI();
+
+private:
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Ref<engine::display::Image> _bgitem;
+    runtime::Ref<engine::text::TextField> _tfName;
+    runtime::Ref<engine::text::TextField> _tfContent;
+};
+
+}

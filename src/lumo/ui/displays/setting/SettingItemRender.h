@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/components/TapTracker.h"
+
+namespace engine::events {
+class Event;
+class TouchEvent;
+}
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::setting {
+
+// One row of the settings list: a label and, for the music, click-sound and passive-skill
+// rows, an on/off switch that changes the user setting itself. A tap on the row hands its
+// type to the owner's `touchFun`. Make rows with `create<SettingItemRender>(type, atlas)`.
+class SettingItemRender : public common::layerScrollController::LayerElementBase {
+public:
+    static constexpr const char* TYPE_BGM = "typeBgm";
+    static constexpr const char* TYPE_SOUND = "typeSound";
+    static constexpr const char* TYPE_PASSIVE_SKILL = "typePassiveSkill";
+    static constexpr const char* TYPE_HUODONG = "typHuoDong";
+    static constexpr const char* TYPE_HELP = "typeHelp";
+    static constexpr const char* TYPE_ABOUT = "typeAbout";
+    static constexpr const char* TYPE_CHANGE_PASSWORD = "changePassword";
+    static constexpr const char* TYPE_USER_CENTER = "userCenter";
+    static constexpr const char* TYPE_SYSTEM_NOTICE = "systemNotice";
+    static constexpr const char* TYPE_CD_KEY = "cdKey";
+    static constexpr const char* TYPE_INVPRIZE_KEY = "invprizeKey";
+    static constexpr const char* TYPE_SWITCH_ACCOUNT = "switchAccount";
+    static constexpr const char* TYPE_BBS = "typeBBS";
+    static constexpr const char* TYPE_FEEDBACK = "Feedback";
+    static constexpr const char* TYPE_BINDING_EMAIL = "bindingEmail";
+
+    static constexpr const char* LAYER_BG = "layerBg";
+    static constexpr const char* LAYER_BTN = "layerBtn";
+    static constexpr const char* LAYER_TEXT = "layerText";
+
+    // The user setting a row switches.
+    enum class Switch { None, Music, ClickSound, PassiveSkill };
+    struct TypeRow {
+        const char* type;
+        const char* label;
+        Switch setting;
+    };
+    static const std::vector<TypeRow>& typeTable();
+
+    // The row types of this build, in display order: the channel, the store bridge and the
+    // server's switches decide.
+    static std::vector<std::string> GetTypes();
+    // Whether the setting is on now, as the switch shows it.
+    static bool isOn(Switch setting);
+
+    SettingItemRender(std::string type, runtime::Ref<engine::textures::TextureAtlas> atlas);
+    std::string className() const override { return "lumo.ui.displays.setting::SettingItemRender"; }
+
+    const std::vector<std::string>& getLayerNames() override;
+    void setLayerScrollContainer(const runtime::Ref<common::layerScrollController::LayerScrollContainer>& value) override;
+    void dispose() override;
+
+    const std::string& type() const { return _type; }
+    const runtime::Ref<engine::display::Image>& background() const { return _bg; }
+    const runtime::Ref<engine::text::TextField>& label() const { return _text; }
+    const runtime::Ref<components::VQButton>& openButton() const { return _btnOpen; }
+    const runtime::Ref<components::VQButton>& offButton() const { return _btnOff; }
+
+    std::function<void(const std::string&)> touchFun;
+
+protected:
+    void constructed() override { createUI(); }
+    virtual void onTouchBg(engine::events::TouchEvent& event);
+    virtual void createUI();
+    virtual void onTriggerBtnOpen(engine::events::Event& event);
+    virtual void onTriggerBtnOff(engine::events::Event& event);
+
+private:
+    const TypeRow* row() const;
+    runtime::Ref<components::VQButton> makeSwitchFace(const char* skin, const char* icon, bool visible);
+    void turn(bool on);
+
+    std::string _type;
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Ref<engine::display::Image> _bg;
+    runtime::Ref<engine::text::TextField> _text;
+    runtime::Ref<components::VQButton> _btnOpen;
+    runtime::Ref<components::VQButton> _btnOff;
+    components::TapTracker _tap { components::TapTracker::LIST_ROW };
+};
+
+}

@@ -1,0 +1,275 @@
+#include "lumo/ui/displays/setting/SettingPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/game/mod/ModAccount.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/notice/GongGaoPopWindow.h"
+#include "lumo/ui/displays/pop/CDKeyWindow.h"
+#include "lumo/ui/displays/pop/InvitationCodeWindow.h"
+#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/displays/pop/URLPopWindow.h"
+#include "lumo/ui/displays/setting/AboutPage.h"
+#include "lumo/ui/displays/setting/HelpPage.h"
+#include "lumo/ui/displays/setting/SettingItemRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "platforms/PlatformBase.h"
+#include "platforms/PlatformConfig.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
+#include "runtime/Log.h"
+#include "runtime/net/PercentEncoding.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toplevel/RequestConfig.h"
+
+namespace lumo::ui::displays::setting {
+
+using common::layerScrollController::LayerScrollContainer;
+using lumo::common::Constants;
+using platforms::PlatformConstants;
+namespace parts = pop::parts;
+
+namespace {
+
+void popUp(const runtime::Ref<engine::display::DisplayObject>& window) { common::VQPopUpManager::addPopUp(window, true); }
+
+// Identifiers go into the query as data: an open id, server id or user id holding "&", "#" or
+// "=" must not add or change parameters of the address.
+std::string queryValue(const std::string& value) { return runtime::net::percentEncode(value); }
+
+}
+
+const SettingPage::ItemAction SettingPage::ITEM_ACTIONS[] = {
+    { SettingItemRender::TYPE_ABOUT, &SettingPage::showAboutPage },
+    { SettingItemRender::TYPE_HELP, &SettingPage::showHelpPage },
+    { SettingItemRender::TYPE_CHANGE_PASSWORD, &SettingPage::openPasswordPage },
+    { SettingItemRender::TYPE_CD_KEY, &SettingPage::openCDKey },
+    { SettingItemRender::TYPE_INVPRIZE_KEY, &SettingPage::openInvitation },
+    { SettingItemRender::TYPE_SYSTEM_NOTICE, &SettingPage::openNotice },
+    { SettingItemRender::TYPE_USER_CENTER, &SettingPage::openUserCenter },
+    { SettingItemRender::TYPE_SWITCH_ACCOUNT, &SettingPage::openSwitchAccount },
+    { SettingItemRender::TYPE_BBS, &SettingPage::openBBS },
+    { SettingItemRender::TYPE_FEEDBACK, &SettingPage::openFeedback },
+    { SettingItemRender::TYPE_BINDING_EMAIL, &SettingPage::openBindingEmail },
+};
+
+std::string SettingPage::noticePageUrl() { return Constants::buildSettings().accountServer + "/gonggao/index.html"; }
+
+SettingPage::SettingPage() : UIWindow(1) {}
+
+void SettingPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_setting");
+    addAtlas("ui_help");
+    loadAtlas();
+}
+
+void SettingPage::initUI()
+{
+    UIWindow::initUI();
+    const double u = Constants::uiScale();
+    _atlas = getAtlas("ui_setting");
+    _subAtlas = getAtlas("ui_help");
+    _tabPanel = runtime::make<components::VQTitlePanel>("");
+    _tabPanel->setTouchable(false);
+    _tabPanel->setMy(130);
+    addChild(_tabPanel);
+    _btnReturn = parts::button(_subAtlas, "btnReturn_default", "btnReturn_down");
+    _btnReturn->setX(Constants::StageWidth() - _btnReturn->width() - 60 * u);
+    _btnReturn->setY(_tabPanel->y() + 30 * u);
+    _btnReturn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::ontouchBtnReturn));
+    addChild(_btnReturn);
+    if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_YD)
+        createWeiXin();
+    showSettingView();
+}
+
+void SettingPage::createWeiXin()
+{
+    const double u = Constants::uiScale();
+    _weixinBtn = parts::button(_atlas, "weixin_up", "weixin_down");
+    _weixinBtn->setMx(70);
+    _weixinBtn->setMy(245);
+    _weixinBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::openWinXinHandler));
+    addChild(_weixinBtn);
+    _weixinSkin = parts::image("weixin_skin", _atlas);
+    _weixinSkin->setScale(u);
+    _weixinSkin->setY(_weixinBtn->y());
+    // Button and picture together are centred on the stage.
+    const double together = _weixinBtn->width() - 10 * u + _weixinSkin->width();
+    _weixinBtn->setX((Constants::StageWidth() - together) / 2);
+    _weixinSkin->setX(_weixinBtn->x() + _weixinBtn->width() - 10 * u);
+    addChild(_weixinSkin);
+    _weixinText = parts::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
+        fonts::FontSize::getFontSizeFromPC(7), 0x442E13);
+    _weixinText->setHAlign("left");
+    _weixinText->setVAlign("top");
+    _weixinText->setX(_weixinSkin->x() + 40 * u);
+    _weixinText->setY(_weixinSkin->y() + 18 * u);
+    addChild(_weixinText);
+}
+
+void SettingPage::showTitle(const char* image, bool withReturn)
+{
+    runtime::Value title = runtime::Value::newObject();
+    title.set("icon_name", runtime::Value(image));
+    _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(runtime::Value::newArray({ title })));
+    _btnReturn->setVisible(withReturn);
+}
+
+double SettingPage::contentHeight(double y) const { return Constants::MainBoardHeight() - y - 45 * Constants::uiScale(); }
+
+void SettingPage::showSettingView()
+{
+    clearContent();
+    showTitle("txt_setting", false);
+    const double u = Constants::uiScale();
+    auto list = runtime::make<LayerScrollContainer>();
+    list->setMy(360);
+    list->setWidth(483 * u);
+    list->setX((Constants::StageWidth() - 483 * u) / 2);
+    list->setHeight(contentHeight(list->y()));
+    auto types = SettingItemRender::GetTypes();
+    for (size_t i = 0; i < types.size(); ++i) {
+        auto item = common::layerScrollController::LayerElementBase::create<SettingItemRender>(types[i], _atlas);
+        item->setY(double(i) * (item->renderHeight() + 5 * u));
+        item->touchFun = runtime::bind(this, &SettingPage::onTouchItem);
+        list->addElement(item);
+    }
+    list->unTouchableAllLayerExcept({ SettingItemRender::LAYER_BTN, SettingItemRender::LAYER_BG });
+    list->flattenAllLayersExcept({ SettingItemRender::LAYER_BTN });
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    addChild(list);
+    _content = list;
+}
+
+void SettingPage::showHelpPage()
+{
+    clearContent();
+    showTitle("txt_help", true);
+    const double u = Constants::uiScale();
+    auto help = runtime::make<HelpPage>(_subAtlas);
+    help->setMy(360);
+    help->setWidth(483 * u);
+    help->setX((Constants::StageWidth() - 483 * u) / 2);
+    help->setHeight(contentHeight(help->y()));
+    addChild(help);
+    _content = help;
+}
+
+void SettingPage::showAboutPage()
+{
+    clearContent();
+    showTitle("txt_about", true);
+    auto about = runtime::make<AboutPage>(_subAtlas);
+    about->setMx(80);
+    about->setMy(360);
+    addChild(about);
+    _content = about;
+}
+
+void SettingPage::clearContent()
+{
+    if (!_content)
+        return;
+    auto content = std::move(_content);
+    _content = nullptr;
+    content->removeFromParent(true);
+}
+
+void SettingPage::onTouchItem(const std::string& type)
+{
+    for (const ItemAction& row : ITEM_ACTIONS) {
+        if (type == row.type) {
+            (this->*row.action)();
+            return;
+        }
+    }
+}
+
+void SettingPage::ontouchBtnReturn(engine::events::Event&) { showSettingView(); }
+
+void SettingPage::openWinXinHandler(engine::events::Event&) { Constants::openWeiXin(); }
+
+void SettingPage::openPasswordPage() { game::handlers::GameHandle::getInstance()->ui()->swapPage("0001"); }
+
+void SettingPage::openCDKey() { popUp(runtime::make<pop::CDKeyWindow>()); }
+
+void SettingPage::openInvitation() { popUp(runtime::make<pop::InvitationCodeWindow>()); }
+
+void SettingPage::openNotice()
+{
+    if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_RQ)
+        popUp(runtime::make<pop::URLPopWindow>(noticePageUrl(), "公 告", true));
+    else
+        popUp(runtime::make<notice::GongGaoPopWindow>("公 告"));
+}
+
+void SettingPage::openUserCenter()
+{
+    giveLogoutCallback();
+    platforms::PlatformConfig::platform()->userCenter();
+}
+
+void SettingPage::openSwitchAccount()
+{
+    giveLogoutCallback();
+    platforms::PlatformConfig::platform()->switchAccount();
+}
+
+void SettingPage::openBBS() { platforms::PlatformConfig::platform()->bbs(); }
+
+void SettingPage::openFeedback()
+{
+    std::string url = Constants::Config_BaseURL() + "faqin.php?_session=" + queryValue(game::GlobalVars::openId)
+        + "&server_id=" + queryValue(game::GlobalVars::serverId);
+    popUp(runtime::make<pop::URLPopWindow>(url, "意见反馈", false));
+}
+
+void SettingPage::openBindingEmail()
+{
+    const runtime::Value& domain = RequestConfig::responseData["snsYDDomain"];
+    if (!domain.isString()) {
+        runtime::trace("SettingPage: the entrance configuration names no account service for the e-mail binding");
+        return;
+    }
+    std::string url = domain.asString() + "account/applyBindEmail.php?username=" + queryValue(game::GlobalVars::userId);
+    popUp(runtime::make<pop::URLPopWindow>(url, "绑定邮箱", false));
+}
+
+// The store may report the logout after the player has left this page: the callback lives as
+// long as the account listener, which does the same teardown.
+void SettingPage::giveLogoutCallback()
+{
+    auto& account = game::GameClient::inst().modAccount_;
+    platforms::PlatformConfig::platform()->setLogoutCallback(
+        runtime::bind(account.get(), [raw = account.get()](const runtime::ValueArray&) { raw->logoutCallback(); }));
+}
+
+void SettingPage::logoutCallback() { game::GameClient::inst().modAccount_->logoutCallback(); }
+
+void SettingPage::dispose()
+{
+    clearContent();
+    parts::drop(_tabPanel);
+    parts::drop(_btnReturn);
+    parts::drop(_weixinBtn);
+    parts::drop(_weixinSkin);
+    parts::drop(_weixinText);
+    _atlas = nullptr;
+    _subAtlas = nullptr;
+    UIWindow::dispose();
+}
+
+}
