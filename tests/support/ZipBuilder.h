@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-// Writes ZIP archives for the reader's tests, including the odd and broken forms: data
+// The reader tests' view of the pack builder's ZIP writer, with the odd and broken forms: data
 // descriptors, traditional encryption, any method number, raw name bytes, and sizes or
 // CRCs in the central directory that do not match the data.
 struct ZipBuilder {

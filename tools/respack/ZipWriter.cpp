@@ -65,10 +65,10 @@ uint32_t ZipWriter::crc32(const std::vector<uint8_t>& data)
     return static_cast<uint32_t>(crc);
 }
 
-std::vector<uint8_t> ZipWriter::deflateRaw(const std::vector<uint8_t>& data)
+std::vector<uint8_t> ZipWriter::deflateRaw(const std::vector<uint8_t>& data, int level)
 {
     z_stream z {};
-    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(data.size())) + 16);
     z.next_in = const_cast<Bytef*>(data.data());
@@ -84,6 +84,59 @@ std::vector<uint8_t> ZipWriter::deflateRaw(const std::vector<uint8_t>& data)
     return out;
 }
 
+namespace {
+
+// The keystream of traditional encryption: three keys updated with each plain byte.
+class TraditionalCipher {
+public:
+    explicit TraditionalCipher(const std::string& password)
+    {
+        for (char c : password)
+            update(static_cast<uint8_t>(c));
+    }
+    uint8_t encrypt(uint8_t plain)
+    {
+        uint32_t t = (mKey[2] & 0xFFFF) | 2;
+        uint8_t out = plain ^ static_cast<uint8_t>((t * (t ^ 1)) >> 8);
+        update(plain);
+        return out;
+    }
+
+private:
+    static uint32_t crcStep(uint32_t crc, uint8_t byte)
+    {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        return crc;
+    }
+    void update(uint8_t plain)
+    {
+        mKey[0] = crcStep(mKey[0], plain);
+        mKey[1] = (mKey[1] + (mKey[0] & 0xFF)) * 134775813u + 1;
+        mKey[2] = crcStep(mKey[2], static_cast<uint8_t>(mKey[1] >> 24));
+    }
+    uint32_t mKey[3] { 0x12345678, 0x23456789, 0x34567890 };
+};
+
+}
+
+std::vector<uint8_t> ZipWriter::encryptTraditional(const std::string& password, uint8_t check,
+    const std::vector<uint8_t>& data)
+{
+    TraditionalCipher cipher(password);
+    // The header's first eleven bytes are arbitrary; fixed ones keep the output reproducible.
+    std::string header = "0123456789A";
+    std::vector<uint8_t> out;
+    out.reserve(12 + data.size());
+    for (char c : header)
+        out.push_back(cipher.encrypt(static_cast<uint8_t>(c)));
+    out.push_back(cipher.encrypt(check));
+    for (uint8_t b : data)
+        out.push_back(cipher.encrypt(b));
+    return out;
+}
+
 void ZipWriter::add(const std::string& name, const std::vector<uint8_t>& data, Method method)
 {
     if (data.size() > 0xFFFFFFFEu)
@@ -95,7 +148,7 @@ void ZipWriter::add(const std::string& name, const std::vector<uint8_t>& data, M
     e.stored = data;
     e.deflateLater = method == Method::Deflated && !data.empty();
     e.externalAttributes = 0100644u << 16;
-    addRaw(std::move(e));
+    addChecked(std::move(e));
 }
 
 void ZipWriter::addDirectory(const std::string& name)
@@ -103,12 +156,12 @@ void ZipWriter::addDirectory(const std::string& name)
     Entry e;
     e.name = name.empty() || name.back() != '/' ? name + "/" : name;
     e.externalAttributes = (040755u << 16) | 0x10;
-    addRaw(std::move(e));
+    addChecked(std::move(e));
 }
 
-void ZipWriter::addRaw(Entry entry)
+void ZipWriter::addChecked(Entry entry)
 {
-    if (entry.name.empty() || entry.name.size() > 0xFFFF)
+    if (entry.name.empty())
         throw std::invalid_argument("bad ZIP entry name length");
     for (const Entry& e : mEntries) {
         if (e.name == entry.name)
@@ -116,14 +169,27 @@ void ZipWriter::addRaw(Entry entry)
     }
     if (!isAscii(entry.name))
         entry.flags |= 0x0800;
+    addRaw(std::move(entry));
+}
+
+void ZipWriter::addRaw(Entry entry)
+{
+    if (entry.name.size() > 0xFFFF)
+        throw std::invalid_argument("bad ZIP entry name length");
     mEntries.push_back(std::move(entry));
 }
 
 std::vector<uint8_t> ZipWriter::finish()
 {
+    return finish(Layout {});
+}
+
+std::vector<uint8_t> ZipWriter::finish(const Layout& layout)
+{
     std::vector<Entry> entries = std::move(mEntries);
     mEntries.clear();
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    if (layout.sortByName)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     if (entries.size() > 0xFFFF)
         throw std::invalid_argument("too many ZIP entries without ZIP64");
 
@@ -154,32 +220,39 @@ std::vector<uint8_t> ZipWriter::finish()
         if (out.size() > 0xFFFFFFFEu)
             throw std::invalid_argument("archive too large without ZIP64");
         offsets.push_back(static_cast<uint32_t>(out.size()));
+        uint32_t compressedSize = e.compressedSize.value_or(static_cast<uint32_t>(e.stored.size()));
         put32(out, 0x04034b50);
         put16(out, 20);
-        put16(out, e.flags);
+        put16(out, e.flags | (e.dataDescriptor ? 0x0008 : 0));
         put16(out, e.method);
         put16(out, e.dosTime);
         put16(out, e.dosDate);
-        put32(out, e.crc32);
-        put32(out, static_cast<uint32_t>(e.stored.size()));
-        put32(out, e.uncompressedSize);
+        put32(out, e.dataDescriptor ? 0 : e.crc32);
+        put32(out, e.dataDescriptor ? 0 : compressedSize);
+        put32(out, e.dataDescriptor ? 0 : e.uncompressedSize);
         put16(out, static_cast<uint32_t>(e.name.size()));
         put16(out, 0);
         out.insert(out.end(), e.name.begin(), e.name.end());
         out.insert(out.end(), e.stored.begin(), e.stored.end());
+        if (e.dataDescriptor) {
+            put32(out, 0x08074b50);
+            put32(out, e.crc32);
+            put32(out, compressedSize);
+            put32(out, e.uncompressedSize);
+        }
     }
     uint32_t directoryStart = static_cast<uint32_t>(out.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         put32(out, 0x02014b50);
-        put16(out, (3 << 8) | 20); // made by: Unix, 2.0
+        put16(out, e.madeBy);
         put16(out, 20);
-        put16(out, e.flags);
+        put16(out, e.flags | (e.dataDescriptor ? 0x0008 : 0));
         put16(out, e.method);
         put16(out, e.dosTime);
         put16(out, e.dosDate);
         put32(out, e.crc32);
-        put32(out, static_cast<uint32_t>(e.stored.size()));
+        put32(out, e.compressedSize.value_or(static_cast<uint32_t>(e.stored.size())));
         put32(out, e.uncompressedSize);
         put16(out, static_cast<uint32_t>(e.name.size()));
         put16(out, 0); // extra
@@ -187,18 +260,23 @@ std::vector<uint8_t> ZipWriter::finish()
         put16(out, 0); // disk
         put16(out, 0); // internal attributes
         put32(out, e.externalAttributes);
-        put32(out, offsets[i]);
+        put32(out, e.localOffset.value_or(offsets[i]));
         out.insert(out.end(), e.name.begin(), e.name.end());
     }
     uint32_t directorySize = static_cast<uint32_t>(out.size()) - directoryStart;
+    uint16_t count = layout.totalEntries.value_or(static_cast<uint16_t>(entries.size()));
+    if (layout.comment.size() > 0xFFFF)
+        throw std::invalid_argument("ZIP comment too long");
     put32(out, 0x06054b50);
     put16(out, 0);
     put16(out, 0);
-    put16(out, static_cast<uint32_t>(entries.size()));
-    put16(out, static_cast<uint32_t>(entries.size()));
+    put16(out, count);
+    put16(out, count);
     put32(out, directorySize);
-    put32(out, directoryStart);
-    put16(out, 0);
+    put32(out, layout.directoryOffset.value_or(directoryStart));
+    put16(out, static_cast<uint32_t>(layout.comment.size()));
+    out.insert(out.end(), layout.comment.begin(), layout.comment.end());
+    out.insert(out.end(), layout.trailer.begin(), layout.trailer.end());
     return out;
 }
 

@@ -16,9 +16,12 @@
 //
 // Names are stored as given (UTF-8, flag bit 11 set when a name is not plain ASCII); a
 // name added twice raises std::invalid_argument. Tests that need odd archives build on
-// `Entry`: its fields go to the headers as they are, so a caller may set flags, method or
-// times that the normal path never writes (the data is then written as given, unencoded).
+// `Entry` and `Layout`: their fields go to the headers as they are, so a caller may set
+// flags, method, times, data descriptors, lying sizes or offsets, traditional encryption
+// and a broken end record that the normal path never writes (the data is then written as
+// given, unencoded).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@ public:
     // 1980-01-01 00:00:00 in MS-DOS form.
     static constexpr uint16_t FIXED_DOS_DATE = (0 << 9) | (1 << 5) | 1;
     static constexpr uint16_t FIXED_DOS_TIME = 0;
+    static constexpr uint16_t UNIX_MADE_BY = (3 << 8) | 20;
 
     struct Entry {
         std::string name;
@@ -44,26 +48,51 @@ public:
         uint32_t crc32 = 0;
         uint32_t uncompressedSize = 0;
         uint32_t externalAttributes = 0;
+        uint16_t madeBy = UNIX_MADE_BY;
+        // CRC and sizes after the data (flag bit 3 is set), zeros in the local header.
+        bool dataDescriptor = false;
+        // Written in place of the true compressed size and local header offset.
+        std::optional<uint32_t> compressedSize;
+        std::optional<uint32_t> localOffset;
         // Set by add(): `stored` holds the plain data, deflated by finish().
         bool deflateLater = false;
+    };
+
+    // How the archive around the entries is written; the defaults are a sound archive.
+    struct Layout {
+        // Entries in name order (a pure function of the entries) or as added.
+        bool sortByName = true;
+        std::string comment;
+        // Bytes after the end record.
+        std::string trailer;
+        std::optional<uint16_t> totalEntries;
+        std::optional<uint32_t> directoryOffset;
     };
 
     // Adds a file entry; Deflated falls back to Stored when deflating would not shrink it.
     void add(const std::string& name, const std::vector<uint8_t>& data, Method method = Method::Deflated);
     // Adds a folder entry; a trailing "/" is appended when missing.
     void addDirectory(const std::string& name);
-    // Adds an entry exactly as described (for archives with unusual headers).
+    // Adds an entry exactly as described (for archives with unusual headers): no name or
+    // flag is checked or changed.
     void addRaw(Entry entry);
 
     size_t size() const { return mEntries.size(); }
     // The archive, entries sorted by name. The writer may be reused afterwards (it is emptied).
     std::vector<uint8_t> finish();
+    std::vector<uint8_t> finish(const Layout& layout);
 
     static uint32_t crc32(const std::vector<uint8_t>& data);
-    // Raw deflate (RFC 1951) at level 9.
-    static std::vector<uint8_t> deflateRaw(const std::vector<uint8_t>& data);
+    // Raw deflate (RFC 1951).
+    static std::vector<uint8_t> deflateRaw(const std::vector<uint8_t>& data, int level = 9);
+    // Traditional PKWARE encryption of already compressed data: the 12-byte header, whose
+    // last byte is `check`, then the data.
+    static std::vector<uint8_t> encryptTraditional(const std::string& password, uint8_t check,
+        const std::vector<uint8_t>& data);
 
 private:
+    void addChecked(Entry entry);
+
     std::vector<Entry> mEntries;
 };
 
