@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+
 #include "ManagerChecks.h"
+#include "WorldReplies.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/net/data/player/ProbData.h"
@@ -18,6 +20,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/skill/SkillListRender.h"
+#include "lumo/ui/displays/skill/TaBenListRender.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -558,6 +562,63 @@ TEST_F(SkillDataManager, RequestsCarryTheirKeysAndCountsAndChancesArePushed)
     EXPECT_EQ(skill().getCanjuanNum(), 0);
     ASSERT_EQ(pushes("CanjuanNum").size(), 2u);
     EXPECT_EQ(pushes("CanjuanNum")[1].data.toInt32(), 0);
+}
+
+}
+
+TEST_F(SkillDataManager, RowCellsHandTheirRowToTheManager)
+{
+    Value row = json(R"({"uid": "t1", "skill_id": 21010001})");
+    lumo::ui::displays::skill::TaBenListRender engraving;
+    lumo::ui::displays::skill::TaBenSelectListRender choice;
+    engraving.setData(row);
+    choice.setData(row);
+    engraving.setIsSelected(true);
+    choice.setIsSelected(true);
+    EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" })) << "marked once";
+    choice.setIsSelected(false);
+    EXPECT_TRUE(skill().tanbenToBeSoldIds.empty());
+
+    auto cell = runtime::make<lumo::ui::displays::skill::SkillListRender>();
+    cell->setData(row);
+    cell->onThink();
+    EXPECT_EQ(skill().selectThinkSkill["uid"].toString(), "t1");
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02010301"; }));
+}
+
+// ---- the fixture world's replies, on the pack's own tables
+
+namespace {
+
+class SkillDataManagerWorld : public testing_support::ManagerTest {
+protected:
+    lumo::ui::data::SkillDataManager& skill() { return *center()->skillData; }
+};
+
+TEST_F(SkillDataManagerWorld, TheWorldsBagAndComprehensionFitThePacksTables)
+{
+    listen("SkillBagData");
+    manager_test::scriptWorldReply(server, 6, 1);
+    skill().requestOpenBag();
+    settle();
+    ASSERT_EQ(pushes("SkillBagData").size(), 1u);
+    Value bag = stored("SkillBagData");
+    EXPECT_EQ(skill().getSkillBagListData(bag, Value(), 0)->length(), 4);
+    EXPECT_EQ(skill().getTaBenBagListData(bag, Value(), 0)->length(), 3);
+    EXPECT_EQ(skill().getUnequipedTaBenBagListDataBySkillID(bag, Value(), 0, 21010002)->length(), 1);
+    EXPECT_EQ(skill().getTaBenSuiPianBagListData(bag, Value(), 0)->length(), 2);
+    EXPECT_TRUE(skill().isSkillGot(21010002));
+
+    skill().selectThinkSkill = skill().getSkillBagListData(bag, Value(), 0)->getItemAt(1);
+    manager_test::scriptWorldReply(server, 6, 2);
+    skill().requestLevelUp(-1, 0, "sk-2", json(R"(["sk-4"])"));
+    settle();
+    EXPECT_EQ(skill().getSkillData(21010002)->level, 2);
+    EXPECT_FALSE(skill().isSkillGot(21010004)) << "the consumed skill left the bag";
+    EXPECT_EQ(bag.as<SkillBagData>()->tuobens.size(), 2u);
+    EXPECT_EQ(bag.as<SkillBagData>()->suiPians[0]->quantity, 4);
+    EXPECT_EQ(skill().getCanjuanNum(), 2);
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02010303"; }));
 }
 
 }

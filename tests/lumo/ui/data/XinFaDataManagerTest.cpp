@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ManagerChecks.h"
+#include "WorldReplies.h"
 #include "lumo/net/data/player/JueData.h"
 #include "lumo/net/data/player/JueListData.h"
 #include "lumo/ui/data/XinFaDataManager.h"
+#include "lumo/ui/displays/xinfa/XinFaListRender.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -169,6 +171,40 @@ TEST_F(XinFaDataManager, OneRoleBagRequestIsInFlightUntilTheBagArrives)
     xinFa().onUpgradeJue(Value(record<JueData>(R"({"attr": "hp", "level": 5})")));
     settle();
     EXPECT_EQ(roleBagRequests().size(), 3u);
+}
+
+TEST_F(XinFaDataManager, ATappedRowIsChosenForTheUpgradeWindow)
+{
+    auto rows = xinFa().getJueList(Value(record<JueListData>(LIST)));
+    auto cell = runtime::make<lumo::ui::displays::xinfa::XinFaListRender>();
+    cell->setData(rows->getItemAt(2));
+    cell->choose();
+    EXPECT_EQ(xinFa().selectXinFa["attr"].toString(), "atk");
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "01010401"; }));
+}
+
+class XinFaDataManagerWorld : public testing_support::ManagerTest {
+protected:
+    lumo::ui::data::XinFaDataManager& xinFa() { return *center()->xinFaData; }
+};
+
+TEST_F(XinFaDataManagerWorld, TheWorldsListAndUpgradeFitThePacksTable)
+{
+    listen("XinFaListData");
+    manager_test::scriptWorldReply(server, 14, 1);
+    xinFa().requestQueryJueInfo();
+    settle();
+    ASSERT_EQ(pushes("XinFaListData").size(), 1u);
+    auto rows = xinFa().getJueList(stored("XinFaListData"));
+    ASSERT_EQ(rows->length(), 4);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(rows->getItemAt(i)["type"].toInt32(), i);
+
+    manager_test::scriptWorldReply(server, 14, 2);
+    xinFa().requestUpgradeJue("def", json(R"({"10010002": 1})"));
+    settle();
+    EXPECT_EQ(stored("XinFaListData").as<JueListData>()->juelist[3]->level, 2);
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0104"; }));
 }
 
 }
