@@ -29,24 +29,46 @@ const FieldPlaceholders::Field* FieldPlaceholders::fieldOf(const TextInput& inpu
     return nullptr;
 }
 
+FieldPlaceholders::Field* FieldPlaceholders::fieldOf(const TextInput& input)
+{
+    for (Field& f : mFields)
+        if (f.input.get() == &input)
+            return &f;
+    return nullptr;
+}
+
+void FieldPlaceholders::cancel(Field& field)
+{
+    if (field.timeId)
+        runtime::utils::clearTimeout(field.timeId);
+    field.timeId = 0;
+}
+
 void FieldPlaceholders::callaterSetText(const std::string& text, TextInput& input)
 {
-    if (mTimeId) {
+    if (Field* f = fieldOf(input))
+        cancel(*f);
+    else if (mTimeId)
         runtime::utils::clearTimeout(mTimeId);
-        mTimeId = 0;
-    }
     input.setText(text);
 }
 
-void FieldPlaceholders::setTextLater(const std::string& text, TextInput& input)
+void FieldPlaceholders::setTextLater(const std::optional<std::string>& text, TextInput& input)
 {
-    if (mTimeId)
+    Field* f = fieldOf(input);
+    if (f)
+        cancel(*f);
+    else if (mTimeId)
         runtime::utils::clearTimeout(mTimeId);
     runtime::Ref<TextInput> target = std::static_pointer_cast<TextInput>(input.selfRef());
-    mTimeId = mOwner.bag().timeout([this, text, target] {
-        mTimeId = 0;
-        callaterSetText(text, *target);
+    uint32_t id = mOwner.bag().timeout([this, text, target] {
+        if (Field* pending = fieldOf(*target))
+            pending->timeId = 0;
+        else
+            mTimeId = 0;
+        callaterSetText(text.value_or(target->text()), *target);
     }, DEFERRED_MS);
+    (f ? f->timeId : mTimeId) = id;
 }
 
 void FieldPlaceholders::setMasked(TextInput& input, bool masked)
@@ -79,7 +101,7 @@ void FieldPlaceholders::onFocusIn(size_t index)
         f.input->setText("");
     if (f.masked) {
         setMasked(*f.input, true);
-        setTextLater(f.input->text(), *f.input);
+        setTextLater(std::nullopt, *f.input);
     }
     if (f.typingColor)
         FormFactory::setEditor(*f.input, "color", runtime::Value(static_cast<double>(*f.typingColor)));
@@ -102,6 +124,8 @@ void FieldPlaceholders::onFocusOut(size_t index)
 
 void FieldPlaceholders::clear()
 {
+    for (Field& f : mFields)
+        cancel(f);
     if (mTimeId)
         runtime::utils::clearTimeout(mTimeId);
     mTimeId = 0;

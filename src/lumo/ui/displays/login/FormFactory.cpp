@@ -1,5 +1,8 @@
 #include "lumo/ui/displays/login/FormFactory.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
@@ -8,6 +11,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/display/Stage.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/PropertyProxy.h"
 
@@ -88,6 +92,32 @@ runtime::Ref<components::VQButton> FormFactory::button(const ButtonStyle& style,
     if (!downIcon.empty())
         button->setDownIcon(VQUtil::getImage(downIcon, atlasValue));
     return button;
+}
+
+runtime::Ref<engine::display::Image> FormFactory::coverImage(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name)
+{
+    const double w = Constants::StageWidth();
+    const double h = Constants::StageHeight;
+    auto image = VQUtil::getImage(name, runtime::Value(atlas));
+    image->setScale(std::max(w / image->width(), h / image->height()));
+    image->setX(static_cast<int32_t>(w - image->width()) >> 1);
+    image->setY(static_cast<int32_t>(h - image->height()) >> 1);
+    return image;
+}
+
+runtime::Ref<engine::display::Image> FormFactory::scaledImage(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name, double scale)
+{
+    auto image = VQUtil::getImage(name, runtime::Value(atlas));
+    image->setScale(scale * Constants::uiScale());
+    return image;
+}
+
+void FormFactory::closeKeyboard()
+{
+    if (auto* engine = engine::core::Engine::current(); engine && engine->nativeStage() && engine->nativeStage()->focus())
+        engine->nativeStage()->setFocus(nullptr);
 }
 
 void FormFactory::setEditor(toolkit::controls::TextInput& input, const char* name, const runtime::Value& value)

@@ -6,6 +6,9 @@
 
 #include "runtime/Object.h"
 
+namespace engine::display {
+class Image;
+}
 namespace engine::text {
 class TextField;
 }
@@ -58,6 +61,15 @@ public:
     static runtime::Ref<components::VQButton> button(const ButtonStyle& style,
         const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& upSkin, const std::string& downSkin,
         const std::string& upIcon = "", const std::string& downIcon = "");
+
+    // The atlas image scaled to cover the stage and centred on it.
+    static runtime::Ref<engine::display::Image> coverImage(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name);
+    // The atlas image at `scale` times the UI scale.
+    static runtime::Ref<engine::display::Image> scaledImage(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double scale = 1);
+    // Takes the keyboard focus from the native stage, which closes the keyboard.
+    static void closeKeyboard();
 
     // The native editor's settings by name ("displayAsPassword", "restrict", ...).
     static void setEditor(toolkit::controls::TextInput& input, const char* name, const runtime::Value& value);

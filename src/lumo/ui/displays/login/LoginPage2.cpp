@@ -103,13 +103,8 @@ void LoginPage2::initUI()
 {
     UIWindow::initUI();
     const double w = Constants::StageWidth();
-    const double h = Constants::StageHeight;
     const double u = Constants::uiScale();
-    auto bg = VQUtil::getImage("bg", runtime::Value(getAtlas("ui_loading_bg")));
-    bg->setScale(std::max(w / bg->width(), h / bg->height()));
-    bg->setX(halfInt(w - bg->width()));
-    bg->setY(halfInt(h - bg->height()));
-    addChild(bg);
+    addChild(FormFactory::coverImage(getAtlas("ui_loading_bg"), "bg"));
 
     auto logoAtlas = getAtlas("ui_logo");
     std::string logoName = PlatformConstants::logoType > 0 ? "logo_" + std::to_string(PlatformConstants::logoType) : defaultLogoName;
@@ -400,8 +395,7 @@ void LoginPage2::keyDownHandler(TextInput* input)
     if (input == _nameInput.get() && _passwordInput) {
         _passwordInput->setFocus();
     } else if (input == _passwordInput.get()) {
-        if (auto* engine = engine::core::Engine::current(); engine && engine->nativeStage() && engine->nativeStage()->focus())
-            engine->nativeStage()->setFocus(nullptr);
+        FormFactory::closeKeyboard();
     }
 }
 

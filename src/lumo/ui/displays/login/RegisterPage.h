@@ -1,13 +1,39 @@
 #pragma once
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/displays/login/AccountFormPage.h"
+
+namespace engine::text {
+class TextField;
+}
 
 namespace lumo::ui::displays::login {
 
-class RegisterPage : public lumo::ui::displays::UIWindow {
+// The stand-alone registration page (page code "0002"): account, password, confirmation and
+// mobile number. The live registration is the login page's registration mode; this page's
+// register button does nothing, and its top button leads back to the account login page.
+class RegisterPage : public AccountFormPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.login::RegisterPage";
+    const std::string defaultName = "必填";
+
     std::string className() const override { return NAME; }
+    void initUI() override;
+    void dispose() override;
+
+    const runtime::Ref<components::VQButton>& topButton() const { return _btn; }
+    const runtime::Ref<components::VQButton>& submitButton() const { return _submit; }
+    const runtime::Ref<toolkit::controls::TextInput>& mailInput() const { return _mailInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
+    const runtime::Ref<toolkit::controls::TextInput>& phoneInput() const { return _phoneInput; }
+
+private:
+    runtime::Ref<components::VQButton> _btn;
+    runtime::Ref<toolkit::controls::TextInput> _mailInput;
+    runtime::Ref<toolkit::controls::TextInput> _oldPWInput;
+    runtime::Ref<toolkit::controls::TextInput> _newPWInput;
+    runtime::Ref<toolkit::controls::TextInput> _phoneInput;
+    runtime::Ref<components::VQButton> _submit;
 };
 
 }

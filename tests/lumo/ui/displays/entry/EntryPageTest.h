@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests of the entry and home pages share on top of the page fixture: the system
-// notices on the stage, typing into the focused field and the stage-pixel centre of a
-// display object.
+// notices on the stage, typing into the focused field, the stage-pixel centre of a display
+// object and golden pictures of the whole stage at half size.
 
 #include <string>
 #include <vector>
@@ -10,7 +10,11 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/gpu/GpuContext.h"
 #include "runtime/text/TextInput.h"
+#include "support/GoldenImage.h"
 #include "support/PageTest.h"
 
 namespace entry_test {
@@ -46,6 +50,19 @@ protected:
     {
         runtime::text::TextInput::text(text);
         frames(1);
+    }
+    // The stage as drawn now, at half size, against tests/lumo/golden/entry/<name>.png.
+    void expectGolden(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        runtime::display::BitmapData half(320, 480, true, 0);
+        runtime::geom::Matrix scale;
+        scale.scale(0.5, 0.5);
+        half.draw(whole, &scale, nullptr, {}, nullptr, true);
+        EXPECT_EQ(testing_support::compareWithGolden(half, "lumo/golden/entry/" + name + ".png", 4), "") << name;
     }
 };
 

@@ -145,6 +145,9 @@ TEST_F(LoginPage2Test, RegistrationModeShowsThePersonFieldsAndSendsThem)
     EXPECT_EQ(sent.formValue("account_name"), "newcap01");
     EXPECT_EQ(sent.formValue("fullname"), "张三");
     EXPECT_EQ(sent.formValue("cardid"), "110101");
+    // Code 1: the account is taken.
+    ASSERT_TRUE(waitFor([&] { return lastNotice() == "账号已经存在" && !Loading::isLoading(); })) << lastNotice();
+    EXPECT_TRUE(login->submitBtn()->visible());
     tapOn(*login->returnBtn());
     EXPECT_TRUE(login->loginBtn()->visible());
     EXPECT_FALSE(login->personNameInput()->visible());
@@ -215,6 +218,17 @@ TEST_F(LoginPage2Test, AStoreLoginPassesItsValuesAndTapsReopenItAtMostOnceInThre
     // After the store login, taps are no longer taken.
     loop().advance(3100);
     EXPECT_FALSE(login->isTouchToLoginEnabled);
+}
+
+}
+
+namespace {
+
+TEST_F(LoginPage2Test, GoldenOfTheRegistrationMode)
+{
+    auto login = ownForm();
+    tapOn(*login->registerBtn());
+    expectGolden("registration");
 }
 
 }

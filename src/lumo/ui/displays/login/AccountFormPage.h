@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/displays/login/FieldPlaceholders.h"
+#include "lumo/ui/displays/pop/PopParts.h"
+
+namespace toolkit::controls {
+class TextInput;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::login {
+
+// What the own-account pages (account login, registration, password change) share: the
+// "ui_register" atlas, the placeholders of their fields, the return key moving along the form
+// and their buttons leading to other pages.
+class AccountFormPage : public UIWindow {
+public:
+    static constexpr const char* ATLAS = "ui_register";
+
+    AccountFormPage() : UIWindow(-1) {}
+    void dispose() override;
+
+    // The field's text, or "" while it shows its placeholder.
+    std::string valueOf(const runtime::Ref<toolkit::controls::TextInput>& input) const;
+
+protected:
+    void initialize() override;
+    runtime::Ref<engine::textures::TextureAtlas> atlas() { return getAtlas(ATLAS); }
+    // "enter" in a field moves the focus to the next one; in the last one `onLast` runs.
+    void chainFields(const std::vector<runtime::Ref<toolkit::controls::TextInput>>& fields,
+        std::function<void()> onLast = nullptr);
+    void onTriggered(components::VQButton& button, std::function<void()> handler);
+    static void swapTo(const std::string& code);
+    static void notice(const std::string& text);
+    // Removes and disposes the objects and forgets them.
+    template <class... T>
+    static void release(runtime::Ref<T>&... objects)
+    {
+        (pop::parts::drop(objects), ...);
+    }
+
+    FieldPlaceholders _placeholders { *this };
+};
+
+}

@@ -1,0 +1,111 @@
+#include "lumo/ui/displays/login/RegisterPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/login/FormFactory.h"
+#include "toolkit/controls/TextInput.h"
+
+namespace lumo::ui::displays::login {
+
+using lumo::common::Constants;
+
+namespace {
+
+constexpr FieldStyle kField { .width = 340, .height = 60, .paddingBottom = 5, .color = 0x000000 };
+constexpr LabelStyle kLabel { 60, 0xB86409, true };
+constexpr ButtonStyle kButton {};
+// The native editor's character classes: letters and digits for passwords, digits for the
+// mobile number.
+constexpr const char* kPasswordChars = "A-Za-z0-9";
+constexpr const char* kDigits = "0-9";
+
+}
+
+void RegisterPage::initUI()
+{
+    UIWindow::initUI();
+    const double w = Constants::StageWidth();
+    const double h = Constants::StageHeight;
+    const double s = Constants::uiScale();
+    auto atlas = this->atlas();
+    addChild(FormFactory::coverImage(atlas, "bg"));
+
+    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
+    addChild(titleSkin);
+    auto title = FormFactory::scaledImage(atlas, "text_chuangjian");
+    title->setX((w - title->width()) / 2);
+    title->setMy(35);
+    addChild(title);
+    auto header = FormFactory::scaledImage(atlas, "text_create");
+    header->setY(titleSkin->y() + titleSkin->height());
+    addChild(header);
+
+    _btn = FormFactory::button(kButton, atlas, "btn_upSkin", "btn_downSkin");
+    _btn->setMx(100);
+    _btn->setMy(20);
+    onTriggered(*_btn, [] { swapTo("0003"); });
+    addChild(_btn);
+
+    auto panel = FormFactory::scaledImage(atlas, "contentSkin2", 2);
+    panel->setX((w - panel->width()) / 2);
+    header->setX(panel->x());
+    panel->setY(header->y() + header->height() + 10 * s);
+    addChildAt(panel, getChildIndex(header.get()));
+
+    _submit = FormFactory::button(kButton, atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
+    _submit->setX((w - _submit->width()) / 2);
+    _submit->setY(h - _submit->height() - 70 * s);
+    // The form's rules are not applied and nothing is sent from here: the login page's
+    // registration mode registers.
+    onTriggered(*_submit, [] {});
+    addChild(_submit);
+
+    const char* texts[] = { "账号", "密码", "确认密码", "手机号" };
+    const double rows[] = { 20, 115, 205, 293 };
+    runtime::Ref<toolkit::controls::TextInput>* inputs[] = { &_mailInput, &_oldPWInput, &_newPWInput, &_phoneInput };
+    for (size_t i = 0; i < 4; ++i) {
+        auto label = FormFactory::textField(kLabel, 180 * s, texts[i]);
+        label->setX(panel->x() + 30 * s);
+        label->setY(panel->y() + rows[i] * s);
+        addChild(label);
+        auto& input = *inputs[i] = FormFactory::textInput(kField);
+        input->setX(label->x() + label->width());
+        input->setY(label->y());
+        addChild(input);
+    }
+
+    struct Editor {
+        runtime::Ref<toolkit::controls::TextInput>& input;
+        const char* restrict;
+        const char* returnKey;
+        const char* keyboard;
+    } editors[] = {
+        { _mailInput, nullptr, "next", "default" },
+        { _oldPWInput, kPasswordChars, "next", "email" },
+        { _newPWInput, kPasswordChars, "next", "email" },
+        { _phoneInput, kDigits, "done", "number" },
+    };
+    for (auto& editor : editors) {
+        if (editor.restrict)
+            FormFactory::setEditor(*editor.input, "restrict", runtime::Value(editor.restrict));
+        FormFactory::setEditor(*editor.input, "returnKeyLabel", runtime::Value(editor.returnKey));
+        FormFactory::setEditor(*editor.input, "softKeyboardType", runtime::Value(editor.keyboard));
+    }
+    // The mobile number has no placeholder.
+    _placeholders.add({ _mailInput, defaultName });
+    _placeholders.add({ _oldPWInput, defaultName, true });
+    _placeholders.add({ _newPWInput, defaultName, true });
+    for (auto* input : { &_mailInput, &_oldPWInput, &_newPWInput })
+        (*input)->setText(defaultName);
+    chainFields({ _mailInput, _oldPWInput, _newPWInput, _phoneInput });
+}
+
+void RegisterPage::dispose()
+{
+    release(_submit, _mailInput, _oldPWInput, _newPWInput, _phoneInput, _btn);
+    AccountFormPage::dispose();
+}
+
+}
