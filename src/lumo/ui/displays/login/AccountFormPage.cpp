@@ -1,6 +1,9 @@
 #include "lumo/ui/displays/login/AccountFormPage.h"
 
+#include "engine/display/Image.h"
 #include "engine/events/Event.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
@@ -17,6 +20,19 @@ void AccountFormPage::initialize()
     UIWindow::initialize();
     addAtlas(ATLAS);
     loadAtlas();
+}
+
+runtime::Ref<engine::display::Image> AccountFormPage::addTitle(const std::string& text)
+{
+    auto atlas = this->atlas();
+    addChild(FormFactory::coverImage(atlas, "bg"));
+    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
+    addChild(titleSkin);
+    auto title = FormFactory::scaledImage(atlas, text);
+    title->setX((lumo::common::Constants::StageWidth() - title->width()) / 2);
+    title->setMy(35);
+    addChild(title);
+    return titleSkin;
 }
 
 std::string AccountFormPage::valueOf(const runtime::Ref<toolkit::controls::TextInput>& input) const

@@ -8,6 +8,9 @@
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 
+namespace engine::display {
+class Image;
+}
 namespace toolkit::controls {
 class TextInput;
 }
@@ -33,6 +36,9 @@ public:
 protected:
     void initialize() override;
     runtime::Ref<engine::textures::TextureAtlas> atlas() { return getAtlas(ATLAS); }
+    // The background over the whole stage, the title bar at the top left and the title text
+    // centred on the page; gives the title bar.
+    runtime::Ref<engine::display::Image> addTitle(const std::string& text);
     // "enter" in a field moves the focus to the next one; in the last one `onLast` runs.
     void chainFields(const std::vector<runtime::Ref<toolkit::controls::TextInput>>& fields,
         std::function<void()> onLast = nullptr);

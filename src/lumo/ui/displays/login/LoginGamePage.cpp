@@ -26,14 +26,7 @@ void LoginGamePage::initUI()
     const double h = Constants::StageHeight;
     const double u = Constants::uiScale();
     auto atlas = this->atlas();
-    addChild(FormFactory::coverImage(atlas, "bg"));
-
-    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
-    addChild(titleSkin);
-    auto title = FormFactory::scaledImage(atlas, "text_denglu");
-    title->setX((w - title->width()) / 2);
-    title->setMy(35);
-    addChild(title);
+    auto titleSkin = addTitle("text_denglu");
     auto titleImg = FormFactory::scaledImage(atlas, "titleImg");
     titleImg->setX((w - titleImg->width()) / 2);
     titleImg->setY(titleSkin->y() + titleSkin->height() + 20 * u);

@@ -30,14 +30,7 @@ void RegisterPage::initUI()
     const double h = Constants::StageHeight;
     const double s = Constants::uiScale();
     auto atlas = this->atlas();
-    addChild(FormFactory::coverImage(atlas, "bg"));
-
-    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
-    addChild(titleSkin);
-    auto title = FormFactory::scaledImage(atlas, "text_chuangjian");
-    title->setX((w - title->width()) / 2);
-    title->setMy(35);
-    addChild(title);
+    auto titleSkin = addTitle("text_chuangjian");
     auto header = FormFactory::scaledImage(atlas, "text_create");
     header->setY(titleSkin->y() + titleSkin->height());
     addChild(header);
