@@ -102,8 +102,11 @@ protected:
         return hub() ? hub()->ui() : none;
     }
 
-    // Runs the loop a millisecond at a time until `done` (frames, timers and loads come).
-    bool waitFor(const std::function<bool()>& done, double realMs = 5000)
+    // Runs the loop a millisecond at a time until `done` (frames, timers and loads come). The
+    // wall-clock limit only ends a wait that would never finish: each step costs real time
+    // (a frame drawn, a loopback reply), so under a loaded machine a short limit failed waits
+    // that were merely slow.
+    bool waitFor(const std::function<bool()>& done, double realMs = 60000)
     {
         return loop().runUntil([&] {
             if (done())

@@ -20,6 +20,7 @@ public:
     void add(const Ref<SoundChannel>& channel);
     void remove(SoundChannel* channel);
     bool hasDevice() const { return mDevice != 0; }
+    size_t channelCount() const { return mChannels.size(); }
 
 private:
     AudioOutput() = default;

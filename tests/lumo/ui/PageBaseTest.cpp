@@ -8,6 +8,7 @@
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/common/image/ResTexturePoolItem.h"
+#include "lumo/ui/displays/BgPage.h"
 #include "lumo/ui/displays/UIWindow.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 #include "runtime/Log.h"
@@ -29,6 +30,23 @@ class OtherPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "page_test::OtherPage";
     std::string className() const override { return NAME; }
+};
+
+// A page of each game background kind.
+template <int32_t Kind>
+class Backdrop : public lumo::ui::displays::UIWindow {
+public:
+    static constexpr const char* NAME = "page_test::Backdrop";
+    Backdrop() : UIWindow(Kind) {}
+    std::string className() const override { return NAME; }
+
+protected:
+    // As every page: its atlases (here only the background's) are loaded once declared.
+    void initialize() override
+    {
+        UIWindow::initialize();
+        loadAtlas();
+    }
 };
 
 // A bare control that exposes the deferred calls.
@@ -187,6 +205,58 @@ TEST_F(PageBase, NoTapReachesAButtonBeneathTheLoadingIndicator)
     Loading::hideLoading();
     tap(x, y);
     EXPECT_EQ(sample->taps, 2);
+}
+
+TEST_F(PageBase, APageChoosesTheGameBackgroundByItsKind)
+{
+    registerPage<Backdrop<-1>>("9981");
+    registerPage<Backdrop<0>>("9982");
+    registerPage<Backdrop<1>>("9983");
+    registerPage<Backdrop<2>>("9984");
+    auto& bg = ui()->bg;
+    ASSERT_TRUE(openPage("9982"));
+    EXPECT_EQ(bg->bgType, 0);
+    auto main = bg->backgroundImage();
+    ASSERT_TRUE(main);
+    // None of its own: the kind is recorded and the picture stays.
+    ASSERT_TRUE(openPage("9981"));
+    EXPECT_EQ(bg->bgType, -1);
+    EXPECT_EQ(bg->backgroundImage(), main);
+    ASSERT_TRUE(openPage("9983"));
+    EXPECT_EQ(bg->bgType, 1);
+    auto first = bg->backgroundImage();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, main);
+    EXPECT_EQ(first->parent(), bg.get());
+    ASSERT_TRUE(openPage("9984"));
+    EXPECT_EQ(bg->bgType, 2);
+    EXPECT_NE(bg->backgroundImage(), first);
+    EXPECT_EQ(first->parent(), nullptr);
+    // Without a window background of its own a page is 0 high and takes no width.
+    auto shown = page<Backdrop<2>>();
+    ASSERT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(shown->height(), 0);
+    shown->setWidth(300);
+    EXPECT_DOUBLE_EQ(shown->height(), 0);
+    EXPECT_FALSE(shown->background());
+}
+
+TEST_F(PageBase, ADebouncedPushReachesTheShownPageOnceAndAClosedOneNever)
+{
+    hub()->registerUiWithData("SampleData", lumo::ui::components::PageClass::of<SamplePage>());
+    auto sample = openSample();
+    ASSERT_TRUE(sample);
+    hub()->sendDataToUI("SampleData", Value(runtime::make<SampleRecord>(4)), 1000);
+    hub()->sendDataToUI("SampleData", Value(runtime::make<SampleRecord>(5)), 1000);
+    EXPECT_EQ(sample->shownValue, -1);
+    loop().advance(1100);
+    EXPECT_EQ(sample->shownValue, 5);
+
+    hub()->sendDataToUI("SampleData", Value(runtime::make<SampleRecord>(6)), 1000);
+    ASSERT_TRUE(openPage(OTHER));
+    ASSERT_TRUE(sample->isDisposed());
+    loop().advance(2000);
+    EXPECT_EQ(sample->shownValue, 5);
 }
 
 }

@@ -4,7 +4,9 @@
 
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"
+#include "lumo/ui/displays/BgPage.h"
 #include "lumo/ui/components/SmallPopupWindow.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQHelpWindow.h"
@@ -23,6 +25,15 @@ class Small : public SmallPopupWindow {
 public:
     explicit Small(std::string tag) : tag(std::move(tag)) {}
     std::string tag;
+};
+
+// A framed dialog that chooses its size while it builds.
+class Framed : public VQPopupWindow {
+public:
+    Framed() : VQPopupWindow(false, 2) {}
+
+protected:
+    void configUI() override { configSize(400, 500); }
 };
 
 runtime::Value help(const char* title, const char* text)
@@ -102,6 +113,52 @@ TEST_F(PopUp, ClosingASmallDialogLeavesTheIndicatorAFramedOneHidesIt)
     Loading::showLoading();
     framed->closeWindow();
     EXPECT_FALSE(Loading::isLoading());
+}
+
+TEST_F(PopUp, AHelpWindowWithoutDataOpensEmpty)
+{
+    auto window = runtime::make<VQHelpWindow>(runtime::Value());
+    ASSERT_TRUE(showPopUp(window));
+    ASSERT_TRUE(window->desc());
+    EXPECT_EQ(window->desc()->text(), "");
+    window->closeWindow();
+    EXPECT_TRUE(toolkit::core::PopUpManager::popUps().empty());
+}
+
+TEST_F(PopUp, WindowBasesHaveTheirSizeBeforeTheFrameAndLeaveTheGameBackgroundAlone)
+{
+    double u = lumo::common::Constants::uiScale();
+    auto small = runtime::make<Small>("S");
+    EXPECT_DOUBLE_EQ(small->width(), 623 * u);
+    EXPECT_DOUBLE_EQ(small->height(), 354 * u);
+
+    int32_t kind = ui()->bg->bgType;
+    auto picture = ui()->bg->backgroundImage();
+    auto framed = runtime::make<Framed>();
+    EXPECT_EQ(framed->bgType(), -1);
+    EXPECT_DOUBLE_EQ(framed->width(), 640 - 20 * u);
+    // Before the frame a size is only kept; the one chosen while building wins.
+    framed->configSize(300, 200);
+    EXPECT_DOUBLE_EQ(framed->width(), 300);
+    ASSERT_TRUE(showPopUp(framed));
+    ASSERT_TRUE(framed->background());
+    EXPECT_DOUBLE_EQ(framed->background()->width(), 400);
+    EXPECT_DOUBLE_EQ(framed->background()->height(), 500);
+    EXPECT_EQ(ui()->bg->bgType, kind);
+    EXPECT_EQ(ui()->bg->backgroundImage(), picture);
+
+    // A close button asked for later stays when unasked, and closes at the first touch.
+    EXPECT_FALSE(framed->closeButton());
+    framed->setShowCloseBtn(true);
+    ASSERT_TRUE(framed->closeButton());
+    framed->setShowCloseBtn(false);
+    ASSERT_TRUE(framed->closeButton());
+    frames(2);
+    auto bounds = framed->closeButton()->getBounds(engine->stage().get());
+    touch("began", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    EXPECT_FALSE(VQPopUpManager::isPopUp(framed.get()));
+    EXPECT_TRUE(framed->isDisposed());
+    touch("ended", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
 class LoadingIndicator : public testing_support::PageTest {

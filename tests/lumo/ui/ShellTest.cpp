@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Stage.h"
+#include "lumo/common/mp3/MP3Player.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/displays/BgPage.h"
@@ -21,6 +22,24 @@ using lumo::ui::GameUI;
 using lumo::ui::common::UICacheManager2;
 
 namespace {
+
+class Kept : public lumo::ui::components::VQToolkitControl {
+public:
+    static constexpr const char* NAME = "Kept";
+    std::string className() const override { return NAME; }
+};
+class KeptToo : public Kept {
+public:
+    static constexpr const char* NAME = "KeptToo";
+    std::string className() const override { return NAME; }
+};
+
+runtime::Ref<Kept> kept(const char* code)
+{
+    auto page = runtime::make<Kept>();
+    page->pageType = code;
+    return page;
+}
 
 class Shell : public testing_support::PageTest {
 protected:
@@ -49,6 +68,7 @@ TEST_F(Shell, StartsWithItsNineAtlasesTheMusicAndTheLoginPage)
              &GameUI::atlas_popupwindow2 })
         EXPECT_TRUE(*atlas);
     EXPECT_EQ(ui()->nowPageIndex(), "00");
+    EXPECT_EQ(lumo::common::mp3::MP3Player::getInstance().mp3Name(), "bg");
     // Boards in order: background, pages (full screen: on top), bottom menu, top board.
     EXPECT_EQ(ui()->getChildIndex(ui()->stageView().get()), ui()->numChildren() - 1);
     EXPECT_FALSE(ui()->bg->visible());
@@ -171,6 +191,57 @@ TEST_F(Shell, AnAbandonedSwitchNeverDisposesAPageTheCacheHolds)
     EXPECT_TRUE(UICacheManager2::getInstance().holds(disciple.get()));
     ASSERT_TRUE(openPage("0101"));
     EXPECT_EQ(page<lumo::ui::displays::team::DisciplePage>(), disciple);
+}
+
+TEST_F(Shell, TheSameCodeOrAnUnknownOneChangesNothingEvenWhileSwitching)
+{
+    ui()->swapPage("01");
+    ASSERT_TRUE(Loading::isLoading());
+    auto home = page<lumo::ui::displays::index::FirstPage>();
+    ui()->swapPage("01");
+    ui()->swapPage("no such code");
+    EXPECT_EQ(ui()->nowPageIndex(), "01");
+    EXPECT_EQ(page<lumo::ui::displays::index::FirstPage>(), home);
+    ASSERT_TRUE(waitFor([&] { return !Loading::isLoading(); }));
+    EXPECT_EQ(ui()->stageView()->numChildren(), static_cast<int32_t>(ui()->registryOf("01").size()));
+}
+
+TEST_F(Shell, TheCacheMovesARepeatedCodeToTheEndAndNeverEvictsTheScreenShown)
+{
+    auto& cache = UICacheManager2::getInstance();
+    EXPECT_FALSE(cache.needCache("01")) << "not during the tutorial";
+    ASSERT_TRUE(openPage("01"));
+    lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
+    EXPECT_TRUE(cache.needCache("01"));
+    EXPECT_FALSE(cache.needCache("07"));
+
+    auto home = kept("01"), bag = kept("02"), again = kept("02"), arena = kept("05"), more = kept("03");
+    cache.cachePage(home);
+    cache.cachePage(bag);
+    cache.cachePage(bag);
+    EXPECT_EQ(cache.cacheKeys(), (std::vector<std::string> { "01", "02" }));
+    EXPECT_EQ(cache.pages().size(), 2u);
+    EXPECT_TRUE(home->inCache());
+    // The oldest code is the screen shown: nothing goes, however many come after it.
+    cache.cachePage(arena);
+    cache.cachePage(more);
+    EXPECT_EQ(cache.cacheKeys(), (std::vector<std::string> { "01", "02", "05", "03" }));
+    EXPECT_FALSE(home->isDisposed());
+    cache.cachePage(again);
+    EXPECT_EQ(cache.cacheKeys(), (std::vector<std::string> { "01", "05", "03", "02" }));
+
+    using lumo::ui::components::PageClass;
+    EXPECT_EQ(cache.getUIFromCachePage(PageClass::of<Kept>(), "01"), home);
+    EXPECT_EQ(cache.getUIFromCachePage(PageClass::of<KeptToo>(), "01"), nullptr);
+    EXPECT_EQ(cache.getUIFromCachePage(PageClass::of<Kept>(), "02"), bag);
+    EXPECT_EQ(cache.getUIFromCachePage(PageClass::of<Kept>(), ""), home);
+
+    cache.destory();
+    for (auto& held : { home, bag, again, arena, more })
+        EXPECT_TRUE(held->isDisposed());
+    auto& fresh = UICacheManager2::getInstance();
+    EXPECT_TRUE(fresh.cacheKeys().empty());
+    EXPECT_TRUE(fresh.pages().empty());
 }
 
 }

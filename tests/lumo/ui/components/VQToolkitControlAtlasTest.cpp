@@ -69,4 +69,18 @@ TEST_F(VQToolkitControlAtlas, ControlWithoutAtlasesBuildsAtOnce)
     EXPECT_TRUE(plain->atlasLoadComplete());
 }
 
+TEST_F(VQToolkitControlAtlas, APageDisposedBeforeItsAtlasesAreInIsNeverBuilt)
+{
+    auto page = runtime::make<AtlasPage>(std::vector<std::string> { "ui_a" });
+    auto other = runtime::make<AtlasPage>(std::vector<std::string> { "ui_a" });
+    engine->stage()->addChild(page);
+    engine->stage()->addChild(other);
+    page->removeFromParent(true);
+    ASSERT_TRUE(loop().runUntil([&] { return other->built > 0; }, 5000));
+    EXPECT_EQ(page->built, 0);
+    EXPECT_FALSE(page->atlasLoadComplete());
+    other->dispose();
+    page->dispose(); // a second dispose is harmless
+}
+
 }

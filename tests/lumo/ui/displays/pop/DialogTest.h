@@ -60,12 +60,14 @@ protected:
     }
 
     // The game client connected to the in-process server (its replies are "[]" unless
-    // scripted).
+    // scripted), once its login is answered: the login raises the indicator when the
+    // connection opens, a moment later, and beneath the indicator no tap reaches a dialog.
     void connect()
     {
         auto& client = lumo::game::GameClient::inst();
         client.init("127.0.0.1", server.port());
         client.connect();
+        ASSERT_TRUE(waitFor([&] { return client.isConnected && !Loading::isLoading(); })) << "the login was not answered";
     }
     // The (module, action) pairs of the game requests after the login, in order.
     std::vector<std::pair<int, int>> gameRequests() const
