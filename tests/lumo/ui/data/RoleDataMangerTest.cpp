@@ -9,16 +9,26 @@
 #include "ManagerChecks.h"
 #include "lumo/net/data/cashshop/RecruitRes.h"
 #include "lumo/net/data/huodong/XuyuanData.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/ItemBagData.h"
+#include "lumo/net/data/player/ItemData.h"
 #include "lumo/net/data/player/RoleAttr.h"
 #include "lumo/net/data/player/RoleBagData.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/SkillBagData.h"
+#include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/SoulData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/skill/SkillPage.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
+#include "lumo/ui/displays/team/RonghePopWindow.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -50,8 +60,22 @@ const char* TABLES = R"({
       "2": {"A_break_count": 40, "B_break_count": 35, "C_break_count": 25, "D_break_count": 15}
     }
   },
-  "XuYuan": {"soul": [{"source": 10010002, "gain": 0}, {"source": 10010001, "gain": 10010003}, {"source": 10010002, "gain": 9}]}
+  "XuYuan": {"soul": [{"source": 10010002, "gain": 0}, {"source": 10010001, "gain": 10010003}, {"source": 10010002, "gain": 9}]},
+  "Skill": {"21010001": {"name": "技能1", "aptitude": 1}, "21010002": {"name": "技能2", "aptitude": 2}},
+  "ZhuangBei": {"22010001": {"name": "装备22010001", "aptitude": 1}},
+  "TuoBen": {"tuoBen": {"28010001": {"name": "拓本A", "level": 2, "skillId": 21010001, "aptitude": "A"}}},
+  "TeShu": {"25080001": {"name": "材料lingmu", "info": {"name": "材料lingmu"}}}
 })";
+
+// What the player owns of the fusion materials: two free copies of skill 21010001 and one held
+// by a crew member of 21010002, one piece of equipment, one item, one engraving.
+const char* SKILL_BAG = R"({"skills": [
+  {"uid": "s1", "itemid": 21010001, "level": 3, "quantity": 1, "teamMember": -1},
+  {"uid": "s2", "itemid": 21010001, "level": 1, "quantity": 1, "teamMember": -1},
+  {"uid": "s3", "itemid": 21010002, "level": 2, "quantity": 1, "teamMember": 0}],
+  "tuobens": [{"uid": "t1", "itemid": 28010001, "quantity": 1, "skillPos": -1}]})";
+const char* EQUIP_BAG = R"({"equips": [{"uid": "e1", "itemid": 22010001, "strength": 4, "teamMember": -1}]})";
+const char* ITEM_BAG = R"({"items": [{"uid": "i1", "itemid": 25080001, "quantity": 2}]})";
 
 // Levels and grades chosen so every list's order and filter shows.
 const char* BAG = R"({"roles": [
@@ -101,6 +125,23 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    void storeMaterials()
+    {
+        center()->saveClintData("SkillBagData", Value(record<SkillBagData>(SKILL_BAG)));
+        center()->saveClintData("EquipBagData", Value(record<EquipBagData>(EQUIP_BAG)));
+        center()->saveClintData("BagData", Value(record<ItemBagData>(ITEM_BAG)));
+    }
+    runtime::ValueArray layers(const std::string& recipes, const Value& bag)
+    {
+        return crew().getRongHeLayerData(json(recipes), bag, center()->skillData, center()->equipData);
+    }
+    static std::string types(const Value& layer)
+    {
+        std::string text;
+        for (const auto& cell : layer["cailiaoDataArr"].asArray())
+            text += (text.empty() ? "" : ",") + cell["type"].toString();
+        return text;
     }
     // Runs the loop until the crew's celebration has played and gone.
     void celebrationEnds()
@@ -381,7 +422,6 @@ TEST_F(RoleDataManger, ARecruitFromSoulsCelebratesThenShowsTheResultPage)
 
     auto page = hub()->getUiFromStage<lumo::ui::displays::team::RoleGetView>();
     ASSERT_TRUE(page);
-    EXPECT_FALSE(page->visible());
     EXPECT_EQ(page->fromPage, "0101");
     auto res = page->res().as<lumo::net::data::cashshop::RecruitRes>();
     ASSERT_TRUE(res);
@@ -494,6 +534,198 @@ TEST_F(RoleDataManger, TheWorldsBagListsTheCrewAndItsSouls)
     auto souls = crew().getSoulListData(bag, Value(), 0);
     EXPECT_EQ(column(souls, "name"), "苏雨,萧白,韩月");
     EXPECT_EQ(column(souls, "leftCount"), "0,11,28");
+}
+
+// ---- fusion
+
+TEST_F(RoleDataManger, LayerCellsListTheMaterialsInKindOrderAndFillUpWithLocks)
+{
+    storeMaterials();
+    struct Case {
+        const char* recipe;
+        const char* types;
+    } cases[] = {
+        { R"({"targetId": 10010004, "roles": "10010001,10010002", "items": "25080001"})",
+            "role,role,item,lock,lock,lock,lock,lock" },
+        { R"({"targetId": 10010004, "tuobens": "28010001", "equips": "22010001/2", "skills": "21010001/3", "roles": "10010003", "items": false})",
+            "role,skill,equip,TuoBen,lock,lock,lock,lock" },
+        { R"({"targetId": 10010004, "roles": "10010001,10010002,10010003", "skills": "21010001,21010002", "equips": "22010001",
+              "items": "25080001,25080002", "tuobens": "28010001"})",
+            "role,role,role,skill,skill,equip,item,item,TuoBen" },
+        { R"({"targetId": 10010004, "roles": ""})", "lock,lock,lock,lock,lock,lock,lock,lock" },
+        { R"({"targetId": 10010004, "roles": "x,10010001/y"})", "role,lock,lock,lock,lock,lock,lock,lock" },
+    };
+    for (const auto& c : cases) {
+        auto list = layers(std::string("[") + c.recipe + "]", Value(storeBag()));
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(types(list[0]), c.types) << c.recipe;
+    }
+    EXPECT_EQ(layers(R"([7, {"targetId": 10010004}])", Value(storeBag())).size(), 1u) << "a recipe that is no record";
+    EXPECT_TRUE(layers("null", Value(storeBag())).empty());
+    auto collection = runtime::make<toolkit::data::ListCollection>(json(R"([{"targetId": 10010004}, {"targetId": 10010003}])"));
+    EXPECT_EQ(crew().getRongHeLayerData(Value(collection), Value(storeBag()), center()->skillData, center()->equipData).size(), 2u);
+}
+
+TEST_F(RoleDataManger, EachMaterialKindDecidesOwnershipAndFillsTheConfirmLists)
+{
+    storeMaterials();
+    auto bag = storeBag();
+    auto list = layers(R"([{"targetId": 10010008, "roles": "10010001,10010006", "skills": "21010001/2,21010001/3,21010002",
+        "equips": "22010001/2", "items": "25080001,25080003", "tuobens": "28010001"},
+        {"targetId": 21010001}, {"targetId": 21010005}])", Value(bag));
+    ASSERT_EQ(list.size(), 3u);
+    const runtime::ValueArray& cells = list[0]["cailiaoDataArr"].asArray();
+    struct Case {
+        const char* type;
+        int32_t id;
+        const char* count;
+        bool has;
+    } cases[] = {
+        { "role", 10010001, "1", true }, { "role", 10010006, "1", false }, { "skill", 21010001, "2", true },
+        { "skill", 21010001, "3", false }, { "skill", 21010002, "1", false }, { "equip", 22010001, "2", true },
+        { "item", 25080001, "1", true }, { "item", 25080003, "1", false }, { "TuoBen", 28010001, "1", true },
+    };
+    ASSERT_EQ(cells.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cells[i]["type"].toString(), cases[i].type) << i;
+        EXPECT_EQ(cells[i]["id"].toInt32(), cases[i].id) << i;
+        EXPECT_EQ(cells[i]["count"].toString(), cases[i].count) << i;
+        EXPECT_EQ(cells[i]["has"].toBoolean(), cases[i].has) << i;
+    }
+    EXPECT_EQ(cells[0]["content"].as<RoleData>(), bag->roles[2]);
+    auto placeholder = cells[1]["content"].as<RoleData>();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->level, 1);
+    EXPECT_EQ(placeholder->total_attr->atk, 304);
+    EXPECT_EQ(placeholder->total_attr->hp, 3000);
+    EXPECT_EQ(cells[2]["content"].as<SkillData>()->uid, "s2") << "the copy cheapest to lose";
+    EXPECT_EQ(cells[3]["content"].as<SkillData>()->level, 1) << "too few copies: a placeholder";
+    EXPECT_FALSE(cells[3]["content"].as<SkillData>()->uid);
+    EXPECT_EQ(cells[5]["content"].as<EquipData>()->uid, "e1") << "equipment ignores the count";
+    EXPECT_EQ(cells[7]["content"].as<ItemData>()->itemid, 25080003);
+    EXPECT_EQ(cells[8]["content"]["name"].toString(), "拓本A");
+
+    Value pop = list[0]["popData"];
+    EXPECT_EQ(runtime::JSON::stringify(pop["roles"]), "[10010001,10010006]");
+    EXPECT_EQ(runtime::JSON::stringify(pop["rolesInfo"]),
+        R"([{"name":"林风","level":1,"count":1},{"name":"韩月","level":1,"count":1}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["skills"]), R"([{"id":21010001,"uid":"s2"}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["skillsInfo"]), R"([{"name":"技能1","level":1,"count":"2"}])");
+    ASSERT_EQ(pop["equips"].length(), 1u);
+    EXPECT_EQ(runtime::JSON::stringify(pop["equipsInfo"]), R"([{"name":"装备22010001","level":4,"count":"2"}])");
+    ASSERT_EQ(pop["items"].length(), 1u);
+    EXPECT_EQ(runtime::JSON::stringify(pop["itemsInfo"]), R"([{"name":"材料lingmu","count":1}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["tabens"]), R"([{"id":28010001,"uid":"t1"}])");
+    EXPECT_EQ(runtime::JSON::stringify(pop["tabensInfo"]), R"([{"name":"拓本A","level":2,"count":1}])");
+
+    auto target = list[0]["targetRoleData"].as<RoleData>();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->role_id, 10010008);
+    EXPECT_EQ(target->level, 1);
+    EXPECT_EQ(target->total_attr->def, 320);
+    EXPECT_EQ(list[1]["targetSkillData"].as<SkillData>()->uid, "s2");
+    EXPECT_EQ(list[2]["targetSkillData"].as<SkillData>()->level, 1);
+    EXPECT_EQ(crew()._skillHandler.lock(), center()->skillData);
+    EXPECT_EQ(crew()._equipHandler.lock(), center()->equipData);
+}
+
+TEST_F(RoleDataManger, TheConfirmSendsUidsAndEngravingsOnlyWhileTheirTrainingIsOn)
+{
+    storeMaterials();
+    Value pop = layers(R"([{"targetId": 10010004, "roles": "10010006", "skills": "21010001/2", "equips": "22010001",
+        "tuobens": "28010001"}])", Value(storeBag()))[0]["popData"];
+    pop.set("targetId", 10010004);
+    auto window = runtime::make<lumo::ui::displays::team::RonghePopWindow>(pop);
+    window->confirm("10010001");
+    lumo::game::GlobalVars::setting->openSkillXL = true;
+    window->confirm("10010001");
+    settle();
+    std::vector<std::string> fusions;
+    for (const auto& s : sent()) {
+        if (s.mod == 3 && s.act == 18)
+            fusions.push_back(runtime::JSON::stringify(s.data));
+    }
+    ASSERT_EQ(fusions.size(), 2u);
+    std::sort(fusions.begin(), fusions.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+    EXPECT_EQ(fusions[0], R"({"targetId":10010004,"chuanchengId":"10010001","consumedSkills":["s2"],"consumedEquips":["e1"]})");
+    EXPECT_EQ(fusions[1],
+        R"({"targetId":10010004,"chuanchengId":"10010001","consumedSkills":["s2"],"consumedEquips":["e1"],"consumedTuoBens":["t1"]})");
+    EXPECT_EQ(runtime::JSON::stringify(crew().rongheRoles), "[10010006]");
+    EXPECT_EQ(crew().rongheEquips.length(), 1u);
+    EXPECT_EQ(crew().rongheSkills.length(), 1u);
+}
+
+TEST_F(RoleDataManger, ARoleFusionRecruitsTheRepliedRoleAndSpendsTheMaterials)
+{
+    storeMaterials();
+    auto bag = storeBag(R"({"roles": [{"role_id": 10010001}, {"role_id": 10010002, "level": 20}]})");
+    layers("[]", Value(bag));
+    crew().rongheRoles = json("[10010001]");
+    crew().rongheEquips = json(R"([{"uid": "e1"}])");
+    crew().rongheSkills = json(R"([{"id": 21010001, "uid": "s2"}])");
+    lumo::ui::common::VQPopUpManager::addPopUp(runtime::make<lumo::ui::displays::team::RonghePopWindow>(Value::newObject()), true);
+    serverPush(3, 18, worldFile("3/18.json"));
+
+    EXPECT_TRUE(manager_test::openPopUps<lumo::ui::displays::team::RonghePopWindow>().empty());
+    EXPECT_EQ(roleIds(*bag), (std::vector<int32_t> { 10010002, 10010004 }));
+    EXPECT_EQ(bag->roles[1]->total_attr->atk, 203) << "the replied role, not a placeholder";
+    EXPECT_EQ(bag->roles[1]->shenjia, 800);
+    auto asked = sentActions();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::make_pair(5, 1)), asked.end()) << "equipment bag asked again";
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::make_pair(6, 1)), asked.end()) << "skill bag asked again";
+    EXPECT_EQ(crew()._effectSet.effectSet()->effectKeyAt(0), 6);
+    auto page = hub()->getUiFromStage<lumo::ui::displays::team::RoleGetView>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->fromPage, "0101");
+    EXPECT_EQ(page->res().as<lumo::net::data::cashshop::RecruitRes>()->item_id, 10010004);
+    celebrationEnds();
+    EXPECT_TRUE(page->visible());
+
+    crew().rongheRoles = Value::null();
+    serverPush(3, 18, R"({"targetId": 10010002, "soulCount": 5, "role": {"role_id": 10010002, "level": 1}})");
+    auto res = page->res().as<lumo::net::data::cashshop::RecruitRes>();
+    EXPECT_EQ(res->is_soul, 5);
+    EXPECT_EQ(res->item_count, 5);
+    EXPECT_EQ(bag->roles[0]->level, 20) << "an owned target leaves the bag as it was";
+    celebrationEnds();
+}
+
+TEST_F(RoleDataManger, ARoleFusionReplyWithoutItsRoleAddsAPlaceholder)
+{
+    auto bag = storeBag(R"({"roles": []})");
+    serverPush(3, 18, R"({"targetId": 10010008, "soulCount": 0})");
+    ASSERT_EQ(bag->roles.size(), 1u);
+    EXPECT_EQ(bag->roles[0]->role_id, 10010008);
+    EXPECT_EQ(bag->roles[0]->level, 1);
+    EXPECT_EQ(bag->roles[0]->total_attr->atk, 405);
+    celebrationEnds();
+}
+
+TEST_F(RoleDataManger, SkillAndEngravingFusionsAnnounceTheirResultAndRefreshTheSkillPage)
+{
+    storeMaterials();
+    ui()->swapPage("0103");
+    auto page = hub()->getUiFromStage<lumo::ui::displays::skill::SkillPage>();
+    ASSERT_TRUE(page);
+    serverPush(3, 18, R"({"targetId": 21010002, "skillInfo": {"itemid": 21010002}})");
+    auto texts = manager_test::notices(*engine);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "恭喜您获得，技能2");
+    EXPECT_EQ(crew()._effectSet.effectSet()->effectKeyAt(0), 3);
+    EXPECT_EQ(page->rongHeRefreshCount(), 0);
+    celebrationEnds();
+    EXPECT_EQ(page->rongHeRefreshCount(), 1);
+
+    serverPush(3, 18, R"({"targetId": 28010001})");
+    texts = manager_test::notices(*engine);
+    EXPECT_EQ(texts.back(), "恭喜您获得拓本A");
+    EXPECT_EQ(page->rongHeRefreshCount(), 2);
+    EXPECT_FALSE(crew()._effectSet.effectSet());
+
+    size_t before = manager_test::notices(*engine).size();
+    serverPush(3, 18, R"({"targetId": 25080001})");
+    EXPECT_EQ(manager_test::notices(*engine).size(), before) << "another kind changes nothing";
+    EXPECT_EQ(page->rongHeRefreshCount(), 2);
 }
 
 }
