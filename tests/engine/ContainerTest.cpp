@@ -381,3 +381,109 @@ TEST(Container, HitTestThroughPivotSkewAndMirroring)
     EXPECT_NEAR(pivotInHolder.x, 0, 1e-12);
     EXPECT_NEAR(pivotInHolder.y, 0, 1e-12);
 }
+
+namespace {
+
+// What the enter-frame broadcast must collect: every listening object of the subtree, depth
+// first in pre-order, found by walking all of it.
+void walkAll(DisplayObject& object, std::vector<DisplayObject*>& out)
+{
+    if (object.hasEventListener(Event::ENTER_FRAME))
+        out.push_back(&object);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (int32_t i = 0; i < container->numChildren(); ++i)
+            walkAll(*container->getChildAt(i), out);
+    }
+}
+
+}
+
+TEST(Container, EnterFrameBroadcastFindsTheListenersOfAFullWalkThroughEveryChange)
+{
+    auto stage = make<Stage>(320, 480, 0);
+    std::vector<Ref<DisplayObject>> objects;
+    for (int i = 0; i < 24; ++i)
+        objects.push_back(i % 3 == 2 ? Ref<DisplayObject>(make<Box>()) : Ref<DisplayObject>(make<Sprite>()));
+    std::vector<Ref<runtime::Object>> owners;
+    std::vector<Listener> listeners;
+    for (size_t i = 0; i < objects.size(); ++i)
+        listeners.push_back(Listener::fn([] {}));
+
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto containerAt = [&](uint32_t i) -> DisplayObjectContainer* {
+        return i == objects.size() ? stage.get() : dynamic_cast<DisplayObjectContainer*>(objects[i].get());
+    };
+
+    for (int step = 0; step < 3000; ++step) {
+        const Ref<DisplayObject>& objectRef = objects[next(static_cast<uint32_t>(objects.size()))];
+        DisplayObject& object = *objectRef;
+        switch (next(9)) {
+        case 0:
+        case 1:
+            if (auto* parent = containerAt(next(static_cast<uint32_t>(objects.size()) + 1))) {
+                try {
+                    parent->addChildAt(objectRef, static_cast<int32_t>(next(static_cast<uint32_t>(parent->numChildren()) + 1)));
+                } catch (const runtime::ArgumentError&) {
+                    // A cycle, refused.
+                }
+            }
+            break;
+        case 2:
+            object.removeFromParent();
+            break;
+        case 3: {
+            const uint32_t which = next(static_cast<uint32_t>(listeners.size()));
+            object.addEventListener(Event::ENTER_FRAME, listeners[which]);
+            break;
+        }
+        case 4:
+            object.removeEventListener(Event::ENTER_FRAME, listeners[next(static_cast<uint32_t>(listeners.size()))]);
+            break;
+        case 5: {
+            // A listener whose owner goes away: still counted until a dispatch drops it.
+            auto owner = make<Box>();
+            object.addEventListener(Event::ENTER_FRAME, Listener::fn(owner.get(), [] {}));
+            if (next(2))
+                owners.push_back(owner);
+            break;
+        }
+        case 6:
+            if (next(8) == 0)
+                object.dispose();
+            else if (next(4) == 0)
+                object.removeEventListeners();
+            else if (!owners.empty())
+                owners.erase(owners.begin());
+            break;
+        case 7:
+            if (auto* parent = object.parent(); parent && parent->numChildren() > 1) {
+                if (next(2))
+                    parent->setChildIndex(&object, static_cast<int32_t>(next(static_cast<uint32_t>(parent->numChildren()))));
+                else
+                    parent->swapChildrenAt(0, parent->numChildren() - 1);
+            }
+            break;
+        case 8:
+            if (auto* parent = object.parent())
+                parent->sortChildren([](DisplayObject* a, DisplayObject* b) { return a->name() < b->name() ? -1 : 1; });
+            object.setName(std::to_string(next(100)));
+            break;
+        }
+        if (step % 7 == 0)
+            stage->advanceTime(0.016);
+
+        std::vector<DisplayObject*> expected;
+        walkAll(*stage, expected);
+        std::vector<Ref<DisplayObject>> collected;
+        stage->getChildEventListeners(stage.get(), Event::ENTER_FRAME, collected);
+        std::vector<DisplayObject*> actual;
+        for (const auto& c : collected)
+            actual.push_back(c.get());
+        ASSERT_EQ(actual, expected) << "after step " << step;
+        ASSERT_EQ(stage->enterFrameListenersInSubtree(), static_cast<int32_t>(expected.size()));
+    }
+}

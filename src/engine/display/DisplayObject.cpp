@@ -82,6 +82,14 @@ events::EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
 
 DisplayObject* DisplayObject::parentObject() const { return mParent; }
 
+void DisplayObject::enterFrameListeningChanged(bool listening) { addEnterFrameListeners(listening ? 1 : -1); }
+
+void DisplayObject::addEnterFrameListeners(int32_t delta)
+{
+    for (DisplayObject* current = this; current; current = current->mParent)
+        current->mEnterFrameListeners += delta;
+}
+
 void DisplayObject::dispose()
 {
     if (mFilter)
@@ -168,7 +176,12 @@ void DisplayObject::setParent(DisplayObjectContainer* value)
             throw runtime::ArgumentError("An object cannot be added as a child to itself or one of its children "
                                          "(or children's children, etc.)");
     }
+    const int32_t listeners = mEnterFrameListeners;
+    if (listeners != 0 && mParent)
+        mParent->addEnterFrameListeners(-listeners);
     mParent = value;
+    if (listeners != 0 && mParent)
+        mParent->addEnterFrameListeners(listeners);
 }
 
 const Matrix& DisplayObject::transformationMatrix() const

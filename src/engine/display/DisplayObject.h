@@ -54,6 +54,9 @@ public:
 
     // Called by containers only.
     virtual void setParent(DisplayObjectContainer* value);
+    // How many objects of this subtree, this one included, listen for "enterFrame": the
+    // broadcast of that event descends only where this is not zero.
+    int32_t enterFrameListenersInSubtree() const { return mEnterFrameListeners; }
 
     // The local matrix, rebuilt first if stale; callers treat it as read-only.
     virtual const Matrix& transformationMatrix() const;
@@ -135,6 +138,7 @@ protected:
 
     const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
     events::EventDispatcher* bubbleParent() const override;
+    void enterFrameListeningChanged(bool listening) override;
 
     void onTouch(events::TouchEvent& event);
 
@@ -143,6 +147,8 @@ protected:
 
 private:
     DisplayObject* parentObject() const;
+    // Adds `delta` to the enter-frame count of this object and of each ancestor.
+    void addEnterFrameListeners(int32_t delta);
 
     double mScale = 1;
     double mX = 0;
@@ -165,6 +171,7 @@ private:
     mutable Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
     bool mScrollVisible = true;
+    int32_t mEnterFrameListeners = 0;
 };
 
 }

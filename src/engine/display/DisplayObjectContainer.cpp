@@ -306,9 +306,37 @@ void DisplayObjectContainer::broadcastEventWith(std::string_view type, const run
     events::Event::toPool(std::move(event));
 }
 
+// Every display object is asked for enter-frame listeners each frame, and few have one: only
+// the subtrees that hold one are walked, in the same order as the full walk.
+void DisplayObjectContainer::collectEnterFrameListeners(DisplayObject& object, std::vector<Ref<DisplayObject>>& listeners)
+{
+    int32_t remaining = object.enterFrameListenersInSubtree();
+    if (remaining == 0)
+        return;
+    if (object.hasEventListener(events::Event::ENTER_FRAME)) {
+        listeners.push_back(hold(&object));
+        --remaining;
+    }
+    auto* container = remaining > 0 ? dynamic_cast<DisplayObjectContainer*>(&object) : nullptr;
+    if (!container)
+        return;
+    for (const Ref<DisplayObject>& child : container->mChildren) {
+        if (remaining <= 0)
+            break;
+        if (const int32_t inChild = child->enterFrameListenersInSubtree()) {
+            collectEnterFrameListeners(*child, listeners);
+            remaining -= inChild;
+        }
+    }
+}
+
 void DisplayObjectContainer::getChildEventListeners(DisplayObject* object, std::string_view type,
     std::vector<Ref<DisplayObject>>& listeners)
 {
+    if (type == events::Event::ENTER_FRAME) {
+        collectEnterFrameListeners(*object, listeners);
+        return;
+    }
     if (object->hasEventListener(type))
         listeners.push_back(hold(object));
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(object)) {

@@ -61,6 +61,8 @@ protected:
     const std::vector<runtime::Ref<DisplayObject>>& children() const { return mChildren; }
 
 private:
+    static void collectEnterFrameListeners(DisplayObject& object, std::vector<runtime::Ref<DisplayObject>>& listeners);
+
     std::vector<runtime::Ref<DisplayObject>> mChildren;
 };
 

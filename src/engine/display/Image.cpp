@@ -67,14 +67,25 @@ void Image::render(core::RenderSupport& support, double parentAlpha)
     support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
-void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID)
+void Image::updateVertexDataCache()
 {
     if (mVertexDataCacheInvalid) {
         mVertexDataCacheInvalid = false;
         mVertexData.copyTo(mVertexDataCache);
         mTexture->adjustVertexData(mVertexDataCache, 0, 4);
     }
+}
+
+void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID)
+{
+    updateVertexDataCache();
     mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
+}
+
+void Image::updateBatchVertexData(utils::FloatVertexData& target)
+{
+    updateVertexDataCache();
+    mVertexDataCache.copyTo(target, 0, 0, 4);
 }
 
 void Image::readjustSize()

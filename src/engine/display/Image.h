@@ -49,9 +49,17 @@ public:
     void setSmoothing(std::string_view value);
 
 protected:
-    void onVertexDataChanged() override { mVertexDataCacheInvalid = true; }
+    void onVertexDataChanged() override
+    {
+        Quad::onVertexDataChanged();
+        mVertexDataCacheInvalid = true;
+    }
+    void updateBatchVertexData(utils::FloatVertexData& target) override;
 
 private:
+    // Brings the texture-adjusted copy up to date.
+    void updateVertexDataCache();
+
     runtime::Ref<textures::Texture> mTexture;
     std::string mSmoothing = "bilinear";
     utils::VertexData mVertexDataCache;

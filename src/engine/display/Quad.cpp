@@ -47,6 +47,20 @@ void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexI
     mVertexData.copyTo(targetData, targetVertexID, 0, 4);
 }
 
+const utils::FloatVertexData& Quad::batchVertexData()
+{
+    if (mBatchVertexDataInvalid) {
+        mBatchVertexDataInvalid = false;
+        updateBatchVertexData(mBatchVertexData);
+    }
+    return mBatchVertexData;
+}
+
+void Quad::updateBatchVertexData(utils::FloatVertexData& target)
+{
+    mVertexData.copyTo(target, 0, 0, 4);
+}
+
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
     support.batchQuad(*this, parentAlpha);

@@ -28,15 +28,24 @@ public:
 
     // Writes the four vertices as they are to be drawn into the target.
     virtual void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0);
+    // The same four vertices in the form batches keep, converted once after each change
+    // rather than on every frame.
+    const utils::FloatVertexData& batchVertexData();
     // Whether the shader needs per-vertex colour.
     bool tinted() const { return mTinted; }
 
 protected:
-    // Called after every change of the vertex data.
-    virtual void onVertexDataChanged() {}
+    // Called after every change of the vertex data; overrides call this one too.
+    virtual void onVertexDataChanged() { mBatchVertexDataInvalid = true; }
+    // Fills the batch form from the vertices as they are to be drawn.
+    virtual void updateBatchVertexData(utils::FloatVertexData& target);
 
     bool mTinted;
     utils::VertexData mVertexData;
+
+private:
+    utils::FloatVertexData mBatchVertexData { 4 };
+    bool mBatchVertexDataInvalid = true;
 };
 
 }

@@ -167,8 +167,7 @@ void QuadBatch::createBuffers()
     runtime::gpu::GpuContext& context = requireContext();
     mVertexBuffer = context.createVertexBuffer(numVertices, utils::VertexData::ELEMENTS_PER_VERTEX, "staticDraw");
     mIndexBuffer = context.createIndexBuffer(static_cast<int>(mIndexData.size()), "staticDraw");
-    mUploadData.assign(mVertexData.rawData().begin(), mVertexData.rawData().end());
-    mVertexBuffer->uploadFromVector(std::span<const float>(mUploadData), 0, numVertices);
+    mVertexBuffer->uploadFromVector(std::span<const float>(mVertexData.rawData()), 0, numVertices);
     mIndexBuffer->uploadFromVector(std::span<const uint32_t>(mIndexData), 0, static_cast<int>(mIndexData.size()));
     mSyncRequired = false;
 }
@@ -181,12 +180,7 @@ void QuadBatch::syncBuffers()
     }
     // Only the quads in use are drawn, so only they are uploaded.
     const size_t count = static_cast<size_t>(mNumQuads) * 4 * utils::VertexData::ELEMENTS_PER_VERTEX;
-    const std::vector<double>& raw = mVertexData.rawData();
-    if (mUploadData.size() < count)
-        mUploadData.resize(raw.size());
-    for (size_t i = 0; i < count; ++i)
-        mUploadData[i] = static_cast<float>(raw[i]);
-    mVertexBuffer->uploadFromVector(std::span<const float>(mUploadData.data(), count), 0, mNumQuads * 4);
+    mVertexBuffer->uploadFromVector(std::span<const float>(mVertexData.rawData().data(), count), 0, mNumQuads * 4);
     mSyncRequired = false;
 }
 
@@ -285,7 +279,7 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
 
-    quad.copyVertexDataTo(mVertexData, vertexID);
+    quad.batchVertexData().copyTo(mVertexData, vertexID, 0, 4);
     mVertexData.transformVertex(vertexID, matrix, 4);
     if (alpha != 1.0)
         mVertexData.scaleAlpha(vertexID, alpha, 4);

@@ -63,7 +63,7 @@ public:
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
     const std::string& smoothing() const { return mSmoothing; }
     int32_t capacity() const { return mVertexData.numVertices() / 4; }
-    const utils::VertexData& vertexData() const { return mVertexData; }
+    const utils::FloatVertexData& vertexData() const { return mVertexData; }
 
     // Turns a subtree into batches, reusing those in the vector and disposing the surplus.
     static void compile(DisplayObject& object, std::vector<runtime::Ref<QuadBatch>>& quadBatches);
@@ -84,12 +84,11 @@ private:
     bool mTinted = false;
     runtime::Ref<textures::Texture> mTexture;
     std::string mSmoothing;
-    utils::VertexData mVertexData { 0, true };
+    // Kept in the form the vertex buffer takes, so it is uploaded as it is.
+    utils::FloatVertexData mVertexData { 0, true };
     runtime::Ref<runtime::gpu::GpuVertexBuffer> mVertexBuffer;
     std::vector<uint32_t> mIndexData;
     runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;
-    // The uploaded form of the vertex data, kept to avoid a conversion buffer per frame.
-    std::vector<float> mUploadData;
     // Our listener for a new context on the GpuStage.
     runtime::Subscription mContextCreated;
 };

@@ -54,6 +54,16 @@ void EventDispatcher::removeFrom(TypeEntry& entry, Pred pred)
     entry.listeners = std::move(next);
 }
 
+void EventDispatcher::noteEnterFrameListening()
+{
+    const TypeEntry* entry = findEntry(Event::ENTER_FRAME);
+    const bool listening = entry && !entry->listeners->empty();
+    if (listening == mListensForEnterFrame)
+        return;
+    mListensForEnterFrame = listening;
+    enterFrameListeningChanged(listening);
+}
+
 void EventDispatcher::addEventListener(std::string_view type, const runtime::Listener& listener)
 {
     if (!mEventListeners)
@@ -63,19 +73,22 @@ void EventDispatcher::addEventListener(std::string_view type, const runtime::Lis
         auto list = std::make_shared<ListenerList>();
         list->push_back(std::make_shared<const runtime::Listener>(listener));
         mEventListeners->push_back(TypeEntry { std::string(type), std::move(list) });
-        return;
+    } else {
+        removeFrom(*entry, [](const runtime::Listener& l) { return l.expired(); });
+        auto& list = *entry->listeners;
+        bool present = std::any_of(list.begin(), list.end(), [&](const auto& l) { return *l == listener; });
+        if (!present)
+            list.push_back(std::make_shared<const runtime::Listener>(listener));
     }
-    removeFrom(*entry, [](const runtime::Listener& l) { return l.expired(); });
-    auto& list = *entry->listeners;
-    bool present = std::any_of(list.begin(), list.end(), [&](const auto& l) { return *l == listener; });
-    if (!present)
-        list.push_back(std::make_shared<const runtime::Listener>(listener));
+    noteEnterFrameListening();
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const runtime::Listener& listener)
 {
-    if (TypeEntry* entry = findEntry(type))
+    if (TypeEntry* entry = findEntry(type)) {
         removeFrom(*entry, [&](const runtime::Listener& l) { return l == listener; });
+        noteEnterFrameListening();
+    }
 }
 
 void EventDispatcher::removeEventListenersOf(const runtime::Object& owner)
@@ -84,18 +97,19 @@ void EventDispatcher::removeEventListenersOf(const runtime::Object& owner)
         return;
     for (TypeEntry& entry : *mEventListeners)
         removeFrom(entry, [&](const runtime::Listener& l) { return l.isBoundTo(owner); });
+    noteEnterFrameListening();
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type)
 {
     if (type.empty()) {
         mEventListeners.reset();
-        return;
+    } else if (mEventListeners) {
+        auto& entries = *mEventListeners;
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const TypeEntry& e) { return e.type == type; }),
+            entries.end());
     }
-    if (!mEventListeners)
-        return;
-    auto& entries = *mEventListeners;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const TypeEntry& e) { return e.type == type; }), entries.end());
+    noteEnterFrameListening();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const
@@ -156,6 +170,7 @@ bool EventDispatcher::invokeEvent(Event& event)
     if (sawExpired) {
         if (TypeEntry* current = findEntry(event.type()))
             removeFrom(*current, [](const runtime::Listener& l) { return l.expired(); });
+        noteEnterFrameListening();
     }
     return stopped || event.stopsPropagation();
 }

@@ -40,6 +40,9 @@ public:
 protected:
     // The next dispatcher up the bubble chain; display objects answer their parent.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Called whenever hasEventListener("enterFrame") turns true or false, so display objects
+    // can keep track of which of them the enter-frame broadcast must reach.
+    virtual void enterFrameListeningChanged(bool /*listening*/) {}
 
 private:
     // Each listener sits behind its own pointer so that it stays put while it runs, even if
@@ -55,7 +58,11 @@ private:
     template <class Pred>
     static void removeFrom(TypeEntry& entry, Pred pred);
 
+    // Tells the hook when the enter-frame answer of hasEventListener changed.
+    void noteEnterFrameListening();
+
     std::unique_ptr<std::vector<TypeEntry>> mEventListeners;
+    bool mListensForEnterFrame = false;
 };
 
 }

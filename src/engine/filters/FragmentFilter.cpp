@@ -243,7 +243,7 @@ void FragmentFilter::updateBuffers(runtime::gpu::GpuContext& context, const Rect
         mIndexBuffer = context.createIndexBuffer(6, "staticDraw");
         mIndexBuffer->uploadFromVector(std::span<const uint32_t>(mIndexData), 0, 6);
     }
-    mVertexBuffer->uploadFromVector(std::span<const double>(mVertexData.rawData()), 0, 4);
+    mVertexBuffer->uploadFromVector(std::span<const float>(mVertexData.rawData()), 0, 4);
 }
 
 Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& object, core::RenderSupport& support,

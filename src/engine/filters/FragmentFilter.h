@@ -139,7 +139,7 @@ private:
     double mMarginY = 0;
     double mOffsetX = 0;
     double mOffsetY = 0;
-    utils::VertexData mVertexData { 4, false };
+    utils::FloatVertexData mVertexData { 4, false };
     runtime::Ref<runtime::gpu::GpuVertexBuffer> mVertexBuffer;
     std::vector<uint32_t> mIndexData { 0, 1, 2, 1, 3, 2 };
     runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;

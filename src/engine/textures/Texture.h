@@ -23,7 +23,9 @@ class ByteArray;
 }
 
 namespace engine::utils {
-class VertexData;
+template <class Number>
+class BasicVertexData;
+using VertexData = BasicVertexData<double>;
 }
 
 namespace engine::textures {

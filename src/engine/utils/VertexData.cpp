@@ -27,20 +27,23 @@ uint32_t channel(double value)
 
 }
 
-VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha)
+template <class Number>
+BasicVertexData<Number>::BasicVertexData(int32_t numVertices, bool premultipliedAlpha)
     : mPremultipliedAlpha(premultipliedAlpha)
 {
     setNumVertices(numVertices);
 }
 
-int32_t VertexData::checkedOffset(int32_t vertexID) const
+template <class Number>
+int32_t BasicVertexData<Number>::checkedOffset(int32_t vertexID) const
 {
     if (vertexID < 0 || vertexID >= mNumVertices)
         throwIndex(static_cast<int64_t>(vertexID) * ELEMENTS_PER_VERTEX, static_cast<int64_t>(mRawData.size()));
     return vertexID * ELEMENTS_PER_VERTEX;
 }
 
-void VertexData::checkRange(int32_t vertexID, int32_t numVertices) const
+template <class Number>
+void BasicVertexData<Number>::checkRange(int32_t vertexID, int32_t numVertices) const
 {
     if (numVertices <= 0)
         return;
@@ -50,17 +53,19 @@ void VertexData::checkRange(int32_t vertexID, int32_t numVertices) const
             static_cast<int64_t>(mRawData.size()));
 }
 
-int32_t VertexData::clampCount(int32_t vertexID, int32_t numVertices) const
+template <class Number>
+int32_t BasicVertexData<Number>::clampCount(int32_t vertexID, int32_t numVertices) const
 {
     if (numVertices < 0 || static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
         numVertices = mNumVertices - vertexID;
     return numVertices;
 }
 
-runtime::Ref<VertexData> VertexData::clone(int32_t vertexID, int32_t numVertices) const
+template <class Number>
+runtime::Ref<BasicVertexData<Number>> BasicVertexData<Number>::clone(int32_t vertexID, int32_t numVertices) const
 {
     numVertices = clampCount(vertexID, numVertices);
-    auto copy = runtime::make<VertexData>(0, mPremultipliedAlpha);
+    auto copy = runtime::make<BasicVertexData>(0, mPremultipliedAlpha);
     if (numVertices > 0) {
         checkRange(vertexID, numVertices);
         auto begin = mRawData.begin() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
@@ -72,19 +77,8 @@ runtime::Ref<VertexData> VertexData::clone(int32_t vertexID, int32_t numVertices
     return copy;
 }
 
-void VertexData::copyTo(VertexData& targetData, int32_t targetVertexID, int32_t vertexID, int32_t numVertices) const
-{
-    numVertices = clampCount(vertexID, numVertices);
-    if (numVertices <= 0)
-        return;
-    checkRange(vertexID, numVertices);
-    targetData.checkRange(targetVertexID, numVertices);
-    std::copy_n(mRawData.begin() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX,
-        static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX,
-        targetData.mRawData.begin() + static_cast<std::ptrdiff_t>(targetVertexID) * ELEMENTS_PER_VERTEX);
-}
-
-void VertexData::append(const VertexData& data)
+template <class Number>
+void BasicVertexData<Number>::append(const BasicVertexData& data)
 {
     // Copy the size first: `data` may be this object.
     const size_t count = data.mRawData.size();
@@ -94,21 +88,24 @@ void VertexData::append(const VertexData& data)
     mNumVertices += data.mNumVertices;
 }
 
-void VertexData::setPosition(int32_t vertexID, double x, double y)
+template <class Number>
+void BasicVertexData<Number>::setPosition(int32_t vertexID, double x, double y)
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
     mRawData[o] = x;
     mRawData[o + 1] = y;
 }
 
-void VertexData::getPosition(int32_t vertexID, runtime::geom::Point& position) const
+template <class Number>
+void BasicVertexData<Number>::getPosition(int32_t vertexID, runtime::geom::Point& position) const
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
     position.x = mRawData[o];
     position.y = mRawData[o + 1];
 }
 
-void VertexData::setColor(int32_t vertexID, uint32_t color)
+template <class Number>
+void BasicVertexData<Number>::setColor(int32_t vertexID, uint32_t color)
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
     double multiplier = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
@@ -117,7 +114,8 @@ void VertexData::setColor(int32_t vertexID, uint32_t color)
     mRawData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
 }
 
-uint32_t VertexData::getColor(int32_t vertexID) const
+template <class Number>
+uint32_t BasicVertexData<Number>::getColor(int32_t vertexID) const
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
     double divisor = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
@@ -129,7 +127,8 @@ uint32_t VertexData::getColor(int32_t vertexID) const
     return (red << 16) | (green << 8) | blue;
 }
 
-void VertexData::setAlpha(int32_t vertexID, double alpha)
+template <class Number>
+void BasicVertexData<Number>::setAlpha(int32_t vertexID, double alpha)
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET + 3;
     if (!mPremultipliedAlpha) {
@@ -142,33 +141,38 @@ void VertexData::setAlpha(int32_t vertexID, double alpha)
     setColor(vertexID, color);
 }
 
-double VertexData::getAlpha(int32_t vertexID) const
+template <class Number>
+double BasicVertexData<Number>::getAlpha(int32_t vertexID) const
 {
     return mRawData[checkedOffset(vertexID) + COLOR_OFFSET + 3];
 }
 
-void VertexData::setTexCoords(int32_t vertexID, double u, double v)
+template <class Number>
+void BasicVertexData<Number>::setTexCoords(int32_t vertexID, double u, double v)
 {
     int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
     mRawData[o] = u;
     mRawData[o + 1] = v;
 }
 
-void VertexData::getTexCoords(int32_t vertexID, runtime::geom::Point& texCoords) const
+template <class Number>
+void BasicVertexData<Number>::getTexCoords(int32_t vertexID, runtime::geom::Point& texCoords) const
 {
     int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
     texCoords.x = mRawData[o];
     texCoords.y = mRawData[o + 1];
 }
 
-void VertexData::translateVertex(int32_t vertexID, double deltaX, double deltaY)
+template <class Number>
+void BasicVertexData<Number>::translateVertex(int32_t vertexID, double deltaX, double deltaY)
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
     mRawData[o] += deltaX;
     mRawData[o + 1] += deltaY;
 }
 
-void VertexData::transformVertex(int32_t vertexID, const runtime::geom::Matrix& matrix, int32_t numVertices)
+template <class Number>
+void BasicVertexData<Number>::transformVertex(int32_t vertexID, const runtime::geom::Matrix& matrix, int32_t numVertices)
 {
     checkRange(vertexID, numVertices);
     int32_t o = vertexID * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
@@ -180,27 +184,44 @@ void VertexData::transformVertex(int32_t vertexID, const runtime::geom::Matrix& 
     }
 }
 
-void VertexData::setUniformColor(uint32_t color)
+template <class Number>
+void BasicVertexData<Number>::setUniformColor(uint32_t color)
 {
     for (int32_t i = 0; i < mNumVertices; ++i)
         setColor(i, color);
 }
 
-void VertexData::setUniformAlpha(double alpha)
+template <class Number>
+void BasicVertexData<Number>::setUniformAlpha(double alpha)
 {
     for (int32_t i = 0; i < mNumVertices; ++i)
         setAlpha(i, alpha);
 }
 
-void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices)
+template <class Number>
+void BasicVertexData<Number>::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices)
 {
     if (factor == 1.0)
         return;
     numVertices = clampCount(vertexID, numVertices);
     checkRange(vertexID, numVertices);
     if (mPremultipliedAlpha) {
-        for (int32_t i = vertexID; i < vertexID + numVertices; ++i)
-            setAlpha(i, getAlpha(i) * factor);
+        // The premultiplied channels scale with alpha, so they are multiplied in place rather
+        // than divided back to a colour and multiplied again. Only an alpha falling under the
+        // floor (or stored as 0) takes the round trip that raises it to the floor.
+        Number* colour = mRawData.data() + vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
+        const Number f = static_cast<Number>(factor);
+        for (int32_t i = 0; i < numVertices; ++i, colour += ELEMENTS_PER_VERTEX) {
+            const double scaled = colour[3] * factor;
+            if (scaled >= 0.001 && colour[3] != 0) {
+                colour[0] *= f;
+                colour[1] *= f;
+                colour[2] *= f;
+                colour[3] = static_cast<Number>(scaled);
+            } else {
+                setAlpha(vertexID + i, scaled);
+            }
+        }
     } else {
         int32_t o = vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3;
         for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX)
@@ -208,7 +229,8 @@ void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices
     }
 }
 
-runtime::geom::Rectangle& VertexData::getBounds(runtime::geom::Rectangle& resultRect,
+template <class Number>
+runtime::geom::Rectangle& BasicVertexData<Number>::getBounds(runtime::geom::Rectangle& resultRect,
     const runtime::geom::Matrix* transformationMatrix, int32_t vertexID, int32_t numVertices) const
 {
     numVertices = clampCount(vertexID, numVertices);
@@ -235,7 +257,8 @@ runtime::geom::Rectangle& VertexData::getBounds(runtime::geom::Rectangle& result
     return resultRect;
 }
 
-runtime::geom::Rectangle VertexData::getBounds(const runtime::geom::Matrix* transformationMatrix,
+template <class Number>
+runtime::geom::Rectangle BasicVertexData<Number>::getBounds(const runtime::geom::Matrix* transformationMatrix,
     int32_t vertexID, int32_t numVertices) const
 {
     runtime::geom::Rectangle result;
@@ -243,7 +266,8 @@ runtime::geom::Rectangle VertexData::getBounds(const runtime::geom::Matrix* tran
     return result;
 }
 
-bool VertexData::tinted() const
+template <class Number>
+bool BasicVertexData<Number>::tinted() const
 {
     for (int32_t i = 0; i < mNumVertices; ++i) {
         int32_t o = i * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
@@ -254,7 +278,8 @@ bool VertexData::tinted() const
     return false;
 }
 
-void VertexData::setPremultipliedAlpha(bool value, bool updateData)
+template <class Number>
+void BasicVertexData<Number>::setPremultipliedAlpha(bool value, bool updateData)
 {
     if (value == mPremultipliedAlpha)
         return;
@@ -274,7 +299,8 @@ void VertexData::setPremultipliedAlpha(bool value, bool updateData)
     mPremultipliedAlpha = value;
 }
 
-void VertexData::setNumVertices(int32_t value)
+template <class Number>
+void BasicVertexData<Number>::setNumVertices(int32_t value)
 {
     if (value < 0)
         throw runtime::RangeError("Invalid vertex count: " + std::to_string(value));
@@ -288,5 +314,8 @@ void VertexData::setNumVertices(int32_t value)
     }
     mNumVertices = value;
 }
+
+template class BasicVertexData<double>;
+template class BasicVertexData<float>;
 
 }

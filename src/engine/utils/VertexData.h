@@ -13,21 +13,27 @@ namespace engine::utils {
 // Quad vertices in the very layout the batch uploads: eight numbers per vertex (x, y,
 // r, g, b, a, u, v). Colours are stored straight or premultiplied by the vertex alpha.
 // Every vertex index is checked; one outside the data raises a RangeError.
-class VertexData : public runtime::Object {
+// `VertexData` keeps 64-bit numbers; batches and filters keep `FloatVertexData`, the 32-bit
+// floats the GPU takes, so that what they draw is uploaded without a conversion.
+template <class Number>
+class BasicVertexData : public runtime::Object {
 public:
     static constexpr int32_t ELEMENTS_PER_VERTEX = 8;
     static constexpr int32_t POSITION_OFFSET = 0;
     static constexpr int32_t COLOR_OFFSET = 2;
     static constexpr int32_t TEXCOORD_OFFSET = 6;
 
-    explicit VertexData(int32_t numVertices, bool premultipliedAlpha = false);
+    explicit BasicVertexData(int32_t numVertices, bool premultipliedAlpha = false);
 
     std::string className() const override { return "engine.utils::VertexData"; }
 
     // A negative count, or one running past the end, means "up to the last vertex".
-    runtime::Ref<VertexData> clone(int32_t vertexID = 0, int32_t numVertices = -1) const;
-    void copyTo(VertexData& targetData, int32_t targetVertexID = 0, int32_t vertexID = 0, int32_t numVertices = -1) const;
-    void append(const VertexData& data);
+    runtime::Ref<BasicVertexData> clone(int32_t vertexID = 0, int32_t numVertices = -1) const;
+    // Into data of either precision.
+    template <class Target>
+    void copyTo(BasicVertexData<Target>& targetData, int32_t targetVertexID = 0, int32_t vertexID = 0,
+        int32_t numVertices = -1) const;
+    void append(const BasicVertexData& data);
 
     void setPosition(int32_t vertexID, double x, double y);
     void getPosition(int32_t vertexID, runtime::geom::Point& position) const;
@@ -60,18 +66,44 @@ public:
     void setNumVertices(int32_t value);
 
     // The live numbers, not a copy; the batch uploads them directly.
-    const std::vector<double>& rawData() const { return mRawData; }
-    std::vector<double>& rawData() { return mRawData; }
+    const std::vector<Number>& rawData() const { return mRawData; }
+    std::vector<Number>& rawData() { return mRawData; }
 
 private:
+    template <class>
+    friend class BasicVertexData;
+
     // Index of the vertex's first number; RangeError when the vertex is outside the data.
     int32_t checkedOffset(int32_t vertexID) const;
     void checkRange(int32_t vertexID, int32_t numVertices) const;
     int32_t clampCount(int32_t vertexID, int32_t numVertices) const;
 
-    std::vector<double> mRawData;
+    std::vector<Number> mRawData;
     bool mPremultipliedAlpha = false;
     int32_t mNumVertices = 0;
 };
+
+using VertexData = BasicVertexData<double>;
+using FloatVertexData = BasicVertexData<float>;
+
+extern template class BasicVertexData<double>;
+extern template class BasicVertexData<float>;
+
+template <class Number>
+template <class Target>
+void BasicVertexData<Number>::copyTo(BasicVertexData<Target>& targetData, int32_t targetVertexID, int32_t vertexID,
+    int32_t numVertices) const
+{
+    numVertices = clampCount(vertexID, numVertices);
+    if (numVertices <= 0)
+        return;
+    checkRange(vertexID, numVertices);
+    targetData.checkRange(targetVertexID, numVertices);
+    const Number* from = mRawData.data() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    Target* to = targetData.mRawData.data() + static_cast<std::ptrdiff_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX;
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        to[i] = static_cast<Target>(from[i]);
+}
 
 }
