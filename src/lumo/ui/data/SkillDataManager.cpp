@@ -94,6 +94,9 @@ double skillEffect(const Value& record, int32_t level)
 
 std::string memberName(int32_t position)
 {
+    // Most skills sit on no crew member: no line-up walk for them.
+    if (position < 0)
+        return {};
     const auto& center = support::center();
     return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
 }
@@ -103,37 +106,40 @@ Value uidValue(const ItemData& item)
     return item.uid ? Value(*item.uid) : Value::null();
 }
 
-// The view row of one owned skill with its "Skill" record.
+// The view row of one owned skill with its "Skill" record. Built field by field without
+// copying a value twice: the skill lists run over whole bags on every redraw.
 Value skillRow(const runtime::Ref<SkillData>& item, const Value& record, int32_t poolid)
 {
     const SkillData& skill = *item;
-    std::string kind = textOf(record["skillType"]);
+    const Value& kindValue = record["skillType"];
+    std::string_view kind = kindValue.isString() ? std::string_view(kindValue.asString()) : std::string_view();
     bool attribute = kind == "ADD_ATTR" || kind == "ADD_ALL";
     double effect = skillEffect(record, skill.level);
-    Value row = support::makeRow({
-        { "skill_id", skill.itemid },
-        { "name", record["name"] },
-        { "level", skill.level },
-        { "price", skill.shenjia },
-        { "content", Value(item) },
-        { "apt", record["aptitude"] },
-        { "skillTypeName", attribute ? "%" : (kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击") },
-        { "attr", kind == "ADD_ALL" ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect) },
-        { "poolid", poolid },
-        { "uid", uidValue(skill) },
-        { "teamMember", skill.teamMember },
-        { "memberPos", skill.memberPos },
-        { "teamMemberName", memberName(skill.teamMember) },
-    });
+    Value row = Value::newObject();
+    auto& fields = row.asObject().entries();
+    fields.reserve(14);
+    fields.emplace_back("skill_id", skill.itemid);
+    fields.emplace_back("name", record["name"]);
+    fields.emplace_back("level", skill.level);
+    fields.emplace_back("price", skill.shenjia);
+    fields.emplace_back("content", Value(item));
+    fields.emplace_back("apt", record["aptitude"]);
     if (!attribute) {
-        row.set("skillType", "qiang");
+        fields.emplace_back("skillType", "qiang");
     } else {
-        std::string type = textOf(record["type"]);
+        const Value& type = record["type"];
         for (const auto& [name, text] : SkillDataManager::SKILL_TYPE_TEXTS) {
-            if (type == name)
-                row.set("skillType", Value(std::string(text)));
+            if (type.isString() && type.asString() == name)
+                fields.emplace_back("skillType", Value(std::string(text)));
         }
     }
+    fields.emplace_back("skillTypeName", attribute ? "%" : (kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击"));
+    fields.emplace_back("attr", kind == "ADD_ALL" ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect));
+    fields.emplace_back("poolid", poolid);
+    fields.emplace_back("uid", uidValue(skill));
+    fields.emplace_back("teamMember", skill.teamMember);
+    fields.emplace_back("memberPos", skill.memberPos);
+    fields.emplace_back("teamMemberName", memberName(skill.teamMember));
     return row;
 }
 
