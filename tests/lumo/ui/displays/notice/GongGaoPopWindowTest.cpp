@@ -16,7 +16,6 @@
 #include "support/GameServerFixture.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toplevel/RequestConfig.h"
-#include "../entry/EntryGolden.h"
 #include "../entry/EntryPageTest.h"
 
 namespace {
@@ -118,7 +117,7 @@ TEST_F(GongGaoPopWindow, Golden)
     auto window = open();
     ASSERT_TRUE(built(*window->list()));
     frames(4);
-    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "announcement"), "");
+    expectGolden("announcement");
 }
 
 TEST_F(GongGaoList, ThreeAnnouncementsMakeThreeCardsInThreeFramesStackedInOrder)

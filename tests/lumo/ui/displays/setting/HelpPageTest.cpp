@@ -7,7 +7,6 @@
 #include "lumo/ui/displays/setting/HelpItemRender.h"
 #include "lumo/ui/displays/setting/HelpPage.h"
 #include "SettingFixture.h"
-#include "../entry/EntryGolden.h"
 
 namespace {
 
@@ -84,7 +83,7 @@ TEST_F(HelpPage, Golden)
     auto help = openHelp();
     ASSERT_TRUE(waitFor([&] { return !help->building(); }));
     frames(4);
-    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "help"), "");
+    expectGolden("help");
 }
 
 }

@@ -18,7 +18,6 @@
 #include "runtime/JSON.h"
 #include "toplevel/RequestConfig.h"
 #include "SettingFixture.h"
-#include "../entry/EntryGolden.h"
 
 namespace {
 
@@ -170,7 +169,7 @@ TEST_F(SettingPage, Golden)
     switches(true, true, true);
     auto settings = openSettings(0);
     frames(4);
-    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "settings"), "");
+    expectGolden("settings");
 }
 
 }
