@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 #include "engine/textures/Texture.h"
@@ -589,7 +588,7 @@ void RoleDataManger::onSoulBreakThrough(const Value& res)
 
 namespace {
 
-// The material kinds of a recipe, in cell order: recipe key, cell type, pop-up lists.
+// The material kinds of a recipe, in cell order: its recipe key and cell type.
 struct MaterialKind {
     const char* key;
     const char* type;
@@ -609,16 +608,6 @@ std::vector<std::string> splitText(const std::string& text, char separator)
         parts.push_back(text.substr(start, at - start));
     parts.push_back(text.substr(start));
     return parts;
-}
-
-// The first record of a list of records, whatever list the manager gives.
-template <class T, class List>
-Ref<T> firstOf(const List& list)
-{
-    if constexpr (std::is_same_v<List, runtime::ValueArray>)
-        return list.empty() ? nullptr : list.front().template as<T>();
-    else
-        return list.empty() ? nullptr : list.front();
 }
 
 Value recipeRows(const Value& recipes)
@@ -725,7 +714,7 @@ runtime::ValueArray RoleDataManger::getRongHeLayerData(const Value& recipes, con
                     if (skills) {
                         auto copies = skills->getSkillDataCountWidthMinLossForPlayer(id, 1000, -1);
                         owned = copies.size();
-                        copy = firstOf<SkillData>(copies);
+                        copy = copies.empty() ? nullptr : copies.front();
                     }
                     has = copy && static_cast<double>(owned) >= needed;
                     if (has) {
