@@ -65,6 +65,12 @@ std::u16string toUtf16(std::string_view s)
 {
     std::u16string out;
     out.reserve(s.size());
+    appendUtf16(s, out);
+    return out;
+}
+
+void appendUtf16(std::string_view s, std::u16string& out)
+{
     for (size_t i = 0; i < s.size();) {
         char32_t cp = decode(s, i);
         if (cp >= 0x10000) {
@@ -75,7 +81,6 @@ std::u16string toUtf16(std::string_view s)
             out += static_cast<char16_t>(cp);
         }
     }
-    return out;
 }
 
 std::string fromUtf16(std::u16string_view s)

@@ -10,6 +10,8 @@
 namespace runtime::str {
 
 std::u16string toUtf16(std::string_view utf8);
+// Appends the UTF-16 units of the text (the buffer keeps its storage between uses).
+void appendUtf16(std::string_view utf8, std::u16string& out);
 std::string fromUtf16(std::u16string_view utf16);
 
 // Number of UTF-16 code units.

@@ -4,6 +4,7 @@
 #include "TestObjects.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
 
@@ -64,4 +65,40 @@ TEST(SteadyState, FramesWithoutInputAllocateNothing)
     EXPECT_EQ(frames, 20 * 311);
     EXPECT_EQ(bubbled, 20 * 311);
     EXPECT_GT(calls, 90);
+}
+
+TEST(SteadyState, RepeatedTapsAllocateNothingOnceWarm)
+{
+    if (!engine_test::countingAllocationsWorks())
+        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
+    auto stage = make<display::Stage>(400, 400);
+    auto touches = make<events::TouchProcessor>(stage);
+    auto box = make<Box>(50, 50);
+    stage->addChild(box);
+    int heard = 0, tapCounts = 0;
+    box->addEventListener(events::TouchEvent::TOUCH, Listener::fn([&](events::TouchEvent& e) {
+        if (events::Touch* t = e.getTouch(box.get(), events::TouchPhase::BEGAN)) {
+            ++heard;
+            tapCounts += t->tapCount();
+        }
+    }));
+    // Finger 1 taps (began, moved, ended) once every 20 frames, so no two taps count as one.
+    auto tap = [&] {
+        touches->enqueue(1, events::TouchPhase::BEGAN, 10, 10);
+        touches->advanceTime(1.0 / 60);
+        touches->enqueue(1, events::TouchPhase::MOVED, 12, 11);
+        touches->advanceTime(1.0 / 60);
+        touches->enqueue(1, events::TouchPhase::ENDED, 12, 11);
+        touches->advanceTime(1.0 / 60);
+        for (int i = 0; i < 20; ++i)
+            touches->advanceTime(1.0 / 60);
+    };
+    for (int i = 0; i < 3; ++i)
+        tap();
+    engine_test::startCountingAllocations();
+    for (int i = 0; i < 20; ++i)
+        tap();
+    EXPECT_EQ(engine_test::stopCountingAllocations(), 0);
+    EXPECT_EQ(heard, 23);
+    EXPECT_EQ(tapCounts, 23);
 }

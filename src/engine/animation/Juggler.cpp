@@ -93,13 +93,18 @@ bool applyTweenProperty(Tween& tween, std::string_view name, const Juggler::Twee
 
 }
 
+Juggler::Juggler()
+    : mOnRemove(this, &Juggler::onRemove), mOnPooledTweenComplete(this, &Juggler::onPooledTweenComplete)
+{
+}
+
 void Juggler::add(const Ref<IAnimatable>& object)
 {
     if (!object || contains(object.get()))
         return;
     mObjects.push_back(object);
     if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
-        dispatcher->addEventListener(events::Event::REMOVE_FROM_JUGGLER, runtime::listener(this, &Juggler::onRemove));
+        dispatcher->addEventListener(events::Event::REMOVE_FROM_JUGGLER, mOnRemove);
 }
 
 bool Juggler::contains(const IAnimatable* object) const
@@ -114,7 +119,7 @@ void Juggler::remove(IAnimatable* object)
     if (!object)
         return;
     if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object))
-        dispatcher->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, runtime::listener(this, &Juggler::onRemove));
+        dispatcher->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, mOnRemove);
     auto it = std::find_if(mObjects.begin(), mObjects.end(), [&](const Ref<IAnimatable>& o) { return o.get() == object; });
     // Only emptied: a pass in progress walks the slots by index.
     if (it != mObjects.end())
@@ -128,7 +133,7 @@ void Juggler::removeTweens(const runtime::Object* target)
     for (size_t i = mObjects.size(); i-- > 0;) {
         auto* tween = dynamic_cast<Tween*>(mObjects[i].get());
         if (tween && tween->target().get() == target) {
-            tween->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, runtime::listener(this, &Juggler::onRemove));
+            tween->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, mOnRemove);
             mObjects[i].reset();
         }
     }
@@ -138,7 +143,7 @@ void Juggler::purge()
 {
     for (size_t i = mObjects.size(); i-- > 0;) {
         if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(mObjects[i].get()))
-            dispatcher->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, runtime::listener(this, &Juggler::onRemove));
+            dispatcher->removeEventListener(events::Event::REMOVE_FROM_JUGGLER, mOnRemove);
         mObjects[i].reset();
     }
 }
@@ -166,7 +171,7 @@ void Juggler::tween(const Ref<runtime::Object>& target, double time, const std::
         }
         throw runtime::ArgumentError("Invalid property: " + property.name);
     }
-    tween->addEventListener(events::Event::REMOVE_FROM_JUGGLER, runtime::listener(this, &Juggler::onPooledTweenComplete));
+    tween->addEventListener(events::Event::REMOVE_FROM_JUGGLER, mOnPooledTweenComplete);
     add(tween);
 }
 

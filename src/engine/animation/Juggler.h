@@ -30,7 +30,7 @@ public:
         TweenValue value;
     };
 
-    Juggler() = default;
+    Juggler();
 
     std::string className() const override { return "engine.animation::Juggler"; }
 
@@ -66,6 +66,9 @@ private:
 
     std::vector<runtime::Ref<IAnimatable>> mObjects;
     double mElapsedTime = 0;
+    // Bound once: binding a member allocates, and objects join and leave every frame.
+    runtime::Listener mOnRemove;
+    runtime::Listener mOnPooledTweenComplete;
 };
 
 }

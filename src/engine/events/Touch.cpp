@@ -21,6 +21,18 @@ Touch::Touch(int32_t id, double globalX, double globalY, std::string_view phase,
     setTarget(target);
 }
 
+void Touch::renew(int32_t id, double globalX, double globalY, std::string_view phase)
+{
+    mID = id;
+    mGlobalX = mPreviousGlobalX = globalX;
+    mGlobalY = mPreviousGlobalY = globalY;
+    mTapCount = 0;
+    mPhase.assign(phase);
+    mTimestamp = std::numeric_limits<double>::quiet_NaN();
+    mPressure = mWidth = mHeight = 1.0;
+    setTarget(nullptr);
+}
+
 Point Touch::locationOf(display::DisplayObject* space, double x, double y) const
 {
     return utils::MatrixUtil::transformCoords(space->base()->getTransformationMatrix(space), x, y);

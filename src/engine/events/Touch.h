@@ -49,6 +49,8 @@ public:
     double height() const { return mHeight; }
 
     // Engine-internal: the touch processor drives these.
+    // Makes a spare touch new for another finger, as the constructor would, keeping storage.
+    void renew(int32_t id, double globalX, double globalY, std::string_view phase);
     void dispatchEvent(TouchEvent& event);
     std::vector<EventDispatcher*> bubbleChain() const;
     // The chain as held, so that it outlives a change of target.

@@ -24,10 +24,25 @@ TouchEvent::TouchEvent(std::string_view type, std::shared_ptr<const TouchList> t
     : Event(type, bubbles), mTouches(touches ? std::move(touches) : std::make_shared<const TouchList>()), mShiftKey(shiftKey),
       mCtrlKey(ctrlKey)
 {
+    takeTimestamp();
+}
+
+void TouchEvent::takeTimestamp()
+{
+    mTimestamp = -1.0;
     for (const Ref<Touch>& touch : *mTouches) {
         if (touch->timestamp() > mTimestamp)
             mTimestamp = touch->timestamp();
     }
+}
+
+void TouchEvent::restart(bool shiftKey, bool ctrlKey)
+{
+    reset(TOUCH, true);
+    mShiftKey = shiftKey;
+    mCtrlKey = ctrlKey;
+    mVisitedObjects.clear();
+    takeTimestamp();
 }
 
 TouchEvent::TouchEvent(std::string_view type, TouchList touches, bool shiftKey, bool ctrlKey, bool bubbles)

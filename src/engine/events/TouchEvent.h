@@ -32,6 +32,9 @@ public:
     bool interactsWith(const display::DisplayObject* target) const;
     // Engine-internal: delivers the event along a chain, skipping objects that heard it already.
     void dispatch(const std::vector<runtime::Ref<EventDispatcher>>& chain);
+    // Engine-internal: makes the event new for another pass over the same touch list, keeping
+    // its storage (the processor reuses an event no listener kept).
+    void restart(bool shiftKey, bool ctrlKey);
 
     double timestamp() const { return mTimestamp; }
     TouchList touches() const { return *mTouches; }
@@ -39,6 +42,8 @@ public:
     bool ctrlKey() const { return mCtrlKey; }
 
 private:
+    void takeTimestamp();
+
     std::shared_ptr<const TouchList> mTouches;
     bool mShiftKey;
     bool mCtrlKey;

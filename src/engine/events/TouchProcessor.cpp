@@ -60,10 +60,10 @@ void TouchProcessor::dispose()
 void TouchProcessor::enqueue(int32_t touchID, std::string_view phase, double globalX, double globalY, double pressure,
     double width, double height)
 {
-    mQueue.push_front(Sample { touchID, std::string(phase), globalX, globalY, pressure, width, height });
+    pushSample(Sample { touchID, std::string(phase), globalX, globalY, pressure, width, height });
     if (mCtrlDown && mTouchMarker && touchID == 0) {
         mTouchMarker->moveMarker(globalX, globalY, mShiftDown);
-        mQueue.push_front(Sample { 1, std::string(phase), mTouchMarker->mockX(), mTouchMarker->mockY(), 1.0, 1.0, 1.0 });
+        pushSample(Sample { 1, std::string(phase), mTouchMarker->mockX(), mTouchMarker->mockY(), 1.0, 1.0, 1.0 });
     }
 }
 
@@ -85,10 +85,10 @@ void TouchProcessor::advanceTime(double passedTime)
 {
     mElapsedTime += passedTime;
     for (size_t i = mLastTaps.size(); i-- > 0;) {
-        if (mElapsedTime - mLastTaps[i]->timestamp() > MULTITAP_TIME)
+        if (mElapsedTime - mLastTaps[i].timestamp > MULTITAP_TIME)
             mLastTaps.erase(mLastTaps.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    while (!mQueue.empty())
+    while (hasSamples())
         runPass();
 }
 
@@ -104,9 +104,9 @@ void TouchProcessor::runPass()
     }
 
     // A second sample of a finger already handled waits for the next pass.
-    while (!mQueue.empty() && std::find(ids.begin(), ids.end(), mQueue.back().id) == ids.end()) {
-        Sample sample = std::move(mQueue.back());
-        mQueue.pop_back();
+    while (hasSamples() && std::find(ids.begin(), ids.end(), mQueue[mQueueHead].id) == ids.end()) {
+        Sample sample = std::move(mQueue[mQueueHead]);
+        popSample();
         // A mouse released over an object still hovers it until it moves on. (A hovering
         // pointer that moves onto another object is recorded by processTouch.)
         if (sample.id == MOUSE_ID && !mReleasedMouseChain.empty() && !getCurrentTouch(sample.id)) {
@@ -118,9 +118,12 @@ void TouchProcessor::runPass()
         ids.push_back(sample.id);
     }
 
-    auto event = runtime::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown);
-    // A listener may run a nested pass that reuses the shared id list.
-    const std::vector<int32_t> passIDs = ids;
+    Ref<TouchEvent> event = passEvent();
+    // A listener may run a nested pass that reuses the shared id list; it takes the spare
+    // list then, which is empty and so the only case that allocates.
+    std::vector<int32_t> passIDs;
+    passIDs.swap(mSpareIDs);
+    passIDs.assign(ids.begin(), ids.end());
     for (int32_t id : passIDs) {
         Touch* touch = getCurrentTouch(id);
         if (!touch)
@@ -138,14 +141,57 @@ void TouchProcessor::runPass()
             event->dispatch(record.chain);
     }
 
+    passIDs.clear();
+    mSpareIDs.swap(passIDs);
+
     auto& touches = *mCurrentTouches;
     for (size_t i = touches.size(); i-- > 0;) {
         if (touches[i]->phase() == TouchPhase::ENDED) {
             if (touches[i]->id() == MOUSE_ID && touches[i]->target())
                 mReleasedMouseChain = touches[i]->bubbleChainRefs();
+            // A touch nobody else holds serves the next finger (at most a hand's worth).
+            if (touches[i].use_count() == 1 && mSpareTouches.size() < 10) {
+                touches[i]->setTarget(nullptr);
+                mSpareTouches.push_back(std::move(touches[i]));
+            }
             touches.erase(touches.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+void TouchProcessor::pushSample(Sample sample)
+{
+    mQueue.push_back(std::move(sample));
+}
+
+void TouchProcessor::popSample()
+{
+    // Emptied, the queue starts again at its front and keeps its storage.
+    if (++mQueueHead == mQueue.size()) {
+        mQueue.clear();
+        mQueueHead = 0;
+    }
+}
+
+Ref<TouchEvent> TouchProcessor::passEvent()
+{
+    // An event still held (by a listener, or by the pass around a nested one) stays as it is.
+    if (mPassEvent && mPassEvent.use_count() == 1) {
+        mPassEvent->restart(mShiftDown, mCtrlDown);
+        return mPassEvent;
+    }
+    mPassEvent = runtime::make<TouchEvent>(TouchEvent::TOUCH, mCurrentTouches, mShiftDown, mCtrlDown);
+    return mPassEvent;
+}
+
+Ref<Touch> TouchProcessor::newTouch(int32_t id, double globalX, double globalY, std::string_view phase)
+{
+    if (mSpareTouches.empty())
+        return runtime::make<Touch>(id, globalX, globalY, phase, nullptr);
+    Ref<Touch> touch = std::move(mSpareTouches.back());
+    mSpareTouches.pop_back();
+    touch->renew(id, globalX, globalY, phase);
+    return touch;
 }
 
 void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, double globalX, double globalY,
@@ -157,7 +203,7 @@ void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, doubl
         touch = std::static_pointer_cast<Touch>(current->selfRef());
         wasHovering = current->phase() == TouchPhase::HOVER;
     } else {
-        touch = runtime::make<Touch>(touchID, globalX, globalY, phase, nullptr);
+        touch = newTouch(touchID, globalX, globalY, phase);
         addCurrentTouch(touch);
     }
     touch->setPosition(globalX, globalY);
@@ -182,18 +228,18 @@ void TouchProcessor::processTouch(int32_t touchID, std::string_view phase, doubl
 void TouchProcessor::processTap(Touch& touch)
 {
     const double maxSquared = MULTITAP_DISTANCE * MULTITAP_DISTANCE;
-    Ref<Touch> nearbyTap;
+    int32_t tapCount = 1;
     for (auto it = mLastTaps.begin(); it != mLastTaps.end(); ++it) {
-        const double dx = (*it)->globalX() - touch.globalX();
-        const double dy = (*it)->globalY() - touch.globalY();
+        const double dx = it->x - touch.globalX();
+        const double dy = it->y - touch.globalY();
         if (dx * dx + dy * dy <= maxSquared) {
-            nearbyTap = *it;
+            tapCount = it->tapCount + 1;
             mLastTaps.erase(it);
             break;
         }
     }
-    touch.setTapCount(nearbyTap ? nearbyTap->tapCount() + 1 : 1);
-    mLastTaps.push_back(touch.clone());
+    touch.setTapCount(tapCount);
+    mLastTaps.push_back(TapRecord { touch.globalX(), touch.globalY(), touch.timestamp(), tapCount });
 }
 
 void TouchProcessor::addCurrentTouch(const Ref<Touch>& touch)
@@ -236,10 +282,10 @@ void TouchProcessor::onKey(KeyboardEvent& event)
     if (mouse)
         mTouchMarker->moveMarker(mouse->globalX(), mouse->globalY());
     if (!mCtrlDown && mock && mock->phase() != TouchPhase::ENDED) {
-        mQueue.push_front(Sample { 1, TouchPhase::ENDED, mock->globalX(), mock->globalY(), 1.0, 1.0, 1.0 });
+        pushSample(Sample { 1, TouchPhase::ENDED, mock->globalX(), mock->globalY(), 1.0, 1.0, 1.0 });
     } else if (mCtrlDown && mouse) {
         const bool pressed = mouse->phase() == TouchPhase::BEGAN || mouse->phase() == TouchPhase::MOVED;
-        mQueue.push_front(Sample { 1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
+        pushSample(Sample { 1, pressed ? TouchPhase::BEGAN : TouchPhase::HOVER, mTouchMarker->mockX(),
             mTouchMarker->mockY(), 1.0, 1.0, 1.0 });
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,17 +67,33 @@ private:
     };
 
     void runPass();
+    bool hasSamples() const { return mQueueHead < mQueue.size(); }
+    void pushSample(Sample sample);
+    void popSample();
+    runtime::Ref<TouchEvent> passEvent();
+    runtime::Ref<Touch> newTouch(int32_t id, double globalX, double globalY, std::string_view phase);
+
+    // Where and when a tap began, for counting the taps that follow it.
+    struct TapRecord {
+        double x, y, timestamp;
+        int32_t tapCount;
+    };
 
     runtime::Ref<display::Stage> mStage;
     double mElapsedTime = 0;
     runtime::Ref<TouchMarker> mTouchMarker;
     // Shared with each pass's event, which reports the live list.
     std::shared_ptr<TouchList> mCurrentTouches;
-    // Newest at the front.
-    std::deque<Sample> mQueue;
+    // Oldest first, from mQueueHead on.
+    std::vector<Sample> mQueue;
+    size_t mQueueHead = 0;
     // The mouse's bubble chain at its last release, until its next sample.
     std::vector<runtime::Ref<EventDispatcher>> mReleasedMouseChain;
-    TouchList mLastTaps;
+    std::vector<TapRecord> mLastTaps;
+    // Reused between passes while no listener keeps them, so touching allocates nothing.
+    runtime::Ref<TouchEvent> mPassEvent;
+    std::vector<int32_t> mSpareIDs;
+    TouchList mSpareTouches;
     bool mShiftDown = false;
     bool mCtrlDown = false;
 };

@@ -173,8 +173,11 @@ Point BitmapFontTextRenderer::measureText(Point* result)
     if (isInvalid(INVALIDATION_FLAG_STYLES) || isInvalid(INVALIDATION_FLAG_STATE))
         refreshTextFormat();
     Point size(0, 0);
-    if (hasFont(currentTextFormat) && !_text.empty())
-        size = layoutText(runtime::str::toUtf16(_text), false);
+    if (hasFont(currentTextFormat) && !_text.empty()) {
+        _units.clear();
+        runtime::str::appendUtf16(_text, _units);
+        size = layoutText(_units, false);
+    }
     if (result)
         *result = size;
     return size;
@@ -215,13 +218,17 @@ void BitmapFontTextRenderer::draw()
         setSizeInternal(0, 0, false);
         return;
     }
-    const std::string truncated = getTruncatedText();
-    if (truncated.empty()) {
+    const size_t cut = truncationCut();
+    if (cut != std::u16string::npos) {
+        _units.resize(cut);
+        runtime::str::appendUtf16(_truncationText, _units);
+    }
+    if (_units.empty()) {
         const Terms terms(*currentTextFormat);
         setSizeInternal(std::max(0.0, -terms.letterSpacing), terms.lineHeight, false);
         return;
     }
-    const Point size = layoutText(runtime::str::toUtf16(truncated), true);
+    const Point size = layoutText(_units, true);
     setSizeInternal(size.x, size.y, false);
 }
 
@@ -411,15 +418,28 @@ void BitmapFontTextRenderer::addCharacterToBatch(BitmapChar& charData, double x,
 
 std::string BitmapFontTextRenderer::getTruncatedText()
 {
+    const size_t cut = truncationCut();
+    if (cut == std::u16string::npos)
+        return _text;
+    return runtime::str::fromUtf16(std::u16string_view(_units).substr(0, cut)) + _truncationText;
+}
+
+size_t BitmapFontTextRenderer::truncationCut()
+{
+    // Text is laid out in UTF-16 units; the buffers keep their storage, so relayout while a
+    // list recycles its labels allocates nothing.
+    _units.clear();
+    runtime::str::appendUtf16(_text, _units);
+    constexpr size_t FITS = std::u16string::npos;
     if (_text.empty())
-        return {};
+        return FITS;
     if (std::isinf(_maxWidth) && _maxWidth > 0)
-        return _text;
+        return FITS;
     if (_wordWrap)
-        return _text;
-    const std::u16string units = runtime::str::toUtf16(_text);
+        return FITS;
+    const std::u16string& units = _units;
     if (units.find(u'\n') != std::u16string::npos || units.find(u'\r') != std::u16string::npos)
-        return _text;
+        return FITS;
 
     const Terms terms(*currentTextFormat);
     BitmapFont& font = *terms.font;
@@ -444,9 +464,11 @@ std::string BitmapFontTextRenderer::getTruncatedText()
         previous = code;
     }
     if (stop == units.size())
-        return _text;
+        return FITS;
 
-    for (const char16_t unit : runtime::str::toUtf16(_truncationText)) {
+    _truncationUnits.clear();
+    runtime::str::appendUtf16(_truncationText, _truncationUnits);
+    for (const char16_t unit : _truncationUnits) {
         const int32_t code = unit;
         const runtime::Ref<BitmapChar> glyph = font.getChar(code);
         if (!glyph)
@@ -464,12 +486,11 @@ std::string BitmapFontTextRenderer::getTruncatedText()
             continue;
         x -= terms.letterSpacing + kerningOf(*glyph, before) + glyph->xAdvance() * terms.scale;
         if (x <= _maxWidth)
-            return runtime::str::fromUtf16(std::u16string_view(units).substr(0, j)) + _truncationText;
+            return static_cast<size_t>(j);
     }
-    return _truncationText;
+    // Nothing of the text fits beside the truncation text: it stands alone.
+    return 0;
 }
-
-// --- rendering ------------------------------------------------------------------------
 
 void BitmapFontTextRenderer::render(engine::core::RenderSupport& support, double parentAlpha)
 {

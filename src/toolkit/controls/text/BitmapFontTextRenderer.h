@@ -77,12 +77,17 @@ protected:
     virtual void addCharacterToBatch(engine::text::BitmapChar& charData, double x, double y, double scale);
     virtual void refreshTextFormat();
     virtual std::string getTruncatedText();
+    // Where the text is cut to fit (its units in _units): npos when it fits, else how many of
+    // its units stay before the truncation text.
+    size_t truncationCut();
 
     runtime::Ref<engine::display::QuadBatch> _characterBatch;
     Format currentTextFormat;
     Format _textFormat;
     Format _disabledTextFormat;
     std::string _text;
+    std::u16string _units;
+    std::u16string _truncationUnits;
     std::string _smoothing = "bilinear";
     bool _wordWrap = false;
     bool _snapToPixels = true;
