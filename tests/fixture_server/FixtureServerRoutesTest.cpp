@@ -123,7 +123,7 @@ TEST_F(FixtureServerRoutes, ConfigurationFilesAndAnnouncementsHaveTheirShapes)
     EXPECT_TRUE(config["kuafu"]["serverids"][size_t(0)]["serverid"].isNumber());
     EXPECT_TRUE(config["fuseMembers"].isArray());
     EXPECT_TRUE(http.get(staticPath + "whiteList.json?rnd=0.5").json()["list"].isArray());
-    EXPECT_TRUE(http.get(staticPath + "notice.json").json()["notice"].isString());
+    EXPECT_TRUE(http.get(staticPath + "notice.json").json()["notice"][size_t(0)]["content"].isString());
     Value gonggao = http.get(channelPath + "gonggao.php?x=1").json();
     ASSERT_TRUE(gonggao["gonggao"].isArray());
     for (const char* key : { "title", "content", "time", "endtime" })

@@ -14,12 +14,14 @@
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
+#include "lumo/ui/displays/create/TeamCreateWindow.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
 #include "lumo/welcome/LocalParams_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
 #include "runtime/JSON.h"
 #include "toplevel/GameContainer.h"
+#include "toolkit/controls/TextInput.h"
 
 using endtoend_test::EndToEndTest;
 using lumo::game::GameClient;
@@ -66,12 +68,15 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
     ASSERT_TRUE(onPage("08"));
     EXPECT_GT(GameHandle::getInstance()->data()->playerId, 0);
     EXPECT_FALSE(GlobalVars::token.empty());
-    auto& account = GameClient::inst().client()->modAccount();
-    account->requestRandomName();
+    // The captain chosen (as the captain page reports it): the naming window opens over home.
     auto& create = GameHandle::getInstance()->data()->playerCreateData;
-    ASSERT_TRUE(waitFor([&] { return !create->randomName.empty(); }));
-    std::string name = create->randomName;
-    account->requestCreatePlayer(1, name);
+    create->onSelectedPlayer(10010001);
+    auto window = create->nameWindow();
+    ASSERT_TRUE(window);
+    // The window asks the world for a free name as it opens.
+    ASSERT_TRUE(waitFor([&] { return window->nameInput() && !window->nameInput()->text().empty(); }));
+    std::string name = window->nameInput()->text();
+    create->onCreatePlayer(name);
     ASSERT_TRUE(waitFor([&] { return server.world().hasCrew("store-player"); }));
     // Entering the game brings the player and the line-up pushed in one list, and the line-up
     // asks for the bag and the recharge rebate.
@@ -79,6 +84,7 @@ TEST_F(EndToEndRoad, FromTheWelcomeStageToANewCrewAndStraightInTheNextTime)
         auto& player = GameHandle::getInstance()->data()->player;
         return player && player->name == name && count(7, 1) && count(28, 1);
     }));
+    EXPECT_FALSE(create->nameWindow()) << "the crew exists: the naming window closed";
     EXPECT_EQ(count(3, 3), 1u);
     EXPECT_EQ(server.world().crewName("store-player"), name);
     EXPECT_EQ(server.requestsTo("recent_login.php").front().formValue("server_id"), "3");

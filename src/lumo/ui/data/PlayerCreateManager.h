@@ -13,8 +13,9 @@ class TeamCreateWindow;
 
 namespace lumo::ui::data {
 
-// The first entry of a new player: the captain choice page, the naming window over the home
-// page and the create request; the naming window also renames a crew.
+// The first entry of a new player: the opening story (channel -1 only), the captain choice
+// page, the crew naming window and the create request; also the naming window in rename mode
+// and the answers for that window.
 class PlayerCreateManager : public runtime::Object {
 public:
     static constexpr const char* NAME = "lumo.ui.data::PlayerCreateManager";
@@ -25,24 +26,31 @@ public:
     void showRandNameWindow();
     void openRandNameWindow(bool isRename);
     void closeNameWindow();
-    void onCreatePlayer(const std::string& name, const std::string& invCode = "");
+    void onCreatePlayer(const std::string& name, const std::string& invCode = {});
     void onRandomName(const std::string& name);
     void onCreatePlayerSuccess();
     void onPlayerRename(const runtime::Value& record);
 
-    const runtime::Ref<displays::create::TeamCreateWindow>& nameWindow() const { return _nameWindow; }
+    // The open naming window; null when none is open.
+    runtime::Ref<displays::create::TeamCreateWindow> nameWindow() const { return _nameWindow.lock(); }
 
-    int32_t selectedPlayer = 0;
-    // The last crew name the server suggested.
-    std::string randomName;
-
-private:
+    // The steps of the opening story.
     void showEffect();
+    void effectloadok();
+    void startPlayEffect();
+    void oneEffectStopHandler(int32_t index);
     void showSelectPlayerPage();
 
+    // The captain chosen; sent with the create request.
+    int32_t selectedPlayer = 0;
+    // The captain choice page has been opened in this creation.
     bool _isOpen = false;
     support::CelebrationSlot _effctSet { this };
-    runtime::Ref<displays::create::TeamCreateWindow> _nameWindow;
+    // The open naming window.
+    runtime::WeakRef<displays::create::TeamCreateWindow> _nameWindow;
+
+private:
+    uint32_t _storyTimer = 0;
 };
 
 }
