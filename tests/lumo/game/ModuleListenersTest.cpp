@@ -95,7 +95,8 @@ const Row kRows[] = {
     { 37, 1, "{}", "rewardPage" }, { 37, 3, "{}", "reward_update" }, { 37, 2, "{}", "rewardGetGain" },
     { 19, 1, "{}", "LevelPrizeData" }, { 19, 3, "{}", "LevelPrizeQueryRes" },
     { 26, 1, R"({"initTime":5})", "zhaocaiQuery" }, { 26, 2, "{}", "zhaocaiResult" }, { 26, 3, "{}", "zhaocaiMsg" },
-    { 29, 1, "{}", "caiQuan" }, { 29, 2, "{}", "caiQuanResult" },
+    // A throw result counts only after a throw (CaiQuanDataManagerTest sends one end to end).
+    { 29, 1, "{}", "caiQuan" },
     { 17, 4, "{}", "RecruitInfoRes" },
     { 28, 11, "{}", "consumeRebateQuery" }, { 28, 12, "{}", "consumeRebateGain" }, { 28, 22, "{}", "monthCardQuery" },
     { 28, 23, "{}", "monthCardGain" }, { 28, 31, "{}", "InvitationCodeQuery" }, { 28, 32, "{}", "InvitationCodeGain" },

@@ -10,9 +10,11 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/SkillData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -175,6 +177,8 @@ std::optional<std::string> CaiQuanDataManager::getItemUid(int32_t itemId)
         found = data ? data->bagData->getItemInBag(itemId) : nullptr;
         break;
     case Kind::Skill:
+        found = data ? data->skillData->getSkillData(itemId, 1, -1) : nullptr;
+        break;
     case Kind::Other:
         break;
     }
@@ -197,7 +201,9 @@ bool CaiQuanDataManager::hasItemWithLevel1(int32_t itemId, int32_t count)
         return data->equipData->getEquipCountByItemId(itemId, 1, -1) >= count;
     case Kind::Item:
         return data->bagData->getItemCount(itemId) >= count;
+    // One skill of the kind, whatever the count asked.
     case Kind::Skill:
+        return data->skillData->getSkillData(itemId, 1, -1) != nullptr;
     case Kind::Other:
         return false;
     }

@@ -10,6 +10,7 @@
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/SkillBagData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
@@ -58,6 +59,9 @@ protected:
             {"uid": "plain", "itemid": 22010001, "strength": 1, "teamMember": -1, "quantity": 2}]})")));
         center()->saveClintData("BagData", Value(record<lumo::net::data::player::ItemBagData>(
             R"({"items": [{"uid": "w1", "itemid": 25080001, "quantity": 4}]})")));
+        center()->saveClintData("SkillBagData", Value(record<lumo::net::data::player::SkillBagData>(R"({"skills": [
+            {"uid": "high", "itemid": 21010001, "level": 2, "teamMember": -1, "quantity": 1},
+            {"uid": "low", "itemid": 21010001, "level": 1, "teamMember": -1, "quantity": 1}]})")));
         auto player = record<lumo::net::data::player::PlayerData>(R"({"yinbi": 500, "yuanbao": 20})");
         center()->player = player;
     }
@@ -233,6 +237,8 @@ TEST_F(CaiQuanDataManager, ItemNamesUidsAndCounts)
         { WOOD, "Wood", "w1", 4, true },
         { WOOD, "Wood", "w1", 5, false },
         { PILL, "Pill", std::nullopt, 1, false },
+        // One skill of the kind at level 1 at most is enough, whatever the count.
+        { PALM, "Palm", "low", 3, true },
         { 12345, "12345", std::nullopt, 0, false },
     };
     for (const auto& c : cases) {
