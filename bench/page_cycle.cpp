@@ -15,18 +15,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "../tests/support/HeadlessEngine.h"
+#include "HeadlessShell.h"
 #include "../tests/support/PageTestSamplePage.h"
-#include "lumo/common/Constants.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
-#include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
-#include "runtime/filesystem/File.h"
-#include "toplevel/Game.h"
 
 #ifndef LUMO_RESPACK_DIR
 #define LUMO_RESPACK_DIR "respack"
@@ -75,10 +71,7 @@ bool frames(F done, int limit = 600)
     return done();
 }
 
-const std::shared_ptr<GameUI>& ui()
-{
-    return lumo::game::handlers::GameHandle::getInstance()->ui();
-}
+const std::shared_ptr<GameUI>& ui() { return bench_support::HeadlessShell::ui(); }
 
 bool open(const char* code)
 {
@@ -118,33 +111,9 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--pack") == 0)
             pack = argv[i + 1];
     }
-    char storage[] = "/tmp/page_cycle.XXXXXX";
-    if (!mkdtemp(storage)) {
-        std::perror("mkdtemp");
+    bench_support::HeadlessShell shell;
+    if (!shell.start(pack, "page_cycle"))
         return 1;
-    }
-    runtime::filesystem::File::setApplicationStorageDirectoryPath(storage);
-    runtime::filesystem::File::setDocumentsDirectoryPath(std::string(storage) + "/Documents");
-    runtime::filesystem::File::setApplicationDirectoryPath(pack + "/unpacked");
-
-    testing_support::HeadlessEngine headless(640, 960, true);
-    if (!headless.engine->context()) {
-        std::fprintf(stderr, "no GPU context: %s\n", headless.engine->fatalError().c_str());
-        return 1;
-    }
-    headless.engine->start();
-    lumo::common::Constants::setStageWidth(640);
-    lumo::common::Constants::StageHeight = 960;
-    lumo::common::Constants::refreshRatioScreen();
-    auto game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");
-    headless.engine->stage()->addChild(game);
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < 5000 && !(ui() && ui()->nowPageIndex() == "00" && !Loading::isLoading()); ++i)
-        loop.advance(1);
-    if (!ui() || ui()->nowPageIndex() != "00") {
-        std::fprintf(stderr, "the shell did not start on %s\n", pack.c_str());
-        return 1;
-    }
     lumo::ui::displays::guide::GuideManager::getInstance().finishOneGuide(19);
     using lumo::ui::components::PageClass;
     ui()->registerUiType("01", { PageClass::of<testing_support::SamplePage>() });
@@ -167,8 +136,6 @@ int main(int argc, char** argv)
     std::printf("page_cycle: cycles=%d rss_before_kb=%ld rss_after_kb=%ld growth_pct=%.2f ms_per_switch=%.3f\n", cycles,
         before, after, growth, ms / (cycles * 3.0));
     std::fflush(stdout);
-    // Pages go before the services they release into.
-    lumo::ui::common::UICacheManager2::getInstance().destory();
-    game->removeFromParent(true);
+    shell.stop();
     return 0;
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+// The real hub and UI shell on the resource pack, headless at 640 x 960, for the benchmarks
+// that run the game's own pages and managers: storage in a fresh temporary folder, the pack's
+// unpacked resources as the application folder, and the login page shown.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../tests/support/HeadlessEngine.h"
+#include "engine/display/Stage.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/UICacheManager2.h"
+#include "runtime/filesystem/File.h"
+#include "toplevel/Game.h"
+
+namespace bench_support {
+
+class HeadlessShell {
+public:
+    static const std::shared_ptr<lumo::ui::GameUI>& ui() { return lumo::game::handlers::GameHandle::getInstance()->ui(); }
+
+    // False, with the reason on stderr, when the shell did not reach its login page.
+    bool start(const std::string& pack, const std::string& name)
+    {
+        std::string storage = "/tmp/" + name + ".XXXXXX";
+        if (!mkdtemp(storage.data())) {
+            std::perror("mkdtemp");
+            return false;
+        }
+        runtime::filesystem::File::setApplicationStorageDirectoryPath(storage);
+        runtime::filesystem::File::setDocumentsDirectoryPath(storage + "/Documents");
+        runtime::filesystem::File::setApplicationDirectoryPath(pack + "/unpacked");
+        headless.start(640, 960, true);
+        if (!headless.engine->context()) {
+            std::fprintf(stderr, "no GPU context: %s\n", headless.engine->fatalError().c_str());
+            return false;
+        }
+        headless.engine->start();
+        lumo::common::Constants::setStageWidth(640);
+        lumo::common::Constants::StageHeight = 960;
+        lumo::common::Constants::refreshRatioScreen();
+        game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");
+        headless.engine->stage()->addChild(game);
+        using lumo::ui::common::Loading;
+        auto& loop = runtime::MainLoop::instance();
+        for (int i = 0; i < 5000 && !(ui() && ui()->nowPageIndex() == "00" && !Loading::isLoading()); ++i)
+            loop.advance(1);
+        if (!ui() || ui()->nowPageIndex() != "00") {
+            std::fprintf(stderr, "the shell did not start on %s\n", pack.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    // Pages go before the services they release into.
+    void stop()
+    {
+        lumo::ui::common::UICacheManager2::getInstance().destory();
+        if (game)
+            game->removeFromParent(true);
+        game = nullptr;
+    }
+
+    testing_support::HeadlessEngine headless;
+    runtime::Ref<Game> game;
+};
+
+}

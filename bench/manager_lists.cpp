@@ -1,0 +1,199 @@
+// Data manager list benchmark: the real hub and UI shell on the resource pack, headless. The
+// stored bags hold 1,000 skills, 1,000 pieces of equipment and 300 crew members; each round
+// builds the lists pages ask for again on every redraw (the skill bag and choice lists, the
+// equipment bag list of the unworn pieces, the crew outside the line-up and the souls) and,
+// for comparison, receives the same bags' replies through the client (JSON text, the reply
+// event, the module processors, the records and the listeners that store them).
+//
+//   bench_manager_lists [--rounds N] [--pack DIR]
+//
+// The last line printed is
+//   manager_lists: rows/s=N ratio=R
+// where R is the time of the builds over the time of receiving the replies.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HeadlessShell.h"
+#include "lumo/game/Eventer.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/PHPEvent.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/ModuleCodes.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "runtime/JSON.h"
+#include "toolkit/data/ListCollection.h"
+
+#ifndef LUMO_RESPACK_DIR
+#define LUMO_RESPACK_DIR "respack"
+#endif
+
+namespace {
+
+using lumo::net::client::ModuleCodes;
+using runtime::Value;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSkills = 1000;
+constexpr int kEquips = 1000;
+constexpr int kRoles = 300;
+
+// Ids the pack's tables hold, so every row finds its record.
+constexpr int32_t kSkillIds[] = { 21010001, 21010002, 21010003, 21010004, 21010005, 21010006 };
+constexpr int32_t kRoleIds[] = { 10010001, 10010002, 10010003, 10010004, 10010005, 10010006, 10010007, 10010008 };
+constexpr int kSouls = 100;
+constexpr int32_t kSoulOffset = 1000000;
+constexpr int32_t kEquipIds[] = { 22010001, 22010002, 22010003, 22010004, 22010005, 22010006, 22010007, 22010008,
+    22030009 };
+
+Value object(std::initializer_list<std::pair<const char*, Value>> members)
+{
+    Value o = Value::newObject();
+    for (const auto& [key, value] : members)
+        o.set(key, value);
+    return o;
+}
+
+// Most items are on nobody; every seventh is on a crew position (0 to 5).
+int32_t holder(int i) { return i % 7 == 6 ? i % 6 : -1; }
+
+Value skillBag()
+{
+    Value skills = Value::newArray();
+    for (int i = 0; i < kSkills; ++i) {
+        skills.push(object({ { "uid", "s" + std::to_string(100000 + i) },
+            { "itemid", kSkillIds[i % std::size(kSkillIds)] }, { "quantity", 1 }, { "level", 1 + i % 10 },
+            { "exp", i * 3 }, { "teamMember", holder(i) }, { "memberPos", i % 3 }, { "role", 0 } }));
+    }
+    return object({ { "skills", skills }, { "tuobens", Value::newArray() }, { "suiPians", Value::newArray() } });
+}
+
+Value equipBag()
+{
+    Value equips = Value::newArray();
+    for (int i = 0; i < kEquips; ++i) {
+        Value recasts = Value::newArray();
+        for (int k = 0; k < 2; ++k)
+            recasts.push(object({ { "add", k }, { "attr", "attack" }, { "addValue", 12 + k }, { "attrValue", 30 }, { "open", 1 } }));
+        equips.push(object({ { "uid", "e" + std::to_string(200000 + i) },
+            { "itemid", kEquipIds[i % std::size(kEquipIds)] }, { "quantity", 1 }, { "strength", i % 20 },
+            { "teamMember", holder(i) }, { "memberPos", i % 3 }, { "jingLianLevel", i % 4 },
+            { "currJingLianValue", 15 }, { "stones", Value::newArray({ 0, 0, 0 }) }, { "recasts", recasts } }));
+    }
+    return object({ { "equips", equips } });
+}
+
+Value roleBag()
+{
+    Value roles = Value::newArray();
+    for (int i = 0; i < kRoles; ++i) {
+        Value attr = object({ { "hp", 1000 + i }, { "atk", 100 + i % 50 }, { "def", 80 + i % 40 }, { "mp", 20 } });
+        roles.push(object({ { "role_id", kRoleIds[i % std::size(kRoleIds)] }, { "level", 1 + i % 60 },
+            { "skill_level", 1 + i % 5 }, { "exp", i * 11 }, { "potential", i % 9 }, { "shenjia", 300 + i },
+            { "cengci", i % 3 }, { "train_attr", attr }, { "total_attr", attr } }));
+    }
+    Value souls = Value::newArray();
+    for (int i = 0; i < kSouls; ++i)
+        souls.push(object({ { "id", kRoleIds[i % std::size(kRoleIds)] + kSoulOffset }, { "count", 1 + i % 90 } }));
+    return object({ { "roles", roles }, { "souls", souls } });
+}
+
+Value message(int mod, int act, Value data)
+{
+    return object({ { "mod", mod }, { "act", act }, { "data", std::move(data) } });
+}
+
+// The replies of the three bag requests, in one answer.
+const std::string& replyText()
+{
+    static const std::string text = [] {
+        Value reply = Value::newArray();
+        reply.push(message(ModuleCodes::MOD_SKILL, 1, skillBag()));
+        reply.push(message(ModuleCodes::MOD_EQUIP, 1, equipBag()));
+        reply.push(message(ModuleCodes::MOD_ROLE, 1, roleBag()));
+        return runtime::JSON::stringify(reply);
+    }();
+    return text;
+}
+
+const lumo::game::handlers::GameHandle& hub() { return *lumo::game::handlers::GameHandle::getInstance(); }
+const runtime::Ref<lumo::game::dataCenter::DataCenter>& center() { return hub().data(); }
+
+void receive()
+{
+    lumo::game::PHPEvent event(lumo::game::PHPEvent::DATA_BACK, runtime::JSON::parse(replyText()));
+    lumo::game::Eventer::getInstance()->dispatchEvent(event);
+}
+
+// Builds every list once; the rows of each list, in the order built.
+std::vector<int32_t> build()
+{
+    auto& data = *center();
+    Value skills = data.getDataByType("SkillBagData");
+    Value equips = data.getDataByType("EquipBagData");
+    Value roles = data.getDataByType("RoleBagData");
+    Value atlas;
+    return {
+        data.skillData->getSkillBagListData(skills, atlas, 0)->length(),
+        data.skillData->getSkillSelectListData(skills, atlas, 0, true)->length(),
+        data.equipData->getEquipBagDataList(equips, atlas, 0, -1, 3)->length(),
+        data.roleData->getRoleNotInTeamData(roles, atlas, 0, true)->length(),
+        data.roleData->getSoulListData(roles, atlas, 0)->length(),
+    };
+}
+
+double secondsOf(const std::function<void()>& work, int rounds)
+{
+    auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    int rounds = 20;
+    std::string pack = LUMO_RESPACK_DIR;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--pack") == 0)
+            pack = argv[i + 1];
+    }
+    bench_support::HeadlessShell shell;
+    if (!shell.start(pack, "manager_lists"))
+        return 1;
+    // The client's processors and listeners, with no connection: replies come as reply events.
+    lumo::game::GameClient::inst().init("127.0.0.1", 0);
+
+    // Warm-up: tables read, caches filled, the bags stored.
+    receive();
+    size_t rows = 0;
+    for (int32_t length : build()) {
+        if (length <= 0) {
+            std::fprintf(stderr, "a list came out empty: the bags do not fit the pack's tables\n");
+            return 1;
+        }
+        rows += static_cast<size_t>(length);
+    }
+    double receiving = secondsOf(receive, rounds);
+    double building = secondsOf([] { build(); }, rounds);
+    std::printf("reply: %zu bytes; %d skills, %d pieces of equipment, %d crew members, %d souls\n", replyText().size(),
+        kSkills, kEquips, kRoles, kSouls);
+    std::printf("receive: %.3f ms a round; build: %.3f ms a round, %zu rows\n", receiving * 1e3 / rounds,
+        building * 1e3 / rounds, rows);
+    std::printf("manager_lists: rows/s=%.0f ratio=%.3f\n", rows * rounds / building, building / receiving);
+    std::fflush(stdout);
+    shell.stop();
+    return 0;
+}
