@@ -11,6 +11,7 @@
 //   manager_lists: rows/s=N ratio=R
 // where R is the time of the builds over the time of receiving the replies.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -133,29 +134,35 @@ void receive()
     lumo::game::Eventer::getInstance()->dispatchEvent(event);
 }
 
-// Builds every list once; the rows of each list, in the order built.
-std::vector<int32_t> build()
+// The lists a redraw builds, by name.
+struct Builder {
+    const char* name;
+    std::function<int32_t(lumo::game::dataCenter::DataCenter&)> build;
+};
+
+const std::vector<Builder>& builders()
 {
-    auto& data = *center();
-    Value skills = data.getDataByType("SkillBagData");
-    Value equips = data.getDataByType("EquipBagData");
-    Value roles = data.getDataByType("RoleBagData");
-    Value atlas;
-    return {
-        data.skillData->getSkillBagListData(skills, atlas, 0)->length(),
-        data.skillData->getSkillSelectListData(skills, atlas, 0, true)->length(),
-        data.equipData->getEquipBagDataList(equips, atlas, 0, -1, 3)->length(),
-        data.roleData->getRoleNotInTeamData(roles, atlas, 0, true)->length(),
-        data.roleData->getSoulListData(roles, atlas, 0)->length(),
+    static const std::vector<Builder> all = {
+        { "skill bag", [](auto& data) { return data.skillData->getSkillBagListData(data.getDataByType("SkillBagData"), Value(), 0)->length(); } },
+        { "skill choice", [](auto& data) { return data.skillData->getSkillSelectListData(data.getDataByType("SkillBagData"), Value(), 0, true)->length(); } },
+        { "equipment bag", [](auto& data) { return data.equipData->getEquipBagDataList(data.getDataByType("EquipBagData"), Value(), 0, -1, 3)->length(); } },
+        { "crew outside the line-up", [](auto& data) { return data.roleData->getRoleNotInTeamData(data.getDataByType("RoleBagData"), Value(), 0, true)->length(); } },
+        { "souls", [](auto& data) { return data.roleData->getSoulListData(data.getDataByType("RoleBagData"), Value(), 0)->length(); } },
     };
+    return all;
 }
 
-double secondsOf(const std::function<void()>& work, int rounds)
+double secondsOf(const std::function<void()>& work)
 {
     auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i)
-        work();
+    work();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }
@@ -179,20 +186,37 @@ int main(int argc, char** argv)
     // Warm-up: tables read, caches filled, the bags stored.
     receive();
     size_t rows = 0;
-    for (int32_t length : build()) {
+    for (const auto& builder : builders()) {
+        int32_t length = builder.build(*center());
         if (length <= 0) {
-            std::fprintf(stderr, "a list came out empty: the bags do not fit the pack's tables\n");
+            std::fprintf(stderr, "the %s list came out empty: the bags do not fit the pack's tables\n", builder.name);
             return 1;
         }
         rows += static_cast<size_t>(length);
     }
-    double receiving = secondsOf(receive, rounds);
-    double building = secondsOf([] { build(); }, rounds);
+    auto buildAll = [] {
+        for (const auto& builder : builders())
+            builder.build(*center());
+    };
+    // Rounds alternate, and each side counts its median round, so a busy machine weighs on both alike.
+    std::vector<double> receives;
+    std::vector<double> builds;
+    std::vector<std::vector<double>> each(builders().size());
+    for (int i = 0; i < rounds; ++i) {
+        receives.push_back(secondsOf(receive));
+        builds.push_back(secondsOf(buildAll));
+        for (size_t b = 0; b < builders().size(); ++b)
+            each[b].push_back(secondsOf([b] { builders()[b].build(*center()); }));
+    }
+    for (size_t b = 0; b < builders().size(); ++b)
+        std::printf("  %s: %.3f ms\n", builders()[b].name, median(each[b]) * 1e3);
+    double receiving = median(receives);
+    double building = median(builds);
     std::printf("reply: %zu bytes; %d skills, %d pieces of equipment, %d crew members, %d souls\n", replyText().size(),
         kSkills, kEquips, kRoles, kSouls);
-    std::printf("receive: %.3f ms a round; build: %.3f ms a round, %zu rows\n", receiving * 1e3 / rounds,
-        building * 1e3 / rounds, rows);
-    std::printf("manager_lists: rows/s=%.0f ratio=%.3f\n", rows * rounds / building, building / receiving);
+    std::printf("receive: %.3f ms a round; build: %.3f ms a round, %zu rows (medians of %d rounds)\n", receiving * 1e3,
+        building * 1e3, rows, rounds);
+    std::printf("manager_lists: rows/s=%.0f ratio=%.3f\n", rows / building, building / receiving);
     std::fflush(stdout);
     shell.stop();
     return 0;

@@ -1,5 +1,7 @@
 #include "lumo/ui/data/EquipDataManager.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -125,13 +127,47 @@ double baseAttr(const Value& record, int32_t strength)
     return tableNumber(record, "base") + (strength - 1) * tableNumber(record, "add");
 }
 
+// The refine bonus per level of a piece's kind and grade.
+double refineAdd(int32_t itemId, int32_t grade)
+{
+    const char* name = EquipDataManager::getEquipTypeName(itemId);
+    return EquipDataManager::getAddValue(name ? name : "", grade);
+}
+
+double refineShare(const EquipData& equip, double add)
+{
+    return equip.jingLianLevel <= 0 ? 0 : (equip.strength / 10.0) * equip.jingLianLevel * add;
+}
+
 double refineShare(const EquipData& equip, int32_t grade)
 {
-    if (equip.jingLianLevel <= 0)
-        return 0;
-    const char* name = EquipDataManager::getEquipTypeName(equip.itemid);
-    return (equip.strength / 10.0) * equip.jingLianLevel * EquipDataManager::getAddValue(name ? name : "", grade);
+    return equip.jingLianLevel <= 0 ? 0 : refineShare(equip, refineAdd(equip.itemid, grade));
 }
+
+// What one list build reads of the tables, read once however many pieces share an id: the
+// piece's record and its refine bonus per level.
+class ListTables {
+public:
+    struct Entry {
+        Value record;
+        int32_t grade = 0;
+        double refineAdd = 0;
+    };
+
+    const Entry& operator()(int32_t itemId)
+    {
+        auto [it, fresh] = mEntries.try_emplace(itemId);
+        if (fresh) {
+            it->second.record = equipRecord(itemId);
+            it->second.grade = it->second.record.isObject() ? it->second.record["aptitude"].toInt32() : 0;
+            it->second.refineAdd = refineAdd(itemId, it->second.grade);
+        }
+        return it->second;
+    }
+
+private:
+    std::unordered_map<int32_t, Entry> mEntries;
+};
 
 double recastShare(const EquipData& equip)
 {
@@ -143,8 +179,11 @@ double recastShare(const EquipData& equip)
     return sum;
 }
 
+// Pieces on nobody name nobody, without reading the line-up for each row.
 std::string memberName(int32_t position)
 {
+    if (position < 0)
+        return {};
     const auto& center = support::center();
     return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
 }
@@ -325,15 +364,17 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
         return support::collectionOf({});
     runtime::ValueArray rows;
     rows.reserve(bag->equips.size());
+    ListTables tables;
     for (const auto& equip : bag->equips) {
-        if (!equip || !sameKind(type, equip->itemid))
+        if (!equip || !sameKind(type, equip->itemid) || (mode == 3 && equip->teamMember != -1))
             continue;
-        Value record = equipRecord(equip->itemid);
-        int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
+        const auto& read = tables(equip->itemid);
+        const Value& record = read.record;
+        int32_t grade = read.grade;
         bool refinable = grade == 1 || grade == 2;
-        if ((mode == 2 && !refinable) || (mode == 3 && equip->teamMember != -1))
+        if (mode == 2 && !refinable)
             continue;
-        double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade) + recastShare(*equip);
+        double attr = baseAttr(record, equip->strength) + refineShare(*equip, read.refineAdd) + recastShare(*equip);
         Value row = equipRow(equip, record, poolid, attr, "equip_id");
         auto& entries = row.asObject().entries();
         entries.emplace_back("stones", Value(equip->stones));
