@@ -26,7 +26,10 @@
 #include "runtime/system/Heap.h"
 #include "toplevel/Game.h"
 #include "toplevel/RequestConfig.h"
+#include "toplevel/Scenario.h"
 #include "toplevel/Welcome.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/utils/Timing.h"
 
 #ifndef LUMO_VERSION
 #define LUMO_VERSION "unknown"
@@ -46,6 +49,10 @@ const char* USAGE =
     "  --server ORIGIN      the host of the entrance mirrors, the update files' addresses,\n"
     "                       push registration and the store SDK stand-in\n"
     "                       (default http://127.0.0.1:8080)\n"
+    "  --channel N          the distribution channel id (default 1001, the store; 0 an own account)\n"
+    "  --replay FILE        plays a scenario (taps, typed text, waits, pictures) and ends after it\n"
+    "  --start N            with --replay: the scenario's start to play (default 1)\n"
+    "  --shots DIR          with --replay: where its pictures go, as NAME.png (made if missing)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n";
 
@@ -57,7 +64,22 @@ struct Options {
     std::optional<std::string> storageDir;
     std::optional<std::string> server;
     double windowScale = 0;
+    std::optional<int32_t> channel;
+    std::optional<std::string> replay;
+    long start = 1;
+    std::optional<std::string> shots;
 };
+
+// A whole number within the bounds, or nullopt.
+std::optional<long> wholeNumber(const std::string& text, long min, long max)
+{
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
 
 enum class Request { Run, Help, Version, Invalid };
 
@@ -116,6 +138,30 @@ Request parse(int argc, char** argv, Options& o)
                 std::fprintf(stderr, "game: --window-scale takes a number from 0.1 to 8\n");
                 return Request::Invalid;
             }
+        } else if (a == "--channel") {
+            if (!value(v))
+                return Request::Invalid;
+            auto channel = wholeNumber(v, -1, 99999);
+            if (!channel) {
+                std::fprintf(stderr, "game: --channel takes a whole number from -1 to 99999\n");
+                return Request::Invalid;
+            }
+            o.channel = static_cast<int32_t>(*channel);
+        } else if (a == "--replay") {
+            if (!value(o.replay))
+                return Request::Invalid;
+        } else if (a == "--start") {
+            if (!value(v))
+                return Request::Invalid;
+            auto start = wholeNumber(v, 1, 1000);
+            if (!start) {
+                std::fprintf(stderr, "game: --start takes a whole number from 1\n");
+                return Request::Invalid;
+            }
+            o.start = *start;
+        } else if (a == "--shots") {
+            if (!value(o.shots))
+                return Request::Invalid;
         } else {
             std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
             return Request::Invalid;
@@ -148,9 +194,9 @@ bool checkAppDir(const std::string& path)
 
 // The storage folder is made (owner-only) when missing, then written to once, so a folder
 // the game cannot use is reported now and not at the first save.
-bool checkStorageDir(const std::string& path)
+// A folder the game writes in: made when missing.
+bool checkWritableDir(const std::string& path, const char* option)
 {
-    const char* option = "--storage-dir";
     if (path.empty() || path[0] != '/')
         return fail(option, "'" + path + "'", "not an absolute path");
     struct stat info {};
@@ -175,15 +221,24 @@ bool checkStorageDir(const std::string& path)
     return true;
 }
 
-bool checkOptions(const Options& o)
+bool checkOptions(Options& o)
 {
+    // Pictures may go to a folder named from where the game was started.
+    if (o.shots && !o.shots->empty())
+        o.shots = std::filesystem::absolute(*o.shots).lexically_normal().string();
     if (o.screenshot && o.screenshot->empty()) {
         std::fprintf(stderr, "game: --screenshot needs a file name, not an empty one\n");
         return false;
     }
+    if ((o.shots || o.start != 1) && !o.replay) {
+        std::fprintf(stderr, "game: --shots and --start go with --replay\n");
+        return false;
+    }
+    if (o.shots && !checkWritableDir(*o.shots, "--shots"))
+        return false;
     if (o.appDir && !checkAppDir(*o.appDir))
         return false;
-    return !o.storageDir || checkStorageDir(*o.storageDir);
+    return !o.storageDir || checkWritableDir(*o.storageDir, "--storage-dir");
 }
 
 bool writeScreenshot(const engine::core::Engine& engine, const std::string& path)
@@ -212,10 +267,14 @@ bool writeScreenshot(const engine::core::Engine& engine, const std::string& path
 
 // The document class of this channel starts the engine with the container root once the
 // application has loaded (the next loop turn); the welcome stage hands over to the game.
-runtime::Ref<engine::core::Engine> startEngine(const runtime::Ref<runtime::display::Stage>& stage, runtime::Ref<kvr2_PP>& document)
+// A channel given on the command line replaces the one the document class records.
+runtime::Ref<engine::core::Engine> startEngine(const runtime::Ref<runtime::display::Stage>& stage, runtime::Ref<kvr2_PP>& document,
+    std::optional<int32_t> channel)
 {
     Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
     document = runtime::make<kvr2_PP>(stage);
+    if (channel)
+        platforms::PlatformConstants::platformFlag = *channel;
     stage->addChild(document);
     runtime::MainLoop::instance().iterate();
     return document->engine();
@@ -248,8 +307,35 @@ int run(const Options& options, const std::vector<std::string>& arguments)
             source += '/';
         storesdk::StoreSdk::getInstance()->script.source = source;
     }
+    std::optional<Scenario> scenario;
+    std::optional<int32_t> channel = options.channel;
+    if (options.replay) {
+        std::string error;
+        scenario = Scenario::load(*options.replay, error);
+        if (scenario && static_cast<size_t>(options.start) > scenario->starts.size())
+            error = "it has no start " + std::to_string(options.start);
+        if (!error.empty()) {
+            std::fprintf(stderr, "game: --replay %s: %s\n", options.replay->c_str(), error.c_str());
+            host.close();
+            return 2;
+        }
+        if (!channel)
+            channel = scenario->channel;
+    }
     Ref<kvr2_PP> document;
-    auto lumoEngine = startEngine(stage, document);
+    auto lumoEngine = startEngine(stage, document, channel);
+    std::optional<ScenarioPlayer> player;
+    if (scenario) {
+        ScenarioPlayer::ShotFn shot;
+        if (options.shots) {
+            shot = [folder = *options.shots, engine = lumoEngine.get()](const std::string& name) {
+                return writeScreenshot(*engine, folder + "/" + name + ".png");
+            };
+        }
+        player.emplace(std::move(*scenario), std::move(shot));
+        for (long i = 1; i < options.start; ++i)
+            player->nextStart();
+    }
     long framesDrawn = 0;
     stage->addEventListener("enterFrame", Listener::fn([&] {
         if (lumoEngine->root())
@@ -266,6 +352,18 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         }
         if (options.frames > 0 && framesDrawn >= options.frames)
             break;
+        if (player && lumoEngine->root()) {
+            auto state = player->advance(*lumoEngine, runtime::utils::getTimer());
+            if (state == ScenarioPlayer::State::Failed) {
+                std::fprintf(stderr, "game: --replay %s: %s\n", options.replay->c_str(), player->error().c_str());
+                code = 1;
+                break;
+            }
+            if (state != ScenarioPlayer::State::Running) {
+                std::printf("Replayed start %zu of %s\n", player->startIndex() + 1, options.replay->c_str());
+                break;
+            }
+        }
     }
     if (code == 0 && options.screenshot && !writeScreenshot(*lumoEngine, *options.screenshot))
         code = 1;

@@ -110,6 +110,33 @@ TEST_F(GameTest, PathsItCannotUseAreRefusedNamingThePathAndTheReason)
     }
 }
 
+TEST_F(GameTest, ReplayOptionsThatCannotServeAreRefusedWithTheReason)
+{
+    std::string bad = scratch + "/bad.json";
+    std::ofstream(bad) << R"({"starts":[[{"tap":[1]}]]})";
+    std::string good = scratch + "/good.json";
+    std::ofstream(good) << R"({"starts":[[{"wait":1}]]})";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { "--channel", "x" }, "game: --channel takes a whole number from -1 to 99999" },
+        { { "--channel", "1001a" }, "game: --channel takes a whole number from -1 to 99999" },
+        { { "--start", "0", "--replay", good }, "game: --start takes a whole number from 1" },
+        { { "--shots", scratch }, "game: --shots and --start go with --replay" },
+        { { "--headless", "--replay", scratch + "/missing.json" }, "game: --replay " + scratch + "/missing.json: cannot read " + scratch + "/missing.json" },
+        { { "--headless", "--replay", bad }, "game: --replay " + bad + ": start 1, step 1: a tap is [x, y] in design units" },
+        { { "--headless", "--replay", good, "--start", "2" }, "game: --replay " + good + ": it has no start 2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.errors.find(c.message + "\n"), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST_F(GameTest, StorageFolderItCannotWriteInIsRefused)
 {
     // Permissions do not bind the superuser; a read-only system folder does.

@@ -34,6 +34,8 @@
 #include "toplevel/Game.h"
 #include "toplevel/GameContainer.h"
 #include "toplevel/RequestConfig.h"
+#include "toplevel/Scenario.h"
+#include "../ui/displays/entry/EntryGolden.h"
 #include "toplevel/Welcome.h"
 
 namespace endtoend_test {
@@ -262,6 +264,48 @@ bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
         loop().advance(manualMs);
     }
     return true;
+}
+
+std::string EndToEndTest::play(const std::string& name, const std::vector<std::string>& goldens)
+{
+    std::string error;
+    auto scenario = Scenario::load(testing_support::sourcePath("fixtures/e2e/" + name), error);
+    if (!scenario)
+        return error;
+    if (scenario->channel) {
+        channelFlag = *scenario->channel;
+        platforms::PlatformConstants::platformFlag = channelFlag;
+    }
+    ScenarioPlayer player(std::move(*scenario), [&](const std::string& shot) {
+        if (std::find(goldens.begin(), goldens.end(), shot) == goldens.end())
+            return true;
+        if (auto differs = entry_test::compareStageAtHalfSize(*engine, shot); !differs.empty())
+            shotFailures.push_back(shot + ": " + differs);
+        return true;
+    });
+    if (!engine)
+        launch();
+    // The manual clock moves a frame a turn and at most about twice as fast as the real one,
+    // so replies of the world in its own thread come within the client's time-outs.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while (std::chrono::steady_clock::now() < deadline) {
+        switch (player.advance(*engine, loop().now())) {
+        case ScenarioPlayer::State::Failed:
+            return player.error();
+        case ScenarioPlayer::State::Done:
+            return {};
+        case ScenarioPlayer::State::StartDone:
+            restart();
+            player.nextStart();
+            break;
+        case ScenarioPlayer::State::Running:
+            break;
+        }
+        loop().runUntil([] { return false; }, 8);
+        loop().advance(16);
+    }
+    return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)
+        + ": out of real time";
 }
 
 std::string EndToEndTest::read(const std::string& relative) const { return testing_support::TempDir::read(storage + "/" + relative); }

@@ -68,6 +68,13 @@ protected:
     // seconds).
     bool waitFor(const std::function<bool()>& done, double manualMs = 10);
 
+    // Plays a scenario of fixtures/e2e/ under the manual clock, one frame a turn: its starts in
+    // order, the client restarted between them. Its pictures named in `goldens` are compared
+    // with tests/lumo/golden/entry/ at half size. Empty when it played to its end, else why not.
+    std::string play(const std::string& scenario, const std::vector<std::string>& goldens);
+    // The pictures the scenario asked for that differ from their goldens.
+    std::vector<std::string> shotFailures;
+
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
 

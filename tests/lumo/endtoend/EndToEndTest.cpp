@@ -170,3 +170,26 @@ TEST_F(EndToEndRoad, AServerErrorOnTheCommandScriptShowsTheNetworkNotice)
     }));
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "00");
 }
+
+namespace {
+
+class EndToEndStartToHome : public EndToEndTest { };
+
+}
+
+// The scenario a player plays: fresh storage, the update, the own login of an account without a
+// crew, a server, a captain, a random name, the crew home; then a second start on the same
+// storage goes straight home with the stored account.
+TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
+{
+    std::string outcome = play("start_to_home.json", { "welcome", "login", "server_list" });
+    ASSERT_EQ(outcome, "");
+    for (auto& failure : shotFailures)
+        ADD_FAILURE() << failure;
+    EXPECT_TRUE(server.world().hasCrew("own-tester"));
+    EXPECT_EQ(server.world().crewName("own-tester"), "林小舟");
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
+    EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
+    EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
+    EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
+}

@@ -25,12 +25,12 @@ namespace lumo::ui::displays::login {
 class FieldPlaceholders {
 public:
     struct Field {
-        runtime::Ref<toolkit::controls::TextInput> input;
-        std::string placeholder;
+        runtime::Ref<toolkit::controls::TextInput> input {};
+        std::string placeholder {};
         bool masked = false;
         // Editor colours while typing and while the placeholder shows; none: unchanged.
-        std::optional<uint32_t> typingColor;
-        std::optional<uint32_t> placeholderColor;
+        std::optional<uint32_t> typingColor {};
+        std::optional<uint32_t> placeholderColor {};
         // The pending one-shot setting of the field's text.
         uint32_t timeId = 0;
     };

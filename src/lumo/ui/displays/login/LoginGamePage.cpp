@@ -71,8 +71,8 @@ void LoginGamePage::initUI()
     FormFactory::setEditor(*_nameInput, "softKeyboardType", runtime::Value("default"));
     FormFactory::setEditor(*_passwardInput, "returnKeyLabel", runtime::Value("done"));
     FormFactory::setEditor(*_passwardInput, "softKeyboardType", runtime::Value("email"));
-    _placeholders.add({ _nameInput, defaultName });
-    _placeholders.add({ _passwardInput, defaultPassword, true });
+    _placeholders.add({ .input = _nameInput, .placeholder = defaultName });
+    _placeholders.add({ .input = _passwardInput, .placeholder = defaultPassword, .masked = true });
     chainFields({ _nameInput, _passwardInput }, [] {});
 
     for (auto* button : { &_loginField, &_cancelField, &_createField, &_modifyField })

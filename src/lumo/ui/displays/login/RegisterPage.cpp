@@ -87,9 +87,9 @@ void RegisterPage::initUI()
         FormFactory::setEditor(*editor.input, "softKeyboardType", runtime::Value(editor.keyboard));
     }
     // The mobile number has no placeholder.
-    _placeholders.add({ _mailInput, defaultName });
-    _placeholders.add({ _oldPWInput, defaultName, true });
-    _placeholders.add({ _newPWInput, defaultName, true });
+    _placeholders.add({ .input = _mailInput, .placeholder = defaultName });
+    _placeholders.add({ .input = _oldPWInput, .placeholder = defaultName, .masked = true });
+    _placeholders.add({ .input = _newPWInput, .placeholder = defaultName, .masked = true });
     for (auto* input : { &_mailInput, &_oldPWInput, &_newPWInput })
         (*input)->setText(defaultName);
     chainFields({ _mailInput, _oldPWInput, _newPWInput, _phoneInput });

@@ -10,12 +10,9 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
-#include "runtime/display/BitmapData.h"
-#include "runtime/geom/Matrix.h"
-#include "runtime/gpu/GpuContext.h"
 #include "runtime/text/TextInput.h"
-#include "support/GoldenImage.h"
 #include "support/PageTest.h"
+#include "EntryGolden.h"
 
 namespace entry_test {
 
@@ -55,14 +52,7 @@ protected:
     void expectGolden(const std::string& name)
     {
         frames(2);
-        engine->render();
-        runtime::display::BitmapData whole(640, 960, true, 0);
-        engine->context()->drawToBitmapData(whole);
-        runtime::display::BitmapData half(320, 480, true, 0);
-        runtime::geom::Matrix scale;
-        scale.scale(0.5, 0.5);
-        half.draw(whole, &scale, nullptr, {}, nullptr, true);
-        EXPECT_EQ(testing_support::compareWithGolden(half, "lumo/golden/entry/" + name + ".png", 4), "") << name;
+        EXPECT_EQ(compareStageAtHalfSize(*engine, name), "") << name;
     }
 };
 
