@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "lumo/ui/data/SwitchDataManager.h"
+#include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/index/FirstPage.h"
 #include "support/ManagerTest.h"
 
 namespace {
 
-class SwitchDataManager : public testing_support::ManagerTest {};
+class SwitchDataManager : public testing_support::ManagerTest {
+protected:
+    const char* loginSetting() const override { return R"({"openXBD":true})"; }
+};
 
 TEST_F(SwitchDataManager, TheHomePageShowsTheSecretShopButtonExactlyForOne)
 {
@@ -17,17 +21,21 @@ TEST_F(SwitchDataManager, TheHomePageShowsTheSecretShopButtonExactlyForOne)
     for (int32_t value : { 1, 2, 1, 0 }) {
         switches->setMystery(value);
         EXPECT_EQ(switches->mystery(), value);
-        EXPECT_EQ(home->lianyuedaoBtnVisible, value == 1) << value;
+        EXPECT_EQ(home->lianyuedaoBtn()->visible(), value == 1) << value;
     }
 }
 
 TEST_F(SwitchDataManager, AnotherPageOnlyChangesTheStoredValue)
 {
     auto home = page<lumo::ui::displays::index::FirstPage>();
+    center()->switchData->setMystery(0);
+    auto button = home->lianyuedaoBtn();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->visible());
     ASSERT_TRUE(openPage("0101"));
     center()->switchData->setMystery(1);
     EXPECT_EQ(center()->switchData->mystery(), 1);
-    EXPECT_FALSE(home->lianyuedaoBtnVisible);
+    EXPECT_FALSE(button->visible());
 }
 
 }

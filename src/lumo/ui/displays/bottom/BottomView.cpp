@@ -1,12 +1,271 @@
 #include "lumo/ui/displays/bottom/BottomView.h"
 
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "lumo/ui/components/listRender/ButtomListRender.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::displays::bottom {
 
+using lumo::common::Constants;
+using components::bottomMenu::BtnBottomMenuItem;
+using engine::events::TouchEvent;
+using game::handlers::GameHandle;
+
+const std::array<BottomView::Entry, 7> BottomView::ENTRIES { {
+    { "duiwu", "02", false },
+    { "lilian", "03", false },
+    { "qiyu", "04", false },
+    { "jizhan", "09", true },
+    { "jingji", "05", false },
+    { "shangcheng", "06", false },
+    { "family", "0506", false },
+} };
+const BottomView::Entry BottomView::HOME { "shouye", "01", false };
+
+namespace {
+
+enum class Scroll { None, ToEnd, ToStart };
+enum class Pointed { Team, War, Store };
+
+// The menu's tutorial steps: the first pending one is shown.
+struct GuideStep {
+    int32_t step;
+    Scroll scroll;
+    Pointed entry;
+    const char* page; // opened when the step is done
+};
+constexpr GuideStep kGuideSteps[] = {
+    { 0, Scroll::None, Pointed::War, "03" },
+    { 3, Scroll::ToEnd, Pointed::Store, "06" },
+    { 9, Scroll::ToStart, Pointed::War, "03" },
+    { 13, Scroll::ToStart, Pointed::Team, "02" },
+    { 18, Scroll::ToStart, Pointed::War, "03" },
+};
+
+}
+
 double BottomView::height()
 {
-    return BAR_HEIGHT * common::Constants::uiScale();
+    return BAR_HEIGHT * Constants::uiScale();
+}
+
+void BottomView::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_bottom");
+    loadAtlas();
+}
+
+bool BottomView::checkHaveFireBtn()
+{
+    const auto& hub = GameHandle::getInstance();
+    const auto data = hub ? hub->data() : nullptr;
+    if (!data || !data->player)
+        return false;
+    if (data->player->level > 10)
+        return true;
+    // The skill manager pushes the fragment count under this key whenever it changes.
+    return data->getDataByType("CanjuanNum").toInt32() > 0;
+}
+
+runtime::Ref<BtnBottomMenuItem> BottomView::makeEntry(const Entry& entry, const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+{
+    const runtime::Value source(atlas);
+    auto button = runtime::make<BtnBottomMenuItem>(entry.page);
+    button->setDefaultSkin(lumo::common::VQUtil::getImage(std::string(entry.name) + "_upSkin", source));
+    button->setDownSkin(lumo::common::VQUtil::getImage(std::string(entry.name) + "_downSkin", source));
+    button->addEventListener(TouchEvent::TOUCH, runtime::listener(this, &BottomView::touchEventHandle));
+    return button;
+}
+
+void BottomView::initUI()
+{
+    UIWindow::initUI();
+    auto atlas = getAtlas("ui_bottom");
+    const double u = Constants::uiScale();
+    const double w = Constants::StageWidth();
+    const runtime::Value source(atlas);
+
+    auto bar = lumo::common::VQUtil::getImage("qe_ui_bottom", source);
+    bar->setScaleY(u);
+    bar->setWidth(w);
+    bar->setTouchable(false);
+    bar->setY(0);
+    _bg = bar;
+    addChild(bar);
+
+    _indexBtn = makeEntry(HOME, atlas);
+    _indexBtn->setX(-10 * u);
+    _indexBtn->setY(bar->y());
+    addChild(_indexBtn);
+
+    _left_arrow = lumo::common::VQUtil::getImage("right_jiantou", source);
+    _left_arrow->setScaleX(-u);
+    _left_arrow->setScaleY(u);
+    _left_arrow->setX(_indexBtn->width() + 20 * u);
+    _left_arrow->setY(bar->y() + (bar->height() - _left_arrow->height()) / 2);
+    _left_arrow->setVisible(false);
+    addChild(_left_arrow);
+
+    _right_arrow = lumo::common::VQUtil::getImage("right_jiantou", source);
+    _right_arrow->setScale(u);
+    _right_arrow->setX(w - _right_arrow->width());
+    _right_arrow->setY(_left_arrow->y());
+    addChild(_right_arrow);
+
+    createList();
+    showGuideView();
+}
+
+void BottomView::createList()
+{
+    auto atlas = getAtlas("ui_bottom");
+    const double u = Constants::uiScale();
+    _list = runtime::make<components::VQList>();
+    _list->setWidth(Constants::StageWidth() - _indexBtn->width() - 27 * u);
+    _list->setHeight(_bg ? _bg->height() : height());
+    _list->setX(_indexBtn->width() + 20 * u);
+    _list->setY(_bg ? _bg->y() : 0);
+    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+    layout->setHorizontalAlign(toolkit::layout::HorizontalLayout::HORIZONTAL_ALIGN_LEFT);
+    _list->setLayout(layout);
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+    _list->addEventListener(engine::events::Event::SCROLL, runtime::listener(this, &BottomView::scrollHandler));
+    addChild(_list);
+    // The hints stay above the strip.
+    addChild(_left_arrow);
+    addChild(_right_arrow);
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::ButtomListRender>());
+    _list->setDataProvider(getDataProvider(atlas));
+}
+
+void BottomView::delList()
+{
+    if (_list) {
+        _list->removeFromParent(true);
+        _list = nullptr;
+    }
+    // The entries were only shown by the strip's renderers; a new strip makes new ones.
+    for (auto& entry : _entries)
+        entry->dispose();
+    _entries.clear();
+    _teamBtn = _warBtn = _storeBtn = nullptr;
+}
+
+runtime::Ref<toolkit::data::ListCollection> BottomView::getDataProvider(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+{
+    _bHaveFire = checkHaveFireBtn();
+    _entries.clear();
+    runtime::Value items = runtime::Value::newArray();
+    for (const auto& entry : ENTRIES) {
+        if (entry.fire && !_bHaveFire)
+            continue;
+        auto button = makeEntry(entry, atlas);
+        _entries.push_back(button);
+        items.push(runtime::Value(button));
+    }
+    _teamBtn = _entries[0];
+    _warBtn = _entries[1];
+    _storeBtn = _entries[_bHaveFire ? 5 : 4];
+    return runtime::make<toolkit::data::ListCollection>(items);
+}
+
+void BottomView::scrollHandler()
+{
+    if (!_list || !_indexBtn)
+        return;
+    const double u = Constants::uiScale();
+    const bool scrolled = _list->horizontalScrollPosition() > 100;
+    _left_arrow->setVisible(scrolled);
+    _right_arrow->setVisible(!scrolled);
+    _list->setX(_indexBtn->width() + (scrolled ? 20 : -5) * u);
+}
+
+void BottomView::touchEventHandle(TouchEvent& event)
+{
+    // The touch that changed on this entry: another finger's touch on a neighbour is not it.
+    if (!_tap.track(event, components::TapTracker::touchOnCurrentTarget(event)))
+        return;
+    auto* entry = dynamic_cast<BtnBottomMenuItem*>(event.currentTarget());
+    const auto& hub = GameHandle::getInstance();
+    if (!entry || !hub || !hub->ui())
+        return;
+    lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
+    hub->ui()->swapPage(entry->index());
+}
+
+void BottomView::setData(const std::string&, const runtime::Value&)
+{
+    const bool fire = checkHaveFireBtn();
+    if (fire == _bHaveFire)
+        return;
+    _bHaveFire = fire;
+    if (atlasLoadComplete() && stage() && _list) {
+        delList();
+        createList();
+    }
+}
+
+void BottomView::showGuideView()
+{
+    auto& guide = guide::GuideManager::getInstance();
+    for (const auto& step : kGuideSteps) {
+        if (!guide.isNeedGuide(step.step))
+            continue;
+        if (_list && step.scroll == Scroll::ToEnd)
+            _list->srollToBottom();
+        else if (_list && step.scroll == Scroll::ToStart)
+            _list->srollToTop();
+        const auto& entry = step.entry == Pointed::Team ? _teamBtn : step.entry == Pointed::War ? _warBtn : _storeBtn;
+        drawGuideView(entry, step.page, step.step);
+        return;
+    }
+}
+
+void BottomView::drawGuideView(const runtime::Ref<BtnBottomMenuItem>& entry, const char* page, int32_t step)
+{
+    if (!entry)
+        return;
+    auto centre = entry->localToGlobal({ entry->width() / 2, entry->height() / 2 });
+    std::string code = page;
+    guide::GuideManager::getInstance().showGuide(step, centre.x + 10 * Constants::uiScale(), centre.y,
+        runtime::bind(this, [code] {
+            if (const auto& hub = GameHandle::getInstance(); hub && hub->ui())
+                hub->ui()->swapPage(code);
+        }),
+        0.3, 1, -1, -1);
+}
+
+void BottomView::dispose()
+{
+    for (auto* button : { &_indexBtn, &_warBtn, &_teamBtn, &_storeBtn }) {
+        if (*button)
+            (*button)->removeFromParent(true);
+        *button = nullptr;
+    }
+    for (auto& entry : _entries)
+        entry->dispose();
+    _entries.clear();
+    UIWindow::dispose();
 }
 
 }

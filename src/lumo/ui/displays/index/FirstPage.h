@@ -1,17 +1,115 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "engine/animation/IAnimatable.h"
 #include "lumo/ui/displays/UIWindow.h"
+
+namespace engine::display {
+class Image;
+class Sprite;
+}
+namespace engine::events {
+class TouchEvent;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQList;
+}
+namespace lumo::ui::data {
+class RoleDataManger;
+}
 
 namespace lumo::ui::displays::index {
 
-class FirstPage : public lumo::ui::displays::UIWindow {
+class PanBox;
+
+// The home screen, page "01": the crew head strip, the feature buttons the server switches
+// allow, the reward count badge, the slide-out sign-in pair, the ship sailing behind the
+// scene and the dial menu.
+class FirstPage : public UIWindow, public engine::animation::IAnimatable {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.index::FirstPage";
+
+    FirstPage();
     std::string className() const override { return NAME; }
 
-    // Shows the secret-shop button exactly when the switch is 1.
-    virtual void setLianyuedaoBtnVisible(int32_t value) { lianyuedaoBtnVisible = value == 1; }
-    bool lianyuedaoBtnVisible = false;
+    void initUI() override;
+    // One frame of the ship: a step left, a jitter up or down, back to the right edge once
+    // it has left on the left.
+    void advanceTime(double time) override;
+    virtual void showGainTip(const runtime::Value& data);
+    virtual void hideGainTip();
+    // Shows the secret-shop button exactly for 1; without the button nothing happens.
+    virtual void setLianyuedaoBtnVisible(int32_t value);
+    virtual void imgLoadComplete();
+    void addToCache() override;
+    void dispose() override;
+
+    // What the page shows, for its owner and tests.
+    const runtime::Ref<components::VQList>& list() const { return _list; }
+    const runtime::Ref<engine::display::Image>& chuan() const { return _chuan; }
+    const runtime::Ref<PanBox>& panBox() const { return _panBox; }
+    const runtime::Ref<components::VQButton>& rendaoBtn() const { return _rendaoBtn; }
+    const runtime::Ref<components::VQButton>& lianyuedaoBtn() const { return _lianyuedaoBtn; }
+    const runtime::Ref<components::VQButton>& getRewardBtn() const { return _getRewardBtn; }
+    const runtime::Ref<components::VQButton>& fbBtn() const { return _fbBtn; }
+    const runtime::Ref<components::VQButton>& activityBtn() const { return _activityBtn; }
+    const runtime::Ref<components::VQButton>& sevenSignBtn() const { return _sevenSignBtn; }
+    const runtime::Ref<components::VQButton>& monthSignBtn() const { return _monthSignBtn; }
+    const runtime::Ref<engine::display::Sprite>& gainTip() const { return _gainTip; }
+    const runtime::Ref<engine::display::Sprite>& activityPanel() const { return _activityPanel; }
+    int32_t poolid() const { return _poolid; }
+    bool sailing() const;
+
+protected:
+    void initialize() override;
+    void createFromCache() override;
+
+    virtual void swapToRenDaoPage();
+    virtual void swapToLianYueDaoPage();
+    virtual void swapToFBPage();
+    virtual void btnTouchEventHandle(engine::events::TouchEvent& event);
+    virtual void onActivity();
+    virtual void showSevenSign();
+    virtual void showMonthSign();
+
+private:
+    class Ship;
+
+    void onTeamRes(const runtime::Value& data);
+    void onRewardItems(const runtime::Value& data);
+    void fillList();
+    void startSailing();
+    void stopSailing();
+    void reservePool();
+    void releasePool();
+    runtime::Ref<components::VQButton> featureButton(const char* up, const char* down, double x, double y);
+
+    runtime::Ref<engine::textures::TextureAtlas> _indexAtlas;
+    runtime::Ref<components::VQList> _list;
+    runtime::Ref<data::RoleDataManger> _handle;
+    runtime::Value _data = runtime::Value::null();
+    int32_t _poolid = -1;
+    runtime::Ref<engine::display::Image> _chuan;
+    int32_t _chuanWidth = 0;
+    double _speed;
+    int32_t _direction;
+    runtime::Ref<PanBox> _panBox;
+    runtime::Ref<components::VQButton> _rendaoBtn;
+    runtime::Ref<components::VQButton> _lianyuedaoBtn;
+    runtime::Ref<components::VQButton> _getRewardBtn;
+    runtime::Ref<components::VQButton> _fbBtn;
+    runtime::Ref<components::VQButton> _activityBtn;
+    runtime::Ref<engine::display::Sprite> _gainTip;
+    runtime::Ref<engine::display::Sprite> _activityPanel;
+    runtime::Ref<components::VQButton> _sevenSignBtn;
+    runtime::Ref<components::VQButton> _monthSignBtn;
+    // The juggler's handle on this page: bound to its lifetime, so a page that is gone is
+    // never advanced.
+    runtime::Ref<Ship> _ship;
+    bool _openLT = false;
 };
 
 }

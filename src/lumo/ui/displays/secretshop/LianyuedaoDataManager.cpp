@@ -1,7 +1,10 @@
 #include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
 
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/CashshopProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::secretshop {
@@ -14,6 +17,11 @@ const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
     return lumo::game::handlers::GameHandle::getInstance();
 }
 
+}
+
+void LianyuedaoDataManager::requestOpenMystery()
+{
+    lumo::ui::data::support::send([](net::client::VQClient& client) { client.modCashShop()->requestOpenMystery(); });
 }
 
 void LianyuedaoDataManager::onOpenMystery(const runtime::Value& record)

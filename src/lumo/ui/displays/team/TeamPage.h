@@ -12,6 +12,9 @@ public:
     // Redraws the member cards (after a card switched between its two faces).
     void updateTeamCell() { ++_cellUpdates; }
     int32_t cellUpdateCount() const { return _cellUpdates; }
+    // Shows the member or slot at that line-up position.
+    virtual void selectRole(int32_t position) { selectedPosition = position; }
+    int32_t selectedPosition = -1;
 
 private:
     int32_t _cellUpdates = 0;

@@ -1,0 +1,129 @@
+#include "lumo/ui/components/listRender/HeadListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/textures/Texture.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/FormationData.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/team/TeamPage.h"
+
+namespace lumo::ui::components::listRender {
+
+using common::Constants;
+using game::handlers::GameHandle;
+
+namespace {
+
+bool subTeamOpen()
+{
+    const auto& hub = GameHandle::getInstance();
+    if (!hub || !hub->data())
+        return false;
+    auto team = hub->data()->getDataByType("teamRes").as<net::data::player::TeamRes>();
+    return team && team->formation && team->formation->open == 1;
+}
+
+}
+
+HeadListRender::HeadListRender() : VQListRender(true)
+{
+}
+
+void HeadListRender::setData(const runtime::Value& value)
+{
+    while (numChildren() > 0)
+        removeChildAt(0, true);
+    _dis = nullptr;
+    _data = value;
+    if (!value.isObject())
+        return;
+    if (auto texture = value["bgImage"].as<engine::textures::Texture>()) {
+        auto image = runtime::make<engine::display::Image>(texture);
+        image->setScale(Constants::uiScale());
+        _dis = image;
+    } else {
+        _dis = runtime::make<RoleHeadCell>(value["role_id"].toInt32(), value["poolid"].toInt32(), false);
+    }
+    addChild(_dis);
+}
+
+void HeadListRender::flatten()
+{
+    if (auto cell = std::dynamic_pointer_cast<RoleHeadCell>(_dis))
+        cell->flatten();
+}
+
+double HeadListRender::width()
+{
+    return 110 * Constants::uiScale();
+}
+
+int32_t HeadListRender::tappedPosition() const
+{
+    int32_t position = _index;
+    const std::string type = _data["type"].isString() ? _data["type"].toString() : std::string();
+    const std::string pos = _data["pos"].isString() ? _data["pos"].toString() : std::string();
+    const bool open = subTeamOpen();
+    if (open && type == "subTeam" && pos == "normal")
+        position += 1;
+    if (open && type == "lock" && pos == "normal")
+        position -= 1;
+    if (type == "lock" && pos == "team")
+        position -= open ? 2 : 1;
+    return position;
+}
+
+std::string HeadListRender::lockNotice(int32_t position)
+{
+    runtime::Value table = common::dat::DatTool::getDatObj("Exp", runtime::Value("Player"));
+    for (int32_t level = 1; level <= 26; ++level) {
+        runtime::Value row = common::VQUtil::getFromObject(table, runtime::Value::newArray({ runtime::Value(level) }));
+        if (row.isObject() && row["team_limit"].isNumber() && row["team_limit"].toNumber() == position + 1)
+            return std::to_string(level) + LOCKED_AT;
+    }
+    return std::string("27") + LOCKED_BEYOND;
+}
+
+void HeadListRender::onTouch(engine::events::TouchEvent&)
+{
+    const auto& hub = GameHandle::getInstance();
+    if (!hub || !hub->data() || !_data.isObject())
+        return;
+    const int32_t position = tappedPosition();
+    if (hub->data()->roleData)
+        hub->data()->roleData->selectRolePos = position;
+    const std::string type = _data["type"].isString() ? _data["type"].toString() : std::string();
+    if (_data["role_id"].toInt32() == 0 && type != "open" && type != "chenghao" && type != "subTeam") {
+        hub->addSystemNotice(lockNotice(position));
+        return;
+    }
+    auto team = hub->getUiFromStage<displays::team::TeamPage>();
+    if (!team) {
+        hub->ui()->swapPage("02");
+        team = hub->getUiFromStage<displays::team::TeamPage>();
+    }
+    if (team)
+        team->selectRole(position);
+    runtime::Value change = runtime::Value::newObject();
+    change.set("index", position);
+    dispatchEventWith(engine::events::Event::CHANGE, false, change);
+}
+
+void HeadListRender::dispose()
+{
+    VQListRender::dispose();
+    if (_dis) {
+        _dis->removeFromParent(true);
+        _dis = nullptr;
+    }
+}
+
+}
