@@ -12,6 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "lumo/ui/components/listRender/ButtomListRender.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
@@ -81,8 +82,7 @@ bool BottomView::checkHaveFireBtn()
         return false;
     if (data->player->level > 10)
         return true;
-    // The skill manager pushes the fragment count under this key whenever it changes.
-    return data->getDataByType("CanjuanNum").toInt32() > 0;
+    return data->skillData && data->skillData->getCanjuanNum() > 0;
 }
 
 runtime::Ref<BtnBottomMenuItem> BottomView::makeEntry(const Entry& entry, const runtime::Ref<engine::textures::TextureAtlas>& atlas)

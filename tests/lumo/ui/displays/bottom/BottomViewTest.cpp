@@ -7,6 +7,7 @@
 #include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
@@ -32,7 +33,7 @@ protected:
             all.push_back(provider->getItemAt(i).as<BtnBottomMenuItem>()->index());
         return all;
     }
-    void fragments(int32_t count) { hub()->data()->saveClintData("CanjuanNum", runtime::Value(count)); }
+    void fragments(int32_t count) { hub()->data()->skillData->onCanjuanNumChange(count); }
 };
 
 TEST_F(BottomView, TheFightEntryComesWithLevelElevenOrAFragment)
