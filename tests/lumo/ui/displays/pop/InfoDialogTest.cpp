@@ -159,3 +159,15 @@ TEST_F(DialogsInfo, NoRecoveryLeftStartsNoCountdownAndVipZeroShowsNoBadge)
     EXPECT_EQ(window->nextStaminaLine()->text(), "·下一点体力恢复：00:00:00");
     EXPECT_EQ(window->fullEnergyLine()->text(), "·全部精力恢复：00:00:00");
 }
+
+TEST_F(DialogsInfo, ALevelPastTheTableReadsItsMaximaAsZero)
+{
+    auto player = hub()->data()->player;
+    player->level = 500;
+    hub()->data()->initPlayerData(player);
+    auto window = ask();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->levelLabel()->text(), "等级：500");
+    EXPECT_EQ(window->staminaLabel()->text(), "体力：30/0");
+    EXPECT_EQ(window->energyLabel()->text(), "精力：10/0");
+}
