@@ -92,9 +92,12 @@ TEST_F(PopUp, AModalDialogIsCentredOverAHalfDarkOverlayAndBuildsFromTheSharedAtl
     auto& stage = engine->stage();
     int32_t index = stage->getChildIndex(window.get());
     ASSERT_GT(index, 0);
-    auto overlay = stage->getChildAt(index - 1);
+    auto overlay = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(stage->getChildAt(index - 1));
+    ASSERT_TRUE(overlay);
     EXPECT_DOUBLE_EQ(overlay->width(), 640);
     EXPECT_DOUBLE_EQ(overlay->height(), 960);
+    ASSERT_EQ(overlay->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(overlay->getChildAt(0)->alpha(), 0.5);
     EXPECT_NEAR(window->x() + window->width() / 2, 320, 1);
     window->closeWindow();
     EXPECT_TRUE(window->isDisposed());
@@ -190,6 +193,18 @@ TEST_F(LoadingIndicator, TimesOutAfterExactlySeventeenSecondsAndASecondShowKeeps
     EXPECT_TRUE(Loading::isLoading());
     loop().advance(1);
     EXPECT_FALSE(Loading::isLoading());
+
+    // Hidden just in time: no notice, and the next showing counts from nothing again.
+    Loading::showLoading();
+    loop().advance(16900);
+    Loading::hideLoading();
+    Loading::showLoading();
+    loop().advance(16999);
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(notices(), 0) << "the earlier banners have gone, and no new one came";
+    loop().advance(1);
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_EQ(notices(), 1);
 }
 
 }
