@@ -124,6 +124,10 @@ TEST_F(Shell, LevelGatesShowTheirNoticeAndKeepThePage)
     }
     setLevel(1);
     EXPECT_TRUE(openPage("9902"));
+    // Before login (no player record) nothing is gated.
+    ASSERT_TRUE(openPage("00"));
+    hub()->data()->player = nullptr;
+    EXPECT_TRUE(openPage("0506"));
 }
 
 TEST_F(Shell, TheSharedTitleBarStaysAcrossScreensThatBothListIt)
