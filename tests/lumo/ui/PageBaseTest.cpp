@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Juggler.h"
+#include "engine/display/Image.h"
 #include "engine/events/Event.h"
+#include "engine/textures/Texture.h"
+#include "lumo/ui/components/VQButton.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/common/image/ResTexturePoolItem.h"
@@ -205,6 +208,23 @@ TEST_F(PageBase, NoTapReachesAButtonBeneathTheLoadingIndicator)
     Loading::hideLoading();
     tap(x, y);
     EXPECT_EQ(sample->taps, 2);
+
+    // A control added above the indicator (a dialog raised meanwhile) keeps its taps.
+    Loading::showLoading();
+    auto above = runtime::make<lumo::ui::components::VQButton>();
+    above->setDefaultSkin(runtime::make<engine::display::Image>(engine::textures::Texture::fromColor(100, 60, 0xFF3060A0)));
+    above->setX(400);
+    above->setY(700);
+    int aboveTaps = 0;
+    above->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn([&] { ++aboveTaps; }));
+    engine->stage()->addChild(above);
+    frames(2);
+    tap(450, 730);
+    EXPECT_EQ(aboveTaps, 1);
+    tap(x, y);
+    EXPECT_EQ(sample->taps, 2);
+    Loading::hideLoading();
+    above->removeFromParent(true);
 }
 
 TEST_F(PageBase, APageChoosesTheGameBackgroundByItsKind)
