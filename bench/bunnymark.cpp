@@ -15,10 +15,13 @@
 // returning it to the kernel every frame costs.
 //
 // CPU times are the main thread's own (not the driver's rasterising threads, nor time spent
-// waiting). The engine's CPU per sprite is its frame's less the raw loop's GL calls (the same
-// upload, draw and flush), over N.
+// waiting), less what it spends inside the GL calls that do the driver's heavy work (clear,
+// upload, draw, flush, finish): this program wraps those calls, the engine's included, to count
+// it apart. The engine's CPU per sprite is the rest of its frame over N: the enter-frame
+// broadcast with the benchmark's own listener, the juggler, the tree walk and the batching.
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +50,42 @@
 #include "runtime/system/Heap.h"
 
 namespace {
+double threadCpuMs();
+template <class... Args>
+void timedGl(const char* name, void*& entry, Args... args);
+}
+
+// The GL calls in which the driver does its heavy work, defined here so that every caller in
+// this program (the engine's code is linked in) goes through the count.
+extern "C" {
+void glClear(GLbitfield mask)
+{
+    static void* entry = nullptr;
+    timedGl("glClear", entry, mask);
+}
+void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
+{
+    static void* entry = nullptr;
+    timedGl("glBufferSubData", entry, target, offset, size, data);
+}
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    static void* entry = nullptr;
+    timedGl("glDrawElements", entry, mode, count, type, indices);
+}
+void glFlush()
+{
+    static void* entry = nullptr;
+    timedGl("glFlush", entry);
+}
+void glFinish()
+{
+    static void* entry = nullptr;
+    timedGl("glFinish", entry);
+}
+}
+
+namespace {
 
 using engine::display::Image;
 using engine::textures::Texture;
@@ -72,6 +111,20 @@ double threadCpuMs()
     timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// CPU time spent inside the wrapped GL calls so far.
+double gGlCpuMs = 0;
+
+// Runs the driver's own entry point `name`, counting its CPU time in gGlCpuMs.
+template <class... Args>
+void timedGl(const char* name, void*& entry, Args... args)
+{
+    if (!entry)
+        entry = dlsym(RTLD_NEXT, name);
+    const double start = threadCpuMs();
+    reinterpret_cast<void (*)(Args...)>(entry)(args...);
+    gGlCpuMs += threadCpuMs() - start;
 }
 
 double median(std::vector<double> values)
@@ -372,6 +425,7 @@ RawResult runRaw(const Options& options)
 struct EngineResult {
     double frameMs;
     double cpuMs;
+    double glMs;
     double drawCalls;
     double allocations;
     uint64_t maxAllocations;
@@ -420,21 +474,24 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
     auto& loop = runtime::MainLoop::instance();
     loop.runFrames(kWarmUpFrames);
 
-    std::vector<double> frameMs, cpuMs;
+    std::vector<double> frameMs, cpuMs, glMs;
     std::vector<uint64_t> allocations;
     uint64_t drawCalls = 0;
     for (int f = 0; f < options.frames; ++f) {
         const uint64_t before = allocationCount();
         const auto start = Clock::now();
         const double cpuStart = threadCpuMs();
+        const double glStart = gGlCpuMs;
         loop.runFrames(1);
-        const double cpuSubmitted = threadCpuMs();
+        const double glUsed = gGlCpuMs - glStart;
+        const double cpuSubmitted = threadCpuMs() - glUsed;
         if (options.finish)
             engine.context()->finish();
         const auto end = Clock::now();
         allocations.push_back(allocationCount() - before);
         frameMs.push_back(msSince(start, end));
         cpuMs.push_back(cpuSubmitted - cpuStart);
+        glMs.push_back(glUsed);
         drawCalls += engine.support()->drawCount();
     }
     root.removeEventListener("enterFrame", step);
@@ -442,7 +499,7 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
     uint64_t totalAllocations = 0;
     for (uint64_t a : allocations)
         totalAllocations += a;
-    return { median(frameMs), median(cpuMs), static_cast<double>(drawCalls) / options.frames,
+    return { median(frameMs), median(cpuMs), median(glMs), static_cast<double>(drawCalls) / options.frames,
         static_cast<double>(totalAllocations) / options.frames, *std::max_element(allocations.begin(), allocations.end()) };
 }
 
@@ -498,7 +555,7 @@ int main(int argc, char** argv)
         mode += ", default heap";
     const RawResult raw = runRaw(options);
     std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
-                "CPU %.1f ns/sprite; GL upload, draw and flush %.3f ms CPU\n",
+                "CPU %.1f ns/sprite; GL %.3f ms CPU\n",
         mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs);
 
     engine->start();
@@ -513,11 +570,12 @@ int main(int argc, char** argv)
         if (options.atlasOnly && &variant != &variants[0])
             continue;
         const EngineResult r = runEngine(*engine, options, variant.textures);
-        const double cpuNs = (r.cpuMs - raw.glMs) * 1e6 / options.sprites;
+        const double cpuNs = r.cpuMs * 1e6 / options.sprites;
         std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame (%.2fx the raw loop), "
-                    "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite\n",
+                    "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite; "
+                    "GL %.3f ms CPU\n",
             variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, r.frameMs / raw.frameMs,
-            r.drawCalls, r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs);
+            r.drawCalls, r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, r.glMs);
     }
     engine->dispose();
     return 0;

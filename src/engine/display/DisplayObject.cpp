@@ -190,6 +190,20 @@ const Matrix& DisplayObject::transformationMatrix() const
         return mTransformationMatrix;
     mOrientationChanged = false;
     Matrix& m = mTransformationMatrix;
+    if (mSkewX == 0 && mSkewY == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY)) {
+        // Scale then rotation, written out: the same numbers as the general path below.
+        if (mRotation == 0) {
+            m.setTo(mScaleX, 0, 0, mScaleY, mX, mY);
+        } else {
+            const double cosine = std::cos(mRotation), sine = std::sin(mRotation);
+            m.setTo(mScaleX * cosine, mScaleX * sine, -(mScaleY * sine), mScaleY * cosine, mX, mY);
+        }
+        if (mPivotX != 0 || mPivotY != 0) {
+            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
+            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+        }
+        return m;
+    }
     m.identity();
     if (mScaleX != 1 || mScaleY != 1)
         m.scale(mScaleX, mScaleY);

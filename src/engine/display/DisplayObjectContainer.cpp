@@ -273,7 +273,8 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
             filter->render(*child, support, alpha);
         else
             child->render(support, alpha);
-        support.setBlendMode(blendMode);
+        if (support.blendMode() != blendMode)
+            support.setBlendMode(blendMode);
         support.popMatrix();
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/display/Image.h"
 
+#include <algorithm>
+
 #include "engine/core/RenderSupport.h"
 #include "runtime/gpu/textures/Texture.h"
 #include "engine/textures/Texture.h"
@@ -82,10 +84,10 @@ void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertex
     mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
 }
 
-void Image::updateBatchVertexData(utils::FloatVertexData& target)
+void Image::updateBatchVertices(BatchVertices& target)
 {
     updateVertexDataCache();
-    mVertexDataCache.copyTo(target, 0, 0, 4);
+    std::copy_n(mVertexDataCache.rawData().begin(), target.size(), target.begin());
 }
 
 void Image::readjustSize()

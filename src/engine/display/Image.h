@@ -54,7 +54,7 @@ protected:
         Quad::onVertexDataChanged();
         mVertexDataCacheInvalid = true;
     }
-    void updateBatchVertexData(utils::FloatVertexData& target) override;
+    void updateBatchVertices(BatchVertices& target) override;
 
 private:
     // Brings the texture-adjusted copy up to date.

@@ -1,5 +1,7 @@
 #include "engine/display/Quad.h"
 
+#include <algorithm>
+
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -47,18 +49,18 @@ void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexI
     mVertexData.copyTo(targetData, targetVertexID, 0, 4);
 }
 
-const utils::FloatVertexData& Quad::batchVertexData()
+const Quad::BatchVertices& Quad::batchVertices()
 {
     if (mBatchVertexDataInvalid) {
         mBatchVertexDataInvalid = false;
-        updateBatchVertexData(mBatchVertexData);
+        updateBatchVertices(mBatchVertices);
     }
-    return mBatchVertexData;
+    return mBatchVertices;
 }
 
-void Quad::updateBatchVertexData(utils::FloatVertexData& target)
+void Quad::updateBatchVertices(BatchVertices& target)
 {
-    mVertexData.copyTo(target, 0, 0, 4);
+    std::copy_n(mVertexData.rawData().begin(), target.size(), target.begin());
 }
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)

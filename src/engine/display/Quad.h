@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/display/DisplayObject.h"
@@ -28,9 +29,11 @@ public:
 
     // Writes the four vertices as they are to be drawn into the target.
     virtual void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0);
-    // The same four vertices in the form batches keep, converted once after each change
-    // rather than on every frame.
-    const utils::FloatVertexData& batchVertexData();
+    // The same four vertices in the form batches keep (eight floats each, as in VertexData),
+    // converted once after each change rather than on every frame, and kept inside the object
+    // where the render walk finds them without another pointer to follow.
+    using BatchVertices = std::array<float, 4 * utils::VertexData::ELEMENTS_PER_VERTEX>;
+    const BatchVertices& batchVertices();
     // Whether the shader needs per-vertex colour.
     bool tinted() const { return mTinted; }
 
@@ -38,13 +41,13 @@ protected:
     // Called after every change of the vertex data; overrides call this one too.
     virtual void onVertexDataChanged() { mBatchVertexDataInvalid = true; }
     // Fills the batch form from the vertices as they are to be drawn.
-    virtual void updateBatchVertexData(utils::FloatVertexData& target);
+    virtual void updateBatchVertices(BatchVertices& target);
 
     bool mTinted;
     utils::VertexData mVertexData;
 
 private:
-    utils::FloatVertexData mBatchVertexData { 4 };
+    BatchVertices mBatchVertices {};
     bool mBatchVertexDataInvalid = true;
 };
 

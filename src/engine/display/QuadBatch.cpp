@@ -1,5 +1,6 @@
 #include "engine/display/QuadBatch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -279,8 +280,15 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
 
-    quad.batchVertexData().copyTo(mVertexData, vertexID, 0, 4);
-    mVertexData.transformVertex(vertexID, matrix, 4);
+    // Copied and moved into place in one pass: the same numbers as copying, then transforming.
+    const Quad::BatchVertices& source = quad.batchVertices();
+    float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * utils::VertexData::ELEMENTS_PER_VERTEX;
+    for (size_t o = 0; o < source.size(); o += utils::VertexData::ELEMENTS_PER_VERTEX) {
+        const double x = source[o], y = source[o + 1];
+        target[o] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
+        target[o + 1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
+        std::copy_n(&source[o + 2], utils::VertexData::ELEMENTS_PER_VERTEX - 2, target + o + 2);
+    }
     if (alpha != 1.0)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
     mSyncRequired = true;
