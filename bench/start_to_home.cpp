@@ -1,0 +1,258 @@
+// From the first start to the home screen, in process and headless: fresh storage, the fixture
+// world in this process, the end-to-end scenario's first start, the packaged archive enlarged to
+// about 3000 entries (50 MB). The manual clock moves one frame a loop turn and every frame is
+// drawn. Beside it, reading and inflating the same archive alone from memory; the ratio is the
+// client's own work on the way home (all but drawing) over that unpacking.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include "FixtureServer.h"
+#include "ZipWriter.h"
+#include "engine/core/Engine.h"
+#include "lumo/welcome/Constants_Welcome.h"
+#include "platforms/PlatformConstants.h"
+#include "runtime/Listener.h"
+#include "runtime/Log.h"
+#include "runtime/MainLoop.h"
+#include "runtime/desktop/NativeApplication.h"
+#include "runtime/display/Stage.h"
+#include "runtime/filesystem/File.h"
+#include "runtime/storesdk/StoreSdk.h"
+#include "toplevel/Game.h"
+#include "toplevel/GameContainer.h"
+#include "toplevel/RequestConfig.h"
+#include "toplevel/Scenario.h"
+#include "toplevel/Welcome.h"
+
+#ifndef LUMO_SOURCE_DIR
+#define LUMO_SOURCE_DIR "."
+#endif
+#ifndef LUMO_RESPACK_DIR
+#define LUMO_RESPACK_DIR "respack"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+
+constexpr size_t ENTRIES = 3000;
+constexpr double TARGET_BYTES = 50e6;
+
+std::vector<uint8_t> readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The pack's resources and, to make up the entries, text-like files from a small vocabulary
+// (about 4:1) and every fifth incompressible.
+void writeArchive(const fs::path& unpacked, const fs::path& archive)
+{
+    respack::ZipWriter zip;
+    size_t entries = 0;
+    double bytes = 0;
+    for (auto& entry : fs::recursive_directory_iterator(unpacked)) {
+        if (!entry.is_regular_file())
+            continue;
+        auto data = readFile(entry.path());
+        bytes += double(data.size());
+        zip.add(fs::relative(entry.path(), unpacked).generic_string(), data);
+        ++entries;
+    }
+    std::mt19937 random(7);
+    static const char* words[] = { "atlas", "frame", "texture", "skill", "hero", "battle", "reward", "guild", "x=", "y=",
+        "width", "height", "rotated", "0", "1", "12", "255", "\n", "<SubTexture", "/>" };
+    const size_t fillers = ENTRIES > entries ? ENTRIES - entries : 0;
+    const size_t each = fillers ? size_t(std::max(1000.0, (TARGET_BYTES - bytes) / double(fillers))) : 0;
+    for (size_t i = 0; i < fillers; ++i) {
+        size_t size = each / 2 + random() % each;
+        std::vector<uint8_t> data;
+        data.reserve(size);
+        if (i % 5 == 4) {
+            while (data.size() < size)
+                data.push_back(uint8_t(random()));
+        } else {
+            while (data.size() < size) {
+                const char* w = words[random() % 20];
+                data.insert(data.end(), w, w + std::char_traits<char>::length(w));
+                data.push_back(' ');
+            }
+            data.resize(size);
+        }
+        zip.add("vqResources/bench/dir" + std::to_string(i % 40) + "/file" + std::to_string(i) + ".dat", data);
+    }
+    auto written = zip.finish();
+    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(written.data()), std::streamsize(written.size()));
+}
+
+uint32_t le(const uint8_t* p, int n)
+{
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// Reads the archive into memory and inflates every entry through its central directory.
+// Returns the milliseconds, or -1 when the archive cannot be read so.
+double inflateAlone(const fs::path& archive, size_t& entries, double& bytes)
+{
+    auto start = Clock::now();
+    auto zip = readFile(archive);
+    if (zip.size() < 22)
+        return -1;
+    size_t end = zip.size() - 22;
+    while (end > 0 && le(&zip[end], 4) != 0x06054b50)
+        --end;
+    size_t count = le(&zip[end + 10], 2), at = le(&zip[end + 16], 4);
+    std::vector<uint8_t> out;
+    entries = 0;
+    bytes = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (at + 46 > zip.size() || le(&zip[at], 4) != 0x02014b50)
+            return -1;
+        uint32_t method = le(&zip[at + 10], 2), packed = le(&zip[at + 20], 4), size = le(&zip[at + 24], 4);
+        uint32_t nameLength = le(&zip[at + 28], 2), extra = le(&zip[at + 30], 2), comment = le(&zip[at + 32], 2);
+        size_t local = le(&zip[at + 42], 4);
+        at += 46 + nameLength + extra + comment;
+        if (local + 30 > zip.size())
+            return -1;
+        size_t data = local + 30 + le(&zip[local + 26], 2) + le(&zip[local + 28], 2);
+        if (data + packed > zip.size())
+            return -1;
+        out.resize(size + 1);
+        if (method == 8) {
+            z_stream zs {};
+            inflateInit2(&zs, -MAX_WBITS);
+            zs.next_in = &zip[data];
+            zs.avail_in = packed;
+            zs.next_out = out.data();
+            zs.avail_out = uInt(out.size());
+            int result = inflate(&zs, Z_FINISH);
+            inflateEnd(&zs);
+            if (result != Z_STREAM_END)
+                return -1;
+        } else {
+            std::copy_n(&zip[data], packed, out.data());
+        }
+        ++entries;
+        bytes += size;
+    }
+    return msSince(start);
+}
+
+void copyApplication(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+}
+
+int main()
+{
+    runtime::setTraceSink([](std::string_view) {});
+    fs::path scratch = fs::temp_directory_path() / ("bench_start_to_home-" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::path app = scratch / "app", storage = scratch / "storage";
+    copyApplication(fs::path(LUMO_RESPACK_DIR) / "app", app);
+    writeArchive(fs::path(LUMO_RESPACK_DIR) / "unpacked", app / "vqResources.zip");
+    fs::create_directories(storage);
+
+    std::string error;
+    auto scenario = Scenario::load(std::string(LUMO_SOURCE_DIR) + "/fixtures/e2e/start_to_home.json", error);
+    if (!scenario) {
+        std::fprintf(stderr, "bench_start_to_home: %s\n", error.c_str());
+        return 1;
+    }
+    scenario->starts.resize(1);
+
+    fixture::FixtureServer::Options options;
+    options.worldRoot = std::string(LUMO_SOURCE_DIR) + "/fixtures/server";
+    fixture::FixtureServer server(options);
+
+    // What the document class and the executable set before the first frame.
+    auto& loop = runtime::MainLoop::instance();
+    loop.setManualClock(true);
+    using runtime::filesystem::File;
+    File::setApplicationStorageDirectoryPath(storage.string());
+    File::setDocumentsDirectoryPath((storage / "Documents").string());
+    File::setApplicationDirectoryPath(app.string());
+    runtime::desktop::NativeApplication::nativeApplication()->setVersionNumber("1.0.0");
+    platforms::PlatformConstants::platformFlag = scenario->channel.value_or(0);
+    platforms::PlatformConstants::logoType = 5;
+    lumo::welcome::Constants_Welcome::StageWidth = 640;
+    lumo::welcome::Constants_Welcome::StageHeight = 960;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    RequestConfig::setEntranceOrigin(server.origin());
+    runtime::storesdk::StoreSdk::getInstance()->script.source = server.origin() + "/";
+    Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
+
+    auto wallStart = Clock::now();
+    const double simStart = loop.now();
+    auto nativeStage = runtime::display::Stage::create(640, 960);
+    auto engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<GameContainer>("GameContainer"), nativeStage);
+    engine->start();
+    for (int i = 0; i < 100 && !engine->root(); ++i)
+        loop.runFrames(1);
+    if (!engine->root()) {
+        std::fprintf(stderr, "bench_start_to_home: the engine did not start: %s\n", engine->fatalError().c_str());
+        return 1;
+    }
+    // The loop below moves the engine itself, so that its drawing (on the native frame) is
+    // timed apart from the rest of the frame.
+    engine->stop();
+    Clock::time_point drawStart;
+    double drawMs = 0;
+    nativeStage->addEventListener("enterFrame", runtime::Listener::fn([&] { drawStart = Clock::now(); }), false, 1000);
+    nativeStage->addEventListener("enterFrame", runtime::Listener::fn([&] { drawMs += msSince(drawStart); }), false, -1000);
+
+    ScenarioPlayer player(std::move(*scenario), nullptr);
+    long frames = 0;
+    double last = loop.now();
+    auto realLimit = Clock::now() + std::chrono::minutes(10);
+    for (;;) {
+        auto state = player.advance(*engine, loop.now());
+        if (state == ScenarioPlayer::State::Failed || Clock::now() > realLimit) {
+            std::fprintf(stderr, "bench_start_to_home: %s\n", player.error().empty() ? "out of time" : player.error().c_str());
+            return 1;
+        }
+        if (state != ScenarioPlayer::State::Running)
+            break;
+        engine->advanceTime((loop.now() - last) / 1000.0);
+        last = loop.now();
+        loop.runFrames(1);
+        ++frames;
+    }
+    const double wallMs = msSince(wallStart);
+    const double simMs = loop.now() - simStart;
+    engine->dispose();
+
+    size_t entries = 0;
+    double bytes = 0;
+    double inflateMs = inflateAlone(app / "vqResources.zip", entries, bytes);
+    for (int i = 0; i < 2; ++i) {
+        double again = inflateAlone(app / "vqResources.zip", entries, bytes);
+        if (again >= 0 && again < inflateMs)
+            inflateMs = again;
+    }
+    fs::remove_all(scratch);
+    if (inflateMs <= 0) {
+        std::fprintf(stderr, "bench_start_to_home: the archive could not be read back\n");
+        return 1;
+    }
+    std::printf("archive: %zu entries, %.1f MB\n", entries, bytes / 1e6);
+    std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f\n", wallMs, simMs, frames,
+        drawMs, inflateMs, (wallMs - drawMs) / inflateMs);
+    return 0;
+}
