@@ -13,6 +13,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "SyntheticFiles.h"
+
 #include "FixtureServer.h"
 #include "ZipWriter.h"
 #include "engine/core/Engine.h"
@@ -70,25 +72,11 @@ void writeArchive(const fs::path& unpacked, const fs::path& archive)
         ++entries;
     }
     std::mt19937 random(7);
-    static const char* words[] = { "atlas", "frame", "texture", "skill", "hero", "battle", "reward", "guild", "x=", "y=",
-        "width", "height", "rotated", "0", "1", "12", "255", "\n", "<SubTexture", "/>" };
     const size_t fillers = ENTRIES > entries ? ENTRIES - entries : 0;
     const size_t each = fillers ? size_t(std::max(1000.0, (TARGET_BYTES - bytes) / double(fillers))) : 0;
     for (size_t i = 0; i < fillers; ++i) {
         size_t size = each / 2 + random() % each;
-        std::vector<uint8_t> data;
-        data.reserve(size);
-        if (i % 5 == 4) {
-            while (data.size() < size)
-                data.push_back(uint8_t(random()));
-        } else {
-            while (data.size() < size) {
-                const char* w = words[random() % 20];
-                data.insert(data.end(), w, w + std::char_traits<char>::length(w));
-                data.push_back(' ');
-            }
-            data.resize(size);
-        }
+        std::vector<uint8_t> data = syntheticFile(random, size_t(i), size);
         zip.add("vqResources/bench/dir" + std::to_string(i % 40) + "/file" + std::to_string(i) + ".dat", data);
     }
     auto written = zip.finish();

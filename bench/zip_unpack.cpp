@@ -12,6 +12,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "SyntheticFiles.h"
+
 #include "ZipWriter.h"
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/ZipFileReader.h"
@@ -32,29 +34,15 @@ struct Archive {
     double totalBytes = 0;
 };
 
-// Text-like files from a small vocabulary compress about 4:1; random ones not at all.
+// 3,000 resource-like files of 8 to 27 KB.
 Archive makeArchive()
 {
     std::mt19937 random(7);
-    static const char* words[] = { "atlas", "frame", "texture", "skill", "hero", "battle", "reward", "guild", "x=", "y=",
-        "width", "height", "rotated", "0", "1", "12", "255", "\n", "<SubTexture", "/>" };
     respack::ZipWriter zip;
     Archive archive;
     for (int i = 0; i < 3000; ++i) {
         size_t size = 8000 + random() % 19000;
-        std::vector<uint8_t> data;
-        data.reserve(size);
-        if (i % 5 == 4) {
-            while (data.size() < size)
-                data.push_back(uint8_t(random()));
-        } else {
-            while (data.size() < size) {
-                const char* w = words[random() % 20];
-                data.insert(data.end(), w, w + std::char_traits<char>::length(w));
-                data.push_back(' ');
-            }
-            data.resize(size);
-        }
+        std::vector<uint8_t> data = syntheticFile(random, size_t(i), size);
         archive.totalBytes += double(data.size());
         zip.add("vqResources/dir" + std::to_string(i % 40) + "/file" + std::to_string(i) + ".dat", data);
         archive.contents.push_back(std::move(data));
