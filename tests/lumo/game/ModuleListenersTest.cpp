@@ -123,6 +123,9 @@ protected:
         ServerHubTest::SetUp();
         connectClient();
         ASSERT_TRUE(waitForRequests("cmd.php", 1));
+        // The indicator is shared: until the connection's own reply is handled, it would hide
+        // on that reply and let `deliver` read the store before its messages arrived.
+        ASSERT_TRUE(waitFor([] { return !Loading::isLoading(); }));
         probe = showOnBoard<ProbePage>();
     }
 
