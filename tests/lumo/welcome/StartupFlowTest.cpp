@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
@@ -59,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        entranceHeld = false;
         runtime::net::setNavigateHandler(nullptr);
         if (engine)
             engine->dispose();
@@ -67,8 +72,14 @@ protected:
 
     void entrance()
     {
-        server.serve("GET", "/yunfan/entrance/1001.html",
-            R"({"version":")" + server.url("/version.json") + R"(","static":")" + server.url("/files/") + R"(","channel":"c","notice":"n"})");
+        std::string body = R"({"version":")" + server.url("/version.json") + R"(","static":")" + server.url("/files/")
+            + R"(","channel":"c","notice":"n"})";
+        // Answered only once released, so a picture of the first frame never races the reply.
+        server.on("GET", "/yunfan/entrance/1001.html", [this, body](const HttpServer::Request&) {
+            for (int waited = 0; entranceHeld && waited < 30000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return HttpServer::Response { 200, body };
+        });
     }
     void packaged(const ZipBuilder& zip) { zip.writeTo(app + "/vqResources.zip"); }
     static ZipBuilder packagedArchive()
@@ -130,6 +141,7 @@ protected:
 
     Ref<runtime::display::Stage> nativeStage;
     Ref<engine::core::Engine> engine;
+    std::atomic<bool> entranceHeld { false };
     std::string gameArgs;
     std::vector<std::string> opened;
 };
@@ -143,8 +155,10 @@ TEST_F(StartupFlow, FirstRunUnpacksChecksUpdatesAndHandsOverToTheGame)
     ZipBuilder update;
     update.add("u1.txt", "U1").add("u2.txt", "U2");
     publish({ { "a.png", "updated-a" }, { "pack/up.zip", update.build() } });
+    entranceHeld = true;
     launch();
     expectGolden("first_frame");
+    entranceHeld = false;
     ASSERT_TRUE(statusStarts(Texts::UNPACKING_FIRST));
     ASSERT_TRUE(waitFor([&] { return page()->okButton() != nullptr; }, 50));
     EXPECT_EQ(read("vqResources/a.png"), "packaged-a");
