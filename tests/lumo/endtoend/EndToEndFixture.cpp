@@ -279,6 +279,10 @@ std::string EndToEndTest::play(const std::string& name, const std::vector<std::s
     ScenarioPlayer player(std::move(*scenario), [&](const std::string& shot) {
         if (std::find(goldens.begin(), goldens.end(), shot) == goldens.end())
             return true;
+        // The welcome emblem turns once a frame, and how many frames pass before a picture
+        // depends on how fast the world answers: pictures show it at rest.
+        if (auto* page = versionPage(); page && page->emblem())
+            page->emblem()->setRotation(0);
         if (auto differs = entry_test::compareStageAtHalfSize(*engine, shot); !differs.empty())
             shotFailures.push_back(shot + ": " + differs);
         return true;

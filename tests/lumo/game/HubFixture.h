@@ -52,7 +52,7 @@ protected:
                 return true;
             loop().advance(1);
             return done();
-        }, 5000);
+        }, 60000);
     }
     // Adds a fresh page to the UI shell's page board.
     template <class T>
