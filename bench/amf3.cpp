@@ -64,9 +64,27 @@ void decode(benchmark::State& state, const std::vector<uint8_t>& bytes)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }
 
+// The inflate of the same payload, as it arrives compressed: the floor a decode is measured
+// against.
+void inflate(benchmark::State& state, const std::vector<uint8_t>& bytes)
+{
+    runtime::utils::ByteArray packed(bytes);
+    packed.compress();
+    for (auto _ : state) {
+        runtime::utils::ByteArray ba(packed.bytes());
+        ba.uncompress();
+        benchmark::DoNotOptimize(ba.length());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
 void Amf3DecodeDynamicTable(benchmark::State& state) { decode(state, dynamicTable()); }
 
+void Amf3InflateDynamicTable(benchmark::State& state) { inflate(state, dynamicTable()); }
+
 void Amf3DecodeTypedTable(benchmark::State& state) { decode(state, typedTable()); }
+
+void Amf3InflateTypedTable(benchmark::State& state) { inflate(state, typedTable()); }
 
 void Amf3EncodeTable(benchmark::State& state)
 {
@@ -84,7 +102,9 @@ void Amf3EncodeTable(benchmark::State& state)
 }
 
 BENCHMARK(Amf3DecodeDynamicTable);
+BENCHMARK(Amf3InflateDynamicTable);
 BENCHMARK(Amf3DecodeTypedTable);
+BENCHMARK(Amf3InflateTypedTable);
 BENCHMARK(Amf3EncodeTable);
 int main(int argc, char** argv)
 {

@@ -56,6 +56,51 @@ void SimdjsonParseOnly(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// Visits every value the way a decoder must: each key, text and number read once.
+size_t walk(simdjson::ondemand::value value)
+{
+    using simdjson::ondemand::json_type;
+    size_t seen = 1;
+    switch (value.type().value_unsafe()) {
+    case json_type::object:
+        for (auto field : value.get_object().value_unsafe()) {
+            seen += field.unescaped_key().value_unsafe().size();
+            seen += walk(field.value().value_unsafe());
+        }
+        break;
+    case json_type::array:
+        for (auto item : value.get_array().value_unsafe())
+            seen += walk(item.value_unsafe());
+        break;
+    case json_type::string:
+        seen += value.get_string().value_unsafe().size();
+        break;
+    case json_type::number:
+        seen += static_cast<size_t>(value.get_double().value_unsafe() != 0);
+        break;
+    case json_type::boolean:
+        seen += value.get_bool().value_unsafe();
+        break;
+    case json_type::null:
+    default:
+        break;
+    }
+    return seen;
+}
+
+// The library's on-demand reader visiting every value of the same text.
+void SimdjsonOnDemandWalk(benchmark::State& state)
+{
+    const std::string& text = sampleText();
+    simdjson::padded_string padded(text);
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        simdjson::ondemand::document doc = parser.iterate(padded);
+        benchmark::DoNotOptimize(walk(doc.get_value().value_unsafe()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void JsonStringifyCompact(benchmark::State& state)
 {
     runtime::Value value = runtime::JSON::parse(sampleText());
@@ -84,6 +129,7 @@ void JsonStringifyIndented(benchmark::State& state)
 
 BENCHMARK(JsonParseToValue);
 BENCHMARK(SimdjsonParseOnly);
+BENCHMARK(SimdjsonOnDemandWalk);
 BENCHMARK(JsonStringifyCompact);
 BENCHMARK(JsonStringifyIndented);
 int main(int argc, char** argv)

@@ -32,7 +32,7 @@ Value convert(simdjson::dom::element element)
         object.asObject().entries().reserve(members.size());
         detail::ObjectBuilder builder(object.asObject());
         for (auto field : members)
-            builder.set(std::string(field.key), convert(field.value));
+            builder.set(field.key, convert(field.value));
         return object;
     }
     case element_type::ARRAY: {

@@ -190,6 +190,18 @@ TEST(Amf3Test, ArrayWithNamedMembersBecomesAnObject)
     EXPECT_EQ(v["1"].toInt32(), 20);
 }
 
+TEST(Amf3Test, RepeatedNamesKeepTheirFirstPlaceAndTheLastValue)
+{
+    // Dynamic typed object: sealed a, b, a (by reference) = 1, 2, 3; dynamic b (by reference) = 4, c = 5.
+    Bytes bytes = { 0x0A, 0x3B, 0x01, 0x03, 'a', 0x03, 'b', 0x00, 0x04, 1, 0x04, 2, 0x04, 3, 0x02, 0x04, 4, 0x03, 'c', 0x04, 5,
+        0x01 };
+    Value v = decode(bytes);
+    std::vector<std::pair<std::string, int>> members;
+    for (const auto& [k, m] : v.asObject().entries())
+        members.emplace_back(k, m.toInt32());
+    EXPECT_EQ(members, (std::vector<std::pair<std::string, int>> { { "a", 3 }, { "b", 4 }, { "c", 5 } }));
+}
+
 TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
 {
     ByteArray ba;

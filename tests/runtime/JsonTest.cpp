@@ -120,6 +120,28 @@ TEST(JsonTest, ParsesIntoValuesKeepingOrderAndNumberKinds)
     EXPECT_TRUE(JSON::parse(" null ").isNull());
 }
 
+TEST(JsonTest, RepeatedKeysKeepTheirFirstPlaceAndTheLastValue)
+{
+    // Few and many members, and keys alike in length and first and last characters.
+    std::string many = "{", manyLast = "{";
+    for (int i = 0; i < 40; ++i)
+        many += "\"k" + std::to_string(i % 20) + "x\":" + std::to_string(i) + ",";
+    for (int i = 20; i < 40; ++i)
+        manyLast += "\"k" + std::to_string(i % 20) + "x\":" + std::to_string(i) + ",";
+    many += "\"\":1,\"\":2}";
+    manyLast += "\"\":2}";
+    struct Case {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        { R"({"ab":1,"aab":2,"ab":3,"b":4,"aab":5})", R"({"ab":3,"aab":5,"b":4})" },
+        { R"({"k1x":1,"k2x":2,"k1y":3,"k2x":4})", R"({"k1x":1,"k2x":4,"k1y":3})" },
+        { many, manyLast },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JSON::stringify(JSON::parse(c.text)), c.expected) << c.text;
+}
+
 TEST(JsonTest, WrittenTextParsesBackToTheSameText)
 {
     const char* text = R"({"account":"玩家","pwd":"a\"b\\c","list":[1,2.5,-3,1e+21,0.000001,true,null],"nested":{"k":{}}})";

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_set>
 
 #include "runtime/Date.h"
 #include "runtime/Errors.h"
@@ -35,6 +36,20 @@ enum Marker : uint8_t {
 
 [[noreturn]] void fail(const std::string& what) { throw Error("AMF3: " + what); }
 
+// Once per traits, so the objects sharing them need no repeated-key check.
+bool distinct(const std::vector<std::string_view>& names)
+{
+    if (names.size() <= 16) {
+        for (size_t i = 0; i < names.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (names[i] == names[j])
+                    return false;
+        return true;
+    }
+    std::unordered_set<std::string_view> seen(names.begin(), names.end());
+    return seen.size() == names.size();
+}
+
 [[noreturn]] void eof() { throw EOFError("Error #2030: End of file was encountered.", 2030); }
 
 }
@@ -43,6 +58,7 @@ Amf3Reader::Amf3Reader(const uint8_t* data, size_t size, size_t position)
     : mData(data)
     , mSize(size)
     , mPos(position)
+    , mLimit(ByteArray::maxInflatedSize())
 {
 }
 
@@ -57,6 +73,9 @@ uint8_t Amf3Reader::readU8()
 
 uint32_t Amf3Reader::readU29()
 {
+    // Most headers and lengths fit one byte.
+    if (mPos < mSize && !(mData[mPos] & 0x80))
+        return mData[mPos++];
     uint32_t value = 0;
     for (int i = 0; i < 3; ++i) {
         uint8_t b = readU8();
@@ -93,20 +112,20 @@ void Amf3Reader::needCount(size_t count, size_t bytesEach) const
 void Amf3Reader::charge(size_t bytes)
 {
     mCharged += bytes;
-    if (mCharged > ByteArray::maxInflatedSize())
+    if (mCharged > mLimit)
         fail("decoded text over the size limit");
 }
 
-std::string Amf3Reader::readRawText(size_t size)
+std::string_view Amf3Reader::readRawText(size_t size)
 {
     needCount(size, 1);
     charge(size);
-    std::string s(reinterpret_cast<const char*>(mData + mPos), size);
+    std::string_view s(reinterpret_cast<const char*>(mData + mPos), size);
     mPos += size;
     return s;
 }
 
-std::string Amf3Reader::readString()
+std::string_view Amf3Reader::readString()
 {
     uint32_t header = readU29();
     if (!(header & 1)) {
@@ -116,7 +135,7 @@ std::string Amf3Reader::readString()
         charge(mStrings[index].size());
         return mStrings[index];
     }
-    std::string s = readRawText(header >> 1);
+    std::string_view s = readRawText(header >> 1);
     if (!s.empty())
         mStrings.push_back(s);
     return s;
@@ -127,30 +146,29 @@ const Value& Amf3Reader::objectRef(uint32_t header)
     uint32_t index = header >> 1;
     if (index >= mObjects.size())
         fail("object reference " + std::to_string(index) + " out of range");
+    Slot& slot = mObjects[index];
     // Values are reference-counted, so a container holding itself could never be freed;
     // hostile input could leak memory with every message.
-    if (mOpen[index])
+    if (slot.open)
         fail("object " + std::to_string(index) + " refers to itself (cyclic data is not supported)");
     // A reference stands for its whole target: charging what it expands to bounds every later
     // walk of the decoded value (text conversion, record fill), which sees a tree, not the
     // shared graph, so a few hundred bytes of nested references cannot grow exponentially.
-    charge(mWeight[index]);
-    return mObjects[index];
+    charge(slot.weight);
+    return slot.value;
 }
 
 size_t Amf3Reader::addObject(const Value& value, bool open)
 {
-    mObjects.push_back(value);
-    mOpen.push_back(open);
-    mWeight.push_back(value.isString() ? value.asString().size() + kNodeCost : kNodeCost);
-    mStart.push_back(mCharged);
+    size_t weight = value.isString() ? value.asString().size() + kNodeCost : kNodeCost;
+    mObjects.push_back(Slot { value, open, weight, mCharged });
     return mObjects.size() - 1;
 }
 
 void Amf3Reader::close(size_t slot)
 {
-    mOpen[slot] = false;
-    mWeight[slot] = mCharged - mStart[slot] + kNodeCost;
+    mObjects[slot].open = false;
+    mObjects[slot].weight = mCharged - mObjects[slot].start + kNodeCost;
 }
 
 Value Amf3Reader::readValue(int depth)
@@ -228,7 +246,7 @@ Value Amf3Reader::readArray(int depth)
         return objectRef(header);
     uint32_t dense = header >> 1;
     needCount(dense, 1);
-    std::string key = readString();
+    std::string_view key = readString();
     if (key.empty()) {
         Value array = Value::newArray();
         size_t slot = addObject(array, true);
@@ -245,7 +263,7 @@ Value Amf3Reader::readArray(int depth)
     detail::ObjectBuilder builder(object.asObject());
     while (!key.empty()) {
         Value v = readValue(depth);
-        builder.set(std::move(key), std::move(v));
+        builder.set(key, std::move(v));
         key = readString();
     }
     for (uint32_t i = 0; i < dense; ++i)
@@ -266,7 +284,7 @@ Value Amf3Reader::readObject(int depth)
             fail("traits reference " + std::to_string(index) + " out of range");
         traitsIndex = index;
     } else if ((header & 7) == 7) {
-        std::string className = readString();
+        std::string className(readString());
         fail("externalizable class \"" + className + "\" cannot be decoded");
     } else {
         Traits t;
@@ -277,27 +295,40 @@ Value Amf3Reader::readObject(int depth)
         t.sealed.reserve(sealedCount);
         for (uint32_t i = 0; i < sealedCount; ++i)
             t.sealed.push_back(readString());
+        t.distinct = distinct(t.sealed);
         mTraits.push_back(std::move(t));
         traitsIndex = mTraits.size() - 1;
     }
     // By index: reading members may add traits and move the table.
     const size_t sealedCount = mTraits[traitsIndex].sealed.size();
     const bool dynamic = mTraits[traitsIndex].dynamic;
+    const bool distinct = mTraits[traitsIndex].distinct;
     needCount(sealedCount, 1);
     Value object = Value::newObject();
     size_t slot = addObject(object, true);
-    object.asObject().entries().reserve(sealedCount + (dynamic ? 8 : 0));
+    auto& entries = object.asObject().entries();
+    entries.reserve(sealedCount + (dynamic ? 8 : 0));
+    if (distinct) {
+        for (size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name = mTraits[traitsIndex].sealed[i];
+            charge(name.size());
+            Value v = readValue(depth);
+            entries.emplace_back(name, std::move(v));
+        }
+    }
     detail::ObjectBuilder builder(object.asObject());
-    for (size_t i = 0; i < sealedCount; ++i) {
-        std::string name = mTraits[traitsIndex].sealed[i];
-        charge(name.size());
-        Value v = readValue(depth);
-        builder.set(std::move(name), std::move(v));
+    if (!distinct) {
+        for (size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name = mTraits[traitsIndex].sealed[i];
+            charge(name.size());
+            Value v = readValue(depth);
+            builder.set(name, std::move(v));
+        }
     }
     if (dynamic) {
-        for (std::string key = readString(); !key.empty(); key = readString()) {
+        for (std::string_view key = readString(); !key.empty(); key = readString()) {
             Value v = readValue(depth);
-            builder.set(std::move(key), std::move(v));
+            builder.set(key, std::move(v));
         }
     }
     close(slot);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Value.h"
@@ -38,8 +39,18 @@ public:
 
 private:
     struct Traits {
-        std::vector<std::string> sealed;
+        std::vector<std::string_view> sealed;
         bool dynamic = false;
+        // No sealed name repeats, so sealed members need no repeated-key check.
+        bool distinct = true;
+    };
+    // An entry of the object table; an open container is one still being read.
+    struct Slot {
+        Value value;
+        bool open;
+        // What it expands to, and where the expansion count stood when it was opened.
+        size_t weight;
+        size_t start;
     };
 
     Value readValue(int depth);
@@ -47,8 +58,9 @@ private:
     uint32_t readU29();
     double readDouble();
     uint32_t readBE32();
-    std::string readString();
-    std::string readRawText(size_t size);
+    // Views into the input, which outlives the reader.
+    std::string_view readString();
+    std::string_view readRawText(size_t size);
     const Value& objectRef(uint32_t header);
     // Enters a value in the object table; an open container is one still being read.
     size_t addObject(const Value& value, bool open);
@@ -69,11 +81,9 @@ private:
     size_t mSize;
     size_t mPos;
     size_t mCharged = 0;
-    std::vector<std::string> mStrings;
-    std::vector<Value> mObjects;
-    std::vector<bool> mOpen;
-    std::vector<size_t> mWeight;
-    std::vector<size_t> mStart;
+    size_t mLimit;
+    std::vector<std::string_view> mStrings;
+    std::vector<Slot> mObjects;
     std::vector<Traits> mTraits;
 };
 
