@@ -1,5 +1,6 @@
 #include "toplevel/Scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,21 @@ std::optional<Scenario> Scenario::parse(const std::string& text, std::string& er
                     error = where + "a tap is [x, y] in design units";
                     return std::nullopt;
                 }
+            } else if (item.has("drag")) {
+                const runtime::Value& path = item["drag"];
+                step.kind = Step::Kind::Drag;
+                double frames = 12;
+                bool points = path.isArray() && path.length() == 4 && number(path[size_t(0)], step.x)
+                    && number(path[size_t(1)], step.y) && number(path[size_t(2)], step.toX) && number(path[size_t(3)], step.toY);
+                if (!points) {
+                    error = where + "a drag is [fromX, fromY, toX, toY] in design units";
+                    return std::nullopt;
+                }
+                if (item.has("frames") && (!number(item["frames"], frames) || frames < 1 || frames > 600 || frames != std::floor(frames))) {
+                    error = where + "a drag's frames are a whole number from 1 to 600";
+                    return std::nullopt;
+                }
+                step.frames = static_cast<int32_t>(frames);
             } else if (item.has("type")) {
                 step.kind = Step::Kind::Type;
                 if (!item["type"].isString()) {
@@ -168,7 +184,7 @@ bool ScenarioPlayer::holds(engine::core::Engine& engine, const std::string& stat
     }
     if (state == "guide") {
         auto& guide = lumo::ui::displays::guide::GuideManager::getInstance().gameGuide();
-        return guide && guide->stage() && !Loading::isLoading();
+        return guide && guide->stage() && guide->atlasLoadComplete() && !Loading::isLoading();
     }
     if (state.rfind("popup:", 0) == 0) {
         std::string name = state.substr(6);
@@ -215,6 +231,27 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
                 return State::Running;
             break;
         }
+        case Kind::Drag: {
+            // Down on one frame, moving evenly over the next ones, up where it ends.
+            const double rw = lumo::welcome::Constants_Welcome::RationScreenWidth;
+            const double rh = lumo::welcome::Constants_Welcome::RationScreenHeight;
+            if (!std::isfinite(rw * step.x) || !std::isfinite(rh * step.y)) {
+                fail("the screen is not measured yet");
+                return State::Failed;
+            }
+            const double t = std::min(1.0, static_cast<double>(mDragFrame) / step.frames);
+            const double x = (step.x + (step.toX - step.x) * t) * rw;
+            const double y = (step.y + (step.toY - step.y) * t) * rh;
+            using engine::events::TouchPhase;
+            const auto phase = mDragFrame == 0 ? TouchPhase::BEGAN : mDragFrame > step.frames ? TouchPhase::ENDED : TouchPhase::MOVED;
+            engine.touchProcessor()->enqueue(0, phase, x, y);
+            if (phase != TouchPhase::ENDED) {
+                ++mDragFrame;
+                return State::Running;
+            }
+            mDragFrame = 0;
+            break;
+        }
         case Kind::Type:
             runtime::text::TextInput::text(step.text);
             break;
@@ -242,7 +279,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         ++mStep;
         mStepBegan = -1;
         // A step that acted lets a frame pass before the next one.
-        if (step.kind == Kind::Tap || step.kind == Kind::Type)
+        if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Type)
             return State::Running;
     }
     return mStart + 1 < mScenario.starts.size() ? State::StartDone : State::Done;
@@ -255,4 +292,5 @@ void ScenarioPlayer::nextStart()
     mStep = 0;
     mStepBegan = -1;
     mTouchDown = false;
+    mDragFrame = 0;
 }

@@ -10,15 +10,17 @@ namespace engine::core {
 class Engine;
 }
 
-// A scripted play of the client: starts of the client, each a list of steps (taps in design
-// units, typed text, waits for a page code or a named state, pauses and named pictures). The
+// A scripted play of the client: starts of the client, each a list of steps (taps and drags in
+// design units, typed text, waits for a page code or a named state, pauses and named pictures). The
 // end-to-end tests play it in process under the manual clock and `game --replay` on the real
 // one; the caller restarts the client between starts and takes the pictures.
 struct Scenario {
     struct Step {
-        enum class Kind { Tap, Type, WaitPage, WaitFor, Wait, Shot };
+        enum class Kind { Tap, Drag, Type, WaitPage, WaitFor, Wait, Shot };
         Kind kind = Kind::Wait;
-        double x = 0, y = 0;     // Tap, design units
+        double x = 0, y = 0;     // Tap, Drag's start: design units
+        double toX = 0, toY = 0; // Drag's end
+        int32_t frames = 0;      // Drag: the frames the finger moves over
         std::string text {};     // Type: the text; WaitPage: the code; WaitFor: the state; Shot: the name
         double ms = 0;           // Wait: game time; waits: the time-out
     };
@@ -48,7 +50,7 @@ public:
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
     // login page lists the servers), "idle" (no loading indicator), "nopopup" (no dialog and no
     // indicator), "guide" (a tutorial step
-    // shows), "popup:CLASS" (a dialog of that class is built).
+    // is built and shows), "popup:CLASS" (a dialog of that class is built).
     static bool holds(engine::core::Engine& engine, const std::string& state);
     static bool onPage(const std::string& code);
 
@@ -65,6 +67,7 @@ private:
     size_t mStart = 0;
     size_t mStep = 0;
     bool mTouchDown = false;
+    int32_t mDragFrame = 0;
     double mStepBegan = -1;
     std::string mError;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
@@ -15,6 +16,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/displays/guide/GameGuide.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
@@ -266,7 +268,7 @@ bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
     return true;
 }
 
-std::string EndToEndTest::play(const std::string& name, const std::vector<std::string>& goldens)
+std::string EndToEndTest::play(const std::string& name, const std::map<std::string, std::string>& goldens)
 {
     std::string error;
     auto scenario = Scenario::load(testing_support::sourcePath("fixtures/e2e/" + name), error);
@@ -277,13 +279,20 @@ std::string EndToEndTest::play(const std::string& name, const std::vector<std::s
         platforms::PlatformConstants::platformFlag = channelFlag;
     }
     ScenarioPlayer player(std::move(*scenario), [&](const std::string& shot) {
-        if (std::find(goldens.begin(), goldens.end(), shot) == goldens.end())
+        auto golden = goldens.find(shot);
+        if (golden == goldens.end())
             return true;
-        // The welcome emblem turns once a frame, and how many frames pass before a picture
-        // depends on how fast the world answers: pictures show it at rest.
-        if (auto* page = versionPage(); page && page->emblem())
-            page->emblem()->setRotation(0);
-        if (auto differs = entry_test::compareStageAtHalfSize(*engine, shot); !differs.empty())
+        // What moves for ever from a moment set by the world's thread (the welcome stage's
+        // emblem turns from its start, the tutorial arrow bobs from the overlay's build) is
+        // pictured at rest.
+        if (auto* welcome = versionPage(); welcome && welcome->emblem())
+            welcome->emblem()->setRotation(0);
+        auto& guide = lumo::ui::displays::guide::GuideManager::getInstance().gameGuide();
+        if (auto arrow = guide ? guide->arrow() : nullptr; arrow && arrow->numChildren() > 0) {
+            arrow->getChildAt(0)->setX(0);
+            arrow->getChildAt(0)->setY(0);
+        }
+        if (auto differs = entry_test::compareStageAtHalfSize(*engine, golden->second); !differs.empty())
             shotFailures.push_back(shot + ": " + differs);
         return true;
     });

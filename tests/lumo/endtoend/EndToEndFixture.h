@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,9 @@ protected:
 
     // Plays a scenario of fixtures/e2e/ under the manual clock, one frame a turn: its starts in
     // order, the client restarted between them. Its pictures named in `goldens` are compared
-    // with tests/lumo/golden/entry/ at half size. Empty when it played to its end, else why not.
-    std::string play(const std::string& scenario, const std::vector<std::string>& goldens);
+    // at half size with the golden given beside the name (a path under tests/lumo/golden/entry/,
+    // no extension). Empty when it played to its end, else why not.
+    std::string play(const std::string& scenario, const std::map<std::string, std::string>& goldens);
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
 

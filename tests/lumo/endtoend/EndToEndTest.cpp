@@ -182,7 +182,12 @@ class EndToEndStartToHome : public EndToEndTest { };
 // storage goes straight home with the stored account.
 TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
 {
-    std::string outcome = play("start_to_home.json", { "welcome", "login", "server_list" });
+    // Pages that show no crew data match the pages' own pictures; the crew's pages have the
+    // scenario's own, with its new crew.
+    std::map<std::string, std::string> goldens { { "welcome", "welcome" }, { "login", "login" }, { "server_list", "server_list" } };
+    for (const char* shot : { "announcement", "home_step0", "home", "settings", "help", "bottom_menu_start", "bottom_menu_end" })
+        goldens[shot] = std::string("start_to_home/") + shot;
+    std::string outcome = play("start_to_home.json", goldens);
     ASSERT_EQ(outcome, "");
     for (auto& failure : shotFailures)
         ADD_FAILURE() << failure;
@@ -192,4 +197,8 @@ TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
+    // The first tutorial step was done on the circle and kept by the world.
+    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The announcement was shown today.
+    EXPECT_NE(read("localParams.json").find("\"gonggao\""), std::string::npos);
 }

@@ -14,6 +14,9 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/data/NoticeDataManager.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/login/FormFactory.h"
@@ -123,6 +126,9 @@ public:
         client.isAutoConnected = false;
         if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore)
             platforms::PlatformConfig::platform()->platformInit();
+        auto& hub = game::handlers::GameHandle::getInstance();
+        if (hub && hub->data() && hub->data()->noticeData)
+            hub->data()->noticeData->loadGongGao();
     }
 
 private:

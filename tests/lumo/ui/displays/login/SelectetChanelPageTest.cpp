@@ -93,6 +93,8 @@ TEST_F(SelectetChanelPageTest, ATapChoosesTheServerOnceInTwoSeconds)
     EXPECT_FALSE(lumo::game::GameClient::inst().isAutoConnected);
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("recent_login.php").size() == 1; }));
     EXPECT_EQ(server.requestsTo("recent_login.php")[0].formValue("server_id"), "4");
+    // The day's announcement is fetched with the choice.
+    EXPECT_TRUE(waitFor([&] { return server.requestsTo("gonggao.php").size() == 1; }));
     Loading::hideLoading();
     lumo::game::GlobalVars::serverId.clear();
     tapOn(button);

@@ -4,15 +4,18 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/LocalParams.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/layerScrollController/Layer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/NoticeDataManager.h"
+#include "lumo/ui/data/QianDaoManager.h"
 #include "lumo/ui/displays/notice/GongGaoItemRender.h"
 #include "lumo/ui/displays/notice/GongGaoList.h"
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Date.h"
 #include "support/GameServerFixture.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toplevel/RequestConfig.h"
@@ -118,6 +121,51 @@ TEST_F(GongGaoPopWindow, Golden)
     ASSERT_TRUE(built(*window->list()));
     frames(4);
     expectGolden("announcement");
+}
+
+// At login the sign-in manager asks for the day's announcement: it opens on a new day, or every
+// time the document says "show", for a player at the document's level; the day it opened is kept.
+TEST_F(GongGaoPopWindow, OpensAtLoginOnANewDayOrWhenTheDocumentSaysSo)
+{
+    using lumo::ui::data::QianDaoManager;
+    const double noon = runtime::Date(2026, 11, 17, 12).getTime();
+    const std::string today = QianDaoManager::dateKey(noon);
+    EXPECT_EQ(today, "2026.12.17");
+    struct Case {
+        const char* stored;
+        const char* show;
+        int32_t level;
+        bool opens;
+    } cases[] = {
+        { "", "false", 3, true },
+        { "2026.12.16", "false", 3, true },
+        { "2026.12.17", "false", 3, false },
+        { "2026.12.17", "true", 3, true },
+        { "", "true", 1, false },
+    };
+    auto& params = lumo::common::LocalParams::getInstance();
+    for (const Case& c : cases) {
+        std::string label = std::string(c.stored) + " " + c.show + " " + std::to_string(c.level);
+        params.writeString("gonggao", c.stored, true);
+        // A new run: nothing shown yet.
+        hub()->data()->noticeData = runtime::make<lumo::ui::data::NoticeDataManager>();
+        auto signIn = runtime::make<QianDaoManager>();
+        signIn->localClock = [noon] { return noon; };
+        load(R"({"gonggao":[)" + entry("a", "b") + R"(],"show":")" + c.show + R"(","showLev":2})");
+        signIn->openNoticePopWindow(false, c.level);
+        frames(2);
+        auto popUps = toolkit::core::PopUpManager::popUps();
+        ASSERT_EQ(popUps.size(), c.opens ? 1u : 0u) << label;
+        EXPECT_EQ(signIn->noticePopOpened(), c.opens) << label;
+        EXPECT_EQ(params.readString("gonggao").value_or("-"), c.opens ? today : c.stored) << label;
+        if (!c.opens)
+            continue;
+        EXPECT_EQ(popUps.front()->className(), notice::GongGaoPopWindow::NAME);
+        // Once a run.
+        signIn->openNoticePopWindow(false, c.level);
+        EXPECT_EQ(toolkit::core::PopUpManager::popUps().size(), 1u) << label;
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
 }
 
 TEST_F(GongGaoList, ThreeAnnouncementsMakeThreeCardsInThreeFramesStackedInOrder)
