@@ -62,8 +62,8 @@ double unpackWithReader(const std::string& archivePath, const std::string& stora
     fs::create_directories(storage);
     auto& loop = runtime::MainLoop::instance();
     auto start = Clock::now();
-    lumo::welcome::ResourceStaging staging(storage);
-    staging.begin();
+    auto staging = std::make_shared<lumo::welcome::ResourceStaging>(storage);
+    staging->begin();
     auto reader = runtime::make<com::zipreader::ZipFileReader>();
     reader->open(runtime::make<runtime::filesystem::File>(archivePath));
     auto entries = reader->getEntries();
@@ -73,15 +73,10 @@ double unpackWithReader(const std::string& archivePath, const std::string& stora
     }
     size_t left = entries->size();
     const std::string prefix = "vqResources/";
-    reader->addEventListener(com::zipreader::ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](com::zipreader::ZipEvent& e) {
-        std::string name = e.entry()->getFilename().substr(prefix.size());
-        if (!write) {
-        } else if (e.entry()->isDirectory())
-            staging.createFolder(name);
-        else
-            staging.writeFile(name, *e.data());
-        --left;
-    }));
+    // As the first run does: the reader's workers write each entry before its step.
+    if (write)
+        reader->setEntryWriter(lumo::welcome::ResourceStaging::entryWriter(staging, prefix, ""));
+    reader->addEventListener(com::zipreader::ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { --left; }));
     for (auto& entry : *entries)
         reader->unzipAsync(entry);
     loop.advance(com::zipreader::ZipFileReader::FIRST_STEP_DELAY);
@@ -90,7 +85,7 @@ double unpackWithReader(const std::string& archivePath, const std::string& stora
     reader->close();
     double unpacked = seconds(start);
     auto syncStart = Clock::now();
-    staging.commit();
+    staging->commit();
     lastSync = seconds(syncStart);
     double elapsed = unpacked;
     if (left > 0) {

@@ -7,6 +7,7 @@
 #include "com/zipreader/ZipError.h"
 #include "com/zipreader/ZipFileReader.h"
 #include "runtime/Log.h"
+#include "runtime/MainLoop.h"
 #include "runtime/filesystem/File.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -31,6 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     reader->close();
+    // The timed run, whose entries are made ahead by the reader's workers.
+    auto& loop = runtime::MainLoop::instance();
+    loop.setManualClock(true);
+    auto timed = runtime::make<com::zipreader::ZipFileReader>();
+    timed->open(runtime::make<runtime::filesystem::File>(path));
+    if (auto entries = timed->getEntries()) {
+        for (auto& entry : *entries)
+            timed->unzipAsync(entry);
+        loop.advance(com::zipreader::ZipFileReader::FIRST_STEP_DELAY + com::zipreader::ZipFileReader::NEXT_STEP_DELAY * double(entries->size()) + 1);
+    }
+    timed->close();
     std::remove(path.c_str());
     return 0;
 }

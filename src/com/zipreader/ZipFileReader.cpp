@@ -1,9 +1,15 @@
 #include "com/zipreader/ZipFileReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +28,186 @@ namespace com::zipreader {
 
 using runtime::utils::ByteArray;
 
+// What a worker needs of an entry, copied on the loop's thread when it is queued, and what it
+// makes of it. The result fields belong to whoever set `state` to Working until it is Done.
+struct ZipFileReader::Job {
+    uint64_t offset = 0;
+    uint32_t packed = 0;
+    uint32_t size = 0;
+    uint32_t method = 0;
+    uint32_t crc = 0;
+    size_t cap = 0;
+    std::string name;
+    bool directory = false;
+    // Written by the loop's thread at the entry's step rather than by a worker.
+    bool writeAtStep = false;
+
+    enum class State { Queued, Working, Done } state = State::Queued;
+    std::vector<uint8_t> data;
+    std::optional<Failure> failure;
+
+    static Job of(const ZipEntry& entry)
+    {
+        Job job;
+        job.offset = entry._dataOffset;
+        job.packed = entry.getCompressSize();
+        job.size = entry.getUncompressSize();
+        job.method = entry.getCompressMethod();
+        job.crc = entry._header->_crc32;
+        job.cap = ByteArray::maxInflatedSize();
+        return job;
+    }
+};
+
+// A few threads that read, inflate, check and write queued entries in queue order, at most a
+// window of entries (and bytes) ahead of the last delivered one.
+class ZipFileReader::Workers {
+public:
+    static constexpr size_t MAX_AHEAD = 64;
+    static constexpr uint64_t MAX_AHEAD_BYTES = 32u << 20;
+
+    Workers(int fd, uint64_t fileSize, EntryWriter writer)
+        : mFd(fd)
+        , mFileSize(fileSize)
+        , mWriter(std::move(writer))
+    {
+    }
+    ~Workers() { stop(); }
+
+    // Wakes a worker only when the queue was empty: busy workers take the rest themselves.
+    void add(std::shared_ptr<Job> job)
+    {
+        bool wake;
+        {
+            std::lock_guard lock(mLock);
+            wake = mQueued.empty();
+            mQueued.push_back(std::move(job));
+            if (mThreads.empty()) {
+                unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+                try {
+                    for (unsigned i = 0; i < count; ++i)
+                        mThreads.emplace_back([this] { run(); });
+                } catch (const std::system_error&) {
+                    // Fewer threads, or none: each step makes its own entry.
+                }
+            }
+        }
+        if (wake)
+            mWork.notify_one();
+    }
+
+    // Waits for the job's result; meanwhile this thread works on queued entries too, from the
+    // job itself when no worker has taken it yet.
+    void finish(Job& job)
+    {
+        std::unique_lock lock(mLock);
+        while (job.state != Job::State::Done) {
+            if (job.state == Job::State::Queued || canStart())
+                work(lock, job.state == Job::State::Queued ? &job : nullptr);
+            else
+                mDone.wait(lock);
+        }
+        --mAhead;
+        mAheadBytes -= job.size;
+        // Waking a thread can cost the caller its time slice on a busy machine, so the window
+        // is refilled in halves: the workers are woken once it is half empty.
+        if (mAhead <= MAX_AHEAD / 2 && canStart()) {
+            lock.unlock();
+            mWork.notify_all();
+        }
+    }
+
+    // Cancels what has not started and waits for the entries in hand.
+    void stop()
+    {
+        {
+            std::lock_guard lock(mLock);
+            mStopping = true;
+            mStopRequested = true;
+            mQueued.clear();
+        }
+        mWork.notify_all();
+        for (auto& thread : mThreads)
+            thread.join();
+        mThreads.clear();
+    }
+
+    // The entry's content, checked against the directory's size and CRC-32; throws Failure.
+    static std::vector<uint8_t> decode(std::vector<uint8_t> stored, const Job& job, const std::atomic<bool>* stop);
+    static std::vector<uint8_t> readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size);
+
+private:
+    bool canStart() const
+    {
+        if (mQueued.empty())
+            return false;
+        return mAhead == 0 || (mAhead < MAX_AHEAD && mAheadBytes + mQueued.front()->size <= MAX_AHEAD_BYTES);
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mLock);
+        for (;;) {
+            mWork.wait(lock, [&] { return mStopping || canStart(); });
+            if (mStopping)
+                return;
+            work(lock, nullptr);
+        }
+    }
+
+    // Takes `job` (which must still be queued) or the next queued one, and makes it with the
+    // lock released.
+    void work(std::unique_lock<std::mutex>& lock, Job* job)
+    {
+        std::shared_ptr<Job> taken;
+        auto at = job ? std::find_if(mQueued.begin(), mQueued.end(), [&](const auto& queued) { return queued.get() == job; }) : mQueued.begin();
+        taken = std::move(*at);
+        mQueued.erase(at);
+        taken->state = Job::State::Working;
+        ++mAhead;
+        mAheadBytes += taken->size;
+        bool more = canStart();
+        lock.unlock();
+        if (more)
+            mWork.notify_one();
+        produce(*taken);
+        lock.lock();
+        taken->state = Job::State::Done;
+        mDone.notify_all();
+    }
+
+    void produce(Job& job)
+    {
+        try {
+            job.data = decode(readRange(mFd, mFileSize, job.offset, job.packed), job, &mStopRequested);
+            if (mWriter && !job.writeAtStep)
+                mWriter(job.name, job.directory, job.data);
+        } catch (const Failure& failure) {
+            job.failure = failure;
+        } catch (const runtime::Error& error) {
+            job.failure = Failure { runtime::events::IOErrorEvent::IO_ERROR, error.message() };
+        } catch (const std::exception& error) {
+            job.failure = Failure { runtime::events::IOErrorEvent::IO_ERROR, error.what() };
+        }
+    }
+
+    const int mFd;
+    const uint64_t mFileSize;
+    const EntryWriter mWriter;
+    std::mutex mLock;
+    std::condition_variable mWork;
+    std::condition_variable mDone;
+    std::deque<std::shared_ptr<Job>> mQueued;
+    size_t mAhead = 0;
+    uint64_t mAheadBytes = 0;
+    bool mStopping = false;
+    std::atomic<bool> mStopRequested = false;
+    std::vector<std::thread> mThreads;
+};
+
 ZipFileReader::~ZipFileReader()
 {
+    stopWorkers();
     if (mFd >= 0)
         ::close(mFd);
     if (mTimeoutId)
@@ -101,16 +285,16 @@ void ZipFileReader::findEndRecord()
     damaged("no end record");
 }
 
-std::vector<uint8_t> ZipFileReader::readAt(uint64_t offset, size_t size)
+std::vector<uint8_t> ZipFileReader::Workers::readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size)
 {
-    if (mFd < 0)
+    if (fd < 0)
         throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "archive is closed" };
-    if (offset + size > mFileSize)
+    if (offset + size > fileSize)
         damaged("data outside the file");
     std::vector<uint8_t> bytes(size);
     size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pread(mFd, bytes.data() + done, size - done, off_t(offset + done));
+        ssize_t n = ::pread(fd, bytes.data() + done, size - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -118,6 +302,11 @@ std::vector<uint8_t> ZipFileReader::readAt(uint64_t offset, size_t size)
         done += size_t(n);
     }
     return bytes;
+}
+
+std::vector<uint8_t> ZipFileReader::readAt(uint64_t offset, size_t size)
+{
+    return Workers::readRange(mFd, mFileSize, offset, size);
 }
 
 std::shared_ptr<const ZipFileReader::EntryList> ZipFileReader::getEntries()
@@ -248,8 +437,7 @@ runtime::Ref<ByteArray> ZipFileReader::rawdata(const runtime::Ref<ZipEntry>& ent
 
 runtime::Ref<ByteArray> ZipFileReader::extract(const ZipEntry& entry)
 {
-    ByteArray stored(readAt(entry._dataOffset, entry.getCompressSize()));
-    runtime::Ref<ByteArray> plain;
+    std::vector<uint8_t> stored = readAt(entry._dataOffset, entry.getCompressSize());
     if (entry.isEncrypted()) {
         if (!_password)
             throw Failure { ZipErrorEvent::ZIP_PASSWORD_ERROR, "password is NULL" };
@@ -263,59 +451,63 @@ runtime::Ref<ByteArray> ZipFileReader::extract(const ZipEntry& entry)
             decryptor = runtime::make<crypt::ZipCrypto>();
         try {
             decryptor->initDecrypt(*_password, entry._headerLocal);
-            plain = decryptor->decrypt(stored);
+            stored = std::move(decryptor->decrypt(ByteArray(std::move(stored)))->bytes());
         } catch (const runtime::Error& error) {
             throw Failure { ZipErrorEvent::ZIP_PASSWORD_ERROR, error.message() };
         }
     }
-    const ByteArray& data = plain ? *plain : stored;
-    runtime::Ref<ByteArray> out;
-    switch (entry.getCompressMethod()) {
-    case ZipEntry::METHOD_NONE:
-        if (data.length() != entry.getUncompressSize())
-            damaged("stored size differs from the directory");
-        out = plain ? plain : runtime::make<ByteArray>(std::move(stored.bytes()));
-        break;
-    case ZipEntry::METHOD_DEFLATE:
-        out = inflateChecked(data, entry);
-        break;
-    default:
-        throw Failure { ZipErrorEvent::ZIP_NO_SUCH_METHOD, "not support compress method : " + std::to_string(entry.getCompressMethod()) };
-    }
-    uint32_t crc = uint32_t(::crc32(0L, out->data(), out->length()));
-    if (crc != entry._header->_crc32)
-        damaged("CRC-32 differs from the directory");
-    return out;
+    return runtime::make<ByteArray>(Workers::decode(std::move(stored), Job::of(entry), nullptr));
 }
 
 // Inflates into exactly the declared size plus one spare byte, so a stream that holds more
-// than it declares is caught without inflating the rest.
-runtime::Ref<ByteArray> ZipFileReader::inflateChecked(const ByteArray& stored, const ZipEntry& entry)
+// than it declares is caught without inflating the rest; the CRC-32 is taken a piece at a
+// time while the piece is still in cache.
+std::vector<uint8_t> ZipFileReader::Workers::decode(std::vector<uint8_t> stored, const Job& job, const std::atomic<bool>* stop)
 {
-    uint32_t declared = entry.getUncompressSize();
-    if (declared > ByteArray::maxInflatedSize())
+    if (job.method == ZipEntry::METHOD_NONE) {
+        if (stored.size() != job.size)
+            damaged("stored size differs from the directory");
+        if (uint32_t(::crc32(0L, stored.data(), uInt(stored.size()))) != job.crc)
+            damaged("CRC-32 differs from the directory");
+        return stored;
+    }
+    if (job.method != ZipEntry::METHOD_DEFLATE)
+        throw Failure { ZipErrorEvent::ZIP_NO_SUCH_METHOD, "not support compress method : " + std::to_string(job.method) };
+    if (job.size > job.cap)
         damaged("entry larger than the inflation cap");
-    auto out = runtime::make<ByteArray>();
-    auto& bytes = out->bytes();
-    bytes.resize(size_t(declared) + 1);
+    std::vector<uint8_t> out(size_t(job.size) + 1);
     z_stream zs {};
     if (inflateInit2(&zs, -MAX_WBITS) != Z_OK)
         damaged("inflate unavailable");
     static const uint8_t empty = 0;
-    zs.next_in = const_cast<Bytef*>(stored.length() ? stored.data() : &empty);
-    zs.avail_in = stored.length();
-    zs.next_out = bytes.data();
-    zs.avail_out = uInt(bytes.size());
-    int rc = ::inflate(&zs, Z_FINISH);
-    uLong produced = zs.total_out;
+    zs.next_in = const_cast<Bytef*>(stored.empty() ? &empty : stored.data());
+    zs.avail_in = uInt(stored.size());
+    constexpr size_t PIECE = 256 << 10;
+    uLong crc = ::crc32(0L, nullptr, 0);
+    int rc = Z_OK;
+    size_t produced = 0;
+    while (rc == Z_OK && produced < out.size()) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            inflateEnd(&zs);
+            throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "cancelled" };
+        }
+        zs.next_out = out.data() + produced;
+        zs.avail_out = uInt(std::min(PIECE, out.size() - produced));
+        rc = ::inflate(&zs, Z_NO_FLUSH);
+        size_t piece = size_t(zs.total_out) - produced;
+        crc = ::crc32(crc, out.data() + produced, uInt(piece));
+        produced = zs.total_out;
+    }
     inflateEnd(&zs);
-    if (produced > declared)
+    if (produced > job.size)
         damaged("entry inflates beyond its declared size");
     if (rc != Z_STREAM_END)
         damaged("entry does not inflate");
-    if (produced != declared)
+    if (produced != job.size)
         damaged("inflated size differs from the directory");
-    bytes.resize(declared);
+    if (uint32_t(crc) != job.crc)
+        damaged("CRC-32 differs from the directory");
+    out.resize(job.size);
     return out;
 }
 
@@ -332,9 +524,41 @@ void ZipFileReader::unzipAsync(const runtime::Ref<ZipEntry>& entry)
 {
     if (mClosed || mFailed)
         return;
-    _unzipStack.push_back(entry);
+    Pending pending { entry, nullptr };
+    uint32_t method = entry->getCompressMethod();
+    bool plain = !entry->isEncrypted() && (method == ZipEntry::METHOD_NONE || method == ZipEntry::METHOD_DEFLATE);
+    // Encrypted entries (and ones that cannot be read) are made, and written, at their step.
+    if (plain && mFd >= 0) {
+        pending.job = std::make_shared<Job>(Job::of(*entry));
+        if (mWriter) {
+            pending.job->name = entry->getFilename();
+            pending.job->directory = entry->isDirectory();
+            pending.job->writeAtStep = clashes(pending.job->name, pending.job->directory);
+        }
+        if (!mWorkers)
+            mWorkers = std::make_shared<Workers>(mFd, mFileSize, mWriter);
+        mWorkers->add(pending.job);
+    } else if (mWriter) {
+        clashes(entry->getFilename(), entry->isDirectory());
+    }
+    _unzipStack.push_back(std::move(pending));
     if (!_unzipWorking)
         execUnzip(FIRST_STEP_DELAY);
+}
+
+bool ZipFileReader::clashes(std::string_view name, bool isDirectory)
+{
+    while (!name.empty() && name.back() == '/')
+        name.remove_suffix(1);
+    std::string path(name);
+    bool clash = mWriterFiles.count(path) || (!isDirectory && mWriterFolders.count(path));
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        clash = clash || mWriterFiles.count(folder);
+        mWriterFolders.insert(std::move(folder));
+    }
+    (isDirectory ? mWriterFolders : mWriterFiles).insert(std::move(path));
+    return clash;
 }
 
 void ZipFileReader::execUnzip(double delay)
@@ -342,33 +566,49 @@ void ZipFileReader::execUnzip(double delay)
     if (_unzipStack.empty())
         return;
     _unzipWorking = true;
-    runtime::Ref<ZipEntry> entry = _unzipStack.front();
-    _unzipStack.pop_front();
     mTimeoutId = runtime::utils::setTimeout(
-        [this, token = lifetimeToken(), entry] {
+        [this, token = lifetimeToken()] {
             if (token.expired())
                 return;
             auto keep = selfRef();
             mTimeoutId = 0;
-            unzipAsyncTimeout(entry);
+            unzipAsyncTimeout();
         },
         delay);
 }
 
-void ZipFileReader::unzipAsyncTimeout(const runtime::Ref<ZipEntry>& entry)
+void ZipFileReader::unzipAsyncTimeout()
 {
+    if (_unzipStack.empty())
+        return;
+    Pending next = std::move(_unzipStack.front());
+    _unzipStack.pop_front();
     runtime::Ref<ByteArray> data;
     try {
-        data = extract(*entry);
+        if (next.job) {
+            mWorkers->finish(*next.job);
+            if (next.job->failure)
+                throw *next.job->failure;
+            if (next.job->writeAtStep)
+                mWriter(next.job->name, next.job->directory, next.job->data);
+            data = runtime::make<ByteArray>(std::move(next.job->data));
+        } else {
+            data = extract(*next.entry);
+            if (mWriter)
+                mWriter(next.entry->getFilename(), next.entry->isDirectory(), data->bytes());
+        }
     } catch (const Failure& failure) {
         fail(failure);
         return;
     } catch (const runtime::Error& error) {
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.message() });
         return;
+    } catch (const std::exception& error) {
+        fail({ runtime::events::IOErrorEvent::IO_ERROR, error.what() });
+        return;
     }
     ZipEvent event(ZipEvent::ZIP_DATA_UNCOMPRESS);
-    event.setEntry(entry);
+    event.setEntry(next.entry);
     event.setData(std::move(data));
     dispatchEvent(event);
     _unzipWorking = false;
@@ -392,10 +632,18 @@ void ZipFileReader::fail(const Failure& failure)
     }
 }
 
+void ZipFileReader::stopWorkers()
+{
+    if (mWorkers)
+        mWorkers->stop();
+    mWorkers = nullptr;
+}
+
 void ZipFileReader::close()
 {
     mClosed = true;
     _unzipStack.clear();
+    stopWorkers();
     if (mTimeoutId) {
         runtime::utils::clearTimeout(mTimeoutId);
         mTimeoutId = 0;

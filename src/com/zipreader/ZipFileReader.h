@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "com/zipreader/ZipEndRecord.h"
@@ -21,11 +24,21 @@ namespace com::zipreader {
 // size and CRC-32. A run ends with every queued entry delivered or with exactly one error
 // event ("ZipPasswordError", "ZipNoSuchMethod", "ZipDataError" or "ioError"), after which the
 // reader is closed and delivers nothing more.
+//
+// Queued entries are read, inflated and checked ahead of their steps by a few worker threads
+// (a bounded window); a step delivers the next entry in queue order, waiting for it if it is
+// not ready yet, so the events and their times are those of one entry per step. Workers only
+// read the archive and, when an entry writer is set, write files; events, listeners and timers
+// stay on the loop's thread. Encrypted entries are decrypted at their step.
 class ZipFileReader : public runtime::events::EventDispatcher {
 public:
     static constexpr double FIRST_STEP_DELAY = 1000;
     static constexpr double NEXT_STEP_DELAY = 10;
     using EntryList = std::vector<runtime::Ref<ZipEntry>>;
+    // Stores one checked entry (its decoded name, whether it is a folder, its content). Runs
+    // on a worker thread, before the entry's step, and must be safe to call from several at
+    // once; a runtime::Error it throws ends the run with "ioError" at that entry's step.
+    using EntryWriter = std::function<void(const std::string& name, bool isDirectory, std::span<const uint8_t> data)>;
 
     ZipFileReader() = default;
     ~ZipFileReader() override;
@@ -49,6 +62,11 @@ public:
     // The entry's stored bytes, neither decrypted nor inflated.
     runtime::Ref<runtime::utils::ByteArray> rawdata(const runtime::Ref<ZipEntry>& entry);
     void unzipAsync(const runtime::Ref<ZipEntry>& entry);
+    // Set before the first unzipAsync: every entry of the run is written by `writer` before
+    // it is delivered. An entry whose name clashes with one queued before it (the same name,
+    // or a file where the other needs a folder) is written at its step, after that one, as
+    // a one-by-one unpacking would.
+    void setEntryWriter(EntryWriter writer) { mWriter = std::move(writer); }
 
     // A relative path of plain segments: no leading "/", drive letter, backslash, NUL, ".."
     // or empty segment (one trailing "/" marks a folder).
@@ -63,15 +81,23 @@ private:
         std::string type;
         std::string text;
     };
+    struct Job;
+    class Workers;
+    // A queued entry; `job` is null for one produced at its step (an encrypted one).
+    struct Pending {
+        runtime::Ref<ZipEntry> entry;
+        std::shared_ptr<Job> job;
+    };
 
     void findEndRecord();
     void parseCentralHeaders();
     void readLocalHeader(ZipEntry& entry);
     std::vector<uint8_t> readAt(uint64_t offset, size_t size);
     runtime::Ref<runtime::utils::ByteArray> extract(const ZipEntry& entry);
-    runtime::Ref<runtime::utils::ByteArray> inflateChecked(const runtime::utils::ByteArray& stored, const ZipEntry& entry);
     void execUnzip(double delay);
-    void unzipAsyncTimeout(const runtime::Ref<ZipEntry>& entry);
+    void unzipAsyncTimeout();
+    void stopWorkers();
+    bool clashes(std::string_view name, bool isDirectory);
     void fail(const Failure& failure);
     [[noreturn]] static void damaged(const std::string& why);
 
@@ -79,7 +105,13 @@ private:
     int mFd = -1;
     uint64_t mFileSize = 0;
     uint64_t mEndRecordPosition = 0;
-    std::deque<runtime::Ref<ZipEntry>> _unzipStack;
+    // Queued entries in delivery order; the front one is the next step's.
+    std::deque<Pending> _unzipStack;
+    std::shared_ptr<Workers> mWorkers;
+    EntryWriter mWriter;
+    // Names queued for the writer (without a trailing "/"), and every folder they need.
+    std::unordered_set<std::string> mWriterFiles;
+    std::unordered_set<std::string> mWriterFolders;
     bool _unzipWorking = false;
     int32_t _unzipNum = 0;
     runtime::Ref<ZipEndRecord> _endRecord;

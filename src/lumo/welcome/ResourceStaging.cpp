@@ -1,5 +1,6 @@
 #include "lumo/welcome/ResourceStaging.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -99,6 +100,7 @@ void ResourceStaging::begin()
         fail("create", mStaging);
     }
     mActive = true;
+    std::lock_guard lock(mFoldersLock);
     mFolders.clear();
 }
 
@@ -114,6 +116,7 @@ void ResourceStaging::createFolder(const std::string& relative) const
     std::string path = stagedPath(relative);
     while (!path.empty() && path.back() == '/')
         path.pop_back();
+    std::lock_guard lock(mFoldersLock);
     if (mFolders.count(path))
         return;
     size_t pos = mStaging.size();
@@ -136,7 +139,7 @@ void ResourceStaging::createFolder(const std::string& relative) const
     }
 }
 
-void ResourceStaging::writeFile(const std::string& relative, const runtime::utils::ByteArray& bytes) const
+void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
 {
     std::string path = stagedPath(relative);
     if (path.back() == '/')
@@ -159,7 +162,7 @@ void ResourceStaging::writeFile(const std::string& relative, const runtime::util
     }
     const std::string& written = temp.empty() ? path : temp;
     const uint8_t* data = bytes.data();
-    size_t left = bytes.length();
+    size_t left = bytes.size();
     while (left) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
@@ -182,6 +185,19 @@ void ResourceStaging::writeFile(const std::string& relative, const runtime::util
         ::unlink(temp.c_str());
         fail("replace", path, err);
     }
+}
+
+std::function<void(const std::string&, bool, std::span<const uint8_t>)> ResourceStaging::entryWriter(
+    std::shared_ptr<ResourceStaging> staging, std::string strip, std::string prefix)
+{
+    return [staging = std::move(staging), strip = std::move(strip), prefix = std::move(prefix)](
+               const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
+        std::string relative = prefix + name.substr(std::min(strip.size(), name.size()));
+        if (!isDirectory)
+            staging->writeFile(relative, data);
+        else if (!relative.empty())
+            staging->createFolder(relative);
+    };
 }
 
 void ResourceStaging::deleteFile(const std::string& relative) const

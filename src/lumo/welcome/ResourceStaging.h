@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <unordered_set>
-
-#include "runtime/utils/ByteArray.h"
 
 namespace lumo::welcome {
 
@@ -26,10 +29,15 @@ public:
     void begin();
     bool active() const { return mActive; }
     // `relative` must be a safe relative name (checked; IOError otherwise). Parent folders
-    // are created; a symbolic link on the way is refused.
-    void writeFile(const std::string& relative, const runtime::utils::ByteArray& bytes) const;
+    // are created; a symbolic link on the way is refused. These two may be called from
+    // several threads at once (an archive's entries are written by the reader's workers).
+    void writeFile(const std::string& relative, std::span<const uint8_t> bytes) const;
     void createFolder(const std::string& relative) const;
     void deleteFile(const std::string& relative) const;
+    // A ZIP reader's entry writer into `staging`: an entry name loses `strip` (which it starts
+    // with) and gains `prefix`; a folder entry that names the top itself makes nothing.
+    static std::function<void(const std::string&, bool, std::span<const uint8_t>)> entryWriter(
+        std::shared_ptr<ResourceStaging> staging, std::string strip, std::string prefix);
     // The staged path of a relative name (checked).
     std::string stagedPath(const std::string& relative) const;
     // One sync of the staged tree, then the exchange; the old tree is removed afterwards.
@@ -42,6 +50,7 @@ private:
     bool mActive = false;
     // Folders of the staged tree already made or checked.
     mutable std::unordered_set<std::string> mFolders;
+    mutable std::mutex mFoldersLock;
 };
 
 }

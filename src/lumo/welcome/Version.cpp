@@ -282,7 +282,7 @@ void Version::downLoadLastUpdate()
         mHasCurrent = true;
     }
     if (!mStaging) {
-        mStaging = std::make_unique<ResourceStaging>(storagePath());
+        mStaging = std::make_shared<ResourceStaging>(storagePath());
         mStaging->begin();
     }
     _urlLoaderDownLoad = runtime::make<URLLoader>();
@@ -352,7 +352,7 @@ void Version::onCompleteDownloadOneFile()
         return;
     }
     try {
-        mStaging->writeFile(_curUpdatePath, *bytes);
+        mStaging->writeFile(_curUpdatePath, bytes->bytes());
     } catch (const runtime::Error& error) {
         downloadFailed(error.message());
         return;
@@ -416,6 +416,11 @@ void Version::unzipLastReader()
     mCurrent = std::move(mPendingArchives.back());
     mPendingArchives.pop_back();
     auto& reader = *mCurrent.reader;
+    // Entries land beside the archive; the reader's workers write each before its step, and
+    // a failed write ends the run on "ioError".
+    auto slash = mCurrent.path.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : mCurrent.path.substr(0, slash + 1);
+    reader.setEntryWriter(ResourceStaging::entryWriter(mStaging, "", folder));
     reader.addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener(this, &Version::oncompressData));
     for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD, ZipErrorEvent::ZIP_PASSWORD_ERROR, "ioError" })
         reader.addEventListener(type, Listener(this, &Version::onUnzipError));
@@ -429,21 +434,8 @@ void Version::onUnzipError(runtime::events::Event& event)
     unzipFailed("archive " + mCurrent.path + ": " + event.type());
 }
 
-void Version::oncompressData(runtime::events::Event& event)
+void Version::oncompressData()
 {
-    auto& zip = static_cast<ZipEvent&>(event);
-    auto slash = mCurrent.path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : mCurrent.path.substr(0, slash + 1);
-    std::string target = folder + zip.entry()->getFilename();
-    try {
-        if (zip.entry()->isDirectory())
-            mStaging->createFolder(target);
-        else
-            mStaging->writeFile(target, *zip.data());
-    } catch (const runtime::Error& error) {
-        unzipFailed(error.message());
-        return;
-    }
     --_numLeftUnZip;
     --_curNumLeft;
     dispatch(VersionEvent::EVENT_UNZIP_PROGRESS);

@@ -75,7 +75,7 @@ private:
     void onProgressDownloadOneFile();
     void onErrorDownloadOneFile();
     void downloadFailed(const std::string& why);
-    void oncompressData(runtime::events::Event& event);
+    void oncompressData();
     void onUnzipError(runtime::events::Event& event);
     void unzipFailed(const std::string& why);
     void startAttemptTimer(void (Version::*onExpiry)());
@@ -107,7 +107,7 @@ private:
     double mAttemptStart = 0;
     uint32_t mAttemptTimer = 0;
     bool mDisposed = false;
-    std::unique_ptr<ResourceStaging> mStaging;
+    std::shared_ptr<ResourceStaging> mStaging;
 };
 
 }

@@ -240,12 +240,15 @@ void VersionPage::onCopyComplete()
             return;
         }
     try {
-        mStaging = std::make_unique<ResourceStaging>(Constants_Welcome::storageDir()->nativePath());
+        mStaging = std::make_shared<ResourceStaging>(Constants_Welcome::storageDir()->nativePath());
         mStaging->begin();
     } catch (const runtime::Error& error) {
         firstRunFailed(error.message());
         return;
     }
+    // The reader's workers write each entry before its step; a failed write ends the run on
+    // "ioError".
+    zipFileReader->setEntryWriter(ResourceStaging::entryWriter(mStaging, resourcePrefix(), ""));
     zipFileReader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener(this, &VersionPage::oncompressData));
     for (const char* type : ZIP_ERRORS)
         zipFileReader->addEventListener(type, Listener(this, &VersionPage::onFirstRunUnzipError));
@@ -272,21 +275,8 @@ void VersionPage::onFirstRunUnzipError(runtime::events::Event& event)
     firstRunFailed("reader reported " + event.type());
 }
 
-void VersionPage::oncompressData(runtime::events::Event& event)
+void VersionPage::oncompressData()
 {
-    auto& zip = static_cast<ZipEvent&>(event);
-    std::string relative = zip.entry()->getFilename().substr(resourcePrefix().size());
-    try {
-        if (zip.entry()->isDirectory()) {
-            if (!relative.empty())
-                mStaging->createFolder(relative);
-        } else {
-            mStaging->writeFile(relative, *zip.data());
-        }
-    } catch (const runtime::Error& error) {
-        firstRunFailed(error.message());
-        return;
-    }
     --_leftNumFileUnZip;
     showProgress(Texts::UNPACKING_FIRST, percentOf(double(_totalNumFileUnZip - _leftNumFileUnZip), _totalNumFileUnZip));
     if (_leftNumFileUnZip > 0)

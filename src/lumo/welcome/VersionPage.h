@@ -99,7 +99,7 @@ private:
     void onAddToStage();
     void onCopyComplete();
     void onCopyError();
-    void oncompressData(runtime::events::Event& event);
+    void oncompressData();
     void onFirstRunUnzipError(runtime::events::Event& event);
     void firstRunFailed(const std::string& why);
     void onFoundNewPackage(runtime::events::Event& event);
@@ -126,7 +126,7 @@ private:
     runtime::Ref<runtime::filesystem::File> fileAppQEZip;
     runtime::Ref<runtime::filesystem::File> fileStorageQEZip;
     runtime::Ref<com::zipreader::ZipFileReader> zipFileReader;
-    std::unique_ptr<ResourceStaging> mStaging;
+    std::shared_ptr<ResourceStaging> mStaging;
     uint32_t _totalNumFileUnZip = 0;
     uint32_t _leftNumFileUnZip = 0;
     int32_t _downLoadedErrorTimes = 0;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <zlib.h>
 
 #include "support/ZipBuilder.h"
@@ -9,6 +14,7 @@
 #include "com/zipreader/ZipErrorEvent.h"
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/ZipFileReader.h"
+#include "runtime/Errors.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
 #include "runtime/utils/Timing.h"
@@ -341,6 +347,162 @@ TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
     }
     loop().advance(2000);
     EXPECT_EQ(delivered, 1);
+}
+
+// More entries than the workers take ahead, stored, deflated and encrypted (made at their
+// step) mixed: delivered in queue order, one per step, with their own bytes; a damaged one
+// late in the queue ends the run there although later entries were made ahead of it.
+TEST_F(ZipReaderTest, ManyEntriesArriveInQueueOrderWithTheirBytes)
+{
+    auto contentOf = [](int i) {
+        std::string text;
+        for (int k = 0; k < 200 + i * 37 % 3000; ++k)
+            text += std::to_string((i * 131 + k * 7) % 1009) + (k % 11 ? " " : "\n");
+        return text;
+    };
+    auto archive = [&](int damaged) {
+        ZipBuilder z;
+        for (int i = 0; i < 300; ++i) {
+            Entry e = entry("d" + std::to_string(i % 7) + "/f" + std::to_string(i), contentOf(i), i % 5 == 0 ? 0 : 8);
+            if (i % 41 == 3)
+                e.password = "pw";
+            if (i == damaged)
+                e.crc = 7;
+            z.add(std::move(e));
+        }
+        return z.build();
+    };
+    Unpacked whole = unpack(archive(-1), "pw");
+    ASSERT_EQ(whole.delivered.size(), 300u);
+    EXPECT_TRUE(whole.errors.empty());
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(whole.delivered[size_t(i)].first, "d" + std::to_string(i % 7) + "/f" + std::to_string(i));
+        EXPECT_EQ(whole.delivered[size_t(i)].second, contentOf(i)) << i;
+        EXPECT_EQ(whole.times[size_t(i)] - whole.times[0], 10 * i);
+    }
+    Unpacked cut = unpack(archive(250), "pw");
+    EXPECT_EQ(cut.delivered.size(), 250u);
+    EXPECT_EQ(cut.errors, std::vector<std::string> { "ZipDataError" });
+}
+
+// The writer sees every entry (folders, encrypted ones) before its step; one it cannot store
+// ends the run at that entry's step with "ioError".
+TEST_F(ZipReaderTest, TheEntryWriterStoresEachEntryBeforeItsStep)
+{
+    ZipBuilder z;
+    z.add("f/", "", 0).add("f/a", "alpha").add(with(entry("f/s", "secret"), [](Entry& e) { e.password = "pw"; })).add("f/b", "beta");
+    z.add("full", "x").add("f/c", "gamma");
+    auto reader = openArchive(z.build());
+    reader->setPassword("pw");
+    auto entries = reader->getEntries();
+    ASSERT_NE(entries, nullptr);
+    std::mutex lock;
+    std::map<std::string, std::pair<bool, std::string>> written;
+    reader->setEntryWriter([&](const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
+        if (name == "full")
+            throw runtime::IOError("Error #2038: File I/O Error. no space left");
+        std::lock_guard guard(lock);
+        written[name] = { isDirectory, std::string(data.begin(), data.end()) };
+    });
+    std::vector<std::string> delivered, errors, writtenFirst;
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
+        std::lock_guard guard(lock);
+        delivered.push_back(e.entry()->getFilename());
+        if (written.count(e.entry()->getFilename()))
+            writtenFirst.push_back(e.entry()->getFilename());
+    }));
+    reader->addEventListener("ioError", runtime::Listener::fn([&](runtime::events::Event& e) { errors.push_back(e.type()); }));
+    for (auto& e : *entries)
+        reader->unzipAsync(e);
+    loop().advance(2000);
+    std::vector<std::string> expected = { "f/", "f/a", "f/s", "f/b" };
+    EXPECT_EQ(delivered, expected);
+    EXPECT_EQ(writtenFirst, expected);
+    EXPECT_EQ(errors, std::vector<std::string> { "ioError" });
+    EXPECT_TRUE(reader->hasFailed());
+    std::lock_guard guard(lock);
+    EXPECT_EQ(written["f/"], std::make_pair(true, std::string()));
+    EXPECT_EQ(written["f/s"], std::make_pair(false, std::string("secret")));
+    EXPECT_EQ(written["f/b"], std::make_pair(false, std::string("beta")));
+}
+
+// Entries whose names clash (the same name again, a file and a folder of one name) are
+// written in queue order, the later one at its own step, however far ahead the others go.
+TEST_F(ZipReaderTest, ClashingNamesAreWrittenInQueueOrder)
+{
+    ZipBuilder z;
+    z.add("d", "one").add("x", "file");
+    for (int i = 0; i < 30; ++i)
+        z.add("fill/" + std::to_string(i), big(3000, 'f'));
+    z.add("d", "two").add("x/y", "below a file").add("fill/z", "last");
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::string>> writes;
+    reader->setEntryWriter([&](const std::string& name, bool, std::span<const uint8_t> data) {
+        std::string content(data.begin(), data.end());
+        // A slow first write gives the others every chance to overtake it.
+        if (content == "one")
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::lock_guard guard(lock);
+        writes.emplace_back(name, content);
+    });
+    std::vector<std::vector<std::pair<std::string, std::string>>> seenAtStep;
+    std::vector<std::string> delivered;
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
+        std::lock_guard guard(lock);
+        delivered.push_back(e.entry()->getFilename());
+        if (delivered.size() == 2)
+            seenAtStep.push_back(writes);
+    }));
+    for (auto& e : *entries)
+        reader->unzipAsync(e);
+    loop().advance(2000);
+    ASSERT_EQ(delivered.size(), 35u);
+    // When "x" is delivered, the later "d" and "x/y" are not written yet.
+    ASSERT_EQ(seenAtStep.size(), 1u);
+    for (auto& [name, content] : seenAtStep[0])
+        EXPECT_TRUE(content != "two" && name != "x/y") << name;
+    auto at = [&](const std::string& name, const std::string& content) {
+        auto found = std::find(writes.begin(), writes.end(), std::make_pair(name, content));
+        return found == writes.end() ? -1 : int(found - writes.begin());
+    };
+    EXPECT_LT(at("d", "one"), at("d", "two"));
+    EXPECT_LT(at("x", "file"), at("x/y", "below a file"));
+    EXPECT_GE(at("d", "one"), 0);
+    EXPECT_GE(at("x", "file"), 0);
+}
+
+// Closing waits for the entries in hand: no write runs or starts once close() returned.
+TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
+{
+    ZipBuilder z;
+    for (int i = 0; i < 400; ++i)
+        z.add("e" + std::to_string(i), big(20000, char('a' + i % 26)));
+    auto reader = openArchive(z.build());
+    auto entries = reader->getEntries();
+    std::atomic<int> writes = 0;
+    std::atomic<bool> closed = false, lateWrite = false;
+    reader->setEntryWriter([&](const std::string&, bool, std::span<const uint8_t>) {
+        if (closed)
+            lateWrite = true;
+        ++writes;
+    });
+    int delivered = 0;
+    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
+    for (auto& e : *entries)
+        reader->unzipAsync(e);
+    loop().advance(1020);
+    EXPECT_EQ(delivered, 3);
+    reader->close();
+    closed = true;
+    int atClose = writes;
+    EXPECT_GE(atClose, 3);
+    EXPECT_LT(atClose, 400);
+    loop().advance(5000);
+    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(writes, atClose);
+    EXPECT_FALSE(lateWrite);
 }
 
 TEST(ZipCRC32Test, MatchesTheStandardCheckValueAndZlib)
