@@ -32,10 +32,8 @@ using runtime::utils::ByteArray;
 // makes of it. The result fields belong to whoever set `state` to Working until it is Done.
 struct ZipFileReader::Job {
     uint64_t offset = 0;
-    uint32_t packed = 0;
-    uint32_t size = 0;
-    uint32_t method = 0;
-    uint32_t crc = 0;
+    // Stored and declared sizes, method and CRC-32 as the directory gives them.
+    uint32_t packed = 0, size = 0, method = 0, crc = 0;
     size_t cap = 0;
     std::string name;
     bool directory = false;
