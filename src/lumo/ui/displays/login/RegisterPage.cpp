@@ -108,17 +108,15 @@ bool RegisterPage::validateInput()
     const std::string mobile = _phoneInput->text();
     // Characters, as the player counts them.
     const int32_t length = runtime::str::length(password);
-    const char* failure = account.empty()                 ? "请输入您的账号"
-        : password.empty()                                ? "请输入您的密码"
-        : length < kPasswordMin                           ? "密码长度不能小于6位"
-        : length > kPasswordMax                           ? "密码长度不能超过16位"
-        : again.empty()                                   ? "请确认您的密码"
-        : again != password                               ? "两次输入的密码不匹配"
-        : !mobile.empty() && !common::VQCommonUI::validateMobile(mobile) ? "您输入的手机号码有误"
-                                                          : nullptr;
-    if (failure)
-        notice(failure);
-    return !failure;
+    return passes({
+        { account.empty(), "请输入您的账号" },
+        { password.empty(), "请输入您的密码" },
+        { length < kPasswordMin, "密码长度不能小于6位" },
+        { length > kPasswordMax, "密码长度不能超过16位" },
+        { again.empty(), "请确认您的密码" },
+        { again != password, "两次输入的密码不匹配" },
+        { !mobile.empty() && !common::VQCommonUI::validateMobile(mobile), "您输入的手机号码有误" },
+    });
 }
 
 void RegisterPage::submitHandler()
