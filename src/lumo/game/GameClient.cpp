@@ -500,7 +500,7 @@ void GameClient::onRecentReply(const std::string&)
 }
 
 void GameClient::requestCreateAccount(const std::string& account_name, const std::string& account_pass,
-    const std::string& mobile, const std::string& personName, const std::string& personCode)
+    const std::string& mobile, const std::string& personName, const std::string& personCode, std::function<void()> registered)
 {
     auto form = runtime::make<runtime::net::URLVariables>();
     form->set("account_name", account_name);
@@ -511,12 +511,14 @@ void GameClient::requestCreateAccount(const std::string& account_name, const std
     form->set("cardid", personCode);
     _pendingAccount = account_name;
     _pendingPassword = account_pass;
+    _pendingRegistered = std::move(registered);
     post(common::Constants::config_regUrl(), form, &GameClient::onCreateAccountReply, &GameClient::onCreateAccountFailed);
 }
 
 void GameClient::onCreateAccountFailed()
 {
     _pendingPassword.clear();
+    _pendingRegistered = nullptr;
     notice(kRegistrationFailed);
     Loading::hideLoading();
 }
@@ -526,8 +528,10 @@ void GameClient::onCreateAccountReply(const std::string& text)
 {
     std::string account = std::move(_pendingAccount);
     std::string password = std::move(_pendingPassword);
+    auto registered = std::move(_pendingRegistered);
     _pendingAccount.clear();
     _pendingPassword.clear();
+    _pendingRegistered = nullptr;
     auto code = integerCode(text);
     if (code && *code == 0) {
         common::LocalParams::getInstance().writeString("account", account, true);
@@ -535,6 +539,11 @@ void GameClient::onCreateAccountReply(const std::string& text)
             runtime::SecureStore::setItem("password", *runtime::utils::ByteArray::fromString(password));
         } catch (const std::exception&) {
             Debug::qeTrace("password not kept");
+        }
+        if (registered) {
+            Loading::hideLoading();
+            registered();
+            return;
         }
         requestLogin({ runtime::Value(account), runtime::Value(password), runtime::Value(Game::CID) });
         Loading::showLoading(20, "");

@@ -99,8 +99,10 @@ public:
     void requestChannelList(const std::string& account_name);
     void requestWriteRecentChannel(const std::string& serverId, const std::string& account_name);
     void requestChangePass(const std::string& account_name, const std::string& old_pass, const std::string& new_pass);
+    // A registration the service accepts is stored and logged in with; given `registered` (an
+    // owner-bound callback), it is stored and `registered` runs in place of the login.
     void requestCreateAccount(const std::string& account_name, const std::string& account_pass, const std::string& mobile,
-        const std::string& personName, const std::string& personCode);
+        const std::string& personName, const std::string& personCode, std::function<void()> registered = nullptr);
     void forgetAccount(const std::string& name);
 
     // The raw text of the last account-login reply, sent to the game server as the signature.
@@ -171,6 +173,7 @@ private:
     // The account registering now: saved when the service accepts it.
     std::string _pendingAccount;
     std::string _pendingPassword;
+    std::function<void()> _pendingRegistered;
     std::string _pendingNewPassword;
     std::vector<runtime::Ref<runtime::net::URLLoader>> _loaders;
 };

@@ -1,6 +1,7 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -28,6 +29,7 @@
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Log.h"
 #include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/filesystem/File.h"
@@ -65,6 +67,12 @@ void EndToEndTest::settings()
 {
     using runtime::filesystem::File;
     loop().setManualClock(true);
+    runtime::setTraceSink([this](std::string_view line) {
+        if (line.starts_with("Uncaught error"))
+            uncaught.emplace_back(line);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    });
     File::setApplicationStorageDirectoryPath(storage);
     File::setDocumentsDirectoryPath(storage + "/Documents");
     File::setApplicationDirectoryPath(testing_support::respackPath("app"));
@@ -79,7 +87,11 @@ void EndToEndTest::settings()
     Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
 }
 
-void EndToEndTest::TearDown() { shutDown(); }
+void EndToEndTest::TearDown()
+{
+    shutDown();
+    runtime::setTraceSink(nullptr);
+}
 
 void EndToEndTest::shutDown()
 {

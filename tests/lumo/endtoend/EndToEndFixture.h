@@ -76,6 +76,8 @@ protected:
     std::string play(const std::string& scenario, const std::map<std::string, std::string>& goldens);
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
+    // The errors the client's frames, tasks and renders threw (traced once each), in order.
+    std::vector<std::string> uncaught;
 
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;

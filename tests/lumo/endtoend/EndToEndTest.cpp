@@ -178,8 +178,9 @@ class EndToEndStartToHome : public EndToEndTest { };
 }
 
 // The scenario a player plays: fresh storage, the update, the own login of an account without a
-// crew, a server, a captain, a random name, the crew home; then a second start on the same
-// storage goes straight home with the stored account.
+// crew, a server, a captain, a random name, the crew home with the day's announcement and the
+// first tutorial step, the campaign, home, settings, help, the bottom menu to its end and home
+// again; then a second start on the same storage goes straight home with the stored account.
 TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
 {
     // Pages that show no crew data match the pages' own pictures; the crew's pages have the
@@ -191,6 +192,9 @@ TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
     ASSERT_EQ(outcome, "");
     for (auto& failure : shotFailures)
         ADD_FAILURE() << failure;
+    // Nothing the pages draw or do throws on the way (a texture drawn after its release would).
+    for (auto& line : uncaught)
+        ADD_FAILURE() << line;
     EXPECT_TRUE(server.world().hasCrew("own-tester"));
     EXPECT_EQ(server.world().crewName("own-tester"), "林小舟");
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");

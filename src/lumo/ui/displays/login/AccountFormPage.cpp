@@ -72,6 +72,17 @@ void AccountFormPage::notice(const std::string& text)
     GameHandle::getInstance()->addSystemNotice(text);
 }
 
+bool AccountFormPage::passes(std::initializer_list<Rule> rules)
+{
+    for (const Rule& rule : rules) {
+        if (rule.fails) {
+            notice(rule.notice);
+            return false;
+        }
+    }
+    return true;
+}
+
 void AccountFormPage::dispose()
 {
     _placeholders.clear();

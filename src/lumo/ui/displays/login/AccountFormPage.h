@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ protected:
     void onTriggered(components::VQButton& button, std::function<void()> handler);
     static void swapTo(const std::string& code);
     static void notice(const std::string& text);
+    // A form's rules in order: the notice of the first that fails shows, and the form passes
+    // when none fails.
+    struct Rule {
+        bool fails;
+        const char* notice;
+    };
+    static bool passes(std::initializer_list<Rule> rules);
     // Removes and disposes the objects and forgets them.
     template <class... T>
     static void release(runtime::Ref<T>&... objects)

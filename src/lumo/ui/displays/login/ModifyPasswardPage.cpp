@@ -102,14 +102,12 @@ bool ModifyPasswardPage::validateInput()
 {
     const std::string newPassword = valueOf(_newPWInput);
     const std::string again = valueOf(_checkPWInput);
-    const char* failure = valueOf(_oldPWInput).empty() ? "请输入您的旧密码"
-        : newPassword.empty()                          ? "请输入您的新密码"
-        : again.empty()                                ? "请确认您的密码"
-        : newPassword != again                         ? "两次输入的密码不匹配"
-                                                       : nullptr;
-    if (failure)
-        notice(failure);
-    return !failure;
+    return passes({
+        { valueOf(_oldPWInput).empty(), "请输入您的旧密码" },
+        { newPassword.empty(), "请输入您的新密码" },
+        { again.empty(), "请确认您的密码" },
+        { newPassword != again, "两次输入的密码不匹配" },
+    });
 }
 
 void ModifyPasswardPage::submitHandler()

@@ -3,8 +3,13 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/login/FormFactory.h"
+#include "runtime/Bind.h"
+#include "runtime/Strings.h"
 #include "toolkit/controls/TextInput.h"
 
 namespace lumo::ui::displays::login {
@@ -20,6 +25,8 @@ constexpr ButtonStyle kButton {};
 // mobile number.
 constexpr const char* kPasswordChars = "A-Za-z0-9";
 constexpr const char* kDigits = "0-9";
+constexpr int32_t kPasswordMin = 6;
+constexpr int32_t kPasswordMax = 16;
 
 }
 
@@ -50,9 +57,7 @@ void RegisterPage::initUI()
     _submit = FormFactory::button(kButton, atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
     _submit->setX((w - _submit->width()) / 2);
     _submit->setY(h - _submit->height() - 70 * s);
-    // The form's rules are not applied and nothing is sent from here: the login page's
-    // registration mode registers.
-    onTriggered(*_submit, [] {});
+    onTriggered(*_submit, [this] { submitHandler(); });
     addChild(_submit);
 
     const char* texts[] = { "账号", "密码", "确认密码", "手机号" };
@@ -93,6 +98,36 @@ void RegisterPage::initUI()
     for (auto* input : { &_mailInput, &_oldPWInput, &_newPWInput })
         (*input)->setText(defaultName);
     chainFields({ _mailInput, _oldPWInput, _newPWInput, _phoneInput });
+}
+
+bool RegisterPage::validateInput()
+{
+    const std::string account = valueOf(_mailInput);
+    const std::string password = valueOf(_oldPWInput);
+    const std::string again = valueOf(_newPWInput);
+    const std::string mobile = _phoneInput->text();
+    // Characters, as the player counts them.
+    const int32_t length = runtime::str::length(password);
+    return passes({
+        { account.empty(), "请输入您的账号" },
+        { password.empty(), "请输入您的密码" },
+        { length < kPasswordMin, "密码长度不能小于6位" },
+        { length > kPasswordMax, "密码长度不能超过16位" },
+        { again.empty(), "请确认您的密码" },
+        { again != password, "两次输入的密码不匹配" },
+        { !mobile.empty() && !common::VQCommonUI::validateMobile(mobile), "您输入的手机号码有误" },
+    });
+}
+
+void RegisterPage::submitHandler()
+{
+    if (!validateInput())
+        return;
+    // The account service's answer is the game client's to show; an accepted account is stored
+    // there, and the login page fills its form with it.
+    game::GameClient::inst().requestCreateAccount(valueOf(_mailInput), valueOf(_oldPWInput), _phoneInput->text(), "", "",
+        runtime::bind(this, [] { swapTo("00"); }));
+    common::Loading::showLoading(10, "");
 }
 
 void RegisterPage::dispose()

@@ -9,8 +9,9 @@ class TextField;
 namespace lumo::ui::displays::login {
 
 // The stand-alone registration page (page code "0002"): account, password, confirmation and
-// mobile number. The live registration is the login page's registration mode; this page's
-// register button does nothing, and its top button leads back to the account login page.
+// mobile number. Its register button checks the form and registers through the account service;
+// an accepted account is stored and the login page opens with it filled in. Its top button leads
+// back to the account login page.
 class RegisterPage : public AccountFormPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.login::RegisterPage";
@@ -26,6 +27,10 @@ public:
     const runtime::Ref<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
     const runtime::Ref<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
     const runtime::Ref<toolkit::controls::TextInput>& phoneInput() const { return _phoneInput; }
+
+    // The form's rules in order; the first that fails shows its notice.
+    bool validateInput();
+    void submitHandler();
 
 private:
     runtime::Ref<components::VQButton> _btn;
