@@ -57,7 +57,7 @@ file(CONFIGURE OUTPUT ${LUMO_PCH_UNIT} CONTENT "// Owns a precompiled header sha
 # same text and come from ccache like any other file.
 option(LUMO_UNITY "Compile each folder's files in batches (unity build)" OFF)
 set(LUMO_UNITY_BATCH 8 CACHE STRING "Files per unit of a unity build")
-set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: all the project's)")
+set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: those of tests/)")
 
 # lumo_speed_up_build(): called once every target exists.
 function(lumo_speed_up_build)
@@ -76,7 +76,7 @@ function(lumo_speed_up_build)
   if(LUMO_UNITY)
     set(targets ${LUMO_UNITY_TARGETS})
     if(NOT targets)
-      lumo_targets_in(targets src tests)
+      lumo_targets_in(targets tests)
     endif()
     foreach(t IN LISTS targets)
       lumo_unity(${t})
