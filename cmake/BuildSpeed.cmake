@@ -55,9 +55,16 @@ file(CONFIGURE OUTPUT ${LUMO_PCH_UNIT} CONTENT "// Owns a precompiled header sha
 # file. Batches follow folders, so adding a file regroups its own folder only. The generated
 # units include the files by paths relative to the tree, so a second clone's units are the
 # same text and come from ccache like any other file.
-option(LUMO_UNITY "Compile each folder's files in batches (unity build)" OFF)
+# On by default where the environment says CI (a clean build every time); off elsewhere, where
+# editing one file should recompile that file alone and editors read per-file commands from
+# compile_commands.json. Turn it on locally (-DLUMO_UNITY=ON) to see what CI compiles.
+set(unity_default OFF)
+if(DEFINED ENV{CI} AND NOT "$ENV{CI}" MATCHES "^(|0|false|FALSE|no)$")
+  set(unity_default ON)
+endif()
+option(LUMO_UNITY "Compile each folder's files in batches (unity build)" ${unity_default})
 set(LUMO_UNITY_BATCH 8 CACHE STRING "Files per unit of a unity build")
-set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: those of tests/)")
+set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: the test executables)")
 
 # lumo_speed_up_build(): called once every target exists.
 function(lumo_speed_up_build)
@@ -76,7 +83,15 @@ function(lumo_speed_up_build)
   if(LUMO_UNITY)
     set(targets ${LUMO_UNITY_TARGETS})
     if(NOT targets)
-      lumo_targets_in(targets tests)
+      # Executables only: a library's unit would bundle files a program links one by one
+      # (the support library's main beside helpers a program with its own main needs).
+      lumo_targets_in(found tests)
+      foreach(t IN LISTS found)
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+          list(APPEND targets ${t})
+        endif()
+      endforeach()
     endif()
     foreach(t IN LISTS targets)
       lumo_unity(${t})
