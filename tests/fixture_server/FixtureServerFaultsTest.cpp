@@ -15,7 +15,7 @@ using runtime::Value;
 
 namespace {
 
-FixtureServer::Options worldOptions()
+FixtureServer::Options faultWorldOptions()
 {
     FixtureServer::Options options;
     options.worldRoot = testing_support::sourcePath("fixtures/server");
@@ -25,7 +25,7 @@ FixtureServer::Options worldOptions()
 
 class FixtureServerFaults : public ::testing::Test {
 protected:
-    FixtureServer server { worldOptions() };
+    FixtureServer server { faultWorldOptions() };
     WorldClient http { server };
 };
 
@@ -92,7 +92,7 @@ TEST_F(FixtureServerFaults, EachKindSpoilsTheAnswerItMatches)
 
 TEST_F(FixtureServerFaults, AHangingRequestIsLetGoWhenTheServerStops)
 {
-    auto hanging = std::make_unique<FixtureServer>(worldOptions());
+    auto hanging = std::make_unique<FixtureServer>(faultWorldOptions());
     hanging->addFault("cmd.php:hang");
     std::string origin = hanging->origin();
     std::thread client([&] {

@@ -25,7 +25,7 @@ std::string md5Hex(const std::string& bytes)
     return out;
 }
 
-FixtureServer::Options worldOptions(const std::string& release = {})
+FixtureServer::Options routeWorldOptions(const std::string& release = {})
 {
     FixtureServer::Options options;
     options.worldRoot = testing_support::sourcePath("fixtures/server");
@@ -36,7 +36,7 @@ FixtureServer::Options worldOptions(const std::string& release = {})
 
 class FixtureServerRoutes : public ::testing::Test {
 protected:
-    FixtureServer server { worldOptions() };
+    FixtureServer server { routeWorldOptions() };
     WorldClient http { server };
     std::string origin = server.origin();
 };
@@ -75,7 +75,7 @@ TEST_F(FixtureServerRoutes, EachReleaseGivesItsVersionFileAndServesItsFiles)
              { "new-package", "", false, true, 0 },
          }) {
         SCOPED_TRACE(c.release);
-        FixtureServer released(worldOptions(c.release));
+        FixtureServer released(routeWorldOptions(c.release));
         WorldClient client(released);
         Value entrance = client.get("/entrance/1001.html").json();
         std::string versionPath = entrance["version"].toString().substr(released.origin().size());
@@ -108,8 +108,8 @@ TEST_F(FixtureServerRoutes, EachReleaseGivesItsVersionFileAndServesItsFiles)
             }
         }
     }
-    EXPECT_THROW(FixtureServer(worldOptions("../zip")), std::runtime_error);
-    EXPECT_THROW(FixtureServer(worldOptions("missing")), std::runtime_error);
+    EXPECT_THROW(FixtureServer(routeWorldOptions("../zip")), std::runtime_error);
+    EXPECT_THROW(FixtureServer(routeWorldOptions("missing")), std::runtime_error);
 }
 
 TEST_F(FixtureServerRoutes, ConfigurationFilesAndAnnouncementsHaveTheirShapes)

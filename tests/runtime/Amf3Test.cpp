@@ -8,6 +8,7 @@
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
 #include "runtime/xml/XML.h"
+#include "support/Values.h"
 
 using runtime::Value;
 using runtime::ValueObject;
@@ -34,13 +35,7 @@ Value decode(const Bytes& bytes)
     return v;
 }
 
-Value object(std::initializer_list<std::pair<const char*, Value>> members)
-{
-    Value o = Value::newObject();
-    for (const auto& [k, v] : members)
-        o.set(k, v);
-    return o;
-}
+using testing_support::object;
 
 }
 

@@ -7,10 +7,10 @@ using namespace runtime::events;
 
 namespace {
 
-struct Recorder : Object {
+struct EventRecorder : Object {
     std::vector<std::string>* log;
     std::string name;
-    Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    EventRecorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
     void onEvent(Event& e) { log->push_back(name + ":" + e.type()); }
     void onNothing() { log->push_back(name); }
     void onWithData(Event*, const Value&) { log->push_back(name + "+data"); }
@@ -22,17 +22,17 @@ TEST(EventDispatcher, PriorityOrderThenInsertionAndDuplicatesAreOne)
 {
     std::vector<std::string> log;
     auto d = make<EventDispatcher>();
-    Recorder a(&log, "a"), b(&log, "b"), c(&log, "c");
-    d->addEventListener("x", listener(&a, &Recorder::onNothing));
-    d->addEventListener("x", listener(&b, &Recorder::onNothing), false, 5);
-    d->addEventListener("x", listener(&c, &Recorder::onWithData));
-    d->addEventListener("x", listener(&a, &Recorder::onNothing));
+    EventRecorder a(&log, "a"), b(&log, "b"), c(&log, "c");
+    d->addEventListener("x", listener(&a, &EventRecorder::onNothing));
+    d->addEventListener("x", listener(&b, &EventRecorder::onNothing), false, 5);
+    d->addEventListener("x", listener(&c, &EventRecorder::onWithData));
+    d->addEventListener("x", listener(&a, &EventRecorder::onNothing));
     Event e("x");
     d->dispatchEvent(e);
     EXPECT_EQ(log, (std::vector<std::string> { "b", "a", "c+data" }));
 
     log.clear();
-    d->removeEventListener("x", listener(&a, &Recorder::onNothing));
+    d->removeEventListener("x", listener(&a, &EventRecorder::onNothing));
     d->dispatchEvent(e);
     EXPECT_EQ(log, (std::vector<std::string> { "b", "c+data" }));
 }
@@ -41,13 +41,13 @@ TEST(EventDispatcher, RemovalDuringDispatchAndStopImmediate)
 {
     std::vector<std::string> log;
     auto d = make<EventDispatcher>();
-    Recorder second(&log, "second");
+    EventRecorder second(&log, "second");
     Listener remover = Listener::fn([&](Event&) {
         log.push_back("first");
-        d->removeEventListener("x", listener(&second, &Recorder::onNothing));
+        d->removeEventListener("x", listener(&second, &EventRecorder::onNothing));
     });
     d->addEventListener("x", remover);
-    d->addEventListener("x", listener(&second, &Recorder::onNothing));
+    d->addEventListener("x", listener(&second, &EventRecorder::onNothing));
     Event e("x");
     d->dispatchEvent(e);
     EXPECT_EQ(log, (std::vector<std::string> { "first" }));
@@ -55,7 +55,7 @@ TEST(EventDispatcher, RemovalDuringDispatchAndStopImmediate)
     log.clear();
     d->removeEventListener("x", remover);
     d->addEventListener("x", Listener::fn([&](Event& ev) { log.push_back("stopper"); ev.stopImmediatePropagation(); }), false, 1);
-    d->addEventListener("x", listener(&second, &Recorder::onNothing));
+    d->addEventListener("x", listener(&second, &EventRecorder::onNothing));
     Event e2("x");
     d->dispatchEvent(e2);
     EXPECT_EQ(log, (std::vector<std::string> { "stopper" }));
@@ -66,8 +66,8 @@ TEST(EventDispatcher, ListenerOfDestroyedObjectIsSkipped)
     std::vector<std::string> log;
     auto d = make<EventDispatcher>();
     {
-        auto gone = make<Recorder>(&log, "gone");
-        d->addEventListener("x", listener(gone.get(), &Recorder::onEvent));
+        auto gone = make<EventRecorder>(&log, "gone");
+        d->addEventListener("x", listener(gone.get(), &EventRecorder::onEvent));
     }
     Event e("x");
     d->dispatchEvent(e);

@@ -7,19 +7,14 @@
 #include "runtime/JSON.h"
 #include "runtime/Strings.h"
 #include "runtime/utils/ByteArray.h"
+#include "support/Values.h"
 
 using runtime::JSON;
 using runtime::Value;
 
 namespace {
 
-Value object(std::initializer_list<std::pair<const char*, Value>> members)
-{
-    Value o = Value::newObject();
-    for (const auto& [k, v] : members)
-        o.set(k, v);
-    return o;
-}
+using testing_support::object;
 
 std::vector<std::string> keysOf(const Value& v)
 {

@@ -18,10 +18,10 @@ using namespace runtime::events;
 
 namespace {
 
-struct Recorder : Object {
+struct LifetimeRecorder : Object {
     std::vector<std::string>* log;
     std::string name;
-    Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    LifetimeRecorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
     void onNothing() { log->push_back(name); }
     void onOther() { log->push_back(name + " other"); }
     int answer(int x) { return x + 1; }
@@ -43,31 +43,31 @@ TEST_F(Lifetime, ANewObjectAtAFreedOnesAddressIsItsOwnListener)
     auto d = make<EventDispatcher>();
     const void* firstAddress = nullptr;
     {
-        auto first = slot.make<Recorder>(&log, "first");
+        auto first = slot.make<LifetimeRecorder>(&log, "first");
         firstAddress = first.get();
-        d->addEventListener("x", listener(first.get(), &Recorder::onNothing));
+        d->addEventListener("x", listener(first.get(), &LifetimeRecorder::onNothing));
     }
-    auto second = slot.make<Recorder>(&log, "second");
+    auto second = slot.make<LifetimeRecorder>(&log, "second");
     ASSERT_EQ(static_cast<const void*>(second.get()), firstAddress);
-    d->addEventListener("x", listener(second.get(), &Recorder::onNothing));
+    d->addEventListener("x", listener(second.get(), &LifetimeRecorder::onNothing));
     Event e("x");
     d->dispatchEvent(e);
     EXPECT_EQ(log, std::vector<std::string> { "second" });
 
     // And removing the new one's listener leaves nothing behind.
-    d->removeEventListener("x", listener(second.get(), &Recorder::onNothing));
+    d->removeEventListener("x", listener(second.get(), &LifetimeRecorder::onNothing));
     EXPECT_FALSE(d->hasEventListener("x"));
 }
 
 TEST_F(Lifetime, RemoveEventListenersOfTakesEveryTypeOfThatOwnerOnly)
 {
     auto d = make<EventDispatcher>();
-    auto a = make<Recorder>(&log, "a");
-    auto b = make<Recorder>(&log, "b");
-    d->addEventListener("x", listener(a.get(), &Recorder::onNothing));
-    d->addEventListener("y", listener(a.get(), &Recorder::onOther));
+    auto a = make<LifetimeRecorder>(&log, "a");
+    auto b = make<LifetimeRecorder>(&log, "b");
+    d->addEventListener("x", listener(a.get(), &LifetimeRecorder::onNothing));
+    d->addEventListener("y", listener(a.get(), &LifetimeRecorder::onOther));
     d->addEventListener("y", Listener::fn(a.get(), [&] { log.push_back("a lambda"); }));
-    d->addEventListener("x", listener(b.get(), &Recorder::onNothing));
+    d->addEventListener("x", listener(b.get(), &LifetimeRecorder::onNothing));
     d->removeEventListenersOf(*a);
     Event x("x"), y("y");
     d->dispatchEvent(x);
@@ -79,12 +79,12 @@ TEST_F(Lifetime, RemoveEventListenersOfTakesEveryTypeOfThatOwnerOnly)
 TEST_F(Lifetime, ListenersOfGoneOwnersArePrunedAndDoNotCount)
 {
     auto d = make<EventDispatcher>();
-    auto kept = make<Recorder>(&log, "kept");
+    auto kept = make<LifetimeRecorder>(&log, "kept");
     for (int i = 0; i < 1000; ++i) {
-        auto transient = make<Recorder>(&log, "gone");
-        d->addEventListener("x", listener(transient.get(), &Recorder::onNothing));
+        auto transient = make<LifetimeRecorder>(&log, "gone");
+        d->addEventListener("x", listener(transient.get(), &LifetimeRecorder::onNothing));
     }
-    d->addEventListener("x", listener(kept.get(), &Recorder::onNothing));
+    d->addEventListener("x", listener(kept.get(), &LifetimeRecorder::onNothing));
     Event e("x");
     d->dispatchEvent(e);
     EXPECT_EQ(log, std::vector<std::string> { "kept" });
@@ -94,10 +94,10 @@ TEST_F(Lifetime, ListenersOfGoneOwnersArePrunedAndDoNotCount)
 
 TEST_F(Lifetime, BoundCallablesDoNothingOnceTheirOwnerIsGone)
 {
-    auto owner = make<Recorder>(&log, "owner");
-    std::function<void()> member = bind(owner.get(), &Recorder::onNothing);
-    std::function<int(int)> withResult = bind(owner.get(), &Recorder::answer);
-    std::function<Ref<Object>()> factory = bind(owner.get(), &Recorder::self);
+    auto owner = make<LifetimeRecorder>(&log, "owner");
+    std::function<void()> member = bind(owner.get(), &LifetimeRecorder::onNothing);
+    std::function<int(int)> withResult = bind(owner.get(), &LifetimeRecorder::answer);
+    std::function<Ref<Object>()> factory = bind(owner.get(), &LifetimeRecorder::self);
     int lambdaCalls = 0;
     std::function<void()> lambda = bind(owner.get(), [&] { ++lambdaCalls; });
     member();
@@ -138,8 +138,8 @@ TEST_F(Lifetime, ABoundCallMayDropItsOwnersLastReference)
 
 TEST_F(Lifetime, OwnerBoundTimersStopWhenTheirOwnerGoes)
 {
-    auto owner = make<Recorder>(&log, "tick");
-    utils::setInterval(owner.get(), &Recorder::onNothing, 100);
+    auto owner = make<LifetimeRecorder>(&log, "tick");
+    utils::setInterval(owner.get(), &LifetimeRecorder::onNothing, 100);
     utils::setTimeout(owner.get(), [&] { log.push_back("once"); }, 250);
     loop().advance(200);
     EXPECT_EQ(log, (std::vector<std::string> { "tick", "tick" }));
@@ -151,9 +151,9 @@ TEST_F(Lifetime, OwnerBoundTimersStopWhenTheirOwnerGoes)
 TEST_F(Lifetime, ASubscriptionRemovesItselfAndOutlivesItsSource)
 {
     auto source = make<EventDispatcher>();
-    auto owner = make<Recorder>(&log, "heard");
+    auto owner = make<LifetimeRecorder>(&log, "heard");
     {
-        Subscription subscription(*source, "x", listener(owner.get(), &Recorder::onNothing));
+        Subscription subscription(*source, "x", listener(owner.get(), &LifetimeRecorder::onNothing));
         EXPECT_TRUE(subscription.active());
         Event e("x");
         source->dispatchEvent(e);
@@ -162,7 +162,7 @@ TEST_F(Lifetime, ASubscriptionRemovesItselfAndOutlivesItsSource)
 
     Subscription moved;
     {
-        Subscription first(*source, "x", listener(owner.get(), &Recorder::onNothing));
+        Subscription first(*source, "x", listener(owner.get(), &LifetimeRecorder::onNothing));
         moved = std::move(first);
     }
     EXPECT_TRUE(source->hasEventListener("x"));

@@ -20,9 +20,9 @@ using testing_support::HttpServer;
 namespace {
 
 // Records every event of a loader as a line of text.
-class Recorder {
+class LoaderRecorder {
 public:
-    explicit Recorder(URLLoader& loader)
+    explicit LoaderRecorder(URLLoader& loader)
     {
         for (const char* type : { "open", "complete" })
             loader.addEventListener(type, Listener::fn([this, type] { lines.push_back(type); }));
@@ -53,7 +53,7 @@ public:
     std::string text;
 };
 
-bool runUntilFinished(Recorder& recorder) { return MainLoop::instance().runUntil([&] { return recorder.finished(); }); }
+bool runUntilFinished(LoaderRecorder& recorder) { return MainLoop::instance().runUntil([&] { return recorder.finished(); }); }
 
 }
 
@@ -62,7 +62,7 @@ TEST(URLLoaderTest, GetDeliversEventsInOrderFromTheLoopNeverFromLoad)
     HttpServer server;
     server.serve("GET", "/config", "hello world");
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
 
     auto request = make<URLRequest>(server.url("/config"));
     request->setData(make<URLVariables>("channel=7&v=1.2"));
@@ -82,7 +82,7 @@ TEST(URLLoaderTest, StatusOutside2xxIsAnIOErrorAfterItsStatus)
 {
     HttpServer server;
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     std::string url = server.url("/missing");
     loader->load(make<URLRequest>(url));
     ASSERT_TRUE(runUntilFinished(events));
@@ -99,7 +99,7 @@ TEST(URLLoaderTest, ABodyPastTheCapIsAnIOError)
     URLLoader::setMaxBodySize(4096);
     for (const char* path : { "/big", "/small" }) {
         auto loader = make<URLLoader>();
-        Recorder events(*loader);
+        LoaderRecorder events(*loader);
         loader->load(make<URLRequest>(server.url(path)));
         ASSERT_TRUE(runUntilFinished(events));
         if (std::string(path) == "/big") {
@@ -116,7 +116,7 @@ TEST(URLLoaderTest, ABodyPastTheCapIsAnIOError)
 TEST(URLLoaderTest, RefusedConnectionIsMarkedAsNeverSent)
 {
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(testing_support::unusedLoopbackPort()) + "/x"));
     ASSERT_TRUE(runUntilFinished(events));
     EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "ioError 2032" }));
@@ -128,7 +128,7 @@ TEST(URLLoaderTest, CloseWhileLoadingCancelsWithNoFurtherEvents)
     HttpServer server;
     server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 300 }; });
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     auto closeOnOpen = Listener::fn([&] { loader->close(); });
     loader->addEventListener("open", closeOnOpen);
     loader->load(make<URLRequest>(server.url("/slow")));
@@ -157,7 +157,7 @@ TEST(URLLoaderTest, PostSendsRawBytesExactly)
     request->setData(body);
 
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(request);
     ASSERT_TRUE(runUntilFinished(events));
     ASSERT_EQ(server.requestCount(), 1u);
@@ -180,7 +180,7 @@ TEST(URLLoaderTest, PostEncodesFormVariablesInOrder)
     request->setData(vars);
 
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(request);
     ASSERT_TRUE(runUntilFinished(events));
     auto sent = server.requests().at(0);
@@ -195,7 +195,7 @@ TEST(URLLoaderTest, DataFormatsGiveBytesAndVariables)
     server.serve("GET", "/bin", std::string("\x00\x01\xFE", 3));
     server.serve("GET", "/vars", "result=1&msg=hello+there&id=3&id=4");
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
 
     loader->setDataFormat(URLLoaderDataFormat::BINARY);
     loader->load(make<URLRequest>(server.url("/bin")));
@@ -220,7 +220,7 @@ TEST(URLLoaderTest, ReadsLocalFilesThroughTheirUrl)
     testing_support::TempDir dir;
     testing_support::TempDir::write(dir / "res dir/local.json", "{\"a\":1}");
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(make<URLRequest>(filesystem::File(dir / "res dir/local.json").url()));
     EXPECT_TRUE(events.lines.empty());
     ASSERT_TRUE(runUntilFinished(events));
@@ -236,7 +236,7 @@ TEST(URLLoaderTest, ReadsLocalFilesThroughTheirUrl)
 TEST(URLLoaderTest, OtherSchemesAreSecurityErrors)
 {
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(make<URLRequest>("ftp://127.0.0.1/file"));
     EXPECT_TRUE(events.lines.empty());
     ASSERT_TRUE(runUntilFinished(events));
@@ -249,7 +249,7 @@ TEST(URLLoaderTest, TimeoutIsOffByDefaultAndEndsASlowTransferWhenSet)
     server.on("GET", "/slow", [](const HttpServer::Request&) { return HttpServer::Response { 200, "late", "text/plain", 1000 }; });
     auto loader = make<URLLoader>();
     EXPECT_EQ(loader->timeout(), 0);
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->setTimeout(200);
     loader->load(make<URLRequest>(server.url("/slow")));
     ASSERT_TRUE(runUntilFinished(events));
@@ -286,7 +286,7 @@ TEST(URLLoaderTest, UntrustedCertificateFailsBeforeTheRequestIsSent)
     HttpServer server(HttpServer::Transport::SelfSignedTls);
     server.serve("GET", "/secret", "must not be read");
     auto loader = make<URLLoader>();
-    Recorder events(*loader);
+    LoaderRecorder events(*loader);
     loader->load(make<URLRequest>(server.url("/secret")));
     ASSERT_TRUE(runUntilFinished(events));
     EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "ioError 2032" }));

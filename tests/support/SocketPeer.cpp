@@ -53,6 +53,14 @@ uint16_t SocketPeer::crc16(const uint8_t* data, size_t size)
     return crc;
 }
 
+SocketPeer::Box SocketPeer::inverse(const Box& box)
+{
+    Box inv {};
+    for (int i = 0; i < 256; ++i)
+        inv[box[i]] = static_cast<uint8_t>(i);
+    return inv;
+}
+
 SocketPeer::SocketPeer(const Box& decodeRequests, const Box& encodeReplies) : mDecode(decodeRequests), mEncode(encodeReplies)
 {
     mListen = ::socket(AF_INET, SOCK_STREAM, 0);

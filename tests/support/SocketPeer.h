@@ -21,6 +21,8 @@ namespace testing_support {
 class SocketPeer {
 public:
     using Box = std::array<uint8_t, 256>;
+    // The table that undoes `box`.
+    static Box inverse(const Box& box);
 
     struct Frame {
         int32_t length = 0;

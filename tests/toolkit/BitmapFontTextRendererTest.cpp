@@ -14,6 +14,7 @@
 #include "support/GoldenImage.h"
 #include "toolkit/controls/text/BitmapFontTextRenderer.h"
 #include "toolkit/text/BitmapFontTextFormat.h"
+#include "support/Numbers.h"
 
 using engine::text::BitmapFont;
 using runtime::make;
@@ -25,7 +26,7 @@ using toolkit::text::BitmapFontTextFormat;
 
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using testing_support::NaN;
 
 // A font of solid blocks with round metrics: size 16, line height 14, baseline 12.
 // Advances: a 10, b 10, W 20, space and tab 5, full stop 4; "b" after "a" kerns by -2.

@@ -6,6 +6,7 @@
 
 #include "engine/display/Quad.h"
 #include "toolkit/controls/Button.h"
+#include "support/Numbers.h"
 
 using engine::display::Quad;
 using runtime::make;
@@ -16,8 +17,8 @@ using toolkit_test::FakeTextRenderer;
 
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
+using testing_support::Inf;
+using testing_support::NaN;
 
 class LayoutButton : public Button {
 public:

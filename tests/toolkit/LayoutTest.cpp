@@ -8,6 +8,7 @@
 #include "toolkit/layout/HorizontalLayout.h"
 #include "toolkit/layout/TiledRowsLayout.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "support/Numbers.h"
 
 using engine::display::DisplayObject;
 using engine::display::Quad;
@@ -22,7 +23,7 @@ using toolkit::layout::ViewPortBounds;
 
 namespace {
 
-const double NaN = std::nan("");
+using testing_support::NaN;
 
 // Items of one size, kept alive by the fixture; `slots` is what a layout receives.
 struct Items {

@@ -17,9 +17,9 @@ using toolkit::data::ListCollection;
 namespace {
 
 // Every event of the collection in order, with its data when it carries one.
-class Recorder {
+class CollectionRecorder {
 public:
-    explicit Recorder(ListCollection& collection)
+    explicit CollectionRecorder(ListCollection& collection)
     {
         for (const char* type : { "change", "reset", "addItem", "removeItem", "replaceItem", "updateItem" }) {
             std::string name = type;
@@ -63,7 +63,7 @@ TEST(ListCollection, OperationsDispatchInOrderAfterTheChange)
 {
     Value data = array({ "a", "b", "c" });
     ListCollection collection(data);
-    Recorder events(collection);
+    CollectionRecorder events(collection);
     collection.push("d");
     EXPECT_EQ(events.take(), (Log { "change", "addItem:3" }));
     EXPECT_EQ(data.length(), 4u);
@@ -88,7 +88,7 @@ TEST(ListCollection, OperationsDispatchInOrderAfterTheChange)
 TEST(ListCollection, PopOnEmptyStillReports)
 {
     ListCollection collection;
-    Recorder events(collection);
+    CollectionRecorder events(collection);
     EXPECT_TRUE(collection.pop().isUndefined());
     EXPECT_EQ(events.take(), (Log { "change", "removeItem:-1" }));
 }
@@ -97,7 +97,7 @@ TEST(ListCollection, ReplacingDataResetsAndReplacesTheDescriptorWhenTheKindChang
 {
     Value first = array({ 1, 2 });
     ListCollection collection(first);
-    Recorder events(collection);
+    CollectionRecorder events(collection);
     collection.setData(first);
     EXPECT_EQ(events.take(), Log {});
     collection.setData(array({ 3 }));

@@ -7,12 +7,13 @@
 #include "runtime/display/Stage.h"
 #include "toolkit/system/DeviceCapabilities.h"
 #include "toolkit/utils/math.h"
+#include "support/Numbers.h"
 
 using namespace toolkit::utils;
 using toolkit::system::DeviceCapabilities;
 
 namespace {
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using testing_support::NaN;
 }
 
 TEST(MathTest, ClampLimitsAndRefusesInvertedBounds)

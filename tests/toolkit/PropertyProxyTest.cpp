@@ -13,7 +13,7 @@ using toolkit::core::TokenList;
 
 namespace {
 
-struct Recorder {
+struct ProxyRecorder {
     std::vector<std::string> names;
     Listener callback = Listener::fn([this](PropertyProxy*, const Value& name) { names.push_back(name.toString()); });
 };
@@ -30,7 +30,7 @@ std::vector<std::string> enumerate(PropertyProxy& proxy)
 
 TEST(PropertyProxyTest, EveryWriteAndDeleteIsReported)
 {
-    Recorder r;
+    ProxyRecorder r;
     auto source = Value::newObject();
     source.set("a", 1);
     source.set("b", 2);
@@ -54,7 +54,7 @@ TEST(PropertyProxyTest, EveryWriteAndDeleteIsReported)
 
 TEST(PropertyProxyTest, AttributeReadMakesNestedBagReportedUnderItsName)
 {
-    Recorder r;
+    ProxyRecorder r;
     PropertyProxy proxy(r.callback);
     auto nested = proxy.getAttribute("x").as<PropertyProxy>();
     ASSERT_TRUE(nested);
@@ -68,7 +68,7 @@ TEST(PropertyProxyTest, AttributeReadMakesNestedBagReportedUnderItsName)
 
 TEST(PropertyProxyTest, CallbackRegisteredTwiceRunsTwiceUntilRemovedOnce)
 {
-    Recorder r;
+    ProxyRecorder r;
     PropertyProxy proxy;
     proxy.addOnChangeCallback(r.callback);
     proxy.addOnChangeCallback(r.callback);

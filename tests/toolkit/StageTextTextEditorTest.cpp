@@ -13,6 +13,7 @@
 #include "toolkit/controls/text/StageTextTextEditor.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/text/StageTextField.h"
+#include "support/Thrown.h"
 
 using runtime::make;
 using runtime::Ref;
@@ -385,16 +386,7 @@ protected:
     }
 };
 
-template <class E>
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const E& error) {
-        return error.message();
-    }
-    return "no error";
-}
+using testing_support::messageOf;
 
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/controls/text/StageTextTextEditor.h"
 #include "toolkit/core/ITextEditor.h"
 #include "toolkit/core/PropertyProxy.h"
+#include "support/Thrown.h"
 
 using engine::display::Quad;
 using engine::events::TouchPhase;
@@ -115,16 +116,7 @@ protected:
     }
 };
 
-template <class E>
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const E& error) {
-        return error.message();
-    }
-    return "no error";
-}
+using testing_support::messageOf;
 
 }
 

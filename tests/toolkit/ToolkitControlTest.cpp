@@ -11,6 +11,7 @@
 #include "toolkit/core/TokenList.h"
 #include "toolkit/core/ToolkitEventType.h"
 #include "toolkit/core/ValidationQueue.h"
+#include "support/Numbers.h"
 
 using runtime::make;
 using runtime::Ref;
@@ -20,7 +21,7 @@ using toolkit_test::ProbeControl;
 
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using testing_support::NaN;
 
 class ValidationTest : public toolkit_test::ToolkitTest {};
 

@@ -26,9 +26,9 @@ using runtime::Ref;
 namespace {
 
 // A row of 200 x 50 with one quad in each of its layers.
-class Row : public LayerElementBase {
+class LayerRow : public LayerElementBase {
 public:
-    explicit Row(std::vector<std::string> names) : _names(std::move(names))
+    explicit LayerRow(std::vector<std::string> names) : _names(std::move(names))
     {
         for (auto& name : _names) {
             auto piece = runtime::make<engine::display::Quad>(200, 50);
@@ -73,9 +73,9 @@ protected:
         lumo::common::resetCommonServices();
     }
 
-    Ref<Row> push(double y, std::vector<std::string> names = { "bg", "text" })
+    Ref<LayerRow> push(double y, std::vector<std::string> names = { "bg", "text" })
     {
-        auto row = runtime::make<Row>(std::move(names));
+        auto row = runtime::make<LayerRow>(std::move(names));
         row->setY(y);
         list->addElement(row);
         rows.push_back(row);
@@ -98,7 +98,7 @@ protected:
 
     testing_support::HeadlessEngine host;
     Ref<LayerScrollContainer> list;
-    std::vector<Ref<Row>> rows;
+    std::vector<Ref<LayerRow>> rows;
 };
 
 TEST_F(LayerListContainer, TheFirstElementDecidesTheLayersForGood)
@@ -210,7 +210,7 @@ TEST_F(LayerListContainer, InsertingKeepsLayersInElementOrder)
 {
     push(0);
     push(100);
-    auto middle = runtime::make<Row>(std::vector<std::string> { "bg", "text" });
+    auto middle = runtime::make<LayerRow>(std::vector<std::string> { "bg", "text" });
     middle->setY(50);
     list->addElementAt(middle, 1);
     auto bg = list->getLayer("bg");
@@ -271,7 +271,7 @@ TEST_F(LayerListContainer, AHiddenTextGivesBackItsTextureAndDrawsAgainOnReturn)
     for (int i = 0; i < 4; ++i)
         push(i * 50, { "bg" });
     auto text = runtime::make<engine::text::TextField>(150, 40, "第二行", "Verdana", 12);
-    auto row = runtime::make<Row>(std::vector<std::string> { "bg" });
+    auto row = runtime::make<LayerRow>(std::vector<std::string> { "bg" });
     row->addChildToLayer(text, "bg");
     row->setY(50);
     list->addElement(row);

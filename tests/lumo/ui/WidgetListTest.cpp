@@ -26,9 +26,9 @@ using runtime::Value;
 
 namespace {
 
-class Row : public VQListRender {
+class ListRow : public VQListRender {
 public:
-    Row() : VQListRender(true)
+    ListRow() : VQListRender(true)
     {
         setSize(200, 50);
         addChild(runtime::make<engine::display::Quad>(200, 50));
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(host.engine->context());
         host.engine->start();
         list = runtime::make<VQList>();
-        list->setItemRendererType(toolkit::controls::ItemRendererType::of<Row>());
+        list->setItemRendererType(toolkit::controls::ItemRendererType::of<ListRow>());
         list->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
         list->setSize(200, 300);
     }
@@ -78,7 +78,7 @@ protected:
         host.engine->stage()->addChild(list);
         loop().runFrames(2);
     }
-    Row& row(int i) { return dynamic_cast<Row&>(*list->getRenderByIndex(i)); }
+    ListRow& row(int i) { return dynamic_cast<ListRow&>(*list->getRenderByIndex(i)); }
     void touch(const char* phase, double x, double y, int32_t id = 0)
     {
         host.engine->touchProcessor()->enqueue(id, phase, x, y);
@@ -128,7 +128,7 @@ TEST_F(WidgetList, LeavingTheStageDropsTheFollowedTouch)
     show(3);
     touch("began", 20, 20);
     EXPECT_EQ(row(0).touchPointID(), 0);
-    Ref<Row> first = std::dynamic_pointer_cast<Row>(list->getRenderByIndex(0));
+    Ref<ListRow> first = std::dynamic_pointer_cast<ListRow>(list->getRenderByIndex(0));
     list->removeFromParent();
     EXPECT_EQ(first->touchPointID(), -1);
 }
@@ -168,7 +168,7 @@ TEST_F(WidgetList, StripEndsParamAndDeadZone)
 TEST_F(WidgetList, DisposeDisposesEveryRenderer)
 {
     show(3);
-    Ref<Row> first = std::dynamic_pointer_cast<Row>(list->getRenderByIndex(0));
+    Ref<ListRow> first = std::dynamic_pointer_cast<ListRow>(list->getRenderByIndex(0));
     list->dispose();
     EXPECT_TRUE(first->isDisposed());
     EXPECT_EQ(first->owner(), nullptr);

@@ -28,7 +28,7 @@ public:
     int32_t roleId() const { return _roleId; }
     // Lets the owner show images of its own (an empty formation slot).
     void backBgImage(const runtime::Ref<engine::display::Image>& bg, const runtime::Ref<engine::display::Image>& front,
-        const runtime::Ref<common::image::RIFaceIcon>& icon);
+        const runtime::Ref<lumo::common::image::RIFaceIcon>& icon);
     const runtime::Value& dat() const { return _roleDat; }
     const runtime::Ref<engine::display::Image>& soulIcon() const { return _soulIcon; }
 

@@ -5,6 +5,7 @@
 #include "lumo/net/client/CheckSumUtil.h"
 #include "lumo/net/client/CodecUtil.h"
 #include "runtime/utils/ByteArray.h"
+#include "support/SocketPeer.h"
 
 using lumo::net::client::CheckSumUtil;
 using lumo::net::client::CodecUtil;
@@ -71,14 +72,6 @@ CodecUtil::Box encodeTable()
     return box;
 }
 
-CodecUtil::Box inverse(const CodecUtil::Box& box)
-{
-    CodecUtil::Box inv {};
-    for (int i = 0; i < 256; ++i)
-        inv[box[i]] = static_cast<uint8_t>(i);
-    return inv;
-}
-
 TEST(CodecUtil, TablesAreTheIdentityUntilSet)
 {
     ByteArray buffer = bytesOf("frame body");
@@ -90,7 +83,7 @@ TEST(CodecUtil, TablesAreTheIdentityUntilSet)
 
 TEST(CodecUtil, CodesEveryByteFromTheFirstWhateverThePosition)
 {
-    CodecUtil::setBoxes(encodeTable(), inverse(encodeTable()));
+    CodecUtil::setBoxes(encodeTable(), testing_support::SocketPeer::inverse(encodeTable()));
     ByteArray buffer = bytesOf("\x01\x02\x03zz");
     buffer.setPosition(3);
     CodecUtil::encodeBuffer(&buffer);
@@ -108,7 +101,7 @@ TEST(CodecUtil, CodesEveryByteFromTheFirstWhateverThePosition)
 
 TEST(CodecUtil, EmptyAndNullBuffersAreLeftAlone)
 {
-    CodecUtil::setBoxes(encodeTable(), inverse(encodeTable()));
+    CodecUtil::setBoxes(encodeTable(), testing_support::SocketPeer::inverse(encodeTable()));
     ByteArray empty;
     CodecUtil::encodeBuffer(&empty);
     EXPECT_EQ(empty.length(), 0u);

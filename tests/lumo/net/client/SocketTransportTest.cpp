@@ -25,14 +25,6 @@ SocketPeer::Box permutation(int multiplier, int offset)
     return box;
 }
 
-SocketPeer::Box inverse(const SocketPeer::Box& box)
-{
-    SocketPeer::Box inv {};
-    for (int i = 0; i < 256; ++i)
-        inv[box[i]] = static_cast<uint8_t>(i);
-    return inv;
-}
-
 const SocketPeer::Box kRequestCoding = permutation(167, 13);
 const SocketPeer::Box kReplyCoding = permutation(29, 101);
 
@@ -42,7 +34,7 @@ protected:
     {
         ManualLoopTest::SetUp();
         platforms::PlatformConstants::platformFlag = -1;
-        CodecUtil::setBoxes(kRequestCoding, inverse(kReplyCoding));
+        CodecUtil::setBoxes(kRequestCoding, SocketPeer::inverse(kReplyCoding));
         client = runtime::make<BaseClient>("127.0.0.1", peer.port());
         listener = std::make_shared<net_test::RecordingListener>();
         client->setBaseListener(listener);
@@ -67,7 +59,7 @@ protected:
         return a;
     }
 
-    SocketPeer peer { inverse(kRequestCoding), kReplyCoding };
+    SocketPeer peer { SocketPeer::inverse(kRequestCoding), kReplyCoding };
     std::vector<Call> log;
     runtime::Ref<BaseClient> client;
     std::shared_ptr<net_test::RecordingListener> listener;

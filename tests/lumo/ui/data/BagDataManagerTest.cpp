@@ -26,7 +26,7 @@ namespace bag = lumo::ui::displays::bag;
 
 namespace {
 
-const char* TABLES = R"({
+const char* BAG_TABLES = R"({
   "TeShu": {
     "25050001": {"name": "scroll 1", "spec": {"type": "chuancheng"}},
     "25050002": {"name": "scroll 2", "spec": {"type": "chuancheng"}},
@@ -36,7 +36,7 @@ const char* TABLES = R"({
 
 class BagDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(BAG_TABLES); }
     lumo::ui::data::BagDataManager& items() { return *center()->bagData; }
 
     runtime::Ref<ItemBagData> storeBag(const std::string& itemsJson)

@@ -27,7 +27,7 @@ using Manager = lumo::ui::data::CaiQuanDataManager;
 
 namespace {
 
-const char* TABLES = R"({
+const char* CAI_QUAN_TABLES = R"({
   "ZhuangBei": {"22010001": {"name": "Sword", "aptitude": 1}},
   "Skill": {"21010001": {"name": "Palm", "apt": 2}},
   "TeShu": {"25080001": {"name": "wood", "info": {"name": "Wood"}, "spec": {"type": "lingmu"}}},
@@ -48,7 +48,7 @@ std::string pairs(int32_t fromId, int32_t refresh = 1)
 
 class CaiQuanDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(CAI_QUAN_TABLES); }
     Manager& stakes() { return *center()->caiQuanData; }
 
     void storeBags()

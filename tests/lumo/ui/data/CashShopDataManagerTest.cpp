@@ -22,7 +22,7 @@ using BuyResult = lumo::ui::displays::store::CashShopBuyResult;
 
 namespace {
 
-const char* TABLES = R"({
+const char* CASH_SHOP_TABLES = R"({
   "CashItems": {
     "daoju": {"0": {"itemid": 25010004, "onsale": 1, "sn": 1}, "1": {"itemid": 27010001, "onsale": 1, "sn": 2},
               "2": {"itemid": 25010005, "onsale": 0, "sn": 3}, "3": {"itemid": 24010001, "onsale": 1, "sn": 4},
@@ -42,7 +42,7 @@ const char* TABLES = R"({
 
 class CashShopDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(CASH_SHOP_TABLES); }
     lumo::ui::data::CashShopDataManager& shop() { return *center()->cashShopData; }
 
     static std::vector<int32_t> itemIds(const runtime::ValueArray& entries)

@@ -29,7 +29,7 @@ using runtime::Value;
 
 namespace {
 
-const char* TABLES = R"({
+const char* EQUIP_TABLES = R"({
   "ZhuangBei": {
     "22010001": {"name": "Sword", "aptitude": 1, "base": 100, "add": 10},
     "22010002": {"name": "axe", "aptitude": 3, "base": 50, "add": 5},
@@ -54,7 +54,7 @@ const char* TABLES = R"({
 
 class EquipDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(EQUIP_TABLES); }
 
     lumo::ui::data::EquipDataManager& equip() { return *center()->equipData; }
 

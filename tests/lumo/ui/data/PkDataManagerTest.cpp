@@ -24,7 +24,7 @@ using runtime::Value;
 
 namespace {
 
-const char* TABLES = R"({
+const char* PK_TABLES = R"({
   "Arena": {"RankPoint": {"1000": 5, "10": 50, "100": 20},
             "prize": {"1": {"name": "r1"}, "2": {"name": "r2"}, "4": {"name": "r4"}}},
   "WorldArena": {"RankPoint": {"50": 9},
@@ -33,7 +33,7 @@ const char* TABLES = R"({
 
 class PkDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(PK_TABLES); }
     lumo::ui::data::PkDataManager& arena() { return *center()->pkData; }
 
     static std::vector<std::string> column(const runtime::Ref<toolkit::data::ListCollection>& list, const char* key)

@@ -37,7 +37,7 @@ namespace qiyu = lumo::ui::displays::qiyu;
 
 namespace {
 
-const char* TABLES = R"({
+const char* QI_YU_TABLES = R"({
   "XuYuan": {"soul": [{"source": 101, "gain": 202}, {"source": 101, "gain": 303}]},
   "Role": {"Role": {"101": {"name": "Ada", "apt": 1}, "102": {"name": "Bo", "apt": 2}}},
   "Skill": {"21010001": {"name": "s1", "aptitude": 1, "merge": 3, "fruitType": 2},
@@ -46,7 +46,7 @@ const char* TABLES = R"({
 
 class QiYuDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(QI_YU_TABLES); }
     lumo::ui::data::QiYuDataManager& hubData() { return *center()->qiyuData; }
 
     void setLevel(int32_t level)

@@ -42,7 +42,7 @@ namespace {
 
 // The pack's crew (ids, names, grades) with the fields the crew manager reads, and the soul
 // prices: recruiting by grade letter, break-through by layer and grade letter.
-const char* TABLES = R"({
+const char* ROLE_TABLES = R"({
   "Role": {
     "Role": {
       "10010001": {"name": "林风", "apt": 1, "skill_id": 21010001, "biguan": 7, "atk": 100, "def": 80, "hp": 1000, "mp": 10},
@@ -89,7 +89,7 @@ const char* BAG = R"({"roles": [
 
 class RoleDataManger : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(ROLE_TABLES); }
     lumo::ui::data::RoleDataManger& crew() { return *center()->roleData; }
 
     Ref<RoleBagData> storeBag(const std::string& text = BAG)

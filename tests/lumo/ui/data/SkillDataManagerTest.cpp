@@ -33,7 +33,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const char* TABLES = R"({
+const char* SKILL_TABLES = R"({
   "Skill": {
     "21010001": {"name": "Alpha", "aptitude": 1, "skillType": "ATTACK_ALL", "base": 100, "add": 10},
     "21010002": {"name": "beta", "aptitude": 2, "skillType": "ATTACK_ONE", "base": 50, "add": 5},
@@ -57,7 +57,7 @@ const char* TABLES = R"({
 
 class SkillDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(SKILL_TABLES); }
 
     lumo::ui::data::SkillDataManager& skill() { return *center()->skillData; }
 

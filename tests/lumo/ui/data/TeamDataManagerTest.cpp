@@ -28,7 +28,7 @@ namespace subTeam = lumo::ui::displays::subTeam;
 
 namespace {
 
-const char* TABLES = R"({
+const char* TEAM_TABLES = R"({
   "Role": {"Role": {"101": {"name": "Ada", "apt": 1}, "102": {"name": "Bo", "apt": 2}, "103": {"name": "Cy", "apt": 3},
                     "104": {"name": "Di", "apt": 3}, "105": {"name": "Ed", "apt": 4}}},
   "ChengJiu": {
@@ -59,7 +59,7 @@ const char* FIVE_MEMBERS = R"({"team": {"members": [
 
 class TeamDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(TEAM_TABLES); }
     lumo::ui::data::TeamDataManager& team() { return *center()->teamData; }
 
     runtime::Ref<TeamRes> storeTeam(const std::string& text = FIVE_MEMBERS)

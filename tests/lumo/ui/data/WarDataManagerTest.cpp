@@ -28,7 +28,7 @@ using runtime::Value;
 
 namespace {
 
-const char* TABLES = R"({
+const char* WAR_TABLES = R"({
   "Quest": {
     "1": {"desc": "First", "talkId": 11, "missions": {
       "0": {"missionName": "m0", "bossLevel": -1, "challenge": 5, "tili": 2},
@@ -53,7 +53,7 @@ std::string missions(const std::vector<int>& stars, int chapter = 1)
 
 class WarDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(WAR_TABLES); }
     lumo::ui::data::WarDataManager& war() { return *center()->warData; }
 
     runtime::Ref<QuestData> storeQuest(const std::string& chapters, int cd = 0)

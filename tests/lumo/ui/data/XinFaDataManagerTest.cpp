@@ -19,7 +19,7 @@ using runtime::Value;
 
 namespace {
 
-const char* TABLES = R"({
+const char* XIN_FA_TABLES = R"({
   "Jue": {
     "Jue": {
       "1": {"req_vig": 100, "hp": 50, "mp": 20, "atk": 10, "def": 8},
@@ -38,7 +38,7 @@ const char* LIST = R"({"juelist": [
 
 class XinFaDataManager : public testing_support::ManagerTest {
 protected:
-    Value tables() const override { return json(TABLES); }
+    Value tables() const override { return json(XIN_FA_TABLES); }
 
     lumo::ui::data::XinFaDataManager& xinFa() { return *center()->xinFaData; }
 
