@@ -3,6 +3,7 @@
 // about 3000 entries (50 MB). The manual clock moves one frame a loop turn and every frame is
 // drawn. Beside it, reading and inflating the same archive alone from memory; the ratio is the
 // client's own work on the way home (all but drawing) over that unpacking.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,12 @@ int main()
         return 1;
     }
     scenario->starts.resize(1);
+    // The scenario goes on past home; the figure is of the road to home alone.
+    auto& road = scenario->starts.front();
+    auto home = std::find_if(road.begin(), road.end(),
+        [](const Scenario::Step& step) { return step.kind == Scenario::Step::Kind::WaitPage && step.text == "01"; });
+    if (home != road.end())
+        road.erase(home + 1, road.end());
 
     fixture::FixtureServer::Options options;
     options.worldRoot = std::string(LUMO_SOURCE_DIR) + "/fixtures/server";
