@@ -261,22 +261,25 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
 {
     const double alpha = parentAlpha * this->alpha();
     const size_t numChildren = mChildren.size();
-    const std::string blendMode = support.blendMode();
+    const utils::InternedName blendMode = support.blendModeName();
+    // Each child draws with this container's matrix times its own, written over the last
+    // child's: the same as pushing and popping, without the copies to and from the stack.
+    Matrix& modelView = support.modelViewMatrix();
+    const Matrix parentMatrix = modelView;
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
         DisplayObject* child = mChildren[i].get();
         if (!child->hasVisibleArea())
             continue;
-        support.pushMatrix();
-        support.transformMatrix(*child);
-        support.setBlendMode(child->blendMode());
+        MatrixUtil::multiply(parentMatrix, child->transformationMatrix(), modelView);
+        support.setBlendMode(child->blendModeName());
         if (filters::FragmentFilter* filter = child->filter().get())
             filter->render(*child, support, alpha);
         else
             child->render(support, alpha);
-        if (support.blendMode() != blendMode)
+        if (support.blendModeName() != blendMode)
             support.setBlendMode(blendMode);
-        support.popMatrix();
     }
+    modelView = parentMatrix;
 }
 
 void DisplayObjectContainer::broadcastEvent(events::Event& event)

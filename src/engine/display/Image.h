@@ -45,6 +45,7 @@ public:
     // The size stays until readjustSize.
     void setTexture(const runtime::Ref<textures::Texture>& value);
     const std::string& smoothing() const { return mSmoothing; }
+    utils::InternedName smoothingName() const { return mSmoothing; }
     // ArgumentError "Invalid smoothing mode: " for an unknown name.
     void setSmoothing(std::string_view value);
 
@@ -61,7 +62,7 @@ private:
     void updateVertexDataCache();
 
     runtime::Ref<textures::Texture> mTexture;
-    std::string mSmoothing = "bilinear";
+    utils::InternedName mSmoothing;
     utils::VertexData mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
     bool mDisposed = false;

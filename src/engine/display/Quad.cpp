@@ -49,15 +49,6 @@ void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexI
     mVertexData.copyTo(targetData, targetVertexID, 0, 4);
 }
 
-const Quad::BatchVertices& Quad::batchVertices()
-{
-    if (mBatchVertexDataInvalid) {
-        mBatchVertexDataInvalid = false;
-        updateBatchVertices(mBatchVertices);
-    }
-    return mBatchVertices;
-}
-
 void Quad::updateBatchVertices(BatchVertices& target)
 {
     std::copy_n(mVertexData.rawData().begin(), target.size(), target.begin());

@@ -33,7 +33,14 @@ public:
     // converted once after each change rather than on every frame, and kept inside the object
     // where the render walk finds them without another pointer to follow.
     using BatchVertices = std::array<float, 4 * utils::VertexData::ELEMENTS_PER_VERTEX>;
-    const BatchVertices& batchVertices();
+    const BatchVertices& batchVertices()
+    {
+        if (mBatchVertexDataInvalid) {
+            mBatchVertexDataInvalid = false;
+            updateBatchVertices(mBatchVertices);
+        }
+        return mBatchVertices;
+    }
     // Whether the shader needs per-vertex colour.
     bool tinted() const { return mTinted; }
 
@@ -43,12 +50,15 @@ protected:
     // Fills the batch form from the vertices as they are to be drawn.
     virtual void updateBatchVertices(BatchVertices& target);
 
+    // Read by the render walk for every quad, so kept beside the placement fields.
     bool mTinted;
-    utils::VertexData mVertexData;
 
 private:
-    BatchVertices mBatchVertices {};
     bool mBatchVertexDataInvalid = true;
+    BatchVertices mBatchVertices {};
+
+protected:
+    utils::VertexData mVertexData;
 };
 
 }
