@@ -166,26 +166,27 @@ private:
     void addEnterFrameListeners(int32_t delta);
     void updateTransformationMatrix() const;
 
-    // What the render walk reads for every object comes first, together.
-    double mX = 0;
-    double mY = 0;
-    double mPivotX = 0;
-    double mPivotY = 0;
-    double mScaleX = 1;
-    double mScaleY = 1;
-    double mSkewX = 0;
-    double mSkewY = 0;
-    double mRotation = 0;
-    double mAlpha = 1;
-    mutable Matrix mTransformationMatrix;
-    utils::InternedName mBlendMode;
-    DisplayObjectContainer* mParent = nullptr;
-    runtime::Ref<filters::FragmentFilter> mFilter;
+    // What the render walk and a moving object's setters touch comes first and together, so
+    // that it spans as few cache lines as it can.
     mutable uint8_t mMatrixStale = 0;
     // Whether the matrix was last built without skew, so a move may only rewrite its translation.
     mutable bool mMatrixUnskewed = true;
     bool mVisible = true;
     bool mScrollVisible = true;
+    double mX = 0;
+    double mY = 0;
+    double mRotation = 0;
+    double mAlpha = 1;
+    double mScaleX = 1;
+    double mScaleY = 1;
+    double mPivotX = 0;
+    double mPivotY = 0;
+    double mSkewX = 0;
+    double mSkewY = 0;
+    mutable Matrix mTransformationMatrix;
+    utils::InternedName mBlendMode;
+    runtime::Ref<filters::FragmentFilter> mFilter;
+    DisplayObjectContainer* mParent = nullptr;
     bool mTouchable = true;
     bool mUseHandCursor = false;
     int32_t mEnterFrameListeners = 0;

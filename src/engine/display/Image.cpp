@@ -35,8 +35,10 @@ Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
 
 Image::Image(runtime::Ref<textures::Texture> texture)
     : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha()),
-      mTexture(std::move(texture)), mSmoothing(bilinear()), mVertexDataCache(4, mTexture->premultipliedAlpha())
+      mVertexDataCache(4, texture->premultipliedAlpha())
 {
+    mTexture = std::move(texture);
+    mSmoothing = bilinear();
     mVertexData.setTexCoords(0, 0, 0);
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
@@ -68,11 +70,6 @@ void Image::dispose()
         current->removeImage(this);
     }
     Quad::dispose();
-}
-
-void Image::render(core::RenderSupport& support, double parentAlpha)
-{
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
 void Image::updateVertexDataCache()

@@ -34,7 +34,6 @@ public:
         bool generateMipMaps = true, double scale = 1);
 
     void dispose() override;
-    void render(core::RenderSupport& support, double parentAlpha) override;
     void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0) override;
 
     // Takes the size of the texture (its frame, when it has one).
@@ -61,8 +60,6 @@ private:
     // Brings the texture-adjusted copy up to date.
     void updateVertexDataCache();
 
-    runtime::Ref<textures::Texture> mTexture;
-    utils::InternedName mSmoothing;
     utils::VertexData mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
     bool mDisposed = false;
