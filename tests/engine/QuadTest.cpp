@@ -34,6 +34,12 @@ TEST(Quad, TintFollowsColoursAndAlpha)
     EXPECT_EQ(white.getVertexColor(1), 0x00FF00u);
     EXPECT_EQ(white.color(), 0xFFFFFFu);
     EXPECT_TRUE(white.tinted());
+
+    // Whitening a vertex of a faded quad must not drop the tint, or the fade is not drawn.
+    Quad faded(10, 10);
+    faded.setAlpha(0.5);
+    faded.setVertexColor(0, 0xFFFFFF);
+    EXPECT_TRUE(faded.tinted());
 }
 
 TEST(Quad, VertexIndexOutsideTheQuadRaisesRangeError)

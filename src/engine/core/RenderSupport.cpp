@@ -23,6 +23,24 @@ using utils::MatrixUtil;
 
 namespace {
 
+const utils::InternedName& autoMode()
+{
+    static const utils::InternedName name(display::BlendMode::AUTO);
+    return name;
+}
+
+const utils::InternedName& normalMode()
+{
+    static const utils::InternedName name(display::BlendMode::NORMAL);
+    return name;
+}
+
+const utils::InternedName& noSmoothing()
+{
+    static const utils::InternedName name("");
+    return name;
+}
+
 runtime::gpu::GpuContext& requireContext()
 {
     const auto& context = Engine::currentContext();
@@ -33,7 +51,7 @@ runtime::gpu::GpuContext& requireContext()
 
 }
 
-RenderSupport::RenderSupport()
+RenderSupport::RenderSupport() : mBlendMode(normalMode())
 {
     mQuadBatches.push_back(runtime::make<display::QuadBatch>());
     setOrthographicProjection(0, 0, 400, 300);
@@ -128,7 +146,13 @@ void RenderSupport::applyBlendMode(bool premultipliedAlpha)
 void RenderSupport::setBlendMode(std::string_view value)
 {
     if (value != display::BlendMode::AUTO)
-        mBlendMode.assign(value);
+        mBlendMode = utils::InternedName(value);
+}
+
+void RenderSupport::setBlendMode(utils::InternedName value)
+{
+    if (value != autoMode())
+        mBlendMode = value;
 }
 
 void RenderSupport::setRenderTarget(const runtime::Ref<textures::Texture>& target)
@@ -180,12 +204,18 @@ void RenderSupport::setScissorRectangle(const runtime::geom::Rectangle* value)
     context.setScissorRectangle(&sRectangle);
 }
 
+void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha)
+{
+    static const runtime::Ref<textures::Texture> none;
+    batchQuad(quad, parentAlpha, none, noSmoothing());
+}
+
 void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
-    std::string_view smoothing)
+    utils::InternedName smoothing)
 {
     if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, mBlendMode))
         finishQuadBatch();
-    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &mModelViewMatrix, mBlendMode);
+    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, mModelViewMatrix, mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch()
@@ -205,7 +235,7 @@ void RenderSupport::finishQuadBatch()
 void RenderSupport::nextFrame()
 {
     resetMatrix();
-    mBlendMode = display::BlendMode::NORMAL;
+    mBlendMode = normalMode();
     mCurrentQuadBatchID = 0;
     mDrawCount = 0;
 }

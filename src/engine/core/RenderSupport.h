@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/utils/InternedName.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Matrix3D.h"
@@ -57,8 +58,10 @@ public:
     // --- state ---
     void applyBlendMode(bool premultipliedAlpha);
     const std::string& blendMode() const { return mBlendMode; }
+    utils::InternedName blendModeName() const { return mBlendMode; }
     // "auto" keeps the mode in force.
     void setBlendMode(std::string_view value);
+    void setBlendMode(utils::InternedName value);
     const runtime::Ref<textures::Texture>& renderTarget() const { return mRenderTarget; }
     void setRenderTarget(const runtime::Ref<textures::Texture>& target);
     void configureBackBuffer(int32_t width, int32_t height, int32_t antiAlias, bool enableDepthAndStencil);
@@ -68,8 +71,10 @@ public:
     void setScissorRectangle(const runtime::geom::Rectangle* value);
 
     // --- drawing ---
-    void batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture = nullptr,
-        std::string_view smoothing = {});
+    // An untextured quad.
+    void batchQuad(display::Quad& quad, double parentAlpha);
+    void batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
+        utils::InternedName smoothing);
     void finishQuadBatch();
     void nextFrame();
     void raiseDrawCount(uint32_t value = 1) { mDrawCount += static_cast<int32_t>(value); }
@@ -92,7 +97,7 @@ private:
     std::vector<runtime::geom::Matrix> mMatrixStack;
     int32_t mMatrixStackSize = 0;
     int32_t mDrawCount = 0;
-    std::string mBlendMode = "normal";
+    utils::InternedName mBlendMode;
     runtime::Ref<textures::Texture> mRenderTarget;
     int32_t mRenderTargetWidth = 0;
     int32_t mRenderTargetHeight = 0;

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/display/BlendMode.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/ScreenRatios.h"
 #include "engine/display/Stage.h"
@@ -35,6 +36,12 @@ std::vector<DisplayObject*>& ancestors()
 }),
     true);
 
+utils::InternedName autoBlendMode()
+{
+    static const utils::InternedName name(BlendMode::AUTO);
+    return name;
+}
+
 // Appends the matrices from `from` up to, not including, `to` (null: past the top).
 void appendMatricesUpTo(DisplayObject* from, DisplayObject* to, Matrix& result)
 {
@@ -44,7 +51,7 @@ void appendMatricesUpTo(DisplayObject* from, DisplayObject* to, Matrix& result)
 
 }
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() : mBlendMode(autoBlendMode()) { }
 
 DisplayObject::~DisplayObject() = default;
 
@@ -164,11 +171,6 @@ Point DisplayObject::globalToLocal(const Point& globalPoint)
     return MatrixUtil::transformCoords(matrix, globalPoint.x, globalPoint.y);
 }
 
-bool DisplayObject::hasVisibleArea() const
-{
-    return mAlpha != 0 && visible() && mScaleX != 0 && mScaleY != 0;
-}
-
 void DisplayObject::setParent(DisplayObjectContainer* value)
 {
     for (DisplayObject* ancestor = value; ancestor; ancestor = ancestor->mParent) {
@@ -184,13 +186,25 @@ void DisplayObject::setParent(DisplayObjectContainer* value)
         mParent->addEnterFrameListeners(listeners);
 }
 
-const Matrix& DisplayObject::transformationMatrix() const
+void DisplayObject::updateTransformationMatrix() const
 {
-    if (!mOrientationChanged)
-        return mTransformationMatrix;
-    mOrientationChanged = false;
     Matrix& m = mTransformationMatrix;
-    if (mSkewX == 0 && mSkewY == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY)) {
+    if (mMatrixStale == kPositionStale && mMatrixUnskewed) {
+        // Scale and rotation are as they were: the same numbers as a full rebuild, without
+        // the sine and cosine.
+        mMatrixStale = 0;
+        if (mPivotX != 0 || mPivotY != 0) {
+            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
+            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+        } else {
+            m.tx = mX;
+            m.ty = mY;
+        }
+        return;
+    }
+    mMatrixStale = 0;
+    mMatrixUnskewed = mSkewX == 0 && mSkewY == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY);
+    if (mMatrixUnskewed) {
         // Scale then rotation, written out: the same numbers as the general path below.
         if (mRotation == 0) {
             m.setTo(mScaleX, 0, 0, mScaleY, mX, mY);
@@ -202,7 +216,7 @@ const Matrix& DisplayObject::transformationMatrix() const
             m.tx = mX - m.a * mPivotX - m.c * mPivotY;
             m.ty = mY - m.b * mPivotX - m.d * mPivotY;
         }
-        return m;
+        return;
     }
     m.identity();
     if (mScaleX != 1 || mScaleY != 1)
@@ -217,12 +231,13 @@ const Matrix& DisplayObject::transformationMatrix() const
         m.tx = mX - m.a * mPivotX - m.c * mPivotY;
         m.ty = mY - m.b * mPivotX - m.d * mPivotY;
     }
-    return m;
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix)
 {
-    mOrientationChanged = false;
+    // Taken as given: a later move rebuilds it from the decomposed fields.
+    mMatrixStale = 0;
+    mMatrixUnskewed = false;
     mTransformationMatrix.copyFrom(matrix);
     mX = matrix.tx;
     mY = matrix.ty;
@@ -295,7 +310,7 @@ void DisplayObject::setX(double value)
 {
     if (changes(mX, value)) {
         mX = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kPositionStale;
     }
 }
 
@@ -303,7 +318,7 @@ void DisplayObject::setY(double value)
 {
     if (changes(mY, value)) {
         mY = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kPositionStale;
     }
 }
 
@@ -311,7 +326,7 @@ void DisplayObject::setPivotX(double value)
 {
     if (changes(mPivotX, value)) {
         mPivotX = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -319,7 +334,7 @@ void DisplayObject::setPivotY(double value)
 {
     if (changes(mPivotY, value)) {
         mPivotY = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -327,7 +342,7 @@ void DisplayObject::setScaleX(double value)
 {
     if (changes(mScaleX, value)) {
         mScaleX = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -335,7 +350,7 @@ void DisplayObject::setScaleY(double value)
 {
     if (changes(mScaleY, value)) {
         mScaleY = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -344,7 +359,7 @@ void DisplayObject::setSkewX(double value)
     value = normalizeAngle(value);
     if (changes(mSkewX, value)) {
         mSkewX = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -353,7 +368,7 @@ void DisplayObject::setSkewY(double value)
     value = normalizeAngle(value);
     if (changes(mSkewY, value)) {
         mSkewY = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 
@@ -362,7 +377,7 @@ void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mOrientationChanged = true;
+        mMatrixStale |= kOrientationStale;
     }
 }
 

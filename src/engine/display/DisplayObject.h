@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/utils/InternedName.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
@@ -50,7 +51,7 @@ public:
     virtual Point localToGlobal(const Point& localPoint);
     virtual Point globalToLocal(const Point& globalPoint);
     virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
-    virtual bool hasVisibleArea() const;
+    bool hasVisibleArea() const { return mAlpha != 0 && visible() && mScaleX != 0 && mScaleY != 0; }
 
     // Called by containers only.
     virtual void setParent(DisplayObjectContainer* value);
@@ -59,7 +60,12 @@ public:
     int32_t enterFrameListenersInSubtree() const { return mEnterFrameListeners; }
 
     // The local matrix, rebuilt first if stale; callers treat it as read-only.
-    virtual const Matrix& transformationMatrix() const;
+    const Matrix& transformationMatrix() const
+    {
+        if (mMatrixStale != 0)
+            updateTransformationMatrix();
+        return mTransformationMatrix;
+    }
     // Copies the matrix and decomposes it into position, scale, skew and rotation.
     virtual void setTransformationMatrix(const Matrix& matrix);
 
@@ -93,7 +99,7 @@ public:
     double alpha() const { return mAlpha; }
     virtual void setAlpha(double value);
     // Both the object's own switch and scrollVisible.
-    virtual bool visible() const { return mVisible && mScrollVisible; }
+    bool visible() const { return mVisible && mScrollVisible; }
     virtual void setVisible(bool value) { mVisible = value; }
     // A second switch with which scroll layers hide objects scrolled out of view.
     bool scrollVisible() const { return mScrollVisible; }
@@ -101,7 +107,9 @@ public:
     bool touchable() const { return mTouchable; }
     virtual void setTouchable(bool value) { mTouchable = value; }
     const std::string& blendMode() const { return mBlendMode; }
-    virtual void setBlendMode(std::string_view value) { mBlendMode.assign(value); }
+    // The same name, compared by address.
+    utils::InternedName blendModeName() const { return mBlendMode; }
+    virtual void setBlendMode(std::string_view value) { mBlendMode = utils::InternedName(value); }
     virtual const std::string& name() const { return mName; }
     virtual void setName(std::string_view value) { mName.assign(value); }
     // Drawn through this filter when set; disposed with the object. Replacing it does not
@@ -142,36 +150,48 @@ protected:
 
     void onTouch(events::TouchEvent& event);
 
+    // For batches, which take the mode of what they hold; no virtual call.
+    void setBlendModeName(utils::InternedName value) { mBlendMode = value; }
+
     // Placement fields that subclasses with their own setters may write directly.
-    void setOrientationChanged() { mOrientationChanged = true; }
+    void setOrientationChanged() { mMatrixStale |= kOrientationStale; }
 
 private:
+    // What changed since the matrix was built: a move alone only rewrites the translation.
+    static constexpr uint8_t kPositionStale = 1;
+    static constexpr uint8_t kOrientationStale = 2;
+
     DisplayObject* parentObject() const;
     // Adds `delta` to the enter-frame count of this object and of each ancestor.
     void addEnterFrameListeners(int32_t delta);
+    void updateTransformationMatrix() const;
 
-    double mScale = 1;
+    // What the render walk and a moving object's setters touch comes first and together, so
+    // that it spans as few cache lines as it can.
+    mutable uint8_t mMatrixStale = 0;
+    // Whether the matrix was last built without skew, so a move may only rewrite its translation.
+    mutable bool mMatrixUnskewed = true;
+    bool mVisible = true;
+    bool mScrollVisible = true;
     double mX = 0;
     double mY = 0;
-    double mPivotX = 0;
-    double mPivotY = 0;
-    double mScaleX = 1;
-    double mScaleY = 1;
-    double mSkewX = 0;
-    double mSkewY = 0;
     double mRotation = 0;
     double mAlpha = 1;
-    bool mVisible = true;
-    bool mTouchable = true;
-    std::string mBlendMode = "auto";
-    std::string mName;
-    runtime::Ref<filters::FragmentFilter> mFilter;
-    bool mUseHandCursor = false;
-    DisplayObjectContainer* mParent = nullptr;
+    double mScaleX = 1;
+    double mScaleY = 1;
+    double mPivotX = 0;
+    double mPivotY = 0;
+    double mSkewX = 0;
+    double mSkewY = 0;
     mutable Matrix mTransformationMatrix;
-    mutable bool mOrientationChanged = false;
-    bool mScrollVisible = true;
+    utils::InternedName mBlendMode;
+    runtime::Ref<filters::FragmentFilter> mFilter;
+    DisplayObjectContainer* mParent = nullptr;
+    bool mTouchable = true;
+    bool mUseHandCursor = false;
     int32_t mEnterFrameListeners = 0;
+    double mScale = 1;
+    std::string mName;
 };
 
 }

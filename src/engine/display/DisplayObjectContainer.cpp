@@ -27,6 +27,20 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
     return list;
 }
 
+// How many children ahead the render walk asks for the memory of the next objects it will
+// draw: with many children each one's fields are far apart and not in the cache, and waiting
+// for them one after the other is most of the walk's time.
+constexpr size_t kPrefetchAhead = 4;
+// Enough for the fields an image's drawing reads, which its layout keeps at the front.
+constexpr int kPrefetchBytes = 480;
+
+void prefetchObject(const DisplayObject* object)
+{
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (int offset = 0; offset < kPrefetchBytes; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 // A strong reference where the object is owned by one, else a non-owning one (no
 // allocation either way).
 Ref<DisplayObject> hold(DisplayObject* object)
@@ -261,22 +275,27 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
 {
     const double alpha = parentAlpha * this->alpha();
     const size_t numChildren = mChildren.size();
-    const std::string blendMode = support.blendMode();
+    const utils::InternedName blendMode = support.blendModeName();
+    // Each child draws with this container's matrix times its own, written over the last
+    // child's: the same as pushing and popping, without the copies to and from the stack.
+    Matrix& modelView = support.modelViewMatrix();
+    const Matrix parentMatrix = modelView;
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
+        if (i + kPrefetchAhead < mChildren.size())
+            prefetchObject(mChildren[i + kPrefetchAhead].get());
         DisplayObject* child = mChildren[i].get();
         if (!child->hasVisibleArea())
             continue;
-        support.pushMatrix();
-        support.transformMatrix(*child);
-        support.setBlendMode(child->blendMode());
+        MatrixUtil::multiply(parentMatrix, child->transformationMatrix(), modelView);
+        support.setBlendMode(child->blendModeName());
         if (filters::FragmentFilter* filter = child->filter().get())
             filter->render(*child, support, alpha);
         else
             child->render(support, alpha);
-        if (support.blendMode() != blendMode)
+        if (support.blendModeName() != blendMode)
             support.setBlendMode(blendMode);
-        support.popMatrix();
     }
+    modelView = parentMatrix;
 }
 
 void DisplayObjectContainer::broadcastEvent(events::Event& event)

@@ -19,6 +19,12 @@ const runtime::Ref<textures::Texture>& requireTexture(const runtime::Ref<texture
     return texture;
 }
 
+utils::InternedName bilinear()
+{
+    static const utils::InternedName name(textures::TextureSmoothing::BILINEAR);
+    return name;
+}
+
 // The size an image takes from its texture: the frame's when it has one.
 Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
 {
@@ -29,8 +35,10 @@ Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
 
 Image::Image(runtime::Ref<textures::Texture> texture)
     : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha()),
-      mTexture(std::move(texture)), mVertexDataCache(4, mTexture->premultipliedAlpha())
+      mVertexDataCache(4, texture->premultipliedAlpha())
 {
+    mTexture = std::move(texture);
+    mSmoothing = bilinear();
     mVertexData.setTexCoords(0, 0, 0);
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
@@ -62,11 +70,6 @@ void Image::dispose()
         current->removeImage(this);
     }
     Quad::dispose();
-}
-
-void Image::render(core::RenderSupport& support, double parentAlpha)
-{
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
 void Image::updateVertexDataCache()
@@ -132,7 +135,7 @@ void Image::setSmoothing(std::string_view value)
 {
     if (!textures::TextureSmoothing::isValid(value))
         throw runtime::ArgumentError("Invalid smoothing mode: " + std::string(value));
-    mSmoothing.assign(value);
+    mSmoothing = utils::InternedName(value);
 }
 
 }

@@ -34,7 +34,6 @@ public:
         bool generateMipMaps = true, double scale = 1);
 
     void dispose() override;
-    void render(core::RenderSupport& support, double parentAlpha) override;
     void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0) override;
 
     // Takes the size of the texture (its frame, when it has one).
@@ -45,6 +44,7 @@ public:
     // The size stays until readjustSize.
     void setTexture(const runtime::Ref<textures::Texture>& value);
     const std::string& smoothing() const { return mSmoothing; }
+    utils::InternedName smoothingName() const { return mSmoothing; }
     // ArgumentError "Invalid smoothing mode: " for an unknown name.
     void setSmoothing(std::string_view value);
 
@@ -60,8 +60,6 @@ private:
     // Brings the texture-adjusted copy up to date.
     void updateVertexDataCache();
 
-    runtime::Ref<textures::Texture> mTexture;
-    std::string mSmoothing = "bilinear";
     utils::VertexData mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
     bool mDisposed = false;

@@ -7,8 +7,18 @@
 
 namespace engine::display {
 
+namespace {
+
+utils::InternedName noSmoothing()
+{
+    static const utils::InternedName name("");
+    return name;
+}
+
+}
+
 Quad::Quad(double width, double height, uint32_t color, bool premultipliedAlpha)
-    : mTinted(color != 0xFFFFFF), mVertexData(4, premultipliedAlpha)
+    : mTinted(color != 0xFFFFFF), mSmoothing(noSmoothing()), mVertexData(4, premultipliedAlpha)
 {
     mVertexData.setPosition(1, width, 0);
     mVertexData.setPosition(2, 0, height);
@@ -35,27 +45,11 @@ void Quad::setColor(uint32_t value)
 {
     for (int32_t i = 0; i < 4; ++i)
         setVertexColor(i, value);
-    mTinted = (value != 0xFFFFFF || alpha() != 1.0) ? true : mVertexData.tinted();
-}
-
-void Quad::setAlpha(double value)
-{
-    DisplayObject::setAlpha(value);
-    mTinted = value < 1.0 ? true : mVertexData.tinted();
 }
 
 void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID)
 {
     mVertexData.copyTo(targetData, targetVertexID, 0, 4);
-}
-
-const Quad::BatchVertices& Quad::batchVertices()
-{
-    if (mBatchVertexDataInvalid) {
-        mBatchVertexDataInvalid = false;
-        updateBatchVertices(mBatchVertices);
-    }
-    return mBatchVertices;
 }
 
 void Quad::updateBatchVertices(BatchVertices& target)
@@ -65,7 +59,7 @@ void Quad::updateBatchVertices(BatchVertices& target)
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
-    support.batchQuad(*this, parentAlpha);
+    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
 Rectangle Quad::getBounds(DisplayObject* targetSpace)

@@ -6,6 +6,10 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/utils/VertexData.h"
 
+namespace engine::textures {
+class Texture;
+}
+
 namespace engine::display {
 
 // A rectangle of four coloured vertices (top-left, top-right, bottom-left, bottom-right),
@@ -18,7 +22,6 @@ public:
 
     Rectangle getBounds(DisplayObject* targetSpace) override;
     void render(core::RenderSupport& support, double parentAlpha) override;
-    void setAlpha(double value) override;
 
     uint32_t getVertexColor(int32_t vertexID) const { return mVertexData.getColor(vertexID); }
     void setVertexColor(int32_t vertexID, uint32_t color);
@@ -33,9 +36,17 @@ public:
     // converted once after each change rather than on every frame, and kept inside the object
     // where the render walk finds them without another pointer to follow.
     using BatchVertices = std::array<float, 4 * utils::VertexData::ELEMENTS_PER_VERTEX>;
-    const BatchVertices& batchVertices();
-    // Whether the shader needs per-vertex colour.
-    bool tinted() const { return mTinted; }
+    const BatchVertices& batchVertices()
+    {
+        if (mBatchVertexDataInvalid) {
+            mBatchVertexDataInvalid = false;
+            updateBatchVertices(mBatchVertices);
+        }
+        return mBatchVertices;
+    }
+    // Whether the shader needs per-vertex colour: a vertex is not opaque white, or the quad is
+    // faded.
+    bool tinted() const { return mTinted || alpha() != 1.0; }
 
 protected:
     // Called after every change of the vertex data; overrides call this one too.
@@ -43,12 +54,23 @@ protected:
     // Fills the batch form from the vertices as they are to be drawn.
     virtual void updateBatchVertices(BatchVertices& target);
 
+    // Whether a vertex is not opaque white.
     bool mTinted;
-    utils::VertexData mVertexData;
+
+private:
+    bool mBatchVertexDataInvalid = true;
+
+protected:
+    // What the render walk reads for every quad comes first, next to the placement fields: the
+    // texture it is drawn with (an image's; none for a plain quad) and how it is sampled.
+    runtime::Ref<textures::Texture> mTexture;
+    utils::InternedName mSmoothing;
 
 private:
     BatchVertices mBatchVertices {};
-    bool mBatchVertexDataInvalid = true;
+
+protected:
+    utils::VertexData mVertexData;
 };
 
 }

@@ -67,6 +67,12 @@ std::string withSamplerOptions(std::string text, const std::string& options)
     return text;
 }
 
+utils::InternedName noName()
+{
+    static const utils::InternedName name("");
+    return name;
+}
+
 runtime::gpu::GpuContext& requireContext()
 {
     const auto& context = core::Engine::currentContext();
@@ -77,7 +83,7 @@ runtime::gpu::GpuContext& requireContext()
 
 }
 
-QuadBatch::QuadBatch()
+QuadBatch::QuadBatch() : mSmoothing(noName())
 {
     if (core::Engine* engine = core::Engine::current()) {
         if (const auto& gpuStage = engine->gpuStage()) {
@@ -250,7 +256,7 @@ void QuadBatch::reset()
 {
     mNumQuads = 0;
     mTexture.reset();
-    mSmoothing.clear();
+    mSmoothing = noName();
     mSyncRequired = true;
 }
 
@@ -265,34 +271,64 @@ void QuadBatch::addImage(Quad& image, double parentAlpha, const Matrix* modelVie
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     std::string_view smoothing, const Matrix* modelViewMatrix, std::string_view blendMode)
 {
-    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
-    const bool tinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
-    const double alpha = parentAlpha * quad.alpha();
-    const int32_t vertexID = mNumQuads * 4;
+    addQuad(quad, parentAlpha, texture, utils::InternedName(smoothing),
+        modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix(), utils::InternedName(blendMode));
+}
 
+void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
     if (mNumQuads + 1 > capacity())
         expand();
     if (mNumQuads == 0) {
-        setBlendMode(blendMode.empty() ? std::string_view(quad.blendMode()) : blendMode);
+        setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
         mTexture = texture;
-        mTinted = tinted;
-        mSmoothing.assign(smoothing);
+        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
+        mSmoothing = smoothing;
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
-
-    // Copied and moved into place in one pass: the same numbers as copying, then transforming.
-    const Quad::BatchVertices& source = quad.batchVertices();
-    float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * utils::VertexData::ELEMENTS_PER_VERTEX;
-    for (size_t o = 0; o < source.size(); o += utils::VertexData::ELEMENTS_PER_VERTEX) {
-        const double x = source[o], y = source[o + 1];
-        target[o] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
-        target[o + 1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
-        std::copy_n(&source[o + 2], utils::VertexData::ELEMENTS_PER_VERTEX - 2, target + o + 2);
-    }
-    if (alpha != 1.0)
-        mVertexData.scaleAlpha(vertexID, alpha, 4);
+    appendVertices(quad.batchVertices().data(), modelViewMatrix, parentAlpha * quad.alpha());
     mSyncRequired = true;
     ++mNumQuads;
+}
+
+void QuadBatch::appendVertices(const float* source, const Matrix& matrix, double alpha)
+{
+    constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+    const int32_t vertexID = mNumQuads * 4;
+    float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
+    const bool pma = mVertexData.premultipliedAlpha();
+    // Faded in the same pass when no vertex needs scaleAlpha's floor (a premultiplied alpha
+    // falling under it, or stored as 0): the same numbers as copying, then scaling.
+    bool fadeHere = alpha != 1.0;
+    if (fadeHere && pma) {
+        for (int32_t o = 0; o < 4 * kStride; o += kStride) {
+            const float a = source[o + 5];
+            if (!(a * alpha >= 0.001) || a == 0)
+                fadeHere = false;
+        }
+    }
+    const float f = static_cast<float>(alpha);
+    for (int32_t o = 0; o < 4 * kStride; o += kStride) {
+        const double x = source[o], y = source[o + 1];
+        float* t = target + o;
+        t[0] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
+        t[1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
+        if (fadeHere && pma) {
+            t[2] = source[o + 2] * f;
+            t[3] = source[o + 3] * f;
+            t[4] = source[o + 4] * f;
+        } else {
+            t[2] = source[o + 2];
+            t[3] = source[o + 3];
+            t[4] = source[o + 4];
+        }
+        t[5] = fadeHere ? static_cast<float>(source[o + 5] * alpha) : source[o + 5];
+        t[6] = source[o + 6];
+        t[7] = source[o + 7];
+    }
+    if (alpha != 1.0 && !fadeHere)
+        mVertexData.scaleAlpha(vertexID, alpha, 4);
 }
 
 void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
@@ -325,16 +361,25 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
 bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
     std::string_view smoothing, std::string_view blendMode, int32_t numQuads) const
 {
+    return isStateChange(tinted, parentAlpha, texture, utils::InternedName(smoothing), utils::InternedName(blendMode),
+        numQuads);
+}
+
+bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
+    utils::InternedName smoothing, utils::InternedName blendMode, int32_t numQuads) const
+{
     if (mNumQuads == 0)
         return false;
     if (mNumQuads + numQuads > MAX_NUM_QUADS)
         return true;
     if (!mTexture && !texture)
-        return this->blendMode() != blendMode;
+        return blendModeName() != blendMode;
     if (!mTexture || !texture)
         return true;
-    return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing
-        || mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+    // The same texture has the same base and repeat; asking costs two virtual calls.
+    if (mTexture.get() != texture && (mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat()))
+        return true;
+    return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
 }
 
 void QuadBatch::compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches)

@@ -52,11 +52,16 @@ public:
         std::string_view blendMode = {});
     void addQuad(Quad& quad, double parentAlpha = 1.0, const runtime::Ref<textures::Texture>& texture = nullptr,
         std::string_view smoothing = {}, const Matrix* modelViewMatrix = nullptr, std::string_view blendMode = {});
+    // The render walk's form, once per object: names compared by address, the matrix given.
+    void addQuad(Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
+        utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode);
     void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
         std::string_view blendMode = {});
     // Whether quads with this state need a new batch.
     bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture, std::string_view smoothing,
         std::string_view blendMode, int32_t numQuads = 1) const;
+    bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
+        utils::InternedName smoothing, utils::InternedName blendMode, int32_t numQuads = 1) const;
 
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
@@ -78,12 +83,14 @@ public:
 
 private:
     void onContextCreated();
+    // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by alpha.
+    void appendVertices(const float* source, const Matrix& matrix, double alpha);
 
     int32_t mNumQuads = 0;
     bool mSyncRequired = false;
     bool mTinted = false;
     runtime::Ref<textures::Texture> mTexture;
-    std::string mSmoothing;
+    utils::InternedName mSmoothing;
     // Kept in the form the vertex buffer takes, so it is uploaded as it is.
     utils::FloatVertexData mVertexData { 0, true };
     runtime::Ref<runtime::gpu::GpuVertexBuffer> mVertexBuffer;

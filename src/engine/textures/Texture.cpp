@@ -234,22 +234,19 @@ Ref<Texture> Texture::fromTexture(const Ref<Texture>& texture, const runtime::ge
 
 void Texture::addImage(const runtime::Object* image)
 {
-    if (std::find(_vecImages.begin(), _vecImages.end(), image) == _vecImages.end())
-        _vecImages.push_back(image);
+    mImages.insert(image);
 }
 
 void Texture::removeImage(const runtime::Object* image)
 {
     forgetImage(image);
-    if (!_keepAlways && _vecImages.empty())
+    if (!_keepAlways && mImages.empty())
         dispose();
 }
 
 void Texture::forgetImage(const runtime::Object* image)
 {
-    auto it = std::find(_vecImages.begin(), _vecImages.end(), image);
-    if (it != _vecImages.end())
-        _vecImages.erase(it);
+    mImages.erase(image);
 }
 
 void Texture::dispose()

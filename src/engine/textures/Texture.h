@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/utils/PointerSet.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Rectangle.h"
 
@@ -101,7 +102,7 @@ public:
     void addImage(const runtime::Object* image);
     // Disposes the texture when no image is left and it is not kept always.
     void removeImage(const runtime::Object* image);
-    int32_t numImages() const { return static_cast<int32_t>(_vecImages.size()); }
+    int32_t numImages() const { return static_cast<int32_t>(mImages.size()); }
     // Drops an image that was destroyed without being disposed; never disposes.
     void forgetImage(const runtime::Object* image);
 
@@ -140,7 +141,8 @@ protected:
     std::optional<runtime::geom::Rectangle> mFrame;
 
 private:
-    std::vector<const runtime::Object*> _vecImages;
+    // A set: making or dropping one image of many is constant time.
+    utils::PointerSet<runtime::Object> mImages;
     bool _keepAlways = false;
     bool mRepeat = false;
 };

@@ -61,12 +61,6 @@ void MatrixUtil::skew(Matrix& m, double skewX, double skewY)
         m.tx * cosY - m.ty * sinX, m.tx * sinY + m.ty * cosX);
 }
 
-void MatrixUtil::prependMatrix(Matrix& m, const Matrix& p)
-{
-    m.setTo(m.a * p.a + m.c * p.b, m.b * p.a + m.d * p.b, m.a * p.c + m.c * p.d, m.b * p.c + m.d * p.d,
-        m.tx + m.a * p.tx + m.c * p.ty, m.ty + m.b * p.tx + m.d * p.ty);
-}
-
 void MatrixUtil::prependTranslation(Matrix& m, double dx, double dy)
 {
     m.tx += m.a * dx + m.c * dy;

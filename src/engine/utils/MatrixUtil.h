@@ -22,7 +22,19 @@ public:
     // Appends a skew, like concat with (cos skewY, sin skewY, -sin skewX, cos skewX, 0, 0).
     static void skew(runtime::geom::Matrix& matrix, double skewX, double skewY);
     // base becomes: apply `prepended` first, then the old base.
-    static void prependMatrix(runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended);
+    static void prependMatrix(runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended)
+    {
+        multiply(base, prepended, base);
+    }
+    // result becomes `prepended` followed by `base` (result may be either of them).
+    static void multiply(const runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended,
+        runtime::geom::Matrix& result)
+    {
+        const auto& m = base;
+        const auto& p = prepended;
+        result.setTo(m.a * p.a + m.c * p.b, m.b * p.a + m.d * p.b, m.a * p.c + m.c * p.d, m.b * p.c + m.d * p.d,
+            m.tx + m.a * p.tx + m.c * p.ty, m.ty + m.b * p.tx + m.d * p.ty);
+    }
     static void prependTranslation(runtime::geom::Matrix& matrix, double dx, double dy);
     static void prependScale(runtime::geom::Matrix& matrix, double sx, double sy);
     static void prependRotation(runtime::geom::Matrix& matrix, double angle);
