@@ -76,6 +76,10 @@ public:
         return sameLifetime(mToken, other.mToken) && mMember == other.mMember;
     }
 
+    // A bound member keeps only its object's address and the member: a copy of it keeps
+    // nothing alive, so a dispatcher may hold on to it after its removal.
+    bool isBoundMember() const { return mWeak && mLambdaId == 0; }
+
     // Whether the listener is bound to `owner` (a member of it, or a lambda given it as owner).
     bool isBoundTo(const Object& owner) const { return mWeak && sameLifetime(mToken, owner.lifetimeToken()); }
 

@@ -283,3 +283,62 @@ TEST(EventDispatch, RemoveEventListenersOfAndPruningOfGoneOwners)
     d->dispatchEventWith("x");
     EXPECT_FALSE(d->hasEventListener("x"));
 }
+
+// Removal is what lets go of what a listener holds, also when a dispatch was walking the list
+// or the listener is removed again and again.
+TEST(EventDispatch, ARemovedListenerLetsGoOfWhatItHolds)
+{
+    auto d = make<EventDispatcher>();
+    auto owner = make<Recorder>();
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    auto holding = [&] { return Listener::fn(owner.get(), [kept = held] {}); };
+
+    d->addEventListener("x", holding());
+    d->removeEventListenersOf(*owner);
+    d->addEventListener("x", holding());
+    d->removeEventListeners();
+    // Removed while a dispatch walks the list: let go once the dispatch is over.
+    Listener remover = Listener::fn([&] { d->removeEventListeners("x"); });
+    d->addEventListener("x", remover);
+    d->addEventListener("x", holding());
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+    d->dispatchEventWith("x");
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(d->hasEventListener("x"));
+}
+
+// A bound member taken out and added again runs last, and only while its own object lives:
+// an object at a freed one's address does not inherit the freed one's removed registration.
+TEST(EventDispatch, AMemberAddedAgainRunsLastAndForItsOwnObjectOnly)
+{
+    std::vector<std::string> log;
+    struct Named : runtime::Object {
+        std::vector<std::string>* log;
+        std::string name;
+        Named(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        void on() { log->push_back(name); }
+    };
+    auto d = make<EventDispatcher>();
+    auto a = make<Named>(&log, "a");
+    auto b = make<Named>(&log, "b");
+    d->addEventListener("x", runtime::listener(a.get(), &Named::on));
+    d->addEventListener("x", runtime::listener(b.get(), &Named::on));
+    d->removeEventListener("x", runtime::listener(a.get(), &Named::on));
+    d->addEventListener("x", runtime::listener(a.get(), &Named::on));
+    d->dispatchEventWith("x");
+    EXPECT_EQ(log, (std::vector<std::string> { "b", "a" }));
+
+    testing_support::ReusedSlot slot;
+    {
+        auto first = slot.make<Named>(&log, "first");
+        d->addEventListener("y", runtime::listener(first.get(), &Named::on));
+        d->removeEventListener("y", runtime::listener(first.get(), &Named::on));
+    }
+    auto second = slot.make<Named>(&log, "second");
+    d->addEventListener("y", runtime::listener(second.get(), &Named::on));
+    log.clear();
+    d->dispatchEventWith("y");
+    EXPECT_EQ(log, std::vector<std::string> { "second" });
+}

@@ -102,3 +102,62 @@ TEST(SteadyState, RepeatedTapsAllocateNothingOnceWarm)
     EXPECT_EQ(heard, 23);
     EXPECT_EQ(tapCounts, 23);
 }
+
+// A tween reset and added again after each completion (half the time from inside its own
+// completion callback), a member that removes itself while dispatched, and a member added and
+// removed again: once warm, none of them allocates.
+TEST(SteadyState, ReusedTweensAndReAddedListenersAllocateNothingOnceWarm)
+{
+    if (!engine_test::countingAllocationsWorks())
+        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
+    struct Member : runtime::Object {
+        events::EventDispatcher* dispatcher = nullptr;
+        int heard = 0;
+        runtime::Listener selfRemoving { this, &Member::once };
+        runtime::Listener plain { this, &Member::hear };
+        void once()
+        {
+            ++heard;
+            dispatcher->removeEventListener("ping", selfRemoving);
+        }
+        void hear() { ++heard; }
+    };
+    auto box = make<Box>(5, 5);
+    auto member = make<Member>();
+    member->dispatcher = box.get();
+    animation::Juggler juggler;
+    auto tween = make<animation::Tween>(box, 0.1);
+    int completions = 0;
+    animation::Callback restart;
+    auto start = [&] {
+        tween->reset(box, 0.1, animation::Transitions::EASE_OUT_ELASTIC);
+        tween->animate("x", box->x() > 50 ? 0 : 100);
+        tween->animate("alpha", 0.5);
+        tween->setOnComplete(restart);
+        juggler.add(tween);
+    };
+    restart = [&] {
+        if (++completions % 2 == 1)
+            start();
+    };
+    auto run = [&] {
+        for (int i = 0; i < 30; ++i) {
+            if (!juggler.contains(tween.get()))
+                start();
+            juggler.advanceTime(1.0 / 60);
+            box->addEventListener("ping", member->selfRemoving);
+            box->dispatchEventWith("ping");
+            box->addEventListener("pong", member->plain);
+            box->dispatchEventWith("pong");
+            box->removeEventListener("pong", member->plain);
+        }
+    };
+    run();
+    engine_test::startCountingAllocations();
+    for (int i = 0; i < 10; ++i)
+        run();
+    EXPECT_EQ(engine_test::stopCountingAllocations(), 0);
+    EXPECT_GT(completions, 40);
+    EXPECT_EQ(member->heard, 2 * 11 * 30);
+    EXPECT_FALSE(box->hasEventListener("ping"));
+}

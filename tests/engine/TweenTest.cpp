@@ -272,3 +272,19 @@ TEST(Tween, CallbackThatResetsItsOwnTweenIsSafe)
     EXPECT_DOUBLE_EQ(box->y(), 5);
     EXPECT_EQ(box->x(), 0);
 }
+
+// A pooled tween that completes is recycled at once; a completion callback that asks for a new
+// tween gets the same object back. Like any tween added during a pass it starts with the next
+// pass, not with the rest of the step that completed the old one.
+TEST(Tween, ATweenResetByItsOwnCompletionStartsWithTheNextPass)
+{
+    Juggler juggler;
+    auto box = make<Box>();
+    juggler.tween(box, 1, { { "x", 10 }, { "onComplete", [&](const runtime::ValueArray&) { juggler.tween(box, 1, { { "x", 20 } }); } } });
+    juggler.advanceTime(1.5);
+    EXPECT_EQ(box->x(), 10);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(box->x(), 15);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(box->x(), 20);
+}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/AllocationCounter.h"
+
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Quad.h"
@@ -661,4 +663,53 @@ TEST_F(ScrollerTest, MouseModeShowsAFloatingBarWhileHovered)
     frame();
     seconds(0.3);
     EXPECT_EQ(bar->alpha(), 0);
+}
+
+// Throw after throw, up and then down past the top edge: the throws, the elastic return begun
+// as a throw completes, and the bar's fade reuse their tweens, and the listeners they and the
+// drags register reuse their holders.
+TEST_F(ScrollerTest, RepeatedThrowsAllocateNothingOnceWarm)
+{
+    if (!engine_test::countingAllocationsWorks())
+        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
+    build(100, 1000);
+    // The fixture's log copies strings; count completions without it.
+    for (const char* type : { Event::SCROLL, ToolkitEventType::SCROLL_COMPLETE, ToolkitEventType::BEGIN_INTERACTION,
+             ToolkitEventType::END_INTERACTION })
+        scroller->removeEventListeners(type);
+    int completed = 0;
+    scroller->addEventListener(ToolkitEventType::SCROLL_COMPLETE, runtime::Listener::fn([&] { ++completed; }));
+    auto* bar = scroller->verticalScrollBar->displayObject();
+    double lowest = 0;
+    int faded = 0;
+    auto throwOnce = [&](double from, double step) {
+        touch(TouchPhase::BEGAN, 50, from);
+        frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            // A move counts only once the touch left the begin point's column.
+            touch(TouchPhase::MOVED, 50 + i, from + step * i);
+            frames(1);
+        }
+        touch(TouchPhase::ENDED, 54, from + step * 4);
+        const int before = completed;
+        for (int i = 0; i < 600 && (completed == before || bar->alpha() > 0); ++i) {
+            frames(1);
+            lowest = std::min(lowest, scroller->verticalScrollPosition());
+        }
+        faded += bar->alpha() == 0;
+    };
+    auto upAndDown = [&] {
+        throwOnce(90, -15);
+        throwOnce(10, 22);
+    };
+    upAndDown();
+    upAndDown();
+    engine_test::startCountingAllocations();
+    for (int i = 0; i < 3; ++i)
+        upAndDown();
+    EXPECT_EQ(engine_test::stopCountingAllocations(), 0);
+    EXPECT_EQ(completed, 10);
+    EXPECT_EQ(faded, 10);
+    EXPECT_LT(lowest, 0);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
 }

@@ -70,6 +70,7 @@ void Tween::invoke(Callback callback, SharedArgs args)
 void Tween::resetTimes(Ref<runtime::Object> target, double time)
 {
     mTarget = std::move(target);
+    ++mResets;
     mCurrentTime = 0;
     mTotalTime = std::max(0.0001, time);
     mDelay = mRepeatDelay = 0;
@@ -82,8 +83,7 @@ void Tween::resetTimes(Ref<runtime::Object> target, double time)
 
 void Tween::resetLists()
 {
-    // Emptied, not freed: pooled tweens reuse the storage.
-    mProperties.clear();
+    // Emptied, not freed: reused tweens reuse the storage, names included.
     mStartValues.clear();
     mEndValues.clear();
 }
@@ -110,7 +110,11 @@ void Tween::animate(std::string_view property, double endValue)
 {
     if (!mTarget)
         return;
-    mProperties.emplace_back(property);
+    const size_t index = mStartValues.size();
+    if (index < mProperties.size())
+        mProperties[index].assign(property);
+    else
+        mProperties.emplace_back(property);
     mStartValues.push_back(std::numeric_limits<double>::quiet_NaN());
     mEndValues.push_back(endValue);
 }
@@ -187,6 +191,7 @@ void Tween::advanceTime(double time)
     for (;;) {
         if (time == 0 || (mRepeatCount == 1 && mCurrentTime == mTotalTime))
             return;
+        const uint32_t resets = mResets;
 
         const double previousTime = mCurrentTime;
         const double restTime = mTotalTime - mCurrentTime;
@@ -227,6 +232,10 @@ void Tween::advanceTime(double time)
         }
 
         if (carryOverTime == 0 || std::isnan(carryOverTime))
+            return;
+        // A callback that reset the tween made it a new animation, which starts with the
+        // juggler's next pass like any new one: the rest of this step was the old one's.
+        if (mResets != resets)
             return;
         // An endless repeat cannot use up an infinite step.
         if (mRepeatCount == 0 && std::isinf(carryOverTime))

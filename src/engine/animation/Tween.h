@@ -99,8 +99,12 @@ private:
     void updateProperties(double ratio, bool reversed);
 
     runtime::Ref<runtime::Object> mTarget;
+    // Counts resets, so a step can tell that a callback made this a new animation.
+    uint32_t mResets = 0;
     Transitions::Function mTransitionFunc;
     std::string mTransitionName;
+    // Names of the animated properties: the first mStartValues.size() are in use; the rest
+    // keep their storage for the next animation.
     std::vector<std::string> mProperties;
     std::vector<double> mStartValues;
     std::vector<double> mEndValues;

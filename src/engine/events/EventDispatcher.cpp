@@ -24,6 +24,10 @@ std::vector<BubbleChain>& bubbleChains()
     return chains;
 }
 
+// Holders of removed bound members kept per type: enough for the few owners that come and
+// go on one type, such as the scrollers of a page on the stage's touches.
+constexpr size_t kKeptRemovedListeners = 4;
+
 }
 
 EventDispatcher::~EventDispatcher() = default;
@@ -42,16 +46,72 @@ EventDispatcher::TypeEntry* EventDispatcher::findEntry(std::string_view type) co
 template <class Pred>
 void EventDispatcher::removeFrom(TypeEntry& entry, Pred pred)
 {
-    const ListenerList& list = *entry.listeners;
-    if (std::none_of(list.begin(), list.end(), [&](const auto& l) { return pred(*l); }))
+    ListenerList& list = *entry.listeners;
+    auto first = std::find_if(list.begin(), list.end(), [&](const Holder& l) { return pred(*l); });
+    if (first == list.end())
         return;
-    auto next = std::make_shared<ListenerList>();
+    if (entry.listeners.use_count() == 1) {
+        // No dispatch walks the list: close the gaps in place.
+        auto kept = first;
+        for (auto it = first; it != list.end(); ++it) {
+            if (pred(**it))
+                keepRemoved(entry, *it);
+            else if (kept != it)
+                *kept++ = std::move(*it);
+            else
+                ++kept;
+        }
+        list.erase(kept, list.end());
+        return;
+    }
+    // A dispatch walks the list: the edited copy replaces it, and the walked list becomes the
+    // spare once that dispatch is over.
+    std::shared_ptr<ListenerList> next;
+    if (entry.spare && entry.spare.use_count() == 1) {
+        next = std::move(entry.spare);
+        next->clear();
+    } else {
+        next = std::make_shared<ListenerList>();
+    }
     next->reserve(list.size());
-    for (const auto& l : list) {
-        if (!pred(*l))
+    for (const Holder& l : list) {
+        if (pred(*l))
+            keepRemoved(entry, l);
+        else
             next->push_back(l);
     }
+    entry.spare = std::move(entry.listeners);
     entry.listeners = std::move(next);
+    ++mListCopies;
+}
+
+void EventDispatcher::keepRemoved(TypeEntry& entry, const Holder& holder)
+{
+    // A listener holding more than its object's address is let go at once: its removal is
+    // what releases what it holds.
+    if (!holder->isBoundMember() || holder->expired())
+        return;
+    ListenerList& kept = entry.removed;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const Holder& h) { return h->expired() || *h == *holder; }),
+        kept.end());
+    if (kept.size() >= kKeptRemovedListeners)
+        kept.erase(kept.begin());
+    if (kept.capacity() == 0)
+        kept.reserve(kKeptRemovedListeners);
+    kept.push_back(holder);
+}
+
+EventDispatcher::Holder EventDispatcher::holderFor(TypeEntry& entry, const runtime::Listener& listener)
+{
+    ListenerList& kept = entry.removed;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (**it == listener) {
+            Holder holder = std::move(*it);
+            kept.erase(it);
+            return holder;
+        }
+    }
+    return std::make_shared<const runtime::Listener>(listener);
 }
 
 void EventDispatcher::noteEnterFrameListening()
@@ -70,16 +130,15 @@ void EventDispatcher::addEventListener(std::string_view type, const runtime::Lis
         mEventListeners = std::make_unique<std::vector<TypeEntry>>();
     TypeEntry* entry = findEntry(type);
     if (!entry) {
-        auto list = std::make_shared<ListenerList>();
-        list->push_back(std::make_shared<const runtime::Listener>(listener));
-        mEventListeners->push_back(TypeEntry { std::string(type), std::move(list) });
+        mEventListeners->push_back(TypeEntry { std::string(type), std::make_shared<ListenerList>(), nullptr, {} });
+        entry = &mEventListeners->back();
     } else {
         removeFrom(*entry, [](const runtime::Listener& l) { return l.expired(); });
-        auto& list = *entry->listeners;
-        bool present = std::any_of(list.begin(), list.end(), [&](const auto& l) { return *l == listener; });
-        if (!present)
-            list.push_back(std::make_shared<const runtime::Listener>(listener));
     }
+    auto& list = *entry->listeners;
+    bool present = std::any_of(list.begin(), list.end(), [&](const Holder& l) { return *l == listener; });
+    if (!present)
+        list.push_back(holderFor(*entry, listener));
     noteEnterFrameListening();
 }
 
@@ -102,12 +161,12 @@ void EventDispatcher::removeEventListenersOf(const runtime::Object& owner)
 
 void EventDispatcher::removeEventListeners(std::string_view type)
 {
-    if (type.empty()) {
-        mEventListeners.reset();
-    } else if (mEventListeners) {
-        auto& entries = *mEventListeners;
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const TypeEntry& e) { return e.type == type; }),
-            entries.end());
+    // The entries stay, emptied, so that a pooled object registering again allocates nothing.
+    if (mEventListeners) {
+        for (TypeEntry& entry : *mEventListeners) {
+            if (type.empty() || entry.type == type)
+                removeFrom(entry, [](const runtime::Listener&) { return true; });
+        }
     }
     noteEnterFrameListening();
 }
@@ -152,10 +211,11 @@ bool EventDispatcher::invokeEvent(Event& event)
         return false;
     runtime::Ref<runtime::Object> keepAlive = selfRef();
     event.setCurrentTarget(this);
+    const uint32_t copiesBefore = mListCopies;
     bool sawExpired = false;
     bool stopped = false;
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<const runtime::Listener> listener = (*list)[i];
+        Holder listener = (*list)[i];
         if (listener->expired()) {
             sawExpired = true;
             continue;
@@ -166,10 +226,16 @@ bool EventDispatcher::invokeEvent(Event& event)
             break;
         }
     }
+    list.reset();
     // A listener may have removed the type meanwhile, so look it up again.
-    if (sawExpired) {
-        if (TypeEntry* current = findEntry(event.type()))
-            removeFrom(*current, [](const runtime::Listener& l) { return l.expired(); });
+    if (sawExpired || mListCopies != copiesBefore) {
+        if (TypeEntry* current = findEntry(event.type())) {
+            if (sawExpired)
+                removeFrom(*current, [](const runtime::Listener& l) { return l.expired(); });
+            // The list this dispatch walked, if a removal replaced it: what it holds goes now.
+            if (current->spare && current->spare.use_count() == 1)
+                current->spare->clear();
+        }
         noteEnterFrameListening();
     }
     return stopped || event.stopsPropagation();

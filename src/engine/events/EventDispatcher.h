@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +12,12 @@
 namespace engine::events {
 
 // The engine's dispatcher: listeners per type in the order added, bubbling along the
-// display parent chain. Removal replaces a type's listener list instead of editing it, so a
-// dispatch in progress walks the list it started with; additions append in place and wait
-// for the next dispatch. Listeners whose object is gone are dropped when a listener of their
-// type is added and after a dispatch of their type.
+// display parent chain. A dispatch walks the list as it was when the dispatch began:
+// additions append and wait for the next dispatch, and a removal while a dispatch walks the
+// list edits a copy instead (otherwise lists are edited in place). Listeners whose object is
+// gone are dropped when a listener of their type is added and after a dispatch of their type.
+// Adding, removing and dispatching allocate nothing once warm: the copy's storage and the
+// holders of removed bound members are kept for the next edit and the next addition.
 class EventDispatcher : public runtime::Object {
 public:
     EventDispatcher() = default;
@@ -47,22 +50,32 @@ protected:
 private:
     // Each listener sits behind its own pointer so that it stays put while it runs, even if
     // it appends to the list it was called from.
-    using ListenerList = std::vector<std::shared_ptr<const runtime::Listener>>;
+    using Holder = std::shared_ptr<const runtime::Listener>;
+    using ListenerList = std::vector<Holder>;
     struct TypeEntry {
         std::string type;
         std::shared_ptr<ListenerList> listeners;
+        // The list that the last copying removal replaced, emptied once no dispatch walks it;
+        // the next copy is built in it.
+        std::shared_ptr<ListenerList> spare;
+        // Holders of bound members lately removed, reused when the same member is added again.
+        ListenerList removed;
     };
 
     TypeEntry* findEntry(std::string_view type) const;
-    // Replaces the type's list by one without the matching listeners, if any match.
+    // Takes the matching listeners out of the type's list, if any match.
     template <class Pred>
-    static void removeFrom(TypeEntry& entry, Pred pred);
+    void removeFrom(TypeEntry& entry, Pred pred);
+    static void keepRemoved(TypeEntry& entry, const Holder& holder);
+    static Holder holderFor(TypeEntry& entry, const runtime::Listener& listener);
 
     // Tells the hook when the enter-frame answer of hasEventListener changed.
     void noteEnterFrameListening();
 
     std::unique_ptr<std::vector<TypeEntry>> mEventListeners;
     bool mListensForEnterFrame = false;
+    // Counts the lists replaced because a dispatch was walking them.
+    uint32_t mListCopies = 0;
 };
 
 }

@@ -82,6 +82,10 @@ Scroller::Scroller()
     DisplayObjectContainer::addChildAt(_viewPortWrapper, 0);
     mEnterFrameListener = runtime::listener(this, &Scroller::enterFrameHandler);
     mStageTouchListener = runtime::listener(this, &Scroller::stage_touchHandler);
+    mHorizontalThrowDone = runtime::bind(this, &Scroller::horizontalAutoScrollTween_onComplete);
+    mVerticalThrowDone = runtime::bind(this, &Scroller::verticalAutoScrollTween_onComplete);
+    mHorizontalBarFadeDone = runtime::bind(this, [this] { releaseTween(_horizontalScrollBarHideTween); });
+    mVerticalBarFadeDone = runtime::bind(this, [this] { releaseTween(_verticalScrollBarHideTween); });
     addEventListener(Event::ADDED_TO_STAGE, runtime::listener(this, &Scroller::addedToStageHandler));
     addEventListener(Event::REMOVED_FROM_STAGE, runtime::listener(this, &Scroller::removedFromStageHandler));
 }
@@ -331,12 +335,33 @@ void Scroller::stopTween(Ref<Tween>& tween)
         return;
     if (auto* j = juggler())
         j->remove(tween.get());
-    tween = nullptr;
+    releaseTween(tween);
 }
 
-Ref<Tween> Scroller::makeTween(double duration, std::string_view ease, const std::shared_ptr<runtime::Object>& target)
+void Scroller::releaseTween(Ref<Tween>& tween)
 {
-    return runtime::make<Tween>(target, duration, ease);
+    Ref<Tween> ended = std::move(tween);
+    if (ended)
+        ended->reset(nullptr, 0);
+}
+
+Tween& Scroller::startTween(Ref<Tween>& running, Ref<Tween>& kept, double duration, std::string_view ease,
+    Ref<runtime::Object> target, const engine::animation::Callback& onComplete)
+{
+    if (!kept) {
+        kept = runtime::make<Tween>(std::move(target), duration, ease);
+    } else {
+        try {
+            kept->reset(std::move(target), duration, ease);
+        } catch (...) {
+            // An unknown ease fails after the target was taken.
+            kept->reset(nullptr, 0);
+            throw;
+        }
+    }
+    kept->setOnComplete(onComplete);
+    running = kept;
+    return *kept;
 }
 
 void Scroller::stopScrolling()
@@ -729,10 +754,10 @@ void Scroller::hideHorizontalScrollBar(double delay)
     DisplayObject* bar = horizontalScrollBar->displayObject();
     if (bar->alpha() == 0)
         return;
-    _horizontalScrollBarHideTween = makeTween(_hideScrollBarAnimationDuration, _hideScrollBarAnimationEase, bar->selfRef());
-    _horizontalScrollBarHideTween->fadeTo(0);
-    _horizontalScrollBarHideTween->setDelay(delay);
-    _horizontalScrollBarHideTween->setOnComplete(runtime::bind(this, [this] { _horizontalScrollBarHideTween = nullptr; }));
+    Tween& fade = startTween(_horizontalScrollBarHideTween, mHorizontalBarFadeTween, _hideScrollBarAnimationDuration,
+        _hideScrollBarAnimationEase, bar->selfRef(), mHorizontalBarFadeDone);
+    fade.fadeTo(0);
+    fade.setDelay(delay);
     if (auto* j = juggler())
         j->add(_horizontalScrollBarHideTween);
 }
@@ -744,10 +769,10 @@ void Scroller::hideVerticalScrollBar(double delay)
     DisplayObject* bar = verticalScrollBar->displayObject();
     if (bar->alpha() == 0)
         return;
-    _verticalScrollBarHideTween = makeTween(_hideScrollBarAnimationDuration, _hideScrollBarAnimationEase, bar->selfRef());
-    _verticalScrollBarHideTween->fadeTo(0);
-    _verticalScrollBarHideTween->setDelay(delay);
-    _verticalScrollBarHideTween->setOnComplete(runtime::bind(this, [this] { _verticalScrollBarHideTween = nullptr; }));
+    Tween& fade = startTween(_verticalScrollBarHideTween, mVerticalBarFadeTween, _hideScrollBarAnimationDuration,
+        _hideScrollBarAnimationEase, bar->selfRef(), mVerticalBarFadeDone);
+    fade.fadeTo(0);
+    fade.setDelay(delay);
     if (auto* j = juggler())
         j->add(_verticalScrollBarHideTween);
 }
@@ -1076,9 +1101,8 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
         if (_horizontalScrollPosition == targetHorizontalScrollPosition) {
             finishScrollingHorizontally();
         } else if (self) {
-            _horizontalAutoScrollTween = makeTween(duration, _throwEase, self);
-            _horizontalAutoScrollTween->animate("horizontalScrollPosition", targetHorizontalScrollPosition);
-            _horizontalAutoScrollTween->setOnComplete(runtime::bind(this, &Scroller::horizontalAutoScrollTween_onComplete));
+            startTween(_horizontalAutoScrollTween, mHorizontalThrowTween, duration, _throwEase, self, mHorizontalThrowDone)
+                .animate("horizontalScrollPosition", targetHorizontalScrollPosition);
             if (auto* j = juggler())
                 j->add(_horizontalAutoScrollTween);
         }
@@ -1088,9 +1112,8 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
         if (_verticalScrollPosition == targetVerticalScrollPosition) {
             finishScrollingVertically();
         } else if (self) {
-            _verticalAutoScrollTween = makeTween(duration, _throwEase, self);
-            _verticalAutoScrollTween->animate("verticalScrollPosition", targetVerticalScrollPosition);
-            _verticalAutoScrollTween->setOnComplete(runtime::bind(this, &Scroller::verticalAutoScrollTween_onComplete));
+            startTween(_verticalAutoScrollTween, mVerticalThrowTween, duration, _throwEase, self, mVerticalThrowDone)
+                .animate("verticalScrollPosition", targetVerticalScrollPosition);
             if (auto* j = juggler())
                 j->add(_verticalAutoScrollTween);
         }
@@ -1099,13 +1122,13 @@ void Scroller::throwTo(double targetHorizontalScrollPosition, double targetVerti
 
 void Scroller::horizontalAutoScrollTween_onComplete()
 {
-    _horizontalAutoScrollTween = nullptr;
+    releaseTween(_horizontalAutoScrollTween);
     finishScrollingHorizontally();
 }
 
 void Scroller::verticalAutoScrollTween_onComplete()
 {
-    _verticalAutoScrollTween = nullptr;
+    releaseTween(_verticalAutoScrollTween);
     finishScrollingVertically();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Callback.h"
 #include "engine/events/TouchEvent.h"
 #include "runtime/Subscription.h"
 #include "runtime/geom/Point.h"
@@ -273,8 +274,12 @@ private:
     // Pixels per inch of the screen in stage units.
     static double pixelsPerInch();
     void stopTween(runtime::Ref<engine::animation::Tween>& tween);
-    runtime::Ref<engine::animation::Tween> makeTween(double duration, std::string_view ease,
-        const std::shared_ptr<runtime::Object>& target);
+    // Marks the animation ended and lets go of its target (the scroller itself, for a throw).
+    static void releaseTween(runtime::Ref<engine::animation::Tween>& tween);
+    // Resets the kept tween (made on first use) for a new animation and makes it `running`.
+    engine::animation::Tween& startTween(runtime::Ref<engine::animation::Tween>& running,
+        runtime::Ref<engine::animation::Tween>& kept, double duration, std::string_view ease,
+        runtime::Ref<runtime::Object> target, const engine::animation::Callback& onComplete);
     void listenToNativeStage(bool listen);
     void trackTouch(bool track);
 
@@ -283,6 +288,17 @@ private:
     runtime::Subscription mNativeOrientation;
     runtime::Listener mEnterFrameListener;
     runtime::Listener mStageTouchListener;
+    // The tweens behind the two throws and the two bar fades, reused for every run so that
+    // starting one allocates nothing once warm. The _...Tween fields above name the running
+    // ones. Bound once, like the listeners.
+    runtime::Ref<engine::animation::Tween> mHorizontalThrowTween;
+    runtime::Ref<engine::animation::Tween> mVerticalThrowTween;
+    runtime::Ref<engine::animation::Tween> mHorizontalBarFadeTween;
+    runtime::Ref<engine::animation::Tween> mVerticalBarFadeTween;
+    engine::animation::Callback mHorizontalThrowDone;
+    engine::animation::Callback mVerticalThrowDone;
+    engine::animation::Callback mHorizontalBarFadeDone;
+    engine::animation::Callback mVerticalBarFadeDone;
     bool mTracking = false;
     bool mListeningTouch = false;
 };
