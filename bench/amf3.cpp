@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "KeepHeap.h"
+#include "RunRatios.h"
 
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
@@ -110,7 +111,14 @@ int main(int argc, char** argv)
 {
     keepHeap();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    run_ratios::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("payload: %zu bytes (rows of untyped objects), %zu bytes (typed rows)\n", dynamicTable().size(),
+        typedTable().size());
+    reporter.line("inflate, untyped rows (reference)", "Amf3InflateDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped rows (goal 4)", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("inflate, typed rows (reference)", "Amf3InflateTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed rows (goal 4)", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "KeepHeap.h"
+#include "RunRatios.h"
 
 #include <simdjson.h>
 
@@ -42,14 +43,47 @@ void JsonParseToValue(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// The library's own parse of the same text (same padded copy), for the ratio.
-void SimdjsonParseOnly(benchmark::State& state)
+// Reads every value, as a consumer of the whole reply does.
+size_t walk(const runtime::Value& v)
+{
+    using runtime::Value;
+    size_t seen = 1;
+    switch (v.type()) {
+    case Value::Type::Array:
+        for (const Value& item : v.asArray())
+            seen += walk(item);
+        break;
+    case Value::Type::Object:
+        for (const auto& [key, member] : v.asObject().entries())
+            seen += key.size() + walk(member);
+        break;
+    case Value::Type::String:
+        seen += v.asString().size();
+        break;
+    default:
+        seen += static_cast<size_t>(v.toNumber() != 0);
+    }
+    return seen;
+}
+
+void JsonParseToValueAndWalk(benchmark::State& state)
+{
+    const std::string& text = sampleText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(runtime::JSON::parse(text)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The library's own DOM parse of the same text, its parser kept between runs as its users
+// keep it: the reference.
+void SimdjsonDomParse(benchmark::State& state)
 {
     const std::string& text = sampleText();
     simdjson::dom::parser parser;
+    simdjson::padded_string padded(text);
     for (auto _ : state) {
         simdjson::dom::element root;
-        auto error = parser.parse(text.data(), text.size(), true).get(root);
+        auto error = parser.parse(padded).get(root);
         benchmark::DoNotOptimize(error);
         benchmark::DoNotOptimize(root);
     }
@@ -127,16 +161,24 @@ void JsonStringifyIndented(benchmark::State& state)
 
 }
 
-BENCHMARK(JsonParseToValue);
-BENCHMARK(SimdjsonParseOnly);
+BENCHMARK(SimdjsonDomParse);
 BENCHMARK(SimdjsonOnDemandWalk);
+BENCHMARK(JsonParseToValue);
+BENCHMARK(JsonParseToValueAndWalk);
 BENCHMARK(JsonStringifyCompact);
 BENCHMARK(JsonStringifyIndented);
 int main(int argc, char** argv)
 {
     keepHeap();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    run_ratios::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("sample: %zu bytes\n", sampleText().size());
+    const char* dom = "SimdjsonDomParse";
+    reporter.line("DOM parse (reference)", dom, dom, "DOM");
+    reporter.line("on-demand full walk", "SimdjsonOnDemandWalk", dom, "DOM");
+    reporter.line("parse into Value (goal 1.5)", "JsonParseToValue", dom, "DOM");
+    reporter.line("parse into Value, every value read", "JsonParseToValueAndWalk", dom, "DOM");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <simdjson.h>
 
 #include "runtime/Ecma.h"
@@ -22,43 +24,164 @@ Value fromNumber(double d)
     return Value(d);
 }
 
-Value convert(simdjson::dom::element element)
-{
-    using simdjson::dom::element_type;
-    switch (element.type()) {
-    case element_type::OBJECT: {
-        Value object = Value::newObject();
-        simdjson::dom::object members = element.get_object().value_unsafe();
-        object.asObject().entries().reserve(members.size());
-        detail::ObjectBuilder builder(object.asObject());
-        for (auto field : members)
-            builder.set(field.key, convert(field.value));
-        return object;
+// A parse result kept for the containers that still wait in it. Its tape is the parser's
+// documented layout: one word per value (two for numbers), the kind in the top byte; a
+// container's word holds its member count and the index just past its end, a text's word
+// the offset of its length and bytes in the text buffer.
+class TapeSource final : public detail::Source {
+    using Pending = detail::Pending;
+
+public:
+    // Containers smaller than this (in tape words) are built at once with their parent:
+    // waiting costs more than building them, and only large parts keep the result alive.
+    static constexpr uint64_t kWaitFrom = 64;
+
+    explicit TapeSource(std::unique_ptr<simdjson::dom::document> doc) : mDoc(std::move(doc)) {}
+    ~TapeSource() override;
+
+    // The value at word `at` of a source whose shared handle is `self`.
+    Value valueAt(uint64_t at, const std::shared_ptr<const TapeSource>& self) const
+    {
+        Pending from { self, at };
+        return value(at, from);
     }
-    case element_type::ARRAY: {
-        Value array = Value::newArray();
-        simdjson::dom::array items = element.get_array().value_unsafe();
-        ValueArray& out = array.asArray();
-        out.reserve(items.size());
-        for (auto item : items)
-            out.push_back(convert(item));
-        return array;
+
+    void fill(ValueArray& out, const Pending& from) const override
+    {
+        const uint64_t* tape = mDoc->tape.get();
+        uint64_t at = from.at;
+        out.reserve(count(tape[at]));
+        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
+        for (uint64_t i = at + 1; i < end; i = next(tape, i))
+            out.push_back(value(i, from));
     }
-    case element_type::STRING:
-        return Value(std::string(element.get_string().value_unsafe()));
-    case element_type::INT64:
-        return Value(element.get_int64().value_unsafe());
-    case element_type::UINT64:
-        return Value(element.get_uint64().value_unsafe());
-    case element_type::DOUBLE:
-        return fromNumber(element.get_double().value_unsafe());
-    case element_type::BOOL:
-        return Value(element.get_bool().value_unsafe());
-    case element_type::NULL_VALUE:
-        return Value(nullptr);
+
+    void fill(ValueObject& out, const Pending& from) const override
+    {
+        const uint64_t* tape = mDoc->tape.get();
+        uint64_t at = from.at;
+        out.entries().reserve(count(tape[at]));
+        detail::ObjectBuilder builder(out);
+        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
+        for (uint64_t i = at + 1; i < end; i = next(tape, i + 1))
+            builder.set(text(tape[i]), value(i + 1, from));
     }
-    return Value();
-}
+
+private:
+    static size_t count(uint64_t word) { return static_cast<size_t>((word >> 32) & 0xFFFFFF); }
+    static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
+
+    // The word after the value at `i`.
+    static uint64_t next(const uint64_t* tape, uint64_t i)
+    {
+        switch (kind(tape[i])) {
+        case '[':
+        case '{':
+            return tape[i] & 0xFFFFFFFF;
+        case 'l':
+        case 'u':
+        case 'd':
+            return i + 2;
+        default:
+            return i + 1;
+        }
+    }
+
+    std::string_view text(uint64_t word) const
+    {
+        const uint8_t* at = mDoc->string_buf.get() + (word & 0x00FFFFFFFFFFFFFF);
+        uint32_t length;
+        std::memcpy(&length, at, sizeof(length));
+        return { reinterpret_cast<const char*>(at + sizeof(length)), length };
+    }
+
+    // `from` is the parent's place, for its source handle.
+    Value value(uint64_t i, const Pending& from) const
+    {
+        const uint64_t* tape = mDoc->tape.get();
+        uint64_t word = tape[i];
+        switch (kind(word)) {
+        case '{': {
+            bool wait = (word & 0xFFFFFFFF) - i > kWaitFrom;
+            auto object = std::make_shared<ValueObject>(Pending { wait ? from.source : nullptr, i });
+            if (!wait)
+                fill(*object, Pending { from.source, i });
+            return Value(std::move(object));
+        }
+        case '[': {
+            bool wait = (word & 0xFFFFFFFF) - i > kWaitFrom;
+            auto array = std::make_shared<ValueArray>(Pending { wait ? from.source : nullptr, i });
+            if (!wait)
+                fill(*array, Pending { from.source, i });
+            return Value(std::move(array));
+        }
+        case '"':
+            return Value(text(word));
+        case 'l': {
+            int64_t v;
+            std::memcpy(&v, &tape[i + 1], sizeof(v));
+            return Value(v);
+        }
+        case 'u':
+            return Value(tape[i + 1]);
+        case 'd': {
+            double d;
+            std::memcpy(&d, &tape[i + 1], sizeof(d));
+            return fromNumber(d);
+        }
+        case 't':
+            return Value(true);
+        case 'f':
+            return Value(false);
+        case 'n':
+            return Value(nullptr);
+        }
+        return Value();
+    }
+
+    std::unique_ptr<simdjson::dom::document> mDoc;
+};
+
+// Parse results whose containers have all been built, kept for the next parse: their
+// buffers are sized for the text, and allocating them anew would cost more than the parse.
+class DocumentPool {
+public:
+    static DocumentPool& instance()
+    {
+        // Never destroyed: values outliving the program's statics still hand theirs back.
+        static DocumentPool* pool = new DocumentPool;
+        return *pool;
+    }
+
+    std::unique_ptr<simdjson::dom::document> take(size_t textSize)
+    {
+        std::lock_guard<std::mutex> hold(mLock);
+        while (!mFree.empty()) {
+            auto doc = std::move(mFree.back());
+            mFree.pop_back();
+            // One sized for a much larger text would hold that memory for as long as any
+            // part of this one waits in it.
+            if (doc->capacity() <= 4 * textSize + kSmall)
+                return doc;
+        }
+        return std::make_unique<simdjson::dom::document>();
+    }
+
+    void give(std::unique_ptr<simdjson::dom::document> doc)
+    {
+        std::lock_guard<std::mutex> hold(mLock);
+        if (mFree.size() < kKept)
+            mFree.push_back(std::move(doc));
+    }
+
+private:
+    static constexpr size_t kKept = 2;
+    static constexpr size_t kSmall = 64 * 1024;
+    std::mutex mLock;
+    std::vector<std::unique_ptr<simdjson::dom::document>> mFree;
+};
+
+TapeSource::~TapeSource() { DocumentPool::instance().give(std::move(mDoc)); }
 
 struct LimitReached {};
 
@@ -233,12 +356,18 @@ private:
 Value JSON::parse(std::string_view text)
 {
     thread_local simdjson::dom::parser parser;
-    simdjson::dom::element root;
     // Empty text may have no buffer at all, which the parser would copy from.
-    auto error = text.empty() ? simdjson::EMPTY : parser.parse(text.data(), text.size(), true).get(root);
-    if (error)
+    if (text.empty())
+        throw Error(std::string("JSON Parse error: ") + simdjson::error_message(simdjson::EMPTY), 1132);
+    auto doc = DocumentPool::instance().take(text.size());
+    simdjson::dom::element root;
+    if (auto error = parser.parse_into_document(*doc, text.data(), text.size(), true).get(root)) {
+        DocumentPool::instance().give(std::move(doc));
         throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
-    return convert(root);
+    }
+    // The root value is the tape's second word.
+    auto source = std::make_shared<const TapeSource>(std::move(doc));
+    return source->valueAt(1, source);
 }
 
 std::string JSON::stringify(const Value& value, int indent)

@@ -11,8 +11,24 @@ namespace {
 const Value kUndefined;
 }
 
+void ValueArray::fill()
+{
+    // Taken first: filling uses the container, which must no longer wait.
+    detail::Pending from = std::move(mPending);
+    mPending = {};
+    from.source->fill(*this, from);
+}
+
+void ValueObject::fill() const
+{
+    detail::Pending from = std::move(mPending);
+    mPending = {};
+    from.source->fill(const_cast<ValueObject&>(*this), from);
+}
+
 size_t ValueObject::indexOf(std::string_view key) const
 {
+    ensure();
     for (size_t i = 0; i < mEntries.size(); ++i) {
         if (mEntries[i].first == key)
             return i;
@@ -40,6 +56,7 @@ const Value* ValueObject::find(std::string_view key) const
 
 void ValueObject::set(std::string_view key, Value value)
 {
+    ensure();
     if (Value* v = find(key))
         *v = std::move(value);
     else
@@ -55,7 +72,11 @@ bool ValueObject::remove(std::string_view key)
     return true;
 }
 
-void ValueObject::clear() { mEntries.clear(); }
+void ValueObject::clear()
+{
+    mPending = {};
+    mEntries.clear();
+}
 
 Value::Value(uint32_t u)
 {
@@ -88,6 +109,8 @@ Value::Value(std::shared_ptr<Object> instance)
     else
         mData = Null {};
 }
+
+Value Value::newArray() { return Value(std::make_shared<ValueArray>()); }
 
 Value Value::newArray(ValueArray items) { return Value(std::make_shared<ValueArray>(std::move(items))); }
 
@@ -240,7 +263,8 @@ bool Value::strictEquals(const Value& other) const
     case Type::String:
         return asString() == other.asString();
     case Type::Array:
-        return arrayRef() == other.arrayRef();
+        // By identity: no need to fill a container still waiting in its parse result.
+        return std::get<std::shared_ptr<ValueArray>>(mData) == std::get<std::shared_ptr<ValueArray>>(other.mData);
     case Type::Object:
         return objectRef() == other.objectRef();
     case Type::Instance:

@@ -12,14 +12,36 @@ namespace runtime {
 
 class Object;
 class Value;
-
+class ValueArray;
 class ValueObject;
 
-using ValueArray = std::vector<Value>;
+namespace detail {
+
+class Source;
+
+// Where a decoded container's members wait in a kept parse result until its first use.
+struct Pending {
+    std::shared_ptr<const Source> source;
+    uint64_t at = 0;
+};
+
+// A kept parse result: fills a container the first time it is used, so decoding costs little
+// more than the parse and a part never read is never built.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual void fill(ValueArray& out, const Pending& from) const = 0;
+    virtual void fill(ValueObject& out, const Pending& from) const = 0;
+};
+
+}
 
 // The script's untyped value: undefined, null, boolean, int, number, string, array,
 // dynamic object, or a reference to a class instance (byte arrays, dates, records ...).
-// Arrays and objects are shared by reference when a Value is copied.
+// Arrays and objects are shared by reference when a Value is copied. A decoded array or
+// object may still wait in its parse result (see detail::Source): every way in fills it
+// first, so all copies see one container. Filling happens on a read, so a decoded value is
+// not read from two threads at once.
 class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Bool, Int, Number, String, Array, Object, Instance };
@@ -44,7 +66,8 @@ public:
 
     static Value undefined() { return {}; }
     static Value null() { return Value(nullptr); }
-    static Value newArray(ValueArray items = {});
+    static Value newArray();
+    static Value newArray(ValueArray items);
     static Value newObject();
 
     Type type() const { return static_cast<Type>(mData.index()); }
@@ -70,9 +93,9 @@ public:
     // Direct access; the caller has checked the type.
     bool asBool() const { return std::get<bool>(mData); }
     const std::string& asString() const { return std::get<std::string>(mData); }
-    ValueArray& asArray() const { return *std::get<std::shared_ptr<ValueArray>>(mData); }
+    ValueArray& asArray() const;
     ValueObject& asObject() const { return *std::get<std::shared_ptr<ValueObject>>(mData); }
-    const std::shared_ptr<ValueArray>& arrayRef() const { return std::get<std::shared_ptr<ValueArray>>(mData); }
+    const std::shared_ptr<ValueArray>& arrayRef() const;
     const std::shared_ptr<ValueObject>& objectRef() const { return std::get<std::shared_ptr<ValueObject>>(mData); }
     const std::shared_ptr<Object>& instance() const { return std::get<std::shared_ptr<Object>>(mData); }
     // The instance as T, or null when this is not an instance of T.
@@ -107,14 +130,50 @@ private:
         mData;
 };
 
+// An array's items.
+class ValueArray : public std::vector<Value> {
+public:
+    using std::vector<Value>::vector;
+    ValueArray() = default;
+    ValueArray(std::vector<Value> items) : std::vector<Value>(std::move(items)) {}
+    explicit ValueArray(detail::Pending pending) : mPending(std::move(pending)) {}
+
+    // Fills the items from the parse result they wait in, if any.
+    void ensure()
+    {
+        if (mPending.source) [[unlikely]]
+            fill();
+    }
+
+private:
+    void fill();
+    detail::Pending mPending;
+};
+
+inline ValueArray& Value::asArray() const
+{
+    ValueArray& items = *std::get<std::shared_ptr<ValueArray>>(mData);
+    items.ensure();
+    return items;
+}
+
+inline const std::shared_ptr<ValueArray>& Value::arrayRef() const
+{
+    const auto& items = std::get<std::shared_ptr<ValueArray>>(mData);
+    items->ensure();
+    return items;
+}
 
 // An insertion-ordered dynamic object (the decoded form of JSON and AMF3 objects).
 class ValueObject {
 public:
     using Entry = std::pair<std::string, Value>;
 
-    size_t size() const { return mEntries.size(); }
-    bool empty() const { return mEntries.empty(); }
+    ValueObject() = default;
+    explicit ValueObject(detail::Pending pending) : mPending(std::move(pending)) {}
+
+    size_t size() const { return entries().size(); }
+    bool empty() const { return entries().empty(); }
     bool has(std::string_view key) const { return indexOf(key) != npos; }
     // Undefined when absent.
     const Value& get(std::string_view key) const;
@@ -125,14 +184,30 @@ public:
     bool remove(std::string_view key);
     void clear();
 
-    std::vector<Entry>& entries() { return mEntries; }
-    const std::vector<Entry>& entries() const { return mEntries; }
+    std::vector<Entry>& entries()
+    {
+        ensure();
+        return mEntries;
+    }
+    const std::vector<Entry>& entries() const
+    {
+        ensure();
+        return mEntries;
+    }
 
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
     size_t indexOf(std::string_view key) const;
+    // Fills the members from the parse result they wait in, if any.
+    void ensure() const
+    {
+        if (mPending.source) [[unlikely]]
+            fill();
+    }
+    void fill() const;
 
-    std::vector<Entry> mEntries;
+    mutable std::vector<Entry> mEntries;
+    mutable detail::Pending mPending;
 };
 
 }

@@ -137,6 +137,45 @@ TEST(JsonTest, RepeatedKeysKeepTheirFirstPlaceAndTheLastValue)
         EXPECT_EQ(JSON::stringify(JSON::parse(c.text)), c.expected) << c.text;
 }
 
+TEST(JsonTest, LargeParsedContainersAreOneContainerForEveryCopyAndOutliveTheirRoot)
+{
+    std::string text = R"({"rows":[)";
+    for (int i = 0; i < 100; ++i)
+        text += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"row )" + std::to_string(i) + "\"}";
+    text += R"(],"tail":{)";
+    for (int i = 0; i < 40; ++i)
+        text += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}}";
+
+    Value root = JSON::parse(text);
+    Value rows = root["rows"];
+    Value sameRows = rows;
+    Value tail = root["tail"];
+    Value sameTail = root["tail"];
+    EXPECT_TRUE(rows.strictEquals(sameRows));
+    EXPECT_TRUE(tail.strictEquals(sameTail));
+    // A change through one copy, made before any other copy was read, is seen by all.
+    sameRows.push(Value(7));
+    sameTail.set("k0", Value("changed"));
+    sameTail.set("added", Value(true));
+    EXPECT_EQ(rows.length(), 101u);
+    EXPECT_EQ(&rows.asArray(), &root["rows"].asArray());
+    EXPECT_EQ(tail["k0"].asString(), "changed");
+    EXPECT_EQ(tail.asObject().entries().front().first, "k0");
+    EXPECT_TRUE(root["tail"]["added"].asBool());
+
+    // Parts kept after their root is gone stay intact while other texts are parsed.
+    Value lateRows = root["rows"];
+    Value untouched = JSON::parse(text)["rows"];
+    root = Value();
+    for (int i = 0; i < 5; ++i)
+        JSON::parse(R"({"other":[9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9]})");
+    EXPECT_EQ(lateRows[size_t(99)]["name"].asString(), "row 99");
+    EXPECT_EQ(untouched.length(), 100u);
+    EXPECT_EQ(untouched[size_t(42)]["id"].toInt32(), 42);
+    EXPECT_EQ(JSON::stringify(untouched[size_t(3)]), R"({"id":3,"name":"row 3"})");
+}
+
 TEST(JsonTest, WrittenTextParsesBackToTheSameText)
 {
     const char* text = R"({"account":"玩家","pwd":"a\"b\\c","list":[1,2.5,-3,1e+21,0.000001,true,null],"nested":{"k":{}}})";
