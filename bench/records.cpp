@@ -1,9 +1,12 @@
+// A reply of several messages decoded into records: the JSON library's DOM parse of the text,
+// the parse into Value, the fill of the already parsed reply, and the whole road, in one run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
+
+#include "DecodeRatios.h"
+#include "KeepHeap.h"
 
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/net/data/fight/FightReport.h"
@@ -85,14 +88,13 @@ const std::string& replyText()
 template <class T>
 lumo::net::data::Ref<ProtoObj> fill(const Value& data)
 {
-    auto record = lumo::net::data::make<T>();
+    auto record = lumo::net::data::makeRecord<T>();
     record->fromObject(data);
     return record;
 }
 
-size_t decode(const std::string& text)
+size_t fillAll(const Value& reply)
 {
-    Value reply = runtime::JSON::parse(text);
     size_t made = 0;
     for (const Value& message : reply.asArray()) {
         int mod = message["mod"].toInt32();
@@ -121,13 +123,21 @@ size_t countRecords(ProtoObj& record)
 
 size_t recordsPerReply()
 {
-    Value reply = runtime::JSON::parse(replyText());
-    size_t count = 0;
-    count += countRecords(*fill<lumo::net::data::fight::FightReport>(reply[size_t(0)]["data"]));
-    count += countRecords(*fill<lumo::net::data::player::ItemBagData>(reply[1]["data"]));
-    count += countRecords(*fill<lumo::net::data::mail::MailList>(reply[2]["data"]));
+    static const size_t count = [] {
+        Value reply = runtime::JSON::parse(replyText());
+        return countRecords(*fill<lumo::net::data::fight::FightReport>(reply[size_t(0)]["data"]))
+            + countRecords(*fill<lumo::net::data::player::ItemBagData>(reply[1]["data"]))
+            + countRecords(*fill<lumo::net::data::mail::MailList>(reply[2]["data"]));
+    }();
     return count;
 }
+
+void recordRate(benchmark::State& state)
+{
+    state.counters["records/s"] = benchmark::Counter(static_cast<double>(recordsPerReply()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void DomParse(benchmark::State& state) { decode_ratios::domParse(state, replyText()); }
 
 void ParseReply(benchmark::State& state)
 {
@@ -135,39 +145,38 @@ void ParseReply(benchmark::State& state)
         benchmark::DoNotOptimize(runtime::JSON::parse(replyText()));
 }
 
+// Only the records' share: the reply is parsed once, outside the timing.
+void FillRecords(benchmark::State& state)
+{
+    Value reply = runtime::JSON::parse(replyText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fillAll(reply));
+    recordRate(state);
+}
+
 void DecodeReplyToRecords(benchmark::State& state)
 {
-    size_t records = recordsPerReply();
     for (auto _ : state)
-        benchmark::DoNotOptimize(decode(replyText()));
-    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records * state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::DoNotOptimize(fillAll(runtime::JSON::parse(replyText())));
+    recordRate(state);
 }
 
+BENCHMARK(DomParse);
 BENCHMARK(ParseReply);
+BENCHMARK(FillRecords);
 BENCHMARK(DecodeReplyToRecords);
-
-double secondsPer(int runs, const std::function<void()>& work)
-{
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-}
 
 }
 
 int main(int argc, char** argv)
 {
+    keepHeap();
+    recordsPerReply();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    decode_ratios::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const int runs = 200;
-    double parse = secondsPer(runs, [] { benchmark::DoNotOptimize(runtime::JSON::parse(replyText())); });
-    double decodeTime = secondsPer(runs, [] { benchmark::DoNotOptimize(decode(replyText())); });
-    size_t records = recordsPerReply();
-    std::printf("reply: %zu bytes, %zu records\n", replyText().size(), records);
-    std::printf("records per second: %.0f\n", static_cast<double>(records) / decodeTime);
-    std::printf("decode to records / parse alone: %.2f\n", decodeTime / parse);
+    std::printf("reply: %zu bytes, %zu records\n", replyText().size(), recordsPerReply());
+    decode_ratios::printRatios(reporter, "DomParse", "ParseReply", "FillRecords", "DecodeReplyToRecords", recordsPerReply());
     return 0;
 }

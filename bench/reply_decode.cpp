@@ -1,11 +1,14 @@
 // Decoding a realistic multi-message game reply from JSON text to filled records, through
 // the client's own road (parse, reply event, routing by module and action, fromObject),
-// against parsing the same text alone.
+// against the JSON library's DOM parse of the same text, with the parse into Value and the
+// records' own share (the reply already parsed) apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
+
+#include "DecodeRatios.h"
+#include "KeepHeap.h"
 
 #include "lumo/game/Eventer.h"
 #include "lumo/game/PHPEvent.h"
@@ -114,9 +117,10 @@ public:
     void onInit() override
     {
         registerAction(mAct, [this](int32_t, const Value& data) {
-            auto record = runtime::make<Record>();
+            // Made as the client's replies make them, through the record's table.
+            runtime::Ref<lumo::net::data::ProtoObj> record = Record::staticRecordTable().create();
             record->fromObject(data);
-            last = record;
+            last = std::static_pointer_cast<Record>(std::move(record));
         });
     }
     runtime::Ref<Record> last;
@@ -125,63 +129,81 @@ private:
     int32_t mAct;
 };
 
+void DomParse(benchmark::State& state) { decode_ratios::domParse(state, replyText()); }
+
 void ParseOnly(benchmark::State& state)
 {
     const std::string& text = replyText();
     for (auto _ : state)
         benchmark::DoNotOptimize(runtime::JSON::parse(text));
-    state.counters["records/s"] = benchmark::Counter(static_cast<double>(gRecords), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void DecodeToRecords(benchmark::State& state)
-{
-    const std::string& text = replyText();
-    auto client = runtime::make<lumo::net::client::BaseClient>("127.0.0.1", 0);
-    auto fight = runtime::make<FillingProcessor<lumo::net::data::fight::FightReport>>(ModuleCodes::MOD_FIGHT, 0);
-    auto equip = runtime::make<FillingProcessor<lumo::net::data::player::EquipBagData>>(ModuleCodes::MOD_EQUIP, 1);
-    client->registerProcessors({ fight, equip });
-    for (auto _ : state) {
-        lumo::game::PHPEvent event(lumo::game::PHPEvent::DATA_BACK, runtime::JSON::parse(text));
+// The client with one filling processor per record message of the reply.
+struct Road {
+    Road()
+    {
+        client->registerProcessors({ fight, equip });
+    }
+    void deliver(const Value& reply)
+    {
+        lumo::game::PHPEvent event(lumo::game::PHPEvent::DATA_BACK, reply);
         lumo::game::Eventer::getInstance()->dispatchEvent(event);
         benchmark::DoNotOptimize(fight->last);
         benchmark::DoNotOptimize(equip->last);
     }
-    if (!fight->last || fight->last->rounds.size() != 6 || equip->last->equips.size() != 60)
-        state.SkipWithError("records were not filled");
+    bool filled() const { return fight->last && fight->last->rounds.size() == 6 && equip->last->equips.size() == 60; }
+
+    runtime::Ref<lumo::net::client::BaseClient> client = runtime::make<lumo::net::client::BaseClient>("127.0.0.1", 0);
+    runtime::Ref<FillingProcessor<lumo::net::data::fight::FightReport>> fight
+        = runtime::make<FillingProcessor<lumo::net::data::fight::FightReport>>(ModuleCodes::MOD_FIGHT, 0);
+    runtime::Ref<FillingProcessor<lumo::net::data::player::EquipBagData>> equip
+        = runtime::make<FillingProcessor<lumo::net::data::player::EquipBagData>>(ModuleCodes::MOD_EQUIP, 1);
+};
+
+void recordRate(benchmark::State& state)
+{
     state.counters["records/s"] = benchmark::Counter(static_cast<double>(gRecords), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(ParseOnly);
-BENCHMARK(DecodeToRecords);
+// Only the records' share: the reply is parsed once, outside the timing.
+void FillRecords(benchmark::State& state)
+{
+    Road road;
+    Value reply = runtime::JSON::parse(replyText());
+    for (auto _ : state)
+        road.deliver(reply);
+    if (!road.filled())
+        state.SkipWithError("records were not filled");
+    recordRate(state);
+}
 
-// Keeps the per-iteration time of each run for the closing ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
+void DecodeToRecords(benchmark::State& state)
+{
+    Road road;
+    const std::string& text = replyText();
+    for (auto _ : state)
+        road.deliver(runtime::JSON::parse(text));
+    if (!road.filled())
+        state.SkipWithError("records were not filled");
+    recordRate(state);
+}
+
+BENCHMARK(DomParse);
+BENCHMARK(ParseOnly);
+BENCHMARK(FillRecords);
+BENCHMARK(DecodeToRecords);
 
 }
 
 int main(int argc, char** argv)
 {
+    keepHeap();
     replyText();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    decode_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double parse = reporter.perIteration["ParseOnly"];
-    double decode = reporter.perIteration["DecodeToRecords"];
-    if (parse > 0 && decode > 0) {
-        std::printf("reply: %zu bytes, %d records in 3 messages\n", replyText().size(), gRecords);
-        std::printf("decode to records: %.0f records/s; %.2f times the time of parsing the text alone\n",
-            gRecords / (decode * 1e-9), decode / parse);
-    }
     benchmark::Shutdown();
+    std::printf("reply: %zu bytes, %d records in 3 messages\n", replyText().size(), gRecords);
+    decode_ratios::printRatios(reporter, "DomParse", "ParseOnly", "FillRecords", "DecodeToRecords", static_cast<size_t>(gRecords));
     return 0;
 }

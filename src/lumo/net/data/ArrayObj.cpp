@@ -5,6 +5,8 @@ namespace lumo::net::data {
 bool ArrayObj::fromObject(const Value& source)
 {
     bool whole = true;
+    if (array->empty())
+        array->reserve(detail::elementCount(source));
     detail::forEachElement(source, [&](const Value& e) {
         if (!ItemType) {
             array->push_back(e);

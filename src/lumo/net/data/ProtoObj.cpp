@@ -1,5 +1,7 @@
 #include "lumo/net/data/ProtoObj.h"
 
+#include <new>
+
 namespace lumo::net::data {
 
 RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std::initializer_list<Field> fields,
@@ -14,17 +16,48 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
     mEntries.insert(mEntries.end(), extraProperties.begin(), extraProperties.end());
     mProperties.base = base ? &base->properties() : &runtime::Object::staticPropertyTable();
     mProperties.entries = mEntries;
+
+    size_t count = 0;
+    for (const RecordTable* table = this; table; table = table->mBase)
+        count += table->mFields.size();
+    size_t size = 4;
+    while (size < count * 2)
+        size *= 2;
+    mSlots.assign(size, nullptr);
+    // A class's own field hides a base field of the same key, as the class-first walk did.
+    for (const RecordTable* table = this; table; table = table->mBase) {
+        for (const Field& f : table->mFields) {
+            size_t i = hashKey(f.name) & (size - 1);
+            while (mSlots[i] && mSlots[i]->name != f.name)
+                i = (i + 1) & (size - 1);
+            if (!mSlots[i])
+                mSlots[i] = &f;
+        }
+    }
+}
+
+size_t RecordTable::hashKey(std::string_view key)
+{
+    // The length and a few characters: enough to spread one class's keys, and a byte-wise
+    // hash of a long key costs more than the whole scan it replaces.
+    size_t n = key.size();
+    if (n == 0)
+        return 0;
+    auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(key[i])); };
+    uint32_t x = static_cast<uint32_t>(n) ^ (at(0) << 6) ^ (at(n / 2) << 13) ^ (at(n - 1) << 20) ^ (at(n > 1 ? 1 : 0) << 26);
+    return (x * 2654435761u) >> 15;
 }
 
 const Field* RecordTable::find(std::string_view name) const
 {
-    for (const RecordTable* table = this; table; table = table->mBase) {
-        for (const Field& f : table->mFields) {
-            if (f.name == name)
-                return &f;
-        }
+    size_t mask = mSlots.size() - 1;
+    for (size_t i = hashKey(name) & mask;; i = (i + 1) & mask) {
+        const Field* f = mSlots[i];
+        if (!f)
+            return nullptr;
+        if (f->name.size() == name.size() && (name.empty() || (f->name[0] == name[0] && f->name == name)))
+            return f;
     }
-    return nullptr;
 }
 
 std::vector<const Field*> RecordTable::allFields() const
@@ -59,6 +92,76 @@ bool ProtoObj::fromObject(const Value& source)
 
 namespace detail {
 
+namespace {
+
+constexpr size_t kGrain = 16;
+// Blocks up to 1 KiB are kept; larger records come from the heap each time.
+constexpr size_t kClasses = 64;
+// What one thread keeps of one size class, so a burst of records does not pin its peak.
+constexpr size_t kKeptBytes = 256 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Trivially destructible, so a record freed while the thread ends still finds it.
+struct RecordPool {
+    FreeBlock* heads[kClasses];
+    size_t keptBytes[kClasses];
+    bool open;
+    bool closed;
+};
+thread_local RecordPool tPool;
+
+// Hands the kept blocks back to the heap when the thread ends; later frees go straight there.
+struct RecordPoolDrain {
+    ~RecordPoolDrain()
+    {
+        tPool.closed = true;
+        for (FreeBlock*& head : tPool.heads) {
+            while (FreeBlock* b = head) {
+                head = b->next;
+                ::operator delete(b);
+            }
+        }
+    }
+};
+
+size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+
+}
+
+void* takeRecordBlock(size_t bytes)
+{
+    size_t c = classOf(bytes);
+    if (c >= kClasses)
+        return ::operator new(bytes);
+    RecordPool& pool = tPool;
+    if (FreeBlock* b = pool.heads[c]) {
+        pool.heads[c] = b->next;
+        pool.keptBytes[c] -= (c + 1) * kGrain;
+        return b;
+    }
+    if (!pool.open && !pool.closed) {
+        thread_local RecordPoolDrain drain;
+        pool.open = true;
+    }
+    return ::operator new((c + 1) * kGrain);
+}
+
+void giveRecordBlock(void* block, size_t bytes) noexcept
+{
+    size_t c = classOf(bytes);
+    RecordPool& pool = tPool;
+    size_t size = (c + 1) * kGrain;
+    if (c < kClasses && pool.open && !pool.closed && pool.keptBytes[c] + size <= kKeptBytes) {
+        pool.heads[c] = new (block) FreeBlock { pool.heads[c] };
+        pool.keptBytes[c] += size;
+        return;
+    }
+    ::operator delete(block);
+}
+
 bool fillField(std::optional<std::string>& f, const Value& v)
 {
     if (v.isNullish())
@@ -78,9 +181,14 @@ bool fillField(Value& f, const Value& v)
 
 bool fillField(ValueList& f, const Value& v)
 {
-    ValueList list = newValueList();
-    forEachElement(v, [&](const Value& e) { list->push_back(e); });
-    f = std::move(list);
+    // Each fill gives the record a list of its own; one that no reader took (the start
+    // value, most often) is refilled in place rather than thrown away.
+    if (f && f.use_count() == 1)
+        f->clear();
+    else
+        f = newValueList();
+    f->reserve(elementCount(v));
+    forEachElement(v, [&](const Value& e) { f->push_back(e); });
     return true;
 }
 

@@ -70,9 +70,14 @@ public:
     const runtime::PropertyTable& properties() const { return mProperties; }
 
 private:
+    static size_t hashKey(std::string_view key);
+
     const RecordTable* mBase;
     Ref<ProtoObj> (*mCreate)();
     std::vector<Field> mFields;
+    // Every field the class fills, its own before its base's, by key hash (open addressing;
+    // a power-of-two size at least twice the field count, so a probe ends at an empty slot).
+    std::vector<const Field*> mSlots;
     std::vector<runtime::PropertyEntry> mEntries;
     runtime::PropertyTable mProperties;
 };
@@ -95,7 +100,34 @@ protected:
     const runtime::PropertyTable& propertyTable() const override { return recordTable().properties(); }
 };
 
+// A new record (start values as declared), from the record pool.
+template <class T, class... Args>
+    requires std::is_base_of_v<ProtoObj, T>
+Ref<T> makeRecord(Args&&... args);
+
 namespace detail {
+
+// Blocks for records, kept per size class by each thread for the next reply's records: a
+// reply makes and frees hundreds at once, more than the C library's per-thread caches hold.
+void* takeRecordBlock(size_t bytes);
+void giveRecordBlock(void* block, size_t bytes) noexcept;
+
+template <class T>
+struct RecordAllocator {
+    using value_type = T;
+    RecordAllocator() = default;
+    template <class U>
+    RecordAllocator(const RecordAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(size_t n) { return static_cast<T*>(takeRecordBlock(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { giveRecordBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const RecordAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
 
 template <class T>
 struct RecordRef : std::false_type {};
@@ -120,6 +152,12 @@ struct MemberOf<M C::*> {
     using Class = C;
     using Type = M;
 };
+
+// How many elements forEachElement visits.
+inline size_t elementCount(const Value& source)
+{
+    return source.isArray() ? source.asArray().size() : source.isObject() ? source.asObject().size() : 0;
+}
 
 // Visits the elements of a list, or the property values of a dynamic object; nothing else.
 template <class F>
@@ -153,7 +191,7 @@ bool fillField(Ref<T>& record, const Value& v)
         // A record field that starts empty takes a record only from a dynamic object.
         if (!v.isObject())
             return true;
-        record = make<T>();
+        record = makeRecord<T>();
     }
     return record->fromObject(v);
 }
@@ -163,13 +201,14 @@ template <class T>
 bool fillField(RecordList<T>& list, const Value& v)
 {
     list.clear();
+    list.reserve(elementCount(v));
     bool whole = true;
     forEachElement(v, [&](const Value& e) {
         if (e.isNullish()) {
             whole = false;
             return;
         }
-        Ref<T> item = make<T>();
+        Ref<T> item = makeRecord<T>();
         whole = item->fromObject(e) && whole;
         list.push_back(std::move(item));
     });
@@ -282,10 +321,17 @@ Field field(std::string_view name)
     return f;
 }
 
+template <class T, class... Args>
+    requires std::is_base_of_v<ProtoObj, T>
+Ref<T> makeRecord(Args&&... args)
+{
+    return std::allocate_shared<T>(detail::RecordAllocator<T>(), std::forward<Args>(args)...);
+}
+
 template <class T>
 Ref<ProtoObj> createRecord()
 {
-    return make<T>();
+    return makeRecord<T>();
 }
 
 }

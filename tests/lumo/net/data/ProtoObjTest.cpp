@@ -1,4 +1,6 @@
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,16 @@ public:
     LUMO_RECORD(Derived, "test")
 };
 
+// Declares a field of the base's name again: its own hides the base's, for fill and names.
+class Shadowing : public Part {
+public:
+    std::optional<std::string> x;
+
+    LUMO_RECORD(Shadowing, "test")
+};
+
 LUMO_RECORD_TABLE(Part, ProtoObj, x, label)
+LUMO_RECORD_TABLE(Shadowing, Part, x)
 LUMO_RECORD_TABLE(Sample, ProtoObj, i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
 LUMO_RECORD_TABLE(Derived, Sample, extra)
 
@@ -244,6 +255,56 @@ TEST(ProtoObj, DerivedRecordsFillAndNameTheirBaseFields)
     ASSERT_EQ(names.size(), 14u);
     EXPECT_EQ(names.front(), "i");
     EXPECT_EQ(names.back(), "extra");
+}
+
+TEST(ProtoObj, AFieldDeclaredAgainHidesTheBaseField)
+{
+    Shadowing r;
+    EXPECT_TRUE(r.fromObject(obj({ { "x", 12 }, { "label", "l" } })));
+    EXPECT_EQ(r.x, "12");
+    EXPECT_EQ(r.Part::x, 0);
+    EXPECT_EQ(r.label, "l");
+    EXPECT_TRUE(r.getProperty("x").isString());
+}
+
+TEST(ProtoObj, EachFillGivesAPlainListOfItsOwn)
+{
+    Sample r;
+    r.fromObject(obj({ { "plain", arr({ 1, 2 }) } }));
+    Value taken = r.getProperty("plain");
+    r.fromObject(obj({ { "plain", arr({ 3 }) } }));
+    // The reader's list keeps what it had; the record has the new elements only.
+    EXPECT_EQ(taken.length(), 2u);
+    ASSERT_EQ(r.plain->size(), 1u);
+    EXPECT_EQ((*r.plain)[0].toInt32(), 3);
+    r.fromObject(obj({ { "plain", obj({ { "a", 4 } }) } }));
+    ASSERT_EQ(r.plain->size(), 1u);
+    EXPECT_EQ((*r.plain)[0].toInt32(), 4);
+    // A list filled from itself keeps its elements.
+    Value self(r.plain);
+    r.fromObject(obj({ { "plain", self } }));
+    ASSERT_EQ(r.plain->size(), 1u);
+    EXPECT_EQ((*r.plain)[0].toInt32(), 4);
+}
+
+TEST(ProtoObj, RecordsOutliveTheThreadThatMadeThem)
+{
+    // Records come from per-thread pools; one made on a thread that has ended, freed here,
+    // and one made here, freed there, must both be sound (the sanitizers check).
+    Ref<Sample> made;
+    Ref<Part> handed = makeRecord<Part>();
+    std::thread([&] {
+        made = makeRecord<Sample>();
+        made->fromObject(obj({ { "parts", arr({ obj({ { "x", 1 } }), obj({ { "x", 2 } }) }) } }));
+        std::vector<Ref<Part>> churn;
+        for (int i = 0; i < 1000; ++i)
+            churn.push_back(makeRecord<Part>());
+        handed.reset();
+    }).join();
+    ASSERT_EQ(made->parts.size(), 2u);
+    EXPECT_EQ(made->parts[1]->x, 2);
+    made.reset();
+    EXPECT_EQ(makeRecord<Part>()->x, 0);
 }
 
 TEST(ProtoObj, NamedPropertiesReadAndWriteTheDeclaredFields)

@@ -221,3 +221,26 @@ TEST(RecordFields, EveryRecordMatchesTheWireDescription)
         report += p + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size() << " differences:\n" << report;
 }
+
+// Filling looks keys up in a table built once per class: every key of every record, its
+// own or its base's, must find the field the class itself would name first.
+TEST(RecordFields, EveryKeyFindsTheFieldTheClassNames)
+{
+    std::vector<std::string> problems;
+    for (const records_test::RecordClass& c : records_test::allRecords()) {
+        const RecordTable& table = c.table();
+        for (const Field* f : table.allFields()) {
+            const Field* nearest = nullptr;
+            for (const RecordTable* t = &table; t && !nearest; t = t->base())
+                for (const Field& own : t->ownFields())
+                    if (!nearest && own.name == f->name)
+                        nearest = &own;
+            if (table.find(f->name) != nearest)
+                problems.push_back(std::string(c.qualifiedName) + "." + std::string(f->name));
+        }
+        for (std::string_view absent : { "", "no such key", "x" })
+            if (const Field* f = table.find(absent); f && f->name != absent)
+                problems.push_back(std::string(c.qualifiedName) + " finds " + std::string(f->name) + " for \"" + std::string(absent) + "\"");
+    }
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}

@@ -9,8 +9,8 @@ namespace lumo::net::data::banghui {
 // The guild duel status.
 class BangCaiquanStatus : public ProtoObj {
 public:
-    Ref<BangCaiquanMember> defender = make<BangCaiquanMember>();
-    Ref<BangCaiquanMember> attacker = make<BangCaiquanMember>();
+    Ref<BangCaiquanMember> defender = makeRecord<BangCaiquanMember>();
+    Ref<BangCaiquanMember> attacker = makeRecord<BangCaiquanMember>();
     int32_t delay = 0;
     int32_t caiquan_count = 0;
     int32_t in_progress = 0;

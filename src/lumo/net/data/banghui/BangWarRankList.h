@@ -10,7 +10,7 @@ namespace lumo::net::data::banghui {
 class BangWarRankList : public ProtoObj {
 public:
     RecordList<BangWarSimpleInfo> top;
-    Ref<BangWarInfo> mybang = make<BangWarInfo>();
+    Ref<BangWarInfo> mybang = makeRecord<BangWarInfo>();
     int32_t myrank = 0;
     int32_t myround = 0;
 

@@ -9,7 +9,7 @@ namespace lumo::net::data::banghui {
 // Another guild with its members.
 class BanghuiDetail : public ProtoObj {
 public:
-    Ref<Banghui> banghui = make<Banghui>();
+    Ref<Banghui> banghui = makeRecord<Banghui>();
     RecordList<BangMemberSimpleInfo> members;
 
     LUMO_RECORD(BanghuiDetail, "lumo.net.data.banghui")

@@ -13,7 +13,7 @@ public:
     int32_t is_soul = 0;
     int32_t item_count = 0;
     Ref<player::RoleData> role; // No record until the reply carries one.
-    Ref<RecruitHuodong> bonus = make<RecruitHuodong>();
+    Ref<RecruitHuodong> bonus = makeRecord<RecruitHuodong>();
 
     LUMO_RECORD(RecruitRes, "lumo.net.data.cashshop")
 };

@@ -20,8 +20,8 @@ public:
     static constexpr int32_t TYPE_FBSUB = 92;
 
     RecordList<FightReportRound> rounds;
-    Ref<FightResult> result = make<FightResult>();
-    Ref<FightReward> reward = make<FightReward>();
+    Ref<FightResult> result = makeRecord<FightResult>();
+    Ref<FightReward> reward = makeRecord<FightReward>();
     RecordList<huodong::RoleExp> expGains;
     int32_t type = 0; // One of the TYPE_ codes.
     Value extra = Value::newObject();

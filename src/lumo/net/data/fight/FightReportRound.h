@@ -10,8 +10,8 @@ namespace lumo::net::data::fight {
 class FightReportRound : public ProtoObj {
 public:
     bool isSpecial = false; // No damage is shown and no HP changes for this bout.
-    Ref<FightTeam> team1 = make<FightTeam>();
-    Ref<FightTeam> team2 = make<FightTeam>();
+    Ref<FightTeam> team1 = makeRecord<FightTeam>();
+    Ref<FightTeam> team2 = makeRecord<FightTeam>();
     RecordList<FightReportOne> fight;
 
     LUMO_RECORD(FightReportRound, "lumo.net.data.fight")

@@ -9,9 +9,9 @@ namespace lumo::net::data::huodong {
 class CaiQuanQueryReuslt : public ProtoObj {
 public:
     int32_t lastRefreshTime = 0;
-    Ref<CaiQuanPairData> pair0 = make<CaiQuanPairData>();
-    Ref<CaiQuanPairData> pair1 = make<CaiQuanPairData>();
-    Ref<CaiQuanPairData> pair2 = make<CaiQuanPairData>();
+    Ref<CaiQuanPairData> pair0 = makeRecord<CaiQuanPairData>();
+    Ref<CaiQuanPairData> pair1 = makeRecord<CaiQuanPairData>();
+    Ref<CaiQuanPairData> pair2 = makeRecord<CaiQuanPairData>();
 
     LUMO_RECORD(CaiQuanQueryReuslt, "lumo.net.data.huodong")
 };

@@ -11,7 +11,7 @@ public:
     int32_t id = 0;
     int32_t days = 0;
     bool can = false;
-    Ref<CanBaiItem> item = make<CanBaiItem>();
+    Ref<CanBaiItem> item = makeRecord<CanBaiItem>();
     int32_t again = 0;
 
     LUMO_RECORD(CanBaiSignResult, "lumo.net.data.huodong")

@@ -11,8 +11,8 @@ class FuseRes : public ProtoObj {
 public:
     int32_t targetId = 0;
     int32_t soulCount = 0;
-    Ref<RoleData> role = make<RoleData>();
-    Ref<SkillData> skillInfo = make<SkillData>();
+    Ref<RoleData> role = makeRecord<RoleData>();
+    Ref<SkillData> skillInfo = makeRecord<SkillData>();
 
     LUMO_RECORD(FuseRes, "lumo.net.data.player")
 };

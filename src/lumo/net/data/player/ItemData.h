@@ -15,7 +15,7 @@ public:
     int32_t itemid = 0;
     int32_t quantity = 0;
     int32_t shenjia = 0;
-    Ref<ItemInfo> extra = make<ItemInfo>();
+    Ref<ItemInfo> extra = makeRecord<ItemInfo>();
     int32_t skillPos = 0; // For an engraving: -1 while it is set into no skill.
 
     LUMO_RECORD(ItemData, "lumo.net.data.player")

@@ -16,16 +16,16 @@ public:
     int32_t shenjia = 0;
     int32_t cengci = 0; // Break-through tier reached with the member's own souls.
     int32_t potentialOfTea = 0;
-    Ref<RoleAttr> train_attr = make<RoleAttr>();
-    Ref<RoleAttr> total_attr = make<RoleAttr>();
+    Ref<RoleAttr> train_attr = makeRecord<RoleAttr>();
+    Ref<RoleAttr> total_attr = makeRecord<RoleAttr>();
     int32_t biguan_level = 0;
     int32_t realm_Num = 0;
     int32_t realm_Lv = 0;
     int32_t isRealm = 0;
-    Ref<RoleAttr> cur_realm = make<RoleAttr>();
-    Ref<RoleAttr> next_realm = make<RoleAttr>();
-    Ref<RoleAttr> grow_realm = make<RoleAttr>();
-    Ref<RoleAttr> limit_realm = make<RoleAttr>();
+    Ref<RoleAttr> cur_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> next_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> grow_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> limit_realm = makeRecord<RoleAttr>();
     int32_t isRealmBtnStatus = 0;
 
     // The most potential the feast can give; follows `level`.

@@ -8,7 +8,7 @@ namespace lumo::net::data::player {
 // The attribute changes a training offers.
 class RoleTrainRes : public ProtoObj {
 public:
-    Ref<RoleAttr> train_delta = make<RoleAttr>();
+    Ref<RoleAttr> train_delta = makeRecord<RoleAttr>();
     int32_t potential = 0;
     int32_t item_count = 0;
 

@@ -8,7 +8,7 @@ namespace lumo::net::data::player {
 // The receiving member after an experience transfer, and the consumed member.
 class RoleTransRes : public ProtoObj {
 public:
-    Ref<RoleData> role = make<RoleData>();
+    Ref<RoleData> role = makeRecord<RoleData>();
     int32_t src_role_id = 0;
 
     LUMO_RECORD(RoleTransRes, "lumo.net.data.player")

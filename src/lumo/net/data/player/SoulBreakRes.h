@@ -12,10 +12,10 @@ public:
     int32_t cengci = 0;
     int32_t realm_Num = 0;
     int32_t realm_Lv = 0;
-    Ref<RoleAttr> cur_realm = make<RoleAttr>();
-    Ref<RoleAttr> next_realm = make<RoleAttr>();
-    Ref<RoleAttr> grow_realm = make<RoleAttr>();
-    Ref<RoleAttr> limit_realm = make<RoleAttr>();
+    Ref<RoleAttr> cur_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> next_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> grow_realm = makeRecord<RoleAttr>();
+    Ref<RoleAttr> limit_realm = makeRecord<RoleAttr>();
 
     LUMO_RECORD(SoulBreakRes, "lumo.net.data.player")
 };

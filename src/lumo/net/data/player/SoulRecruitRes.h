@@ -10,7 +10,7 @@ class SoulRecruitRes : public ProtoObj {
 public:
     int32_t soul_id = 0;
     int32_t soul_count = 0;
-    Ref<RoleData> role = make<RoleData>();
+    Ref<RoleData> role = makeRecord<RoleData>();
 
     LUMO_RECORD(SoulRecruitRes, "lumo.net.data.player")
 };

@@ -9,7 +9,7 @@ namespace lumo::net::data::player {
 class SpiritExchangeRes : public ProtoObj {
 public:
     int32_t soul = 0;
-    Ref<SpiritData> spirit = make<SpiritData>();
+    Ref<SpiritData> spirit = makeRecord<SpiritData>();
 
     LUMO_RECORD(SpiritExchangeRes, "lumo.net.data.player")
 };

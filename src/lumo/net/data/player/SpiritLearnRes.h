@@ -11,7 +11,7 @@ public:
     int32_t pos = 0;
     int32_t freeUsed = 0;
     int32_t gainSoul = 0;
-    Ref<SpiritData> spirit = make<SpiritData>();
+    Ref<SpiritData> spirit = makeRecord<SpiritData>();
 
     LUMO_RECORD(SpiritLearnRes, "lumo.net.data.player")
 };

@@ -15,7 +15,7 @@ public:
     int32_t serverId = 0;
     int32_t playerId = 0;
     RecordList<ChengJiuInfo> chengJiu;
-    Ref<FormationData> formation = make<FormationData>();
+    Ref<FormationData> formation = makeRecord<FormationData>();
 
     LUMO_RECORD(TeamData, "lumo.net.data.player")
 };

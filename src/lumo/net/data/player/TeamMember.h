@@ -12,7 +12,7 @@ namespace lumo::net::data::player {
 class TeamMember : public ProtoObj {
 public:
     int32_t teamMember = 0; // The slot number that team requests send back.
-    Ref<RoleData> role = make<RoleData>();
+    Ref<RoleData> role = makeRecord<RoleData>();
     RecordList<SkillData> skills;
     RecordList<EquipData> equips;
     RecordList<SpiritData> spirits;

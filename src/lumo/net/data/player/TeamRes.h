@@ -12,10 +12,10 @@ class TeamRes : public ProtoObj {
 public:
     std::optional<std::string> name;
     int32_t level = 0;
-    Ref<TeamData> team = make<TeamData>();
+    Ref<TeamData> team = makeRecord<TeamData>();
     int32_t team_capacity = 0;
     RecordList<ChengJiuInfo> chengJiu;
-    Ref<FormationData> formation = make<FormationData>();
+    Ref<FormationData> formation = makeRecord<FormationData>();
 
     LUMO_RECORD(TeamRes, "lumo.net.data.player")
 };

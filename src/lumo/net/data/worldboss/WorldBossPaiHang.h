@@ -8,7 +8,7 @@ namespace lumo::net::data::worldboss {
 // The damage ranking with the last blow.
 class WorldBossPaiHang : public ProtoObj {
 public:
-    Ref<DamageRecord> lastHit = make<DamageRecord>();
+    Ref<DamageRecord> lastHit = makeRecord<DamageRecord>();
     RecordList<DamageRecord> paihang;
 
     LUMO_RECORD(WorldBossPaiHang, "lumo.net.data.worldboss")

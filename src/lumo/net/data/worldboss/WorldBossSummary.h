@@ -14,7 +14,7 @@ public:
     int32_t yinbi = 0;
     int32_t quantity = 0;
     int32_t rank = 0;
-    Ref<DamageRecord> lastHit = make<DamageRecord>();
+    Ref<DamageRecord> lastHit = makeRecord<DamageRecord>();
     RecordList<DamageRecord> paihang;
 
     LUMO_RECORD(WorldBossSummary, "lumo.net.data.worldboss")
