@@ -173,7 +173,16 @@ function(lumo_unity target)
     endif()
   endforeach()
   if(units)
-    set_source_files_properties(${replaced} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    # Taken out of this target's list rather than marked header-only: source properties are
+    # shared by every target of the folder, and another target may compile the same file alone.
+    set(kept)
+    foreach(src IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE path)
+      if(NOT path IN_LIST replaced)
+        list(APPEND kept ${src})
+      endif()
+    endforeach()
+    set_property(TARGET ${target} PROPERTY SOURCES ${kept})
     target_sources(${target} PRIVATE ${units})
     # The units name their files from the top of the tree.
     set_source_files_properties(${units} TARGET_DIRECTORY ${target} PROPERTIES
