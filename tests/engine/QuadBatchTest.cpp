@@ -1,6 +1,10 @@
 #include "RenderFixture.h"
 
+#include <bit>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/display/BlendMode.h"
 #include "engine/display/Image.h"
@@ -191,6 +195,107 @@ TEST_F(QuadBatchTest, HalfAlphaMakesAWhiteImageTinted)
     QuadBatch opaque;
     opaque.addQuad(image, 1.0, other, image.smoothing());
     EXPECT_FALSE(opaque.tinted());
+}
+
+namespace {
+
+// What a batch must hold for a quad: its vertices as drawn, turned into floats, moved by the
+// matrix and faded by the alpha.
+std::vector<float> copiedMovedAndFaded(Quad& quad, bool premultipliedAlpha, const runtime::geom::Matrix& matrix,
+    double alpha)
+{
+    engine::utils::VertexData vertices(4);
+    quad.copyVertexDataTo(vertices);
+    engine::utils::FloatVertexData expected(4, premultipliedAlpha);
+    vertices.copyTo(expected);
+    expected.transformVertex(0, matrix, 4);
+    expected.scaleAlpha(0, alpha, 4);
+    return expected.rawData();
+}
+
+// Bit for bit, so that a sign of zero or a last bit shows.
+void expectSameFloats(const float* actual, const std::vector<float>& expected, const std::string& what)
+{
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(actual[i]), std::bit_cast<uint32_t>(expected[i]))
+            << what << ", number " << i << ": " << actual[i] << " against " << expected[i];
+}
+
+}
+
+TEST_F(QuadBatchTest, BatchedVerticesAreTheQuadsCopiedMovedAndFaded)
+{
+    auto straight = Texture::empty(8, 8, false, false);
+    struct Case {
+        const char* what;
+        std::function<Ref<Quad>(QuadBatchTest&)> make;
+    };
+    const std::vector<Case> cases = {
+        { "white quad", [](QuadBatchTest&) { return runtime::make<Quad>(10, 6); } },
+        { "coloured quad, straight alpha", [](QuadBatchTest&) { return runtime::make<Quad>(3, 5, 0x336699, false); } },
+        { "atlas region", [](QuadBatchTest& t) { return Ref<Quad>(runtime::make<Image>(t.regionB)); } },
+        { "straight-alpha texture", [&straight](QuadBatchTest&) { return Ref<Quad>(runtime::make<Image>(straight)); } },
+        { "one vertex of another colour",
+            [](QuadBatchTest& t) {
+                auto image = runtime::make<Image>(t.regionA);
+                image->setVertexColor(2, 0xFF8000);
+                return Ref<Quad>(image);
+            } },
+        { "texture coordinates turned",
+            [](QuadBatchTest& t) {
+                auto image = runtime::make<Image>(t.other);
+                image->setTexCoords(0, { 0, 1 });
+                image->setTexCoords(1, { 0, 0 });
+                image->setTexCoords(2, { 1, 1 });
+                image->setTexCoords(3, { 1, 0 });
+                return Ref<Quad>(image);
+            } },
+        { "one vertex transparent",
+            [](QuadBatchTest&) {
+                auto quad = runtime::make<Quad>(4, 4, 0x20C040);
+                quad->setVertexAlpha(3, 0);
+                return quad;
+            } },
+        { "faded to almost nothing",
+            [](QuadBatchTest&) {
+                auto quad = runtime::make<Quad>(4, 4, 0x20C040);
+                quad->setAlpha(0.0015);
+                return quad;
+            } },
+    };
+    runtime::geom::Matrix turned(0.8, 0.6, -0.6, 0.8, 12.25, -3.5);
+    turned.scale(1.5, 0.75);
+    const runtime::geom::Matrix identity;
+    const runtime::geom::Matrix* const matrices[] = { &identity, &turned };
+    for (const Case& c : cases) {
+        for (double parentAlpha : { 1.0, 0.5, 0.3 }) {
+            for (const runtime::geom::Matrix* matrix : matrices) {
+                Ref<Quad> quad = c.make(*this);
+                auto* image = dynamic_cast<Image*>(quad.get());
+                const Ref<Texture> texture = image ? image->texture() : nullptr;
+                const bool pma = texture ? texture->premultipliedAlpha() : true;
+                QuadBatch batch;
+                // Twice, the second after a change of colour and back: the copy in the batch
+                // form follows every change.
+                batch.addQuad(*quad, parentAlpha, texture, image ? std::string_view(image->smoothing()) : "", matrix);
+                const uint32_t colour = quad->getVertexColor(1);
+                quad->setVertexColor(1, 0x010203);
+                batch.addQuad(*quad, parentAlpha, texture, image ? std::string_view(image->smoothing()) : "", matrix);
+                quad->setVertexColor(1, colour);
+                batch.addQuad(*quad, parentAlpha, texture, image ? std::string_view(image->smoothing()) : "", matrix);
+
+                const double alpha = parentAlpha * quad->alpha();
+                const std::string what = std::string(c.what) + ", alpha " + std::to_string(parentAlpha)
+                    + (matrix == &identity ? "" : ", turned");
+                const float* raw = batch.vertexData().rawData().data();
+                const std::vector<float> expected = copiedMovedAndFaded(*quad, pma, *matrix, alpha);
+                expectSameFloats(raw, expected, what);
+                expectSameFloats(raw + 64, expected, what + ", after the changes");
+                quad->setVertexColor(1, 0x010203);
+                expectSameFloats(raw + 32, copiedMovedAndFaded(*quad, pma, *matrix, alpha), what + ", changed");
+            }
+        }
+    }
 }
 
 TEST_F(QuadBatchTest, CompileLeavesOutHiddenChildrenAndInheritsBlendMode)

@@ -213,8 +213,10 @@ void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha)
 void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
     utils::InternedName smoothing)
 {
-    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, mBlendMode))
-        finishQuadBatch();
+    if (mQuadBatches[mCurrentQuadBatchID]->addQuadIfSameState(quad, parentAlpha, texture, smoothing, mModelViewMatrix,
+            mBlendMode))
+        return;
+    finishQuadBatch();
     mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, mModelViewMatrix, mBlendMode);
 }
 

@@ -32,13 +32,13 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 // for them one after the other is most of the walk's time.
 constexpr size_t kPrefetchAhead = 4;
 // Enough for the fields an image's drawing reads, which its layout keeps at the front.
-constexpr int kPrefetchBytes = 480;
+constexpr uintptr_t kPrefetchBytes = 352;
 
 void prefetchObject(const DisplayObject* object)
 {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (int offset = 0; offset < kPrefetchBytes; offset += 64)
-        __builtin_prefetch(bytes + offset);
+    const uintptr_t start = reinterpret_cast<uintptr_t>(object);
+    for (uintptr_t line = start & ~uintptr_t(63); line < start + kPrefetchBytes; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 // A strong reference where the object is owned by one, else a non-owning one (no

@@ -1,6 +1,7 @@
 #include "engine/display/Quad.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -8,6 +9,29 @@
 namespace engine::display {
 
 namespace {
+
+// Equal as stored, bit for bit: -0 and 0 differ, and so do two not-a-numbers of other bits.
+bool same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+// Whether the vertices are an upright rectangle of one colour with upright texture coordinates.
+bool isRectangle(const Quad::BatchVertices& v)
+{
+    constexpr int kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+    const float* v0 = v.data();
+    const float* v1 = v0 + kStride;
+    const float* v2 = v1 + kStride;
+    const float* v3 = v2 + kStride;
+    // x and u pair up by column, y and v by row.
+    for (int k : { 0, 6 }) {
+        if (!same(v0[k], v2[k]) || !same(v1[k], v3[k]) || !same(v0[k + 1], v1[k + 1]) || !same(v2[k + 1], v3[k + 1]))
+            return false;
+    }
+    for (int k = 2; k < 6; ++k) {
+        if (!same(v0[k], v1[k]) || !same(v0[k], v2[k]) || !same(v0[k], v3[k]))
+            return false;
+    }
+    return true;
+}
 
 utils::InternedName noSmoothing()
 {
@@ -55,6 +79,24 @@ void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexI
 void Quad::updateBatchVertices(BatchVertices& target)
 {
     std::copy_n(mVertexData.rawData().begin(), target.size(), target.begin());
+}
+
+void Quad::updateBatchForm()
+{
+    mBatchVertexDataInvalid = false;
+    BatchVertices full;
+    updateBatchVertices(full);
+    mBatchRectangleValid = isRectangle(full);
+    if (mBatchRectangleValid) {
+        constexpr int kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+        const float* v0 = full.data();
+        const float* v3 = v0 + 3 * kStride;
+        mBatchRectangle = { v0[0], v0[1], v3[0], v3[1], v0[6], v0[7], v3[6], v3[7], v0[2], v0[3], v0[4], v0[5] };
+        return;
+    }
+    if (!mBatchVertices)
+        mBatchVertices = std::make_unique<BatchVertices>();
+    *mBatchVertices = full;
 }
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/utils/VertexData.h"
@@ -32,18 +33,28 @@ public:
 
     // Writes the four vertices as they are to be drawn into the target.
     virtual void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0);
-    // The same four vertices in the form batches keep (eight floats each, as in VertexData),
-    // converted once after each change rather than on every frame, and kept inside the object
-    // where the render walk finds them without another pointer to follow.
+    // The four vertices in the form batches keep (eight floats each, as in VertexData),
+    // converted once after each change rather than on every frame.
     using BatchVertices = std::array<float, 4 * utils::VertexData::ELEMENTS_PER_VERTEX>;
-    const BatchVertices& batchVertices()
+    // Most quads are an upright rectangle of one colour whose texture coordinates are upright
+    // too: kept as its corners and its colour, they take less than half the memory the render
+    // walk reads for every quad. Vertex 0 is (left, top), 1 (right, top), 2 (left, bottom) and
+    // 3 (right, bottom), in position and in texture coordinates alike.
+    struct BatchRectangle {
+        float left, top, right, bottom;
+        float uLeft, vTop, uRight, vBottom;
+        float red, green, blue, alpha;
+    };
+    // Brings the batch form up to date; then a rectangle gives batchRectangle(), any other
+    // quad batchVertices().
+    bool batchFormIsRectangle()
     {
-        if (mBatchVertexDataInvalid) {
-            mBatchVertexDataInvalid = false;
-            updateBatchVertices(mBatchVertices);
-        }
-        return mBatchVertices;
+        if (mBatchVertexDataInvalid)
+            updateBatchForm();
+        return mBatchRectangleValid;
     }
+    const BatchRectangle& batchRectangle() const { return mBatchRectangle; }
+    const BatchVertices& batchVertices() const { return *mBatchVertices; }
     // Whether the shader needs per-vertex colour: a vertex is not opaque white, or the quad is
     // faded.
     bool tinted() const { return mTinted || alpha() != 1.0; }
@@ -51,23 +62,29 @@ public:
 protected:
     // Called after every change of the vertex data; overrides call this one too.
     virtual void onVertexDataChanged() { mBatchVertexDataInvalid = true; }
-    // Fills the batch form from the vertices as they are to be drawn.
+    // Writes the four vertices as they are to be drawn, in the batch's numbers.
     virtual void updateBatchVertices(BatchVertices& target);
 
     // Whether a vertex is not opaque white.
     bool mTinted;
 
 private:
+    void updateBatchForm();
+
     bool mBatchVertexDataInvalid = true;
+    bool mBatchRectangleValid = false;
 
 protected:
     // What the render walk reads for every quad comes first, next to the placement fields: the
-    // texture it is drawn with (an image's; none for a plain quad) and how it is sampled.
+    // texture it is drawn with (an image's; none for a plain quad), how it is sampled, and the
+    // vertices in their batch form.
     runtime::Ref<textures::Texture> mTexture;
     utils::InternedName mSmoothing;
 
 private:
-    BatchVertices mBatchVertices {};
+    BatchRectangle mBatchRectangle {};
+    // Only for a quad that is not such a rectangle; kept once made.
+    std::unique_ptr<BatchVertices> mBatchVertices;
 
 protected:
     utils::VertexData mVertexData;

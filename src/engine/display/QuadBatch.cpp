@@ -124,7 +124,7 @@ Ref<QuadBatch> QuadBatch::clone() const
     clone->mIndexData.assign(mIndexData.begin(), mIndexData.begin() + mNumQuads * 6);
     clone->mNumQuads = mNumQuads;
     clone->mTinted = mTinted;
-    clone->mTexture = mTexture;
+    clone->setTexture(mTexture);
     clone->mSmoothing = mSmoothing;
     clone->mSyncRequired = true;
     clone->setBlendMode(blendMode());
@@ -255,7 +255,7 @@ Rectangle QuadBatch::getBounds(DisplayObject* targetSpace)
 void QuadBatch::reset()
 {
     mNumQuads = 0;
-    mTexture.reset();
+    setTexture(nullptr);
     mSmoothing = noName();
     mSyncRequired = true;
 }
@@ -275,6 +275,15 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
         modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix(), utils::InternedName(blendMode));
 }
 
+void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
+{
+    mTexture = texture;
+    if (texture)
+        mTextureBase = texture->base();
+    else
+        mTextureBase.reset();
+}
+
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
@@ -282,50 +291,90 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
         expand();
     if (mNumQuads == 0) {
         setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
-        mTexture = texture;
+        setTexture(texture);
         mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
         mSmoothing = smoothing;
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
-    appendVertices(quad.batchVertices().data(), modelViewMatrix, parentAlpha * quad.alpha());
+    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
     mSyncRequired = true;
     ++mNumQuads;
 }
 
-void QuadBatch::appendVertices(const float* source, const Matrix& matrix, double alpha)
+bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
+    if (isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, blendMode))
+        return false;
+    addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+    return true;
+}
+
+void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
 {
     constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     const int32_t vertexID = mNumQuads * 4;
     float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
     const bool pma = mVertexData.premultipliedAlpha();
+    const float f = static_cast<float>(alpha);
     // Faded in the same pass when no vertex needs scaleAlpha's floor (a premultiplied alpha
     // falling under it, or stored as 0): the same numbers as copying, then scaling.
+    auto fadesHere = [alpha](float a) { return a * alpha >= 0.001 && a != 0; };
     bool fadeHere = alpha != 1.0;
-    if (fadeHere && pma) {
-        for (int32_t o = 0; o < 4 * kStride; o += kStride) {
-            const float a = source[o + 5];
-            if (!(a * alpha >= 0.001) || a == 0)
-                fadeHere = false;
+
+    if (quad.batchFormIsRectangle()) {
+        const Quad::BatchRectangle& r = quad.batchRectangle();
+        fadeHere = fadeHere && (!pma || fadesHere(r.alpha));
+        float red = r.red, green = r.green, blue = r.blue, a = r.alpha;
+        if (fadeHere) {
+            if (pma) {
+                red *= f;
+                green *= f;
+                blue *= f;
+            }
+            a = static_cast<float>(r.alpha * alpha);
         }
-    }
-    const float f = static_cast<float>(alpha);
-    for (int32_t o = 0; o < 4 * kStride; o += kStride) {
-        const double x = source[o], y = source[o + 1];
-        float* t = target + o;
-        t[0] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
-        t[1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
+        // Each product once for the two corners that share it, added in the same order.
+        const double left = r.left, right = r.right, top = r.top, bottom = r.bottom;
+        const double ax[2] = { matrix.a * left, matrix.a * right }, bx[2] = { matrix.b * left, matrix.b * right };
+        const double cy[2] = { matrix.c * top, matrix.c * bottom }, dy[2] = { matrix.d * top, matrix.d * bottom };
+        const float u[2] = { r.uLeft, r.uRight }, v[2] = { r.vTop, r.vBottom };
+        for (int corner = 0; corner < 4; ++corner) {
+            const int column = corner & 1, row = corner >> 1;
+            float* t = target + corner * kStride;
+            t[0] = static_cast<float>(ax[column] + cy[row] + matrix.tx);
+            t[1] = static_cast<float>(dy[row] + bx[column] + matrix.ty);
+            t[2] = red;
+            t[3] = green;
+            t[4] = blue;
+            t[5] = a;
+            t[6] = u[column];
+            t[7] = v[row];
+        }
+    } else {
+        const float* source = quad.batchVertices().data();
         if (fadeHere && pma) {
-            t[2] = source[o + 2] * f;
-            t[3] = source[o + 3] * f;
-            t[4] = source[o + 4] * f;
-        } else {
-            t[2] = source[o + 2];
-            t[3] = source[o + 3];
-            t[4] = source[o + 4];
+            for (int32_t o = 0; o < 4 * kStride; o += kStride)
+                fadeHere = fadeHere && fadesHere(source[o + 5]);
         }
-        t[5] = fadeHere ? static_cast<float>(source[o + 5] * alpha) : source[o + 5];
-        t[6] = source[o + 6];
-        t[7] = source[o + 7];
+        for (int32_t o = 0; o < 4 * kStride; o += kStride) {
+            const double x = source[o], y = source[o + 1];
+            float* t = target + o;
+            t[0] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
+            t[1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
+            if (fadeHere && pma) {
+                t[2] = source[o + 2] * f;
+                t[3] = source[o + 3] * f;
+                t[4] = source[o + 4] * f;
+            } else {
+                t[2] = source[o + 2];
+                t[3] = source[o + 3];
+                t[4] = source[o + 4];
+            }
+            t[5] = fadeHere ? static_cast<float>(source[o + 5] * alpha) : source[o + 5];
+            t[6] = source[o + 6];
+            t[7] = source[o + 7];
+        }
     }
     if (alpha != 1.0 && !fadeHere)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
@@ -344,7 +393,7 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
         expand(mNumQuads + numQuads);
     if (mNumQuads == 0) {
         setBlendMode(blendMode.empty() ? std::string_view(quadBatch.blendMode()) : blendMode);
-        mTexture = quadBatch.mTexture;
+        setTexture(quadBatch.mTexture);
         mTinted = tinted;
         mSmoothing = quadBatch.mSmoothing;
         mVertexData.setPremultipliedAlpha(quadBatch.mVertexData.premultipliedAlpha(), false);
@@ -377,7 +426,7 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
     if (!mTexture || !texture)
         return true;
     // The same texture has the same base and repeat; asking costs two virtual calls.
-    if (mTexture.get() != texture && (mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat()))
+    if (mTexture.get() != texture && (mTextureBase != texture->base() || mTexture->repeat() != texture->repeat()))
         return true;
     return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
 }

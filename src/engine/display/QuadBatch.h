@@ -15,6 +15,10 @@ class GpuIndexBuffer;
 class GpuVertexBuffer;
 }
 
+namespace runtime::gpu::textures {
+class Texture;
+}
+
 namespace engine::textures {
 class Texture;
 }
@@ -55,6 +59,9 @@ public:
     // The render walk's form, once per object: names compared by address, the matrix given.
     void addQuad(Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
         utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode);
+    // The same, unless the quad's state needs a new batch: then it adds nothing and says so.
+    bool addQuadIfSameState(Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
+        utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode);
     void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
         std::string_view blendMode = {});
     // Whether quads with this state need a new batch.
@@ -83,13 +90,18 @@ public:
 
 private:
     void onContextCreated();
+    // Takes the texture and what follows from it for the quads to come.
+    void setTexture(const runtime::Ref<textures::Texture>& texture);
     // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by alpha.
-    void appendVertices(const float* source, const Matrix& matrix, double alpha);
+    void appendVertices(Quad& quad, const Matrix& matrix, double alpha);
 
     int32_t mNumQuads = 0;
     bool mSyncRequired = false;
     bool mTinted = false;
     runtime::Ref<textures::Texture> mTexture;
+    // The texture's native texture, held: another texture on the same one joins the batch
+    // without asking for it again.
+    runtime::Ref<runtime::gpu::textures::Texture> mTextureBase;
     utils::InternedName mSmoothing;
     // Kept in the form the vertex buffer takes, so it is uploaded as it is.
     utils::FloatVertexData mVertexData { 0, true };
