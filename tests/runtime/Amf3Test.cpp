@@ -207,6 +207,8 @@ TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
     EXPECT_EQ(ba.readObject()["hp"].toInt32(), 100);
     EXPECT_EQ(ba.readObject().asString(), "second");
     EXPECT_THROW(ba.readObject(), runtime::EOFError);
+    ba.setPosition(ba.length() + 100);
+    EXPECT_THROW(ba.readObject(), runtime::EOFError);
     EXPECT_THROW(ba.writeObject(Value(std::make_shared<runtime::Object>())), runtime::TypeError);
     ByteArray xml;
     xml.writeObject(Value(runtime::xml::XML::parse("<a k=\"v\"/>")));

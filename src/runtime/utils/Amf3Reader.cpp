@@ -78,9 +78,14 @@ inline uint8_t readU8(const uint8_t* data, size_t size, size_t& pos)
 
 inline uint32_t readU29(const uint8_t* data, size_t size, size_t& pos)
 {
-    // Most headers and lengths fit one byte.
+    // Most headers and lengths fit one byte, and nearly all the rest two.
     if (pos < size && !(data[pos] & 0x80)) [[likely]]
         return data[pos++];
+    if (pos < size && size - pos >= 2 && !(data[pos + 1] & 0x80)) {
+        uint32_t value = ((data[pos] & 0x7Fu) << 7) | data[pos + 1];
+        pos += 2;
+        return value;
+    }
     return readLongU29(data, size, pos);
 }
 
@@ -357,7 +362,7 @@ public:
         , mLimit(ByteArray::maxInflatedSize())
         , mT(tables)
     {
-        if (size - origin > UINT32_MAX)
+        if (origin < size && size - origin > UINT32_MAX)
             fail("payload over 4 GiB");
     }
 
@@ -381,23 +386,16 @@ private:
         mPos += bytes;
     }
 
-    // A reference of one or two bytes, the usual case for keys and repeated texts, without
-    // a call.
+    // A reference, the usual case for keys and repeated texts, without a call.
     [[gnu::always_inline]] std::string_view string()
     {
-        if (mPos < mSize && mSize - mPos >= 2) [[likely]] {
-            uint32_t header = mData[mPos];
-            size_t used = 1;
-            if (header & 0x80) {
-                header = ((header & 0x7F) << 7) | mData[mPos + 1];
-                used = (mData[mPos + 1] & 0x80) ? 0 : 2;
-            }
-            if (used && !(header & 1) && (header >> 1) < mT.strings.size()) [[likely]] {
-                mPos += used;
-                charge(mT.strings[header >> 1].size());
-                return mT.strings[header >> 1];
-            }
+        size_t at = mPos;
+        uint32_t header = u29();
+        if (!(header & 1) && (header >> 1) < mT.strings.size()) [[likely]] {
+            charge(mT.strings[header >> 1].size());
+            return mT.strings[header >> 1];
         }
+        mPos = at;
         return longString();
     }
 
