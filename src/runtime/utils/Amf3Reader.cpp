@@ -131,6 +131,8 @@ struct Entry {
     uint32_t next;
     // Items or bytes; for objects, their traits.
     uint32_t count;
+    // Members of an object or of an array with named members, repeated names included.
+    uint32_t members;
     uint8_t marker;
     // An array with named members, decoded as an object.
     bool named;
@@ -313,6 +315,8 @@ void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
     const Entry& e = mT.entries.at(index);
     size_t pos = e.body;
     uint32_t cursor = index + 1;
+    auto& entries = out.entries();
+    entries.reserve(e.members);
     if (e.marker != kObject) {
         detail::ObjectBuilder builder(out);
         if (e.marker == kDictionary) {
@@ -330,8 +334,6 @@ void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
         return;
     }
     const Traits& traits = mT.traits.at(e.count);
-    auto& entries = out.entries();
-    entries.reserve(traits.sealed.size() + (traits.dynamic ? 8 : 0));
     if (traits.distinct) {
         for (std::string_view name : traits.sealed)
             entries.emplace_back(name, value(pos, cursor, mayWait));
@@ -460,8 +462,8 @@ private:
     size_t add(uint8_t marker, size_t body, size_t count, bool open, size_t weight = kNodeCost)
     {
         uint32_t index = static_cast<uint32_t>(mT.entries.size());
-        mT.entries.push_back(Entry { offset(body), offset(mPos), index + 1, static_cast<uint32_t>(count), marker, false, false,
-            open, weight, mCharged });
+        mT.entries.push_back(Entry { offset(body), offset(mPos), index + 1, static_cast<uint32_t>(count), 0, marker, false,
+            false, open, weight, mCharged });
         return index;
     }
 
@@ -562,13 +564,15 @@ void Scan::array(int depth)
     size_t first = mPos;
     std::string_view key = string();
     size_t index = add(kArray, key.empty() ? mPos : first, dense, true);
+    uint32_t members = dense;
     if (!key.empty()) {
         mT.entries[index].named = true;
-        for (; !key.empty(); key = string())
+        for (; !key.empty(); key = string(), ++members)
             item(depth);
     }
     for (uint32_t i = 0; i < dense; ++i)
         item(depth);
+    mT.entries[index].members = members;
     close(index);
 }
 
@@ -606,10 +610,12 @@ void Scan::object(int depth)
         charge(mT.traits[traitsIndex].sealed[i].size());
         item(depth);
     }
+    uint32_t members = static_cast<uint32_t>(sealedCount);
     if (mT.traits[traitsIndex].dynamic) {
-        for (std::string_view key = string(); !key.empty(); key = string())
+        for (std::string_view key = string(); !key.empty(); key = string(), ++members)
             item(depth);
     }
+    mT.entries[index].members = members;
     close(index);
 }
 
@@ -646,6 +652,7 @@ void Scan::dictionary(int depth)
     skip(1); // weak-keys flag
     need(count, 2);
     size_t index = add(kDictionary, mPos, count, true);
+    mT.entries[index].members = count;
     for (uint32_t i = 0; i < count; ++i) {
         size_t keyAt = mPos - mOrigin;
         uint32_t cursor = static_cast<uint32_t>(mT.entries.size());
