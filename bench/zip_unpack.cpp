@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include "SyntheticFiles.h"
@@ -51,9 +53,19 @@ Archive makeArchive()
     return archive;
 }
 
-// The final sync and exchange, timed apart: it flushes the whole file system's dirty pages,
-// which on a shared machine includes other processes' writes.
+// The final switch (sync, exchange, removal of the replaced tree), timed apart: the sync
+// flushes the whole file system's dirty pages, which on a shared machine includes other
+// processes' writes.
 double lastSync = 0;
+// Processor time of the last unpacking, all threads: steadier than the rate on a loaded machine.
+double lastCpu = 0;
+
+double cpuSeconds()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 double unpackWithReader(const std::string& archivePath, const std::string& storage, double totalBytes, bool write = true)
 {
@@ -62,6 +74,7 @@ double unpackWithReader(const std::string& archivePath, const std::string& stora
     fs::create_directories(storage);
     auto& loop = runtime::MainLoop::instance();
     auto start = Clock::now();
+    double cpuStart = cpuSeconds();
     auto staging = std::make_shared<lumo::welcome::ResourceStaging>(storage);
     staging->begin();
     auto reader = runtime::make<com::zipreader::ZipFileReader>();
@@ -84,15 +97,22 @@ double unpackWithReader(const std::string& archivePath, const std::string& stora
         loop.advance(com::zipreader::ZipFileReader::NEXT_STEP_DELAY);
     reader->close();
     double unpacked = seconds(start);
-    auto syncStart = Clock::now();
-    staging->commit();
-    lastSync = seconds(syncStart);
-    double elapsed = unpacked;
+    lastCpu = cpuSeconds() - cpuStart;
     if (left > 0) {
         std::fprintf(stderr, "bench_zip_unpack: the reader stopped with %zu entries left\n", left);
         std::exit(1);
     }
-    return totalBytes / 1e6 / elapsed;
+    auto syncStart = Clock::now();
+    std::optional<std::string> switched;
+    staging->commitAsync([&](const std::string& error) { switched = error; });
+    while (!switched)
+        loop.advance(lumo::welcome::ResourceStaging::STEP_DELAY);
+    lastSync = seconds(syncStart);
+    if (!switched->empty()) {
+        std::fprintf(stderr, "bench_zip_unpack: the switch failed: %s\n", switched->c_str());
+        std::exit(1);
+    }
+    return totalBytes / 1e6 / unpacked;
 }
 
 double inflateFromMemory(const Archive& archive)
@@ -102,6 +122,7 @@ double inflateFromMemory(const Archive& archive)
         deflated.push_back(respack::ZipWriter::deflateRaw(data));
     std::vector<uint8_t> out;
     auto start = Clock::now();
+    double cpuStart = cpuSeconds();
     for (size_t i = 0; i < deflated.size(); ++i) {
         out.resize(archive.contents[i].size() + 1);
         z_stream zs {};
@@ -113,7 +134,9 @@ double inflateFromMemory(const Archive& archive)
         inflate(&zs, Z_FINISH);
         inflateEnd(&zs);
     }
-    return archive.totalBytes / 1e6 / seconds(start);
+    double elapsed = seconds(start);
+    lastCpu = cpuSeconds() - cpuStart;
+    return archive.totalBytes / 1e6 / elapsed;
 }
 
 double unzipTool(const std::string& archivePath, const std::string& target, double totalBytes)
@@ -149,16 +172,21 @@ int main()
         archive.totalBytes / 1e6, double(archive.bytes.size()) / 1e6);
 
     double best = 0, bestRead = 0, bestZlib = 0, bestUnzip = 0;
-    for (int round = 0; round < 3; ++round) {
+    double cpu = 1e9, cpuRead = 1e9, zlibCpu = 1e9;
+    for (int round = 0; round < 5; ++round) {
         best = std::max(best, unpackWithReader(archivePath, (dir / "storage").string(), archive.totalBytes));
+        cpu = std::min(cpu, lastCpu);
         bestRead = std::max(bestRead, unpackWithReader(archivePath, (dir / "storage").string(), archive.totalBytes, false));
+        cpuRead = std::min(cpuRead, lastCpu);
         bestZlib = std::max(bestZlib, inflateFromMemory(archive));
-        bestUnzip = std::max(bestUnzip, unzipTool(archivePath, (dir / "unzip").string(), archive.totalBytes));
+        zlibCpu = std::min(zlibCpu, lastCpu);
+        if (round < 3)
+            bestUnzip = std::max(bestUnzip, unzipTool(archivePath, (dir / "unzip").string(), archive.totalBytes));
     }
-    std::printf("reader into staging (every check and write):    %8.1f MB/s\n", best);
-    std::printf("then one sync and the exchange:                  %8.3f s\n", lastSync);
-    std::printf("reader alone (checks, no writes):                %8.1f MB/s\n", bestRead);
-    std::printf("zlib raw inflate from memory:                    %8.1f MB/s\n", bestZlib);
+    std::printf("reader into staging (every check and write):    %8.1f MB/s  (%.3f s of processor time)\n", best, cpu);
+    std::printf("then the switch (sync, exchange, removal):       %8.3f s on worker threads\n", lastSync);
+    std::printf("reader alone (checks, no writes):                %8.1f MB/s  (%.3f s of processor time)\n", bestRead, cpuRead);
+    std::printf("zlib raw inflate from memory:                    %8.1f MB/s  (%.3f s of processor time)\n", bestZlib, zlibCpu);
     std::printf("reader / zlib:                                   %8.2f (goal at least 0.9)\n", best / bestZlib);
     if (bestUnzip > 0) {
         std::printf("unzip -qo:                                       %8.1f MB/s\n", bestUnzip);

@@ -50,6 +50,7 @@ std::string ZipBuilder::build() const
         raw.uncompressedSize = e.uncompressSize.value_or(uint32_t(e.content.size()));
         raw.compressedSize = e.compressSize;
         raw.localOffset = e.localOffset;
+        raw.localExtra = bytes(e.localExtra);
         zip.addRaw(std::move(raw));
     }
     respack::ZipWriter::Layout layout;

@@ -31,6 +31,7 @@ struct ZipBuilder {
         std::optional<uint32_t> compressSize;
         std::optional<uint32_t> uncompressSize;
         std::optional<uint32_t> localOffset;
+        std::string localExtra;
         uint16_t modTime = 0x6000;
         uint16_t modDate = 0x5A21;
     };

@@ -231,8 +231,9 @@ std::vector<uint8_t> ZipWriter::finish(const Layout& layout)
         put32(out, e.dataDescriptor ? 0 : compressedSize);
         put32(out, e.dataDescriptor ? 0 : e.uncompressedSize);
         put16(out, static_cast<uint32_t>(e.name.size()));
-        put16(out, 0);
+        put16(out, static_cast<uint32_t>(e.localExtra.size()));
         out.insert(out.end(), e.name.begin(), e.name.end());
+        out.insert(out.end(), e.localExtra.begin(), e.localExtra.end());
         out.insert(out.end(), e.stored.begin(), e.stored.end());
         if (e.dataDescriptor) {
             put32(out, 0x08074b50);

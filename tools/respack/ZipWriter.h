@@ -54,6 +54,8 @@ public:
         // Written in place of the true compressed size and local header offset.
         std::optional<uint32_t> compressedSize;
         std::optional<uint32_t> localOffset;
+        // An extra field in the local header only (tools often write a longer one there).
+        std::vector<uint8_t> localExtra;
         // Set by add(): `stored` holds the plain data, deflated by finish().
         bool deflateLater = false;
     };

@@ -63,6 +63,9 @@ class ZipFileReader::Workers {
 public:
     static constexpr size_t MAX_AHEAD = 64;
     static constexpr uint64_t MAX_AHEAD_BYTES = 32u << 20;
+    // Writing files is mostly system calls that scale with threads; one core is left to the
+    // loop's thread.
+    static constexpr unsigned MAX_THREADS = 7;
 
     Workers(int fd, uint64_t fileSize, EntryWriter writer)
         : mFd(fd)
@@ -81,7 +84,7 @@ public:
             wake = mQueued.empty();
             mQueued.push_back(std::move(job));
             if (mThreads.empty()) {
-                unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+                unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MAX_THREADS + 1) - 1;
                 try {
                     for (unsigned i = 0; i < count; ++i)
                         mThreads.emplace_back([this] { run(); });
@@ -131,8 +134,13 @@ public:
     }
 
     // The entry's content, checked against the directory's size and CRC-32; throws Failure.
-    static std::vector<uint8_t> decode(std::vector<uint8_t> stored, const Job& job, const std::atomic<bool>* stop);
+    static std::vector<uint8_t> decode(std::span<const uint8_t> stored, const Job& job, const std::atomic<bool>* stop);
+    static void checkStored(std::span<const uint8_t> stored, const Job& job);
+    // The same read straight from the archive: deflated data goes through a buffer the
+    // thread keeps, stored data straight into the result.
+    static std::vector<uint8_t> make(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop);
     static std::vector<uint8_t> readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size);
+    static void readInto(int fd, uint64_t fileSize, uint64_t offset, uint8_t* into, size_t size);
 
 private:
     bool canStart() const
@@ -177,7 +185,7 @@ private:
     void produce(Job& job)
     {
         try {
-            job.data = decode(readRange(mFd, mFileSize, job.offset, job.packed), job, &mStopRequested);
+            job.data = make(mFd, mFileSize, job, &mStopRequested);
             if (mWriter && !job.writeAtStep)
                 mWriter(job.name, job.directory, job.data);
         } catch (const Failure& failure) {
@@ -283,22 +291,29 @@ void ZipFileReader::findEndRecord()
     damaged("no end record");
 }
 
-std::vector<uint8_t> ZipFileReader::Workers::readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size)
+void ZipFileReader::Workers::readInto(int fd, uint64_t fileSize, uint64_t offset, uint8_t* into, size_t size)
 {
     if (fd < 0)
         throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "archive is closed" };
     if (offset + size > fileSize)
         damaged("data outside the file");
-    std::vector<uint8_t> bytes(size);
     size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pread(fd, bytes.data() + done, size - done, off_t(offset + done));
+        ssize_t n = ::pread(fd, into + done, size - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             throw Failure { runtime::events::IOErrorEvent::IO_ERROR, n < 0 ? std::strerror(errno) : "the archive got shorter" };
         done += size_t(n);
     }
+}
+
+std::vector<uint8_t> ZipFileReader::Workers::readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size)
+{
+    if (offset + size > fileSize)
+        damaged("data outside the file");
+    std::vector<uint8_t> bytes(size);
+    readInto(fd, fileSize, offset, bytes.data(), size);
     return bytes;
 }
 
@@ -368,17 +383,24 @@ void ZipFileReader::readLocalHeader(ZipEntry& entry)
     uint64_t offset = central._offsetLocalHeader;
     if (offset + ZipHeader::LOCAL_FIXED > limit)
         damaged("local header outside the file");
-    std::vector<uint8_t> fixed = readAt(offset, ZipHeader::LOCAL_FIXED);
+    // One read usually takes the whole header: its name and extra field are most often as
+    // long as the directory's.
+    size_t guess = std::min<uint64_t>(ZipHeader::LOCAL_FIXED + central._filenameLength + central._extraFieldLength + 64, limit - offset);
+    std::vector<uint8_t> all = readAt(offset, guess);
+    const uint8_t* fixed = all.data();
     auto local = runtime::make<ZipHeader>(uint32_t(fixed[0]) | uint32_t(fixed[1]) << 8 | uint32_t(fixed[2]) << 16 | uint32_t(fixed[3]) << 24);
     if (local->_signature != ZipHeader::HEADER_LOCAL_FILE)
         damaged("bad local header signature");
     size_t variable = size_t(fixed[26] | fixed[27] << 8) + size_t(fixed[28] | fixed[29] << 8);
     if (offset + ZipHeader::LOCAL_FIXED + variable > limit)
         damaged("local header outside the file");
-    std::vector<uint8_t> all = fixed;
-    std::vector<uint8_t> rest = readAt(offset + ZipHeader::LOCAL_FIXED, variable);
-    all.insert(all.end(), rest.begin(), rest.end());
-    local->read(all.data() + 4, all.size() - 4);
+    size_t whole = ZipHeader::LOCAL_FIXED + variable;
+    if (all.size() < whole) {
+        size_t had = all.size();
+        all.resize(whole);
+        Workers::readInto(mFd, mFileSize, offset + had, all.data() + had, whole - had);
+    }
+    local->read(all.data() + 4, whole - 4);
     entry._headerLocal = local;
     entry._dataOffset = offset + ZipHeader::LOCAL_FIXED + variable;
     if (entry._dataOffset + central._compressSize > limit)
@@ -454,20 +476,17 @@ runtime::Ref<ByteArray> ZipFileReader::extract(const ZipEntry& entry)
             throw Failure { ZipErrorEvent::ZIP_PASSWORD_ERROR, error.message() };
         }
     }
-    return runtime::make<ByteArray>(Workers::decode(std::move(stored), Job::of(entry), nullptr));
+    return runtime::make<ByteArray>(Workers::decode(stored, Job::of(entry), nullptr));
 }
 
 // Inflates into exactly the declared size plus one spare byte, so a stream that holds more
 // than it declares is caught without inflating the rest; the CRC-32 is taken a piece at a
 // time while the piece is still in cache.
-std::vector<uint8_t> ZipFileReader::Workers::decode(std::vector<uint8_t> stored, const Job& job, const std::atomic<bool>* stop)
+std::vector<uint8_t> ZipFileReader::Workers::decode(std::span<const uint8_t> stored, const Job& job, const std::atomic<bool>* stop)
 {
     if (job.method == ZipEntry::METHOD_NONE) {
-        if (stored.size() != job.size)
-            damaged("stored size differs from the directory");
-        if (uint32_t(::crc32(0L, stored.data(), uInt(stored.size()))) != job.crc)
-            damaged("CRC-32 differs from the directory");
-        return stored;
+        checkStored(stored, job);
+        return { stored.begin(), stored.end() };
     }
     if (job.method != ZipEntry::METHOD_DEFLATE)
         throw Failure { ZipErrorEvent::ZIP_NO_SUCH_METHOD, "not support compress method : " + std::to_string(job.method) };
@@ -507,6 +526,39 @@ std::vector<uint8_t> ZipFileReader::Workers::decode(std::vector<uint8_t> stored,
         damaged("CRC-32 differs from the directory");
     out.resize(job.size);
     return out;
+}
+
+void ZipFileReader::Workers::checkStored(std::span<const uint8_t> stored, const Job& job)
+{
+    if (stored.size() != job.size)
+        damaged("stored size differs from the directory");
+    if (uint32_t(::crc32(0L, stored.data(), uInt(stored.size()))) != job.crc)
+        damaged("CRC-32 differs from the directory");
+}
+
+std::vector<uint8_t> ZipFileReader::Workers::make(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop)
+{
+    if (job.method == ZipEntry::METHOD_NONE) {
+        std::vector<uint8_t> bytes = readRange(fd, fileSize, job.offset, job.packed);
+        checkStored(bytes, job);
+        return bytes;
+    }
+    if (job.offset + job.packed > fileSize)
+        damaged("data outside the file");
+    // A fresh buffer per entry costs page faults and zeroing comparable to inflating it.
+    constexpr size_t KEEP = 4u << 20;
+    thread_local std::vector<uint8_t> buffer;
+    struct Trim {
+        ~Trim()
+        {
+            if (buffer.size() > KEEP)
+                std::vector<uint8_t>().swap(buffer);
+        }
+    } trim;
+    if (buffer.size() < job.packed)
+        buffer.resize(job.packed);
+    readInto(fd, fileSize, job.offset, buffer.data(), job.packed);
+    return decode({ buffer.data(), job.packed }, job, stop);
 }
 
 runtime::Ref<ByteArray> ZipFileReader::unzip(const runtime::Ref<ZipEntry>& entry)

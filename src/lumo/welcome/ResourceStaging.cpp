@@ -6,12 +6,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "com/zipreader/ZipFileReader.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
+#include "runtime/MainLoop.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::welcome {
 
@@ -57,22 +62,74 @@ int linkOne(const char* path, const struct stat* st, int type, struct FTW*)
     return 0;
 }
 
-void syncPath(const std::string& path)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::syncfs(fd);
-    ::close(fd);
 }
 
-}
+// Runs one piece of file-system work on a thread of its own, or in place when no thread can
+// be had; its error is kept for the loop's thread.
+class ResourceStaging::Background {
+public:
+    explicit Background(std::function<void()> work) : mWork(std::move(work))
+    {
+        try {
+            mThread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            run();
+        }
+    }
+    ~Background()
+    {
+        if (mThread.joinable())
+            mThread.join();
+    }
+    bool finished()
+    {
+        std::lock_guard lock(mLock);
+        return mFinished;
+    }
+    // Waits for the work and gives its error text (empty when it succeeded).
+    std::string result()
+    {
+        if (mThread.joinable())
+            mThread.join();
+        return mError;
+    }
+
+private:
+    void run()
+    {
+        std::string error;
+        try {
+            mWork();
+        } catch (const runtime::Error& e) {
+            error = e.message();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        std::lock_guard lock(mLock);
+        mError = std::move(error);
+        mFinished = true;
+    }
+
+    std::function<void()> mWork;
+    std::mutex mLock;
+    bool mFinished = false;
+    std::string mError;
+    std::thread mThread;
+};
 
 ResourceStaging::ResourceStaging(std::string storage, std::string name)
     : mStorage(std::move(storage))
     , mLive(mStorage + "/" + name)
     , mStaging(mStorage + "/" + name + ".staging")
 {
+}
+
+ResourceStaging::~ResourceStaging()
+{
+    if (mStepTimer)
+        runtime::utils::clearTimeout(mStepTimer);
+    mWork = nullptr;
+    closeFolders();
 }
 
 void ResourceStaging::removeLeftover() const
@@ -100,8 +157,7 @@ void ResourceStaging::begin()
         fail("create", mStaging);
     }
     mActive = true;
-    std::lock_guard lock(mFoldersLock);
-    mFolders.clear();
+    closeFolders();
 }
 
 std::string ResourceStaging::stagedPath(const std::string& relative) const
@@ -111,32 +167,92 @@ std::string ResourceStaging::stagedPath(const std::string& relative) const
     return mStaging + "/" + relative;
 }
 
+// A folder's descriptor, closed on the way out unless the cache keeps it.
+struct ResourceStaging::Folder {
+    int fd = -1;
+    bool owned = false;
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder()
+    {
+        if (owned)
+            ::close(fd);
+    }
+};
+
+// Each part is made when missing and opened without following a link, so nothing written
+// below it can leave the staged tree; files are then created relative to their folder's
+// descriptor, which spares the lookup of the whole path per file.
+void ResourceStaging::openFolder(std::string_view relative, Folder& folder) const
+{
+    std::lock_guard lock(mFoldersLock);
+    if (auto known = mFolders.find(std::string(relative)); known != mFolders.end()) {
+        folder.fd = known->second;
+        return;
+    }
+    auto root = mFolders.find(std::string());
+    int parent = root == mFolders.end() ? -1 : root->second;
+    bool parentOwned = false;
+    if (parent < 0) {
+        parent = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (parent < 0)
+            fail("open", mStaging);
+        mFolders.emplace(std::string(), parent);
+    }
+    size_t pos = 0;
+    while (pos < relative.size()) {
+        size_t next = relative.find('/', pos);
+        if (next == std::string_view::npos)
+            next = relative.size();
+        std::string part(relative.substr(0, next));
+        int fd;
+        if (auto known = mFolders.find(part); known != mFolders.end()) {
+            fd = known->second;
+            if (parentOwned)
+                ::close(parent);
+            parentOwned = false;
+        } else {
+            std::string name(relative.substr(pos, next - pos));
+            if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) {
+                int err = errno;
+                if (parentOwned)
+                    ::close(parent);
+                fail("create", mStaging + "/" + part, err);
+            }
+            fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            int err = errno;
+            if (parentOwned)
+                ::close(parent);
+            if (fd < 0)
+                fail("not a folder", mStaging + "/" + part, err == ELOOP ? ENOTDIR : err);
+            parentOwned = mFolders.size() >= MAX_OPEN_FOLDERS;
+            if (!parentOwned)
+                mFolders.emplace(part, fd);
+        }
+        parent = fd;
+        pos = next + 1;
+    }
+    folder.fd = parent;
+    folder.owned = parentOwned;
+}
+
+void ResourceStaging::closeFolders() const
+{
+    std::lock_guard lock(mFoldersLock);
+    for (auto& [path, fd] : mFolders)
+        ::close(fd);
+    mFolders.clear();
+}
+
 void ResourceStaging::createFolder(const std::string& relative) const
 {
-    std::string path = stagedPath(relative);
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    std::lock_guard lock(mFoldersLock);
-    if (mFolders.count(path))
-        return;
-    size_t pos = mStaging.size();
-    while (pos < path.size()) {
-        size_t next = path.find('/', pos + 1);
-        if (next == std::string::npos)
-            next = path.size();
-        std::string part = path.substr(0, next);
-        if (!mFolders.count(part)) {
-            struct stat st;
-            if (::lstat(part.c_str(), &st) == 0) {
-                if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode))
-                    fail("not a folder", part, ENOTDIR);
-            } else if (::mkdir(part.c_str(), 0755) != 0) {
-                fail("create", part);
-            }
-            mFolders.insert(part);
-        }
-        pos = next;
-    }
+    stagedPath(relative);
+    std::string_view folder = relative;
+    while (!folder.empty() && folder.back() == '/')
+        folder.remove_suffix(1);
+    Folder made;
+    openFolder(folder, made);
 }
 
 void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
@@ -145,22 +261,23 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
     if (path.back() == '/')
         fail("write", path, EISDIR);
     auto slash = relative.rfind('/');
-    if (slash != std::string::npos)
-        createFolder(relative.substr(0, slash));
+    Folder folder;
+    openFolder(slash == std::string::npos ? std::string_view() : std::string_view(relative).substr(0, slash), folder);
+    std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
     // A name the staged tree does not hold yet is written in place (a kill leaves it in the
     // staging folder, which is never made live unfinished); one it holds may share its inode
     // with the live tree, so it is written beside and renamed over.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::openat(folder.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     std::string temp;
     if (fd < 0) {
         if (errno != EEXIST)
             fail("write", path);
-        temp = path + ".part";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        temp = name + ".part";
+        fd = ::openat(folder.fd, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
-            fail("write", temp);
+            fail("write", path + ".part");
     }
-    const std::string& written = temp.empty() ? path : temp;
+    const std::string& written = temp.empty() ? name : temp;
     const uint8_t* data = bytes.data();
     size_t left = bytes.size();
     while (left) {
@@ -170,8 +287,8 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
                 continue;
             int err = errno;
             ::close(fd);
-            ::unlink(written.c_str());
-            fail("write", written, err);
+            ::unlinkat(folder.fd, written.c_str(), 0);
+            fail("write", path, err);
         }
         data += n;
         left -= size_t(n);
@@ -180,9 +297,9 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
     if (temp.empty())
         return;
     // A rename replaces the staged hard link; the live file it shared stays as it was.
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::renameat(folder.fd, temp.c_str(), folder.fd, name.c_str()) != 0) {
         int err = errno;
-        ::unlink(temp.c_str());
+        ::unlinkat(folder.fd, temp.c_str(), 0);
         fail("replace", path, err);
     }
 }
@@ -207,9 +324,20 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
-void ResourceStaging::commit()
+void ResourceStaging::syncTree() const
 {
-    syncPath(mStaging);
+    int fd = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        fail("open", mStaging);
+    int rc = ::syncfs(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0)
+        fail("sync", mStaging, err);
+}
+
+void ResourceStaging::exchange()
+{
     if (::renameat2(AT_FDCWD, mStaging.c_str(), AT_FDCWD, mLive.c_str(), RENAME_EXCHANGE) != 0) {
         if (errno == ENOENT) {
             if (::rename(mStaging.c_str(), mLive.c_str()) != 0)
@@ -226,13 +354,76 @@ void ResourceStaging::commit()
             fail("exchange", mLive);
         }
     }
-    int dir = ::open(mStorage.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     mActive = false;
+}
+
+// The exchange is durable before anything that relies on it (the marks) is written.
+void ResourceStaging::syncStorage() const
+{
+    int dir = ::open(mStorage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        fail("open", mStorage);
+    int rc = ::fsync(dir);
+    int err = errno;
+    ::close(dir);
+    if (rc != 0)
+        fail("sync", mStorage, err);
+}
+
+void ResourceStaging::commit()
+{
+    closeFolders();
+    syncTree();
+    exchange();
+    syncStorage();
     removeTree(mStaging);
+}
+
+void ResourceStaging::commitAsync(std::function<void(const std::string& error)> done)
+{
+    closeFolders();
+    mDone = std::move(done);
+    mExchanged = false;
+    mWork = std::make_unique<Background>([this] { syncTree(); });
+    scheduleStep();
+}
+
+void ResourceStaging::scheduleStep()
+{
+    mStepTimer = runtime::utils::setTimeout(
+        [this] {
+            mStepTimer = 0;
+            step();
+        },
+        STEP_DELAY);
+}
+
+void ResourceStaging::step()
+{
+    if (!mWork->finished() && !runtime::MainLoop::instance().manualClock()) {
+        scheduleStep();
+        return;
+    }
+    std::string error = mWork->result();
+    mWork = nullptr;
+    if (error.empty() && !mExchanged) {
+        try {
+            exchange();
+            mExchanged = true;
+            mWork = std::make_unique<Background>([this] {
+                syncStorage();
+                removeTree(mStaging);
+            });
+            scheduleStep();
+            return;
+        } catch (const runtime::Error& e) {
+            error = e.message();
+        }
+    }
+    // Last: the callback may release this object.
+    auto done = std::move(mDone);
+    mDone = nullptr;
+    done(error);
 }
 
 }

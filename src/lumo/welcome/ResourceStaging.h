@@ -6,7 +6,8 @@
 #include <mutex>
 #include <span>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 
 namespace lumo::welcome {
 
@@ -19,6 +20,9 @@ class ResourceStaging {
 public:
     // `storage` holds the live folder `name` (without "/").
     ResourceStaging(std::string storage, std::string name = "vqResources");
+    ~ResourceStaging();
+    ResourceStaging(const ResourceStaging&) = delete;
+    ResourceStaging& operator=(const ResourceStaging&) = delete;
 
     const std::string& livePath() const { return mLive; }
     const std::string& stagingPath() const { return mStaging; }
@@ -42,15 +46,39 @@ public:
     std::string stagedPath(const std::string& relative) const;
     // One sync of the staged tree, then the exchange; the old tree is removed afterwards.
     void commit();
+    // The same without holding up the loop: the sync, and then the removal of the replaced
+    // tree, run on a thread of their own; the exchange waits for the sync at a step of the
+    // loop's thread, and `done` runs at a later step with the error text of whichever
+    // failed, or an empty one. A step finds its work finished or tries again one step later;
+    // under the manual clock it waits for it, so the result comes at a fixed time.
+    static constexpr double STEP_DELAY = 10;
+    void commitAsync(std::function<void(const std::string& error)> done);
 
 private:
+    struct Folder;
+    class Background;
+    void syncTree() const;
+    void exchange();
+    void syncStorage() const;
+    void scheduleStep();
+    void step();
+    // Folders above this many are opened per use rather than kept open.
+    static constexpr size_t MAX_OPEN_FOLDERS = 256;
+    void openFolder(std::string_view relative, Folder& folder) const;
+    void closeFolders() const;
+
     std::string mStorage;
     std::string mLive;
     std::string mStaging;
     bool mActive = false;
-    // Folders of the staged tree already made or checked.
-    mutable std::unordered_set<std::string> mFolders;
+    // Open folders of the staged tree by relative path ("" is the staging folder itself).
+    mutable std::unordered_map<std::string, int> mFolders;
     mutable std::mutex mFoldersLock;
+    // The work of commitAsync in hand, the step that waits for it, and what follows it.
+    std::unique_ptr<Background> mWork;
+    uint32_t mStepTimer = 0;
+    bool mExchanged = false;
+    std::function<void(const std::string&)> mDone;
 };
 
 }

@@ -404,13 +404,19 @@ void Version::unzipLastReader()
     if (mDisposed)
         return;
     if (mPendingArchives.empty()) {
-        try {
-            updateVersionJson();
-        } catch (const runtime::Error& error) {
-            unzipFailed(error.message());
+        // The sync and the removal of the replaced tree run while the loop goes on.
+        if (mStaging && mStaging->active()) {
+            mStaging->commitAsync(runtime::bind(this, [this](const std::string& error) {
+                if (mDisposed)
+                    return;
+                if (!error.empty())
+                    unzipFailed(error);
+                else
+                    finishUpdate();
+            }));
             return;
         }
-        dispatch(VersionEvent::EVENT_UNZIP_COMPLETE);
+        finishUpdate();
         return;
     }
     mCurrent = std::move(mPendingArchives.back());
@@ -450,6 +456,17 @@ void Version::oncompressData()
         mCurrent = {};
         unzipLastReader();
     }
+}
+
+void Version::finishUpdate()
+{
+    try {
+        updateVersionJson();
+    } catch (const runtime::Error& error) {
+        unzipFailed(error.message());
+        return;
+    }
+    dispatch(VersionEvent::EVENT_UNZIP_COMPLETE);
 }
 
 // The new tree goes live first, then its list, then the first-run mark: a kill between any

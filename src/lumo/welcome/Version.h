@@ -56,6 +56,7 @@ public:
     const std::string& versionFlag() const { return _versionFlag; }
 
 private:
+    void finishUpdate();
     struct FileEntry {
         std::string path;
         runtime::Value entry;

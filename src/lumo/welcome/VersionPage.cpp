@@ -284,12 +284,17 @@ void VersionPage::oncompressData()
     zipFileReader->removeAllEventListeners();
     zipFileReader->close();
     zipFileReader = nullptr;
-    try {
-        mStaging->commit();
-    } catch (const runtime::Error& error) {
-        firstRunFailed(error.message());
-        return;
-    }
+    // The sync and the removal of the replaced tree run while frames go on.
+    mStaging->commitAsync(runtime::bind(this, [this](const std::string& error) {
+        if (!error.empty())
+            firstRunFailed(error);
+        else
+            onFirstRunInstalled();
+    }));
+}
+
+void VersionPage::onFirstRunInstalled()
+{
     mStaging = nullptr;
     // Both marks in one write, after the tree is in place.
     auto& params = LocalParams_Welcome::getInstance();

@@ -100,6 +100,7 @@ private:
     void onCopyComplete();
     void onCopyError();
     void oncompressData();
+    void onFirstRunInstalled();
     void onFirstRunUnzipError(runtime::events::Event& event);
     void firstRunFailed(const std::string& why);
     void onFoundNewPackage(runtime::events::Event& event);

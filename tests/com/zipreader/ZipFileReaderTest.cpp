@@ -159,8 +159,10 @@ TEST_F(ZipReaderTest, DeliveredBytesEqualTheContent)
         text += std::to_string(i * 31 % 977) + ",";
     ZipBuilder z;
     z.add("stored", text, 0).add("deflated", text).add(with(entry("descriptor", text), [](Entry& e) { e.dataDescriptor = true; }));
+    // A local header longer than the directory says (its extra field is the local one's own).
+    z.add(with(entry("local extra", text), [](Entry& e) { e.localExtra = std::string(300, 'X'); }));
     Unpacked run = unpack(z.build());
-    ASSERT_EQ(run.delivered.size(), 3u);
+    ASSERT_EQ(run.delivered.size(), 4u);
     for (auto& [name, content] : run.delivered)
         EXPECT_EQ(content, text) << name;
 }

@@ -1,0 +1,127 @@
+#include "lumo/welcome/ResourceStaging.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "runtime/Errors.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+using lumo::welcome::ResourceStaging;
+using testing_support::TempDir;
+
+namespace {
+
+std::span<const uint8_t> bytesOf(const std::string& text) { return { reinterpret_cast<const uint8_t*>(text.data()), text.size() }; }
+
+class UpdaterStaging : public testing_support::ManualLoopTest {
+protected:
+    bool exists(const std::string& relative) { return std::filesystem::exists(std::filesystem::symlink_status(dir / relative)); }
+    std::string read(const std::string& relative) { return TempDir::read(dir / relative); }
+
+    TempDir dir;
+};
+
+}
+
+// The switch waits for the sync at one step and reports at the next, after the replaced tree
+// is gone; until the switch the live tree, whose files the staged copy shares, is untouched.
+TEST_F(UpdaterStaging, TheSwitchComesAtAStepAfterTheSyncAndTheReplacedTreeGoesAtTheNext)
+{
+    TempDir::write(dir / "vqResources/a.txt", "old-a");
+    TempDir::write(dir / "vqResources/keep/b.txt", "old-b");
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    staging->writeFile("a.txt", bytesOf("new-a"));
+    staging->writeFile("more/deep/c.txt", bytesOf("new-c"));
+    staging->createFolder("empty/");
+    EXPECT_EQ(read("vqResources/a.txt"), "old-a");
+
+    std::optional<std::string> result;
+    staging->commitAsync([&](const std::string& error) { result = error; });
+    loop().advance(ResourceStaging::STEP_DELAY - 1);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(read("vqResources/a.txt"), "old-a");
+
+    loop().advance(1);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(read("vqResources/a.txt"), "new-a");
+    EXPECT_FALSE(staging->active());
+
+    loop().advance(ResourceStaging::STEP_DELAY);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(read("vqResources/keep/b.txt"), "old-b");
+    EXPECT_EQ(read("vqResources/more/deep/c.txt"), "new-c");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "vqResources/empty"));
+    EXPECT_FALSE(exists("vqResources.staging"));
+}
+
+// A staged tree that cannot be synced never goes live, and the failure is what is reported.
+TEST_F(UpdaterStaging, AFailedSyncIsReportedAndLeavesTheLiveTree)
+{
+    TempDir::write(dir / "vqResources/a.txt", "old-a");
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    staging->writeFile("a.txt", bytesOf("new-a"));
+    std::filesystem::remove_all(dir / "vqResources.staging");
+
+    std::optional<std::string> result;
+    staging->commitAsync([&](const std::string& error) { result = error; });
+    loop().advance(ResourceStaging::STEP_DELAY * 2);
+    ASSERT_TRUE(result);
+    EXPECT_NE(*result, "");
+    EXPECT_EQ(read("vqResources/a.txt"), "old-a");
+}
+
+// Dropping the staging object while its work runs waits for the work and reports nothing.
+TEST_F(UpdaterStaging, DroppedWhileSwitchingItReportsNothing)
+{
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    staging->writeFile("a.txt", bytesOf("A"));
+    bool called = false;
+    staging->commitAsync([&](const std::string&) { called = true; });
+    staging = nullptr;
+    loop().advance(ResourceStaging::STEP_DELAY * 3);
+    EXPECT_FALSE(called);
+}
+
+// Nothing is written through a link or over a file standing where a folder belongs, however
+// the link got into the staged tree.
+TEST_F(UpdaterStaging, WritesNeverFollowALinkOrPassAFile)
+{
+    std::filesystem::create_directories(dir / "outside");
+    ResourceStaging staging(dir.path());
+    staging.begin();
+    std::filesystem::create_directory_symlink(dir / "outside", dir / "vqResources.staging/link");
+    TempDir::write(dir / "vqResources.staging/plain", "file");
+    std::filesystem::create_symlink(dir / "outside/target.txt", dir / "vqResources.staging/file-link.txt");
+
+    for (const char* name : { "link/x.txt", "link/deeper/x.txt", "plain/x.txt" }) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(staging.writeFile(name, bytesOf("X")), runtime::IOError);
+    }
+    EXPECT_THROW(staging.createFolder("link/sub/"), runtime::IOError);
+    // A link standing for a file is replaced, not written through.
+    staging.writeFile("file-link.txt", bytesOf("X"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "vqResources.staging/file-link.txt")));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "outside"));
+    EXPECT_EQ(read("vqResources.staging/plain"), "file");
+}
+
+// More folders than are kept open still each get their files.
+TEST_F(UpdaterStaging, ManyFoldersEachGetTheirFiles)
+{
+    ResourceStaging staging(dir.path());
+    staging.begin();
+    for (int i = 0; i < 300; ++i)
+        staging.writeFile("f" + std::to_string(i) + "/g/h.txt", bytesOf(std::to_string(i)));
+    for (int i = 0; i < 300; i += 37)
+        EXPECT_EQ(read("vqResources.staging/f" + std::to_string(i) + "/g/h.txt"), std::to_string(i));
+    staging.writeFile("f299/g/h.txt", bytesOf("again"));
+    EXPECT_EQ(read("vqResources.staging/f299/g/h.txt"), "again");
+}
