@@ -25,8 +25,14 @@ elseif(NOT LUMO_LINKER STREQUAL "default")
 endif()
 
 # Tracking where each variable lives through optimised code is a sixth of the compile time;
-# the debug info keeps types, functions, lines and variables without it.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
+# the debug info keeps types, functions, lines and variables without it. The test code is
+# compiled unoptimised (below). Off, with the options further down, measures what all of
+# them save.
+option(LUMO_CHEAP_FLAGS "No variable tracking; test code unoptimised, with line tables only" ON)
+if(LUMO_CHEAP_FLAGS)
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
+endif()
+set(LUMO_TEST_FLAGS -O0 $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 
 # Precompiled headers: the standard library and the project headers almost every file reads.
 # Headers are written in the include form (not as paths) so the generated header is the same
@@ -64,27 +70,36 @@ if(DEFINED ENV{CI} AND NOT "$ENV{CI}" MATCHES "^(|0|false|FALSE|no)$")
 endif()
 option(LUMO_UNITY "Compile each folder's files in batches (unity build)" ${unity_default})
 set(LUMO_UNITY_BATCH 8 CACHE STRING "Files per unit of a unity build")
-set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: the test executables)")
+set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: the test executables and LUMO_UNITY_LIBRARIES)")
+# The libraries batched by default.
+set(LUMO_UNITY_LIBRARIES "")
 
 # lumo_speed_up_build(): called once every target exists.
 function(lumo_speed_up_build)
   # Test code runs once per test: optimising it costs more than it ever saves (nearly half
-  # of a test file's compile time). The code under test stays optimised.
-  lumo_targets_in(tests tests)
-  foreach(t IN LISTS tests)
-    get_target_property(type ${t} TYPE)
-    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
-      target_compile_options(${t} PRIVATE -O0)
-    endif()
-  endforeach()
+  # of a test file's compile time). The code under test stays optimised. Its debug info is
+  # line tables only (a fifth of a test unit's compile time, a third of its object): a
+  # failure names its file and line from the test macros, and a backtrace still has
+  # functions, files and lines.
+  if(LUMO_CHEAP_FLAGS)
+    lumo_targets_in(tests tests)
+    foreach(t IN LISTS tests)
+      get_target_property(type ${t} TYPE)
+      if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+        target_compile_options(${t} PRIVATE ${LUMO_TEST_FLAGS})
+      endif()
+    endforeach()
+  endif()
   if(LUMO_PCH)
     lumo_precompile_headers()
   endif()
   if(LUMO_UNITY)
     set(targets ${LUMO_UNITY_TARGETS})
     if(NOT targets)
-      # Executables only: a library's unit would bundle files a program links one by one
-      # (the support library's main beside helpers a program with its own main needs).
+      # The test executables, and of the libraries only those listed: a library's unit bundles
+      # files a program links one by one (the test support library's main beside helpers a
+      # program with its own main needs).
+      set(targets ${LUMO_UNITY_LIBRARIES})
       lumo_targets_in(found tests)
       foreach(t IN LISTS found)
         get_target_property(type ${t} TYPE)
@@ -173,6 +188,9 @@ function(lumo_unity target)
     endif()
   endforeach()
   if(units)
+    # A type of one file that holds a type of another's anonymous namespace is no fault when
+    # both are compiled as one unit, yet GCC warns for each.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     # Taken out of this target's list rather than marked header-only: source properties are
     # shared by every target of the folder, and another target may compile the same file alone.
     set(kept)
@@ -219,7 +237,9 @@ function(lumo_precompile_headers)
   if(TARGET test_support)
     add_library(lumo_test_pch OBJECT ${LUMO_PCH_UNIT})
     target_link_libraries(lumo_test_pch PRIVATE test_support)
-    target_compile_options(lumo_test_pch PRIVATE -O0)
+    if(LUMO_CHEAP_FLAGS)
+      target_compile_options(lumo_test_pch PRIVATE ${LUMO_TEST_FLAGS})
+    endif()
     target_precompile_headers(lumo_test_pch PRIVATE ${LUMO_PCH_HEADERS} <gtest/gtest.h>)
     lumo_targets_in(tests tests)
     foreach(t IN LISTS tests)

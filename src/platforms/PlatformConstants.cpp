@@ -7,14 +7,13 @@ namespace platforms {
 namespace {
 
 // The document class writes these once at start; each test case starts from the defaults.
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+RUNTIME_SINGLETON_RESET([] {
     PlatformConstants::platformFlag = 0;
     PlatformConstants::logoType = -1;
     PlatformConstants::bgType = -1;
     PlatformConstants::versionType = -1;
     PlatformConstants::YD_APPID = 7;
-}),
-    true);
+});
 
 }
 

@@ -16,3 +16,15 @@ void registerSingletonReset(std::function<void()> reset);
 void resetSingletons();
 
 }
+
+// Registers a reset when the file's statics are initialised:
+//
+//   RUNTIME_SINGLETON_RESET([] { handler() = nullptr; });
+//
+// The flag it defines has a name of its own on each use, so files compiled together as one
+// unit each keep theirs.
+#define RUNTIME_SINGLETON_RESET(...)                                                       \
+    [[maybe_unused]] static const bool RUNTIME_SINGLETON_RESET_NAME(__COUNTER__) =       \
+        (::runtime::registerSingletonReset(__VA_ARGS__), true)
+#define RUNTIME_SINGLETON_RESET_NAME(n) RUNTIME_SINGLETON_RESET_JOIN(singletonResetRegistered, n)
+#define RUNTIME_SINGLETON_RESET_JOIN(a, b) a##b

@@ -37,7 +37,7 @@ double AppConfig::getVersionNumber()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+RUNTIME_SINGLETON_RESET([] {
     AppConfig::isDebug = AppConfig::isIOS = AppConfig::unZipMode = AppConfig::isNewBag = false;
-}), true);
+});
 }

@@ -228,8 +228,8 @@ void RequestConfig::removeEvent()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+RUNTIME_SINGLETON_RESET([] {
     RequestConfig::resetInstance();
     RequestConfig::setEntranceOrigin("http://127.0.0.1:8080");
-}), true);
+});
 }

@@ -46,8 +46,8 @@ void Welcome::dispose()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] {
+RUNTIME_SINGLETON_RESET([] {
     Welcome::gameClass = nullptr;
     API::main.reset();
-}), true);
+});
 }

@@ -29,7 +29,7 @@ std::vector<std::function<void()>>& resets()
 void registerCommonReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 // A test case starts with every common service as the game first finds it.
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { resetCommonServices(); }), true);
+RUNTIME_SINGLETON_RESET([] { resetCommonServices(); });
 
 void resetCommonServices()
 {

@@ -68,5 +68,5 @@ void Constants_Welcome::reset()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::Constants_Welcome::reset(); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::welcome::Constants_Welcome::reset(); });
 }

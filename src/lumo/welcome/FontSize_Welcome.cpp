@@ -48,5 +48,5 @@ void FontSize_Welcome::reset()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::FontSize_Welcome::reset(); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::welcome::FontSize_Welcome::reset(); });
 }

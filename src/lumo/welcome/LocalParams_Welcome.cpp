@@ -71,5 +71,5 @@ void LocalParams_Welcome::resetInstance() { _Instance.reset(); }
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::LocalParams_Welcome::resetInstance(); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::welcome::LocalParams_Welcome::resetInstance(); });
 }

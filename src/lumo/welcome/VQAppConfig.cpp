@@ -59,5 +59,5 @@ void VQAppConfig::resetInstance() { _inst.reset(); }
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::VQAppConfig::resetInstance(); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::welcome::VQAppConfig::resetInstance(); });
 }

@@ -47,5 +47,5 @@ runtime::Ref<engine::textures::TextureAtlas> WelcomeAssets::atlas(std::string_vi
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::welcome::WelcomeAssets::setSource(nullptr); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::welcome::WelcomeAssets::setSource(nullptr); });
 }

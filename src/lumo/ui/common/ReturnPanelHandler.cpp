@@ -10,7 +10,7 @@ namespace lumo::ui::common {
 using displays::chongzhi::ChongZhiZFBWebView;
 
 namespace {
-std::unique_ptr<ReturnPanelHandler>& slot()
+std::unique_ptr<ReturnPanelHandler>& handlerSlot()
 {
     static std::unique_ptr<ReturnPanelHandler> handler;
     return handler;
@@ -19,12 +19,12 @@ std::unique_ptr<ReturnPanelHandler>& slot()
 
 ReturnPanelHandler& ReturnPanelHandler::inst()
 {
-    if (!slot())
-        slot() = std::make_unique<ReturnPanelHandler>();
-    return *slot();
+    if (!handlerSlot())
+        handlerSlot() = std::make_unique<ReturnPanelHandler>();
+    return *handlerSlot();
 }
 
-void ReturnPanelHandler::resetInstance() { slot().reset(); }
+void ReturnPanelHandler::resetInstance() { handlerSlot().reset(); }
 
 void ReturnPanelHandler::addToQueue(IReturnable* panel, std::weak_ptr<const void> token)
 {
@@ -76,5 +76,5 @@ void ReturnPanelHandler::prune()
 }
 
 namespace {
-[[maybe_unused]] const bool resetRegistered = (runtime::registerSingletonReset([] { lumo::ui::common::ReturnPanelHandler::resetInstance(); }), true);
+RUNTIME_SINGLETON_RESET([] { lumo::ui::common::ReturnPanelHandler::resetInstance(); });
 }

@@ -11,7 +11,7 @@ namespace lumo::ui::common {
 
 namespace {
 
-std::unique_ptr<UICacheManager2>& slot()
+std::unique_ptr<UICacheManager2>& managerSlot()
 {
     static std::unique_ptr<UICacheManager2> instance;
     return instance;
@@ -27,7 +27,7 @@ void collect()
 
 UICacheManager2& UICacheManager2::getInstance()
 {
-    auto& instance = slot();
+    auto& instance = managerSlot();
     if (!instance)
         instance = std::make_unique<UICacheManager2>();
     return *instance;
@@ -35,7 +35,7 @@ UICacheManager2& UICacheManager2::getInstance()
 
 void UICacheManager2::resetInstance()
 {
-    slot().reset();
+    managerSlot().reset();
 }
 
 bool UICacheManager2::needCache(const std::string& code) const

@@ -11,7 +11,7 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 using net::data::player::RoleAttr;
 using runtime::Ref;
 

@@ -17,7 +17,7 @@ Ref<engine::display::Image> image(const Ref<engine::textures::TextureAtlas>& atl
 {
     if (!atlas)
         return nullptr;
-    return common::VQUtil::getImage(region, Value(atlas), touchable);
+    return lumo::common::VQUtil::getImage(region, Value(atlas), touchable);
 }
 
 Ref<engine::display::Image> icon(const std::string& region, bool touchable) { return image(GameUI::atlas_icon, region, touchable); }
@@ -31,7 +31,7 @@ Value crewRecord(int32_t crewId)
     const auto& hub = game::handlers::GameHandle::getInstance();
     if (!hub || !hub->data() || !hub->data()->roleData)
         return Value::null();
-    Value found = common::VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray({ Value(std::to_string(crewId)) }));
+    Value found = lumo::common::VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray({ Value(std::to_string(crewId)) }));
     return found.isObject() ? found : Value::null();
 }
 
@@ -56,7 +56,7 @@ constexpr double NAME_TILT = -0.08726646259971647;
 
 Ref<engine::display::Image> addNamePlate(engine::display::DisplayObjectContainer& card)
 {
-    double u = common::Constants::uiScale();
+    double u = lumo::common::Constants::uiScale();
     auto plate = icon("name_title", false);
     if (!plate)
         return nullptr;
@@ -72,7 +72,7 @@ void placeName(engine::display::DisplayObject& name, engine::display::DisplayObj
 {
     name.setX(plate.x() + (plate.width() - name.width()) * 0.5);
     name.setMy(plate.my() + 10);
-    name.setScale(common::Constants::uiScale());
+    name.setScale(lumo::common::Constants::uiScale());
     name.setRotation(NAME_TILT);
 }
 

@@ -10,12 +10,12 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::image::ResTextureImageBase;
+using lumo::common::Constants;
+using lumo::common::image::ResTextureImageBase;
 using runtime::Value;
 
 EquipBodyCell::EquipBodyCell(int32_t equipId)
-    : _equipId(equipId), _equipDat(common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId))),
+    : _equipId(equipId), _equipDat(lumo::common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId))),
       _poolid(bag().pool(runtime::listener(this, &EquipBodyCell::imgLoaded)))
 {
 }
@@ -46,10 +46,10 @@ void EquipBodyCell::initUI()
     _bg = addStaticImageMXY(getAtlas(bgAtlasName()), "equip_" + variant(), 0, 0, 1, 1);
     if (_bg)
         _bg->setScale(2 * u * 0.95);
-    _body = ResTextureImageBase::create<common::image::RIItemIcon>(_equipId, _poolid);
+    _body = ResTextureImageBase::create<lumo::common::image::RIItemIcon>(_equipId, _poolid);
     addChild(_body);
     _nameSkin = cellparts::addNamePlate(*this);
-    _name = ResTextureImageBase::create<common::image::RIItemName>(_equipId, _poolid);
+    _name = ResTextureImageBase::create<lumo::common::image::RIItemName>(_equipId, _poolid);
     if (_nameSkin)
         cellparts::placeName(*_name, *_nameSkin);
     addChild(_name);

@@ -38,8 +38,8 @@ private:
     runtime::Value _equipDat;
     runtime::Ref<engine::display::Image> _bg;
     int32_t _poolid;
-    runtime::Ref<common::image::RIItemIcon> _body;
-    runtime::Ref<common::image::RIItemName> _name;
+    runtime::Ref<lumo::common::image::RIItemIcon> _body;
+    runtime::Ref<lumo::common::image::RIItemName> _name;
     runtime::Ref<engine::display::Image> _aptIcon;
     runtime::Ref<engine::display::Image> _nameSkin;
 };

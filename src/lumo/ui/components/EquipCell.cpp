@@ -10,7 +10,7 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 using engine::display::DisplayObject;
 using engine::display::Image;
 using engine::text::TextField;

@@ -8,12 +8,12 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 using runtime::Value;
 
 EquipIcon::EquipIcon(int32_t equipId, int32_t poolId, bool fragment)
 {
-    Value record = common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId));
+    Value record = lumo::common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId));
     if (record.isNullish())
         return;
     std::string apt = cellparts::field(record, "aptitude");
@@ -22,7 +22,7 @@ EquipIcon::EquipIcon(int32_t equipId, int32_t poolId, bool fragment)
         data.set("bg", Value(bg));
     if (auto front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true))
         data.set("front", Value(front));
-    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIItemSmallIcon>(equipId, poolId)));
+    data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, poolId)));
     setData(data);
     if (fragment && (_mask = cellparts::icon("mask_suipian"))) {
         double u = Constants::uiScale();

@@ -13,7 +13,7 @@ FaceCell::FaceCell(int32_t faceId, int32_t poolId)
     Value data = Value::newObject();
     if (auto bg = cellparts::head("head_bg"))
         data.set("bg", Value(bg));
-    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIFaceIcon>(faceId, poolId)));
+    data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(faceId, poolId)));
     setData(data);
 }
 

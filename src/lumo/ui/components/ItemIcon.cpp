@@ -15,14 +15,14 @@ ItemIcon::ItemIcon(int32_t itemId, int32_t poolId)
 {
     std::string digits = std::to_string(itemId);
     const char* table = digits.size() > 1 && digits[1] == '5' ? "TeShu" : digits.size() > 1 && digits[1] == '4' ? "FuZhu" : nullptr;
-    if (!table || common::dat::DatTool::getDatObj(table, Value(itemId)).isNullish())
+    if (!table || lumo::common::dat::DatTool::getDatObj(table, Value(itemId)).isNullish())
         return;
     Value data = Value::newObject();
     if (auto bg = cellparts::icon("head_5", true))
         data.set("bg", Value(bg));
     if (auto front = cellparts::icon("icon_item", true))
         data.set("front", Value(front));
-    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIItemSmallIcon>(itemId, poolId)));
+    data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(itemId, poolId)));
     setData(data);
 }
 

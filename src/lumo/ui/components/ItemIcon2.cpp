@@ -24,10 +24,10 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::dat::DatTool;
-using common::enum_::ItemType;
-using common::image::ResTextureImageBase;
+using lumo::common::Constants;
+using lumo::common::dat::DatTool;
+using lumo::common::enum_::ItemType;
+using lumo::common::image::ResTextureImageBase;
 using engine::display::DisplayObject;
 using runtime::Ref;
 using runtime::Value;
@@ -130,7 +130,7 @@ bool ItemIcon2::stone(ItemIcon2& cell, Pieces& p)
         return false;
     p.bg = cellparts::icon("head_5", true);
     p.front = cellparts::icon("icon_item", true);
-    p.icon = ResTextureImageBase::create<common::image::RIStoneIcon>(cell._itemId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
 }
@@ -142,7 +142,7 @@ bool ItemIcon2::spirit(ItemIcon2& cell, Pieces& p)
         return false;
     p.bg = cellparts::icon("head_5", true);
     p.front = cellparts::icon("icon_item", true);
-    p.icon = ResTextureImageBase::create<common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
 }
@@ -153,7 +153,7 @@ bool ItemIcon2::engravingPieces(ItemIcon2& cell, Pieces& p, const std::string& l
         return false;
     if (int32_t grade = IconKinds::gradeOfLetter(letter))
         p.bg = cellparts::icon("head_" + std::to_string(grade), true);
-    p.icon = ResTextureImageBase::create<common::image::RISkillSmallIcon>(skillId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(skillId, cell._poolId);
     p.keyingMask = cellparts::icon("keying_mask", false);
     p.keyingType = cellparts::icon(IconKinds::attributeMark(code), false);
     return true;
@@ -182,7 +182,7 @@ bool ItemIcon2::crewPieces(ItemIcon2& cell, Pieces& p, int32_t crewId)
         return false;
     p.bg = cellparts::icon("head_" + cellparts::field(record, "apt"), true);
     p.front = cellparts::head("role_head_" + cellparts::field(record, "gender"), true);
-    p.icon = ResTextureImageBase::create<common::image::RIFaceIcon>(record["face"].toInt32(), cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(record["face"].toInt32(), cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
 }
@@ -207,7 +207,7 @@ bool ItemIcon2::equipmentFragment(ItemIcon2& cell, Pieces& p)
     std::string apt = cellparts::field(record, "aptitude");
     p.bg = cellparts::icon("head_" + apt, true);
     p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
-    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(equipId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, cell._poolId);
     p.extra = Pieces::Extra::FRAGMENT;
     cell._name = cellparts::field(record, "name") + Lang::ITEMICON2_SUIPIAN;
     return true;
@@ -244,7 +244,7 @@ bool ItemIcon2::equipment(ItemIcon2& cell, Pieces& p)
     std::string apt = cellparts::field(record, "aptitude");
     p.bg = cellparts::icon("head_" + apt, true);
     p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(cell._itemId % 2 + 1), true);
-    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
 }
@@ -255,7 +255,7 @@ bool ItemIcon2::skill(ItemIcon2& cell, Pieces& p)
     if (record.isNullish())
         return false;
     p.bg = cellparts::icon("head_" + cellparts::field(record, "aptitude"), true);
-    p.icon = ResTextureImageBase::create<common::image::RISkillSmallIcon>(cell._itemId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
 }
@@ -267,7 +267,7 @@ bool ItemIcon2::plainItem(ItemIcon2& cell, Pieces& p)
         return false;
     p.bg = cellparts::icon("head_5", true);
     p.front = cellparts::icon("icon_item", true);
-    p.icon = ResTextureImageBase::create<common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
+    p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
     cell._name = infoName(record);
     return true;
 }
@@ -302,8 +302,8 @@ void ItemIcon2::drawNumbg(int32_t count)
     }
     double u = Constants::uiScale();
     std::string label = countLabel(count, silver);
-    _numBg = common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
-    _numBg->setWidth(common::VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u);
+    _numBg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
+    _numBg->setWidth(lumo::common::VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u);
     _numBg->setHeight(30 * u);
     _numBg->setX(110 * u - _numBg->width());
     _numBg->setY(0);

@@ -11,7 +11,7 @@ using runtime::Value;
 
 MobHeadCell::MobHeadCell(uint32_t monsterId, int32_t poolId, int32_t bossLevel)
 {
-    Value record = common::dat::DatTool::getDatObj("Mob", Value(monsterId));
+    Value record = lumo::common::dat::DatTool::getDatObj("Mob", Value(monsterId));
     if (record.isNullish())
         return;
     Value data = Value::newObject();
@@ -19,7 +19,7 @@ MobHeadCell::MobHeadCell(uint32_t monsterId, int32_t poolId, int32_t bossLevel)
         data.set("bg", Value(bg));
     if (auto front = cellparts::head("role_head_" + std::to_string(4 - bossLevel) + "_1"))
         data.set("front", Value(front));
-    data.set("icon", Value(common::image::ResTextureImageBase::create<common::image::RIFaceIcon>(record["face"].toInt32(), poolId)));
+    data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(record["face"].toInt32(), poolId)));
     setData(data);
 }
 

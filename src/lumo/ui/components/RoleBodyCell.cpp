@@ -8,8 +8,8 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::image::ResTextureImageBase;
+using lumo::common::Constants;
+using lumo::common::image::ResTextureImageBase;
 
 RoleBodyCell::RoleBodyCell(int32_t roleId, bool isSoul)
     : _roleId(roleId), _roleDat(cellparts::crewRecord(roleId)),
@@ -27,7 +27,7 @@ void RoleBodyCell::initUI()
     if (_roleDat.isNullish())
         return;
     double u = Constants::uiScale();
-    _body = ResTextureImageBase::create<common::image::RIFaceBody>(_roleDat["face"].toInt32(), _poolid);
+    _body = ResTextureImageBase::create<lumo::common::image::RIFaceBody>(_roleDat["face"].toInt32(), _poolid);
     _body->setScale(u);
     addChild(_body);
     _aptIcon = cellparts::icon("icon_apt_" + cellparts::field(_roleDat, "apt"));

@@ -33,7 +33,7 @@ private:
     int32_t _roleId;
     runtime::Value _roleDat;
     int32_t _poolid;
-    runtime::Ref<common::image::RIFaceBody> _body;
+    runtime::Ref<lumo::common::image::RIFaceBody> _body;
     runtime::Ref<engine::display::Image> _aptIcon;
     bool _isSoul;
     runtime::Ref<engine::display::Image> _soulIcon;

@@ -7,9 +7,9 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::image::ResTextureImageBase;
-using common::image::RIFaceIcon;
+using lumo::common::Constants;
+using lumo::common::image::ResTextureImageBase;
+using lumo::common::image::RIFaceIcon;
 using runtime::Value;
 
 RoleHeadCell::RoleHeadCell(int32_t roleId, int32_t poolId, bool isSoul) : _roleId(roleId)

@@ -10,12 +10,12 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::image::ResTextureImageBase;
+using lumo::common::Constants;
+using lumo::common::image::ResTextureImageBase;
 using runtime::Value;
 
 SkillBodyCell::SkillBodyCell(int32_t skillId)
-    : _skillId(skillId), _skillDat(common::dat::DatTool::getDatObj("Skill", Value(skillId))),
+    : _skillId(skillId), _skillDat(lumo::common::dat::DatTool::getDatObj("Skill", Value(skillId))),
       _poolid(bag().pool(runtime::listener(this, &SkillBodyCell::imgLoaded)))
 {
 }
@@ -37,11 +37,11 @@ void SkillBodyCell::initUI()
     _bg = addStaticImageMXY(getAtlas("ui_skill_bg"), "ui_skill_bg", 0, 0, 1, 1);
     if (_bg)
         _bg->setScale(u * 0.95);
-    _body = ResTextureImageBase::create<common::image::RISkillIcon>(_skillId, _poolid);
+    _body = ResTextureImageBase::create<lumo::common::image::RISkillIcon>(_skillId, _poolid);
     _body->setScale(u);
     addChild(_body);
     _nameSkin = cellparts::addNamePlate(*this);
-    _name = ResTextureImageBase::create<common::image::RISkillName>(_skillId, _poolid);
+    _name = ResTextureImageBase::create<lumo::common::image::RISkillName>(_skillId, _poolid);
     if (_nameSkin)
         cellparts::placeName(*_name, *_nameSkin);
     addChild(_name);

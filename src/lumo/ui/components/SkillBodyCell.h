@@ -35,8 +35,8 @@ private:
     runtime::Value _skillDat;
     runtime::Ref<engine::display::Image> _bg;
     int32_t _poolid;
-    runtime::Ref<common::image::RISkillIcon> _body;
-    runtime::Ref<common::image::RISkillName> _name;
+    runtime::Ref<lumo::common::image::RISkillIcon> _body;
+    runtime::Ref<lumo::common::image::RISkillName> _name;
     runtime::Ref<engine::display::Image> _aptIcon;
     runtime::Ref<engine::display::Image> _nameSkin;
 };

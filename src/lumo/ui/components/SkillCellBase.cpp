@@ -12,19 +12,19 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 using runtime::Value;
 
 bool SkillCellBase::build(int32_t poolId, int32_t grade)
 {
-    Value record = common::dat::DatTool::getDatObj("Skill", Value(_skillId));
+    Value record = lumo::common::dat::DatTool::getDatObj("Skill", Value(_skillId));
     if (record.isNullish())
         return false;
     Value data = Value::newObject();
     // Grade 0 (a letter outside A to D) names no background.
     if (auto bg = grade > 0 ? cellparts::icon("head_" + std::to_string(grade), true) : nullptr)
         data.set("bg", Value(bg));
-    auto picture = common::image::ResTextureImageBase::create<common::image::RISkillSmallIcon>(_skillId, poolId);
+    auto picture = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(_skillId, poolId);
     picture->setTouchable(true);
     data.set("icon", Value(picture));
     data.set("aptitude", Value(grade));
@@ -100,7 +100,7 @@ void SkillCellBase::setXiuLian(int32_t level, int32_t grade)
 
 int32_t SkillCellBase::skillAptitude() const
 {
-    return common::dat::DatTool::getDatObj("Skill", Value(_skillId))["aptitude"].toInt32();
+    return lumo::common::dat::DatTool::getDatObj("Skill", Value(_skillId))["aptitude"].toInt32();
 }
 
 void SkillCellBase::setScale(double value)

@@ -7,11 +7,11 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 
 SkillIcon::SkillIcon(int32_t skillId, int32_t poolId, double scaleValue) : SkillCellBase(skillId, scaleValue)
 {
-    runtime::Value record = common::dat::DatTool::getDatObj("Skill", runtime::Value(skillId));
+    runtime::Value record = lumo::common::dat::DatTool::getDatObj("Skill", runtime::Value(skillId));
     if (!record.isNullish())
         build(poolId, record["aptitude"].toInt32());
 }

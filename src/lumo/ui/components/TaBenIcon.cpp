@@ -7,7 +7,7 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 
 TaBenIcon::TaBenIcon(int32_t skillId, int32_t poolId, double scaleValue, const std::string& grade, const std::string& type,
     bool isFragment, const std::string& iconPosition)

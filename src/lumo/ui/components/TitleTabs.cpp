@@ -15,7 +15,7 @@ using lumo::common::Constants;
 
 namespace {
 
-runtime::Ref<engine::display::Image> image(const Atlas& atlas, const std::string& name)
+runtime::Ref<engine::display::Image> tabImage(const Atlas& atlas, const std::string& name)
 {
     if (!atlas)
         return nullptr;
@@ -34,7 +34,7 @@ const char* skinName(bool selected, bool small)
 void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY)
 {
     const double u = Constants::uiScale();
-    button.setDefaultSkin(image(atlas, skinName(selected, small)));
+    button.setDefaultSkin(tabImage(atlas, skinName(selected, small)));
     button.setY(contentY - (selected ? 43 : 37) * u);
     button.validateSize();
 }
@@ -50,11 +50,11 @@ Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, cons
     for (int32_t i = 0; i < count; ++i) {
         auto button = runtime::make<VQButton>();
         const bool isSelected = i == selected;
-        button->setDefaultSkin(image(atlas, skinName(isSelected, small)));
+        button->setDefaultSkin(tabImage(atlas, skinName(isSelected, small)));
         button->setY(contentY - (isSelected ? 43 : 37) * u);
         const runtime::Value iconName = list->getItemAt(i)["icon_name"];
         // A tab whose label texture is missing shows its skin alone.
-        if (auto label = iconName.isString() ? image(atlas, iconName.asString()) : nullptr) {
+        if (auto label = iconName.isString() ? tabImage(atlas, iconName.asString()) : nullptr) {
             label->setTouchable(false);
             button->setIcon(label);
         }

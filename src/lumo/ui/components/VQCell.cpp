@@ -16,8 +16,8 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
-using common::VQUtil;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
 using engine::display::DisplayObject;
 using engine::text::TextField;
 using runtime::Ref;
@@ -123,7 +123,7 @@ std::string VQCell::countLabel(int32_t count, bool silver)
 
 void VQCell::setCount(int32_t value)
 {
-    bool silver = _data["type"].isString() && _data["type"].asString() == common::enum_::ItemType::YinBi;
+    bool silver = _data["type"].isString() && _data["type"].asString() == lumo::common::enum_::ItemType::YinBi;
     // Below ten thousand the unit form reads "0万": no badge, as the item icon does.
     if (silver && value < 10000)
         return;

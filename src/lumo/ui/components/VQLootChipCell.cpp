@@ -22,7 +22,7 @@
 
 namespace lumo::ui::components {
 
-using common::Constants;
+using lumo::common::Constants;
 using engine::animation::Tween;
 using engine::display::DisplayObject;
 using engine::display::Sprite;

@@ -33,7 +33,7 @@ using common::VQPopUpManager;
 
 namespace {
 
-constexpr const char* WHO = "BagDataManager";
+constexpr const char* BAG_LOG = "BagDataManager";
 // The loading indicator's whole time-out (17 x 10 ticks of 100 ms): a bag request older than
 // this has failed.
 constexpr double BAG_REQUEST_TIMEOUT_MS = 17000;
@@ -85,7 +85,7 @@ void BagDataManager::onItemUpdate(const Value& itemValue)
 {
     auto item = itemValue.as<ItemData>();
     if (!item) {
-        support::logSkipped(WHO, "an item update without an item record");
+        support::logSkipped(BAG_LOG, "an item update without an item record");
         return;
     }
     Value bagValue = support::storedValue("BagData");

@@ -32,7 +32,7 @@ using runtime::Value;
 
 namespace {
 
-constexpr const char* WHO = "CaiQuanDataManager";
+constexpr const char* CAI_QUAN_LOG = "CaiQuanDataManager";
 // A pair list that comes this soon after a throw waits, so the throw's result is seen first.
 constexpr int32_t SETTLE_MS = 2000;
 constexpr int32_t SETTLE_DELAY = 1000;
@@ -67,7 +67,7 @@ runtime::Ref<CaiQuanPairData> pairAt(const runtime::Ref<CaiQuanQueryReuslt>& pai
     case 2:
         return pairs->pair2;
     default:
-        support::logSkipped(WHO, "pair index " + std::to_string(index) + " is not 0 to 2");
+        support::logSkipped(CAI_QUAN_LOG, "pair index " + std::to_string(index) + " is not 0 to 2");
         return nullptr;
     }
 }
@@ -95,7 +95,7 @@ void CaiQuanDataManager::onUpdateQueryResult(const Value& record)
 {
     auto pairs = record.as<CaiQuanQueryReuslt>();
     if (!pairs) {
-        support::logSkipped(WHO, "a pair list that is no pair record");
+        support::logSkipped(CAI_QUAN_LOG, "a pair list that is no pair record");
         return;
     }
     if (pairs == itemsData_)
@@ -114,7 +114,7 @@ void CaiQuanDataManager::onCaiQuanResult(const Value& record)
         return;
     auto played = getCachedCaiQuanData();
     if (!played) {
-        support::logSkipped(WHO, "a throw result with no throw made");
+        support::logSkipped(CAI_QUAN_LOG, "a throw result with no throw made");
         return;
     }
     switch (kindOf(played->fromId)) {

@@ -47,17 +47,12 @@ using common::VQPopUpManager;
 
 namespace {
 
-constexpr const char* WHO = "CanJuanDataManager";
-constexpr int32_t EFFECT_MERGE = 7;
+constexpr const char* CAN_JUAN_LOG = "CanJuanDataManager";
+constexpr int32_t EFFECT_SKILL_MERGE = 7;
 constexpr size_t SKILLS_PER_ROW = 6;
 constexpr size_t OWNER_ROWS = 3;
 // From this VIP level a robbery replay may be skipped sooner.
 constexpr int32_t QUICK_REPLAY_VIP = 5;
-
-Value skillRecord(int32_t skillId)
-{
-    return DatTool::getDatObj("Skill", Value(skillId));
-}
 
 }
 
@@ -117,7 +112,7 @@ void CanJuanDataManager::onCanjuanSingleSkillData(const Value& skillValue)
 {
     auto skill = skillValue.as<CanjuanSkill>();
     if (!skill) {
-        support::logSkipped(WHO, "a fragment update without a skill record");
+        support::logSkipped(CAN_JUAN_LOG, "a fragment update without a skill record");
         return;
     }
     if (support::Stored<CanjuanBag> bag { "CanjuanBag" }) {
@@ -158,7 +153,7 @@ void CanJuanDataManager::onCanjuanMergeRes(const Value& resValue)
     _canjuanSkill = runtime::make<net::data::player::SkillData>();
     _canjuanSkill->itemid = skillId;
     _canjuanSkill->level = 1;
-    _effectSet.play(EFFECT_MERGE, Value::null(), runtime::bind(this, &CanJuanDataManager::oneEffectStopHandler), {},
+    _effectSet.play(EFFECT_SKILL_MERGE, Value::null(), runtime::bind(this, &CanJuanDataManager::oneEffectStopHandler), {},
         support::CelebrationSlot::AfterStop::KeepCleared);
 }
 
@@ -178,7 +173,7 @@ void CanJuanDataManager::onCanjuanRobberyRes(const Value& resValue, int32_t sour
 {
     auto res = resValue.as<CanjuanRobRes>();
     if (!res) {
-        support::logSkipped(WHO, "a robbery result without its record");
+        support::logSkipped(CAN_JUAN_LOG, "a robbery result without its record");
         return;
     }
     runtime::Ref<toolkit::core::ToolkitControl> window;
@@ -211,7 +206,7 @@ runtime::ValueArray CanJuanDataManager::getCanJuanList(const Value& bagValue) co
         Value pageSkills = Value::newArray();
         for (size_t i = start; i < std::min(start + SKILLS_PER_ROW, skills.size()); ++i) {
             const auto& s = skills[i];
-            Value record = s ? skillRecord(s->skill_id) : Value();
+            Value record = s ? support::skillRecord(s->skill_id) : Value();
             if (!record.isObject())
                 continue;
             Value fragments = Value::newArray();

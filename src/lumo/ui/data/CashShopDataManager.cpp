@@ -18,7 +18,9 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/store/CashShopBuyResult.h"
 #include "lumo/ui/displays/team/RoleCard.h"
@@ -34,9 +36,8 @@ using runtime::Value;
 
 namespace {
 
-constexpr const char* WHO = "CashShopDataManager";
+constexpr const char* CASH_SHOP_LOG = "CashShopDataManager";
 constexpr int32_t EFFECT_RECRUIT = 6;
-constexpr const char* RECRUIT_RESULT_PAGE = "06010105";
 // VIP gift packs are offered up to this many levels above the player's own.
 constexpr int32_t LIBAO_VIP_AHEAD = 3;
 
@@ -69,14 +70,6 @@ Value withItemRecord(const Value& entry, const Value& record)
 bool onSale(const Value& entry)
 {
     return entry["onsale"].toNumber() == 1;
-}
-
-bool levelIn(const Value& levels, int32_t level)
-{
-    if (!levels.isArray())
-        return false;
-    const auto& list = levels.asArray();
-    return std::any_of(list.begin(), list.end(), [&](const Value& v) { return v.toInt32() == level; });
 }
 
 }
@@ -146,11 +139,11 @@ runtime::ValueArray CashShopDataManager::getLiBaoItems() const
         Value record = table ? DatTool::getDatObj(table, Value(itemId)) : Value();
         Value info = record.isObject() ? record["info"] : Value();
         if (!info.isObject()) {
-            support::logSkipped(WHO, "gift pack " + std::to_string(itemId) + " has no required VIP level");
+            support::logSkipped(CASH_SHOP_LOG, "gift pack " + std::to_string(itemId) + " has no required VIP level");
             return;
         }
         int32_t reqVip = info["reqVip"].toInt32();
-        if (!levelIn(levels, reqVip) && reqVip <= vip + LIBAO_VIP_AHEAD)
+        if (!support::levelIn(levels, reqVip) && reqVip <= vip + LIBAO_VIP_AHEAD)
             items.push_back(withItemRecord(entry, record));
     });
     return items;
@@ -181,7 +174,7 @@ void CashShopDataManager::onBuyVipLibaoResult(const Value& resValue)
     auto res = resValue.as<net::data::huodong::LevelPrizeGainRes>();
     support::Stored<net::data::huodong::LevelPrizeQueryRes> bought("LevelPrizeQueryRes");
     if (bought && res && bought->levels) {
-        if (!levelIn(Value(bought->levels), res->level))
+        if (!support::levelIn(Value(bought->levels), res->level))
             bought->levels->push_back(Value(res->level));
         bought.push();
     }
@@ -203,7 +196,7 @@ void CashShopDataManager::onRoleRecruit(const Value& resValue)
     auto hub = support::hub();
     if (!hub || !hub->ui())
         return;
-    hub->ui()->swapPage(RECRUIT_RESULT_PAGE);
+    hub->ui()->swapPage(VQUiType::DISCIPLE_GET_PAGE);
     if (auto page = hub->getUiFromStage<displays::team::RoleGetView>()) {
         page->setData("", resValue);
         page->fromPage = "06";
@@ -219,7 +212,7 @@ void CashShopDataManager::effectloadok()
 void CashShopDataManager::zhaoMuEffectComplete(int32_t)
 {
     if (auto hub = support::hub(); hub && hub->ui()) {
-        hub->ui()->swapPage(RECRUIT_RESULT_PAGE);
+        hub->ui()->swapPage(VQUiType::DISCIPLE_GET_PAGE);
         if (auto page = hub->getUiFromStage<displays::team::RoleGetView>()) {
             page->setVisible(true);
             page->showGuideView();

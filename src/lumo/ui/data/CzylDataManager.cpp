@@ -9,21 +9,12 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/data/support/StoredItems.h"
 
 namespace lumo::ui::data {
 
 using lumo::net::data::huodong::cz::CzHuodongQueryRes;
 using lumo::ui::common::Loading;
-
-namespace {
-int32_t playerLevel()
-{
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data() || !hub->data()->player)
-        return 0;
-    return hub->data()->player->level;
-}
-}
 
 void CzylDataManager::requestOpenCZYLWindow(bool isQueryResource)
 {
@@ -53,7 +44,7 @@ void CzylDataManager::receiveCZYLResult(const runtime::Value& record)
     }
     const auto& hub = game::handlers::GameHandle::getInstance();
     auto ui = hub ? hub->ui() : nullptr;
-    if (data && data->huoDongId > 0 && playerLevel() > 4) {
+    if (data && data->huoDongId > 0 && support::playerLevel() > 4) {
         czylOpen = true;
         if (ui)
             ui->showXsdjBtn(true);

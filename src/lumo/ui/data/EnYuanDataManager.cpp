@@ -5,21 +5,17 @@
 #include "lumo/net/data/player/FriendInfo.h"
 #include "lumo/net/data/player/FriendInfoRes.h"
 #include "lumo/net/data/player/FriendRemoveInfo.h"
+#include "lumo/ui/data/support/StoredItems.h"
 
 namespace lumo::ui::data {
 
 
 namespace {
 
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
 // The stored list under the key, made when none is stored yet.
 runtime::Ref<lumo::net::data::player::FriendInfoRes> storedList(const std::string& key)
 {
-    auto list = hub()->data()->getDataByType(key).as<lumo::net::data::player::FriendInfoRes>();
+    auto list = support::hub()->data()->getDataByType(key).as<lumo::net::data::player::FriendInfoRes>();
     return list ? list : runtime::make<lumo::net::data::player::FriendInfoRes>();
 }
 
@@ -32,7 +28,7 @@ void EnYuanDataManager::addTo(const std::string& key, const runtime::Value& reco
         return;
     auto list = storedList(key);
     list->result.push_back(info);
-    hub()->sendDataToUI(key, list);
+    support::hub()->sendDataToUI(key, list);
 }
 
 void EnYuanDataManager::removeFrom(const std::string& key, const runtime::Value& record)
@@ -44,27 +40,27 @@ void EnYuanDataManager::removeFrom(const std::string& key, const runtime::Value&
     std::erase_if(list->result, [&](const auto& info) {
         return info && info->server_id == removed->sid && info->player_id == removed->pid;
     });
-    hub()->sendDataToUI(key, list);
+    support::hub()->sendDataToUI(key, list);
 }
 
 void EnYuanDataManager::onQueryFriend(const runtime::Value& record)
 {
-    hub()->sendDataToUI("FriendData", record);
+    support::hub()->sendDataToUI("FriendData", record);
 }
 
 void EnYuanDataManager::onQueryEnemy(const runtime::Value& record)
 {
-    hub()->sendDataToUI("EnemyData", record);
+    support::hub()->sendDataToUI("EnemyData", record);
 }
 
 void EnYuanDataManager::onQueryFollow(const runtime::Value& record)
 {
-    hub()->sendDataToUI("AttentionData", record);
+    support::hub()->sendDataToUI("AttentionData", record);
 }
 
 void EnYuanDataManager::onSearchFriend(const runtime::Value& record)
 {
-    hub()->sendDataToUI("AddFriendData", record);
+    support::hub()->sendDataToUI("AddFriendData", record);
 }
 
 void EnYuanDataManager::onAddFriendRequest(const runtime::Value& record)

@@ -49,12 +49,12 @@ using runtime::Value;
 
 namespace {
 
-constexpr const char* WHO = "EquipDataManager";
+constexpr const char* EQUIP_LOG = "EquipDataManager";
 // An equipment fragment id plus this is the id of the equipment it makes.
 constexpr int32_t FRAGMENT_OFFSET = 9000000;
 constexpr int32_t MAX_REFINE_LEVEL = 10;
 constexpr int32_t EFFECT_STRENGTH = 5;
-constexpr int32_t EFFECT_MERGE = 16;
+constexpr int32_t EFFECT_EQUIP_MERGE = 16;
 
 // The three kinds: their name, their column of the refine bonuses and their refine material.
 struct EquipKind {
@@ -68,7 +68,7 @@ constexpr EquipKind EQUIP_KINDS[] = {
     { "hp", "shiPin", "lingmu" },
 };
 
-const EquipKind* kindOf(int32_t kind)
+const EquipKind* kindAt(int32_t kind)
 {
     return kind >= 0 && kind < 3 ? &EQUIP_KINDS[kind] : nullptr;
 }
@@ -98,13 +98,6 @@ Value etcRow(const char* name)
     return DatTool::getDatObj("Etc", Value(name));
 }
 
-// A table number, 0 when the table lacks it (a missing record never makes a row's value NaN).
-double tableNumber(const Value& record, std::string_view key)
-{
-    double v = record.isObject() ? record[key].toNumber() : NAN;
-    return std::isnan(v) ? 0 : v;
-}
-
 // The entry of a list-like table value at an index: a list's element or an object's member
 // named by the index's decimal text.
 Value entryAt(const Value& table, int32_t index)
@@ -124,7 +117,7 @@ Value uidValue(const EquipData& equip)
 // The plain attribute of a piece: its base plus the strengthen share, and the refine share.
 double baseAttr(const Value& record, int32_t strength)
 {
-    return tableNumber(record, "base") + (strength - 1) * tableNumber(record, "add");
+    return support::tableNumber(record, "base") + (strength - 1) * support::tableNumber(record, "add");
 }
 
 // The refine bonus per level of a piece's kind and grade.
@@ -179,15 +172,6 @@ double recastShare(const EquipData& equip)
     return sum;
 }
 
-// Pieces on nobody name nobody, without reading the line-up for each row.
-std::string memberName(int32_t position)
-{
-    if (position < 0)
-        return {};
-    const auto& center = support::center();
-    return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
-}
-
 // The row every equipment list shows for a piece.
 Value equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, const Value& attr, const char* idKey)
 {
@@ -205,13 +189,13 @@ Value equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t
         { "teamMember", equip.teamMember },
         { "memberPos", equip.memberPos },
         { "jingLianLevel", equip.jingLianLevel },
-        { "teamMemberName", memberName(equip.teamMember) },
+        { "teamMemberName", support::memberName(equip.teamMember) },
         { "content", Value(item) },
         { idKey, equip.itemid },
     });
 }
 
-runtime::Ref<EquipBagData> bagOf(const Value& bag)
+runtime::Ref<EquipBagData> equipBagOf(const Value& bag)
 {
     return bag.as<EquipBagData>();
 }
@@ -265,7 +249,7 @@ int32_t EquipDataManager::getEquipType(int32_t itemId)
 
 const char* EquipDataManager::getEquipTypeName(int32_t itemId)
 {
-    const EquipKind* kind = kindOf(getEquipType(itemId));
+    const EquipKind* kind = kindAt(getEquipType(itemId));
     return kind ? kind->name : nullptr;
 }
 
@@ -278,12 +262,12 @@ double EquipDataManager::getAddValue(const std::string& attrType, int32_t grade)
     adds = adds.isObject() ? adds["jingLianAdd"] : Value();
     if (const EquipKind* kind = kindNamed(attrType); kind && adds.isObject())
         adds = adds[kind->refineKey];
-    return tableNumber(adds, column);
+    return support::tableNumber(adds, column);
 }
 
 std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
 {
-    if (grade < 0 || grade >= static_cast<int32_t>(STRENGTH_MULTI.size()) || !kindOf(kind))
+    if (grade < 0 || grade >= static_cast<int32_t>(STRENGTH_MULTI.size()) || !kindAt(kind))
         return std::nullopt;
     double base = entryAt(etcRow("ZhuangBei_strength"), level).toNumber();
     if (std::isnan(base))
@@ -332,7 +316,7 @@ void EquipDataManager::updateEquipData(const Value& item)
 {
     auto equip = item.as<EquipData>();
     if (!equip) {
-        support::logSkipped(WHO, "an equipment update without an equipment record");
+        support::logSkipped(EQUIP_LOG, "an equipment update without an equipment record");
         return;
     }
     if (support::Stored<EquipBagData> bag { "EquipBagData" }) {
@@ -340,7 +324,7 @@ void EquipDataManager::updateEquipData(const Value& item)
             support::Mark::Put, support::WhenMissing::Append);
         bag.store();
     }
-    support::editTeamMemberEquips(equip, support::Mark::Put, support::WhenMissing::Append, WHO);
+    support::editTeamMemberEquips(equip, support::Mark::Put, support::WhenMissing::Append, EQUIP_LOG);
 }
 
 void EquipDataManager::onSellEquip(const Value& res)
@@ -359,7 +343,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
     static constexpr SortKey ORDER[] = { { "apt" }, { "name", By::Text }, { "level", By::Number, Dir::Down },
         { "teamMember", By::Number, Dir::Down } };
     strengthResult = nullptr;
-    auto bag = bagOf(bagValue);
+    auto bag = equipBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     runtime::ValueArray rows;
@@ -410,7 +394,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSelectList
 {
     static constexpr SortKey ORDER[] = { { "apt", By::Number, Dir::Up, true }, { "name", By::Text },
         { "level", By::Number, Dir::Up, true }, { "teamMember", By::Number, Dir::Up, true } };
-    auto bag = bagOf(bagValue);
+    auto bag = equipBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     const auto* setting = useFilter ? support::listRank(static_cast<size_t>(std::max(type + 1, 0))) : nullptr;
@@ -438,7 +422,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSellList(
     static constexpr SortKey ORDER[] = { { "apt", By::Number, Dir::Down }, { "level" }, { "teamMember" },
         { "name", By::Text } };
     strengthResult = nullptr;
-    auto bag = bagOf(bagValue);
+    auto bag = equipBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     runtime::ValueArray rows;
@@ -468,7 +452,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipFragmentLi
         Value record = equipRecord(equipId);
         double need = needs.isObject() ? needs[std::to_string(frag->id)].toNumber() : NAN;
         if (std::isnan(need)) {
-            support::logSkipped(WHO, "no fragment count for fragment " + std::to_string(frag->id));
+            support::logSkipped(EQUIP_LOG, "no fragment count for fragment " + std::to_string(frag->id));
             need = 0;
         }
         const char* typeName = getEquipTypeName(equipId);
@@ -477,7 +461,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipFragmentLi
             { "count", frag->count },
             { "leftCount", std::max(0.0, need - frag->count) },
             { "apt", record.isObject() ? record["aptitude"] : Value() },
-            { "attr", tableNumber(record, "base") },
+            { "attr", support::tableNumber(record, "base") },
             { "attrType", typeName ? Value(typeName) : Value::null() },
             { "poolid", poolid },
             { "equip_id", equipId },
@@ -494,7 +478,7 @@ void EquipDataManager::onStrengthResult(const Value& resValue)
     _autoStepPending = false;
     auto res = resValue.as<EquipData>();
     if (!res) {
-        support::logSkipped(WHO, "a strengthen result without an equipment record");
+        support::logSkipped(EQUIP_LOG, "a strengthen result without an equipment record");
         EquipStrengthenWindow::autoStrengthObj = Value::null();
         common::Loading::hideLoading();
         return;
@@ -587,7 +571,7 @@ void EquipDataManager::checkAutoStep()
     if (_autoStepPending && common::Loading::isLoading())
         return;
     if (_autoStepPending) {
-        support::logSkipped(WHO, "the automatic strengthen step got no result; the automatic mode ends");
+        support::logSkipped(EQUIP_LOG, "the automatic strengthen step got no result; the automatic mode ends");
         EquipStrengthenWindow::autoStrengthObj = Value::null();
         _autoStepPending = false;
     }
@@ -607,7 +591,7 @@ runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
     auto data = runtime::make<EquipJingLianData>();
     const Value& row = selectEquip;
     if (!row.isObject()) {
-        support::logSkipped(WHO, "no chosen equipment for the refine view");
+        support::logSkipped(EQUIP_LOG, "no chosen equipment for the refine view");
         return data;
     }
     data->equipid = row["equip_id"].toInt32();
@@ -699,7 +683,7 @@ void EquipDataManager::onUpdateFragmentInfo(const Value& fragValue)
     support::Stored<FragmentBagData> bag("FragmentBagData");
     if (!bag || !frag) {
         if (!frag)
-            support::logSkipped(WHO, "a fragment update without a fragment record");
+            support::logSkipped(EQUIP_LOG, "a fragment update without a fragment record");
         return;
     }
     auto& stacks = bag->fragments;
@@ -727,7 +711,7 @@ void EquipDataManager::showMergeMV(int32_t equipId)
 
 void EquipDataManager::playMerge(int32_t equipId)
 {
-    _effectSet.play(EFFECT_MERGE, support::makeRow({ { "equipId", equipId } }),
+    _effectSet.play(EFFECT_EQUIP_MERGE, support::makeRow({ { "equipId", equipId } }),
         runtime::bind(this, &EquipDataManager::onHechengOver));
 }
 

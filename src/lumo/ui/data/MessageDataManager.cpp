@@ -2,18 +2,10 @@
 
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/message/MessageChat.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/index/FirstPage.h"
 
 namespace lumo::ui::data {
-
-namespace {
-
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
-}
 
 void MessageDataManager::onMessageChat(const runtime::Value& record)
 {
@@ -27,7 +19,7 @@ void MessageDataManager::onMessageFamilyChat(const runtime::Value& record)
 
 void MessageDataManager::onUpdateMessageItem(const runtime::Value& record)
 {
-    hub()->sendDataToUI("MessageChatItem", record);
+    support::hub()->sendDataToUI("MessageChatItem", record);
 }
 
 // The line list holds {"content": record} for the same record objects as the record list.
@@ -49,8 +41,8 @@ void MessageDataManager::append(const runtime::Value& record,
     auto line = runtime::Value::newObject();
     line.set("content", record);
     lines.push(line);
-    hub()->sendDataToUI("ChatListData", lines);
-    if (guild && hub()->getUiFromStage<displays::index::FirstPage>())
+    support::hub()->sendDataToUI("ChatListData", lines);
+    if (guild && support::hub()->getUiFromStage<displays::index::FirstPage>())
         msg->name = "[联盟]" + msg->name.value_or("");
 }
 

@@ -73,7 +73,7 @@ namespace qiyu = displays::qiyu;
 
 namespace {
 
-constexpr const char* WHO = "QiYuDataManager";
+constexpr const char* QI_YU_LOG = "QiYuDataManager";
 constexpr int32_t EFFECT_XUYUAN = 11;
 // Soul and face ids of the prayer celebration are role ids plus this.
 constexpr int32_t FACE_OFFSET = 42000000;
@@ -136,14 +136,6 @@ Value levelsOf(const Value& record)
 {
     auto res = record.as<LevelPrizeQueryRes>();
     return res && res->levels ? Value(res->levels) : Value();
-}
-
-bool levelIn(const Value& levels, int32_t level)
-{
-    if (!levels.isArray())
-        return false;
-    const auto& list = levels.asArray();
-    return std::any_of(list.begin(), list.end(), [&](const Value& v) { return v.toInt32() == level; });
 }
 
 // One row per entry of a list: {<entryKey>: the entry, index: its position}.
@@ -270,12 +262,6 @@ void appendActivities(runtime::ValueArray& list, const std::vector<Activity>& ac
     }
 }
 
-int32_t playerLevel()
-{
-    const auto& center = support::center();
-    return center && center->player ? center->player->level : 0;
-}
-
 }
 
 // ---- activity rows
@@ -283,14 +269,14 @@ int32_t playerLevel()
 runtime::ValueArray QiYuDataManager::getQiYuAcitivities(const Value& indexMap) const
 {
     runtime::ValueArray list;
-    appendActivities(list, hubActivities(), Context { *this, playerLevel() }, indexMap);
+    appendActivities(list, hubActivities(), Context { *this, support::playerLevel() }, indexMap);
     return list;
 }
 
 runtime::ValueArray QiYuDataManager::getFireAcitivities(const Value& indexMap) const
 {
     runtime::ValueArray list;
-    appendActivities(list, fireActivities(), Context { *this, playerLevel() }, indexMap);
+    appendActivities(list, fireActivities(), Context { *this, support::playerLevel() }, indexMap);
     Value bag = stored("CanjuanBag");
     if (!present(bag))
         return list;
@@ -316,7 +302,7 @@ runtime::ValueArray QiYuDataManager::getLevelPrizeList() const
     runtime::ValueArray rows;
     for (const auto& prize : LEVEL_PRIZES) {
         rows.push_back(support::makeRow({ { "id", prize.id }, { "level", prize.level }, { "prize", prize.prize },
-            { "geted", levelIn(levels, prize.level) } }));
+            { "geted", support::levelIn(levels, prize.level) } }));
     }
     return rows;
 }
@@ -326,7 +312,7 @@ void QiYuDataManager::onLevelPrizeGainResult(const Value& resValue)
     common::Loading::hideLoading();
     auto res = resValue.as<LevelPrizeGainRes>();
     support::Stored<LevelPrizeQueryRes> claimed("LevelPrizeData");
-    if (!res || !res->suc || !claimed || !claimed->levels || levelIn(Value(claimed->levels), res->level))
+    if (!res || !res->suc || !claimed || !claimed->levels || support::levelIn(Value(claimed->levels), res->level))
         return;
     claimed->levels->push_back(Value(res->level));
     int32_t amount = 0;
@@ -364,7 +350,7 @@ void QiYuDataManager::onGainResult(const Value& resValue)
         if (index >= 0 && static_cast<size_t>(index) < tasks.size())
             tasks.erase(tasks.begin() + index);
         else
-            support::logSkipped(WHO, "no coaching task at position " + std::to_string(index));
+            support::logSkipped(QI_YU_LOG, "no coaching task at position " + std::to_string(index));
     }
     common::VQPopUpManager::addPopUp(runtime::make<qiyu::ZhiDianResultWindow>(resValue), true);
     if (auto hub = support::hub()) {
@@ -402,7 +388,7 @@ void QiYuDataManager::onXuyuanResult(const Value& resValue)
     auto res = resValue.as<XuyuanRes>();
     _xuYuanResult = resValue;
     if (!res) {
-        support::logSkipped(WHO, "a prayer result without its record");
+        support::logSkipped(QI_YU_LOG, "a prayer result without its record");
         return;
     }
     Value data = support::makeRow({ { "face1", res->soulId + FACE_OFFSET },
@@ -423,7 +409,7 @@ void QiYuDataManager::oneEffectStopHandler(int32_t)
     auto result = _xuYuanResult.as<XuyuanRes>();
     support::Stored<XuyuanData> state("xuYuan");
     if (!state || !result) {
-        support::logSkipped(WHO, "no prayer state to update");
+        support::logSkipped(QI_YU_LOG, "no prayer state to update");
         return;
     }
     state->freeCount = result->freeCount;
@@ -566,7 +552,7 @@ runtime::Ref<toolkit::data::ListCollection> QiYuDataManager::updateGetPrizeState
     // A day count past any event's length is a damaged reply, not a year of rows.
     int32_t days = result ? std::clamp(result->days, 0, MAX_LOGIN_DAYS) : 0;
     if (result && days != result->days)
-        support::logSkipped(WHO, "a prize state of " + std::to_string(result->days) + " days");
+        support::logSkipped(QI_YU_LOG, "a prize state of " + std::to_string(result->days) + " days");
     for (int32_t i = 0; i < days; ++i)
         rows.push_back(support::makeRow({ { "gainState", gainStateOf(result->gainInfo, static_cast<size_t>(i + 1)) } }));
     return support::collectionOf(std::move(rows));

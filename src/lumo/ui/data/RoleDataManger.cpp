@@ -38,6 +38,7 @@
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -62,9 +63,8 @@ using support::SortKey;
 
 namespace {
 
-constexpr const char* WHO = "RoleDataManger";
+constexpr const char* ROLE_LOG = "RoleDataManger";
 constexpr const char* BAG_KEY = "RoleBagData";
-constexpr const char* RECRUIT_RESULT_PAGE = "06010105";
 constexpr const char* CULTIVATION_PAGE = "0101";
 constexpr const char* TRAIN_RESULT_PAGE = "01010102";
 constexpr int32_t EFFECT_CANWU = 3;
@@ -78,7 +78,7 @@ constexpr int32_t TRAINING_MAX_GRADE = 2;
 // The grades the high soul list keeps.
 constexpr int32_t HIGH_SOUL_MAX_GRADE = 2;
 
-Ref<RoleBagData> bagOf(const Value& bag)
+Ref<RoleBagData> roleBagOf(const Value& bag)
 {
     return bag.as<RoleBagData>();
 }
@@ -188,7 +188,7 @@ Value RoleDataManger::roleRecord(int32_t roleId) const
 
 Ref<RoleData> RoleDataManger::getRoleInBag(const Value& roleId, const Value& bagValue) const
 {
-    auto bag = bagOf(bagValue);
+    auto bag = roleBagOf(bagValue);
     if (!bag)
         return nullptr;
     for (const auto& role : bag->roles) {
@@ -223,7 +223,7 @@ void RoleDataManger::onUpdateRoleInfo(const Value& roleValue)
 {
     auto role = roleValue.as<RoleData>();
     if (!role) {
-        support::logSkipped(WHO, "a role update without a role record");
+        support::logSkipped(ROLE_LOG, "a role update without a role record");
         return;
     }
     if (!selectRole.isNullish() && support::fieldOf(selectRole, "role_id").looseEquals(Value(role->role_id))) {
@@ -243,7 +243,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRolesInBag(
     const Value& bagValue, const Value& atlas, int32_t poolid, bool feast, bool training) const
 {
     static constexpr SortKey ORDER[] = { { "level", By::Number, Dir::Down }, { "quality" } };
-    auto bag = bagOf(bagValue);
+    auto bag = roleBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     auto inTeam = lineUpIds();
@@ -253,7 +253,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRolesInBag(
             continue;
         Value rec = roleRecord(r->role_id);
         if (!rec.isObject()) {
-            support::logSkipped(WHO, "crew member " + std::to_string(r->role_id) + " has no Role record");
+            support::logSkipped(ROLE_LOG, "crew member " + std::to_string(r->role_id) + " has no Role record");
             continue;
         }
         int32_t quality = rec["apt"].toInt32();
@@ -278,7 +278,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
     int32_t poolid, bool useFilter, bool flip, int32_t minLevel, bool skipSelected, bool withSubTeam) const
 {
     static constexpr SortKey ORDER[] = { { "quality", By::Number, Dir::Up, true }, { "level", By::Number, Dir::Up, true } };
-    auto bag = bagOf(bagValue);
+    auto bag = roleBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     const auto* setting = support::listRank(0);
@@ -293,7 +293,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
             continue;
         Value rec = roleRecord(r->role_id);
         if (!rec.isObject()) {
-            support::logSkipped(WHO, "crew member " + std::to_string(r->role_id) + " has no Role record");
+            support::logSkipped(ROLE_LOG, "crew member " + std::to_string(r->role_id) + " has no Role record");
             continue;
         }
         if (useFilter && !support::gradeShown(setting, rec["apt"].toNumber()))
@@ -313,7 +313,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
 Ref<toolkit::data::ListCollection> RoleDataManger::getXuYuanRoleData(
     const Value& bagValue, const Value& atlas, int32_t poolid) const
 {
-    auto bag = bagOf(bagValue);
+    auto bag = roleBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     auto inTeam = lineUpIds();
@@ -349,10 +349,10 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleHeadListData(
             if (member && member->role)
                 memberIds.push_back(member->role->role_id);
             else
-                support::logSkipped(WHO, "a line-up member without its role");
+                support::logSkipped(ROLE_LOG, "a line-up member without its role");
         }
     } else {
-        support::logSkipped(WHO, "a head strip without its line-up");
+        support::logSkipped(ROLE_LOG, "a head strip without its line-up");
     }
     const auto& center = support::center();
     Value limitValue = center && center->playerDat.isObject() ? center->playerDat["team_limit"] : Value();
@@ -413,7 +413,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
     const Value& bagValue, const Value& atlas, int32_t poolid, bool rank) const
 {
     static constexpr SortKey ORDER[] = { { "quality", By::Number, Dir::Up, true } };
-    auto bag = bagOf(bagValue);
+    auto bag = roleBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
     Value recruitPrices = DatTool::getDatObj("Role", Value("RoleRecruit"));
@@ -425,7 +425,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
         int32_t roleId = soul->id - SOUL_ID_OFFSET;
         Value rec = roleRecord(roleId);
         if (!rec.isObject()) {
-            support::logSkipped(WHO, "soul " + std::to_string(soul->id) + " has no Role record");
+            support::logSkipped(ROLE_LOG, "soul " + std::to_string(soul->id) + " has no Role record");
             continue;
         }
         auto owned = getRoleInBag(Value(std::to_string(roleId)), bagValue);
@@ -478,7 +478,7 @@ void RoleDataManger::playRecruit(const Value& res, int32_t roleId, bool zhaoMuSo
         sound.playZhaoMu(roleId);
     else
         sound.play("zhaomu");
-    swapPage(RECRUIT_RESULT_PAGE);
+    swapPage(VQUiType::DISCIPLE_GET_PAGE);
 }
 
 namespace {
@@ -511,7 +511,7 @@ void RoleDataManger::onSoulRecruitRes(const Value& resValue)
 {
     auto res = resValue.as<SoulRecruitRes>();
     if (!res) {
-        support::logSkipped(WHO, "a recruit reply without its record");
+        support::logSkipped(ROLE_LOG, "a recruit reply without its record");
         return;
     }
     newRole = res->role;
@@ -521,7 +521,7 @@ void RoleDataManger::onSoulRecruitRes(const Value& resValue)
     if (res->role && res->role->role_id != 0)
         updateRoleInfoInBag(res->role);
     else
-        support::logSkipped(WHO, "a recruit reply without the recruited role");
+        support::logSkipped(ROLE_LOG, "a recruit reply without the recruited role");
     auto left = runtime::make<SoulData>();
     left->id = res->soul_id;
     left->count = res->soul_count;
@@ -536,7 +536,7 @@ void RoleDataManger::effectloadok()
 
 void RoleDataManger::zhaoMuEffectComplete(int32_t)
 {
-    swapPage(RECRUIT_RESULT_PAGE);
+    swapPage(VQUiType::DISCIPLE_GET_PAGE);
     auto hub = support::hub();
     if (auto page = hub ? hub->getUiFromStage<displays::team::RoleGetView>() : nullptr)
         page->setVisible(true);
@@ -555,14 +555,14 @@ void RoleDataManger::onRoleTransExpRes(const Value& resValue)
     support::replyArrived();
     auto res = resValue.as<RoleTransRes>();
     if (!res || !res->role) {
-        support::logSkipped(WHO, "a transfer reply without the receiving role");
+        support::logSkipped(ROLE_LOG, "a transfer reply without the receiving role");
         return;
     }
     if (!selectRole.isNullish()) {
         setField(selectRole, "level", res->role->level);
         setField(selectRole, "exp", res->role->exp);
     } else {
-        support::logSkipped(WHO, "a transfer reply with no crew member selected");
+        support::logSkipped(ROLE_LOG, "a transfer reply with no crew member selected");
     }
     _effectSet.play(EFFECT_CHUAN_GONG, Value::null(), runtime::bind(this, &RoleDataManger::oneEffectStopHandler),
         runtime::bind(this, &RoleDataManger::effectloadok));
@@ -617,11 +617,6 @@ Value recipeRows(const Value& recipes)
     return recipes;
 }
 
-std::string textOf(const Value& value)
-{
-    return value.isNullish() ? std::string() : value.toString();
-}
-
 void refreshSkillPage()
 {
     auto hub = support::hub();
@@ -645,7 +640,7 @@ Ref<RoleData> RoleDataManger::placeholderRole(int32_t roleId) const
     role->exp = 0;
     Value rec = roleRecord(roleId);
     if (!rec.isObject()) {
-        support::logSkipped(WHO, "role " + std::to_string(roleId) + " has no Role record for its base attributes");
+        support::logSkipped(ROLE_LOG, "role " + std::to_string(roleId) + " has no Role record for its base attributes");
         return role;
     }
     role->total_attr->atk = rec["atk"].toInt32();
@@ -663,7 +658,7 @@ runtime::ValueArray RoleDataManger::getRongHeLayerData(const Value& recipes, con
     runtime::ValueArray layers;
     Value rows = recipeRows(recipes);
     if (!rows.isArray()) {
-        support::logSkipped(WHO, "fusion layers without a recipe list");
+        support::logSkipped(ROLE_LOG, "fusion layers without a recipe list");
         return layers;
     }
     Value roleTable = DatTool::getDatObj("Role", Value("Role"));
@@ -672,7 +667,7 @@ runtime::ValueArray RoleDataManger::getRongHeLayerData(const Value& recipes, con
     const auto& center = support::center();
     for (const auto& recipe : rows.asArray()) {
         if (!recipe.isObject()) {
-            support::logSkipped(WHO, "a fusion recipe that is no record");
+            support::logSkipped(ROLE_LOG, "a fusion recipe that is no record");
             continue;
         }
         Value popData = Value::newObject();
@@ -688,7 +683,7 @@ runtime::ValueArray RoleDataManger::getRongHeLayerData(const Value& recipes, con
                 auto parts = splitText(entry, '/');
                 int32_t id = Value(parts[0]).toInt32();
                 if (id == 0) {
-                    support::logSkipped(WHO, "fusion material \"" + entry + "\" of target " + std::to_string(targetId));
+                    support::logSkipped(ROLE_LOG, "fusion material \"" + entry + "\" of target " + std::to_string(targetId));
                     continue;
                 }
                 Value count = parts.size() > 1 ? Value(parts[1]) : Value(1);
@@ -806,7 +801,7 @@ void RoleDataManger::onFuseRes(const Value& resValue)
 {
     auto res = resValue.as<FuseRes>();
     if (!res) {
-        support::logSkipped(WHO, "a fusion reply without its record");
+        support::logSkipped(ROLE_LOG, "a fusion reply without its record");
         return;
     }
     const char* kind = ItemType::getItemTypeByItemid(res->targetId);
@@ -824,7 +819,7 @@ void RoleDataManger::onFuseRes(const Value& resValue)
             : nullptr;
         if (listed && listed->length() > 0) {
             if (auto hub = support::hub())
-                hub->addSystemNotice("恭喜您获得" + textOf(listed->getItemAt(0)["name"]));
+                hub->addSystemNotice("恭喜您获得" + support::textOf(listed->getItemAt(0)["name"]));
         }
     }
 }
@@ -839,7 +834,7 @@ void RoleDataManger::onRollFuseRes(const Value& resValue)
     playRecruit(recruit, res->targetId, false);
     support::Stored<RoleBagData> bag(BAG_KEY);
     if (!bag) {
-        support::logSkipped(WHO, "a fused role with no stored role bag");
+        support::logSkipped(ROLE_LOG, "a fused role with no stored role bag");
     } else if (!getRoleInBag(Value(res->targetId), bag.value())) {
         // The reply carries the new crew member; a placeholder only stands in when it does not.
         bool replied = res->role && res->role->role_id == res->targetId;
@@ -859,7 +854,7 @@ void RoleDataManger::onSkillFuseRes(const Value& resValue)
     _effectSet.play(EFFECT_CANWU, res->targetId, runtime::bind(this, &RoleDataManger::skillFuseEffectStopHandler),
         runtime::bind(this, &RoleDataManger::effectloadok));
     if (auto hub = support::hub())
-        hub->addSystemNotice("恭喜您获得，" + textOf(rec["name"]));
+        hub->addSystemNotice("恭喜您获得，" + support::textOf(rec["name"]));
     clearFuseData();
 }
 

@@ -37,7 +37,7 @@ using support::SortKey;
 
 namespace {
 
-constexpr const char* WHO = "SkillDataManager";
+constexpr const char* SKILL_LOG = "SkillDataManager";
 
 constexpr SortKey BAG_ORDER[] = { { "apt" }, { "name", By::Text }, { "teamMember", By::Number, Dir::Down },
     { "level", By::Number, Dir::Down } };
@@ -55,8 +55,8 @@ constexpr size_t SKILL_RANK = 4;
 // An entry a list builder leaves out: the debug trace its index, the log why.
 void skipEntry(size_t index, const std::string& why)
 {
-    common::Debug::qeTrace(std::to_string(index) + "------");
-    support::logSkipped(WHO, "entry " + std::to_string(index) + " left out: " + why);
+    lumo::common::Debug::qeTrace(std::to_string(index) + "------");
+    support::logSkipped(SKILL_LOG, "entry " + std::to_string(index) + " left out: " + why);
 }
 
 // The record a reply hands over; null, with a log line naming the reply, when it has none.
@@ -65,40 +65,20 @@ runtime::Ref<T> replyRecord(const Value& value, std::string_view reply)
 {
     auto record = value.as<T>();
     if (!record)
-        support::logSkipped(WHO, std::string(reply) + " without its record: left out");
+        support::logSkipped(SKILL_LOG, std::string(reply) + " without its record: left out");
     return record;
 }
 
-Value skillRecord(int32_t skillId)
-{
-    return DatTool::getDatObj("Skill", Value(skillId));
-}
-
-std::string textOf(const Value& value)
+// A text of a table record; empty for anything that is no string.
+std::string stringOf(const Value& value)
 {
     return value.isString() ? value.asString() : std::string();
-}
-
-// A number of a table record; 0 when the record lacks it, so an effect is never NaN.
-double tableNumber(const Value& record, std::string_view key)
-{
-    double v = record.isObject() ? record[key].toNumber() : NAN;
-    return std::isnan(v) ? 0 : v;
 }
 
 // The effect of a skill at a level: its level-1 effect and the growth of each level above.
 double skillEffect(const Value& record, int32_t level)
 {
-    return tableNumber(record, "base") + (level - 1) * tableNumber(record, "add");
-}
-
-std::string memberName(int32_t position)
-{
-    // Most skills sit on no crew member: no line-up walk for them.
-    if (position < 0)
-        return {};
-    const auto& center = support::center();
-    return center && center->teamData ? center->teamData->getMemberName(position) : std::string();
+    return support::tableNumber(record, "base") + (level - 1) * support::tableNumber(record, "add");
 }
 
 Value uidValue(const ItemData& item)
@@ -139,11 +119,11 @@ Value skillRow(const runtime::Ref<SkillData>& item, const Value& record, int32_t
     fields.emplace_back("uid", uidValue(skill));
     fields.emplace_back("teamMember", skill.teamMember);
     fields.emplace_back("memberPos", skill.memberPos);
-    fields.emplace_back("teamMemberName", memberName(skill.teamMember));
+    fields.emplace_back("teamMemberName", support::memberName(skill.teamMember));
     return row;
 }
 
-runtime::Ref<SkillBagData> bagOf(const Value& data)
+runtime::Ref<SkillBagData> skillBagOf(const Value& data)
 {
     return data.as<SkillBagData>();
 }
@@ -159,12 +139,12 @@ runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, K
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag.skills[i];
         if (!skill) {
-            support::logSkipped(WHO, "skill entry " + std::to_string(i) + " is no skill record");
+            support::logSkipped(SKILL_LOG, "skill entry " + std::to_string(i) + " is no skill record");
             continue;
         }
-        Value record = skillRecord(skill->itemid);
+        Value record = support::skillRecord(skill->itemid);
         if (!record.isObject()) {
-            support::logSkipped(WHO, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
+            support::logSkipped(SKILL_LOG, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
         if (keep(*skill, record))
@@ -247,7 +227,7 @@ SkillDataManager::Rows definedRows(const net::data::RecordList<T>& list, Wanted&
 template <class Keep>
 SkillDataManager::Rows engravingRows(const Value& data, const Value& atlas, int32_t poolid, Keep&& keep)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     return definedRows(bag->tuobens, [](const ItemData&) { return true; },
@@ -316,14 +296,14 @@ void SkillDataManager::onSkillInfo(const Value& skillValue)
             missing);
         bag.push();
         if (auto panel = std::dynamic_pointer_cast<displays::skill::SkillInfoPanel>(
-                common::Constants::currentSkillInfoPanel)) {
+                lumo::common::Constants::currentSkillInfoPanel)) {
             Value skills = Value::newArray();
             for (const auto& held : bag->skills)
                 skills.push(Value(held));
             panel->updateTabenData(skills);
         }
     }
-    support::editTeamMemberSkills(skill, mark, missing, WHO);
+    support::editTeamMemberSkills(skill, mark, missing, SKILL_LOG);
 }
 
 void SkillDataManager::onLevelUp(const Value& skillValue)
@@ -368,11 +348,11 @@ void SkillDataManager::updateLevelUpSkill(const Value& skillValue)
         && selectThinkSkill["uid"].asString() == *skill->uid) {
         selectThinkSkill.set("level", skill->level);
         selectThinkSkill.set("price", skill->shenjia);
-        selectThinkSkill.set("attr", skillEffect(skillRecord(skill->itemid), skill->level));
+        selectThinkSkill.set("attr", skillEffect(support::skillRecord(skill->itemid), skill->level));
     }
     support::Stored<SkillBagData> bag("SkillBagData");
     if (!bag) {
-        support::logSkipped(WHO, "a comprehension result with no skill bag stored; no bag is pushed");
+        support::logSkipped(SKILL_LOG, "a comprehension result with no skill bag stored; no bag is pushed");
         return;
     }
     support::editFirst(bag->skills, [&](const SkillData& held) { return held.uid == skill->uid; }, skill,
@@ -425,8 +405,8 @@ bool SkillDataManager::isSkillGot(int32_t itemId, int32_t maxLevel) const
 
 bool SkillDataManager::isBuffSkill(int32_t skillId)
 {
-    Value record = skillRecord(skillId);
-    return record.isObject() && textOf(record["skillType"]) == "ADD_ATTR";
+    Value record = support::skillRecord(skillId);
+    return record.isObject() && stringOf(record["skillType"]) == "ADD_ATTR";
 }
 
 bool SkillDataManager::isTaBenGot(int32_t itemId) const
@@ -441,7 +421,7 @@ bool SkillDataManager::isTaBenGot(int32_t itemId) const
 
 SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, const Value&, int32_t poolid)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     runtime::ValueArray rows;
@@ -453,7 +433,7 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
             skipEntry(i, "no skill record");
             continue;
         }
-        Value record = skillRecord(skill->itemid);
+        Value record = support::skillRecord(skill->itemid);
         if (!record.isObject()) {
             skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
@@ -467,7 +447,7 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
 SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
     const Value& data, const Value&, int32_t poolid, bool useFilter, bool order)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
@@ -484,7 +464,7 @@ SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
 SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
     const std::string& uid, const Value& data, int32_t poolid, bool order)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
@@ -522,7 +502,7 @@ SkillDataManager::Rows SkillDataManager::getUnequipedTaBenBagListDataBySkillID(
 SkillDataManager::Rows SkillDataManager::getTabenBagListDataByID(
     const Value& data, const Value& atlas, int32_t poolid, int32_t itemid)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     return definedRows(bag->tuobens, [&](const ItemData& item) { return item.itemid == itemid; },
@@ -532,7 +512,7 @@ SkillDataManager::Rows SkillDataManager::getTabenBagListDataByID(
 SkillDataManager::Rows SkillDataManager::getTaBenSuiPianBagListData(
     const Value& data, const Value&, int32_t poolid, int32_t aptType)
 {
-    auto bag = bagOf(data);
+    auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
     return definedRows(bag->suiPians, [](const SimpleItemData&) { return true; },
@@ -563,7 +543,7 @@ void SkillDataManager::updateTaBenData(const Value& itemValue)
     // equipment by its slot it would take the place of the piece there. Its state on the skill
     // comes with the skill's own update.
     if (item->teamMember != -1)
-        support::logSkipped(WHO, "an engraving update leaves the line-up's equipment as it is");
+        support::logSkipped(SKILL_LOG, "an engraving update leaves the line-up's equipment as it is");
 }
 
 void SkillDataManager::updateSuiPianData(const Value& itemValue)
@@ -573,7 +553,7 @@ void SkillDataManager::updateSuiPianData(const Value& itemValue)
     if (!stack)
         return;
     if (stack->quantity < 0) {
-        support::logSkipped(WHO, "a fragment update with a count below 0: left out");
+        support::logSkipped(SKILL_LOG, "a fragment update with a count below 0: left out");
         return;
     }
     support::Stored<SkillBagData> bag("SkillBagData");

@@ -46,7 +46,7 @@ using net::data::RecordList;
 
 namespace {
 
-constexpr const char* WHO = "TeamDataManager";
+constexpr const char* TEAM_LOG = "TeamDataManager";
 
 // Names of the attributes a combination raises.
 struct AttrName {
@@ -141,7 +141,7 @@ void TeamDataManager::onRearrangeTeam(const Value& resValue)
     auto res = resValue.as<RearrangeTeamRes>();
     auto team = storedTeam();
     if (!res || !team || !team->team) {
-        support::logSkipped(WHO, "a rearrangement without its reply or a stored line-up");
+        support::logSkipped(TEAM_LOG, "a rearrangement without its reply or a stored line-up");
         return;
     }
     RecordList<TeamMember> ordered;
@@ -150,7 +150,7 @@ void TeamDataManager::onRearrangeTeam(const Value& resValue)
         auto found = support::findFirst(team->team->members,
             [&](const TeamMember& m) { return m.role && m.role->role_id == id.toInt32(); });
         if (found == team->team->members.end()) {
-            support::logSkipped(WHO, "rearranged role " + id.toString() + " is not in the line-up");
+            support::logSkipped(TEAM_LOG, "rearranged role " + id.toString() + " is not in the line-up");
             continue;
         }
         auto member = *found;
@@ -189,11 +189,11 @@ void TeamDataManager::updateMemberData(const Value& memberValue)
 {
     auto member = memberValue.as<TeamMember>();
     if (!member) {
-        support::logSkipped(WHO, "a member update without a member record");
+        support::logSkipped(TEAM_LOG, "a member update without a member record");
         return;
     }
     if (member->teamMember < 0) {
-        support::logSkipped(WHO, "a member update for position " + std::to_string(member->teamMember));
+        support::logSkipped(TEAM_LOG, "a member update for position " + std::to_string(member->teamMember));
         return;
     }
     if (auto team = storedTeam(); team && team->team) {
@@ -395,11 +395,6 @@ runtime::Ref<ChengJiuInfo> heldTitle(const RecordList<ChengJiuInfo>& held, int32
     return nullptr;
 }
 
-std::string textOf(const Value& v)
-{
-    return v.isNullish() ? std::string() : v.toString();
-}
-
 }
 
 std::vector<runtime::Ref<ChengHaoInfo>> TeamDataManager::getChengHaoInfo(const RecordList<ChengJiuInfo>& chengJiu)
@@ -409,7 +404,7 @@ std::vector<runtime::Ref<ChengHaoInfo>> TeamDataManager::getChengHaoInfo(const R
         auto info = runtime::make<ChengHaoInfo>();
         int32_t id = record["chengjiuid"].toInt32();
         info->id = id;
-        info->addRate = textOf(record["addRate"]);
+        info->addRate = support::textOf(record["addRate"]);
         if (auto held = heldTitle(chengJiu, id)) {
             info->level = held->level;
             info->available = held->available;
@@ -420,13 +415,13 @@ std::vector<runtime::Ref<ChengHaoInfo>> TeamDataManager::getChengHaoInfo(const R
             double rate = record["addRate"].toNumber();
             info->addRate = rate >= 1 ? numberText(rate * held->level) : numberText(rate * 100 * held->level) + "%";
         }
-        info->desc = textOf(record["desc"]);
-        info->iconName = record["icon"].isObject() ? textOf(record["icon"]["texture"]) : std::string();
-        info->chenghaoName = textOf(record["name"]);
-        info->type = textOf(record["needType"]);
+        info->desc = support::textOf(record["desc"]);
+        info->iconName = record["icon"].isObject() ? support::textOf(record["icon"]["texture"]) : std::string();
+        info->chenghaoName = support::textOf(record["name"]);
+        info->type = support::textOf(record["needType"]);
         info->baseId = record["baseId"].toInt32();
         info->levelNeed = record["levelNeed"];
-        info->isTimeLimit = textOf(record["isTimeLimit"]);
+        info->isTimeLimit = support::textOf(record["isTimeLimit"]);
         list.push_back(info);
     }
     return list;
@@ -483,7 +478,7 @@ int32_t TeamDataManager::tearsItemId()
 void TeamDataManager::showSubTeamPop(int32_t pos, int32_t poolid)
 {
     if (pos < 0 || static_cast<size_t>(pos) >= eatItemNum.size()) {
-        support::logSkipped(WHO, "no activation cost for substitute slot " + std::to_string(pos));
+        support::logSkipped(TEAM_LOG, "no activation cost for substitute slot " + std::to_string(pos));
         return;
     }
     int32_t item = tearsItemId();
@@ -502,7 +497,7 @@ bool TeamDataManager::canJiHuo(int32_t pos, int32_t poolid)
 {
     Value add = formationAdd(pos);
     if (!add.isObject()) {
-        support::logSkipped(WHO, "no activation cost in the table for substitute slot " + std::to_string(pos));
+        support::logSkipped(TEAM_LOG, "no activation cost in the table for substitute slot " + std::to_string(pos));
         return false;
     }
     int32_t item = tearsItemId();
@@ -544,7 +539,7 @@ void TeamDataManager::onUpdataSubTeam(const Value& formationValue)
     auto formation = formationValue.as<FormationData>();
     auto team = storedTeam();
     if (!formation || !team) {
-        support::logSkipped(WHO, "a formation update without its record or a stored line-up");
+        support::logSkipped(TEAM_LOG, "a formation update without its record or a stored line-up");
         return;
     }
     team->formation = formation;
@@ -560,7 +555,7 @@ runtime::Ref<toolkit::data::ListCollection> TeamDataManager::getSubTeamAddValue(
             continue;
         Value add = formationAdd(static_cast<int32_t>(i));
         if (!add.isObject()) {
-            support::logSkipped(WHO, "no bonus in the table for substitute slot " + std::to_string(i));
+            support::logSkipped(TEAM_LOG, "no bonus in the table for substitute slot " + std::to_string(i));
             continue;
         }
         Value role = roleRecord(states[i]);

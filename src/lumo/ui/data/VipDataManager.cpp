@@ -14,6 +14,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/CDKeyResult.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
@@ -37,11 +38,9 @@ using lumo::ui::common::Loading;
 
 namespace {
 
-const runtime::Ref<game::handlers::GameHandle>& hub() { return game::handlers::GameHandle::getInstance(); }
-
 game::dataCenter::DataCenter* center()
 {
-    auto& handle = hub();
+    auto& handle = support::hub();
     return handle ? handle->data().get() : nullptr;
 }
 
@@ -61,8 +60,8 @@ runtime::Value itemOf(const runtime::Value& row)
 
 void systemNotice(const std::string& text)
 {
-    if (hub())
-        hub()->addSystemNotice(text);
+    if (support::hub())
+        support::hub()->addSystemNotice(text);
 }
 
 // The gift-code replies that are a plain notice.

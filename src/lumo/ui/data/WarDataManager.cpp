@@ -56,7 +56,7 @@ using common::VQPopUpManager;
 
 namespace {
 
-constexpr const char* WHO = "WarDataManager";
+constexpr const char* WAR_LOG = "WarDataManager";
 constexpr int32_t MAX_MISSION_ROWS = 50;
 constexpr int32_t MEAL_ITEM = 25010001;
 
@@ -202,7 +202,7 @@ void WarDataManager::onUpdateChapter(const Value& chapterValue)
     } else if (chapter->chapter >= 1 && index - 1 == chapters.size()) {
         chapters.push_back(chapter);
     } else {
-        support::logSkipped(WHO, "chapter update for chapter " + std::to_string(chapter->chapter) + " of "
+        support::logSkipped(WAR_LOG, "chapter update for chapter " + std::to_string(chapter->chapter) + " of "
                 + std::to_string(chapters.size()));
         return;
     }
@@ -218,7 +218,7 @@ void WarDataManager::onUpdateMission(const Value& missionValue)
     auto& chapters = quest->chapters;
     int32_t n = static_cast<int32_t>(chapters.size());
     if (m->chapter < 1 || m->chapter > n + 1) {
-        support::logSkipped(WHO, "mission update for chapter " + std::to_string(m->chapter) + " of " + std::to_string(n));
+        support::logSkipped(WAR_LOG, "mission update for chapter " + std::to_string(m->chapter) + " of " + std::to_string(n));
         return;
     }
     if (m->chapter == n + 1) {
@@ -243,7 +243,7 @@ void WarDataManager::onUpdateMission(const Value& missionValue)
         auto chapter = chapters[static_cast<size_t>(m->chapter - 1)];
         auto& missions = chapter ? chapter->missions : last->missions;
         if (!chapter || m->mission < 0 || static_cast<size_t>(m->mission) > missions.size()) {
-            support::logSkipped(WHO, "mission " + std::to_string(m->mission) + " lies past its chapter");
+            support::logSkipped(WAR_LOG, "mission " + std::to_string(m->mission) + " lies past its chapter");
         } else if (static_cast<size_t>(m->mission) == missions.size()) {
             missions.push_back(m);
         } else {
@@ -262,7 +262,7 @@ void WarDataManager::onUpdateChapterEat(const Value& eatValue)
         if (auto chapter = eat ? chapterAt(*quest, eat->chapter) : nullptr)
             chapter->eated = true;
         else
-            support::logSkipped(WHO, "meal of a chapter not reached");
+            support::logSkipped(WAR_LOG, "meal of a chapter not reached");
         quest.store();
         if (auto page = warPage())
             page->updateEated(eatValue);
@@ -306,7 +306,7 @@ void WarDataManager::onRefreshMission(const Value& resValue)
     auto chapter = chapterAt(*quest, res->chapter);
     auto mission = chapter ? recordAt(chapter->missions, res->mission) : nullptr;
     if (!mission) {
-        support::logSkipped(WHO, "refresh of a mission not reached");
+        support::logSkipped(WAR_LOG, "refresh of a mission not reached");
         return;
     }
     mission->challenge = 0;
@@ -539,7 +539,7 @@ void WarDataManager::onHistoryData(const Value& resValue)
     auto res = resValue.as<HistoryRes>();
     const HistoryKind* kind = res ? historyKind(res->id) : nullptr;
     if (!kind) {
-        support::logSkipped(WHO, "handbook lists of an unknown kind");
+        support::logSkipped(WAR_LOG, "handbook lists of an unknown kind");
         return;
     }
     support::push(kind->key, resValue);
@@ -581,7 +581,7 @@ runtime::ValueArray WarDataManager::getWarBookData(int32_t type)
     runtime::ValueArray rows;
     const HistoryKind* kind = historyKind(type);
     if (!kind) {
-        support::logSkipped(WHO, "handbook tab of an unknown kind " + std::to_string(type));
+        support::logSkipped(WAR_LOG, "handbook tab of an unknown kind " + std::to_string(type));
         return rows;
     }
     std::optional<std::vector<int32_t>>* ids[] = { &roleIds, &equipIds, &skillIds };

@@ -20,7 +20,7 @@ using runtime::Value;
 
 namespace {
 
-constexpr const char* WHO = "XinFaDataManager";
+constexpr const char* XIN_FA_LOG = "XinFaDataManager";
 
 int32_t attrIndex(const std::optional<std::string>& attr)
 {
@@ -54,7 +54,7 @@ void XinFaDataManager::requestUpgradeJue(const std::string& jue, const Value& ro
 void XinFaDataManager::onJueInfoList(const Value& list)
 {
     if (!list.as<JueListData>()) {
-        support::logSkipped(WHO, "a mind-method list reply without a list");
+        support::logSkipped(XIN_FA_LOG, "a mind-method list reply without a list");
         return;
     }
     support::push("XinFaListData", list);
@@ -64,7 +64,7 @@ void XinFaDataManager::onUpgradeJue(const Value& jueValue)
 {
     auto jue = jueValue.as<JueData>();
     if (!jue)
-        support::logSkipped(WHO, "an upgrade reply without a mind-method record; the stored list stays");
+        support::logSkipped(XIN_FA_LOG, "an upgrade reply without a mind-method record; the stored list stays");
     else if (support::Stored<JueListData> list { "XinFaListData" }) {
         support::editFirst(list->juelist, [&](const JueData& held) { return held.attr == jue->attr; }, jue,
             support::Mark::Put, support::WhenMissing::Skip);
@@ -80,13 +80,13 @@ runtime::Ref<toolkit::data::ListCollection> XinFaDataManager::getJueList(const V
     auto list = listValue.as<JueListData>();
     if (!list)
         return support::collectionOf({});
-    Value table = common::dat::DatTool::getDatObj("Jue", Value("Jue"));
+    Value table = lumo::common::dat::DatTool::getDatObj("Jue", Value("Jue"));
     runtime::ValueArray rows;
     rows.reserve(list->juelist.size());
     for (size_t i = 0; i < list->juelist.size(); ++i) {
         const auto& jue = list->juelist[i];
         if (!jue) {
-            support::logSkipped(WHO, "mind-method entry " + std::to_string(i) + " is no record");
+            support::logSkipped(XIN_FA_LOG, "mind-method entry " + std::to_string(i) + " is no record");
             continue;
         }
         Value attr = jue->attr ? Value(*jue->attr) : Value::null();

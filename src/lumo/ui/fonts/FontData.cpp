@@ -11,14 +11,14 @@ namespace lumo::ui::fonts {
 
 runtime::Ref<engine::textures::Texture> FontData::texture(std::string_view fontClass)
 {
-    if (!common::EmbeddedAssets::has(fontClass))
+    if (!lumo::common::EmbeddedAssets::has(fontClass))
         engine::utils::StrictMode::reportMissing("font", fontClass);
-    return engine::textures::Texture::fromCtfData(common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
+    return engine::textures::Texture::fromCtfData(lumo::common::EmbeddedAssets::create(fontClass), 1, false, nullptr);
 }
 
 runtime::Ref<runtime::xml::XML> FontData::xml(std::string_view fontXml)
 {
-    auto bytes = common::EmbeddedAssets::create(fontXml);
+    auto bytes = lumo::common::EmbeddedAssets::create(fontXml);
     return runtime::xml::XML::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->length()));
 }
 

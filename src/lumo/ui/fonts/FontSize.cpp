@@ -34,7 +34,7 @@ double FontSize::numberDesignDPITransPC(double x) { return x * 326 * Reverse72()
 int32_t FontSize::getFontSizeFromPC(int32_t size)
 {
     double v = numberDesignDPITransPC(static_cast<double>(size));
-    v = v * common::Constants::uiScale();
+    v = v * lumo::common::Constants::uiScale();
     return runtime::ecma::toInt32(v);
 }
 

@@ -8,12 +8,12 @@ namespace lumo::ui::components::listRender {
 
 double ButtomListRender::width()
 {
-    return common::Constants::StageWidth() / 6.0;
+    return lumo::common::Constants::StageWidth() / 6.0;
 }
 
 double ButtomListRender::height()
 {
-    return common::VQUtil::uiscaleNum(87);
+    return lumo::common::VQUtil::uiscaleNum(87);
 }
 
 void ButtomListRender::setData(const runtime::Value& value)

@@ -17,7 +17,7 @@
 
 namespace lumo::ui::components::listRender {
 
-using common::Constants;
+using lumo::common::Constants;
 using game::handlers::GameHandle;
 
 namespace {
@@ -83,9 +83,9 @@ int32_t HeadListRender::tappedPosition() const
 
 std::string HeadListRender::lockNotice(int32_t position)
 {
-    runtime::Value table = common::dat::DatTool::getDatObj("Exp", runtime::Value("Player"));
+    runtime::Value table = lumo::common::dat::DatTool::getDatObj("Exp", runtime::Value("Player"));
     for (int32_t level = 1; level <= 26; ++level) {
-        runtime::Value row = common::VQUtil::getFromObject(table, runtime::Value::newArray({ runtime::Value(level) }));
+        runtime::Value row = lumo::common::VQUtil::getFromObject(table, runtime::Value::newArray({ runtime::Value(level) }));
         if (row.isObject() && row["team_limit"].isNumber() && row["team_limit"].toNumber() == position + 1)
             return std::to_string(level) + LOCKED_AT;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/PageClass.h"
@@ -145,6 +146,30 @@ runtime::Value fieldOf(const runtime::Value& value, std::string_view name)
     if (value.isInstance() && value.instance() && value.instance()->hasProperty(name))
         return value.instance()->getProperty(name);
     return runtime::Value();
+}
+
+double tableNumber(const runtime::Value& record, std::string_view key)
+{
+    double v = record.isObject() ? record[key].toNumber() : NAN;
+    return std::isnan(v) ? 0 : v;
+}
+
+std::string textOf(const runtime::Value& value)
+{
+    return value.isNullish() ? std::string() : value.toString();
+}
+
+bool levelIn(const runtime::Value& levels, int32_t level)
+{
+    if (!levels.isArray())
+        return false;
+    const auto& list = levels.asArray();
+    return std::any_of(list.begin(), list.end(), [&](const runtime::Value& v) { return v.toInt32() == level; });
+}
+
+runtime::Value skillRecord(int32_t skillId)
+{
+    return lumo::common::dat::DatTool::getDatObj("Skill", runtime::Value(skillId));
 }
 
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -68,5 +69,13 @@ const components::PageClass* cellClassOf(const runtime::Value& value);
 
 // A named field of a dynamic object or a record; undefined when it has none.
 runtime::Value fieldOf(const runtime::Value& value, std::string_view name);
+// A number of a table record; 0 when the record lacks it, so a row's value is never NaN.
+double tableNumber(const runtime::Value& record, std::string_view key);
+// A value as text; empty for null and undefined.
+std::string textOf(const runtime::Value& value);
+// Whether a list of levels holds the level; false for anything that is no list.
+bool levelIn(const runtime::Value& levels, int32_t level);
+// The "Skill" table record of a skill.
+runtime::Value skillRecord(int32_t skillId);
 
 }

@@ -3,10 +3,12 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/data/TeamDataManager.h"
 #include "runtime/Log.h"
 
 namespace lumo::ui::data::support {
@@ -22,6 +24,18 @@ const runtime::Ref<game::dataCenter::DataCenter>& center()
 {
     static const runtime::Ref<game::dataCenter::DataCenter> none;
     return hub() ? hub()->data() : none;
+}
+
+int32_t playerLevel()
+{
+    return center() && center()->player ? center()->player->level : 0;
+}
+
+std::string memberName(int32_t position)
+{
+    if (position < 0)
+        return {};
+    return center() && center()->teamData ? center()->teamData->getMemberName(position) : std::string();
 }
 
 runtime::Value storedValue(const std::string& key)

@@ -30,6 +30,11 @@ namespace lumo::ui::data::support {
 // The hub and its data centre, as every manager reaches them.
 const runtime::Ref<game::handlers::GameHandle>& hub();
 const runtime::Ref<game::dataCenter::DataCenter>& center();
+// The player's level; 0 before there is a player.
+int32_t playerLevel();
+// The name of the crew member at a line-up position; empty for a negative position (most
+// pieces sit on nobody: no line-up walk for them).
+std::string memberName(int32_t position);
 
 // Client data of the data centre (undefined when none is stored) and the two ways back.
 runtime::Value storedValue(const std::string& key);

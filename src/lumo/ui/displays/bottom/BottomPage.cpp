@@ -7,7 +7,7 @@
 
 namespace lumo::ui::displays::bottom {
 
-using common::Constants;
+using lumo::common::Constants;
 
 BottomPage::BottomPage()
 {

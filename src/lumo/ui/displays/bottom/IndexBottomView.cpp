@@ -19,7 +19,7 @@
 
 namespace lumo::ui::displays::bottom {
 
-using common::Constants;
+using lumo::common::Constants;
 using game::handlers::GameHandle;
 
 namespace {
@@ -66,7 +66,7 @@ void IndexBottomView::initUI()
     const double u = Constants::uiScale();
     const double w = Constants::StageWidth();
     auto atlas = getAtlas("ui_bottom2");
-    auto bg = common::VQUtil::getImage("bottom_bg", runtime::Value(atlas));
+    auto bg = lumo::common::VQUtil::getImage("bottom_bg", runtime::Value(atlas));
     bg->setScaleY(u);
     bg->setWidth(w);
     bg->setY(Constants::MainBoardHeight() - bg->height());
@@ -86,10 +86,10 @@ runtime::Ref<components::VQButton> IndexBottomView::getSkinButton(const std::str
 {
     runtime::Value atlasValue(atlas);
     auto button = runtime::make<components::VQButton>();
-    button->setDefaultSkin(common::VQUtil::getImage("qe_ui_btn_index_" + skinName, atlasValue));
-    button->setDownSkin(common::VQUtil::getImage("qe_ui_btn_index_" + skinName + "1", atlasValue));
+    button->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_index_" + skinName, atlasValue));
+    button->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_index_" + skinName + "1", atlasValue));
     if (!iconName.empty())
-        button->setDefaultIcon(common::VQUtil::getImage("qe_ui_text_btn_" + iconName, atlasValue));
+        button->setDefaultIcon(lumo::common::VQUtil::getImage("qe_ui_text_btn_" + iconName, atlasValue));
     button->setY(y);
     button->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &IndexBottomView::btnTouchEventHandle));
     addChild(button);

@@ -27,7 +27,7 @@ using lumo::common::Constants;
 
 namespace {
 
-constexpr const char* kAtlas = "ui_selectPlayer";
+constexpr const char* kSelectAtlas = "ui_selectPlayer";
 // Where each portrait stands in its container, in design units.
 constexpr double kPortraitOffsets[3][2] = { { -70, -40 }, { 16, 62 }, { -5, 35 } };
 
@@ -53,7 +53,7 @@ std::array<int32_t, 3> SelectPlayerPage::readRoleIds(const runtime::Value& list)
 void SelectPlayerPage::initialize()
 {
     UIWindow::initialize();
-    addAtlas(kAtlas);
+    addAtlas(kSelectAtlas);
     loadAtlas();
     setAlpha(0);
 }
@@ -64,22 +64,22 @@ void SelectPlayerPage::initUI()
     const double w = Constants::StageWidth();
     const double h = Constants::StageHeight;
     const double u = Constants::uiScale();
-    auto ids = readRoleIds(common::dat::DatTool::getDatObj("Role", "RoleCreate"));
+    auto ids = readRoleIds(lumo::common::dat::DatTool::getDatObj("Role", "RoleCreate"));
     PLAYER_ID_1 = ids[0];
     PLAYER_ID_2 = ids[1];
     PLAYER_ID_3 = ids[2];
 
-    auto atlas = getAtlas(kAtlas);
+    auto atlas = getAtlas(kSelectAtlas);
     auto image = [&](const std::string& name) {
-        auto picture = common::VQUtil::getImage(name, runtime::Value(atlas));
+        auto picture = lumo::common::VQUtil::getImage(name, runtime::Value(atlas));
         picture->setScale(u);
         return picture;
     };
-    auto bg = common::VQUtil::getImage("bg", runtime::Value(atlas));
+    auto bg = lumo::common::VQUtil::getImage("bg", runtime::Value(atlas));
     bg->setWidth(w);
     bg->setHeight(h);
     addChild(bg);
-    auto sea = common::VQUtil::getImage("sea_bg", runtime::Value(atlas));
+    auto sea = lumo::common::VQUtil::getImage("sea_bg", runtime::Value(atlas));
     sea->setScale(w / sea->width());
     sea->setY((h - sea->height()) / 2 + 20 * u);
     addChild(sea);

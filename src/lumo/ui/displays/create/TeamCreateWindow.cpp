@@ -32,7 +32,7 @@ using lumo::ui::common::Loading;
 
 namespace {
 
-constexpr const char* kAtlas = "ui_create";
+constexpr const char* kCreateAtlas = "ui_create";
 constexpr uint32_t kTextColour = 0xFFFFFE;
 constexpr login::FieldStyle kField { .skin = "inputSkin", .paddingTop = 12, .paddingLeft = 16, .color = 0xF28201, .fontPc = 7,
     .maxChars = TeamCreateWindow::MAX_CHARS };
@@ -64,7 +64,7 @@ TeamCreateWindow::TeamCreateWindow(bool isRename) : VQPopupWindow(isRename), _is
 
 void TeamCreateWindow::initialize()
 {
-    addAtlas(kAtlas);
+    addAtlas(kCreateAtlas);
     VQPopupWindow::initialize();
 }
 
@@ -72,7 +72,7 @@ void TeamCreateWindow::configUI()
 {
     VQPopupWindow::configUI();
     const double u = Constants::uiScale();
-    auto atlas = getAtlas(kAtlas);
+    auto atlas = getAtlas(kCreateAtlas);
     if (_isRename) {
         setTitle("战船更名");
     } else {

@@ -23,8 +23,8 @@
 
 namespace lumo::ui::displays::guide {
 
-using common::Constants;
-using common::VQUtil;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
 
 // The arrow beside the circle, bobbing up and down while it lives.
 class GuideArrow : public engine::display::Sprite {
@@ -99,7 +99,7 @@ void GameGuide::initUI()
     auto atlas = getAtlas("ui_guide2");
     runtime::Value atlasValue(atlas);
 
-    auto dim = runtime::make<engine::display::Image>(common::Assets::BlackTexture());
+    auto dim = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
     dim->setWidth(Constants::StageWidth());
     dim->setHeight(Constants::StageHeight);
     dim->setAlpha(0.3);
@@ -182,7 +182,7 @@ void GameGuide::onTouchHandler(engine::events::TouchEvent& event)
     if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
         return;
     GuideManager::getInstance().finishOneGuide(_index);
-    common::sound::SoundPlayer::getInstance().play(common::sound::SoundPlayer::SOUND_BTN_CLICK);
+    lumo::common::sound::SoundPlayer::getInstance().play(lumo::common::sound::SoundPlayer::SOUND_BTN_CLICK);
 }
 
 void GameGuide::dispose()

@@ -18,8 +18,8 @@
 
 namespace lumo::ui::displays::index {
 
-using common::Constants;
-using common::VQUtil;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
 
 int32_t CountBadge::digitsOf(int32_t count)
 {

@@ -71,6 +71,8 @@ public:
     // Takes the keyboard focus from the native stage, which closes the keyboard.
     static void closeKeyboard();
 
+    // The characters a password may hold, as an editor's "restrict" setting.
+    static constexpr const char* PASSWORD_CHARS = "A-Za-z0-9";
     // The native editor's settings by name ("displayAsPassword", "restrict", ...).
     static void setEditor(toolkit::controls::TextInput& input, const char* name, const runtime::Value& value);
 

@@ -13,9 +13,9 @@ using lumo::common::Constants;
 
 namespace {
 
-constexpr FieldStyle kField { .width = 400, .height = 60, .paddingBottom = 5, .color = 0x000000 };
-constexpr LabelStyle kLabel { 70, 0xB86409, true };
-constexpr ButtonStyle kButton { .skinScale = 2 };
+constexpr FieldStyle kGameField { .width = 400, .height = 60, .paddingBottom = 5, .color = 0x000000 };
+constexpr LabelStyle kGameLabel { 70, 0xB86409, true };
+constexpr ButtonStyle kGameButton { .skinScale = 2 };
 
 }
 
@@ -32,10 +32,10 @@ void LoginGamePage::initUI()
     titleImg->setY(titleSkin->y() + titleSkin->height() + 20 * u);
     addChild(titleImg);
 
-    _loginField = FormFactory::button(kButton, atlas, "btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down");
-    _cancelField = FormFactory::button(kButton, atlas, "btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down");
-    _createField = FormFactory::button(kButton, atlas, "btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down");
-    _modifyField = FormFactory::button(kButton, atlas, "btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down");
+    _loginField = FormFactory::button(kGameButton, atlas, "btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down");
+    _cancelField = FormFactory::button(kGameButton, atlas, "btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down");
+    _createField = FormFactory::button(kGameButton, atlas, "btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down");
+    _modifyField = FormFactory::button(kGameButton, atlas, "btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down");
     for (auto* button : { &_createField, &_modifyField }) {
         (*button)->setHorizontalAlign("left");
         (*button)->setPaddingLeft(30 * Constants::RationScreenWidth);
@@ -58,11 +58,11 @@ void LoginGamePage::initUI()
     const double rows[] = { 20, 115 };
     runtime::Ref<toolkit::controls::TextInput>* inputs[] = { &_nameInput, &_passwardInput };
     for (size_t i = 0; i < 2; ++i) {
-        auto label = FormFactory::textField(kLabel, 100 * u, texts[i]);
+        auto label = FormFactory::textField(kGameLabel, 100 * u, texts[i]);
         label->setX(panel->x() + 30 * u);
         label->setY(panel->y() + rows[i] * u);
         addChild(label);
-        auto& input = *inputs[i] = FormFactory::textInput(kField);
+        auto& input = *inputs[i] = FormFactory::textInput(kGameField);
         input->setX(label->x() + label->width());
         input->setY(label->y());
         addChild(input);

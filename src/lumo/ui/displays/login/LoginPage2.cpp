@@ -55,9 +55,9 @@ const std::vector<int32_t> LoginPage2::needSelfLoginViewPlatformFlagArr = { Plat
 namespace {
 
 // The form of this page: fields on the "inputSkin", labels over them.
-constexpr FieldStyle kField { .skin = "inputSkin", .paddingTop = 15, .paddingLeft = 30, .paddingByScreenRatio = true };
+constexpr FieldStyle kLoginField { .skin = "inputSkin", .paddingTop = 15, .paddingLeft = 30, .paddingByScreenRatio = true };
 constexpr LabelStyle kPrompt { 50, 0x000000, false };
-constexpr ButtonStyle kButton {};
+constexpr ButtonStyle kLoginButton {};
 
 // The checks of the form, in order; the first failure is the one shown.
 struct Check {
@@ -213,7 +213,7 @@ void LoginPage2::logoutCallback()
 
 runtime::Ref<TextInput> LoginPage2::getTextInput(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
-    auto input = FormFactory::textInput(kField, atlas);
+    auto input = FormFactory::textInput(kLoginField, atlas);
     TextInput* raw = input.get();
     input->addEventListener(toolkit::core::ToolkitEventType::ENTER,
         runtime::Listener::fn(this, [this, raw] { keyDownHandler(raw); }));
@@ -239,10 +239,10 @@ void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::Textur
     const double rw = Constants::RationScreenWidth;
     const double rh = Constants::RationScreenHeight;
 
-    _loginBtn = FormFactory::button(kButton, atlas, "denglu_upSkin", "denglu_downSkin");
-    _registerBtn = FormFactory::button(kButton, atlas, "zhuce_upSkin", "zhuce_downSkin");
-    _submitBtn = FormFactory::button(kButton, atlas, "tijiao_upSkin", "tijiao_downSkin");
-    _returnBtn = FormFactory::button(kButton, atlas, "fanhui_upSkin", "fanhui_downSkin");
+    _loginBtn = FormFactory::button(kLoginButton, atlas, "denglu_upSkin", "denglu_downSkin");
+    _registerBtn = FormFactory::button(kLoginButton, atlas, "zhuce_upSkin", "zhuce_downSkin");
+    _submitBtn = FormFactory::button(kLoginButton, atlas, "tijiao_upSkin", "tijiao_downSkin");
+    _returnBtn = FormFactory::button(kLoginButton, atlas, "fanhui_upSkin", "fanhui_downSkin");
     const double leftX = w / 2 - _loginBtn->width() - 50 * s;
     const double rightX = w / 2 + 50 * s;
     const double buttonsY = h - _loginBtn->height() - 20 * rh;
@@ -286,7 +286,7 @@ void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::Textur
     _personNameTips->setX(_personNameInput->x() + 30 * rw);
     _personCodeTips->setX(_personCodeInput->x() + 30 * rw);
 
-    _forgetBtn = FormFactory::button(kButton, atlas, "forget", "");
+    _forgetBtn = FormFactory::button(kLoginButton, atlas, "forget", "");
     _forgetBtn->addEventListener(engine::events::Event::TRIGGERED,
         runtime::Listener::fn(this, [this] { onForgetAccountHandler(); }));
     addChild(_forgetBtn);
@@ -486,7 +486,7 @@ void LoginPage2::showChanelView(const runtime::Value& data)
     _channelPanel->setY(Constants::StageHeight - _channelPanel->height() - 30 * Constants::RationScreenHeight);
     addChild(_channelPanel);
     if (PlatformConfig::platform()->needSwitchAccountBtn()) {
-        _switchBtn = FormFactory::button(kButton, getAtlas("ui_login2"), "switchBtn", "");
+        _switchBtn = FormFactory::button(kLoginButton, getAtlas("ui_login2"), "switchBtn", "");
         _switchBtn->setMx(470);
         _switchBtn->addEventListener(engine::events::Event::TRIGGERED,
             runtime::Listener::fn(this, [this] { onSwitchAccountHandler(); }));

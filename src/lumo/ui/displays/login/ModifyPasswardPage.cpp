@@ -16,10 +16,9 @@ namespace {
 
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kBlack = 0x000000;
-constexpr FieldStyle kField { .width = 340, .height = 60, .paddingBottom = 5, .color = kRed };
-constexpr LabelStyle kLabel { 60, 0x442E13, true };
-constexpr ButtonStyle kButton {};
-constexpr const char* kPasswordChars = "A-Za-z0-9";
+constexpr FieldStyle kModifyField { .width = 340, .height = 60, .paddingBottom = 5, .color = kRed };
+constexpr LabelStyle kModifyLabel { 60, 0x442E13, true };
+constexpr ButtonStyle kModifyButton {};
 
 }
 
@@ -40,7 +39,7 @@ void ModifyPasswardPage::initUI()
     title->setY(titleSkin->y() + (titleSkin->height() - title->height()) / 2);
     addChild(title);
 
-    _btn = FormFactory::button(kButton, atlas, "btn_upSkin", "btn_downSkin");
+    _btn = FormFactory::button(kModifyButton, atlas, "btn_upSkin", "btn_downSkin");
     _btn->setX(titleSkin->x() + 0.1 * titleSkin->width());
     _btn->setY(titleSkin->y() + (titleSkin->height() - _btn->height()) / 2);
     onTriggered(*_btn, [] { swapTo("0108"); });
@@ -60,17 +59,17 @@ void ModifyPasswardPage::initUI()
     const double rows[] = { 40, 125, 210, 295 };
     runtime::Ref<toolkit::controls::TextInput>* inputs[] = { nullptr, &_oldPWInput, &_newPWInput, &_checkPWInput };
     for (size_t i = 0; i < 4; ++i) {
-        auto label = FormFactory::textField(kLabel, 200 * u, texts[i]);
+        auto label = FormFactory::textField(kModifyLabel, 200 * u, texts[i]);
         label->setX(panel->x() + 40 * u);
         label->setY(base + rows[i] * u);
         addChild(label);
         runtime::Ref<engine::display::DisplayObject> value;
         if (i == 0) {
-            _mailInput = FormFactory::textField(kLabel, 340 * u, FormFactory::storedAccount());
+            _mailInput = FormFactory::textField(kModifyLabel, 340 * u, FormFactory::storedAccount());
             _mailInput->setColor(kBlack);
             value = _mailInput;
         } else {
-            value = *inputs[i] = FormFactory::textInput(kField);
+            value = *inputs[i] = FormFactory::textInput(kModifyField);
         }
         value->setX(label->x() + label->width());
         value->setY(label->y());
@@ -81,7 +80,7 @@ void ModifyPasswardPage::initUI()
         addChild(underline);
     }
 
-    _submit = FormFactory::button(kButton, atlas, "btn3_upSkin", "btn3_downSkin", "tijiao_up", "tijiao_down");
+    _submit = FormFactory::button(kModifyButton, atlas, "btn3_upSkin", "btn3_downSkin", "tijiao_up", "tijiao_down");
     _submit->setX((w - _submit->width()) / 2);
     _submit->setY(panel->y() + panel->height() - _submit->height() - 16 * u);
     onTriggered(*_submit, [this] { submitHandler(); });
@@ -91,7 +90,7 @@ void ModifyPasswardPage::initUI()
         auto& field = **input;
         FormFactory::setEditor(field, "returnKeyLabel", runtime::Value(input == &_checkPWInput ? "done" : "next"));
         FormFactory::setEditor(field, "softKeyboardType", runtime::Value("email"));
-        FormFactory::setEditor(field, "restrict", runtime::Value(kPasswordChars));
+        FormFactory::setEditor(field, "restrict", runtime::Value(FormFactory::PASSWORD_CHARS));
         _placeholders.add({ *input, defaultName, true, kBlack, kRed });
         _placeholders.showPlaceholder(field);
     }

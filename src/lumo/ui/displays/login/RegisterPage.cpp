@@ -18,12 +18,10 @@ using lumo::common::Constants;
 
 namespace {
 
-constexpr FieldStyle kField { .width = 340, .height = 60, .paddingBottom = 5, .color = 0x000000 };
-constexpr LabelStyle kLabel { 60, 0xB86409, true };
-constexpr ButtonStyle kButton {};
-// The native editor's character classes: letters and digits for passwords, digits for the
-// mobile number.
-constexpr const char* kPasswordChars = "A-Za-z0-9";
+constexpr FieldStyle kRegisterField { .width = 340, .height = 60, .paddingBottom = 5, .color = 0x000000 };
+constexpr LabelStyle kRegisterLabel { 60, 0xB86409, true };
+constexpr ButtonStyle kRegisterButton {};
+// The native editor's character class of the mobile number.
 constexpr const char* kDigits = "0-9";
 constexpr int32_t kPasswordMin = 6;
 constexpr int32_t kPasswordMax = 16;
@@ -42,7 +40,7 @@ void RegisterPage::initUI()
     header->setY(titleSkin->y() + titleSkin->height());
     addChild(header);
 
-    _btn = FormFactory::button(kButton, atlas, "btn_upSkin", "btn_downSkin");
+    _btn = FormFactory::button(kRegisterButton, atlas, "btn_upSkin", "btn_downSkin");
     _btn->setMx(100);
     _btn->setMy(20);
     onTriggered(*_btn, [] { swapTo("0003"); });
@@ -54,7 +52,7 @@ void RegisterPage::initUI()
     panel->setY(header->y() + header->height() + 10 * s);
     addChildAt(panel, getChildIndex(header.get()));
 
-    _submit = FormFactory::button(kButton, atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
+    _submit = FormFactory::button(kRegisterButton, atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
     _submit->setX((w - _submit->width()) / 2);
     _submit->setY(h - _submit->height() - 70 * s);
     onTriggered(*_submit, [this] { submitHandler(); });
@@ -64,11 +62,11 @@ void RegisterPage::initUI()
     const double rows[] = { 20, 115, 205, 293 };
     runtime::Ref<toolkit::controls::TextInput>* inputs[] = { &_mailInput, &_oldPWInput, &_newPWInput, &_phoneInput };
     for (size_t i = 0; i < 4; ++i) {
-        auto label = FormFactory::textField(kLabel, 180 * s, texts[i]);
+        auto label = FormFactory::textField(kRegisterLabel, 180 * s, texts[i]);
         label->setX(panel->x() + 30 * s);
         label->setY(panel->y() + rows[i] * s);
         addChild(label);
-        auto& input = *inputs[i] = FormFactory::textInput(kField);
+        auto& input = *inputs[i] = FormFactory::textInput(kRegisterField);
         input->setX(label->x() + label->width());
         input->setY(label->y());
         addChild(input);
@@ -81,8 +79,8 @@ void RegisterPage::initUI()
         const char* keyboard;
     } editors[] = {
         { _mailInput, nullptr, "next", "default" },
-        { _oldPWInput, kPasswordChars, "next", "email" },
-        { _newPWInput, kPasswordChars, "next", "email" },
+        { _oldPWInput, FormFactory::PASSWORD_CHARS, "next", "email" },
+        { _newPWInput, FormFactory::PASSWORD_CHARS, "next", "email" },
         { _phoneInput, kDigits, "done", "number" },
     };
     for (auto& editor : editors) {

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "runtime/Ecma.h"
 
@@ -24,11 +25,10 @@ using lumo::common::enum_::ItemType;
 
 namespace {
 
-game::dataCenter::DataCenter& center() { return *game::handlers::GameHandle::getInstance()->data(); }
+using data::support::center;
 
 int32_t toInt(const runtime::Value& value) { return runtime::ecma::toInt32(value.toNumber()); }
 
-std::string number(double value) { return runtime::ecma::numberToString(value); }
 
 }
 
@@ -49,7 +49,7 @@ double BuyItemPop::price() const { return itemData()["origPrice"].toNumber(); }
 
 double BuyItemPop::gold() const
 {
-    auto& player = center().player;
+    auto& player = center()->player;
     return player ? player->yuanbao : std::nan("");
 }
 
@@ -72,7 +72,7 @@ void BuyItemPop::configExtra()
     priceTxt->setIcon("gold", runtime::Value("ICON"));
     const runtime::Value& discount = itemData()["discountPrice"];
     double unit = discount.toNumber() != 0 && !discount.isNullish() ? discount.toNumber() : price();
-    priceTxt->setText(number(unit * shownCount()));
+    priceTxt->setText(runtime::ecma::numberToString(unit * shownCount()));
     priceTxt->setX(priceLabel->x() + priceLabel->textBounds().width * u);
     priceTxt->setMy(220);
     addChild(priceTxt);
@@ -82,13 +82,13 @@ void BuyItemPop::configExtra()
 void BuyItemPop::refreshExtra()
 {
     if (priceTxt)
-        priceTxt->setText(number(price() * shownCount()));
+        priceTxt->setText(runtime::ecma::numberToString(price() * shownCount()));
 }
 
 void BuyItemPop::confirm()
 {
     auto self = selfRef();
-    auto& data = center();
+    auto& data = *center();
     int32_t itemId = toInt(itemData()["itemid"]);
     if (_itemType == "libao") {
         // A gift pack that is no VIP pack is not for sale here: nothing is sent.

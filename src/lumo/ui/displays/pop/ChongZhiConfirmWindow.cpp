@@ -10,6 +10,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,7 +22,7 @@ using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
 
 namespace {
-game::dataCenter::DataCenter& center() { return *game::handlers::GameHandle::getInstance()->data(); }
+using data::support::center;
 }
 
 ChongZhiConfirmWindow::ChongZhiConfirmWindow() : VQPopupWindow(true)
@@ -61,7 +62,7 @@ void ChongZhiConfirmWindow::configUI()
     _layerScrollContainer->setWidth(_width);
     _layerScrollContainer->setHeight(_height - _layerScrollContainer->y() - 20 * u);
     // With no offer at all the list stays empty.
-    auto list = center().vipData->getChonZhiList();
+    auto list = center()->vipData->getChonZhiList();
     if (!list.empty()) {
         auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(list.front(), atlas, _poolid);
         row->setY(0);
@@ -83,7 +84,7 @@ void ChongZhiConfirmWindow::onTrigger(engine::events::Event& event)
 {
     auto self = selfRef();
     if (_btnPay && event.currentTarget() == _btnPay.get())
-        center().openChongZhiWindow();
+        center()->openChongZhiWindow();
     closeWindow();
 }
 

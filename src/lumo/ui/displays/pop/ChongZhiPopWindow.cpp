@@ -11,6 +11,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/displays/pop/VipContentPop.h"
@@ -25,9 +26,8 @@ using lumo::common::Constants;
 
 namespace {
 
-game::dataCenter::DataCenter& center() { return *game::handlers::GameHandle::getInstance()->data(); }
+using data::support::center;
 
-std::string number(double value) { return runtime::ecma::numberToString(value); }
 
 }
 
@@ -41,7 +41,7 @@ ChongZhiPopWindow::ChongZhiPopWindow() : VQPopupWindow(true)
 // Registered once it is shown: a window is only known by a reference once it exists.
 void ChongZhiPopWindow::initialize()
 {
-    center().vipData->chongzhiPop = std::static_pointer_cast<ChongZhiPopWindow>(selfRef());
+    center()->vipData->chongzhiPop = std::static_pointer_cast<ChongZhiPopWindow>(selfRef());
     addAtlas("ui_chongzhi");
     VQPopupWindow::initialize();
 }
@@ -67,12 +67,12 @@ void ChongZhiPopWindow::configUI()
     btn_vip->setY(header->y() + 18 * u);
     btn_vip->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopWindow::onTrigger));
     addChild(btn_vip);
-    auto& player = center().player;
+    auto& player = center()->player;
     int32_t vip = player ? player->vip : 0;
     double need = player ? player->vip_levelup_need : 0;
     std::string status = "充值额度越高，越实惠！\n您是VIP" + std::to_string(vip);
     if (vip < 13 && need != 0)
-        status += "再充" + number(need) + "元宝就VIP" + std::to_string(vip + 1) + "啦";
+        status += "再充" + runtime::ecma::numberToString(need) + "元宝就VIP" + std::to_string(vip + 1) + "啦";
     _descTxt = parts::text(header->width() - btn_vip->width() - 12 * u, 160 * u, status, fonts::FontSize::getFontSizeFromPC(5),
         0x442E13);
     _descTxt->setVAlign("top");
@@ -98,7 +98,7 @@ void ChongZhiPopWindow::buildList()
     _layerScrollContainer->setWidth(_width);
     _layerScrollContainer->setHeight(_height - _layerScrollContainer->y() - 70 * u);
     double y = 0;
-    for (auto& offer : center().vipData->getChonZhiList()) {
+    for (auto& offer : center()->vipData->getChonZhiList()) {
         auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(offer, atlas, _poolid);
         row->setY(y);
         y += row->renderHeight() + 5 * u;
@@ -119,10 +119,10 @@ void ChongZhiPopWindow::refreshData()
 {
     if (!_descTxt)
         return;
-    auto& player = center().player;
+    auto& player = center()->player;
     int32_t vip = player ? player->vip : 0;
     double need = player ? player->vip_levelup_need : 0;
-    _descTxt->setText("充值额度越高，越实惠！\n您是VIP" + std::to_string(vip) + "再充" + number(need) + "元宝可享受VIP"
+    _descTxt->setText("充值额度越高，越实惠！\n您是VIP" + std::to_string(vip) + "再充" + runtime::ecma::numberToString(need) + "元宝可享受VIP"
         + std::to_string(vip + 1) + "特权");
 }
 

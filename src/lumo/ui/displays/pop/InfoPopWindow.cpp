@@ -20,6 +20,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/InfoPopDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
@@ -39,13 +40,8 @@ const char* const FULL_STAMINA = "·全部体力恢复：";
 const char* const NEXT_ENERGY = "·下一点精力恢复：";
 const char* const FULL_ENERGY = "·全部精力恢复：";
 
-game::dataCenter::DataCenter* center()
-{
-    auto& hub = game::handlers::GameHandle::getInstance();
-    return hub ? hub->data().get() : nullptr;
-}
+using data::support::center;
 
-std::string number(double value) { return runtime::ecma::numberToString(value); }
 
 // A level without its row reads its maxima as 0.
 std::string maximum(const runtime::Value& limit, const char* key)
@@ -103,7 +99,7 @@ void InfoPopWindow::configUI()
     _btnOk->setX(parts::toInt(_width - _btnOk->width()) >> 1);
     _btnOk->setY(skinBottom + 20 * u);
     addChild(_btnOk);
-    auto* data = center();
+    auto* data = center().get();
     _data = data ? data->player : nullptr;
     std::string name = _data && _data->name ? *_data->name : std::string();
 
@@ -172,11 +168,11 @@ void InfoPopWindow::updateView()
         return;
     _strengthLabel->setText("体力：" + std::to_string(_data->tili) + "/" + maximum(_limit, "max_tili"));
     _breathLabel->setText("精力：" + std::to_string(_data->yuanqi) + "/" + maximum(_limit, "max_yuanqi"));
-    _goldLabel->setText("元宝：" + number(_data->yuanbao));
-    _silverLabel->setText("苏兰：" + number(_data->yinbi));
+    _goldLabel->setText("元宝：" + runtime::ecma::numberToString(_data->yuanbao));
+    _silverLabel->setText("苏兰：" + runtime::ecma::numberToString(_data->yinbi));
     _levelLabel->setText("等级：" + std::to_string(_data->level));
     size_t members = 0;
-    auto* data = center();
+    auto* data = center().get();
     if (auto team = data ? data->getDataByType("teamRes").as<net::data::player::TeamRes>() : nullptr; team && team->team)
         members = team->team->members.size();
     _fightplayerLabel->setText("上阵船员：" + std::to_string(members));
@@ -282,7 +278,7 @@ void InfoPopWindow::stopCountdowns()
 
 void InfoPopWindow::forgetMe()
 {
-    auto* data = center();
+    auto* data = center().get();
     if (data && data->infoPopData && data->infoPopData->pop.lock().get() == this)
         data->infoPopData->pop.reset();
 }

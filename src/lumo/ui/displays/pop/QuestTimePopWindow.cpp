@@ -10,6 +10,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,9 +22,9 @@ using lumo::common::Constants;
 
 namespace {
 
-game::dataCenter::DataCenter& center() { return *game::handlers::GameHandle::getInstance()->data(); }
+using data::support::center;
 
-int32_t vipLevel() { return center().player ? center().player->vip : 0; }
+int32_t vipLevel() { return center()->player ? center()->player->vip : 0; }
 
 }
 
@@ -70,8 +71,8 @@ void QuestTimePopWindow::onTrigger(engine::events::Event& event)
     if (_okBtn && event.currentTarget() == _okBtn.get()) {
         if (vipLevel() < RESET_VIP) {
             common::VQPopUpManager::addPopUp(runtime::make<ChongZhiPopWindow>(), true);
-        } else if (center().checkYuanBaoEnough(runtime::ecma::toInt32(_data["refreshCount"].toNumber() + 1))) {
-            center().warData->requestRefreshMission(runtime::ecma::toInt32(_data["chapter"].toNumber()),
+        } else if (center()->checkYuanBaoEnough(runtime::ecma::toInt32(_data["refreshCount"].toNumber() + 1))) {
+            center()->warData->requestRefreshMission(runtime::ecma::toInt32(_data["chapter"].toNumber()),
                 runtime::ecma::toInt32(_data["id"].toNumber()));
         }
     }

@@ -6,6 +6,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "lumo/ui/displays/chongzhi/ChongZhiPage.h"
 #include "platforms/PlatformConstants.h"
@@ -13,12 +14,12 @@
 namespace lumo::ui::displays::pop::recharge {
 
 namespace {
-game::dataCenter::DataCenter& center() { return *game::handlers::GameHandle::getInstance()->data(); }
+using data::support::center;
 }
 
 void queryCoins(int32_t value, std::function<void(int32_t)> onAnswer)
 {
-    auto& vip = *center().vipData;
+    auto& vip = *center()->vipData;
     if (platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_RQ)
         vip.requestQueryRuoQiBi(std::move(onAnswer));
     else
@@ -27,7 +28,7 @@ void queryCoins(int32_t value, std::function<void(int32_t)> onAnswer)
 
 void openPaymentPage(int32_t value, int32_t zengsong)
 {
-    auto& player = center().player;
+    auto& player = center()->player;
     int32_t balance = player ? player->ruoqibi : 0;
     if (balance < value)
         common::VQPopUpManager::addPopUp(runtime::make<chongzhi::ChongZhiCenterPage>(value, zengsong), true);
@@ -38,7 +39,7 @@ void openPaymentPage(int32_t value, int32_t zengsong)
 
 bool offerDoubling(const runtime::Value& offer)
 {
-    auto& data = center();
+    auto& data = *center();
     const runtime::Value& offers = data.vipData->chongzhiObjectArr;
     if (!offers.isArray() || !data.player || data.player->yuanbao_charge != 0)
         return false;
@@ -48,7 +49,7 @@ bool offerDoubling(const runtime::Value& offer)
 
 runtime::Value firstOffer()
 {
-    const runtime::Value& offers = center().vipData->chongzhiObjectArr;
+    const runtime::Value& offers = center()->vipData->chongzhiObjectArr;
     return offers.isArray() && offers.length() > 0 ? offers[size_t(0)] : runtime::Value();
 }
 

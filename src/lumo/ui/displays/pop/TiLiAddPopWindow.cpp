@@ -13,6 +13,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -23,11 +24,7 @@ using lumo::common::Constants;
 
 namespace {
 
-game::dataCenter::DataCenter* center()
-{
-    auto& hub = game::handlers::GameHandle::getInstance();
-    return hub ? hub->data().get() : nullptr;
-}
+using data::support::center;
 
 }
 
@@ -67,7 +64,7 @@ TiLiAddPopWindow::TiLiAddPopWindow() : VQPopupWindow(true)
 
 void TiLiAddPopWindow::initialize()
 {
-    if (auto* data = center())
+    if (auto* data = center().get())
         data->warData->requestQueryBuyTili();
     addAtlas("ui_tili");
     VQPopupWindow::initialize();
@@ -144,7 +141,7 @@ void TiLiAddPopWindow::refreshTili()
 {
     if (!_desc)
         return;
-    auto* data = center();
+    auto* data = center().get();
     auto meals = data ? data->tili : nullptr;
     int32_t used = meals ? meals->used : 0;
     int32_t total = meals ? meals->total : 0;
@@ -156,7 +153,7 @@ void TiLiAddPopWindow::refreshTili()
 void TiLiAddPopWindow::onTrigger(engine::events::Event& event)
 {
     auto self = selfRef();
-    auto* data = center();
+    auto* data = center().get();
     if (_pkBtn && event.currentTarget() == _pkBtn.get()) {
         game::handlers::GameHandle::getInstance()->ui()->swapPage("05");
     } else if (_eatBtn && event.currentTarget() == _eatBtn.get() && data && data->checkYuanBaoEnough(GOLD_CHECK)) {
@@ -177,7 +174,7 @@ void TiLiAddPopWindow::dispose()
     parts::drop(_lamianImg);
     parts::drop(_priceImg);
     parts::drop(_priceTxt);
-    if (auto* data = center(); data && data->warData && data->warData->tiliPop.lock().get() == this)
+    if (auto* data = center().get(); data && data->warData && data->warData->tiliPop.lock().get() == this)
         data->warData->tiliPop.reset();
     VQPopupWindow::dispose();
 }

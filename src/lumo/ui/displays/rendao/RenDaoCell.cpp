@@ -23,7 +23,7 @@ Ref<engine::display::DisplayObject> RenDaoCell::part(const char* region)
 {
     if (!GameUI::atlas_icon)
         return nullptr;
-    auto image = common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon));
+    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon));
     if (image && _multiScale) {
         image->setScaleX(Constants::uiScale());
         image->setScaleY(Constants::uiScale());
@@ -49,7 +49,7 @@ void RenDaoCell::setFengYin(bool value)
     }
     part("rendao_cell_bg");
     if (_itemid >= 26000001) {
-        auto spirit = common::image::ResTextureImageBase::create<common::image::RISpiritIcon>(_itemid, _poolId);
+        auto spirit = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RISpiritIcon>(_itemid, _poolId);
         addChild(spirit);
     }
     _countPlate = part("rendao_count");

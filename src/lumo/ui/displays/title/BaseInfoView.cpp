@@ -14,7 +14,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using engine::text::TextField;
 using fonts::FontSize;
 using runtime::Ref;

@@ -25,7 +25,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using engine::events::Event;
 using engine::text::TextField;
 using net::data::message::MessageChat;
@@ -33,7 +33,7 @@ using runtime::Ref;
 
 namespace {
 
-double measure(const std::string& text) { return common::VQUtil::getTextWidth(text, fonts::FontSize::NORMAL(), false); }
+double measure(const std::string& text) { return lumo::common::VQUtil::getTextWidth(text, fonts::FontSize::NORMAL(), false); }
 
 // The cut after `count` UTF-16 units, moved back off the middle of a surrogate pair (forward
 // when that would leave the first piece empty).
@@ -197,7 +197,7 @@ void NoticeUI::enterFrameHandler(Event&)
     if (_txt1->text().empty() && _txt2->text().empty()) {
         _isStart = false;
         if (auto notices = noticeData())
-            common::TimerManager::getInstance().add(runtime::listener(notices.get(), &data::NoticeDataManager::checkAutoMsgByTime), true, 10);
+            lumo::common::TimerManager::getInstance().add(runtime::listener(notices.get(), &data::NoticeDataManager::checkAutoMsgByTime), true, 10);
         removeEventListener(Event::ENTER_FRAME, runtime::listener(this, &NoticeUI::enterFrameHandler));
     }
 }
@@ -241,7 +241,7 @@ void NoticeUI::dispose()
         _360BBSBtn = nullptr;
     }
     if (auto notices = noticeData())
-        common::TimerManager::getInstance().remove(runtime::listener(notices.get(), &data::NoticeDataManager::checkAutoMsgByTime));
+        lumo::common::TimerManager::getInstance().remove(runtime::listener(notices.get(), &data::NoticeDataManager::checkAutoMsgByTime));
     removeEventListener(Event::ENTER_FRAME, runtime::listener(this, &NoticeUI::enterFrameHandler));
     UIWindow::dispose();
 }

@@ -15,7 +15,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using engine::animation::Tween;
 
 namespace {
@@ -37,7 +37,7 @@ void SystemNoticeView::initUI()
         return;
     }
     double u = Constants::uiScale();
-    _bg = common::VQUtil::getScale9Image("kuangkuang", runtime::Value(GameUI::atlas_icon), { 10, 10, 80, 30 });
+    _bg = lumo::common::VQUtil::getScale9Image("kuangkuang", runtime::Value(GameUI::atlas_icon), { 10, 10, 80, 30 });
     _bg->setWidth(NOTICE_WIDTH * u);
     _bg->setHeight(NOTICE_HEHGHT * u);
     _bg->setX(static_cast<int32_t>(Constants::StageWidth() - NOTICE_WIDTH * u) >> 1);

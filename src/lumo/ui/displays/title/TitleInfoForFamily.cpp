@@ -8,8 +8,8 @@ namespace lumo::ui::displays::title {
 TitleInfoForFamily::TitleInfoForFamily()
 {
     _labelColor = 0xFFFFFF;
-    _goldWidth = 200 * common::Constants::uiScale();
-    _silverWidth = 200 * common::Constants::uiScale();
+    _goldWidth = 200 * lumo::common::Constants::uiScale();
+    _silverWidth = 200 * lumo::common::Constants::uiScale();
 }
 
 void TitleInfoForFamily::initUI()

@@ -15,7 +15,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using net::data::player::PlayerData;
 
 TitleInfoUI::TitleInfoUI() { on<PlayerData>("playerData", &TitleInfoUI::showPlayer); }
@@ -50,7 +50,7 @@ void TitleInfoUI::initUI()
         { &_breathLabel, "breath", "0/12", 5, 10, 90 * W, 510 * W + 39 * u, 125, 510 },
     };
     for (const Row& row : rows) {
-        auto backing = common::VQUtil::getScale3Image("propBg", runtime::Value(atlas), row.firstRegion, row.secondRegion);
+        auto backing = lumo::common::VQUtil::getScale3Image("propBg", runtime::Value(atlas), row.firstRegion, row.secondRegion);
         backing->setScaleY(u);
         backing->setWidth(row.backingWidth);
         backing->setX(row.backingX);

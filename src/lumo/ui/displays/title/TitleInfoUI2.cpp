@@ -12,7 +12,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using net::data::player::PlayerData;
 
 TitleInfoUI2::TitleInfoUI2() { on<PlayerData>("playerData", &TitleInfoUI2::showPlayer); }

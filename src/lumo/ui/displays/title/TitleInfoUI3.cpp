@@ -10,7 +10,7 @@
 
 namespace lumo::ui::displays::title {
 
-using common::Constants;
+using lumo::common::Constants;
 using net::data::player::PlayerData;
 
 TitleInfoUI3::TitleInfoUI3() { on<PlayerData>("playerData", &TitleInfoUI3::showPlayer); }
