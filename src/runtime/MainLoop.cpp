@@ -10,6 +10,9 @@ namespace runtime {
 
 namespace {
 
+// Spare nodes kept for reuse: enough for the timers a busy page restarts each frame.
+constexpr size_t kMaxSpareNodes = 64;
+
 double wallMs()
 {
     using namespace std::chrono;
@@ -31,6 +34,8 @@ MainLoop& MainLoop::instance()
 
 MainLoop::MainLoop() : mStart(wallMs())
 {
+    mSpareTimers.reserve(kMaxSpareNodes);
+    mSpareKeys.reserve(kMaxSpareNodes);
     // Pollers and the frame handler belong to live objects (sockets, transfer pumps, the
     // native stage), which remove them when they go; timers and completions of a finished
     // test must not fire in the next.
@@ -58,9 +63,25 @@ double MainLoop::now() const { return mManual ? mManualNow : wallMs() - mStart; 
 uint32_t MainLoop::schedule(double delayMs, Task task)
 {
     uint32_t id = ++mNextId;
-    auto key = std::make_pair(now() + (delayMs > 0 ? delayMs : 0), id);
-    mTimers.emplace(key, std::move(task));
-    mTimerKeys.emplace(id, key);
+    TimerKey key(now() + (delayMs > 0 ? delayMs : 0), id);
+    if (mSpareTimers.empty()) {
+        mTimers.emplace(key, std::move(task));
+    } else {
+        Timers::node_type node = std::move(mSpareTimers.back());
+        mSpareTimers.pop_back();
+        node.key() = key;
+        node.mapped() = std::move(task);
+        mTimers.insert(std::move(node));
+    }
+    if (mSpareKeys.empty()) {
+        mTimerKeys.emplace(id, key);
+    } else {
+        TimerKeys::node_type node = std::move(mSpareKeys.back());
+        mSpareKeys.pop_back();
+        node.key() = id;
+        node.mapped() = key;
+        mTimerKeys.insert(std::move(node));
+    }
     return id;
 }
 
@@ -69,8 +90,19 @@ void MainLoop::cancel(uint32_t id)
     auto it = mTimerKeys.find(id);
     if (it == mTimerKeys.end())
         return;
-    mTimers.erase(it->second);
-    mTimerKeys.erase(it);
+    Timers::node_type timer = mTimers.extract(mTimers.find(it->second));
+    // Destroyed last: what the task holds may cancel other timers as it goes.
+    Task task = std::move(timer.mapped());
+    recycle(std::move(timer), mTimerKeys.extract(it));
+}
+
+void MainLoop::recycle(Timers::node_type timer, TimerKeys::node_type key)
+{
+    timer.mapped() = nullptr;
+    if (mSpareTimers.size() < kMaxSpareNodes)
+        mSpareTimers.push_back(std::move(timer));
+    if (mSpareKeys.size() < kMaxSpareNodes)
+        mSpareKeys.push_back(std::move(key));
 }
 
 void MainLoop::post(Task task) { mPosted.push_back(std::move(task)); }
@@ -99,9 +131,10 @@ void MainLoop::fireDueTimers()
         auto it = mTimers.begin();
         if (it->first.first > t || it->first.second > lastId)
             break;
-        Task task = std::move(it->second);
-        mTimerKeys.erase(it->first.second);
-        mTimers.erase(it);
+        const uint32_t id = it->first.second;
+        Timers::node_type timer = mTimers.extract(it);
+        Task task = std::move(timer.mapped());
+        recycle(std::move(timer), mTimerKeys.extract(id));
         runGuarded(task);
     }
 }

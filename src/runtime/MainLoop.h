@@ -30,6 +30,8 @@ public:
     double now() const;
 
     // Runs `task` at now() + delayMs (at the earliest on the next iteration). Returns an id.
+    // A task that fits the function's own buffer (a pointer or two) is scheduled without
+    // allocating once earlier timers have fired or been cancelled.
     uint32_t schedule(double delayMs, Task task);
     void cancel(uint32_t id);
     // Runs `task` on the next iteration.
@@ -64,10 +66,6 @@ private:
     void runPollers();
     void maybeFrame();
 
-    struct Timer {
-        double due;
-        Task task;
-    };
     bool mManual = false;
     double mManualNow = 0;
     double mStart = 0;
@@ -75,9 +73,18 @@ private:
     uint64_t mFrames = 0;
     bool mQuit = false;
     uint32_t mNextId = 0;
+    using TimerKey = std::pair<double, uint32_t>;
+    using Timers = std::multimap<TimerKey, Task>;
+    using TimerKeys = std::map<uint32_t, TimerKey>;
+    // Takes a fired or cancelled timer's nodes back for the next schedule().
+    void recycle(Timers::node_type timer, TimerKeys::node_type key);
+
     // Ordered by due time, then by scheduling order.
-    std::multimap<std::pair<double, uint32_t>, Task> mTimers;
-    std::map<uint32_t, std::pair<double, uint32_t>> mTimerKeys;
+    Timers mTimers;
+    TimerKeys mTimerKeys;
+    // Emptied nodes of both maps: a timer restarted again and again allocates no node.
+    std::vector<Timers::node_type> mSpareTimers;
+    std::vector<TimerKeys::node_type> mSpareKeys;
     std::vector<Task> mPosted;
     std::vector<std::pair<uint32_t, Task>> mPollers;
     Task mFrameHandler;

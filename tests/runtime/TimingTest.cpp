@@ -51,6 +51,40 @@ TEST_F(Timing, TimerCountsAndCompletes)
     EXPECT_THROW(timer->setDelay(-1), RangeError);
 }
 
+// Fired and cancelled timers give their entries to later ones: order and ids stay right.
+TEST_F(Timing, ReusedTimerEntriesKeepDueOrderAndTheirOwnIds)
+{
+    auto& mainLoop = loop();
+    std::vector<int> order;
+    std::vector<uint32_t> first;
+    for (int i = 0; i < 4; ++i)
+        first.push_back(mainLoop.schedule(10 + i, [&order, i] { order.push_back(i); }));
+    mainLoop.cancel(first[1]);
+    mainLoop.advance(20);
+    EXPECT_EQ(order, (std::vector<int> { 0, 2, 3 }));
+    order.clear();
+    // Scheduled latest-first on the freed entries; an old id cancels nothing new.
+    for (int i = 0; i < 4; ++i)
+        mainLoop.schedule(40 - 10 * i, [&order, i] { order.push_back(i); });
+    for (uint32_t stale : first)
+        mainLoop.cancel(stale);
+    mainLoop.advance(50);
+    EXPECT_EQ(order, (std::vector<int> { 3, 2, 1, 0 }));
+}
+
+TEST_F(Timing, ATimerDroppedWhileRunningNeverTicks)
+{
+    int ticks = 0;
+    {
+        auto timer = make<Timer>(10);
+        timer->addEventListener(TimerEvent::TIMER, Listener::fn([&] { ++ticks; }));
+        timer->start();
+        loop().advance(15);
+    }
+    loop().advance(100);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(Timing, FramesRunSixtyPerSecond)
 {
     int frames = 0;

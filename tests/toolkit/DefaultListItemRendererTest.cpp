@@ -1,6 +1,8 @@
 #include "FakeTextRenderer.h"
 #include "ScrollingFixture.h"
 
+#include "engine/AllocationCounter.h"
+
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchPhase.h"
@@ -218,6 +220,38 @@ TEST_F(DefaultListItemRendererTest, OwnerScrollCancelsThePress)
     frames(1);
     list->dispatchEventWith(Event::SCROLL, false);
     seconds(0.3);
+    EXPECT_EQ(renderer->state(), "up");
+}
+
+// The pressed-look delay restarts its timer at every press; the loop reuses the timer's
+// entries, so presses held past the delay and presses cut short by a scroll allocate nothing.
+TEST_F(DefaultListItemRendererTest, PressesAllocateNothingOnceWarm)
+{
+    if (!engine_test::countingAllocationsWorks())
+        GTEST_SKIP() << "allocations are not counted in sanitizer builds";
+    show(object({ { "label", "A" } }));
+    int downs = 0;
+    auto pressTwice = [&] {
+        touch(TouchPhase::BEGAN, 10, 10);
+        frames(1);
+        seconds(0.3);
+        downs += renderer->state() == "down";
+        touch(TouchPhase::ENDED, 10, 10);
+        frames(1);
+        touch(TouchPhase::BEGAN, 10, 10);
+        frames(1);
+        list->dispatchEventWith(Event::SCROLL, false);
+        touch(TouchPhase::ENDED, 10, 10);
+        frames(1);
+        seconds(0.3);
+    };
+    pressTwice();
+    pressTwice();
+    engine_test::startCountingAllocations();
+    for (int i = 0; i < 3; ++i)
+        pressTwice();
+    EXPECT_EQ(engine_test::stopCountingAllocations(), 0);
+    EXPECT_EQ(downs, 5);
     EXPECT_EQ(renderer->state(), "up");
 }
 

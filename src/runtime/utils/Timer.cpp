@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/MainLoop.h"
 
@@ -57,7 +56,9 @@ void Timer::reset()
 
 void Timer::arm()
 {
-    mLoopId = MainLoop::instance().schedule(mDelay < 1 ? 1 : mDelay, runtime::bind(this, &Timer::tick));
+    // A bare pointer: the timer cancels this task before it goes (stop() in the destructor),
+    // and the task fits the function's own buffer, so a restart allocates nothing.
+    mLoopId = MainLoop::instance().schedule(mDelay < 1 ? 1 : mDelay, [this] { tick(); });
 }
 
 void Timer::tick()

@@ -50,8 +50,12 @@ Ref<ImageLoader> BaseDefaultItemRenderer::defaultLoaderFactory()
 }
 
 BaseDefaultItemRenderer::BaseDefaultItemRenderer()
+    : _stateDelayTimer(runtime::make<runtime::utils::Timer>(DOWN_STATE_DELAY_MS, 1))
 {
     setIsQuickHitAreaEnabled(false);
+    // Made with the renderer, not at its first press, so a warm scrolling list allocates nothing.
+    _stateDelayTimer->addEventListener(runtime::events::TimerEvent::TIMER_COMPLETE,
+        runtime::listener(this, &BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler));
 }
 
 BaseDefaultItemRenderer::~BaseDefaultItemRenderer() = default;
@@ -159,8 +163,7 @@ void BaseDefaultItemRenderer::accessoryLabelProperties_onChange()
 
 void BaseDefaultItemRenderer::dispose()
 {
-    if (_stateDelayTimer)
-        _stateDelayTimer->stop();
+    _stateDelayTimer->stop();
     replaceIcon(nullptr);
     replaceAccessory(nullptr);
     Button::dispose();
@@ -356,7 +359,7 @@ void BaseDefaultItemRenderer::setCurrentState(std::string_view value)
     if (!_isToggle)
         value = STATE_UP;
     if (_useStateDelayTimer) {
-        if (_stateDelayTimer && _stateDelayTimer->running()) {
+        if (_stateDelayTimer->running()) {
             _delayedCurrentState = value;
             return;
         }
@@ -364,13 +367,7 @@ void BaseDefaultItemRenderer::setCurrentState(std::string_view value)
             if (currentState() == STATE_DOWN)
                 return;
             _delayedCurrentState = value;
-            if (_stateDelayTimer) {
-                _stateDelayTimer->reset();
-            } else {
-                _stateDelayTimer = runtime::make<runtime::utils::Timer>(DOWN_STATE_DELAY_MS, 1);
-                _stateDelayTimer->addEventListener(runtime::events::TimerEvent::TIMER_COMPLETE,
-                    runtime::listener(this, &BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler));
-            }
+            _stateDelayTimer->reset();
             _stateDelayTimer->start();
             return;
         }
@@ -385,8 +382,7 @@ void BaseDefaultItemRenderer::applyState(std::string_view value)
 
 void BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler()
 {
-    if (_stateDelayTimer)
-        _stateDelayTimer->stop();
+    _stateDelayTimer->stop();
     const std::string state = std::move(_delayedCurrentState);
     _delayedCurrentState.clear();
     if (!state.empty())
@@ -396,8 +392,7 @@ void BaseDefaultItemRenderer::stateDelayTimer_timerCompleteHandler()
 void BaseDefaultItemRenderer::handleOwnerScroll()
 {
     _touchPointID = -1;
-    if (_stateDelayTimer && _stateDelayTimer->running())
-        _stateDelayTimer->stop();
+    _stateDelayTimer->stop();
     _delayedCurrentState.clear();
     if (currentState() != STATE_UP)
         applyState(STATE_UP);
