@@ -28,9 +28,13 @@ namespace subTeam = lumo::ui::displays::subTeam;
 
 namespace {
 
+// Whole crew records: the home page behind the tests draws a head for each stored member
+// whenever a frame falls between a reply and the test's end, and a head names its frame by
+// grade and gender.
 const char* TEAM_TABLES = R"({
-  "Role": {"Role": {"101": {"name": "Ada", "apt": 1}, "102": {"name": "Bo", "apt": 2}, "103": {"name": "Cy", "apt": 3},
-                    "104": {"name": "Di", "apt": 3}, "105": {"name": "Ed", "apt": 4}}},
+  "Role": {"Role": {"101": {"name": "Ada", "apt": 1, "gender": 21}, "102": {"name": "Bo", "apt": 2, "gender": 11},
+                    "103": {"name": "Cy", "apt": 3, "gender": 11}, "104": {"name": "Di", "apt": 3, "gender": 21},
+                    "105": {"name": "Ed", "apt": 4, "gender": 11}}},
   "ChengJiu": {
     "101": {"name": "A", "addRate": 10, "desc": "a", "icon": {"texture": "ch_a"}, "needType": "level", "baseId": 0, "levelNeed": [1, 2], "isTimeLimit": "0"},
     "102": {"name": "B", "addRate": 0.5, "baseId": 101},
@@ -243,6 +247,8 @@ TEST_F(TeamDataManager, AFormationReplyIsPushedAndListsTheBonusOfOccupiedSlots)
     listen("teamRes");
     storeTeam();
     serverPush(9, 11, R"({"open": 1, "formStates": [1, 101, 0, 2, 0, 105, 106]})");
+    // Always a frame, so the home page's head strip is redrawn from the pushed line-up.
+    frames(1);
     ASSERT_EQ(pushes("teamRes").size(), 1u);
     auto rows = team().getSubTeamAddValue(Value());
     ASSERT_EQ(rows->length(), 2) << "slot 6 has no table entry";
