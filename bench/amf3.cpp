@@ -2,6 +2,7 @@
 
 #include "KeepHeap.h"
 #include "RunRatios.h"
+#include "WalkValue.h"
 
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
@@ -65,6 +66,19 @@ void decode(benchmark::State& state, const std::vector<uint8_t>& bytes)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }
 
+// The decode followed by a read of every value, as a consumer of the whole table does: the
+// containers a decode leaves waiting are built here.
+void decodeAndWalk(benchmark::State& state, const std::vector<uint8_t>& bytes)
+{
+    runtime::utils::ByteArray ba(bytes);
+    for (auto _ : state) {
+        ba.setPosition(0);
+        benchmark::DoNotOptimize(walkValue(ba.readObject()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
+}
+
 // The inflate of the same payload, as it arrives compressed: the floor a decode is measured
 // against.
 void inflate(benchmark::State& state, const std::vector<uint8_t>& bytes)
@@ -83,7 +97,11 @@ void Amf3DecodeDynamicTable(benchmark::State& state) { decode(state, dynamicTabl
 
 void Amf3InflateDynamicTable(benchmark::State& state) { inflate(state, dynamicTable()); }
 
+void Amf3DecodeAndWalkDynamicTable(benchmark::State& state) { decodeAndWalk(state, dynamicTable()); }
+
 void Amf3DecodeTypedTable(benchmark::State& state) { decode(state, typedTable()); }
+
+void Amf3DecodeAndWalkTypedTable(benchmark::State& state) { decodeAndWalk(state, typedTable()); }
 
 void Amf3InflateTypedTable(benchmark::State& state) { inflate(state, typedTable()); }
 
@@ -103,8 +121,10 @@ void Amf3EncodeTable(benchmark::State& state)
 }
 
 BENCHMARK(Amf3DecodeDynamicTable);
+BENCHMARK(Amf3DecodeAndWalkDynamicTable);
 BENCHMARK(Amf3InflateDynamicTable);
 BENCHMARK(Amf3DecodeTypedTable);
+BENCHMARK(Amf3DecodeAndWalkTypedTable);
 BENCHMARK(Amf3InflateTypedTable);
 BENCHMARK(Amf3EncodeTable);
 int main(int argc, char** argv)
@@ -117,8 +137,10 @@ int main(int argc, char** argv)
         typedTable().size());
     reporter.line("inflate, untyped rows (reference)", "Amf3InflateDynamicTable", "Amf3InflateDynamicTable", "inflate");
     reporter.line("decode, untyped rows (goal 4)", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped, every value read", "Amf3DecodeAndWalkDynamicTable", "Amf3InflateDynamicTable", "inflate");
     reporter.line("inflate, typed rows (reference)", "Amf3InflateTypedTable", "Amf3InflateTypedTable", "inflate");
     reporter.line("decode, typed rows (goal 4)", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed, every value read", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
     benchmark::Shutdown();
     return 0;
 }

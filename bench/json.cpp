@@ -7,6 +7,8 @@
 
 #include "runtime/JSON.h"
 
+#include "WalkValue.h"
+
 namespace {
 
 // A reply shaped like the game protocol's: a list of records with texts, ints, floats,
@@ -43,34 +45,11 @@ void JsonParseToValue(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// Reads every value, as a consumer of the whole reply does.
-size_t walk(const runtime::Value& v)
-{
-    using runtime::Value;
-    size_t seen = 1;
-    switch (v.type()) {
-    case Value::Type::Array:
-        for (const Value& item : v.asArray())
-            seen += walk(item);
-        break;
-    case Value::Type::Object:
-        for (const auto& [key, member] : v.asObject().entries())
-            seen += key.size() + walk(member);
-        break;
-    case Value::Type::String:
-        seen += v.asString().size();
-        break;
-    default:
-        seen += static_cast<size_t>(v.toNumber() != 0);
-    }
-    return seen;
-}
-
 void JsonParseToValueAndWalk(benchmark::State& state)
 {
     const std::string& text = sampleText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(walk(runtime::JSON::parse(text)));
+        benchmark::DoNotOptimize(walkValue(runtime::JSON::parse(text)));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "runtime/Date.h"
 #include "runtime/Errors.h"
@@ -206,6 +207,8 @@ TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
     EXPECT_EQ(ba.readObject()["hp"].toInt32(), 100);
     EXPECT_EQ(ba.readObject().asString(), "second");
     EXPECT_THROW(ba.readObject(), runtime::EOFError);
+    ba.setPosition(ba.length() + 100);
+    EXPECT_THROW(ba.readObject(), runtime::EOFError);
     EXPECT_THROW(ba.writeObject(Value(std::make_shared<runtime::Object>())), runtime::TypeError);
     ByteArray xml;
     xml.writeObject(Value(runtime::xml::XML::parse("<a k=\"v\"/>")));
@@ -354,6 +357,131 @@ TEST(Amf3Test, EveryTruncationAndByteChangeIsDecodedOrRefusedCleanly)
                 decodeAll(changed);
             } catch (const runtime::Error&) {
             }
+        }
+    }
+}
+
+namespace {
+
+// A payload whose large containers wait after ByteArray.readObject: rows sharing one object,
+// a date and a byte array by reference, typed and dynamic objects, an array with named
+// members, vectors and texts by reference, with the shared parts defined inside waiting ones.
+Bytes largePayload()
+{
+    Value shared = object({ { "kind", Value("shared") }, { "list", Value::newArray({ Value(1), Value("x") }) } });
+    auto date = runtime::make<runtime::Date>(42.0);
+    auto bytes = runtime::make<ByteArray>(Bytes { 5, 6, 7 });
+    Value first = Value::newArray();
+    Value second = Value::newArray();
+    for (int i = 0; i < 40; ++i) {
+        first.push(object({ { "id", Value(i) }, { "name", Value("row" + std::to_string(i % 7)) }, { "rate", Value(i + 0.25) },
+            { "shared", shared }, { "when", Value(date) } }));
+        second.push(object({ { "id", Value(-i) }, { "shared", shared }, { "bytes", Value(bytes) } }));
+    }
+    Value root = object({ { "first", first }, { "second", second }, { "again", shared } });
+    return encode(root);
+}
+
+std::string failure(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const runtime::Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}
+
+TEST(Amf3Test, LargeContainersWaitAndStillShareAndOutliveTheirInput)
+{
+    Bytes bytes = largePayload();
+    ASSERT_GT(bytes.size(), 4 * Amf3Reader::kWaitFrom);
+    auto ba = runtime::make<ByteArray>(bytes);
+    Value root = ba->readObject();
+    EXPECT_EQ(ba->position(), bytes.size());
+    // The input may change or go once decoded.
+    ba->clear();
+    ba.reset();
+
+    // Reached through the second list first, changed, then seen through the first.
+    Value viaSecond = root["second"][3]["shared"];
+    viaSecond.set("kind", Value("changed"));
+    EXPECT_EQ(root["first"][39]["shared"]["kind"].asString(), "changed");
+    EXPECT_EQ(root["again"].objectRef(), viaSecond.objectRef());
+    EXPECT_EQ(root["first"][size_t(0)]["shared"]["list"].arrayRef(), root["again"]["list"].arrayRef());
+    EXPECT_EQ(root["first"][5]["when"].as<runtime::Date>(), root["first"][6]["when"].as<runtime::Date>());
+    EXPECT_EQ(root["second"][size_t(0)]["bytes"].as<ByteArray>(), root["second"][39]["bytes"].as<ByteArray>());
+
+    // A part kept alive alone still reads.
+    Value part = root["first"];
+    root = Value();
+    EXPECT_EQ(part[20]["name"].asString(), "row6");
+    EXPECT_EQ(part[20]["rate"].toNumber(), 20.25);
+}
+
+// ByteArray.readObject leaves large parts waiting in the payload; every change to a large
+// payload must give what a reader building everything at once gives: the same error, or a
+// value written back to the same bytes once every waiting part is read.
+TEST(Amf3Test, WaitingPartsReadAsIfBuiltAtOnce)
+{
+    Amf3Writer w;
+    Value row = object({ { "id", Value(7) }, { "name", Value("名字") }, { "rate", Value(0.5) } });
+    Value rows = Value::newArray();
+    for (int i = 0; i < 30; ++i)
+        rows.push(i % 3 ? row : object({ { "id", Value(i) }, { "tags", Value::newArray({ Value("a"), Value(i) }) } }));
+    Value members = object({ { "id", Value(1) }, { "name", Value("sword") }, { "extra", Value(true) } });
+    // Written after "n" and an empty array, so the writer's texts and objects are numbered as
+    // the reader numbers them behind the hand-written head: [rows, typed, typed, ints, xml,
+    // date] with the named member n: false.
+    w.writeValue(Value("n"));
+    w.writeValue(Value::newArray());
+    w.writeValue(rows);
+    w.writeTypedObject("lumo.Item", { "id", "name" }, members.asObject(), true);
+    w.writeTypedObject("lumo.Item", { "id", "name" }, members.asObject(), false);
+    const int32_t ints[] = { 1, -2 };
+    w.writeIntVector(ints);
+    w.writeXml("<a/>");
+    w.writeDate(3);
+    Bytes body = w.take();
+    ASSERT_EQ(Bytes(body.begin(), body.begin() + 6), (Bytes { 0x06, 0x03, 'n', 0x09, 0x01, 0x01 }));
+    Bytes good = { 0x09, 0x0D, 0x03, 'n', 0x02, 0x01 };
+    good.insert(good.end(), body.begin() + 6, body.end());
+
+    auto compare = [](const Bytes& bytes) {
+        Value atOnce, waiting;
+        size_t atOnceEnd = 0;
+        std::string atOnceError = failure([&] {
+            Amf3Reader r(bytes.data(), bytes.size());
+            atOnce = r.readValue();
+            atOnceEnd = r.position();
+        });
+        ByteArray ba(bytes);
+        std::string waitingError = failure([&] { waiting = ba.readObject(); });
+        EXPECT_EQ(waitingError, atOnceError);
+        if (!atOnceError.empty() || !waitingError.empty())
+            return;
+        EXPECT_EQ(ba.position(), atOnceEnd);
+        EXPECT_EQ(encode(waiting), encode(atOnce));
+    };
+    {
+        ByteArray whole(good);
+        Value v = whole.readObject();
+        ASSERT_GT(good.size(), Amf3Reader::kWaitFrom);
+        EXPECT_EQ(v["0"].length(), 30u);
+        EXPECT_EQ(v["1"]["extra"].toBoolean(), true);
+        EXPECT_EQ(v["4"].asString(), "<a/>");
+    }
+    compare(good);
+    compare(largePayload());
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        compare(Bytes(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)));
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (uint8_t b : { uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF), static_cast<uint8_t>(good[i] ^ 0x01) }) {
+            Bytes changed = good;
+            changed[i] = b;
+            compare(changed);
         }
     }
 }

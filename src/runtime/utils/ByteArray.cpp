@@ -308,9 +308,9 @@ void ByteArray::writeMultiByte(std::string_view text, std::string_view charSet)
 
 Value ByteArray::readObject()
 {
-    Amf3Reader reader(mBytes.data(), mBytes.size(), mPosition);
-    Value value = reader.readValue();
-    mPosition = static_cast<uint32_t>(reader.position());
+    size_t position = mPosition;
+    Value value = Amf3Reader::decode(mBytes.data(), mBytes.size(), position);
+    mPosition = static_cast<uint32_t>(position);
     return value;
 }
 
