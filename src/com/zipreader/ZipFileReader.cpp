@@ -63,8 +63,8 @@ class ZipFileReader::Workers {
 public:
     static constexpr size_t MAX_AHEAD = 64;
     static constexpr uint64_t MAX_AHEAD_BYTES = 32u << 20;
-    // Writing files is mostly system calls that scale with threads; one core is left to the
-    // loop's thread.
+    // Creating and writing files is mostly system calls, which overlap across threads; one
+    // core is left to the loop's thread.
     static constexpr unsigned MAX_THREADS = 7;
 
     Workers(int fd, uint64_t fileSize, EntryWriter writer)

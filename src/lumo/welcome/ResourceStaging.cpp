@@ -47,6 +47,20 @@ void removeTree(const std::string& path)
         fail("remove", path);
 }
 
+// The folder's entries, or with `fileSystem` every file on its file system (one sync for a
+// whole tree costs less than one per file).
+void syncFolder(const std::string& path, bool fileSystem)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        fail("open", path);
+    int rc = fileSystem ? ::syncfs(fd) : ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0)
+        fail("sync", path, err);
+}
+
 // Folders are made anew, files are hard links, symbolic links are left out.
 std::string gFrom, gTo;
 int linkOne(const char* path, const struct stat* st, int type, struct FTW*)
@@ -324,17 +338,7 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
-void ResourceStaging::syncTree() const
-{
-    int fd = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        fail("open", mStaging);
-    int rc = ::syncfs(fd);
-    int err = errno;
-    ::close(fd);
-    if (rc != 0)
-        fail("sync", mStaging, err);
-}
+void ResourceStaging::syncTree() const { syncFolder(mStaging, true); }
 
 void ResourceStaging::exchange()
 {
@@ -358,17 +362,7 @@ void ResourceStaging::exchange()
 }
 
 // The exchange is durable before anything that relies on it (the marks) is written.
-void ResourceStaging::syncStorage() const
-{
-    int dir = ::open(mStorage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        fail("open", mStorage);
-    int rc = ::fsync(dir);
-    int err = errno;
-    ::close(dir);
-    if (rc != 0)
-        fail("sync", mStorage, err);
-}
+void ResourceStaging::syncStorage() const { syncFolder(mStorage, false); }
 
 void ResourceStaging::commit()
 {
