@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "DecodeRatios.h"
 #include "KeepHeap.h"
-#include "RunRatios.h"
 
 #include <simdjson.h>
 
@@ -74,21 +74,7 @@ void JsonParseToValueAndWalk(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// The library's own DOM parse of the same text, its parser kept between runs as its users
-// keep it: the reference.
-void SimdjsonDomParse(benchmark::State& state)
-{
-    const std::string& text = sampleText();
-    simdjson::dom::parser parser;
-    simdjson::padded_string padded(text);
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        auto error = parser.parse(padded).get(root);
-        benchmark::DoNotOptimize(error);
-        benchmark::DoNotOptimize(root);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
+void SimdjsonDomParse(benchmark::State& state) { decode_ratios::domParse(state, sampleText()); }
 
 // Visits every value the way a decoder must: each key, text and number read once.
 size_t walk(simdjson::ondemand::value value)

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     keepHeap();
     recordsPerReply();
     benchmark::Initialize(&argc, argv);
-    decode_ratios::Reporter reporter;
+    run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("reply: %zu bytes, %zu records\n", replyText().size(), recordsPerReply());

@@ -200,7 +200,7 @@ int main(int argc, char** argv)
     keepHeap();
     replyText();
     benchmark::Initialize(&argc, argv);
-    decode_ratios::Reporter reporter;
+    run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("reply: %zu bytes, %d records in 3 messages\n", replyText().size(), gRecords);

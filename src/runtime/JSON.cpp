@@ -12,6 +12,7 @@
 #include "runtime/Object.h"
 #include "runtime/Strings.h"
 #include "runtime/detail/ObjectBuilder.h"
+#include "runtime/detail/ParsedValue.h"
 
 namespace runtime {
 
@@ -24,10 +25,8 @@ Value fromNumber(double d)
     return Value(d);
 }
 
-// A parse result kept for the containers that still wait in it. Its tape is the parser's
-// documented layout: one word per value (two for numbers), the kind in the top byte; a
-// container's word holds its member count and the index just past its end, a text's word
-// the offset of its length and bytes in the text buffer.
+// A parse result kept for the containers that still wait in it (see detail::ParsedText for
+// its layout).
 class TapeSource final : public detail::Source {
     using Pending = detail::Pending;
 
@@ -36,87 +35,62 @@ public:
     // waiting costs more than building them, and only large parts keep the result alive.
     static constexpr uint64_t kWaitFrom = 64;
 
-    explicit TapeSource(std::unique_ptr<simdjson::dom::document> doc) : mDoc(std::move(doc)) {}
+    explicit TapeSource(std::unique_ptr<simdjson::dom::document> doc) : mDoc(std::move(doc))
+    {
+        mText.tape = mDoc->tape.get();
+        mText.strings = mDoc->string_buf.get();
+        mText.source = this;
+    }
     ~TapeSource() override;
 
-    // The value at word `at` of a source whose shared handle is `self`.
-    Value valueAt(uint64_t at, const std::shared_ptr<const TapeSource>& self) const
-    {
-        Pending from { self, at };
-        return value(at, from);
-    }
+    const detail::ParsedText& text() const { return mText; }
 
-    void fill(ValueArray& out, const Pending& from) const override
+    // The root, whose members wait whatever its size: a reader that takes them from the
+    // parse result (a record fill) finds them there. `self` is this source's handle.
+    Value root(const std::shared_ptr<const TapeSource>& self) const
     {
-        const uint64_t* tape = mDoc->tape.get();
-        uint64_t at = from.at;
-        out.reserve(count(tape[at]));
-        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
-        for (uint64_t i = at + 1; i < end; i = next(tape, i))
-            out.push_back(value(i, from));
-    }
-
-    void fill(ValueObject& out, const Pending& from) const override
-    {
-        const uint64_t* tape = mDoc->tape.get();
-        uint64_t at = from.at;
-        out.entries().reserve(count(tape[at]));
-        detail::ObjectBuilder builder(out);
-        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
-        for (uint64_t i = at + 1; i < end; i = next(tape, i + 1))
-            builder.set(text(tape[i]), value(i + 1, from));
-    }
-
-private:
-    static size_t count(uint64_t word) { return static_cast<size_t>((word >> 32) & 0xFFFFFF); }
-    static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
-
-    // The word after the value at `i`.
-    static uint64_t next(const uint64_t* tape, uint64_t i)
-    {
-        switch (kind(tape[i])) {
-        case '[':
+        switch (kind(mText.tape[1])) {
         case '{':
-            return tape[i] & 0xFFFFFFFF;
-        case 'l':
-        case 'u':
-        case 'd':
-            return i + 2;
+            return Value(std::make_shared<ValueObject>(Pending { self, 1 }));
+        case '[':
+            return Value(std::make_shared<ValueArray>(Pending { self, 1 }));
         default:
-            return i + 1;
+            return value(1, nullptr);
         }
     }
 
-    std::string_view text(uint64_t word) const
+    // The value at word `i`; its large containers wait in `source`, or are built at once
+    // when there is none.
+    Value value(uint64_t i, const std::shared_ptr<const Source>& source) const
     {
-        const uint8_t* at = mDoc->string_buf.get() + (word & 0x00FFFFFFFFFFFFFF);
-        uint32_t length;
-        std::memcpy(&length, at, sizeof(length));
-        return { reinterpret_cast<const char*>(at + sizeof(length)), length };
-    }
-
-    // `from` is the parent's place, for its source handle.
-    Value value(uint64_t i, const Pending& from) const
-    {
-        const uint64_t* tape = mDoc->tape.get();
+        const uint64_t* tape = mText.tape;
         uint64_t word = tape[i];
         switch (kind(word)) {
         case '{': {
-            bool wait = (word & 0xFFFFFFFF) - i > kWaitFrom;
-            auto object = std::make_shared<ValueObject>(Pending { wait ? from.source : nullptr, i });
+            bool wait = source && (word & 0xFFFFFFFF) - i > kWaitFrom;
+            auto object = std::make_shared<ValueObject>(Pending { wait ? source : nullptr, i });
             if (!wait)
-                fill(*object, Pending { from.source, i });
+                fillObject(*object, i, source);
             return Value(std::move(object));
         }
         case '[': {
-            bool wait = (word & 0xFFFFFFFF) - i > kWaitFrom;
-            auto array = std::make_shared<ValueArray>(Pending { wait ? from.source : nullptr, i });
+            bool wait = source && (word & 0xFFFFFFFF) - i > kWaitFrom;
+            auto array = std::make_shared<ValueArray>(Pending { wait ? source : nullptr, i });
             if (!wait)
-                fill(*array, Pending { from.source, i });
+                fillArray(*array, i, source);
             return Value(std::move(array));
         }
         case '"':
-            return Value(text(word));
+            return Value(textAt(word));
+        default:
+            return scalar(tape, i);
+        }
+    }
+
+    // A number, Boolean or null.
+    static Value scalar(const uint64_t* tape, uint64_t i)
+    {
+        switch (kind(tape[i])) {
         case 'l': {
             int64_t v;
             std::memcpy(&v, &tape[i + 1], sizeof(v));
@@ -139,13 +113,68 @@ private:
         return Value();
     }
 
+    void fill(ValueArray& out, const Pending& from) const override { fillArray(out, from.at, from.source); }
+    void fill(ValueObject& out, const Pending& from) const override { fillObject(out, from.at, from.source); }
+
+private:
+    static size_t count(uint64_t word) { return static_cast<size_t>((word >> 32) & 0xFFFFFF); }
+    static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
+
+    // The word after the value at `i`.
+    static uint64_t next(const uint64_t* tape, uint64_t i)
+    {
+        switch (kind(tape[i])) {
+        case '[':
+        case '{':
+            return tape[i] & 0xFFFFFFFF;
+        case 'l':
+        case 'u':
+        case 'd':
+            return i + 2;
+        default:
+            return i + 1;
+        }
+    }
+
+    std::string_view textAt(uint64_t word) const
+    {
+        const uint8_t* at = mText.strings + (word & 0x00FFFFFFFFFFFFFF);
+        uint32_t length;
+        std::memcpy(&length, at, sizeof(length));
+        return { reinterpret_cast<const char*>(at + sizeof(length)), length };
+    }
+
+    void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
+    {
+        const uint64_t* tape = mText.tape;
+        out.reserve(count(tape[at]));
+        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
+        for (uint64_t i = at + 1; i < end; i = next(tape, i))
+            out.push_back(value(i, source));
+    }
+
+    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source) const
+    {
+        const uint64_t* tape = mText.tape;
+        out.entries().reserve(count(tape[at]));
+        detail::ObjectBuilder builder(out);
+        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
+        for (uint64_t i = at + 1; i < end; i = next(tape, i + 1))
+            builder.set(textAt(tape[i]), value(i + 1, source));
+    }
+
     std::unique_ptr<simdjson::dom::document> mDoc;
+    detail::ParsedText mText;
 };
 
 // Parse results whose containers have all been built, kept for the next parse: their
 // buffers are sized for the text, and allocating them anew would cost more than the parse.
 class DocumentPool {
 public:
+    // Texts longer than this are built whole at once: a part kept unread would otherwise keep
+    // a parse result of about ten times the text alive, and the pool keeps none that large.
+    static constexpr size_t kWaitUpTo = 1 << 20;
+
     static DocumentPool& instance()
     {
         // Never destroyed: values outliving the program's statics still hand theirs back.
@@ -170,7 +199,7 @@ public:
     void give(std::unique_ptr<simdjson::dom::document> doc)
     {
         std::lock_guard<std::mutex> hold(mLock);
-        if (mFree.size() < kKept)
+        if (mFree.size() < kKept && doc->capacity() <= kWaitUpTo + kSmall)
             mFree.push_back(std::move(doc));
     }
 
@@ -367,7 +396,70 @@ Value JSON::parse(std::string_view text)
     }
     // The root value is the tape's second word.
     auto source = std::make_shared<const TapeSource>(std::move(doc));
-    return source->valueAt(1, source);
+    if (text.size() > DocumentPool::kWaitUpTo)
+        return source->value(1, nullptr);
+    return source->root(source);
+}
+
+namespace detail {
+
+std::optional<ParsedValue> ParsedValue::waiting(const Value& v)
+{
+    if (!v.isObject())
+        return std::nullopt;
+    const Pending& at = v.objectRef()->waiting();
+    const auto* source = dynamic_cast<const TapeSource*>(at.source.get());
+    if (!source)
+        return std::nullopt;
+    return ParsedValue(source->text(), at.at);
+}
+
+Value ParsedValue::scalar() const { return TapeSource::scalar(mText->tape, mAt); }
+
+Value ParsedValue::toValue() const { return static_cast<const TapeSource*>(mText->source)->value(mAt, nullptr); }
+
+double ParsedValue::convertToNumber() const
+{
+    switch (kind()) {
+    case '"':
+        return ecma::toNumber(text());
+    case '{':
+    case '[':
+        return toValue().toNumber();
+    default:
+        return scalar().toNumber();
+    }
+}
+
+int32_t ParsedValue::convertToInt32() const
+{
+    char k = kind();
+    if (k == '"' || k == '{' || k == '[')
+        return ecma::toInt32(toNumber());
+    return scalar().toInt32();
+}
+
+uint32_t ParsedValue::toUint32() const
+{
+    char k = kind();
+    if (k == '"' || k == '{' || k == '[')
+        return ecma::toUint32(toNumber());
+    return scalar().toUint32();
+}
+
+bool ParsedValue::toBoolean() const
+{
+    switch (kind()) {
+    case '"':
+        return !text().empty();
+    case '{':
+    case '[':
+        return true;
+    default:
+        return scalar().toBoolean();
+    }
+}
+
 }
 
 std::string JSON::stringify(const Value& value, int indent)

@@ -144,6 +144,8 @@ public:
         if (mPending.source) [[unlikely]]
             fill();
     }
+    // Where the items still wait, for a reader that takes them from there (no source once built).
+    const detail::Pending& waiting() const { return mPending; }
 
 private:
     void fill();
@@ -183,6 +185,9 @@ public:
     void set(std::string_view key, Value value);
     bool remove(std::string_view key);
     void clear();
+
+    // Where the members still wait, for a reader that takes them from there (no source once built).
+    const detail::Pending& waiting() const { return mPending; }
 
     std::vector<Entry>& entries()
     {

@@ -176,6 +176,26 @@ TEST(JsonTest, LargeParsedContainersAreOneContainerForEveryCopyAndOutliveTheirRo
     EXPECT_EQ(JSON::stringify(untouched[size_t(3)]), R"({"id":3,"name":"row 3"})");
 }
 
+TEST(JsonTest, TheRootWaitsAndAHugeTextIsBuiltWhole)
+{
+    // However small, the root's members wait until first read, for a reader that takes them
+    // from the parse result.
+    Value small = JSON::parse(R"({"a":[1]})");
+    EXPECT_NE(small.objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(small["a"][size_t(0)].toInt32(), 1);
+    EXPECT_EQ(small.objectRef()->waiting().source, nullptr);
+
+    // Past a megabyte nothing waits: a part kept unread would keep ten times the text alive.
+    std::string huge = R"({"rows":[)";
+    while (huge.size() < (1u << 20) + 1000)
+        huge += R"({"id":12345,"name":"a row of the table","list":[1,2,3,4,5,6,7,8]},)";
+    huge += R"(0],"tail":{"k":1}})";
+    Value whole = JSON::parse(huge);
+    EXPECT_EQ(whole.objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(whole["rows"][size_t(7)]["list"][size_t(7)].toInt32(), 8);
+    EXPECT_EQ(whole["tail"]["k"].toInt32(), 1);
+}
+
 TEST(JsonTest, WrittenTextParsesBackToTheSameText)
 {
     const char* text = R"({"account":"玩家","pwd":"a\"b\\c","list":[1,2.5,-3,1e+21,0.000001,true,null],"nested":{"k":{}}})";

@@ -1,5 +1,7 @@
 #include "lumo/net/data/ArrayObj.h"
 
+#include "runtime/detail/ParsedValue.h"
+
 namespace lumo::net::data {
 
 bool ArrayObj::fromObject(const Value& source)
@@ -22,6 +24,8 @@ bool ArrayObj::fromObject(const Value& source)
     });
     return whole;
 }
+
+bool ArrayObj::fromParsed(const ParsedValue& source) { return fromObject(source.toValue()); }
 
 const runtime::PropertyTable& ArrayObj::propertyTable() const
 {

@@ -27,6 +27,7 @@ public:
     // Appends one item per element; a null element of a record list is left out and the
     // rest is still appended (the result is then false).
     bool fromObject(const Value& source) override;
+    bool fromParsed(const ParsedValue& source) override;
 
     std::string className() const override { return "lumo.net.data::ArrayObj"; }
 

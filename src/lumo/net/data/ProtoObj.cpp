@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "runtime/detail/ParsedValue.h"
+
 namespace lumo::net::data {
 
 RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std::initializer_list<Field> fields,
@@ -81,12 +83,66 @@ bool ProtoObj::fromObject(const Value& source)
     // Scalars and lists have no keys a record declares.
     if (!source.isObject())
         return true;
+    if (auto parsed = ParsedValue::waiting(source)) {
+        // Held for the fill: a field may hold the only other reference to what it reads.
+        auto keep = source.objectRef()->waiting().source;
+        return fromParsed(*parsed);
+    }
     const RecordTable& table = recordTable();
     bool whole = true;
     for (const auto& [key, value] : source.asObject().entries()) {
         if (const Field* f = table.find(key))
             whole = f->fill(*this, value) && whole;
     }
+    return whole;
+}
+
+bool ProtoObj::fromParsed(const ParsedValue& source)
+{
+    if (source.isNull())
+        return false;
+    if (!source.isObject())
+        return true;
+    // The fields to fill, in the order of their keys' first places; a repeated key fills its
+    // field once, with its last value, as it does from the built object.
+    struct Hit {
+        const Field* field;
+        ParsedValue value;
+    };
+    constexpr size_t kInPlace = 48;
+    Hit inPlace[kInPlace];
+    std::vector<Hit> spilled;
+    size_t count = 0;
+    uint64_t seen = 0;
+    const RecordTable& table = recordTable();
+    source.forEachMember([&](std::string_view key, const ParsedValue& value) {
+        const Field* f = table.find(key);
+        if (!f)
+            return;
+        Hit* hits = spilled.empty() ? inPlace : spilled.data();
+        uint64_t bit = uint64_t(1) << ((reinterpret_cast<uintptr_t>(f) / sizeof(Field)) & 63);
+        if (seen & bit) {
+            for (size_t i = 0; i < count; ++i) {
+                if (hits[i].field == f) {
+                    hits[i].value = value;
+                    return;
+                }
+            }
+        }
+        seen |= bit;
+        if (count < kInPlace) {
+            inPlace[count] = { f, value };
+        } else {
+            if (spilled.empty())
+                spilled.assign(inPlace, inPlace + kInPlace);
+            spilled.push_back({ f, value });
+        }
+        ++count;
+    });
+    const Hit* hits = spilled.empty() ? inPlace : spilled.data();
+    bool whole = true;
+    for (size_t i = 0; i < count; ++i)
+        whole = hits[i].field->fillParsed(*this, hits[i].value) && whole;
     return whole;
 }
 
@@ -190,6 +246,92 @@ bool fillField(ValueList& f, const Value& v)
     f->reserve(elementCount(v));
     forEachElement(v, [&](const Value& e) { f->push_back(e); });
     return true;
+}
+
+bool fillParsed(int32_t& f, const ParsedValue& v)
+{
+    f = v.toInt32();
+    return true;
+}
+
+bool fillParsed(uint32_t& f, const ParsedValue& v)
+{
+    f = v.toUint32();
+    return true;
+}
+
+bool fillParsed(double& f, const ParsedValue& v)
+{
+    f = v.toNumber();
+    return true;
+}
+
+bool fillParsed(bool& f, const ParsedValue& v)
+{
+    f = v.toBoolean();
+    return true;
+}
+
+bool fillParsed(std::optional<std::string>& f, const ParsedValue& v)
+{
+    if (v.isNull())
+        f.reset();
+    else if (v.isString())
+        f = v.text();
+    else
+        f = v.toValue().toString();
+    return true;
+}
+
+bool fillParsed(Value& f, const ParsedValue& v)
+{
+    if (Ref<ProtoObj> record = f.as<ProtoObj>())
+        return record->fromParsed(v);
+    f = v.toValue();
+    return true;
+}
+
+bool fillParsed(ValueList& f, const ParsedValue& v)
+{
+    // A dynamic object's values in its members' order, repeated keys resolved, as built.
+    if (!v.isArray())
+        return fillField(f, v.toValue());
+    if (f && f.use_count() == 1)
+        f->clear();
+    else
+        f = newValueList();
+    f->reserve(v.count());
+    v.forEachItem([&](const ParsedValue& e) { f->push_back(e.toValue()); });
+    return true;
+}
+
+bool fillParsedRecord(ProtoObj* record, void* field, ProtoObj& (*make)(void* field), const ParsedValue& v)
+{
+    if (v.isNull())
+        return !record;
+    if (!record) {
+        // A record field that starts empty takes a record only from a dynamic object.
+        if (!v.isObject())
+            return true;
+        record = &make(field);
+    }
+    return record->fromParsed(v);
+}
+
+bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue& v)
+{
+    if (!v.isArray())
+        return steps.fillFromValue(list, v.toValue());
+    steps.reset(list, v.count());
+    bool whole = true;
+    v.forEachItem([&](const ParsedValue& e) {
+        if (e.isNull()) {
+            whole = false;
+            return;
+        }
+        whole = steps.append(list).fromParsed(e) && whole;
+    });
+    return whole;
 }
 
 void setField(ValueList& f, const Value& v)

@@ -14,7 +14,13 @@
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
 
+namespace runtime::detail {
+class ParsedValue;
+}
+
 namespace lumo::net::data {
+
+using runtime::detail::ParsedValue;
 
 using runtime::make;
 using runtime::Ref;
@@ -44,6 +50,8 @@ struct Field {
     FieldKind kind;
     // Copies a reply value into the field; false when a part of it was null and left out.
     bool (*fill)(ProtoObj&, const Value&) = nullptr;
+    // The same from a value read where it waits in a parse result.
+    bool (*fillParsed)(ProtoObj&, const ParsedValue&) = nullptr;
     Value (*get)(runtime::Object&) = nullptr;
     void (*set)(runtime::Object&, const Value&) = nullptr;
     // The item record class's table for Record and RecordList fields.
@@ -90,6 +98,10 @@ public:
     // null list element leaves that part at its default and the rest is still filled; the
     // result is then false, as it is for a null source.
     virtual bool fromObject(const Value& source);
+    // The same from an object read where it waits in a parse result, without building its
+    // values: fromObject goes here when its source still waits. A class that overrides
+    // fromObject overrides this too.
+    virtual bool fromParsed(const ParsedValue& source);
 
     std::string className() const override { return "lumo.net.data::ProtoObj"; }
 
@@ -215,6 +227,53 @@ bool fillField(RecordList<T>& list, const Value& v)
     return whole;
 }
 
+bool fillParsed(int32_t& f, const ParsedValue& v);
+bool fillParsed(uint32_t& f, const ParsedValue& v);
+bool fillParsed(double& f, const ParsedValue& v);
+bool fillParsed(bool& f, const ParsedValue& v);
+bool fillParsed(std::optional<std::string>& f, const ParsedValue& v);
+bool fillParsed(Value& f, const ParsedValue& v);
+bool fillParsed(ValueList& f, const ParsedValue& v);
+
+// A record field's fill from a parsed value: `make` puts a new record in the empty field.
+bool fillParsedRecord(ProtoObj* record, void* field, ProtoObj& (*make)(void* field), const ParsedValue& v);
+
+// A record list's fill from a parsed value, through the list's typed steps.
+struct RecordListSteps {
+    void (*reset)(void* list, size_t reserve);
+    ProtoObj& (*append)(void* list);
+    bool (*fillFromValue)(void* list, const Value& v);
+};
+bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue& v);
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+bool fillParsed(Ref<T>& record, const ParsedValue& v)
+{
+    auto make = [](void* field) -> ProtoObj& {
+        auto& slot = *static_cast<Ref<T>*>(field);
+        slot = makeRecord<T>();
+        return *slot;
+    };
+    return fillParsedRecord(record.get(), &record, make, v);
+}
+
+template <class T>
+    requires std::is_base_of_v<ProtoObj, T>
+bool fillParsed(RecordList<T>& list, const ParsedValue& v)
+{
+    static constexpr RecordListSteps steps {
+        [](void* l, size_t reserve) {
+            auto& items = *static_cast<RecordList<T>*>(l);
+            items.clear();
+            items.reserve(reserve);
+        },
+        [](void* l) -> ProtoObj& { return *static_cast<RecordList<T>*>(l)->emplace_back(makeRecord<T>()); },
+        [](void* l, const Value& from) { return fillField(*static_cast<RecordList<T>*>(l), from); },
+    };
+    return fillParsedList(&list, steps, v);
+}
+
 inline Value getField(int32_t f) { return Value(f); }
 inline Value getField(uint32_t f) { return Value(f); }
 inline Value getField(double f) { return Value(f); }
@@ -312,6 +371,7 @@ Field field(std::string_view name)
     using M = typename detail::MemberOf<decltype(Member)>::Type;
     Field f { name, detail::kindOf<M>() };
     f.fill = [](ProtoObj& r, const Value& v) { return detail::fillField(static_cast<C&>(r).*Member, v); };
+    f.fillParsed = [](ProtoObj& r, const ParsedValue& v) { return detail::fillParsed(static_cast<C&>(r).*Member, v); };
     f.get = [](runtime::Object& o) { return detail::getField(static_cast<C&>(o).*Member); };
     f.set = [](runtime::Object& o, const Value& v) { detail::setField(static_cast<C&>(o).*Member, v); };
     if constexpr (detail::RecordRef<M>::value)

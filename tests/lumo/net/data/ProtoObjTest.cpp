@@ -7,7 +7,9 @@
 #include "lumo/net/data/ArrayObj.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Errors.h"
+#include "runtime/JSON.h"
 
+#include "RecordDump.h"
 #include "ValueBuilders.h"
 
 using namespace lumo::net::data;
@@ -58,11 +60,163 @@ public:
     LUMO_RECORD(Shadowing, "test")
 };
 
+// More fields than a fill keeps track of in place.
+class Wide : public ProtoObj {
+public:
+    int32_t w00 = 0;
+    int32_t w01 = 0;
+    int32_t w02 = 0;
+    int32_t w03 = 0;
+    int32_t w04 = 0;
+    int32_t w05 = 0;
+    int32_t w06 = 0;
+    int32_t w07 = 0;
+    int32_t w08 = 0;
+    int32_t w09 = 0;
+    int32_t w10 = 0;
+    int32_t w11 = 0;
+    int32_t w12 = 0;
+    int32_t w13 = 0;
+    int32_t w14 = 0;
+    int32_t w15 = 0;
+    int32_t w16 = 0;
+    int32_t w17 = 0;
+    int32_t w18 = 0;
+    int32_t w19 = 0;
+    int32_t w20 = 0;
+    int32_t w21 = 0;
+    int32_t w22 = 0;
+    int32_t w23 = 0;
+    int32_t w24 = 0;
+    int32_t w25 = 0;
+    int32_t w26 = 0;
+    int32_t w27 = 0;
+    int32_t w28 = 0;
+    int32_t w29 = 0;
+    int32_t w30 = 0;
+    int32_t w31 = 0;
+    int32_t w32 = 0;
+    int32_t w33 = 0;
+    int32_t w34 = 0;
+    int32_t w35 = 0;
+    int32_t w36 = 0;
+    int32_t w37 = 0;
+    int32_t w38 = 0;
+    int32_t w39 = 0;
+    int32_t w40 = 0;
+    int32_t w41 = 0;
+    int32_t w42 = 0;
+    int32_t w43 = 0;
+    int32_t w44 = 0;
+    int32_t w45 = 0;
+    int32_t w46 = 0;
+    int32_t w47 = 0;
+    int32_t w48 = 0;
+    int32_t w49 = 0;
+
+    LUMO_RECORD(Wide, "test")
+};
+
 LUMO_RECORD_TABLE(Part, ProtoObj, x, label)
+LUMO_RECORD_TABLE(Wide, ProtoObj, w00, w01, w02, w03, w04, w05, w06, w07, w08, w09, w10, w11, w12, w13, w14, w15, w16, w17, w18, w19, w20, w21, w22, w23, w24, w25, w26, w27, w28, w29, w30, w31, w32, w33, w34, w35, w36, w37, w38, w39, w40, w41, w42, w43, w44, w45, w46, w47, w48, w49)
 LUMO_RECORD_TABLE(Shadowing, Part, x)
 LUMO_RECORD_TABLE(Sample, ProtoObj, i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
 LUMO_RECORD_TABLE(Derived, Sample, extra)
 
+}
+
+// Fills a record from the parse result the reply still waits in, and another from the same
+// reply built into values first; both must hold the same and answer the same.
+template <class R>
+void expectSameFromParseResult(const std::string& text, void (*prepare)(R&) = nullptr)
+{
+    Value parsed = runtime::JSON::parse(text);
+    // Writing it out builds every part of it.
+    Value built = runtime::JSON::parse(text);
+    runtime::JSON::stringify(built);
+    R fromParsed, fromBuilt;
+    if (prepare) {
+        prepare(fromParsed);
+        prepare(fromBuilt);
+    }
+    bool parsedWhole = fromParsed.fromObject(parsed);
+    bool builtWhole = fromBuilt.fromObject(built);
+    EXPECT_EQ(parsedWhole, builtWhole) << text;
+    EXPECT_EQ(records_test::dump(fromParsed), records_test::dump(fromBuilt)) << text;
+}
+
+TEST(ProtoObj, FillsFromTheParseResultAsFromBuiltValues)
+{
+    const char* texts[] = {
+        // Scalars of every kind into every scalar field.
+        R"({"i":"12","u":-1,"n":"1.5","b":"0","s":12,"tail":4294967301})",
+        R"({"i":3.9,"u":4294967301,"n":true,"b":0,"s":1.0,"tail":-3.9})",
+        R"({"i":" 0x1F ","u":"abc","n":null,"b":"","s":true,"tail":-0})",
+        R"({"i":1e21,"u":18446744073709551615,"n":-2147483649,"b":2.5,"s":1.5,"tail":-9223372036854775808})",
+        R"({"i":[5],"u":{},"n":[],"b":[],"s":[1,"a",null],"tail":{"a":1}})",
+        R"({"i":null,"u":false,"b":null,"s":null,"n":"x"})",
+        R"({"s":"\u00e9\ud83d\ude00\n\"","i":"\u0031"})",
+        // Nested records, lists, null parts and wrong shapes.
+        R"({"part":{"x":4,"label":"p"},"parts":[{"x":1},null,{"x":3},5,[1]],"plain":[1,"2",true,null,{"k":[1]}],"later":{"x":6}})",
+        R"({"part":5,"parts":"x","later":[1],"plain":7,"tail":2})",
+        R"({"part":null,"i":1,"tail":9,"later":null})",
+        R"({"parts":{"a":{"x":1},"b":{"x":2},"a":{"x":3}},"plain":{"a":1,"b":2,"a":3}})",
+        R"({"any":{"k":[1,{"z":null}]},"dyn":[1,2],"unknown":{"deep":[1,2,3]}})",
+        // A repeated key fills its field once, with its last value, at its first place.
+        R"({"part":{"x":1},"i":1,"part":{"label":"b"},"i":"2"})",
+        R"({"parts":[{"x":1}],"tail":1,"parts":[{"x":2},{"x":3}]})",
+        R"({"part":null,"later":{"x":1},"part":{"x":2},"later":null})",
+        R"({})", R"([{"i":1}])", R"(null)", R"(7)",
+    };
+    for (const char* text : texts) {
+        expectSameFromParseResult<Sample>(text);
+        expectSameFromParseResult<Derived>(text);
+    }
+    expectSameFromParseResult<Derived>(R"({"i":2,"extra":3,"extra":"4"})");
+    expectSameFromParseResult<Shadowing>(R"({"x":12,"label":"l","x":13})");
+
+    // An untyped field that holds a record fills it in place, a list record included.
+    expectSameFromParseResult<Sample>(R"({"any":{"x":5,"label":"q"}})", [](Sample& r) { r.any = Value(make<Part>()); });
+    expectSameFromParseResult<Sample>(R"({"any":[{"x":1},null,{"x":2}]})",
+        [](Sample& r) { r.any = Value(ArrayObj::of<Part>()); });
+
+    // More fields than fit in place, some repeated.
+    std::string wide = "{";
+    for (int i = 0; i < 50; ++i)
+        wide += "\"w" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += R"("w01":"last","w49":-1})";
+    expectSameFromParseResult<Wide>(wide);
+    Wide r;
+    r.fromObject(runtime::JSON::parse(wide));
+    EXPECT_EQ(r.w48, 48);
+    EXPECT_EQ(r.w01, 0);
+    EXPECT_EQ(r.w49, -1);
+}
+
+TEST(ProtoObj, RepeatedKeysInAParsedReplyFillOnceWithTheLastValue)
+{
+    Sample r;
+    Ref<Part> nested = r.part;
+    EXPECT_TRUE(r.fromObject(runtime::JSON::parse(R"({"part":null,"part":{"label":"b"},"i":1,"i":"2"})")));
+    EXPECT_EQ(r.part, nested);
+    EXPECT_EQ(r.part->label, "b");
+    EXPECT_EQ(r.i, 2);
+}
+
+TEST(ProtoObj, ARecordKeepsNothingOfTheParseResultItWasFilledFrom)
+{
+    // Large enough to wait in the parse result when read as a value.
+    std::string big = "{";
+    for (int i = 0; i < 80; ++i)
+        big += std::string(i ? "," : "") + "\"k" + std::to_string(i) + "\":[" + std::to_string(i) + "]";
+    big += "}";
+    Sample r;
+    r.fromObject(runtime::JSON::parse(R"({"any":)" + big + R"(,"plain":[)" + big + "]}"));
+    ASSERT_TRUE(r.any.isObject());
+    EXPECT_EQ(r.any.objectRef()->waiting().source, nullptr);
+    EXPECT_EQ((*r.plain)[0].objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(r.any["k79"][size_t(0)].toInt32(), 79);
+    EXPECT_EQ(runtime::JSON::stringify(r.any), big);
 }
 
 TEST(ProtoObj, ConvertsScalarsByTheScriptRules)

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "lumo/net/data/ProtoObj.h"
+#include "runtime/JSON.h"
 
 #include "AllRecords.h"
+#include "RecordDump.h"
 #include "ValueBuilders.h"
 
 using namespace lumo::net::data;
@@ -204,6 +206,28 @@ TEST(Records, EveryClassSurvivesWrongTypesAndNullsInEveryField)
                     EXPECT_TRUE(record->getProperty(f->name).isArray()) << c.qualifiedName << "." << f->name;
                 }
             }
+        }
+    }
+}
+
+TEST(Records, EveryClassFillsTheSameFromTheParseResultAsFromBuiltValues)
+{
+    const Value wrong[] = { Value(nullptr), Value("x"), Value(-1.5), Value(true), arr({ nullptr, 1 }), obj({ { "?", 1 } }) };
+    for (const RecordClass& c : allRecords()) {
+        int counter = 0;
+        std::vector<Value> replies { sampleReply(c.table(), 0, counter) };
+        for (const Value& w : wrong) {
+            Value reply = obj();
+            for (const Field* f : c.table().allFields())
+                reply.set(f->name, w);
+            replies.push_back(reply);
+        }
+        for (const Value& reply : replies) {
+            Ref<ProtoObj> fromBuilt = c.table().create();
+            Ref<ProtoObj> fromParsed = c.table().create();
+            bool builtWhole = fromBuilt->fromObject(reply);
+            EXPECT_EQ(fromParsed->fromObject(runtime::JSON::parse(runtime::JSON::stringify(reply))), builtWhole) << c.qualifiedName;
+            EXPECT_EQ(records_test::dump(*fromParsed), records_test::dump(*fromBuilt)) << c.qualifiedName;
         }
     }
 }

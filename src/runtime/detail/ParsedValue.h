@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "runtime/Value.h"
+
+namespace runtime::detail {
+
+// The words and texts of a kept JSON parse result. Its tape has one word per value (two for
+// numbers), the kind in the top byte; a container's word holds its member count and the
+// index just past its end, a text's word the offset of its length and bytes in `strings`.
+struct ParsedText {
+    const uint64_t* tape = nullptr;
+    const uint8_t* strings = nullptr;
+    const Source* source = nullptr;
+};
+
+// A value read where it waits in a kept JSON parse result, without building a Value: for a
+// reader that reads every member once (a record fill). Its conversions are Value's.
+class ParsedValue {
+public:
+    // Unset, to be assigned (kept trivial for arrays of them).
+    ParsedValue() = default;
+    ParsedValue(const ParsedText& text, uint64_t at) : mText(&text), mAt(at) {}
+
+    // The object `v` as it still waits in a JSON parse result; none once it was built (or when
+    // it is not an object, or came from elsewhere). The caller keeps `v` while it reads.
+    static std::optional<ParsedValue> waiting(const Value& v);
+
+    bool isNull() const { return kind() == 'n'; }
+    bool isObject() const { return kind() == '{'; }
+    bool isArray() const { return kind() == '['; }
+    bool isString() const { return kind() == '"'; }
+
+    // A text's bytes (only for a text).
+    std::string_view text() const { return textAt(word()); }
+    // Members or items of a container (a hint: a huge count is capped).
+    size_t count() const { return static_cast<size_t>((word() >> 32) & 0xFFFFFF); }
+
+    int32_t toInt32() const
+    {
+        if (kind() == 'l') {
+            int64_t v = wordAfter<int64_t>();
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                return static_cast<int32_t>(v);
+        }
+        return convertToInt32();
+    }
+    uint32_t toUint32() const;
+    double toNumber() const
+    {
+        switch (kind()) {
+        case 'l':
+            return static_cast<double>(wordAfter<int64_t>());
+        case 'u':
+            return static_cast<double>(wordAfter<uint64_t>());
+        case 'd':
+            return wordAfter<double>();
+        default:
+            return convertToNumber();
+        }
+    }
+    bool toBoolean() const;
+    // The value built whole: nothing of it waits in the parse result, so keeping it does not
+    // keep the parse result.
+    Value toValue() const;
+
+    // Visits an array's items in order.
+    template <class F>
+    void forEachItem(F&& visit) const
+    {
+        const uint64_t end = (word() & 0xFFFFFFFF) - 1;
+        for (uint64_t i = mAt + 1; i < end; i = next(i))
+            visit(ParsedValue(*mText, i));
+    }
+
+    // Visits an object's members in text order, a repeated key each time it comes.
+    template <class F>
+    void forEachMember(F&& visit) const
+    {
+        const uint64_t end = (word() & 0xFFFFFFFF) - 1;
+        for (uint64_t i = mAt + 1; i < end; i = next(i + 1))
+            visit(textAt(mText->tape[i]), ParsedValue(*mText, i + 1));
+    }
+
+private:
+    uint64_t word() const { return mText->tape[mAt]; }
+    char kind() const { return static_cast<char>(word() >> 56); }
+
+    std::string_view textAt(uint64_t w) const
+    {
+        const uint8_t* at = mText->strings + (w & 0x00FFFFFFFFFFFFFF);
+        uint32_t length;
+        std::memcpy(&length, at, sizeof(length));
+        return { reinterpret_cast<const char*>(at + sizeof(length)), length };
+    }
+
+    // The word after the value at `i`.
+    uint64_t next(uint64_t i) const
+    {
+        const uint64_t w = mText->tape[i];
+        switch (static_cast<char>(w >> 56)) {
+        case '[':
+        case '{':
+            return w & 0xFFFFFFFF;
+        case 'l':
+        case 'u':
+        case 'd':
+            return i + 2;
+        default:
+            return i + 1;
+        }
+    }
+
+    // A number's bits, in the word after its kind.
+    template <class T>
+    T wordAfter() const
+    {
+        T v;
+        std::memcpy(&v, &mText->tape[mAt + 1], sizeof(v));
+        return v;
+    }
+
+    int32_t convertToInt32() const;
+    double convertToNumber() const;
+    // A number, Boolean or null as its Value (no allocation).
+    Value scalar() const;
+
+    const ParsedText* mText;
+    uint64_t mAt;
+};
+
+}
