@@ -1,6 +1,8 @@
 #pragma once
 
-// Keeps each benchmark's time per iteration so a program can close with ratio lines.
+// Keeps each benchmark's CPU time per iteration so a program can close with ratio lines. CPU
+// time, not wall time: on a shared machine the wall clock also counts the time the process
+// waited for a processor, which swamps the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +18,10 @@ public:
     {
         for (const Run& run : runs)
             if (run.iterations > 0 && !run.error_occurred)
-                mNanos[run.benchmark_name()] = run.GetAdjustedRealTime();
+                mNanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    // Nanoseconds per iteration, or 0 when the benchmark did not run.
+    // CPU nanoseconds per iteration, or 0 when the benchmark did not run.
     double nanos(const std::string& name) const
     {
         auto it = mNanos.find(name);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lumo/net/data/ArrayObj.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/JSON.h"
 
@@ -13,6 +14,8 @@ inline std::string dump(const runtime::Value& v);
 
 inline std::string dump(lumo::net::data::ProtoObj& record)
 {
+    if (auto* list = dynamic_cast<lumo::net::data::ArrayObj*>(&record))
+        return "list" + dump(runtime::Value(list->value()));
     std::string out = "{";
     for (const lumo::net::data::Field* f : record.recordTable().allFields())
         out += std::string(f->name) + "=" + dump(record.getProperty(f->name)) + ";";
