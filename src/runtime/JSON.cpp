@@ -63,8 +63,7 @@ public:
     // when there is none.
     Value value(uint64_t i, const std::shared_ptr<const Source>& source) const
     {
-        const uint64_t* tape = mText.tape;
-        uint64_t word = tape[i];
+        uint64_t word = mText.tape[i];
         switch (kind(word)) {
         case '{': {
             bool wait = source && (word & 0xFFFFFFFF) - i > kWaitFrom;
@@ -81,9 +80,9 @@ public:
             return Value(std::move(array));
         }
         case '"':
-            return Value(textAt(word));
+            return Value(detail::ParsedValue(mText, i).text());
         default:
-            return scalar(tape, i);
+            return scalar(mText.tape, i);
         }
     }
 
@@ -117,50 +116,22 @@ public:
     void fill(ValueObject& out, const Pending& from) const override { fillObject(out, from.at, from.source); }
 
 private:
-    static size_t count(uint64_t word) { return static_cast<size_t>((word >> 32) & 0xFFFFFF); }
     static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
-
-    // The word after the value at `i`.
-    static uint64_t next(const uint64_t* tape, uint64_t i)
-    {
-        switch (kind(tape[i])) {
-        case '[':
-        case '{':
-            return tape[i] & 0xFFFFFFFF;
-        case 'l':
-        case 'u':
-        case 'd':
-            return i + 2;
-        default:
-            return i + 1;
-        }
-    }
-
-    std::string_view textAt(uint64_t word) const
-    {
-        const uint8_t* at = mText.strings + (word & 0x00FFFFFFFFFFFFFF);
-        uint32_t length;
-        std::memcpy(&length, at, sizeof(length));
-        return { reinterpret_cast<const char*>(at + sizeof(length)), length };
-    }
 
     void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
     {
-        const uint64_t* tape = mText.tape;
-        out.reserve(count(tape[at]));
-        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
-        for (uint64_t i = at + 1; i < end; i = next(tape, i))
-            out.push_back(value(i, source));
+        detail::ParsedValue items(mText, at);
+        out.reserve(items.count());
+        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source)); });
     }
 
     void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source) const
     {
-        const uint64_t* tape = mText.tape;
-        out.entries().reserve(count(tape[at]));
+        detail::ParsedValue members(mText, at);
+        out.entries().reserve(members.count());
         detail::ObjectBuilder builder(out);
-        uint64_t end = (tape[at] & 0xFFFFFFFF) - 1;
-        for (uint64_t i = at + 1; i < end; i = next(tape, i + 1))
-            builder.set(textAt(tape[i]), value(i + 1, source));
+        members.forEachMember(
+            [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
     }
 
     std::unique_ptr<simdjson::dom::document> mDoc;

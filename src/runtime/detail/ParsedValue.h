@@ -30,6 +30,9 @@ public:
     // it is not an object, or came from elsewhere). The caller keeps `v` while it reads.
     static std::optional<ParsedValue> waiting(const Value& v);
 
+    // Its word in the tape.
+    uint64_t index() const { return mAt; }
+
     bool isNull() const { return kind() == 'n'; }
     bool isObject() const { return kind() == '{'; }
     bool isArray() const { return kind() == '['; }

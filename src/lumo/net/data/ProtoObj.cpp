@@ -1,5 +1,6 @@
 #include "lumo/net/data/ProtoObj.h"
 
+#include <cstring>
 #include <new>
 
 #include "runtime/detail/ParsedValue.h"
@@ -50,6 +51,38 @@ size_t RecordTable::hashKey(std::string_view key)
     return (x * 2654435761u) >> 15;
 }
 
+namespace {
+
+template <class T>
+T load(const char* at)
+{
+    T v;
+    std::memcpy(&v, at, sizeof(v));
+    return v;
+}
+
+// Two keys of the same length alike, compared in words: keys are short, and a call to the C
+// library's comparison costs more than the comparison.
+bool sameBytes(const char* a, const char* b, size_t n)
+{
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (load<uint64_t>(a + i) != load<uint64_t>(b + i))
+                return false;
+        }
+        return load<uint64_t>(a + n - 8) == load<uint64_t>(b + n - 8);
+    }
+    if (n >= 4)
+        return load<uint32_t>(a) == load<uint32_t>(b) && load<uint32_t>(a + n - 4) == load<uint32_t>(b + n - 4);
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}
+
 const Field* RecordTable::find(std::string_view name) const
 {
     size_t mask = mSlots.size() - 1;
@@ -57,7 +90,7 @@ const Field* RecordTable::find(std::string_view name) const
         const Field* f = mSlots[i];
         if (!f)
             return nullptr;
-        if (f->name.size() == name.size() && (name.empty() || (f->name[0] == name[0] && f->name == name)))
+        if (f->name.size() == name.size() && sameBytes(f->name.data(), name.data(), name.size()))
             return f;
     }
 }
