@@ -119,6 +119,8 @@ TEST_F(DialogsDisconnect, FromTheFifthLossTheButtonAdvisesLeavingInstead)
 
 TEST_F(DialogsCode, TheEntryKeepsLettersAndDigitsAndTheLengthIsChecked)
 {
+    // Held, so the dialog is still up when the post is seen, whatever the machine's speed.
+    server.replyHang("/activate.php");
     EXPECT_EQ(CodeInputWindow::restricted("ab-C 9_中文\tZ"), "abC9Z");
     auto window = open<CDKeyWindow>();
     ASSERT_TRUE(window);
