@@ -71,8 +71,9 @@ endif()
 option(LUMO_UNITY "Compile each folder's files in batches (unity build)" ${unity_default})
 set(LUMO_UNITY_BATCH 8 CACHE STRING "Files per unit of a unity build")
 set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: the test executables and LUMO_UNITY_LIBRARIES)")
-# The libraries batched by default.
-set(LUMO_UNITY_LIBRARIES "")
+# The libraries batched by default: the game's, a third of the build, whose units cost a
+# third of their files' CPU seconds compiled one by one.
+set(LUMO_UNITY_LIBRARIES lumo)
 
 # lumo_speed_up_build(): called once every target exists.
 function(lumo_speed_up_build)
