@@ -5,14 +5,15 @@
 // sprite of the raw loop and of the engine.
 //
 //   bench_bunnymark [--sprites N] [--frames F] [--textures K] [--size PX] [--finish] [--move-only]
-//                   [--atlas-only] [--default-heap]
+//                   [--atlas-only] [--default-heap] [--engine-only]
 //
 // --finish waits for the GPU inside each timed frame, so the engine compares with the raw loop
 // (which waits the same way); --move-only only moves the sprites (no turning, no fading);
 // --size draws the sprites PX pixels wide (32 by default); --atlas-only skips the interleaved
 // textures (one draw call per sprite, slow at large N); --default-heap leaves the C library's
 // heap thresholds as they are instead of keeping freed memory as the game does, to show what
-// returning it to the kernel every frame costs.
+// returning it to the kernel every frame costs; --engine-only skips the raw loop, so that a
+// profiler or an instruction counter sees the engine's frames alone.
 //
 // CPU times are the main thread's own (not the driver's rasterising threads, nor time spent
 // waiting), less what it spends inside the GL calls that do the driver's heavy work (clear,
@@ -142,6 +143,7 @@ struct Options {
     bool moveOnly = false;
     bool atlasOnly = false;
     bool defaultHeap = false;
+    bool engineOnly = false;
 };
 
 // One sprite's motion, the same for the engine and the raw loop.
@@ -525,7 +527,7 @@ int main(int argc, char** argv)
 {
     if (flag(argc, argv, "--help")) {
         std::printf("usage: %s [--sprites N] [--frames F] [--textures K] [--size PX] [--finish] [--move-only] "
-                    "[--atlas-only] [--default-heap]\n",
+                    "[--atlas-only] [--default-heap] [--engine-only]\n",
             argv[0]);
         return 0;
     }
@@ -534,6 +536,7 @@ int main(int argc, char** argv)
     options.moveOnly = flag(argc, argv, "--move-only");
     options.atlasOnly = flag(argc, argv, "--atlas-only");
     options.defaultHeap = flag(argc, argv, "--default-heap");
+    options.engineOnly = flag(argc, argv, "--engine-only");
     options.sprites = intOption(argc, argv, "--sprites", options.sprites);
     options.frames = intOption(argc, argv, "--frames", options.frames);
     options.textures = intOption(argc, argv, "--textures", options.textures);
@@ -553,10 +556,13 @@ int main(int argc, char** argv)
         mode += ", waiting for the GPU";
     if (options.defaultHeap)
         mode += ", default heap";
-    const RawResult raw = runRaw(options);
-    std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
-                "CPU %.1f ns/sprite; GL %.3f ms CPU\n",
-        mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs);
+    RawResult raw {};
+    if (!options.engineOnly) {
+        raw = runRaw(options);
+        std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
+                    "CPU %.1f ns/sprite; GL %.3f ms CPU\n",
+            mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs);
+    }
 
     engine->start();
     struct Variant {
@@ -571,11 +577,14 @@ int main(int argc, char** argv)
             continue;
         const EngineResult r = runEngine(*engine, options, variant.textures);
         const double cpuNs = r.cpuMs * 1e6 / options.sprites;
-        std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame (%.2fx the raw loop), "
+        char ratio[40] = "";
+        if (!options.engineOnly)
+            std::snprintf(ratio, sizeof ratio, " (%.2fx the raw loop)", r.frameMs / raw.frameMs);
+        std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame%s, "
                     "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite; "
                     "GL %.3f ms CPU\n",
-            variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, r.frameMs / raw.frameMs,
-            r.drawCalls, r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, r.glMs);
+            variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, ratio, r.drawCalls,
+            r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, r.glMs);
     }
     engine->dispose();
     return 0;

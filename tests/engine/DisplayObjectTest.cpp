@@ -85,6 +85,38 @@ TEST(DisplayObject, MatrixFromPivotScaleSkewAndNegativeScale)
     expectMatrix(s, r.a, r.b, r.c, r.d, r.tx, r.ty);
 }
 
+TEST(DisplayObject, SkewSetAndClearedAxisByAxisShapesTheMatrix)
+{
+    auto expected = [](double skewX, double skewY, double x) {
+        Matrix m;
+        engine::utils::MatrixUtil::skew(m, skewX, skewY);
+        m.rotate(0.3);
+        m.translate(x, 0);
+        return m;
+    };
+    Box box;
+    box.setRotation(0.3);
+    const std::pair<double, double> steps[] = { { 0.2, 0 }, { 0.2, 0.5 }, { 0, 0.5 }, { 0, 0 } };
+    double x = 0;
+    for (auto [skewX, skewY] : steps) {
+        box.setSkewX(skewX);
+        box.setSkewY(skewY);
+        const Matrix want = expected(skewX, skewY, x);
+        expectMatrix(box.transformationMatrix(), want.a, want.b, want.c, want.d, want.tx, want.ty);
+        // A move alone keeps the shape.
+        box.setX(++x);
+        expectMatrix(box.transformationMatrix(), want.a, want.b, want.c, want.d, x, 0);
+    }
+
+    Matrix skew;
+    engine::utils::MatrixUtil::skew(skew, 0.2, 0.6);
+    box.setTransformationMatrix(skew);
+    box.setSkewX(0);
+    box.setSkewY(0);
+    box.setRotation(0);
+    expectMatrix(box.transformationMatrix(), 1, 0, 0, 1, 0, 0);
+}
+
 TEST(DisplayObject, SettingTheSameValueKeepsTheCachedMatrix)
 {
     Box box;

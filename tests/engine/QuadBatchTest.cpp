@@ -82,6 +82,17 @@ TEST_F(QuadBatchTest, DrawCallsFollowTheStateRule)
     }
 }
 
+TEST_F(QuadBatchTest, BlendModeSetBackToAutoJoinsTheBatchAgain)
+{
+    addQuad();
+    auto second = addQuad();
+    second->setBlendMode("add");
+    EXPECT_EQ(drawStage(), 2);
+    second->setBlendMode("auto");
+    EXPECT_EQ(second->blendMode(), "auto");
+    EXPECT_EQ(drawStage(), 1);
+}
+
 TEST_F(QuadBatchTest, RepeatFlagSplitsBatches)
 {
     auto first = addImage(other);

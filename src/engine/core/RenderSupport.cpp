@@ -51,7 +51,7 @@ runtime::gpu::GpuContext& requireContext()
 
 }
 
-RenderSupport::RenderSupport() : mBlendMode(normalMode())
+RenderSupport::RenderSupport() : mBlendMode(normalMode()), mAutoBlendMode(autoMode())
 {
     mQuadBatches.push_back(runtime::make<display::QuadBatch>());
     setOrthographicProjection(0, 0, 400, 300);
@@ -147,12 +147,6 @@ void RenderSupport::setBlendMode(std::string_view value)
 {
     if (value != display::BlendMode::AUTO)
         mBlendMode = utils::InternedName(value);
-}
-
-void RenderSupport::setBlendMode(utils::InternedName value)
-{
-    if (value != autoMode())
-        mBlendMode = value;
 }
 
 void RenderSupport::setRenderTarget(const runtime::Ref<textures::Texture>& target)

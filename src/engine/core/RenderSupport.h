@@ -61,7 +61,11 @@ public:
     utils::InternedName blendModeName() const { return mBlendMode; }
     // "auto" keeps the mode in force.
     void setBlendMode(std::string_view value);
-    void setBlendMode(utils::InternedName value);
+    void setBlendMode(utils::InternedName value)
+    {
+        if (value != mAutoBlendMode)
+            mBlendMode = value;
+    }
     const runtime::Ref<textures::Texture>& renderTarget() const { return mRenderTarget; }
     void setRenderTarget(const runtime::Ref<textures::Texture>& target);
     void configureBackBuffer(int32_t width, int32_t height, int32_t antiAlias, bool enableDepthAndStencil);
@@ -98,6 +102,8 @@ private:
     int32_t mMatrixStackSize = 0;
     int32_t mDrawCount = 0;
     utils::InternedName mBlendMode;
+    // "auto", kept here so that setting a mode is no call.
+    utils::InternedName mAutoBlendMode;
     runtime::Ref<textures::Texture> mRenderTarget;
     int32_t mRenderTargetWidth = 0;
     int32_t mRenderTargetHeight = 0;

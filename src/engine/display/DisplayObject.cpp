@@ -51,7 +51,7 @@ void appendMatricesUpTo(DisplayObject* from, DisplayObject* to, Matrix& result)
 
 }
 
-DisplayObject::DisplayObject() : mBlendMode(autoBlendMode()) { }
+DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;
 
@@ -85,6 +85,47 @@ const runtime::PropertyTable& DisplayObject::staticPropertyTable()
     return table;
 }
 
+utils::InternedName DisplayObject::autoBlendModeName() { return autoBlendMode(); }
+
+DisplayObject::Cold& DisplayObject::cold()
+{
+    if (!mCold)
+        mCold = std::make_unique<Cold>(autoBlendMode());
+    return *mCold;
+}
+
+const std::string& DisplayObject::name() const
+{
+    static const std::string none;
+    return mCold ? mCold->name : none;
+}
+
+void DisplayObject::setName(std::string_view value)
+{
+    if (mCold || !value.empty())
+        cold().name.assign(value);
+}
+
+void DisplayObject::setTouchable(bool value)
+{
+    if (mCold || !value)
+        cold().touchable = value;
+}
+
+void DisplayObject::setBlendModeName(utils::InternedName value)
+{
+    if (mCold || value != autoBlendMode())
+        cold().blendMode = value;
+    setSwitch(kOwnBlendMode, value != autoBlendMode());
+}
+
+void DisplayObject::setFilter(runtime::Ref<filters::FragmentFilter> value)
+{
+    if (mCold || value)
+        cold().filter = std::move(value);
+    setSwitch(kHasFilter, mCold && mCold->filter);
+}
+
 events::EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
 
 DisplayObject* DisplayObject::parentObject() const { return mParent; }
@@ -99,8 +140,8 @@ void DisplayObject::addEnterFrameListeners(int32_t delta)
 
 void DisplayObject::dispose()
 {
-    if (mFilter)
-        mFilter->dispose();
+    if (const auto& filter = this->filter())
+        filter->dispose();
     removeEventListeners();
 }
 
@@ -154,7 +195,7 @@ Matrix DisplayObject::getTransformationMatrix(DisplayObject* targetSpace)
 
 DisplayObject* DisplayObject::hitTest(const Point& localPoint, bool forTouch)
 {
-    if (forTouch && (!visible() || !mTouchable))
+    if (forTouch && (!visible() || !touchable()))
         return nullptr;
     return getBounds(this).containsPoint(localPoint) ? this : nullptr;
 }
@@ -203,7 +244,7 @@ void DisplayObject::updateTransformationMatrix() const
         return;
     }
     mMatrixStale = 0;
-    mMatrixUnskewed = mSkewX == 0 && mSkewY == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY);
+    mMatrixUnskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY);
     if (mMatrixUnskewed) {
         // Scale then rotation, written out: the same numbers as the general path below.
         if (mRotation == 0) {
@@ -221,8 +262,8 @@ void DisplayObject::updateTransformationMatrix() const
     m.identity();
     if (mScaleX != 1 || mScaleY != 1)
         m.scale(mScaleX, mScaleY);
-    if (mSkewX != 0 || mSkewY != 0)
-        MatrixUtil::skew(m, mSkewX, mSkewY);
+    if (mSwitches & kSkewed)
+        MatrixUtil::skew(m, skewX(), skewY());
     if (mRotation != 0)
         m.rotate(mRotation);
     if (mX != 0 || mY != 0)
@@ -243,31 +284,36 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
     mY = matrix.ty;
 
     mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
-    mSkewY = std::acos(matrix.a / mScaleX);
-    if (!isEquivalent(matrix.b, mScaleX * std::sin(mSkewY))) {
+    double skewY = std::acos(matrix.a / mScaleX);
+    if (!isEquivalent(matrix.b, mScaleX * std::sin(skewY))) {
         mScaleX = -mScaleX;
-        mSkewY = std::acos(matrix.a / mScaleX);
+        skewY = std::acos(matrix.a / mScaleX);
     }
     mScaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
-    mSkewX = std::acos(matrix.d / mScaleY);
-    if (!isEquivalent(matrix.c, -mScaleY * std::sin(mSkewX))) {
+    double skewX = std::acos(matrix.d / mScaleY);
+    if (!isEquivalent(matrix.c, -mScaleY * std::sin(skewX))) {
         mScaleY = -mScaleY;
-        mSkewX = std::acos(matrix.d / mScaleY);
+        skewX = std::acos(matrix.d / mScaleY);
     }
-    if (isEquivalent(mSkewX, mSkewY)) {
-        mRotation = mSkewX;
-        mSkewX = mSkewY = 0;
+    if (isEquivalent(skewX, skewY)) {
+        mRotation = skewX;
+        skewX = skewY = 0;
     } else {
         mRotation = 0;
     }
+    if (mCold || skewX != 0 || skewY != 0) {
+        cold().skewX = skewX;
+        mCold->skewY = skewY;
+    }
+    setSwitch(kSkewed, !(skewX == 0 && skewY == 0));
 }
 
 void DisplayObject::setUseHandCursor(bool value)
 {
-    if (value == mUseHandCursor)
+    if (value == useHandCursor())
         return;
-    mUseHandCursor = value;
-    if (mUseHandCursor)
+    cold().useHandCursor = value;
+    if (value)
         addEventListener("touch", runtime::listener(this, &DisplayObject::onTouch));
     else
         removeEventListener("touch", runtime::listener(this, &DisplayObject::onTouch));
@@ -354,22 +400,28 @@ void DisplayObject::setScaleY(double value)
     }
 }
 
+void DisplayObject::setSkew(double& stored, double value)
+{
+    if (changes(stored, value)) {
+        stored = value;
+        mMatrixStale |= kOrientationStale;
+        setSwitch(kSkewed, !(mCold->skewX == 0 && mCold->skewY == 0));
+    }
+}
+
 void DisplayObject::setSkewX(double value)
 {
     value = normalizeAngle(value);
-    if (changes(mSkewX, value)) {
-        mSkewX = value;
-        mMatrixStale |= kOrientationStale;
-    }
+    // A zero skew of an object that has none yet needs no memory for it.
+    if (mCold || changes(0.0, value))
+        setSkew(cold().skewX, value);
 }
 
 void DisplayObject::setSkewY(double value)
 {
     value = normalizeAngle(value);
-    if (changes(mSkewY, value)) {
-        mSkewY = value;
-        mMatrixStale |= kOrientationStale;
-    }
+    if (mCold || changes(0.0, value))
+        setSkew(cold().skewY, value);
 }
 
 void DisplayObject::setRotation(double value)
@@ -419,7 +471,8 @@ void DisplayObject::setMheight(double value) { setHeight(value * ScreenRatios::R
 
 void DisplayObject::setScale(double value)
 {
-    mScale = value;
+    if (mCold || changes(1.0, value))
+        cold().scale = value;
     setScaleX(value);
     setScaleY(value);
 }

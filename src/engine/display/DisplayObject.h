@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,8 +34,10 @@ using runtime::geom::Rectangle;
 
 // Base of every object in the display tree: placement (position, pivot, scale, skew,
 // rotation), alpha, visibility, touchability and blend mode, with the local matrix built
-// lazily from them. Geometry results are returned as values, so no call allocates.
-class DisplayObject : public events::EventDispatcher {
+// lazily from them. Geometry results are returned as values, so no geometry call allocates;
+// what few objects change (name, skew, uniform scale, filter, blend mode, touch switches)
+// takes memory of its own on its first change from the default.
+class alignas(64) DisplayObject : public events::EventDispatcher {
 public:
     ~DisplayObject() override;
 
@@ -69,7 +73,7 @@ public:
     // Copies the matrix and decomposes it into position, scale, skew and rotation.
     virtual void setTransformationMatrix(const Matrix& matrix);
 
-    bool useHandCursor() const { return mUseHandCursor; }
+    bool useHandCursor() const { return mCold && mCold->useHandCursor; }
     virtual void setUseHandCursor(bool value);
 
     Rectangle bounds() { return getBounds(parentObject()); }
@@ -90,32 +94,35 @@ public:
     virtual void setScaleX(double value);
     double scaleY() const { return mScaleY; }
     virtual void setScaleY(double value);
-    double skewX() const { return mSkewX; }
+    double skewX() const { return mCold ? mCold->skewX : 0.0; }
     virtual void setSkewX(double value);
-    double skewY() const { return mSkewY; }
+    double skewY() const { return mCold ? mCold->skewY : 0.0; }
     virtual void setSkewY(double value);
     double rotation() const { return mRotation; }
     virtual void setRotation(double value);
     double alpha() const { return mAlpha; }
     virtual void setAlpha(double value);
     // Both the object's own switch and scrollVisible.
-    bool visible() const { return mVisible && mScrollVisible; }
-    virtual void setVisible(bool value) { mVisible = value; }
+    bool visible() const { return (mSwitches & (kVisible | kScrollVisible)) == (kVisible | kScrollVisible); }
+    virtual void setVisible(bool value) { setSwitch(kVisible, value); }
     // A second switch with which scroll layers hide objects scrolled out of view.
-    bool scrollVisible() const { return mScrollVisible; }
-    virtual void setScrollVisible(bool value) { mScrollVisible = value; }
-    bool touchable() const { return mTouchable; }
-    virtual void setTouchable(bool value) { mTouchable = value; }
-    const std::string& blendMode() const { return mBlendMode; }
+    bool scrollVisible() const { return (mSwitches & kScrollVisible) != 0; }
+    virtual void setScrollVisible(bool value) { setSwitch(kScrollVisible, value); }
+    bool touchable() const { return !mCold || mCold->touchable; }
+    virtual void setTouchable(bool value);
+    const std::string& blendMode() const { return blendModeName(); }
     // The same name, compared by address.
-    utils::InternedName blendModeName() const { return mBlendMode; }
-    virtual void setBlendMode(std::string_view value) { mBlendMode = utils::InternedName(value); }
-    virtual const std::string& name() const { return mName; }
-    virtual void setName(std::string_view value) { mName.assign(value); }
+    utils::InternedName blendModeName() const { return mCold ? mCold->blendMode : autoBlendModeName(); }
+    // Whether the blend mode is other than "auto" (which keeps the mode in force).
+    bool hasOwnBlendMode() const { return (mSwitches & kOwnBlendMode) != 0; }
+    virtual void setBlendMode(std::string_view value) { setBlendModeName(utils::InternedName(value)); }
+    virtual const std::string& name() const;
+    virtual void setName(std::string_view value);
     // Drawn through this filter when set; disposed with the object. Replacing it does not
     // dispose the old one.
-    const runtime::Ref<filters::FragmentFilter>& filter() const { return mFilter; }
-    virtual void setFilter(runtime::Ref<filters::FragmentFilter> value) { mFilter = std::move(value); }
+    const runtime::Ref<filters::FragmentFilter>& filter() const { return mCold ? mCold->filter : kNoFilter; }
+    bool hasFilter() const { return (mSwitches & kHasFilter) != 0; }
+    virtual void setFilter(runtime::Ref<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
     // The topmost ancestor (this object when it has no parent).
@@ -132,7 +139,7 @@ public:
     virtual void setMwidth(double value);
     virtual void setMheight(double value);
     // The last uniform scale given, even if scaleX or scaleY changed since.
-    double scale() const { return mScale; }
+    double scale() const { return mCold ? mCold->scale : 1.0; }
     virtual void setScale(double value);
 
     static bool isEquivalent(double a, double b, double epsilon = 0.0001) { return a - epsilon < b && a + epsilon > b; }
@@ -151,7 +158,7 @@ protected:
     void onTouch(events::TouchEvent& event);
 
     // For batches, which take the mode of what they hold; no virtual call.
-    void setBlendModeName(utils::InternedName value) { mBlendMode = value; }
+    void setBlendModeName(utils::InternedName value);
 
     // Placement fields that subclasses with their own setters may write directly.
     void setOrientationChanged() { mMatrixStale |= kOrientationStale; }
@@ -160,19 +167,46 @@ private:
     // What changed since the matrix was built: a move alone only rewrites the translation.
     static constexpr uint8_t kPositionStale = 1;
     static constexpr uint8_t kOrientationStale = 2;
+    // Switches kept beside the placement, so the render walk reads no other memory for them.
+    static constexpr uint8_t kVisible = 1;
+    static constexpr uint8_t kScrollVisible = 2;
+    static constexpr uint8_t kSkewed = 4;
+    static constexpr uint8_t kHasFilter = 8;
+    static constexpr uint8_t kOwnBlendMode = 16;
+
+    // What most objects never change, kept apart and made on the first change, so that the
+    // fields read every frame share as few cache lines as they can.
+    struct Cold {
+        explicit Cold(utils::InternedName autoBlendMode) : blendMode(autoBlendMode) { }
+        std::string name;
+        double scale = 1;
+        double skewX = 0;
+        double skewY = 0;
+        runtime::Ref<filters::FragmentFilter> filter;
+        utils::InternedName blendMode;
+        bool touchable = true;
+        bool useHandCursor = false;
+    };
+
+    static inline const runtime::Ref<filters::FragmentFilter> kNoFilter {};
+    static utils::InternedName autoBlendModeName();
 
     DisplayObject* parentObject() const;
     // Adds `delta` to the enter-frame count of this object and of each ancestor.
     void addEnterFrameListeners(int32_t delta);
     void updateTransformationMatrix() const;
+    Cold& cold();
+    void setSwitch(uint8_t flag, bool on) { mSwitches = on ? (mSwitches | flag) : (mSwitches & ~flag); }
+    void setSkew(double& stored, double value);
 
-    // What the render walk and a moving object's setters touch comes first and together, so
-    // that it spans as few cache lines as it can.
+    // The object starts where its base's fields end, on a cache line of its own: the vtable
+    // pointer, the switches, placement and matrix (what the render walk and a moving object's
+    // setters touch) fill the first three lines, and a quad's batch form the fourth.
     mutable uint8_t mMatrixStale = 0;
     // Whether the matrix was last built without skew, so a move may only rewrite its translation.
     mutable bool mMatrixUnskewed = true;
-    bool mVisible = true;
-    bool mScrollVisible = true;
+    uint8_t mSwitches = kVisible | kScrollVisible;
+    int32_t mEnterFrameListeners = 0;
     double mX = 0;
     double mY = 0;
     double mRotation = 0;
@@ -181,17 +215,9 @@ private:
     double mScaleY = 1;
     double mPivotX = 0;
     double mPivotY = 0;
-    double mSkewX = 0;
-    double mSkewY = 0;
     mutable Matrix mTransformationMatrix;
-    utils::InternedName mBlendMode;
-    runtime::Ref<filters::FragmentFilter> mFilter;
     DisplayObjectContainer* mParent = nullptr;
-    bool mTouchable = true;
-    bool mUseHandCursor = false;
-    int32_t mEnterFrameListeners = 0;
-    double mScale = 1;
-    std::string mName;
+    std::unique_ptr<Cold> mCold;
 };
 
 }

@@ -31,8 +31,9 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 // draw: with many children each one's fields are far apart and not in the cache, and waiting
 // for them one after the other is most of the walk's time.
 constexpr size_t kPrefetchAhead = 4;
-// Enough for the fields an image's drawing reads, which its layout keeps at the front.
-constexpr uintptr_t kPrefetchBytes = 352;
+// The fields an image's drawing reads: the first four cache lines of the object, which starts
+// on a line of its own.
+constexpr uintptr_t kPrefetchBytes = 256;
 
 void prefetchObject(const DisplayObject* object)
 {
@@ -287,9 +288,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (!child->hasVisibleArea())
             continue;
         MatrixUtil::multiply(parentMatrix, child->transformationMatrix(), modelView);
-        support.setBlendMode(child->blendModeName());
-        if (filters::FragmentFilter* filter = child->filter().get())
-            filter->render(*child, support, alpha);
+        if (child->hasOwnBlendMode())
+            support.setBlendMode(child->blendModeName());
+        if (child->hasFilter())
+            child->filter()->render(*child, support, alpha);
         else
             child->render(support, alpha);
         if (support.blendModeName() != blendMode)

@@ -65,24 +65,27 @@ protected:
     // Writes the four vertices as they are to be drawn, in the batch's numbers.
     virtual void updateBatchVertices(BatchVertices& target);
 
+private:
+    void updateBatchForm();
+
+protected:
+    // What the render walk reads for every quad comes first, on the cache line after the
+    // placement and matrix: the vertices in their batch form, how they are sampled and the
+    // texture they are drawn with (an image's; none for a plain quad), whose pointer ends the
+    // line (its count, beyond, is read only when a batch takes the texture).
     // Whether a vertex is not opaque white.
     bool mTinted;
 
 private:
-    void updateBatchForm();
-
     bool mBatchVertexDataInvalid = true;
     bool mBatchRectangleValid = false;
+    BatchRectangle mBatchRectangle {};
 
 protected:
-    // What the render walk reads for every quad comes first, next to the placement fields: the
-    // texture it is drawn with (an image's; none for a plain quad), how it is sampled, and the
-    // vertices in their batch form.
-    runtime::Ref<textures::Texture> mTexture;
     utils::InternedName mSmoothing;
+    runtime::Ref<textures::Texture> mTexture;
 
 private:
-    BatchRectangle mBatchRectangle {};
     // Only for a quad that is not such a rectangle; kept once made.
     std::unique_ptr<BatchVertices> mBatchVertices;
 

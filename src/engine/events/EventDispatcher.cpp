@@ -36,7 +36,7 @@ EventDispatcher::TypeEntry* EventDispatcher::findEntry(std::string_view type) co
 {
     if (!mEventListeners)
         return nullptr;
-    for (TypeEntry& entry : *mEventListeners) {
+    for (TypeEntry& entry : mEventListeners->entries) {
         if (entry.type == type)
             return &entry;
     }
@@ -82,7 +82,7 @@ void EventDispatcher::removeFrom(TypeEntry& entry, Pred pred)
     }
     entry.spare = std::move(entry.listeners);
     entry.listeners = std::move(next);
-    ++mListCopies;
+    ++mEventListeners->copies;
 }
 
 void EventDispatcher::keepRemoved(TypeEntry& entry, const Holder& holder)
@@ -127,11 +127,11 @@ void EventDispatcher::noteEnterFrameListening()
 void EventDispatcher::addEventListener(std::string_view type, const runtime::Listener& listener)
 {
     if (!mEventListeners)
-        mEventListeners = std::make_unique<std::vector<TypeEntry>>();
+        mEventListeners = std::make_unique<Listeners>();
     TypeEntry* entry = findEntry(type);
     if (!entry) {
-        mEventListeners->push_back(TypeEntry { std::string(type), std::make_shared<ListenerList>(), nullptr, {} });
-        entry = &mEventListeners->back();
+        mEventListeners->entries.push_back(TypeEntry { std::string(type), std::make_shared<ListenerList>(), nullptr, {} });
+        entry = &mEventListeners->entries.back();
     } else {
         removeFrom(*entry, [](const runtime::Listener& l) { return l.expired(); });
     }
@@ -154,7 +154,7 @@ void EventDispatcher::removeEventListenersOf(const runtime::Object& owner)
 {
     if (!mEventListeners)
         return;
-    for (TypeEntry& entry : *mEventListeners)
+    for (TypeEntry& entry : mEventListeners->entries)
         removeFrom(entry, [&](const runtime::Listener& l) { return l.isBoundTo(owner); });
     noteEnterFrameListening();
 }
@@ -163,7 +163,7 @@ void EventDispatcher::removeEventListeners(std::string_view type)
 {
     // The entries stay, emptied, so that a pooled object registering again allocates nothing.
     if (mEventListeners) {
-        for (TypeEntry& entry : *mEventListeners) {
+        for (TypeEntry& entry : mEventListeners->entries) {
             if (type.empty() || entry.type == type)
                 removeFrom(entry, [](const runtime::Listener&) { return true; });
         }
@@ -211,7 +211,7 @@ bool EventDispatcher::invokeEvent(Event& event)
         return false;
     runtime::Ref<runtime::Object> keepAlive = selfRef();
     event.setCurrentTarget(this);
-    const uint32_t copiesBefore = mListCopies;
+    const uint32_t copiesBefore = mEventListeners->copies;
     bool sawExpired = false;
     bool stopped = false;
     for (size_t i = 0; i < n; ++i) {
@@ -228,7 +228,7 @@ bool EventDispatcher::invokeEvent(Event& event)
     }
     list.reset();
     // A listener may have removed the type meanwhile, so look it up again.
-    if (sawExpired || mListCopies != copiesBefore) {
+    if (sawExpired || mEventListeners->copies != copiesBefore) {
         if (TypeEntry* current = findEntry(event.type())) {
             if (sawExpired)
                 removeFrom(*current, [](const runtime::Listener& l) { return l.expired(); });

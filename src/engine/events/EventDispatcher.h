@@ -72,10 +72,16 @@ private:
     // Tells the hook when the enter-frame answer of hasEventListener changed.
     void noteEnterFrameListening();
 
-    std::unique_ptr<std::vector<TypeEntry>> mEventListeners;
+    struct Listeners {
+        std::vector<TypeEntry> entries;
+        // Counts the lists replaced because a dispatch was walking them.
+        uint32_t copies = 0;
+    };
+
+    // Made with the first listener. Nothing follows the flag, so a display object's own
+    // fields start right after it, on the vtable pointer's cache line.
+    std::unique_ptr<Listeners> mEventListeners;
     bool mListensForEnterFrame = false;
-    // Counts the lists replaced because a dispatch was walking them.
-    uint32_t mListCopies = 0;
 };
 
 }

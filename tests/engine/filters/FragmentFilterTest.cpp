@@ -132,6 +132,18 @@ TEST_F(FragmentFilterTest, ModeDecidesWhetherOutputReplacesOrGoesBelowOrAboveThe
     }
 }
 
+TEST_F(FragmentFilterTest, RemovingTheFilterDrawsTheObjectItselfAgain)
+{
+    auto quad = addQuad(8, 8, 16, 0xFF0000);
+    auto filter = FragmentFilter::create<TestFilter>();
+    quad->setFilter(filter);
+    EXPECT_EQ(pixelAt(*renderAndRead(), 12, 12), kBlue);
+    quad->setFilter(nullptr);
+    EXPECT_EQ(quad->filter(), nullptr);
+    EXPECT_EQ(pixelAt(*renderAndRead(), 12, 12), kRed);
+    filter->dispose();
+}
+
 TEST_F(FragmentFilterTest, PassesRunInOrderEachOnThePreviousOutput)
 {
     auto quad = addQuad(0, 0, 32, 0xFFFFFF);
