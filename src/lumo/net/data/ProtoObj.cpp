@@ -1,55 +1,12 @@
 #include "lumo/net/data/ProtoObj.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "runtime/detail/ParsedValue.h"
 
 namespace lumo::net::data {
-
-RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std::initializer_list<Field> fields,
-    std::initializer_list<runtime::PropertyEntry> extraProperties)
-    : mBase(base)
-    , mCreate(create)
-    , mFields(fields)
-{
-    mEntries.reserve(mFields.size() + extraProperties.size());
-    for (const Field& f : mFields)
-        mEntries.push_back({ f.name, f.get, f.set });
-    mEntries.insert(mEntries.end(), extraProperties.begin(), extraProperties.end());
-    mProperties.base = base ? &base->properties() : &runtime::Object::staticPropertyTable();
-    mProperties.entries = mEntries;
-
-    size_t count = 0;
-    for (const RecordTable* table = this; table; table = table->mBase)
-        count += table->mFields.size();
-    size_t size = 4;
-    while (size < count * 2)
-        size *= 2;
-    mSlots.assign(size, nullptr);
-    // A class's own field hides a base field of the same key, as the class-first walk did.
-    for (const RecordTable* table = this; table; table = table->mBase) {
-        for (const Field& f : table->mFields) {
-            size_t i = hashKey(f.name) & (size - 1);
-            while (mSlots[i] && mSlots[i]->name != f.name)
-                i = (i + 1) & (size - 1);
-            if (!mSlots[i])
-                mSlots[i] = &f;
-        }
-    }
-}
-
-size_t RecordTable::hashKey(std::string_view key)
-{
-    // The length and a few characters: enough to spread one class's keys, and a byte-wise
-    // hash of a long key costs more than the whole scan it replaces.
-    size_t n = key.size();
-    if (n == 0)
-        return 0;
-    auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(key[i])); };
-    uint32_t x = static_cast<uint32_t>(n) ^ (at(0) << 6) ^ (at(n / 2) << 13) ^ (at(n - 1) << 20) ^ (at(n > 1 ? 1 : 0) << 26);
-    return (x * 2654435761u) >> 15;
-}
 
 namespace {
 
@@ -81,18 +38,99 @@ bool sameBytes(const char* a, const char* b, size_t n)
     return true;
 }
 
+// A key's first eight bytes as a word; a shorter key's bytes packed so that, with its length,
+// the word tells it from every other key of that length.
+uint64_t keyWord(std::string_view key)
+{
+    const char* p = key.data();
+    size_t n = key.size();
+    if (n >= 8)
+        return load<uint64_t>(p);
+    if (n >= 4)
+        return load<uint32_t>(p) | uint64_t(load<uint32_t>(p + n - 4)) << 32;
+    if (n == 0)
+        return 0;
+    auto at = [&](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])); };
+    return at(0) | at(n / 2) << 8 | at(n - 1) << 16;
+}
+
+}
+
+RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std::initializer_list<Field> fields,
+    std::initializer_list<runtime::PropertyEntry> extraProperties)
+    : mBase(base)
+    , mCreate(create)
+    , mFields(fields)
+{
+    mEntries.reserve(mFields.size() + extraProperties.size());
+    for (const Field& f : mFields)
+        mEntries.push_back({ f.name, f.get, f.set });
+    mEntries.insert(mEntries.end(), extraProperties.begin(), extraProperties.end());
+    mProperties.base = base ? &base->properties() : &runtime::Object::staticPropertyTable();
+    mProperties.entries = mEntries;
+
+    // The base's keys first; a class's own field takes the place of a base field it hides.
+    mKeys = base ? base->mKeys : std::vector<Key> {};
+    for (const Field& f : mFields) {
+        auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
+        Key key { keyWord(f.name), static_cast<uint32_t>(f.name.size()), &f };
+        if (same != mKeys.end())
+            *same = key;
+        else
+            mKeys.push_back(key);
+    }
+    size_t size = 4;
+    while (size < mKeys.size() * 2)
+        size *= 2;
+    mSlots.assign(size, 0);
+    for (size_t position = 0; position < mKeys.size(); ++position) {
+        size_t i = hashKey(mKeys[position].field->name) & (size - 1);
+        while (mSlots[i])
+            i = (i + 1) & (size - 1);
+        mSlots[i] = static_cast<uint32_t>(position + 1);
+    }
+}
+
+size_t RecordTable::hashKey(std::string_view key)
+{
+    uint64_t x = keyWord(key) + key.size();
+    if (key.size() > 8)
+        x ^= load<uint64_t>(key.data() + key.size() - 8) >> 7;
+    return static_cast<size_t>((x * 0x9E3779B97F4A7C15ull) >> 40);
+}
+
+bool RecordTable::matches(const Key& key, std::string_view name) const
+{
+    return key.size == name.size() && key.word == keyWord(name)
+        && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8));
+}
+
+size_t RecordTable::probe(std::string_view name) const
+{
+    size_t mask = mSlots.size() - 1;
+    for (size_t i = hashKey(name) & mask;; i = (i + 1) & mask) {
+        uint32_t slot = mSlots[i];
+        if (!slot)
+            return npos;
+        if (matches(mKeys[slot - 1], name))
+            return slot - 1;
+    }
+}
+
+size_t RecordTable::locate(std::string_view key, size_t& next) const
+{
+    if (next < mKeys.size() && matches(mKeys[next], key))
+        return next++;
+    size_t at = probe(key);
+    if (at != npos)
+        next = at + 1;
+    return at;
 }
 
 const Field* RecordTable::find(std::string_view name) const
 {
-    size_t mask = mSlots.size() - 1;
-    for (size_t i = hashKey(name) & mask;; i = (i + 1) & mask) {
-        const Field* f = mSlots[i];
-        if (!f)
-            return nullptr;
-        if (f->name.size() == name.size() && sameBytes(f->name.data(), name.data(), name.size()))
-            return f;
-    }
+    size_t at = probe(name);
+    return at == npos ? nullptr : mKeys[at].field;
 }
 
 std::vector<const Field*> RecordTable::allFields() const
@@ -109,6 +147,61 @@ const RecordTable& ProtoObj::staticRecordTable()
     return table;
 }
 
+namespace {
+
+template <class T>
+T& member(ProtoObj& record, const Field& f)
+{
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&record) + f.offset);
+}
+
+// The typed steps: from a built value, or from a value that waits in a parse result.
+template <class M>
+bool fillTyped(M& field, const Value& v)
+{
+    return detail::fillField(field, v);
+}
+template <class M>
+bool fillTyped(M& field, const ParsedValue& v)
+{
+    return detail::fillParsed(field, v);
+}
+bool fillThrough(const Field& f, ProtoObj& record, const Value& v) { return f.fill(record, v); }
+bool fillThrough(const Field& f, ProtoObj& record, const ParsedValue& v) { return f.fillParsed(record, v); }
+
+// Copies a value into a field: numbers, texts, untyped values and plain lists in place,
+// records and record lists through their typed steps.
+template <class Source>
+bool fillMember(ProtoObj& record, const Field& f, const Source& v)
+{
+    switch (f.kind) {
+    case FieldKind::Int:
+        member<int32_t>(record, f) = v.toInt32();
+        return true;
+    case FieldKind::Uint:
+        member<uint32_t>(record, f) = v.toUint32();
+        return true;
+    case FieldKind::Number:
+        member<double>(record, f) = v.toNumber();
+        return true;
+    case FieldKind::Boolean:
+        member<bool>(record, f) = v.toBoolean();
+        return true;
+    case FieldKind::String:
+        return fillTyped(member<std::optional<std::string>>(record, f), v);
+    case FieldKind::Any:
+        return fillTyped(member<Value>(record, f), v);
+    case FieldKind::ValueList:
+        return fillTyped(member<ValueList>(record, f), v);
+    case FieldKind::Record:
+    case FieldKind::RecordList:
+        break;
+    }
+    return fillThrough(f, record, v);
+}
+
+}
+
 bool ProtoObj::fromObject(const Value& source)
 {
     if (source.isNullish())
@@ -123,9 +216,11 @@ bool ProtoObj::fromObject(const Value& source)
     }
     const RecordTable& table = recordTable();
     bool whole = true;
+    size_t next = 0;
     for (const auto& [key, value] : source.asObject().entries()) {
-        if (const Field* f = table.find(key))
-            whole = f->fill(*this, value) && whole;
+        size_t at = table.locate(key, next);
+        if (at != RecordTable::npos)
+            whole = fillMember(*this, table.keyField(at), value) && whole;
     }
     return whole;
 }
@@ -139,24 +234,26 @@ bool ProtoObj::fromParsed(const ParsedValue& source)
     // The fields to fill, in the order of their keys' first places; a repeated key fills its
     // field once, with its last value, as it does from the built object.
     struct Hit {
-        const Field* field;
+        size_t position;
         ParsedValue value;
     };
     constexpr size_t kInPlace = 48;
     Hit inPlace[kInPlace];
     std::vector<Hit> spilled;
     size_t count = 0;
+    // The positions below 64 found so far; a later one is looked for among the hits.
     uint64_t seen = 0;
+    size_t next = 0;
     const RecordTable& table = recordTable();
     source.forEachMember([&](std::string_view key, const ParsedValue& value) {
-        const Field* f = table.find(key);
-        if (!f)
+        size_t at = table.locate(key, next);
+        if (at == RecordTable::npos)
             return;
         Hit* hits = spilled.empty() ? inPlace : spilled.data();
-        uint64_t bit = uint64_t(1) << ((reinterpret_cast<uintptr_t>(f) / sizeof(Field)) & 63);
-        if (seen & bit) {
+        uint64_t bit = at < 64 ? uint64_t(1) << at : 0;
+        if (bit == 0 || (seen & bit)) {
             for (size_t i = 0; i < count; ++i) {
-                if (hits[i].field == f) {
+                if (hits[i].position == at) {
                     hits[i].value = value;
                     return;
                 }
@@ -164,20 +261,22 @@ bool ProtoObj::fromParsed(const ParsedValue& source)
         }
         seen |= bit;
         if (count < kInPlace) {
-            inPlace[count] = { f, value };
+            inPlace[count] = { at, value };
         } else {
             if (spilled.empty())
                 spilled.assign(inPlace, inPlace + kInPlace);
-            spilled.push_back({ f, value });
+            spilled.push_back({ at, value });
         }
         ++count;
     });
     const Hit* hits = spilled.empty() ? inPlace : spilled.data();
     bool whole = true;
     for (size_t i = 0; i < count; ++i)
-        whole = hits[i].field->fillParsed(*this, hits[i].value) && whole;
+        whole = fillMember(*this, table.keyField(hits[i].position), hits[i].value) && whole;
     return whole;
 }
+
+std::shared_ptr<ValueArray> ValueList::make() { return std::allocate_shared<ValueArray>(detail::RecordAllocator<ValueArray>()); }
 
 namespace detail {
 
@@ -268,15 +367,25 @@ bool fillField(Value& f, const Value& v)
     return true;
 }
 
-bool fillField(ValueList& f, const Value& v)
+namespace {
+
+// Each fill gives the record a list of its own: one that no reader took is refilled in place,
+// and an empty one is left to be made on first use.
+void restartList(ValueList& f, size_t count)
 {
-    // Each fill gives the record a list of its own; one that no reader took (the start
-    // value, most often) is refilled in place rather than thrown away.
-    if (f && f.use_count() == 1)
+    if (f.heldOnlyHere())
         f->clear();
     else
-        f = newValueList();
-    f->reserve(elementCount(v));
+        f.reset();
+    if (count)
+        f->reserve(count);
+}
+
+}
+
+bool fillField(ValueList& f, const Value& v)
+{
+    restartList(f, elementCount(v));
     forEachElement(v, [&](const Value& e) { f->push_back(e); });
     return true;
 }
@@ -329,11 +438,7 @@ bool fillParsed(ValueList& f, const ParsedValue& v)
     // A dynamic object's values in its members' order, repeated keys resolved, as built.
     if (!v.isArray())
         return fillField(f, v.toValue());
-    if (f && f.use_count() == 1)
-        f->clear();
-    else
-        f = newValueList();
-    f->reserve(v.count());
+    restartList(f, v.count());
     v.forEachItem([&](const ParsedValue& e) { f->push_back(e.toValue()); });
     return true;
 }
@@ -370,9 +475,9 @@ bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue&
 void setField(ValueList& f, const Value& v)
 {
     if (v.isArray())
-        f = v.arrayRef();
+        f = ValueList(v.arrayRef());
     else if (v.isNullish())
-        f = newValueList();
+        f.reset();
     else
         throw runtime::TypeError("Type Coercion failed: cannot convert " + v.toString() + " to Array.", 1034);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -38,9 +40,49 @@ template <class T>
 using RecordList = std::vector<Ref<T>>;
 
 // A list of plain values (numbers, texts, Booleans, or objects kept as decoded). Shared by
-// reference, so a reader that takes it by name and changes it changes the record's list.
-using ValueList = std::shared_ptr<ValueArray>;
-inline ValueList newValueList() { return std::make_shared<ValueArray>(); }
+// reference, so a reader that takes it by name and changes it changes the record's list. It
+// is never null, and is made on first use: a record whose reply leaves it out makes none.
+// A copy shares the list, so copying makes it first.
+class ValueList {
+public:
+    ValueList() = default;
+    // Shares `items`; a null one is an empty list of its own.
+    ValueList(std::shared_ptr<ValueArray> items) : mItems(std::move(items)) {}
+    ValueList(const ValueList& other) : mItems(other.shared()) {}
+    ValueList(ValueList&&) noexcept = default;
+    ValueList& operator=(const ValueList& other)
+    {
+        mItems = other.shared();
+        return *this;
+    }
+    ValueList& operator=(ValueList&&) noexcept = default;
+
+    ValueArray& operator*() const { return *shared(); }
+    ValueArray* operator->() const { return shared().get(); }
+    // Always a list; kept so that a check written for a list that may be absent still reads.
+    explicit operator bool() const { return true; }
+    // The list itself, as a Value made of it shares it.
+    const std::shared_ptr<ValueArray>& shared() const
+    {
+        if (!mItems)
+            mItems = make();
+        return mItems;
+    }
+    operator const std::shared_ptr<ValueArray>&() const { return shared(); }
+
+    // Whether the list was made (until then it is empty and no one holds it).
+    bool made() const { return mItems != nullptr; }
+    // Whether the list was made and no one else holds it, so a fill may reuse it.
+    bool heldOnlyHere() const { return mItems && mItems.use_count() == 1; }
+    // Replaces the list with a new empty one (made on first use).
+    void reset() { mItems.reset(); }
+
+private:
+    static std::shared_ptr<ValueArray> make();
+    mutable std::shared_ptr<ValueArray> mItems;
+};
+// An empty list, made on first use.
+inline ValueList newValueList() { return ValueList(); }
 
 enum class FieldKind : uint8_t { Int, Uint, Number, Boolean, String, Any, Record, RecordList, ValueList };
 
@@ -48,6 +90,9 @@ enum class FieldKind : uint8_t { Int, Uint, Number, Boolean, String, Any, Record
 struct Field {
     std::string_view name;
     FieldKind kind;
+    // Where the member lies from the start of the record's ProtoObj part: a fill stores
+    // numbers, texts and plain lists there without a call per field.
+    uint32_t offset = 0;
     // Copies a reply value into the field; false when a part of it was null and left out.
     bool (*fill)(ProtoObj&, const Value&) = nullptr;
     // The same from a value read where it waits in a parse result.
@@ -68,6 +113,17 @@ public:
     RecordTable& operator=(const RecordTable&) = delete;
 
     const Field* find(std::string_view name) const;
+
+    // Every field a reply fills, the base class's first, in declaration order (a class's own
+    // field in the place of a base field it hides): the order replies give their keys in.
+    size_t keyCount() const { return mKeys.size(); }
+    const Field& keyField(size_t position) const { return *mKeys[position].field; }
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    // The key's position in that order, or npos. The key at `next` is tried first and `next`
+    // moves past each key found, so keys that come in the table's order cost one comparison
+    // each, without hashing.
+    size_t locate(std::string_view key, size_t& next) const;
+
     const RecordTable* base() const { return mBase; }
     // This class's own fields, in declaration order.
     std::span<const Field> ownFields() const { return mFields; }
@@ -78,14 +134,25 @@ public:
     const runtime::PropertyTable& properties() const { return mProperties; }
 
 private:
+    // A key's bytes as one word, with its length telling keys apart (see keyWord).
+    struct Key {
+        uint64_t word;
+        uint32_t size;
+        const Field* field;
+    };
+
     static size_t hashKey(std::string_view key);
+    bool matches(const Key& key, std::string_view name) const;
+    size_t probe(std::string_view name) const;
 
     const RecordTable* mBase;
     Ref<ProtoObj> (*mCreate)();
     std::vector<Field> mFields;
-    // Every field the class fills, its own before its base's, by key hash (open addressing;
-    // a power-of-two size at least twice the field count, so a probe ends at an empty slot).
-    std::vector<const Field*> mSlots;
+    // The fields a reply fills, in key order.
+    std::vector<Key> mKeys;
+    // Their positions plus one by key hash, 0 for none (open addressing; a power-of-two size
+    // at least twice the field count, so a probe ends at an empty slot).
+    std::vector<uint32_t> mSlots;
     std::vector<runtime::PropertyEntry> mEntries;
     runtime::PropertyTable mProperties;
 };
@@ -280,7 +347,7 @@ inline Value getField(double f) { return Value(f); }
 inline Value getField(bool f) { return Value(f); }
 inline Value getField(const std::optional<std::string>& f) { return f ? Value(*f) : Value(nullptr); }
 inline Value getField(const Value& f) { return f; }
-inline Value getField(const ValueList& f) { return f ? Value(f) : Value(nullptr); }
+inline Value getField(const ValueList& f) { return Value(f.shared()); }
 
 template <class T>
 Value getField(const Ref<T>& record)
@@ -335,6 +402,15 @@ void setField(RecordList<T>& list, const Value& v)
     }
 }
 
+// A data member's place in its class: a member pointer holds that offset. Records derive
+// from ProtoObj alone, so the class and its ProtoObj part start at the same place.
+template <class C, class M>
+uint32_t memberOffset(M C::*member)
+{
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "a data member pointer is expected to hold an offset");
+    return static_cast<uint32_t>(std::bit_cast<std::ptrdiff_t>(member));
+}
+
 template <class M>
 constexpr FieldKind kindOf()
 {
@@ -369,7 +445,7 @@ Field field(std::string_view name)
 {
     using C = typename detail::MemberOf<decltype(Member)>::Class;
     using M = typename detail::MemberOf<decltype(Member)>::Type;
-    Field f { name, detail::kindOf<M>() };
+    Field f { name, detail::kindOf<M>(), detail::memberOffset(Member) };
     f.fill = [](ProtoObj& r, const Value& v) { return detail::fillField(static_cast<C&>(r).*Member, v); };
     f.fillParsed = [](ProtoObj& r, const ParsedValue& v) { return detail::fillParsed(static_cast<C&>(r).*Member, v); };
     f.get = [](runtime::Object& o) { return detail::getField(static_cast<C&>(o).*Member); };

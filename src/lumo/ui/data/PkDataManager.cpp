@@ -226,7 +226,7 @@ runtime::Ref<toolkit::data::ListCollection> PkDataManager::getZhanBaoListData(
 runtime::ValueArray PkDataManager::getPrizeListData(const Value& scoreValue) const
 {
     Value claimedValue = support::fieldOf(scoreValue, "gainedPrize");
-    auto claimed = claimedValue.isArray() ? claimedValue.arrayRef() : net::data::ValueList();
+    net::data::ValueList claimed(claimedValue.isArray() ? claimedValue.arrayRef() : nullptr);
     Value score = support::fieldOf(scoreValue, "score");
     Value kuafuScore = support::fieldOf(scoreValue, "kuafuScore");
     auto prizeRow = [&](const Value& record, int32_t id, const char* type) {

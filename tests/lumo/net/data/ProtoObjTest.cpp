@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -117,7 +119,28 @@ public:
     LUMO_RECORD(Wide, "test")
 };
 
+// Keys alike in length, first and last bytes, or first eight bytes.
+class Alike : public ProtoObj {
+public:
+    int32_t ab = 0;
+    int32_t ba = 0;
+    int32_t abc = 0;
+    int32_t acb = 0;
+    int32_t abcd = 0;
+    int32_t abdc = 0;
+    int32_t abcdefgh = 0;
+    int32_t abcdefgi = 0;
+    int32_t abcdefghij = 0;
+    int32_t abcdefghik = 0;
+    int32_t abcdefghijklmnopq = 0;
+    int32_t abcdefghijklmnopr = 0;
+
+    LUMO_RECORD(Alike, "test")
+};
+
 LUMO_RECORD_TABLE(Part, ProtoObj, x, label)
+LUMO_RECORD_TABLE(Alike, ProtoObj, ab, ba, abc, acb, abcd, abdc, abcdefgh, abcdefgi, abcdefghij, abcdefghik,
+    abcdefghijklmnopq, abcdefghijklmnopr)
 LUMO_RECORD_TABLE(Wide, ProtoObj, w00, w01, w02, w03, w04, w05, w06, w07, w08, w09, w10, w11, w12, w13, w14, w15, w16, w17, w18, w19, w20, w21, w22, w23, w24, w25, w26, w27, w28, w29, w30, w31, w32, w33, w34, w35, w36, w37, w38, w39, w40, w41, w42, w43, w44, w45, w46, w47, w48, w49)
 LUMO_RECORD_TABLE(Shadowing, Part, x)
 LUMO_RECORD_TABLE(Sample, ProtoObj, i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
@@ -191,6 +214,75 @@ TEST(ProtoObj, FillsFromTheParseResultAsFromBuiltValues)
     EXPECT_EQ(r.w48, 48);
     EXPECT_EQ(r.w01, 0);
     EXPECT_EQ(r.w49, -1);
+}
+
+TEST(ProtoObj, KeysAreFoundInAnyOrderAndAlikeKeysAreToldApart)
+{
+    const std::vector<std::string> declared { "ab", "ba", "abc", "acb", "abcd", "abdc", "abcdefgh", "abcdefgi",
+        "abcdefghij", "abcdefghik", "abcdefghijklmnopq", "abcdefghijklmnopr" };
+    // Near misses of declared keys, none of which the record has.
+    const std::vector<std::string> strangers { "a", "aa", "abb", "abce", "abcdefgj", "abcdefgh_", "abcdefghijklmnops",
+        "abcdefghijklmnopqr", "" };
+    auto orders = [&] {
+        std::vector<std::vector<std::string>> out;
+        out.push_back(declared);
+        out.emplace_back(declared.rbegin(), declared.rend());
+        // Every other key, then the rest, with strangers between them.
+        std::vector<std::string> mixed;
+        for (size_t pass = 0; pass < 2; ++pass)
+            for (size_t i = pass; i < declared.size(); i += 2) {
+                mixed.push_back(strangers[i % strangers.size()]);
+                mixed.push_back(declared[i]);
+            }
+        out.push_back(mixed);
+        return out;
+    }();
+    for (const auto& order : orders) {
+        std::string text = "{";
+        for (const std::string& key : order) {
+            auto at = std::find(declared.begin(), declared.end(), key);
+            int value = at == declared.end() ? -1 : static_cast<int>(at - declared.begin()) + 1;
+            text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":") + std::to_string(value);
+        }
+        text += "}";
+        for (bool parsed : { true, false }) {
+            Value reply = runtime::JSON::parse(text);
+            if (!parsed)
+                runtime::JSON::stringify(reply);
+            Alike r;
+            r.fromObject(reply);
+            for (size_t i = 0; i < declared.size(); ++i)
+                EXPECT_EQ(r.getProperty(declared[i]).toInt32(), static_cast<int>(i) + 1) << declared[i] << " in " << text;
+        }
+    }
+    for (const std::string& key : declared)
+        EXPECT_EQ(Alike::staticRecordTable().find(key)->name, key);
+    for (const std::string& key : strangers)
+        EXPECT_EQ(Alike::staticRecordTable().find(key), nullptr) << key;
+}
+
+TEST(ProtoObj, APlainListIsMadeOnFirstUseAndSharedByEveryCopy)
+{
+    Sample r;
+    EXPECT_FALSE(r.plain.made());
+    r.fromObject(runtime::JSON::parse(R"({"i":1,"plain":[]})"));
+    EXPECT_FALSE(r.plain.made()) << "an empty list waits for its first use";
+    EXPECT_TRUE(r.plain->empty());
+
+    // A copy of a list not yet made shares the one it makes.
+    Sample s;
+    ValueList copy = s.plain;
+    copy->push_back(Value(1));
+    ASSERT_EQ(s.plain->size(), 1u);
+    Value read = s.getProperty("plain");
+    read.push(Value(2));
+    EXPECT_EQ(copy->size(), 2u);
+
+    // A list set to null is an empty list, never null.
+    s.setProperty("plain", Value(nullptr));
+    EXPECT_TRUE(s.getProperty("plain").isArray());
+    EXPECT_EQ(s.getProperty("plain").length(), 0u);
+    EXPECT_EQ(copy->size(), 2u);
 }
 
 TEST(ProtoObj, RepeatedKeysInAParsedReplyFillOnceWithTheLastValue)
