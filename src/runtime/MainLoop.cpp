@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "runtime/Guarded.h"
+#include "runtime/Log.h"
 #include "runtime/Singletons.h"
 
 namespace runtime {
@@ -48,6 +49,7 @@ MainLoop::MainLoop() : mStart(wallMs())
         mNextFrame = 0;
         mFrames = 0;
         mQuit = false;
+        mGateStuck = false;
     });
 }
 
@@ -179,11 +181,36 @@ void MainLoop::iterate()
     maybeFrame();
 }
 
+void MainLoop::settle()
+{
+    if (!mManual || !mGate)
+        return;
+    if (mGate()) {
+        mGateStuck = false;
+        return;
+    }
+    if (mGateStuck)
+        return;
+    double limit = wallMs() + GATE_LIMIT_MS;
+    while (!mGate()) {
+        if (wallMs() > limit) {
+            mGateStuck = true;
+            trace("MainLoop: outside work still unsettled after " + std::to_string(int(GATE_LIMIT_MS)) + " ms; time goes on");
+            return;
+        }
+        iterate();
+        if (!mGate())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
 void MainLoop::advance(double ms)
 {
     double target = mManualNow + ms;
     iterate();
     while (true) {
+        // What settles at the gate may schedule timers before the next known event.
+        settle();
         double next = mNextFrame;
         if (!mTimers.empty() && mTimers.begin()->first.first < next)
             next = mTimers.begin()->first.first;
@@ -201,6 +228,7 @@ void MainLoop::runFrames(int frames)
 {
     uint64_t goal = mFrames + static_cast<uint64_t>(frames);
     while (mFrames < goal) {
+        settle();
         double next = mNextFrame;
         if (!mTimers.empty() && mTimers.begin()->first.first < next)
             next = mTimers.begin()->first.first;

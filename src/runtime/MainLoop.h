@@ -52,6 +52,16 @@ public:
     // Iterates until `done` is true or `realTimeoutMs` of wall time passed (network tests).
     bool runUntil(const std::function<bool()>& done, double realTimeoutMs = 5000);
 
+    // Manual clock: before advance() or runFrames() moves time on, the loop turns at the
+    // current time until `settled` holds, so work done outside the loop (a transfer to a
+    // server on this machine) ends at the game time it began, however loaded the machine.
+    // Kept across resets; null for none. A wait longer than GATE_LIMIT_MS of wall time lets
+    // time go on (and is traced) until `settled` next holds.
+    static constexpr double GATE_LIMIT_MS = 20000;
+    void setManualGate(std::function<bool()> settled) { mGate = std::move(settled); }
+    // Manual clock: turns the loop at the current time until the gate holds.
+    void settle();
+
     // Real clock: iterates until quit(), sleeping between frames.
     void run();
     void quit() { mQuit = true; }
@@ -88,6 +98,8 @@ private:
     std::vector<Task> mPosted;
     std::vector<std::pair<uint32_t, Task>> mPollers;
     Task mFrameHandler;
+    std::function<bool()> mGate;
+    bool mGateStuck = false;
 };
 
 }

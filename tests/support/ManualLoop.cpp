@@ -1,5 +1,7 @@
 #include "support/ManualLoop.h"
 
+#include <chrono>
+
 #ifndef LUMO_SOURCE_DIR
 #define LUMO_SOURCE_DIR "."
 #endif
@@ -8,6 +10,20 @@
 #endif
 
 namespace testing_support {
+
+bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs)
+{
+    auto& loop = runtime::MainLoop::instance();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(realMs);
+    while (true) {
+        loop.settle();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        loop.advance(stepMs);
+    }
+}
 
 std::string sourcePath(const std::string& relative) { return std::string(LUMO_SOURCE_DIR) + "/" + relative; }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "runtime/MainLoop.h"
 
 namespace testing_support {
@@ -13,6 +16,12 @@ protected:
     void SetUp() override { runtime::MainLoop::instance().setManualClock(true); }
     runtime::MainLoop& loop() { return runtime::MainLoop::instance(); }
 };
+
+// Moves the manual clock `stepMs` at a time until `done`, which is asked only when no
+// transfer is on its way (the loop's gate, set by the test main): the game time a wait ends
+// at, and what it sees then, do not depend on the machine's speed. The wall-clock limit only
+// ends a wait that would never finish.
+bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs);
 
 // The source folder, for fixtures committed with the tests.
 std::string sourcePath(const std::string& relative);

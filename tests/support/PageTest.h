@@ -102,19 +102,9 @@ protected:
         return hub() ? hub()->ui() : none;
     }
 
-    // Runs the loop a millisecond at a time until `done` (frames, timers and loads come). The
-    // wall-clock limit only ends a wait that would never finish: each step costs real time
-    // (a frame drawn, a loopback reply), so under a loaded machine a short limit failed waits
-    // that were merely slow.
-    bool waitFor(const std::function<bool()>& done, double realMs = 60000)
-    {
-        return loop().runUntil([&] {
-            if (done())
-                return true;
-            loop().advance(1);
-            return done();
-        }, realMs);
-    }
+    // Runs the loop a millisecond of game time at a time until `done` (frames, timers and
+    // loads come); see advanceUntil.
+    bool waitFor(const std::function<bool()>& done, double realMs = 60000) { return advanceUntil(done, 1, realMs); }
     void frames(int n = 1) { loop().runFrames(n); }
 
     // Switches and waits until the new page reported (indicator hidden).

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FixtureServer.h"
+#include "runtime/MainLoop.h"
 #include "runtime/Singletons.h"
+#include "runtime/net/URLLoader.h"
 
 namespace {
 
@@ -16,5 +19,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachCase);
+    // Manual time never moves while a transfer is on its way, unless a test server holds it
+    // back on purpose: a reply comes at the game time its request left, on any machine.
+    runtime::MainLoop::instance().setManualGate(
+        [] { return runtime::net::URLLoader::transfersInFlight() <= fixture::FixtureServer::heldRequests(); });
     return RUN_ALL_TESTS();
 }

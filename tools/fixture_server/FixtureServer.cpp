@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -25,6 +26,9 @@ namespace {
 
 constexpr size_t MAX_LOG_LINES = 20000;
 constexpr size_t MAX_BODY = 16 * 1024 * 1024;
+
+// Requests held on purpose (a hang, a delay) by every server of the process.
+std::atomic<size_t> gHeld = 0;
 
 // A fresh key and a certificate for 127.0.0.1 signed by that key.
 std::unique_ptr<httplib::Server> selfSignedServer()
@@ -94,6 +98,7 @@ struct FixtureServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable released;
     bool releaseAll = false;
+    size_t held = 0;
     std::deque<Scripted> script;
     std::vector<std::string> pushes;
     std::vector<std::pair<std::pair<std::string, std::string>, Handler>> handlers;
@@ -317,10 +322,20 @@ struct FixtureServer::Impl {
     void waitForRelease(int delayMs)
     {
         std::unique_lock lock(mutex);
+        if (releaseAll)
+            return;
+        // Counted until the wait ends; release() takes every held request off at once, so
+        // the count never shows one released that its thread has not woken for yet.
+        ++held;
+        ++gHeld;
         if (delayMs > 0)
             released.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return releaseAll; });
         else
             released.wait(lock, [this] { return releaseAll; });
+        if (!releaseAll) {
+            --held;
+            --gHeld;
+        }
     }
 
     void handle(const httplib::Request& in, httplib::Response& out)
@@ -468,9 +483,13 @@ void FixtureServer::release()
     {
         std::lock_guard lock(mImpl->mutex);
         mImpl->releaseAll = true;
+        gHeld -= mImpl->held;
+        mImpl->held = 0;
     }
     mImpl->released.notify_all();
 }
+
+size_t FixtureServer::heldRequests() { return gHeld; }
 
 void FixtureServer::addFault(const Fault& fault)
 {

@@ -75,6 +75,9 @@ public:
     void push(int mod, int act, std::string dataJson);
     // Lets every held request go (answered "[]"), now and from now on.
     void release();
+    // Requests that the servers of the process hold back on purpose (a hang or a delay)
+    // right now; a released one no longer counts, though its answer may still be on its way.
+    static size_t heldRequests();
 
     void addFault(const Fault& fault);
     // Throws std::invalid_argument for a malformed rule.

@@ -529,6 +529,9 @@ void VersionPage::dispose()
         zipFileReader->close();
         zipFileReader = nullptr;
     }
+    // A switch still on its way is dropped (its work waited for): its report would build on
+    // the parts released below. The next start removes the staged tree and unpacks again.
+    mStaging = nullptr;
     if (_duo) {
         _duo->removeFromParent(true);
         _duo = nullptr;

@@ -90,6 +90,7 @@ public:
         if (t->easy)
             curl_multi_add_handle(mMulti, t->easy);
         mActive.push_back(t);
+        sActive = mActive.size();
         if (!mPollerId)
             mPollerId = MainLoop::instance().addPoller([this] { poll(); });
     }
@@ -102,6 +103,7 @@ public:
         if (t->easy)
             curl_multi_remove_handle(mMulti, t->easy);
         mActive.erase(it);
+        sActive = mActive.size();
         if (mActive.empty() && mPollerId) {
             MainLoop::instance().removePoller(mPollerId);
             mPollerId = 0;
@@ -112,6 +114,9 @@ public:
     {
         return std::any_of(mActive.begin(), mActive.end(), [t](const auto& a) { return a.get() == t; });
     }
+
+    // Readable without making the pump.
+    static inline size_t sActive = 0;
 
 private:
     CurlPump()
@@ -316,6 +321,8 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
     Event complete(Event::COMPLETE);
     loader->dispatchEvent(complete);
 }
+
+size_t URLLoader::transfersInFlight() { return CurlPump::sActive; }
 
 URLLoader::URLLoader(const Ref<URLRequest>& request)
 {

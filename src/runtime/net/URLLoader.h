@@ -37,6 +37,9 @@ public:
     static size_t maxBodySize() { return sMaxBodySize; }
     static void setMaxBodySize(size_t bytes) { sMaxBodySize = bytes; }
 
+    // Transfers started and not yet ended by their last event or close(), process-wide.
+    static size_t transfersInFlight();
+
     double timeout() const { return mTimeout; }
     void setTimeout(double ms) { mTimeout = ms; }
 

@@ -104,7 +104,7 @@ TEST_F(CommonOnPack, ShellAtlasesLoadAndEveryItemGetsItsIcon)
         icons.push_back(icon);
     }
     auto poolItem = ResTexturePool::getInstance().getPoolByIndex(pool);
-    ASSERT_TRUE(loop().runUntil([&] { loop().advance(1); return !poolItem->loading(); }, 10000));
+    ASSERT_TRUE(testing_support::advanceUntil([&] { return !poolItem->loading(); }, 1, 10000));
     for (size_t i = 0; i < icons.size(); ++i) {
         for (int32_t c = 0; c < icons[i]->numChildren(); ++c) {
             if (auto picture = std::dynamic_pointer_cast<ResTextureImageBase>(icons[i]->getChildAt(c))) {

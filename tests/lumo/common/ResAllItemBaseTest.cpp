@@ -22,6 +22,7 @@
 #include "runtime/utils/ByteArray.h"
 #include "runtime/xml/XML.h"
 #include "support/GoldenImage.h"
+#include "support/ManualLoop.h"
 
 using common_test::json;
 using common_test::Region;
@@ -208,7 +209,7 @@ TEST_F(ResAllItemBaseTest, ItemIconsGolden)
         ++i;
     }
     auto poolItem = ResTexturePool::getInstance().getPoolByIndex(pool);
-    ASSERT_TRUE(loop().runUntil([&] { loop().advance(1); return !poolItem->loading(); }, 5000));
+    ASSERT_TRUE(testing_support::advanceUntil([&] { return !poolItem->loading(); }, 1, 5000));
     drawStage();
     auto picture = runtime::make<runtime::display::BitmapData>(stageWidth, stageHeight, true, 0);
     engine->context()->drawToBitmapData(*picture);

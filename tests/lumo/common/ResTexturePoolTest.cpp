@@ -24,6 +24,7 @@
 #include "lumo/common/image/ResTexturePoolItem.h"
 #include "lumo/common/image/ResTexturePoolNeed.h"
 #include "lumo/ui/common/UICacheManager.h"
+#include "support/ManualLoop.h"
 
 using common_test::json;
 using namespace lumo::common::image;
@@ -62,7 +63,7 @@ protected:
     }
     bool settled(const Ref<ResTexturePoolItem>& pool)
     {
-        return loop().runUntil([&] { loop().advance(1); return !pool->loading(); }, 5000);
+        return testing_support::advanceUntil([&] { return !pool->loading(); }, 1, 5000);
     }
     ResTexturePool& pools() { return ResTexturePool::getInstance(); }
     int loads = 0;

@@ -267,17 +267,10 @@ size_t EndToEndTest::count(int mod, int act) const
 
 bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
 {
-    // The manual clock runs at most about twice as fast as the real one, so the client's own
-    // time-outs (the loading indicator, the entrance attempts) do not fire while a loaded
+    // The clock stands still while the world answers (the loop's gate), so the client's own
+    // time-outs (the loading indicator, the entrance attempts) never fire because a loaded
     // machine is slow to answer.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        loop().runUntil(done, manualMs / 2);
-        loop().advance(manualMs);
-    }
-    return true;
+    return testing_support::advanceUntil(done, manualMs, 90000);
 }
 
 std::string EndToEndTest::play(const std::string& name, const std::map<std::string, std::string>& goldens)
@@ -310,8 +303,8 @@ std::string EndToEndTest::play(const std::string& name, const std::map<std::stri
     });
     if (!engine)
         launch();
-    // The manual clock moves a frame a turn and at most about twice as fast as the real one,
-    // so replies of the world in its own thread come within the client's time-outs.
+    // The manual clock moves a frame a turn; replies of the world in its own thread come at
+    // the game time they were asked for (the loop's gate).
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < deadline) {
         switch (player.advance(*engine, loop().now())) {
@@ -326,7 +319,7 @@ std::string EndToEndTest::play(const std::string& name, const std::map<std::stri
         case ScenarioPlayer::State::Running:
             break;
         }
-        loop().runUntil([] { return false; }, 8);
+        loop().settle();
         loop().advance(16);
     }
     return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)

@@ -66,7 +66,7 @@ protected:
     size_t count(int mod, int act) const;
 
     // Runs the loop, moving the manual clock by `manualMs` a turn, until `done` (at most 90
-    // seconds).
+    // seconds of wall time).
     bool waitFor(const std::function<bool()>& done, double manualMs = 10);
 
     // Plays a scenario of fixtures/e2e/ under the manual clock, one frame a turn: its starts in

@@ -44,16 +44,8 @@ protected:
 
     // The texts of the system notices on the stage, oldest first.
     std::vector<std::string> notices() const;
-    // Moves the manual clock a millisecond per wait, so frames (and page completions) come.
-    bool waitFor(const std::function<bool()>& done)
-    {
-        return loop().runUntil([&] {
-            if (done())
-                return true;
-            loop().advance(1);
-            return done();
-        }, 60000);
-    }
+    // Moves the manual clock a millisecond at a time, so frames (and page completions) come.
+    bool waitFor(const std::function<bool()>& done) { return testing_support::advanceUntil(done, 1, 60000); }
     // Adds a fresh page to the UI shell's page board.
     template <class T>
     runtime::Ref<T> showOnBoard();

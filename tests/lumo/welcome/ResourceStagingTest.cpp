@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "com/zipreader/ZipEvent.h"
+#include "com/zipreader/ZipFileReader.h"
 #include "runtime/Errors.h"
+#include "runtime/filesystem/File.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
+#include "support/ZipBuilder.h"
 
+using com::zipreader::ZipFileReader;
 using lumo::welcome::ResourceStaging;
 using testing_support::TempDir;
 
@@ -57,6 +62,46 @@ TEST_F(UpdaterStaging, TheSwitchComesAtAStepAfterTheSyncAndTheReplacedTreeGoesAt
     EXPECT_EQ(read("vqResources/keep/b.txt"), "old-b");
     EXPECT_EQ(read("vqResources/more/deep/c.txt"), "new-c");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "vqResources/empty"));
+    EXPECT_FALSE(exists("vqResources.staging"));
+}
+
+// The road the game takes on the real clock: a reader's workers write an archive's entries
+// into the staged tree from their threads, then the switch polls its work step by step while
+// the loop goes on.
+TEST_F(UpdaterStaging, AnArchiveWrittenByTheReadersWorkersGoesLiveOnTheRealClock)
+{
+    TempDir::write(dir / "vqResources/old.txt", "old");
+    testing_support::ZipBuilder zip;
+    constexpr int kEntries = 40;
+    for (int i = 0; i < kEntries; ++i)
+        zip.add("d" + std::to_string(i % 7) + "/f" + std::to_string(i) + ".txt", std::string(3000 + i, char('a' + i % 26)));
+    zip.writeTo(dir / "pack.zip");
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    auto reader = runtime::make<ZipFileReader>();
+    reader->open(runtime::make<runtime::filesystem::File>(dir / "pack.zip"));
+    auto entries = reader->getEntries();
+    ASSERT_TRUE(entries);
+    reader->setEntryWriter(ResourceStaging::entryWriter(staging, "", ""));
+    int delivered = 0;
+    reader->addEventListener(com::zipreader::ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
+    for (auto& entry : *entries)
+        reader->unzipAsync(entry);
+    loop().advance(ZipFileReader::FIRST_STEP_DELAY + kEntries * ZipFileReader::NEXT_STEP_DELAY);
+    ASSERT_EQ(delivered, kEntries);
+    reader->close();
+    reader = nullptr;
+
+    loop().setManualClock(false);
+    std::optional<std::string> result;
+    staging->commitAsync([&](const std::string& error) {
+        result = error;
+        staging = nullptr;
+    });
+    ASSERT_TRUE(loop().runUntil([&] { return result.has_value(); }, 30000));
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(read("vqResources/old.txt"), "old");
+    EXPECT_EQ(read("vqResources/d4/f39.txt"), std::string(3039, char('a' + 13)));
     EXPECT_FALSE(exists("vqResources.staging"));
 }
 

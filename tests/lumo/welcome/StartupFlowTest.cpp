@@ -1,6 +1,4 @@
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
@@ -63,7 +61,6 @@ protected:
     }
     void TearDown() override
     {
-        entranceHeld = false;
         runtime::net::setNavigateHandler(nullptr);
         if (engine)
             engine->dispose();
@@ -74,11 +71,10 @@ protected:
     {
         std::string body = R"({"version":")" + server.url("/version.json") + R"(","static":")" + server.url("/files/")
             + R"(","channel":"c","notice":"n"})";
-        // Answered only once released, so a picture of the first frame never races the reply.
+        // Held back while `entranceHeld`, until releaseEntrance(), so a picture of the first
+        // frame never races the reply.
         server.on("GET", "/yunfan/entrance/1001.html", [this, body](const HttpServer::Request&) {
-            for (int waited = 0; entranceHeld && waited < 30000; ++waited)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return HttpServer::Response { 200, body };
+            return HttpServer::Response { 200, body, "text/plain", entranceHeld ? 60000 : 0 };
         });
     }
     void packaged(const ZipBuilder& zip) { zip.writeTo(app + "/vqResources.zip"); }
@@ -158,7 +154,7 @@ TEST_F(StartupFlow, FirstRunUnpacksChecksUpdatesAndHandsOverToTheGame)
     entranceHeld = true;
     launch();
     expectGolden("first_frame");
-    entranceHeld = false;
+    server.server().release();
     ASSERT_TRUE(statusStarts(Texts::UNPACKING_FIRST));
     ASSERT_TRUE(waitFor([&] { return page()->okButton() != nullptr; }, 50));
     EXPECT_EQ(read("vqResources/a.png"), "packaged-a");
@@ -361,4 +357,22 @@ TEST_F(StartupFlow, AKillDuringTheFirstRunUnpackingIsRepairedByTheNextStart)
     EXPECT_FALSE(exists("vqResources.staging"));
     EXPECT_EQ(read("vqResources/many/19.txt"), "19");
     EXPECT_EQ(LocalParams_Welcome::getInstance().readInt("finishMoveQEZip"), 1);
+}
+
+// A start closed while the unpacked tree is being switched in goes no further: the switch is
+// dropped with the page, whose parts are gone, and the next start unpacks again.
+TEST_F(StartupFlow, AStartClosedDuringTheFirstRunSwitchGoesNoFurther)
+{
+    entrance();
+    packaged(packagedArchive());
+    publish({});
+    launch();
+    // The last entry's step shows 100% and starts the switch.
+    ASSERT_TRUE(waitFor([&] { return status() == std::string(Texts::UNPACKING_FIRST) + "100%"; }, 1));
+    size_t requests = server.requestCount();
+    page()->dispose();
+    loop().advance(lumo::welcome::ResourceStaging::STEP_DELAY * 5);
+    EXPECT_EQ(server.requestCount(), requests) << "no version check for a closed page";
+    EXPECT_FALSE(exists("vqResources"));
+    EXPECT_EQ(LocalParams_Welcome::getInstance().readInt("finishMoveQEZip"), 0);
 }

@@ -69,16 +69,13 @@ protected:
     std::string read(const std::string& relative) { return testing_support::TempDir::read(storage + "/" + relative); }
     bool exists(const std::string& relative) { return runtime::filesystem::File(storage + "/" + relative).exists(); }
 
+    // With `manualMs` the manual clock moves that much a turn (see advanceUntil); without,
+    // the loop runs on the spot for at most 100 seconds of wall time.
     bool waitFor(const std::function<bool()>& done, double manualMs = 0)
     {
-        for (int i = 0; i < 2000; ++i) {
-            if (done())
-                return true;
-            loop().runUntil(done, manualMs > 0 ? 2 : 50);
-            if (manualMs > 0)
-                loop().advance(manualMs);
-        }
-        return done();
+        if (manualMs > 0)
+            return testing_support::advanceUntil(done, manualMs, 100000);
+        return loop().runUntil(done, 100000);
     }
 
     testing_support::TempDir dir;

@@ -5,22 +5,16 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/pop/PopParts.h"
 #include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::components::tabs {
 
 using lumo::common::Constants;
+using lumo::ui::displays::pop::parts::image;
 
 namespace {
-
-runtime::Ref<engine::display::Image> tabImage(const Atlas& atlas, const std::string& name)
-{
-    if (!atlas)
-        return nullptr;
-    return lumo::common::VQUtil::getImage(name, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)));
-}
 
 const char* skinName(bool selected, bool small)
 {
@@ -34,7 +28,7 @@ const char* skinName(bool selected, bool small)
 void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY)
 {
     const double u = Constants::uiScale();
-    button.setDefaultSkin(tabImage(atlas, skinName(selected, small)));
+    button.setDefaultSkin(image(skinName(selected, small), atlas));
     button.setY(contentY - (selected ? 43 : 37) * u);
     button.validateSize();
 }
@@ -50,11 +44,11 @@ Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, cons
     for (int32_t i = 0; i < count; ++i) {
         auto button = runtime::make<VQButton>();
         const bool isSelected = i == selected;
-        button->setDefaultSkin(tabImage(atlas, skinName(isSelected, small)));
+        button->setDefaultSkin(image(skinName(isSelected, small), atlas));
         button->setY(contentY - (isSelected ? 43 : 37) * u);
         const runtime::Value iconName = list->getItemAt(i)["icon_name"];
         // A tab whose label texture is missing shows its skin alone.
-        if (auto label = iconName.isString() ? tabImage(atlas, iconName.asString()) : nullptr) {
+        if (auto label = iconName.isString() ? image(iconName.asString(), atlas) : nullptr) {
             label->setTouchable(false);
             button->setIcon(label);
         }

@@ -20,6 +20,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/pop/PopParts.h"
 #include "lumo/ui/displays/rendao/RenDaoCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -35,6 +36,7 @@ using lumo::common::Constants;
 using lumo::common::VQUtil;
 using lumo::common::dat::DatTool;
 using lumo::common::enum_::ItemType;
+using lumo::ui::displays::pop::parts::image;
 using runtime::Ref;
 using runtime::Value;
 
@@ -51,11 +53,6 @@ struct IconPieces {
     Ref<Image> fragmentMark;
     Ref<Image> soulMark;
 };
-
-Ref<Image> image(const std::string& name, const Ref<TextureAtlas>& atlas, bool touchable)
-{
-    return atlas ? VQUtil::getImage(name, Value(atlas), touchable) : nullptr;
-}
 
 Ref<Image> iconImage(const std::string& name, bool touchable)
 {

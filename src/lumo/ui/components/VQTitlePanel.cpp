@@ -8,6 +8,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/pop/PopParts.h"
 #include "runtime/Ecma.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"
@@ -18,13 +19,9 @@ namespace lumo::ui::components {
 using engine::display::DisplayObject;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
+using lumo::ui::displays::pop::parts::image;
 
 namespace {
-
-runtime::Ref<engine::display::Image> image(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name)
-{
-    return atlas ? VQUtil::getImage(name, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas))) : nullptr;
-}
 
 void removeAndDispose(runtime::Ref<DisplayObject>& object)
 {
@@ -77,7 +74,7 @@ void VQTitlePanel::initUI()
     _contentBg->setWidth(_bg->width() - 40 * u);
     addChild(_contentBg);
 
-    if (auto diwen = image(atlas, "diwen")) {
+    if (auto diwen = image("diwen", atlas)) {
         diwen->setScale(u);
         diwen->setX(_contentBg->x() + _contentBg->width() - diwen->width());
         diwen->setY(_contentBg->y() + _contentBg->height() - diwen->height());
@@ -85,8 +82,8 @@ void VQTitlePanel::initUI()
     }
 
     if (!_titleName.empty()) {
-        _title = image(atlas, _titleName);
-        _titleBg = image(atlas, "tab_skin3");
+        _title = image(_titleName, atlas);
+        _titleBg = image("tab_skin3", atlas);
         if (_title && _titleBg) {
             _title->setScale(u);
             _titleBg->setScale(u);
@@ -102,8 +99,8 @@ void VQTitlePanel::initUI()
         createBtns();
     }
 
-    auto left = image(atlas, "huawen");
-    auto right = image(atlas, "huawen");
+    auto left = image("huawen", atlas);
+    auto right = image("huawen", atlas);
     if (left && right) {
         left->setScale(u);
         left->setX(_bg->x() - 5 * u);

@@ -37,9 +37,11 @@ namespace qiyu = lumo::ui::displays::qiyu;
 
 namespace {
 
+// Whole crew records: the home page behind the tests draws a head for each stored member on
+// any frame, and a head names its frame by grade and gender.
 const char* QI_YU_TABLES = R"({
   "XuYuan": {"soul": [{"source": 101, "gain": 202}, {"source": 101, "gain": 303}]},
-  "Role": {"Role": {"101": {"name": "Ada", "apt": 1}, "102": {"name": "Bo", "apt": 2}}},
+  "Role": {"Role": {"101": {"name": "Ada", "apt": 1, "gender": 21}, "102": {"name": "Bo", "apt": 2, "gender": 11}}},
   "Skill": {"21010001": {"name": "s1", "aptitude": 1, "merge": 3, "fruitType": 2},
             "21010002": {"name": "s2", "aptitude": 4, "merge": 6}}
 })";

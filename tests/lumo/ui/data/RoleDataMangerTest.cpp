@@ -40,19 +40,20 @@ using runtime::Value;
 
 namespace {
 
-// The pack's crew (ids, names, grades) with the fields the crew manager reads, and the soul
-// prices: recruiting by grade letter, break-through by layer and grade letter.
+// The pack's crew (ids, names, grades, and the gender a head names its frame by) with the
+// fields the crew manager reads, and the soul prices: recruiting by grade letter,
+// break-through by layer and grade letter.
 const char* ROLE_TABLES = R"({
   "Role": {
     "Role": {
-      "10010001": {"name": "林风", "apt": 1, "skill_id": 21010001, "biguan": 7, "atk": 100, "def": 80, "hp": 1000, "mp": 10},
-      "10010002": {"name": "苏雨", "apt": 1, "skill_id": 21010002, "atk": 101, "def": 80, "hp": 1000, "mp": 10},
-      "10010003": {"name": "萧白", "apt": 2, "skill_id": 21010003, "atk": 202, "def": 160, "hp": 2000, "mp": 20},
-      "10010004": {"name": "叶青", "apt": 2, "atk": 203, "def": 160, "hp": 2000, "mp": 20},
-      "10010005": {"name": "楚云", "apt": 3, "atk": 303, "def": 240, "hp": 3000, "mp": 30},
-      "10010006": {"name": "韩月", "apt": 3, "atk": 304, "def": 240, "hp": 3000, "mp": 30},
-      "10010007": {"name": "秦川", "apt": 4, "atk": 404, "def": 320, "hp": 4000, "mp": 40},
-      "10010008": {"name": "沈星", "apt": 4, "atk": 405, "def": 320, "hp": 4000, "mp": 40}
+      "10010001": {"name": "林风", "apt": 1, "gender": 21, "skill_id": 21010001, "biguan": 7, "atk": 100, "def": 80, "hp": 1000, "mp": 10},
+      "10010002": {"name": "苏雨", "apt": 1, "gender": 11, "skill_id": 21010002, "atk": 101, "def": 80, "hp": 1000, "mp": 10},
+      "10010003": {"name": "萧白", "apt": 2, "gender": 11, "skill_id": 21010003, "atk": 202, "def": 160, "hp": 2000, "mp": 20},
+      "10010004": {"name": "叶青", "apt": 2, "gender": 21, "atk": 203, "def": 160, "hp": 2000, "mp": 20},
+      "10010005": {"name": "楚云", "apt": 3, "gender": 11, "atk": 303, "def": 240, "hp": 3000, "mp": 30},
+      "10010006": {"name": "韩月", "apt": 3, "gender": 21, "atk": 304, "def": 240, "hp": 3000, "mp": 30},
+      "10010007": {"name": "秦川", "apt": 4, "gender": 11, "atk": 404, "def": 320, "hp": 4000, "mp": 40},
+      "10010008": {"name": "沈星", "apt": 4, "gender": 21, "atk": 405, "def": 320, "hp": 4000, "mp": 40}
     },
     "RoleRecruit": {"A": 80, "B": 50, "C": 30, "D": 10},
     "RoleBreak": {

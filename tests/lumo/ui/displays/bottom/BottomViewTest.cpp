@@ -142,8 +142,9 @@ TEST_F(BottomView, PicturesAtTheStartAndEndWithAndWithoutTheFightEntry)
     for (int32_t level : { 1, 11 }) {
         player(level);
         team({ 10010001 });
-        if (level == 1)
+        if (level == 1) {
             ASSERT_TRUE(openHome());
+        }
         menu()->receiveData("playerData", runtime::Value());
         const std::string name = level == 1 ? "bottom_menu" : "bottom_menu_fire";
         menu()->list()->srollToTop();

@@ -52,10 +52,12 @@ TEST_F(FirstPage, TheSwitchesChooseTheFeatureButtonsAndTheirSlots)
         EXPECT_EQ(bool(home->lianyuedaoBtn()), c.xbd);
         EXPECT_EQ(bool(home->getRewardBtn()), c.lt);
         EXPECT_EQ(bool(home->fbBtn()), c.fb);
-        if (c.xbd)
+        if (c.xbd) {
             EXPECT_DOUBLE_EQ(home->lianyuedaoBtn()->x(), 2 * x1);
-        if (c.fb)
+        }
+        if (c.fb) {
             EXPECT_DOUBLE_EQ(home->fbBtn()->x(), 25 * u);
+        }
         ASSERT_TRUE(home->activityBtn()) << "the pack's atlas holds btn_activity";
         EXPECT_DOUBLE_EQ(home->activityBtn()->x(), 3 * x1);
         if (c.lt) {
