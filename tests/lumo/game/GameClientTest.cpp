@@ -184,6 +184,10 @@ TEST_F(GameClientLogin, TheStoresLogOffTearsTheSessionDownToTheLoginPage)
     ASSERT_TRUE(waitFor([&] { return GameHandle::getInstance()->ui()->nowPageIndex() == "01"; }));
     GameHandle::getInstance()->sendDataToUI("teamRes", runtime::Value(1));
     GameHandle::getInstance()->addPopNoticeWindow("t", "d");
+    // The login page asks the store to sign in again as soon as it is built (with an
+    // indicator of its own): held, so what is seen is the teardown alone.
+    StoreSdk::getInstance()->script.source = server.baseUrl();
+    server.replyHang("/sdk/login");
     StoreSdk::getInstance()->logOff();
     loop().runFrames(2);
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "00");
