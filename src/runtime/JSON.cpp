@@ -387,7 +387,7 @@ std::optional<ParsedValue> ParsedValue::waiting(const Value& v)
 
 Value ParsedValue::scalar() const { return TapeSource::scalar(mText->tape, mAt); }
 
-Value ParsedValue::toValue() const { return static_cast<const TapeSource*>(mText->source)->value(mAt, nullptr); }
+Value ParsedValue::build() const { return static_cast<const TapeSource*>(mText->source)->value(mAt, nullptr); }
 
 double ParsedValue::convertToNumber() const
 {

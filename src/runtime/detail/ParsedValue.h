@@ -32,6 +32,8 @@ public:
 
     // Its word in the tape.
     uint64_t index() const { return mAt; }
+    // The value at another word of the same parse result.
+    ParsedValue at(uint64_t index) const { return ParsedValue(*mText, index); }
 
     bool isNull() const { return kind() == 'n'; }
     bool isObject() const { return kind() == '{'; }
@@ -69,7 +71,16 @@ public:
     bool toBoolean() const;
     // The value built whole: nothing of it waits in the parse result, so keeping it does not
     // keep the parse result.
-    Value toValue() const;
+    Value toValue() const
+    {
+        // Small whole numbers, the commonest items of plain lists, without a call.
+        if (kind() == 'l') {
+            int64_t v = wordAfter<int64_t>();
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                return Value(static_cast<int32_t>(v));
+        }
+        return build();
+    }
 
     // Visits an array's items in order.
     template <class F>
@@ -105,17 +116,10 @@ private:
     uint64_t next(uint64_t i) const
     {
         const uint64_t w = mText->tape[i];
-        switch (static_cast<char>(w >> 56)) {
-        case '[':
-        case '{':
+        const char k = static_cast<char>(w >> 56);
+        if (k == '[' || k == '{')
             return w & 0xFFFFFFFF;
-        case 'l':
-        case 'u':
-        case 'd':
-            return i + 2;
-        default:
-            return i + 1;
-        }
+        return i + 1 + (k == 'l' || k == 'u' || k == 'd');
     }
 
     // A number's bits, in the word after its kind.
@@ -127,6 +131,7 @@ private:
         return v;
     }
 
+    Value build() const;
     int32_t convertToInt32() const;
     double convertToNumber() const;
     // A number, Boolean or null as its Value (no allocation).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "runtime/detail/ParsedValue.h"
@@ -20,7 +21,7 @@ T load(const char* at)
 
 // Two keys of the same length alike, compared in words: keys are short, and a call to the C
 // library's comparison costs more than the comparison.
-bool sameBytes(const char* a, const char* b, size_t n)
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t n)
 {
     if (n >= 8) {
         for (size_t i = 0; i + 8 < n; i += 8) {
@@ -38,9 +39,12 @@ bool sameBytes(const char* a, const char* b, size_t n)
     return true;
 }
 
+// Two keys alike.
+[[gnu::always_inline]] inline bool sameKey(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
+
 // A key's first eight bytes as a word; a shorter key's bytes packed so that, with its length,
 // the word tells it from every other key of that length.
-uint64_t keyWord(std::string_view key)
+[[gnu::always_inline]] inline uint64_t keyWord(std::string_view key)
 {
     const char* p = key.data();
     size_t n = key.size();
@@ -91,13 +95,19 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
     }
 }
 
-size_t RecordTable::hashKey(std::string_view key)
+namespace {
+
+size_t hashOf(std::string_view key, uint64_t word)
 {
-    uint64_t x = keyWord(key) + key.size();
+    uint64_t x = word + key.size();
     if (key.size() > 8)
         x ^= load<uint64_t>(key.data() + key.size() - 8) >> 7;
     return static_cast<size_t>((x * 0x9E3779B97F4A7C15ull) >> 40);
 }
+
+}
+
+size_t RecordTable::hashKey(std::string_view key) { return hashOf(key, keyWord(key)); }
 
 bool RecordTable::matches(const Key& key, std::string_view name) const
 {
@@ -107,12 +117,15 @@ bool RecordTable::matches(const Key& key, std::string_view name) const
 
 size_t RecordTable::probe(std::string_view name) const
 {
-    size_t mask = mSlots.size() - 1;
-    for (size_t i = hashKey(name) & mask;; i = (i + 1) & mask) {
+    const uint64_t word = keyWord(name);
+    const size_t mask = mSlots.size() - 1;
+    for (size_t i = hashOf(name, word) & mask;; i = (i + 1) & mask) {
         uint32_t slot = mSlots[i];
         if (!slot)
             return npos;
-        if (matches(mKeys[slot - 1], name))
+        const Key& key = mKeys[slot - 1];
+        if (key.word == word && key.size == name.size()
+            && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8)))
             return slot - 1;
     }
 }
@@ -169,34 +182,51 @@ bool fillTyped(M& field, const ParsedValue& v)
 bool fillThrough(const Field& f, ProtoObj& record, const Value& v) { return f.fill(record, v); }
 bool fillThrough(const Field& f, ProtoObj& record, const ParsedValue& v) { return f.fillParsed(record, v); }
 
+// Whether a field is whole whatever it held (a number, text or plain list), so that a later
+// value simply replaces it.
+bool plainKind(FieldKind kind) { return kind != FieldKind::Any && kind != FieldKind::Record && kind != FieldKind::RecordList; }
+
+// Copies a number, text or plain list into its field, in place.
+template <class Source>
+[[gnu::always_inline]] inline void fillPlain(ProtoObj& record, const Field& f, const Source& v)
+{
+    switch (f.kind) {
+    case FieldKind::Int:
+        member<int32_t>(record, f) = v.toInt32();
+        return;
+    case FieldKind::Uint:
+        member<uint32_t>(record, f) = v.toUint32();
+        return;
+    case FieldKind::Number:
+        member<double>(record, f) = v.toNumber();
+        return;
+    case FieldKind::Boolean:
+        member<bool>(record, f) = v.toBoolean();
+        return;
+    case FieldKind::String:
+        fillTyped(member<std::optional<std::string>>(record, f), v);
+        return;
+    case FieldKind::ValueList:
+        fillTyped(member<ValueList>(record, f), v);
+        return;
+    case FieldKind::Any:
+    case FieldKind::Record:
+    case FieldKind::RecordList:
+        return;
+    }
+}
+
 // Copies a value into a field: numbers, texts, untyped values and plain lists in place,
 // records and record lists through their typed steps.
 template <class Source>
 bool fillMember(ProtoObj& record, const Field& f, const Source& v)
 {
-    switch (f.kind) {
-    case FieldKind::Int:
-        member<int32_t>(record, f) = v.toInt32();
+    if (plainKind(f.kind)) {
+        fillPlain(record, f, v);
         return true;
-    case FieldKind::Uint:
-        member<uint32_t>(record, f) = v.toUint32();
-        return true;
-    case FieldKind::Number:
-        member<double>(record, f) = v.toNumber();
-        return true;
-    case FieldKind::Boolean:
-        member<bool>(record, f) = v.toBoolean();
-        return true;
-    case FieldKind::String:
-        return fillTyped(member<std::optional<std::string>>(record, f), v);
-    case FieldKind::Any:
-        return fillTyped(member<Value>(record, f), v);
-    case FieldKind::ValueList:
-        return fillTyped(member<ValueList>(record, f), v);
-    case FieldKind::Record:
-    case FieldKind::RecordList:
-        break;
     }
+    if (f.kind == FieldKind::Any)
+        return fillTyped(member<Value>(record, f), v);
     return fillThrough(f, record, v);
 }
 
@@ -231,48 +261,74 @@ bool ProtoObj::fromParsed(const ParsedValue& source)
         return false;
     if (!source.isObject())
         return true;
-    // The fields to fill, in the order of their keys' first places; a repeated key fills its
-    // field once, with its last value, as it does from the built object.
-    struct Hit {
-        size_t position;
-        ParsedValue value;
-    };
-    constexpr size_t kInPlace = 48;
-    Hit inPlace[kInPlace];
-    std::vector<Hit> spilled;
-    size_t count = 0;
-    // The positions below 64 found so far; a later one is looked for among the hits.
-    uint64_t seen = 0;
-    size_t next = 0;
     const RecordTable& table = recordTable();
+    const size_t keys = table.keyCount();
+    // A repeated key fills its field once, with its last value, as it does from the built
+    // object. A number, text or plain list is whole whatever it held, so it is filled as its
+    // key comes and a later value simply replaces it. Records, record lists and untyped
+    // fields (which may hold a record filled in place) wait until every key was read, each
+    // with where its last value stands, in the order of their keys' first places; a field is
+    // found once at most, so `keys` places hold them all.
+    struct Hit {
+        uint32_t position;
+        uint64_t at;
+    };
+    constexpr size_t kInPlace = 64;
+    Hit inPlace[kInPlace];
+    std::unique_ptr<Hit[]> spilled;
+    Hit* hits = inPlace;
+    if (keys > kInPlace) {
+        spilled = std::make_unique<Hit[]>(keys);
+        hits = spilled.get();
+    }
+    // The waiting positions found so far: the first 64 as bits, the rest (rare) a flag each.
+    uint64_t seen = 0;
+    std::vector<bool> seenBeyond;
+    size_t count = 0;
+    size_t next = 0;
     source.forEachMember([&](std::string_view key, const ParsedValue& value) {
-        size_t at = table.locate(key, next);
-        if (at == RecordTable::npos)
+        size_t at;
+        // Replies give keys in the declared order most often: the next field's key is tried
+        // before any lookup.
+        if (next < keys && sameKey(table.keyField(next).name, key)) {
+            at = next++;
+        } else if (next + 1 < keys && sameKey(table.keyField(next + 1).name, key)) {
+            // A field the reply left out.
+            at = next + 1;
+            next += 2;
+        } else if ((at = table.locate(key, next)) == RecordTable::npos) {
             return;
-        Hit* hits = spilled.empty() ? inPlace : spilled.data();
-        uint64_t bit = at < 64 ? uint64_t(1) << at : 0;
-        if (bit == 0 || (seen & bit)) {
-            for (size_t i = 0; i < count; ++i) {
-                if (hits[i].position == at) {
-                    hits[i].value = value;
-                    return;
-                }
+        }
+        const Field& f = table.keyField(at);
+        if (plainKind(f.kind)) {
+            fillPlain(*this, f, value);
+            return;
+        }
+        bool first;
+        if (at < 64) {
+            uint64_t bit = uint64_t(1) << at;
+            first = !(seen & bit);
+            seen |= bit;
+        } else {
+            if (seenBeyond.empty())
+                seenBeyond.resize(keys);
+            first = !seenBeyond[at];
+            seenBeyond[at] = true;
+        }
+        if (first) {
+            hits[count++] = { static_cast<uint32_t>(at), value.index() };
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (hits[i].position == at) {
+                hits[i].at = value.index();
+                return;
             }
         }
-        seen |= bit;
-        if (count < kInPlace) {
-            inPlace[count] = { at, value };
-        } else {
-            if (spilled.empty())
-                spilled.assign(inPlace, inPlace + kInPlace);
-            spilled.push_back({ at, value });
-        }
-        ++count;
     });
-    const Hit* hits = spilled.empty() ? inPlace : spilled.data();
     bool whole = true;
     for (size_t i = 0; i < count; ++i)
-        whole = fillMember(*this, table.keyField(hits[i].position), hits[i].value) && whole;
+        whole = fillMember(*this, table.keyField(hits[i].position), source.at(hits[i].at)) && whole;
     return whole;
 }
 
