@@ -190,6 +190,11 @@ bool plainKind(FieldKind kind) { return kind != FieldKind::Any && kind != FieldK
 template <class Source>
 [[gnu::always_inline]] inline void fillPlain(ProtoObj& record, const Field& f, const Source& v)
 {
+    // Most fields are whole numbers: one predictable test before the jump by kind.
+    if (f.kind == FieldKind::Int) [[likely]] {
+        member<int32_t>(record, f) = v.toInt32();
+        return;
+    }
     switch (f.kind) {
     case FieldKind::Int:
         member<int32_t>(record, f) = v.toInt32();
