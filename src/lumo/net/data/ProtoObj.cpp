@@ -196,9 +196,6 @@ template <class Source>
         return;
     }
     switch (f.kind) {
-    case FieldKind::Int:
-        member<int32_t>(record, f) = v.toInt32();
-        return;
     case FieldKind::Uint:
         member<uint32_t>(record, f) = v.toUint32();
         return;
@@ -214,6 +211,7 @@ template <class Source>
     case FieldKind::ValueList:
         fillTyped(member<ValueList>(record, f), v);
         return;
+    case FieldKind::Int:
     case FieldKind::Any:
     case FieldKind::Record:
     case FieldKind::RecordList:
