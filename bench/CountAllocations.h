@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "../tests/engine/AlignedAllocation.h"
+
 namespace bench_alloc {
 inline std::atomic<uint64_t> count { 0 };
 }
@@ -32,18 +34,13 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-// Display objects start on a cache line of their own, so they come from the aligned forms
-// (the array forms call these).
 void* operator new(std::size_t size, std::align_val_t align)
 {
     bench_alloc::count.fetch_add(1, std::memory_order_relaxed);
-    void* p = nullptr;
-    if (posix_memalign(&p, static_cast<std::size_t>(align), size ? size : 1) == 0)
-        return p;
-    throw std::bad_alloc();
+    return engine_test::alignedAllocate(size, align);
 }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { engine_test::alignedFree(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { engine_test::alignedFree(p); }
 
 // Allocations made so far.
 inline uint64_t allocationCount() { return bench_alloc::count.load(std::memory_order_relaxed); }

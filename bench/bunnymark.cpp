@@ -19,7 +19,9 @@
 // waiting), less what it spends inside the GL calls that do the driver's heavy work (clear,
 // upload, draw, flush, finish): this program wraps those calls, the engine's included, to count
 // it apart. The engine's CPU per sprite is the rest of its frame over N: the enter-frame
-// broadcast with the benchmark's own listener, the juggler, the tree walk and the batching.
+// broadcast with the benchmark's own listener, the juggler, the tree walk and the batching; the
+// listener's share (moving the sprites through their setters, as a game's code would) is
+// printed apart from the rest, the engine's own work.
 
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
@@ -427,6 +429,8 @@ RawResult runRaw(const Options& options)
 struct EngineResult {
     double frameMs;
     double cpuMs;
+    // Of which the benchmark's own enter-frame listener: what a game's code would do.
+    double listenerMs;
     double glMs;
     double drawCalls;
     double allocations;
@@ -459,7 +463,9 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
     }
 
     const bool moveOnly = options.moveOnly;
-    auto step = runtime::Listener::fn([&bunnies, moveOnly] {
+    double listenerMs = 0;
+    auto step = runtime::Listener::fn([&bunnies, moveOnly, &listenerMs] {
+        const double start = threadCpuMs();
         for (Bunny& b : bunnies) {
             b.motion.step(moveOnly);
             Image& image = *b.image;
@@ -470,13 +476,14 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
                 image.setAlpha(b.motion.alpha);
             }
         }
+        listenerMs = threadCpuMs() - start;
     });
     root.addEventListener("enterFrame", step);
 
     auto& loop = runtime::MainLoop::instance();
     loop.runFrames(kWarmUpFrames);
 
-    std::vector<double> frameMs, cpuMs, glMs;
+    std::vector<double> frameMs, cpuMs, glMs, stepMs;
     std::vector<uint64_t> allocations;
     uint64_t drawCalls = 0;
     for (int f = 0; f < options.frames; ++f) {
@@ -494,6 +501,7 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
         frameMs.push_back(msSince(start, end));
         cpuMs.push_back(cpuSubmitted - cpuStart);
         glMs.push_back(glUsed);
+        stepMs.push_back(listenerMs);
         drawCalls += engine.support()->drawCount();
     }
     root.removeEventListener("enterFrame", step);
@@ -501,7 +509,7 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
     uint64_t totalAllocations = 0;
     for (uint64_t a : allocations)
         totalAllocations += a;
-    return { median(frameMs), median(cpuMs), median(glMs), static_cast<double>(drawCalls) / options.frames,
+    return { median(frameMs), median(cpuMs), median(stepMs), median(glMs), static_cast<double>(drawCalls) / options.frames,
         static_cast<double>(totalAllocations) / options.frames, *std::max_element(allocations.begin(), allocations.end()) };
 }
 
@@ -577,14 +585,16 @@ int main(int argc, char** argv)
             continue;
         const EngineResult r = runEngine(*engine, options, variant.textures);
         const double cpuNs = r.cpuMs * 1e6 / options.sprites;
+        const double listenerNs = r.listenerMs * 1e6 / options.sprites;
         char ratio[40] = "";
         if (!options.engineOnly)
             std::snprintf(ratio, sizeof ratio, " (%.2fx the raw loop)", r.frameMs / raw.frameMs);
         std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame%s, "
-                    "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite; "
-                    "GL %.3f ms CPU\n",
+                    "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite "
+                    "(the benchmark's listener %.1f, the engine's own work %.1f); GL %.3f ms CPU\n",
             variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, ratio, r.drawCalls,
-            r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, r.glMs);
+            r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, listenerNs, cpuNs - listenerNs,
+            r.glMs);
     }
     engine->dispose();
     return 0;

@@ -306,7 +306,15 @@ bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<tex
 {
     if (isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, blendMode))
         return false;
-    addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+    if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
+        addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+        return true;
+    }
+    // A quad joining a batch that has room for it: the render walk's usual case, without a
+    // call that passes every argument on.
+    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
+    mSyncRequired = true;
+    ++mNumQuads;
     return true;
 }
 
@@ -334,23 +342,30 @@ void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
             }
             a = static_cast<float>(r.alpha * alpha);
         }
-        // Each product once for the two corners that share it, added in the same order.
+        // Each product once for the two corners that share it, added in the same order. Read
+        // before the first write, which the compiler must assume could change the rectangle.
         const double left = r.left, right = r.right, top = r.top, bottom = r.bottom;
-        const double ax[2] = { matrix.a * left, matrix.a * right }, bx[2] = { matrix.b * left, matrix.b * right };
-        const double cy[2] = { matrix.c * top, matrix.c * bottom }, dy[2] = { matrix.d * top, matrix.d * bottom };
-        const float u[2] = { r.uLeft, r.uRight }, v[2] = { r.vTop, r.vBottom };
-        for (int corner = 0; corner < 4; ++corner) {
-            const int column = corner & 1, row = corner >> 1;
-            float* t = target + corner * kStride;
-            t[0] = static_cast<float>(ax[column] + cy[row] + matrix.tx);
-            t[1] = static_cast<float>(dy[row] + bx[column] + matrix.ty);
+        const double axLeft = matrix.a * left, axRight = matrix.a * right;
+        const double bxLeft = matrix.b * left, bxRight = matrix.b * right;
+        const double cyTop = matrix.c * top, cyBottom = matrix.c * bottom;
+        const double dyTop = matrix.d * top, dyBottom = matrix.d * bottom;
+        const double tx = matrix.tx, ty = matrix.ty;
+        const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
+        // Written out corner by corner: a loop over them kept its tables in memory.
+        auto corner = [&](float* t, double ax, double cy, double dy, double bx, float u, float v) {
+            t[0] = static_cast<float>(ax + cy + tx);
+            t[1] = static_cast<float>(dy + bx + ty);
             t[2] = red;
             t[3] = green;
             t[4] = blue;
             t[5] = a;
-            t[6] = u[column];
-            t[7] = v[row];
-        }
+            t[6] = u;
+            t[7] = v;
+        };
+        corner(target, axLeft, cyTop, dyTop, bxLeft, uLeft, vTop);
+        corner(target + kStride, axRight, cyTop, dyTop, bxRight, uRight, vTop);
+        corner(target + 2 * kStride, axLeft, cyBottom, dyBottom, bxLeft, uLeft, vBottom);
+        corner(target + 3 * kStride, axRight, cyBottom, dyBottom, bxRight, uRight, vBottom);
     } else {
         const float* source = quad.batchVertices().data();
         if (fadeHere && pma) {
