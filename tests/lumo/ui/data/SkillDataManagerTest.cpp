@@ -52,7 +52,7 @@ const char* SKILL_TABLES = R"({
       "28020002": {"skillId": 21010002, "name": "piece-b", "aptitude": "B"}
     }
   },
-  "Role": {"Role": {"30010001": {"name": "Ahab"}}}
+  "Role": {"Role": {"30010001": {"name": "Ahab", "apt": 1, "gender": 11}}}
 })";
 
 class SkillDataManager : public testing_support::ManagerTest {
