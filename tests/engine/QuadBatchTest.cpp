@@ -221,7 +221,8 @@ std::vector<float> copiedMovedAndFaded(Quad& quad, bool premultipliedAlpha, cons
     vertices.copyTo(expected);
     expected.transformVertex(0, matrix, 4);
     expected.scaleAlpha(0, alpha, 4);
-    return expected.rawData();
+    const auto raw = expected.rawData();
+    return { raw.begin(), raw.end() };
 }
 
 // Bit for bit, so that a sign of zero or a last bit shows.

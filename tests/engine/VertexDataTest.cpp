@@ -40,6 +40,35 @@ TEST(VertexData, ShrinkingAndGrowingGivesDefaultVertices)
     EXPECT_EQ(data.getAlpha(1), 1.0);
 }
 
+// A quad's four vertices are stored apart from larger data: crossing that size either way
+// keeps every number and gives new vertices their defaults.
+TEST(VertexData, GrowingPastFourVerticesAndBackKeepsNumbers)
+{
+    VertexData data(3);
+    for (int i = 0; i < 3; ++i)
+        data.setPosition(i, i + 1, -(i + 1));
+    data.setNumVertices(6);
+    data.append(data);
+    ASSERT_EQ(data.numVertices(), 12);
+    runtime::geom::Point p;
+    for (int i = 0; i < 12; ++i) {
+        data.getPosition(i, p);
+        const int stored = i % 6 < 3 ? i % 6 + 1 : 0;
+        EXPECT_EQ(p.x, stored) << i;
+        EXPECT_EQ(p.y, -stored) << i;
+        EXPECT_EQ(data.getAlpha(i), 1.0) << i;
+    }
+    data.setNumVertices(2);
+    data.setNumVertices(5);
+    data.getPosition(1, p);
+    EXPECT_EQ(p.x, 2);
+    for (int i = 2; i < 5; ++i) {
+        data.getPosition(i, p);
+        EXPECT_EQ(p.x, 0) << i;
+        EXPECT_EQ(data.getAlpha(i), 1.0) << i;
+    }
+}
+
 TEST(VertexData, PremultipliedAlphaKeepsColourThroughZeroAlpha)
 {
     VertexData pma(1, true);

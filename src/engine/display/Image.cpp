@@ -34,8 +34,7 @@ Rectangle frameOf(const runtime::Ref<textures::Texture>& texture)
 }
 
 Image::Image(runtime::Ref<textures::Texture> texture)
-    : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha()),
-      mVertexDataCache(4, texture->premultipliedAlpha())
+    : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha())
 {
     mTexture = std::move(texture);
     mSmoothing = bilinear();
@@ -72,25 +71,23 @@ void Image::dispose()
     Quad::dispose();
 }
 
-void Image::updateVertexDataCache()
+const utils::VertexData& Image::adjustedVertexData() const
 {
-    if (mVertexDataCacheInvalid) {
-        mVertexDataCacheInvalid = false;
-        mVertexData.copyTo(mVertexDataCache);
-        mTexture->adjustVertexData(mVertexDataCache, 0, 4);
-    }
+    static utils::VertexData adjusted(4);
+    mVertexData.copyTo(adjusted);
+    mTexture->adjustVertexData(adjusted, 0, 4);
+    return adjusted;
 }
 
 void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID)
 {
-    updateVertexDataCache();
-    mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
+    adjustedVertexData().copyTo(targetData, targetVertexID, 0, 4);
 }
 
 void Image::updateBatchVertices(BatchVertices& target)
 {
-    updateVertexDataCache();
-    std::copy_n(mVertexDataCache.rawData().begin(), target.size(), target.begin());
+    const auto& adjusted = adjustedVertexData().rawData();
+    std::copy_n(adjusted.begin(), target.size(), target.begin());
 }
 
 void Image::readjustSize()

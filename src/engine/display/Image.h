@@ -49,19 +49,14 @@ public:
     void setSmoothing(std::string_view value);
 
 protected:
-    void onVertexDataChanged() override
-    {
-        Quad::onVertexDataChanged();
-        mVertexDataCacheInvalid = true;
-    }
     void updateBatchVertices(BatchVertices& target) override;
 
 private:
-    // Brings the texture-adjusted copy up to date.
-    void updateVertexDataCache();
+    // The vertices as drawn: moved by the texture's frame, texture coordinates mapped into its
+    // root. Made on demand in memory shared by all images and valid until the next call: they
+    // are needed only after a change, and a copy kept per image cost each its own block.
+    const utils::VertexData& adjustedVertexData() const;
 
-    utils::VertexData mVertexDataCache;
-    bool mVertexDataCacheInvalid = true;
     bool mDisposed = false;
     // The texture the image was created on, which lists it for the image's whole life.
     std::weak_ptr<textures::Texture> mFirstTexture;

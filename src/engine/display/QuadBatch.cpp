@@ -284,6 +284,12 @@ void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
         mTextureBase.reset();
 }
 
+bool QuadBatch::sharesTexture(const textures::Texture& texture) const
+{
+    // The same texture has the same base and repeat; asking costs two virtual calls.
+    return mTexture.get() == &texture || (mTextureBase == texture.base() && mTexture->repeat() == texture.repeat());
+}
+
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
@@ -304,7 +310,19 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
 bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
-    if (isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, blendMode))
+    // The render walk's usual case, decided here without the general check: a textured quad
+    // of this batch's state joining a batch that has room for it.
+    const textures::Texture* quadTexture = texture.get();
+    const int32_t numQuads = mNumQuads;
+    if (numQuads != 0 && numQuads < MAX_NUM_QUADS && numQuads < capacity() && quadTexture && mTexture && mSmoothing == smoothing
+        && sharesTexture(*quadTexture) && mTinted == (quad.tinted() || parentAlpha != 1.0)
+        && blendModeName() == blendMode) {
+        appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
+        mSyncRequired = true;
+        mNumQuads = numQuads + 1;
+        return true;
+    }
+    if (isStateChange(quad.tinted(), parentAlpha, quadTexture, smoothing, blendMode))
         return false;
     if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
         addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
@@ -440,8 +458,7 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
         return blendModeName() != blendMode;
     if (!mTexture || !texture)
         return true;
-    // The same texture has the same base and repeat; asking costs two virtual calls.
-    if (mTexture.get() != texture && (mTextureBase != texture->base() || mTexture->repeat() != texture->repeat()))
+    if (!sharesTexture(*texture))
         return true;
     return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
 }

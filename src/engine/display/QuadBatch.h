@@ -92,6 +92,8 @@ private:
     void onContextCreated();
     // Takes the texture and what follows from it for the quads to come.
     void setTexture(const runtime::Ref<textures::Texture>& texture);
+    // Whether quads of the texture draw as those of the batch's (which it must have).
+    bool sharesTexture(const textures::Texture& texture) const;
     // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by alpha.
     void appendVertices(Quad& quad, const Matrix& matrix, double alpha);
 

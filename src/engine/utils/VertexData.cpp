@@ -38,7 +38,7 @@ template <class Number>
 int32_t BasicVertexData<Number>::checkedOffset(int32_t vertexID) const
 {
     if (vertexID < 0 || vertexID >= mNumVertices)
-        throwIndex(static_cast<int64_t>(vertexID) * ELEMENTS_PER_VERTEX, static_cast<int64_t>(mRawData.size()));
+        throwIndex(static_cast<int64_t>(vertexID) * ELEMENTS_PER_VERTEX, static_cast<int64_t>(numNumbers()));
     return vertexID * ELEMENTS_PER_VERTEX;
 }
 
@@ -50,7 +50,7 @@ void BasicVertexData<Number>::checkRange(int32_t vertexID, int32_t numVertices) 
     checkedOffset(vertexID);
     if (static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
         throwIndex((static_cast<int64_t>(vertexID) + numVertices) * ELEMENTS_PER_VERTEX - 1,
-            static_cast<int64_t>(mRawData.size()));
+            static_cast<int64_t>(numNumbers()));
 }
 
 template <class Number>
@@ -68,9 +68,8 @@ runtime::Ref<BasicVertexData<Number>> BasicVertexData<Number>::clone(int32_t ver
     auto copy = runtime::make<BasicVertexData>(0, mPremultipliedAlpha);
     if (numVertices > 0) {
         checkRange(vertexID, numVertices);
-        auto begin = mRawData.begin() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
-        copy->mRawData.assign(begin, begin + static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX);
-        copy->mNumVertices = numVertices;
+        copy->setNumVertices(numVertices);
+        std::copy_n(mData + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX, copy->numNumbers(), copy->mData);
     } else if (numVertices < 0) {
         checkedOffset(vertexID);
     }
@@ -80,50 +79,49 @@ runtime::Ref<BasicVertexData<Number>> BasicVertexData<Number>::clone(int32_t ver
 template <class Number>
 void BasicVertexData<Number>::append(const BasicVertexData& data)
 {
-    // Copy the size first: `data` may be this object.
-    const size_t count = data.mRawData.size();
-    mRawData.reserve(mRawData.size() + count);
-    for (size_t i = 0; i < count; ++i)
-        mRawData.push_back(data.mRawData[i]);
-    mNumVertices += data.mNumVertices;
+    // Counted first: `data` may be this object.
+    const size_t count = data.numNumbers();
+    const size_t offset = numNumbers();
+    setNumVertices(mNumVertices + data.mNumVertices);
+    std::copy_n(data.mData, count, mData + offset);
 }
 
 template <class Number>
 void BasicVertexData<Number>::setPosition(int32_t vertexID, double x, double y)
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
-    mRawData[o] = x;
-    mRawData[o + 1] = y;
+    mData[o] = x;
+    mData[o + 1] = y;
 }
 
 template <class Number>
 void BasicVertexData<Number>::getPosition(int32_t vertexID, runtime::geom::Point& position) const
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
-    position.x = mRawData[o];
-    position.y = mRawData[o + 1];
+    position.x = mData[o];
+    position.y = mData[o + 1];
 }
 
 template <class Number>
 void BasicVertexData<Number>::setColor(int32_t vertexID, uint32_t color)
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
-    double multiplier = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
-    mRawData[o] = ((color >> 16) & 0xFF) / 255.0 * multiplier;
-    mRawData[o + 1] = ((color >> 8) & 0xFF) / 255.0 * multiplier;
-    mRawData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
+    double multiplier = mPremultipliedAlpha ? mData[o + 3] : 1.0;
+    mData[o] = ((color >> 16) & 0xFF) / 255.0 * multiplier;
+    mData[o + 1] = ((color >> 8) & 0xFF) / 255.0 * multiplier;
+    mData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
 }
 
 template <class Number>
 uint32_t BasicVertexData<Number>::getColor(int32_t vertexID) const
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET;
-    double divisor = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
+    double divisor = mPremultipliedAlpha ? mData[o + 3] : 1.0;
     if (divisor == 0)
         return 0;
-    uint32_t red = channel(mRawData[o] / divisor);
-    uint32_t green = channel(mRawData[o + 1] / divisor);
-    uint32_t blue = channel(mRawData[o + 2] / divisor);
+    uint32_t red = channel(mData[o] / divisor);
+    uint32_t green = channel(mData[o + 1] / divisor);
+    uint32_t blue = channel(mData[o + 2] / divisor);
     return (red << 16) | (green << 8) | blue;
 }
 
@@ -132,43 +130,43 @@ void BasicVertexData<Number>::setAlpha(int32_t vertexID, double alpha)
 {
     int32_t o = checkedOffset(vertexID) + COLOR_OFFSET + 3;
     if (!mPremultipliedAlpha) {
-        mRawData[o] = alpha;
+        mData[o] = alpha;
         return;
     }
     uint32_t color = getColor(vertexID);
     // A premultiplied colour with alpha 0 is lost for good; keep a trace of alpha instead.
-    mRawData[o] = alpha < 0.001 ? 0.001 : alpha;
+    mData[o] = alpha < 0.001 ? 0.001 : alpha;
     setColor(vertexID, color);
 }
 
 template <class Number>
 double BasicVertexData<Number>::getAlpha(int32_t vertexID) const
 {
-    return mRawData[checkedOffset(vertexID) + COLOR_OFFSET + 3];
+    return mData[checkedOffset(vertexID) + COLOR_OFFSET + 3];
 }
 
 template <class Number>
 void BasicVertexData<Number>::setTexCoords(int32_t vertexID, double u, double v)
 {
     int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
-    mRawData[o] = u;
-    mRawData[o + 1] = v;
+    mData[o] = u;
+    mData[o + 1] = v;
 }
 
 template <class Number>
 void BasicVertexData<Number>::getTexCoords(int32_t vertexID, runtime::geom::Point& texCoords) const
 {
     int32_t o = checkedOffset(vertexID) + TEXCOORD_OFFSET;
-    texCoords.x = mRawData[o];
-    texCoords.y = mRawData[o + 1];
+    texCoords.x = mData[o];
+    texCoords.y = mData[o + 1];
 }
 
 template <class Number>
 void BasicVertexData<Number>::translateVertex(int32_t vertexID, double deltaX, double deltaY)
 {
     int32_t o = checkedOffset(vertexID) + POSITION_OFFSET;
-    mRawData[o] += deltaX;
-    mRawData[o + 1] += deltaY;
+    mData[o] += deltaX;
+    mData[o + 1] += deltaY;
 }
 
 template <class Number>
@@ -177,10 +175,10 @@ void BasicVertexData<Number>::transformVertex(int32_t vertexID, const runtime::g
     checkRange(vertexID, numVertices);
     int32_t o = vertexID * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
     for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
-        double x = mRawData[o];
-        double y = mRawData[o + 1];
-        mRawData[o] = matrix.a * x + matrix.c * y + matrix.tx;
-        mRawData[o + 1] = matrix.d * y + matrix.b * x + matrix.ty;
+        double x = mData[o];
+        double y = mData[o + 1];
+        mData[o] = matrix.a * x + matrix.c * y + matrix.tx;
+        mData[o + 1] = matrix.d * y + matrix.b * x + matrix.ty;
     }
 }
 
@@ -209,7 +207,7 @@ void BasicVertexData<Number>::scaleAlpha(int32_t vertexID, double factor, int32_
         // The premultiplied channels scale with alpha, so they are multiplied in place rather
         // than divided back to a colour and multiplied again. Only an alpha falling under the
         // floor (or stored as 0) takes the round trip that raises it to the floor.
-        Number* colour = mRawData.data() + vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
+        Number* colour = mData + vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
         const Number f = static_cast<Number>(factor);
         for (int32_t i = 0; i < numVertices; ++i, colour += ELEMENTS_PER_VERTEX) {
             const double scaled = colour[3] * factor;
@@ -225,7 +223,7 @@ void BasicVertexData<Number>::scaleAlpha(int32_t vertexID, double factor, int32_
     } else {
         int32_t o = vertexID * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3;
         for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX)
-            mRawData[o] *= factor;
+            mData[o] *= factor;
     }
 }
 
@@ -239,8 +237,8 @@ runtime::geom::Rectangle& BasicVertexData<Number>::getBounds(runtime::geom::Rect
     double minX = kMax, maxX = -kMax, minY = kMax, maxY = -kMax;
     int32_t o = vertexID * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
     for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
-        double x = mRawData[o];
-        double y = mRawData[o + 1];
+        double x = mData[o];
+        double y = mData[o + 1];
         if (transformationMatrix) {
             const runtime::geom::Matrix& m = *transformationMatrix;
             double tx = m.a * x + m.c * y + m.tx;
@@ -272,7 +270,7 @@ bool BasicVertexData<Number>::tinted() const
     for (int32_t i = 0; i < mNumVertices; ++i) {
         int32_t o = i * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
         for (int32_t j = 0; j < 4; ++j)
-            if (mRawData[o + j] != 1.0)
+            if (mData[o + j] != 1.0)
                 return true;
     }
     return false;
@@ -286,13 +284,13 @@ void BasicVertexData<Number>::setPremultipliedAlpha(bool value, bool updateData)
     if (updateData) {
         for (int32_t i = 0; i < mNumVertices; ++i) {
             int32_t o = i * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
-            double alpha = mRawData[o + 3];
+            double alpha = mData[o + 3];
             double divisor = mPremultipliedAlpha ? alpha : 1.0;
             double multiplier = value ? alpha : 1.0;
             if (divisor != 0) {
-                mRawData[o] = mRawData[o] / divisor * multiplier;
-                mRawData[o + 1] = mRawData[o + 1] / divisor * multiplier;
-                mRawData[o + 2] = mRawData[o + 2] / divisor * multiplier;
+                mData[o] = mData[o] / divisor * multiplier;
+                mData[o + 1] = mData[o + 1] / divisor * multiplier;
+                mData[o + 2] = mData[o + 2] / divisor * multiplier;
             }
         }
     }
@@ -304,14 +302,16 @@ void BasicVertexData<Number>::setNumVertices(int32_t value)
 {
     if (value < 0)
         throw runtime::RangeError("Invalid vertex count: " + std::to_string(value));
-    size_t size = static_cast<size_t>(value) * ELEMENTS_PER_VERTEX;
-    if (static_cast<size_t>(value) > static_cast<size_t>(mNumVertices)) {
-        mRawData.reserve(size);
-        for (int32_t i = mNumVertices; i < value; ++i)
-            mRawData.insert(mRawData.end(), { 0, 0, 0, 0, 0, 1, 0, 0 });
-    } else {
-        mRawData.resize(size);
+    const size_t size = static_cast<size_t>(value) * ELEMENTS_PER_VERTEX;
+    if (mData != mInline.data() || size > kInlineNumbers) {
+        if (mData == mInline.data())
+            mHeap.assign(mData, mData + numNumbers());
+        mHeap.resize(size);
+        mData = mHeap.data();
     }
+    constexpr std::array<Number, ELEMENTS_PER_VERTEX> kNewVertex { 0, 0, 0, 0, 0, 1, 0, 0 };
+    for (int32_t i = mNumVertices; i < value; ++i)
+        std::copy(kNewVertex.begin(), kNewVertex.end(), mData + static_cast<size_t>(i) * ELEMENTS_PER_VERTEX);
     mNumVertices = value;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/Object.h"
@@ -24,6 +26,9 @@ public:
     static constexpr int32_t TEXCOORD_OFFSET = 6;
 
     explicit BasicVertexData(int32_t numVertices, bool premultipliedAlpha = false);
+    // The numbers may live in the object itself, so a copy would share them: use clone().
+    BasicVertexData(const BasicVertexData&) = delete;
+    BasicVertexData& operator=(const BasicVertexData&) = delete;
 
     std::string className() const override { return "engine.utils::VertexData"; }
 
@@ -65,9 +70,10 @@ public:
     int32_t numVertices() const { return mNumVertices; }
     void setNumVertices(int32_t value);
 
-    // The live numbers, not a copy; the batch uploads them directly.
-    const std::vector<Number>& rawData() const { return mRawData; }
-    std::vector<Number>& rawData() { return mRawData; }
+    // The live numbers, not a copy; the batch uploads them directly. Valid until the count
+    // of vertices changes.
+    std::span<const Number> rawData() const { return { mData, numNumbers() }; }
+    std::span<Number> rawData() { return { mData, numNumbers() }; }
 
 private:
     template <class>
@@ -77,8 +83,15 @@ private:
     int32_t checkedOffset(int32_t vertexID) const;
     void checkRange(int32_t vertexID, int32_t numVertices) const;
     int32_t clampCount(int32_t vertexID, int32_t numVertices) const;
+    size_t numNumbers() const { return static_cast<size_t>(mNumVertices) * ELEMENTS_PER_VERTEX; }
 
-    std::vector<Number> mRawData;
+    // A quad's four vertices are kept in the object itself, so that a quad is one block of
+    // memory: objects made one after another then lie at even steps, which the processor
+    // fetches ahead. More vertices take a block of their own, kept from then on.
+    static constexpr size_t kInlineNumbers = 4 * ELEMENTS_PER_VERTEX;
+    std::array<Number, kInlineNumbers> mInline;
+    Number* mData = mInline.data();
+    std::vector<Number> mHeap;
     bool mPremultipliedAlpha = false;
     int32_t mNumVertices = 0;
 };
@@ -99,8 +112,8 @@ void BasicVertexData<Number>::copyTo(BasicVertexData<Target>& targetData, int32_
         return;
     checkRange(vertexID, numVertices);
     targetData.checkRange(targetVertexID, numVertices);
-    const Number* from = mRawData.data() + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
-    Target* to = targetData.mRawData.data() + static_cast<std::ptrdiff_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+    const Number* from = mData + static_cast<std::ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    Target* to = targetData.mData + static_cast<std::ptrdiff_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
     const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX;
     for (std::ptrdiff_t i = 0; i < count; ++i)
         to[i] = static_cast<Target>(from[i]);
