@@ -11,8 +11,9 @@ std::atomic<bool> gCounting { false };
 std::atomic<long> gAllocations { 0 };
 }
 
-// Replaces the global allocator of the engine test binary, so steady-state frames can be
-// shown to allocate nothing. A sanitizer build keeps its own allocator (and skips the count).
+// Replaces the global allocator of the programs that link this file (the engine and toolkit
+// tests, the benchmarks that count allocations per frame), so steady-state frames can be shown
+// to allocate nothing. A sanitizer build keeps its own allocator (and skips the count).
 #if !defined(__SANITIZE_ADDRESS__)
 
 void* operator new(std::size_t size)
@@ -24,6 +25,13 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
@@ -55,6 +63,8 @@ void startCountingAllocations()
     gAllocations = 0;
     gCounting = true;
 }
+
+long countedAllocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 long stopCountingAllocations()
 {

@@ -6,5 +6,7 @@ namespace engine_test {
 bool countingAllocationsWorks();
 void startCountingAllocations();
 long stopCountingAllocations();
+// Counted so far, while counting goes on.
+long countedAllocations();
 
 }

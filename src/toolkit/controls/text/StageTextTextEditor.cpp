@@ -42,8 +42,6 @@ constexpr uint32_t KEY_BACK = 16777238;
 // Transparent magenta: what a snapshot shows where the entry draws nothing.
 constexpr uint32_t SNAPSHOT_FILL = 0x00FF00FF;
 
-const char* const STAGE_TEXT_EVENTS[] = { "change", "keyDown", "focusIn", "focusOut", "complete" };
-
 // Both kinds of native entry have the same members; this calls them on whichever it is.
 template <class F>
 decltype(auto) withEntry(runtime::events::EventDispatcher& entry, F&& f)
