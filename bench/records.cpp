@@ -161,10 +161,10 @@ void DecodeReplyToRecords(benchmark::State& state)
     recordRate(state);
 }
 
-BENCHMARK(DomParse);
-BENCHMARK(ParseReply);
-BENCHMARK(FillRecords);
-BENCHMARK(DecodeReplyToRecords);
+BENCHMARK(DomParse)->Apply(run_ratios::steady);
+BENCHMARK(ParseReply)->Apply(run_ratios::steady);
+BENCHMARK(FillRecords)->Apply(run_ratios::steady);
+BENCHMARK(DecodeReplyToRecords)->Apply(run_ratios::steady);
 
 }
 
@@ -172,7 +172,8 @@ int main(int argc, char** argv)
 {
     keepHeap();
     recordsPerReply();
-    benchmark::Initialize(&argc, argv);
+    run_ratios::SteadyArgs args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -188,10 +188,10 @@ void DecodeToRecords(benchmark::State& state)
     recordRate(state);
 }
 
-BENCHMARK(DomParse);
-BENCHMARK(ParseOnly);
-BENCHMARK(FillRecords);
-BENCHMARK(DecodeToRecords);
+BENCHMARK(DomParse)->Apply(run_ratios::steady);
+BENCHMARK(ParseOnly)->Apply(run_ratios::steady);
+BENCHMARK(FillRecords)->Apply(run_ratios::steady);
+BENCHMARK(DecodeToRecords)->Apply(run_ratios::steady);
 
 }
 
@@ -199,7 +199,8 @@ int main(int argc, char** argv)
 {
     keepHeap();
     replyText();
-    benchmark::Initialize(&argc, argv);
+    run_ratios::SteadyArgs args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
