@@ -5,6 +5,7 @@
 
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/QuadBatch.h"
 
 namespace engine::display {
 
@@ -101,7 +102,10 @@ void Quad::updateBatchForm()
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    // Most quads join the batch being filled; the support's own path starts the next one.
+    if (!support.currentQuadBatch().addQuadIfSameState(*this, parentAlpha, mTexture, mSmoothing,
+            support.modelViewMatrix(), support.blendModeName()))
+        support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
 Rectangle Quad::getBounds(DisplayObject* targetSpace)

@@ -284,58 +284,6 @@ void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
         mTextureBase.reset();
 }
 
-bool QuadBatch::sharesTexture(const textures::Texture& texture) const
-{
-    // The same texture has the same base and repeat; asking costs two virtual calls.
-    return mTexture.get() == &texture || (mTextureBase == texture.base() && mTexture->repeat() == texture.repeat());
-}
-
-void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
-    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
-{
-    if (mNumQuads + 1 > capacity())
-        expand();
-    if (mNumQuads == 0) {
-        setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
-        setTexture(texture);
-        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
-        mSmoothing = smoothing;
-        mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
-    }
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
-}
-
-bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
-    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
-{
-    // The render walk's usual case, decided here without the general check: a textured quad
-    // of this batch's state joining a batch that has room for it.
-    const textures::Texture* quadTexture = texture.get();
-    const int32_t numQuads = mNumQuads;
-    if (numQuads != 0 && numQuads < MAX_NUM_QUADS && numQuads < capacity() && quadTexture && mTexture && mSmoothing == smoothing
-        && sharesTexture(*quadTexture) && mTinted == (quad.tinted() || parentAlpha != 1.0)
-        && blendModeName() == blendMode) {
-        appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-        mSyncRequired = true;
-        mNumQuads = numQuads + 1;
-        return true;
-    }
-    if (isStateChange(quad.tinted(), parentAlpha, quadTexture, smoothing, blendMode))
-        return false;
-    if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
-        addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
-        return true;
-    }
-    // A quad joining a batch that has room for it: the render walk's usual case, without a
-    // call that passes every argument on.
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
-    return true;
-}
-
 void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
 {
     constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
@@ -411,6 +359,58 @@ void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
     }
     if (alpha != 1.0 && !fadeHere)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
+}
+
+bool QuadBatch::sharesTexture(const textures::Texture& texture) const
+{
+    // The same texture has the same base and repeat; asking costs two virtual calls.
+    return mTexture.get() == &texture || (mTextureBase == texture.base() && mTexture->repeat() == texture.repeat());
+}
+
+void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
+    if (mNumQuads + 1 > capacity())
+        expand();
+    if (mNumQuads == 0) {
+        setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
+        setTexture(texture);
+        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
+        mSmoothing = smoothing;
+        mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
+    }
+    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
+    mSyncRequired = true;
+    ++mNumQuads;
+}
+
+bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
+    // The render walk's usual case, decided here without the general check: a textured quad
+    // of this batch's state joining a batch that has room for it.
+    const textures::Texture* quadTexture = texture.get();
+    const int32_t numQuads = mNumQuads;
+    if (numQuads != 0 && numQuads < MAX_NUM_QUADS && numQuads < capacity() && quadTexture && mTexture && mSmoothing == smoothing
+        && sharesTexture(*quadTexture) && mTinted == (quad.tinted() || parentAlpha != 1.0)
+        && blendModeName() == blendMode) {
+        appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
+        mSyncRequired = true;
+        mNumQuads = numQuads + 1;
+        return true;
+    }
+    if (isStateChange(quad.tinted(), parentAlpha, quadTexture, smoothing, blendMode))
+        return false;
+    if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
+        addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+        return true;
+    }
+    // A quad joining a batch that has room for it: the render walk's usual case, without a
+    // call that passes every argument on.
+    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
+    mSyncRequired = true;
+    ++mNumQuads;
+    return true;
 }
 
 void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
