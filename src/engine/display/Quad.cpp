@@ -103,8 +103,10 @@ void Quad::updateBatchForm()
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
     // Most quads join the batch being filled; the support's own path starts the next one.
-    if (!support.currentQuadBatch().addQuadIfSameState(*this, parentAlpha, mTexture, mSmoothing,
-            support.modelViewMatrix(), support.blendModeName()))
+    QuadBatch& batch = support.currentQuadBatch();
+    if (batch.joins(tinted(), parentAlpha, mTexture.get(), mSmoothing, support.blendModeName()))
+        batch.appendQuad(*this, support.modelViewMatrix(), parentAlpha * alpha());
+    else
         support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 

@@ -291,8 +291,10 @@ void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
         mTextureBase.reset();
 }
 
-void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
+void QuadBatch::appendQuad(Quad& quad, const Matrix& matrix, double alpha)
 {
+    if (mNumQuads >= capacity())
+        expand();
     constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     const int32_t vertexID = mNumQuads * 4;
     float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
@@ -366,12 +368,13 @@ void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
     }
     if (alpha != 1.0 && !fadeHere)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
+    mSyncRequired = true;
+    ++mNumQuads;
 }
 
-bool QuadBatch::sharesTexture(const textures::Texture& texture) const
+bool QuadBatch::sharesBase(const textures::Texture& texture) const
 {
-    // The same texture has the same base and repeat; asking costs two virtual calls.
-    return mTexture.get() == &texture || (mTextureBase == texture.base() && mTexture->repeat() == texture.repeat());
+    return mTextureBase == texture.base() && mTexture->repeat() == texture.repeat();
 }
 
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
@@ -386,37 +389,22 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
         mSmoothing = smoothing;
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
+    appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
 }
 
 bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
-    // The render walk's usual case, decided here without the general check: a textured quad
-    // of this batch's state joining a batch that has room for it.
-    const textures::Texture* quadTexture = texture.get();
-    const int32_t numQuads = mNumQuads;
-    if (numQuads != 0 && numQuads < MAX_NUM_QUADS && numQuads < capacity() && quadTexture && mTexture && mSmoothing == smoothing
-        && sharesTexture(*quadTexture) && mTinted == (quad.tinted() || parentAlpha != 1.0)
-        && blendModeName() == blendMode) {
-        appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-        mSyncRequired = true;
-        mNumQuads = numQuads + 1;
-        return true;
+    const bool tinted = quad.tinted();
+    if (!joins(tinted, parentAlpha, texture.get(), smoothing, blendMode)) {
+        if (isStateChange(tinted, parentAlpha, texture.get(), smoothing, blendMode))
+            return false;
+        if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
+            addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+            return true;
+        }
     }
-    if (isStateChange(quad.tinted(), parentAlpha, quadTexture, smoothing, blendMode))
-        return false;
-    if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
-        addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
-        return true;
-    }
-    // A quad joining a batch that has room for it: the render walk's usual case, without a
-    // call that passes every argument on.
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
+    appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
     return true;
 }
 
@@ -465,7 +453,7 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
         return blendModeName() != blendMode;
     if (!mTexture || !texture)
         return true;
-    if (!sharesTexture(*texture))
+    if (mTexture.get() != texture && !sharesBase(*texture))
         return true;
     return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
 }
