@@ -250,6 +250,8 @@ TEST_F(LostContextTest, TexturesBatchesAndProgramsComeBack)
     engine->addEventListener(engine::events::Event::GPU_CONTEXT_CREATE, runtime::Listener::fn([&] { ++announcements; }));
     const auto oldContext = engine->context();
     const auto oldBase = texture->base();
+    const runtime::geom::Rectangle quarter(0, 0, 4, 4);
+    const auto region = engine::textures::Texture::fromTexture(texture, &quarter);
     engine->gpuStage()->simulateContextLoss();
     for (int i = 0; i < 10 && engine->context() == oldContext; ++i)
         loop().advance(1);
@@ -257,6 +259,8 @@ TEST_F(LostContextTest, TexturesBatchesAndProgramsComeBack)
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(engine->root(), rootBefore);
     EXPECT_NE(texture->base(), oldBase);
+    // A region draws with its root's new native texture, not the lost one.
+    EXPECT_EQ(region->base(), texture->base());
     EXPECT_TRUE(engine->hasProgram("QB_q"));
     EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 10, 10), 0xFF00FF00u);
 }

@@ -80,6 +80,8 @@ public:
     void batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
         utils::InternedName smoothing);
     void finishQuadBatch();
+    // The batch quads are being added to.
+    display::QuadBatch& currentQuadBatch() { return *mQuadBatches[mCurrentQuadBatchID]; }
     void nextFrame();
     void raiseDrawCount(uint32_t value = 1) { mDrawCount += static_cast<int32_t>(value); }
     int32_t drawCount() const { return mDrawCount; }

@@ -480,6 +480,9 @@ void DisplayObject::setScale(double value)
 double DisplayObject::normalizeAngle(double angle)
 {
     constexpr double pi = std::numbers::pi;
+    // Most angles are in range already (a not-a-number fails both tests).
+    if (angle >= -pi && angle <= pi)
+        return angle;
     // Stepping by 2 pi would never end for an infinite angle and take ages for a huge one.
     if (!std::isfinite(angle))
         return angle;

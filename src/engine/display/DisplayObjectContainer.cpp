@@ -30,16 +30,17 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 // How many children ahead the render walk asks for the memory of the next objects it will
 // draw: with many children each one's fields are far apart and not in the cache, and waiting
 // for them one after the other is most of the walk's time.
-constexpr size_t kPrefetchAhead = 4;
-// The fields an image's drawing reads: the first four cache lines of the object, which starts
-// on a line of its own.
-constexpr uintptr_t kPrefetchBytes = 256;
+constexpr size_t kPrefetchAhead = 8;
 
+// Asks for the fields an image's drawing reads: the first four cache lines of the object,
+// which starts on a line of its own.
 void prefetchObject(const DisplayObject* object)
 {
-    const uintptr_t start = reinterpret_cast<uintptr_t>(object);
-    for (uintptr_t line = start & ~uintptr_t(63); line < start + kPrefetchBytes; line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    const char* start = reinterpret_cast<const char*>(object);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 128);
+    __builtin_prefetch(start + 192);
 }
 
 // A strong reference where the object is owned by one, else a non-owning one (no

@@ -5,6 +5,7 @@
 
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/QuadBatch.h"
 
 namespace engine::display {
 
@@ -101,7 +102,12 @@ void Quad::updateBatchForm()
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    // Most quads join the batch being filled; the support's own path starts the next one.
+    QuadBatch& batch = support.currentQuadBatch();
+    if (batch.joins(tinted(), parentAlpha, mTexture.get(), mSmoothing, support.blendModeName()))
+        batch.appendQuad(*this, support.modelViewMatrix(), parentAlpha * alpha());
+    else
+        support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
 }
 
 Rectangle Quad::getBounds(DisplayObject* targetSpace)

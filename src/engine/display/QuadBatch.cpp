@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "com/toolbox/utils/ShaderAssembler.h"
 #include "engine/core/Engine.h"
@@ -66,6 +67,12 @@ std::string withSamplerOptions(std::string text, const std::string& options)
         text.replace(at, 3, options);
     return text;
 }
+
+// Two or four numbers that one instruction adds, multiplies or converts together, each half as
+// the single-number operation would: the same results, in fewer steps.
+using Double2 = double __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+using Float4 = float __attribute__((vector_size(16)));
 
 utils::InternedName noName()
 {
@@ -284,60 +291,10 @@ void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
         mTextureBase.reset();
 }
 
-bool QuadBatch::sharesTexture(const textures::Texture& texture) const
+void QuadBatch::appendQuad(Quad& quad, const Matrix& matrix, double alpha)
 {
-    // The same texture has the same base and repeat; asking costs two virtual calls.
-    return mTexture.get() == &texture || (mTextureBase == texture.base() && mTexture->repeat() == texture.repeat());
-}
-
-void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
-    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
-{
-    if (mNumQuads + 1 > capacity())
+    if (mNumQuads >= capacity())
         expand();
-    if (mNumQuads == 0) {
-        setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
-        setTexture(texture);
-        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
-        mSmoothing = smoothing;
-        mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
-    }
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
-}
-
-bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
-    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
-{
-    // The render walk's usual case, decided here without the general check: a textured quad
-    // of this batch's state joining a batch that has room for it.
-    const textures::Texture* quadTexture = texture.get();
-    const int32_t numQuads = mNumQuads;
-    if (numQuads != 0 && numQuads < MAX_NUM_QUADS && numQuads < capacity() && quadTexture && mTexture && mSmoothing == smoothing
-        && sharesTexture(*quadTexture) && mTinted == (quad.tinted() || parentAlpha != 1.0)
-        && blendModeName() == blendMode) {
-        appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-        mSyncRequired = true;
-        mNumQuads = numQuads + 1;
-        return true;
-    }
-    if (isStateChange(quad.tinted(), parentAlpha, quadTexture, smoothing, blendMode))
-        return false;
-    if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
-        addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
-        return true;
-    }
-    // A quad joining a batch that has room for it: the render walk's usual case, without a
-    // call that passes every argument on.
-    appendVertices(quad, modelViewMatrix, parentAlpha * quad.alpha());
-    mSyncRequired = true;
-    ++mNumQuads;
-    return true;
-}
-
-void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
-{
     constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     const int32_t vertexID = mNumQuads * 4;
     float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
@@ -360,30 +317,30 @@ void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
             }
             a = static_cast<float>(r.alpha * alpha);
         }
-        // Each product once for the two corners that share it, added in the same order. Read
-        // before the first write, which the compiler must assume could change the rectangle.
-        const double left = r.left, right = r.right, top = r.top, bottom = r.bottom;
-        const double axLeft = matrix.a * left, axRight = matrix.a * right;
-        const double bxLeft = matrix.b * left, bxRight = matrix.b * right;
-        const double cyTop = matrix.c * top, cyBottom = matrix.c * bottom;
-        const double dyTop = matrix.d * top, dyBottom = matrix.d * bottom;
-        const double tx = matrix.tx, ty = matrix.ty;
+        // Each product once for the two corners that share it, in pairs: (a, b) times a column's
+        // x, (c, d) times a row's y. Read before the first write, which the compiler must assume
+        // could change the rectangle.
+        const Double2 left = Double2 { matrix.a, matrix.b } * static_cast<double>(r.left);
+        const Double2 right = Double2 { matrix.a, matrix.b } * static_cast<double>(r.right);
+        const Double2 top = Double2 { matrix.c, matrix.d } * static_cast<double>(r.top);
+        const Double2 bottom = Double2 { matrix.c, matrix.d } * static_cast<double>(r.bottom);
+        const Double2 translation { matrix.tx, matrix.ty };
+        const Float4 colour { red, green, blue, a };
         const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
-        // Written out corner by corner: a loop over them kept its tables in memory.
-        auto corner = [&](float* t, double ax, double cy, double dy, double bx, float u, float v) {
-            t[0] = static_cast<float>(ax + cy + tx);
-            t[1] = static_cast<float>(dy + bx + ty);
-            t[2] = red;
-            t[3] = green;
-            t[4] = blue;
-            t[5] = a;
-            t[6] = u;
-            t[7] = v;
+        // x is a * x + c * y + tx and y is d * y + b * x + ty, added in that order.
+        auto corner = [&](float* t, Double2 column, Double2 row, float u, float v) {
+            const Double2 first { column[0], row[1] };
+            const Double2 second { row[0], column[1] };
+            const Float2 position = __builtin_convertvector(first + second + translation, Float2);
+            const Float2 texCoords { u, v };
+            std::memcpy(t, &position, sizeof position);
+            std::memcpy(t + 2, &colour, sizeof colour);
+            std::memcpy(t + 6, &texCoords, sizeof texCoords);
         };
-        corner(target, axLeft, cyTop, dyTop, bxLeft, uLeft, vTop);
-        corner(target + kStride, axRight, cyTop, dyTop, bxRight, uRight, vTop);
-        corner(target + 2 * kStride, axLeft, cyBottom, dyBottom, bxLeft, uLeft, vBottom);
-        corner(target + 3 * kStride, axRight, cyBottom, dyBottom, bxRight, uRight, vBottom);
+        corner(target, left, top, uLeft, vTop);
+        corner(target + kStride, right, top, uRight, vTop);
+        corner(target + 2 * kStride, left, bottom, uLeft, vBottom);
+        corner(target + 3 * kStride, right, bottom, uRight, vBottom);
     } else {
         const float* source = quad.batchVertices().data();
         if (fadeHere && pma) {
@@ -411,6 +368,44 @@ void QuadBatch::appendVertices(Quad& quad, const Matrix& matrix, double alpha)
     }
     if (alpha != 1.0 && !fadeHere)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
+    mSyncRequired = true;
+    ++mNumQuads;
+}
+
+bool QuadBatch::sharesBase(const textures::Texture& texture) const
+{
+    return mTextureBase == texture.base() && mTexture->repeat() == texture.repeat();
+}
+
+void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
+    if (mNumQuads + 1 > capacity())
+        expand();
+    if (mNumQuads == 0) {
+        setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
+        setTexture(texture);
+        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
+        mSmoothing = smoothing;
+        mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
+    }
+    appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
+}
+
+bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
+    utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
+{
+    const bool tinted = quad.tinted();
+    if (!joins(tinted, parentAlpha, texture.get(), smoothing, blendMode)) {
+        if (isStateChange(tinted, parentAlpha, texture.get(), smoothing, blendMode))
+            return false;
+        if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
+            addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
+            return true;
+        }
+    }
+    appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
+    return true;
 }
 
 void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
@@ -458,7 +453,7 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
         return blendModeName() != blendMode;
     if (!mTexture || !texture)
         return true;
-    if (!sharesTexture(*texture))
+    if (mTexture.get() != texture && !sharesBase(*texture))
         return true;
     return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
 }

@@ -64,6 +64,19 @@ public:
         utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode);
     void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
         std::string_view blendMode = {});
+    // The render walk's usual case, decided inline: a textured quad of this batch's state,
+    // with room left. When it holds, appendQuad adds the quad; when not, addQuadIfSameState
+    // decides.
+    bool joins(bool tinted, double parentAlpha, const textures::Texture* texture, utils::InternedName smoothing,
+        utils::InternedName blendMode) const
+    {
+        return mNumQuads != 0 && mNumQuads < MAX_NUM_QUADS && mNumQuads < capacity() && texture && mTexture
+            && mSmoothing == smoothing && (mTexture.get() == texture || sharesBase(*texture))
+            && mTinted == (tinted || parentAlpha != 1.0) && blendModeName() == blendMode;
+    }
+    // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by
+    // alpha. Its state is not checked: the quad draws with the batch's.
+    void appendQuad(Quad& quad, const Matrix& matrix, double alpha);
     // Whether quads with this state need a new batch.
     bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture, std::string_view smoothing,
         std::string_view blendMode, int32_t numQuads = 1) const;
@@ -92,10 +105,9 @@ private:
     void onContextCreated();
     // Takes the texture and what follows from it for the quads to come.
     void setTexture(const runtime::Ref<textures::Texture>& texture);
-    // Whether quads of the texture draw as those of the batch's (which it must have).
-    bool sharesTexture(const textures::Texture& texture) const;
-    // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by alpha.
-    void appendVertices(Quad& quad, const Matrix& matrix, double alpha);
+    // Whether another texture draws as the batch's (which it must have): the same base and
+    // repeat. Asking costs two virtual calls.
+    bool sharesBase(const textures::Texture& texture) const;
 
     int32_t mNumQuads = 0;
     bool mSyncRequired = false;

@@ -16,6 +16,7 @@ ConcreteTexture::ConcreteTexture(runtime::Ref<runtime::gpu::textures::Texture> b
       mPremultipliedAlpha(premultipliedAlpha), mOptimizedForRenderTexture(optimizedForRenderTexture),
       mScale(scale <= 0 ? 1.0 : scale)
 {
+    mBaseSlot = &mBase;
 }
 
 ConcreteTexture::~ConcreteTexture() = default;

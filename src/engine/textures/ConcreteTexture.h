@@ -38,7 +38,6 @@ public:
     double nativeWidth() const override { return mWidth; }
     double nativeHeight() const override { return mHeight; }
     double scale() const override { return mScale; }
-    const runtime::Ref<runtime::gpu::textures::Texture>& base() const override { return mBase; }
     ConcreteTexture* root() const override { return const_cast<ConcreteTexture*>(this); }
     const std::string& format() const override { return mFormat; }
     bool mipMapping() const override { return mMipMapping; }

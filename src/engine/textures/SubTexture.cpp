@@ -8,6 +8,7 @@ namespace engine::textures {
 SubTexture::SubTexture(runtime::Ref<Texture> parentTexture, const runtime::geom::Rectangle* region, bool ownsParent)
     : mParent(std::move(parentTexture)), mOwnsParent(ownsParent)
 {
+    mBaseSlot = &mParent->base();
     runtime::geom::Rectangle clipping(0, 0, 1, 1);
     if (region) {
         const double w = mParent->width();

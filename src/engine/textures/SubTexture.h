@@ -21,7 +21,6 @@ public:
     double nativeWidth() const override { return mParent->nativeWidth() * mClipping.width; }
     double nativeHeight() const override { return mParent->nativeHeight() * mClipping.height; }
     double scale() const override { return mParent->scale(); }
-    const runtime::Ref<runtime::gpu::textures::Texture>& base() const override { return mParent->base(); }
     ConcreteTexture* root() const override { return mParent->root(); }
     const std::string& format() const override { return mParent->format(); }
     bool mipMapping() const override { return mParent->mipMapping(); }

@@ -295,12 +295,6 @@ void Texture::setFrame(const runtime::geom::Rectangle* frame)
         mFrame.reset();
 }
 
-const Ref<NativeTexture>& Texture::base() const
-{
-    static const Ref<NativeTexture> none;
-    return none;
-}
-
 const std::string& Texture::format() const
 {
     static const std::string bgra = "bgra";

@@ -122,8 +122,8 @@ public:
     virtual double nativeWidth() const { return 0; }
     virtual double nativeHeight() const { return 0; }
     virtual double scale() const { return 1.0; }
-    // The native texture bound when drawing.
-    virtual const runtime::Ref<runtime::gpu::textures::Texture>& base() const;
+    // The native texture bound when drawing: a concrete texture's own, a sub-texture's root's.
+    const runtime::Ref<runtime::gpu::textures::Texture>& base() const { return *mBaseSlot; }
     virtual ConcreteTexture* root() const { return nullptr; }
     virtual const std::string& format() const;
     virtual bool mipMapping() const { return false; }
@@ -139,8 +139,14 @@ protected:
     Texture() = default;
 
     std::optional<runtime::geom::Rectangle> mFrame;
+    // Where the native texture is held: in the concrete texture at the root, which keeps it in
+    // the same member for its whole life (a sub-texture holds its parent). Read without a
+    // virtual call, as the batching does for every quad.
+    const runtime::Ref<runtime::gpu::textures::Texture>* mBaseSlot = &kNoBase;
 
 private:
+    static inline const runtime::Ref<runtime::gpu::textures::Texture> kNoBase {};
+
     // A set: making or dropping one image of many is constant time.
     utils::PointerSet<runtime::Object> mImages;
     bool _keepAlways = false;
