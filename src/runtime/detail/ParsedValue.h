@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -99,6 +100,49 @@ public:
         for (uint64_t i = mAt + 1; i < end; i = next(i + 1))
             visit(textAt(mText->tape[i]), ParsedValue(*mText, i + 1));
     }
+
+    // An object's members as forEachMember visits them, each key as the parse result stores
+    // it (see storedHead), for a reader that compares keys in a word or two.
+    template <class F>
+    void forEachStoredMember(F&& visit) const
+    {
+        const uint64_t end = (word() & 0xFFFFFFFF) - 1;
+        for (uint64_t i = mAt + 1; i < end; i = next(i + 1))
+            visit(mText->strings + (mText->tape[i] & 0x00FFFFFFFFFFFFFF), ParsedValue(*mText, i + 1));
+    }
+    // A stored key's bytes.
+    static std::string_view storedText(const uint8_t* stored)
+    {
+        uint32_t length;
+        std::memcpy(&length, stored, sizeof(length));
+        return { reinterpret_cast<const char*>(stored + sizeof(length)), length };
+    }
+    // A key is stored as its length (four bytes) then its bytes. Its first word holds the
+    // length and up to four bytes: with `mask`, two keys whose heads are alike have one length
+    // and the same first bytes, and only keys longer than four bytes compare more, from
+    // `storedRest`. (The parser pads its text area, so the word may be read past a short key.)
+    struct KeyHead {
+        uint64_t word;
+        uint64_t mask;
+    };
+    static KeyHead keyHead(std::string_view key)
+    {
+        uint64_t word = static_cast<uint32_t>(key.size());
+        size_t bytes = key.size() < 4 ? key.size() : 4;
+        for (size_t i = 0; i < bytes; ++i)
+            word |= uint64_t(static_cast<unsigned char>(key[i])) << (32 + 8 * i);
+        uint64_t mask = bytes == 4 ? ~uint64_t(0) : (uint64_t(1) << (32 + 8 * bytes)) - 1;
+        static_assert(std::endian::native == std::endian::little, "a stored key's head is read as a little-endian word");
+        return { word, mask };
+    }
+    static uint64_t storedHead(const uint8_t* stored)
+    {
+        uint64_t word;
+        std::memcpy(&word, stored, sizeof(word));
+        return word;
+    }
+    // The bytes after a stored key's first four.
+    static const char* storedRest(const uint8_t* stored) { return reinterpret_cast<const char*>(stored) + 8; }
 
 private:
     uint64_t word() const { return mText->tape[mAt]; }

@@ -77,7 +77,8 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
     mKeys = base ? base->mKeys : std::vector<Key> {};
     for (const Field& f : mFields) {
         auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
-        Key key { keyWord(f.name), static_cast<uint32_t>(f.name.size()), &f };
+        const ParsedValue::KeyHead head = ParsedValue::keyHead(f.name);
+        Key key { keyWord(f.name), static_cast<uint32_t>(f.name.size()), &f, head.word, head.mask };
         if (same != mKeys.end())
             *same = key;
         else
@@ -138,6 +139,13 @@ size_t RecordTable::locate(std::string_view key, size_t& next) const
     if (at != npos)
         next = at + 1;
     return at;
+}
+
+inline bool RecordTable::storedKeyIs(size_t position, const uint8_t* stored) const
+{
+    const Key& key = mKeys[position];
+    return (ParsedValue::storedHead(stored) & key.storedMask) == key.storedHead
+        && (key.size <= 4 || sameBytes(key.field->name.data() + 4, ParsedValue::storedRest(stored), key.size - 4));
 }
 
 const Field* RecordTable::find(std::string_view name) const
@@ -289,17 +297,17 @@ bool ProtoObj::fromParsed(const ParsedValue& source)
     std::vector<bool> seenBeyond;
     size_t count = 0;
     size_t next = 0;
-    source.forEachMember([&](std::string_view key, const ParsedValue& value) {
+    source.forEachStoredMember([&](const uint8_t* key, const ParsedValue& value) {
         size_t at;
         // Replies give keys in the declared order most often: the next field's key is tried
         // before any lookup.
-        if (next < keys && sameKey(table.keyField(next).name, key)) {
+        if (next < keys && table.storedKeyIs(next, key)) {
             at = next++;
-        } else if (next + 1 < keys && sameKey(table.keyField(next + 1).name, key)) {
+        } else if (next + 1 < keys && table.storedKeyIs(next + 1, key)) {
             // A field the reply left out.
             at = next + 1;
             next += 2;
-        } else if ((at = table.locate(key, next)) == RecordTable::npos) {
+        } else if ((at = table.locate(ParsedValue::storedText(key), next)) == RecordTable::npos) {
             return;
         }
         const Field& f = table.keyField(at);

@@ -35,9 +35,15 @@ class RecordTable;
 // The start value of Number fields: unset until a reply fills them.
 inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A list of records of one class, filled with one new record per element of the reply.
+namespace detail {
 template <class T>
-using RecordList = std::vector<Ref<T>>;
+struct RecordAllocator;
+}
+
+// A list of records of one class, filled with one new record per element of the reply. Its
+// items come from the record pool, as the records do: a reply makes and frees many short lists.
+template <class T>
+using RecordList = std::vector<Ref<T>, detail::RecordAllocator<Ref<T>>>;
 
 // A list of plain values (numbers, texts, Booleans, or objects kept as decoded). Shared by
 // reference, so a reader that takes it by name and changes it changes the record's list. It
@@ -123,6 +129,8 @@ public:
     // moves past each key found, so keys that come in the table's order cost one comparison
     // each, without hashing.
     size_t locate(std::string_view key, size_t& next) const;
+    // Whether the key at `position` is the key a parse result stores at `stored`.
+    bool storedKeyIs(size_t position, const uint8_t* stored) const;
 
     const RecordTable* base() const { return mBase; }
     // This class's own fields, in declaration order.
@@ -139,6 +147,9 @@ private:
         uint64_t word;
         uint32_t size;
         const Field* field;
+        // Its head as a parse result stores it (see ParsedValue::keyHead).
+        uint64_t storedHead;
+        uint64_t storedMask;
     };
 
     static size_t hashKey(std::string_view key);
