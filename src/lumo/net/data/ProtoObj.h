@@ -15,10 +15,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
-
-namespace runtime::detail {
-class ParsedValue;
-}
+#include "runtime/detail/ParsedValue.h"
 
 namespace lumo::net::data {
 
@@ -129,8 +126,6 @@ public:
     // moves past each key found, so keys that come in the table's order cost one comparison
     // each, without hashing.
     size_t locate(std::string_view key, size_t& next) const;
-    // Whether the key at `position` is the key a parse result stores at `stored`.
-    bool storedKeyIs(size_t position, const uint8_t* stored) const;
 
     const RecordTable* base() const { return mBase; }
     // This class's own fields, in declaration order.
@@ -143,13 +138,15 @@ public:
 
 private:
     // A key's bytes as one word, with its length telling keys apart (see keyWord).
+    friend class ProtoObj;
     struct Key {
-        uint64_t word;
-        uint32_t size;
+        // As a parse result stores it, first: the fill compares this for every member.
+        ParsedValue::StoredKey stored;
         const Field* field;
-        // Its head as a parse result stores it (see ParsedValue::keyHead).
-        uint64_t storedHead;
-        uint64_t storedMask;
+        uint32_t offset;
+        FieldKind kind;
+        uint32_t size;
+        uint64_t word;
     };
 
     static size_t hashKey(std::string_view key);
@@ -188,6 +185,10 @@ public:
 
 protected:
     const runtime::PropertyTable& propertyTable() const override { return recordTable().properties(); }
+
+private:
+    template <class Waits>
+    bool fillMembers(const RecordTable& table, const ParsedValue& source);
 };
 
 // A new record (start values as declared), from the record pool.
