@@ -137,34 +137,44 @@ void recordRate(benchmark::State& state)
     state.counters["records/s"] = benchmark::Counter(static_cast<double>(recordsPerReply()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void parseOnce() { benchmark::DoNotOptimize(runtime::JSON::parse(replyText())); }
+
+// Only the records' share: the reply is parsed once, outside the timing.
+const Value& parsedReply()
+{
+    static const Value reply = runtime::JSON::parse(replyText());
+    return reply;
+}
+void fillOnce() { benchmark::DoNotOptimize(fillAll(parsedReply())); }
+
+void wholeOnce() { benchmark::DoNotOptimize(fillAll(runtime::JSON::parse(replyText()))); }
+
 void DomParse(benchmark::State& state) { decode_ratios::domParse(state, replyText()); }
 
 void ParseReply(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(runtime::JSON::parse(replyText()));
+        parseOnce();
 }
 
-// Only the records' share: the reply is parsed once, outside the timing.
 void FillRecords(benchmark::State& state)
 {
-    Value reply = runtime::JSON::parse(replyText());
     for (auto _ : state)
-        benchmark::DoNotOptimize(fillAll(reply));
+        fillOnce();
     recordRate(state);
 }
 
 void DecodeReplyToRecords(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(fillAll(runtime::JSON::parse(replyText())));
+        wholeOnce();
     recordRate(state);
 }
 
-BENCHMARK(DomParse)->Apply(run_ratios::steady);
-BENCHMARK(ParseReply)->Apply(run_ratios::steady);
-BENCHMARK(FillRecords)->Apply(run_ratios::steady);
-BENCHMARK(DecodeReplyToRecords)->Apply(run_ratios::steady);
+BENCHMARK(DomParse);
+BENCHMARK(ParseReply);
+BENCHMARK(FillRecords);
+BENCHMARK(DecodeReplyToRecords);
 
 }
 
@@ -172,12 +182,12 @@ int main(int argc, char** argv)
 {
     keepHeap();
     recordsPerReply();
-    run_ratios::SteadyArgs args(argc, argv);
-    benchmark::Initialize(&args.argc(), args.argv());
+    benchmark::Initialize(&argc, argv);
     run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("reply: %zu bytes, %zu records\n", replyText().size(), recordsPerReply());
-    decode_ratios::printRatios(reporter, "DomParse", "ParseReply", "FillRecords", "DecodeReplyToRecords", recordsPerReply());
+    decode_ratios::printRatios(replyText(), { "parse into Value", parseOnce }, { "fill records (parsed)", fillOnce },
+        { "reply into filled records (goal 2.5)", wholeOnce }, recordsPerReply());
     return 0;
 }

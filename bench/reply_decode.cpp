@@ -129,15 +129,6 @@ private:
     int32_t mAct;
 };
 
-void DomParse(benchmark::State& state) { decode_ratios::domParse(state, replyText()); }
-
-void ParseOnly(benchmark::State& state)
-{
-    const std::string& text = replyText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runtime::JSON::parse(text));
-}
-
 // The client with one filling processor per record message of the reply.
 struct Road {
     Road()
@@ -160,38 +151,60 @@ struct Road {
         = runtime::make<FillingProcessor<lumo::net::data::player::EquipBagData>>(ModuleCodes::MOD_EQUIP, 1);
 };
 
+// One road for the whole program: the client registers its processors once.
+Road& road()
+{
+    static Road* the = new Road;
+    return *the;
+}
+
+void parseOnce() { benchmark::DoNotOptimize(runtime::JSON::parse(replyText())); }
+
+// Only the records' share: the reply is parsed once, outside the timing.
+const Value& parsedReply()
+{
+    static const Value reply = runtime::JSON::parse(replyText());
+    return reply;
+}
+void fillOnce() { road().deliver(parsedReply()); }
+
+void wholeOnce() { road().deliver(runtime::JSON::parse(replyText())); }
+
+void DomParse(benchmark::State& state) { decode_ratios::domParse(state, replyText()); }
+
+void ParseOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        parseOnce();
+}
+
 void recordRate(benchmark::State& state)
 {
     state.counters["records/s"] = benchmark::Counter(static_cast<double>(gRecords), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Only the records' share: the reply is parsed once, outside the timing.
 void FillRecords(benchmark::State& state)
 {
-    Road road;
-    Value reply = runtime::JSON::parse(replyText());
     for (auto _ : state)
-        road.deliver(reply);
-    if (!road.filled())
+        fillOnce();
+    if (!road().filled())
         state.SkipWithError("records were not filled");
     recordRate(state);
 }
 
 void DecodeToRecords(benchmark::State& state)
 {
-    Road road;
-    const std::string& text = replyText();
     for (auto _ : state)
-        road.deliver(runtime::JSON::parse(text));
-    if (!road.filled())
+        wholeOnce();
+    if (!road().filled())
         state.SkipWithError("records were not filled");
     recordRate(state);
 }
 
-BENCHMARK(DomParse)->Apply(run_ratios::steady);
-BENCHMARK(ParseOnly)->Apply(run_ratios::steady);
-BENCHMARK(FillRecords)->Apply(run_ratios::steady);
-BENCHMARK(DecodeToRecords)->Apply(run_ratios::steady);
+BENCHMARK(DomParse);
+BENCHMARK(ParseOnly);
+BENCHMARK(FillRecords);
+BENCHMARK(DecodeToRecords);
 
 }
 
@@ -199,12 +212,12 @@ int main(int argc, char** argv)
 {
     keepHeap();
     replyText();
-    run_ratios::SteadyArgs args(argc, argv);
-    benchmark::Initialize(&args.argc(), args.argv());
+    benchmark::Initialize(&argc, argv);
     run_ratios::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("reply: %zu bytes, %d records in 3 messages\n", replyText().size(), gRecords);
-    decode_ratios::printRatios(reporter, "DomParse", "ParseOnly", "FillRecords", "DecodeToRecords", static_cast<size_t>(gRecords));
+    decode_ratios::printRatios(replyText(), { "parse into Value", parseOnce }, { "fill records (parsed)", fillOnce },
+        { "reply into filled records (goal 2.5)", wholeOnce }, static_cast<size_t>(gRecords));
     return 0;
 }

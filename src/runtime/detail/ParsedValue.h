@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -98,6 +99,68 @@ public:
         const uint64_t end = (word() & 0xFFFFFFFF) - 1;
         for (uint64_t i = mAt + 1; i < end; i = next(i + 1))
             visit(textAt(mText->tape[i]), ParsedValue(*mText, i + 1));
+    }
+
+    // Reads an object's members one by one, in text order, each key as the parse result stores
+    // it (see StoredKey): for a reader that compares keys itself, in a word or two.
+    class Members {
+    public:
+        explicit Members(const ParsedValue& object)
+            : mText(object.mText)
+            , mAt(object.mAt + 1)
+            , mEnd((object.word() & 0xFFFFFFFF) - 1)
+        {
+        }
+        bool done() const { return mAt >= mEnd; }
+        const uint8_t* storedKey() const { return mText->strings + (mText->tape[mAt] & 0x00FFFFFFFFFFFFFF); }
+        ParsedValue value() const { return ParsedValue(*mText, mAt + 1); }
+        void advance() { mAt = ParsedValue(*mText, mAt + 1).next(mAt + 1); }
+
+    private:
+        const ParsedText* mText;
+        uint64_t mAt;
+        uint64_t mEnd;
+    };
+
+    // A key as the parse result stores it: its length (four bytes), then its bytes. The first
+    // two words of a stored key, masked, hold its length and up to twelve bytes; two keys whose
+    // words are alike have one length and the same first bytes, so only longer keys compare
+    // the rest. (The parser pads its text area, so the words may be read past a short key.)
+    struct StoredKey {
+        uint64_t head = 0;
+        uint64_t headMask = 0;
+        uint64_t tail = 0;
+        uint64_t tailMask = 0;
+
+        explicit StoredKey(std::string_view key)
+        {
+            static_assert(std::endian::native == std::endian::little, "a stored key is read as little-endian words");
+            head = static_cast<uint32_t>(key.size());
+            headMask = 0xFFFFFFFF;
+            for (size_t i = 0; i < key.size() && i < 12; ++i) {
+                const uint64_t byte = static_cast<unsigned char>(key[i]);
+                const unsigned shift = static_cast<unsigned>(i < 4 ? 32 + 8 * i : 8 * (i - 4));
+                (i < 4 ? head : tail) |= byte << shift;
+                (i < 4 ? headMask : tailMask) |= uint64_t(0xFF) << shift;
+            }
+        }
+        // Whether `stored` holds this key, given its bytes past the twelfth.
+        bool matches(const uint8_t* stored, std::string_view key) const
+        {
+            uint64_t first, second;
+            std::memcpy(&first, stored, sizeof(first));
+            std::memcpy(&second, stored + 8, sizeof(second));
+            if (((first & headMask) ^ head) | ((second & tailMask) ^ tail))
+                return false;
+            return key.size() <= 12 || std::memcmp(stored + 16, key.data() + 12, key.size() - 12) == 0;
+        }
+    };
+    // A stored key's bytes.
+    static std::string_view storedText(const uint8_t* stored)
+    {
+        uint32_t length;
+        std::memcpy(&length, stored, sizeof(length));
+        return { reinterpret_cast<const char*>(stored + sizeof(length)), length };
     }
 
 private:

@@ -77,7 +77,7 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
     mKeys = base ? base->mKeys : std::vector<Key> {};
     for (const Field& f : mFields) {
         auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
-        Key key { keyWord(f.name), static_cast<uint32_t>(f.name.size()), &f };
+        Key key { ParsedValue::StoredKey(f.name), &f, f.offset, f.kind, static_cast<uint32_t>(f.name.size()), keyWord(f.name) };
         if (same != mKeys.end())
             *same = key;
         else
@@ -258,6 +258,117 @@ bool ProtoObj::fromObject(const Value& source)
     return whole;
 }
 
+namespace {
+
+// The fields that wait until every key of a record was read (see ProtoObj::fromParsed): each
+// found once, with where its last value stands, in the order of their keys' first places.
+// Records of up to 64 keys note the positions found in one word and keep the places inline.
+struct Hit {
+    uint32_t position;
+    uint64_t at;
+};
+
+class NarrowWaits {
+public:
+    static constexpr size_t kKeys = 64;
+    explicit NarrowWaits(size_t) {}
+    void note(size_t position, uint64_t at)
+    {
+        const uint64_t bit = uint64_t(1) << position;
+        if (!(mSeen & bit)) {
+            mSeen |= bit;
+            mHits[mCount++] = { static_cast<uint32_t>(position), at };
+            return;
+        }
+        replace(position, at);
+    }
+    size_t count() const { return mCount; }
+    const Hit& operator[](size_t i) const { return mHits[i]; }
+
+private:
+    void replace(size_t position, uint64_t at)
+    {
+        for (size_t i = 0; i < mCount; ++i) {
+            if (mHits[i].position == position) {
+                mHits[i].at = at;
+                return;
+            }
+        }
+    }
+    uint64_t mSeen = 0;
+    size_t mCount = 0;
+    Hit mHits[kKeys];
+};
+
+class WideWaits {
+public:
+    explicit WideWaits(size_t keys) : mSeen(keys) {}
+    void note(size_t position, uint64_t at)
+    {
+        if (!mSeen[position]) {
+            mSeen[position] = true;
+            mHits.push_back({ static_cast<uint32_t>(position), at });
+            return;
+        }
+        for (Hit& hit : mHits) {
+            if (hit.position == position) {
+                hit.at = at;
+                return;
+            }
+        }
+    }
+    size_t count() const { return mHits.size(); }
+    const Hit& operator[](size_t i) const { return mHits[i]; }
+
+private:
+    std::vector<bool> mSeen;
+    std::vector<Hit> mHits;
+};
+
+}
+
+// A repeated key fills its field once, with its last value, as it does from the built object.
+// A number, text or plain list is whole whatever it held, so it is filled as its key comes and
+// a later value simply replaces it. Records, record lists and untyped fields (which may hold a
+// record filled in place) wait until every key was read.
+template <class Waits>
+bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
+{
+    const RecordTable::Key* keys = table.mKeys.data();
+    const size_t keyCount = table.mKeys.size();
+    char* const base = reinterpret_cast<char*>(this);
+    Waits waits(keyCount);
+    size_t next = 0;
+    for (ParsedValue::Members members(source); !members.done(); members.advance()) {
+        const uint8_t* stored = members.storedKey();
+        size_t at;
+        // Replies give keys in the declared order most often: the next field's key is tried
+        // before any lookup, then the one after it (a field the reply left out).
+        if (next < keyCount && keys[next].stored.matches(stored, keys[next].field->name)) {
+            at = next++;
+        } else if (next + 1 < keyCount && keys[next + 1].stored.matches(stored, keys[next + 1].field->name)) {
+            at = next + 1;
+            next += 2;
+        } else if ((at = table.locate(ParsedValue::storedText(stored), next)) == RecordTable::npos) {
+            continue;
+        }
+        const RecordTable::Key& key = keys[at];
+        const ParsedValue value = members.value();
+        // Most fields are whole numbers.
+        if (key.kind == FieldKind::Int) [[likely]] {
+            *reinterpret_cast<int32_t*>(base + key.offset) = value.toInt32();
+        } else if (plainKind(key.kind)) {
+            fillPlain(*this, *key.field, value);
+        } else {
+            waits.note(at, value.index());
+        }
+    }
+    bool whole = true;
+    for (size_t i = 0; i < waits.count(); ++i)
+        whole = fillMember(*this, *keys[waits[i].position].field, source.at(waits[i].at)) && whole;
+    return whole;
+}
+
 bool ProtoObj::fromParsed(const ParsedValue& source)
 {
     if (source.isNull())
@@ -265,74 +376,9 @@ bool ProtoObj::fromParsed(const ParsedValue& source)
     if (!source.isObject())
         return true;
     const RecordTable& table = recordTable();
-    const size_t keys = table.keyCount();
-    // A repeated key fills its field once, with its last value, as it does from the built
-    // object. A number, text or plain list is whole whatever it held, so it is filled as its
-    // key comes and a later value simply replaces it. Records, record lists and untyped
-    // fields (which may hold a record filled in place) wait until every key was read, each
-    // with where its last value stands, in the order of their keys' first places; a field is
-    // found once at most, so `keys` places hold them all.
-    struct Hit {
-        uint32_t position;
-        uint64_t at;
-    };
-    constexpr size_t kInPlace = 64;
-    Hit inPlace[kInPlace];
-    std::unique_ptr<Hit[]> spilled;
-    Hit* hits = inPlace;
-    if (keys > kInPlace) {
-        spilled = std::make_unique<Hit[]>(keys);
-        hits = spilled.get();
-    }
-    // The waiting positions found so far: the first 64 as bits, the rest (rare) a flag each.
-    uint64_t seen = 0;
-    std::vector<bool> seenBeyond;
-    size_t count = 0;
-    size_t next = 0;
-    source.forEachMember([&](std::string_view key, const ParsedValue& value) {
-        size_t at;
-        // Replies give keys in the declared order most often: the next field's key is tried
-        // before any lookup.
-        if (next < keys && sameKey(table.keyField(next).name, key)) {
-            at = next++;
-        } else if (next + 1 < keys && sameKey(table.keyField(next + 1).name, key)) {
-            // A field the reply left out.
-            at = next + 1;
-            next += 2;
-        } else if ((at = table.locate(key, next)) == RecordTable::npos) {
-            return;
-        }
-        const Field& f = table.keyField(at);
-        if (plainKind(f.kind)) {
-            fillPlain(*this, f, value);
-            return;
-        }
-        bool first;
-        if (at < 64) {
-            uint64_t bit = uint64_t(1) << at;
-            first = !(seen & bit);
-            seen |= bit;
-        } else {
-            if (seenBeyond.empty())
-                seenBeyond.resize(keys);
-            first = !seenBeyond[at];
-            seenBeyond[at] = true;
-        }
-        if (first) {
-            hits[count++] = { static_cast<uint32_t>(at), value.index() };
-            return;
-        }
-        for (size_t i = 0; i < count; ++i) {
-            if (hits[i].position == at) {
-                hits[i].at = value.index();
-                return;
-            }
-        }
-    });
-    bool whole = true;
-    for (size_t i = 0; i < count; ++i)
-        whole = fillMember(*this, table.keyField(hits[i].position), source.at(hits[i].at)) && whole;
-    return whole;
+    if (table.keyCount() > NarrowWaits::kKeys) [[unlikely]]
+        return fillMembers<WideWaits>(table, source);
+    return fillMembers<NarrowWaits>(table, source);
 }
 
 std::shared_ptr<ValueArray> ValueList::make() { return std::allocate_shared<ValueArray>(detail::RecordAllocator<ValueArray>()); }

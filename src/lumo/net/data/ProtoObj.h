@@ -15,10 +15,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
-
-namespace runtime::detail {
-class ParsedValue;
-}
+#include "runtime/detail/ParsedValue.h"
 
 namespace lumo::net::data {
 
@@ -35,9 +32,15 @@ class RecordTable;
 // The start value of Number fields: unset until a reply fills them.
 inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A list of records of one class, filled with one new record per element of the reply.
+namespace detail {
 template <class T>
-using RecordList = std::vector<Ref<T>>;
+struct RecordAllocator;
+}
+
+// A list of records of one class, filled with one new record per element of the reply. Its
+// items come from the record pool, as the records do: a reply makes and frees many short lists.
+template <class T>
+using RecordList = std::vector<Ref<T>, detail::RecordAllocator<Ref<T>>>;
 
 // A list of plain values (numbers, texts, Booleans, or objects kept as decoded). Shared by
 // reference, so a reader that takes it by name and changes it changes the record's list. It
@@ -135,10 +138,15 @@ public:
 
 private:
     // A key's bytes as one word, with its length telling keys apart (see keyWord).
+    friend class ProtoObj;
     struct Key {
-        uint64_t word;
-        uint32_t size;
+        // As a parse result stores it, first: the fill compares this for every member.
+        ParsedValue::StoredKey stored;
         const Field* field;
+        uint32_t offset;
+        FieldKind kind;
+        uint32_t size;
+        uint64_t word;
     };
 
     static size_t hashKey(std::string_view key);
@@ -177,6 +185,10 @@ public:
 
 protected:
     const runtime::PropertyTable& propertyTable() const override { return recordTable().properties(); }
+
+private:
+    template <class Waits>
+    bool fillMembers(const RecordTable& table, const ParsedValue& source);
 };
 
 // A new record (start values as declared), from the record pool.

@@ -115,6 +115,25 @@ public:
     int32_t w47 = 0;
     int32_t w48 = 0;
     int32_t w49 = 0;
+    int32_t w50 = 0;
+    int32_t w51 = 0;
+    int32_t w52 = 0;
+    int32_t w53 = 0;
+    int32_t w54 = 0;
+    int32_t w55 = 0;
+    int32_t w56 = 0;
+    int32_t w57 = 0;
+    int32_t w58 = 0;
+    int32_t w59 = 0;
+    int32_t w60 = 0;
+    int32_t w61 = 0;
+    int32_t w62 = 0;
+    int32_t w63 = 0;
+    int32_t w64 = 0;
+    int32_t w65 = 0;
+    // Past the 64th key: the fields that wait for the last of their keys.
+    Ref<Part> part = make<Part>();
+    RecordList<Part> parts;
 
     LUMO_RECORD(Wide, "test")
 };
@@ -134,14 +153,18 @@ public:
     int32_t abcdefghik = 0;
     int32_t abcdefghijklmnopq = 0;
     int32_t abcdefghijklmnopr = 0;
+    int32_t abcde = 0;
+    int32_t abcdefghijkl = 0;
+    int32_t abcdefghijklm = 0;
 
     LUMO_RECORD(Alike, "test")
 };
 
 LUMO_RECORD_TABLE(Part, ProtoObj, x, label)
 LUMO_RECORD_TABLE(Alike, ProtoObj, ab, ba, abc, acb, abcd, abdc, abcdefgh, abcdefgi, abcdefghij, abcdefghik,
-    abcdefghijklmnopq, abcdefghijklmnopr)
-LUMO_RECORD_TABLE(Wide, ProtoObj, w00, w01, w02, w03, w04, w05, w06, w07, w08, w09, w10, w11, w12, w13, w14, w15, w16, w17, w18, w19, w20, w21, w22, w23, w24, w25, w26, w27, w28, w29, w30, w31, w32, w33, w34, w35, w36, w37, w38, w39, w40, w41, w42, w43, w44, w45, w46, w47, w48, w49)
+    abcdefghijklmnopq, abcdefghijklmnopr, abcde, abcdefghijkl, abcdefghijklm)
+LUMO_RECORD_TABLE(Wide, ProtoObj, w00, w01, w02, w03, w04, w05, w06, w07, w08, w09, w10, w11, w12, w13, w14, w15, w16, w17, w18, w19, w20, w21, w22, w23, w24, w25, w26, w27, w28, w29, w30, w31, w32, w33, w34, w35, w36, w37, w38, w39, w40, w41, w42, w43, w44, w45, w46, w47, w48, w49,
+    w50, w51, w52, w53, w54, w55, w56, w57, w58, w59, w60, w61, w62, w63, w64, w65, part, parts)
 LUMO_RECORD_TABLE(Shadowing, Part, x)
 LUMO_RECORD_TABLE(Sample, ProtoObj, i, u, n, b, s, any, dyn, seven, part, later, parts, plain, tail)
 LUMO_RECORD_TABLE(Derived, Sample, extra)
@@ -203,26 +226,32 @@ TEST(ProtoObj, FillsFromTheParseResultAsFromBuiltValues)
     expectSameFromParseResult<Sample>(R"({"any":[{"x":1},null,{"x":2}]})",
         [](Sample& r) { r.any = Value(ArrayObj::of<Part>()); });
 
-    // More fields than fit in place, some repeated.
-    std::string wide = "{";
-    for (int i = 0; i < 50; ++i)
+    // More fields than a word of flags notes, some repeated, records among them.
+    std::string wide = R"({"parts":[{"x":7}],"part":{"x":1},)";
+    for (int i = 0; i < 66; ++i)
         wide += "\"w" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\":" + std::to_string(i) + ",";
-    wide += R"("w01":"last","w49":-1})";
+    wide += R"("w01":"last","part":{"label":"b"},"w65":-1,"parts":[{"x":8},{"x":9}]})";
     expectSameFromParseResult<Wide>(wide);
     Wide r;
+    Ref<Part> nested = r.part;
     r.fromObject(runtime::JSON::parse(wide));
     EXPECT_EQ(r.w48, 48);
     EXPECT_EQ(r.w01, 0);
-    EXPECT_EQ(r.w49, -1);
+    EXPECT_EQ(r.w65, -1);
+    EXPECT_EQ(r.part, nested);
+    EXPECT_EQ(r.part->x, 0) << "a repeated record key fills the record once, from its last value";
+    EXPECT_EQ(r.part->label, "b");
+    ASSERT_EQ(r.parts.size(), 2u);
+    EXPECT_EQ(r.parts[1]->x, 9);
 }
 
 TEST(ProtoObj, KeysAreFoundInAnyOrderAndAlikeKeysAreToldApart)
 {
     const std::vector<std::string> declared { "ab", "ba", "abc", "acb", "abcd", "abdc", "abcdefgh", "abcdefgi",
-        "abcdefghij", "abcdefghik", "abcdefghijklmnopq", "abcdefghijklmnopr" };
+        "abcdefghij", "abcdefghik", "abcdefghijklmnopq", "abcdefghijklmnopr", "abcde", "abcdefghijkl", "abcdefghijklm" };
     // Near misses of declared keys, none of which the record has.
     const std::vector<std::string> strangers { "a", "aa", "abb", "abce", "abcdefgj", "abcdefgh_", "abcdefghijklmnops",
-        "abcdefghijklmnopqr", "" };
+        "abcdefghijklmnopqr", "", "abcdf", "abcdefghijkm", "abcdefghijklx", "abcdefghijklmn", "abc\\u0000" };
     auto orders = [&] {
         std::vector<std::vector<std::string>> out;
         out.push_back(declared);
@@ -235,6 +264,14 @@ TEST(ProtoObj, KeysAreFoundInAnyOrderAndAlikeKeysAreToldApart)
                 mixed.push_back(declared[i]);
             }
         out.push_back(mixed);
+        // Every stranger after every key, last to first: where the fill first tries the next
+        // declared key, already read, which a stranger taken for it would overwrite.
+        std::vector<std::string> crowded;
+        for (auto key = declared.rbegin(); key != declared.rend(); ++key) {
+            crowded.push_back(*key);
+            crowded.insert(crowded.end(), strangers.begin(), strangers.end());
+        }
+        out.push_back(crowded);
         return out;
     }();
     for (const auto& order : orders) {
