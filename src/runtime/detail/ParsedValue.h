@@ -115,6 +115,21 @@ public:
         const uint8_t* storedKey() const { return mText->strings + (mText->tape[mAt] & 0x00FFFFFFFFFFFFFF); }
         ParsedValue value() const { return ParsedValue(*mText, mAt + 1); }
         void advance() { mAt = ParsedValue(*mText, mAt + 1).next(mAt + 1); }
+        // When the value is a whole number that fits 32 bits (the commonest member), stores it
+        // and moves to the next member; otherwise changes nothing.
+        [[gnu::always_inline]] bool takeInt32(int32_t& out)
+        {
+            const uint64_t* at = mText->tape + mAt;
+            if (static_cast<char>(at[1] >> 56) != 'l')
+                return false;
+            int64_t v;
+            std::memcpy(&v, &at[2], sizeof(v));
+            if (v < INT32_MIN || v > INT32_MAX)
+                return false;
+            out = static_cast<int32_t>(v);
+            mAt += 3;
+            return true;
+        }
 
     private:
         const ParsedText* mText;
@@ -144,15 +159,17 @@ public:
                 (i < 4 ? headMask : tailMask) |= uint64_t(0xFF) << shift;
             }
         }
-        // Whether `stored` holds this key, given its bytes past the twelfth.
-        bool matches(const uint8_t* stored, std::string_view key) const
+        // Whether `stored` holds this key, given its bytes past the twelfth (read only for a
+        // longer key).
+        [[gnu::always_inline]] bool matches(const uint8_t* stored, const char* key) const
         {
             uint64_t first, second;
             std::memcpy(&first, stored, sizeof(first));
             std::memcpy(&second, stored + 8, sizeof(second));
             if (((first & headMask) ^ head) | ((second & tailMask) ^ tail))
                 return false;
-            return key.size() <= 12 || std::memcmp(stored + 16, key.data() + 12, key.size() - 12) == 0;
+            const uint32_t size = static_cast<uint32_t>(head);
+            return size <= 12 || std::memcmp(stored + 16, key + 12, size - 12) == 0;
         }
     };
     // A stored key's bytes.

@@ -74,7 +74,8 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
     mProperties.entries = mEntries;
 
     // The base's keys first; a class's own field takes the place of a base field it hides.
-    mKeys = base ? base->mKeys : std::vector<Key> {};
+    if (base)
+        mKeys.assign(base->mKeys.begin(), base->mKeys.begin() + static_cast<std::ptrdiff_t>(base->mKeyCount));
     for (const Field& f : mFields) {
         auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
         Key key { ParsedValue::StoredKey(f.name), &f, f.offset, f.kind, static_cast<uint32_t>(f.name.size()), keyWord(f.name) };
@@ -83,16 +84,25 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
         else
             mKeys.push_back(key);
     }
+    mKeyCount = mKeys.size();
     size_t size = 4;
-    while (size < mKeys.size() * 2)
+    while (size < mKeyCount * 2)
         size *= 2;
     mSlots.assign(size, 0);
-    for (size_t position = 0; position < mKeys.size(); ++position) {
+    for (size_t position = 0; position < mKeyCount; ++position) {
         size_t i = hashKey(mKeys[position].field->name) & (size - 1);
         while (mSlots[i])
             i = (i + 1) & (size - 1);
         mSlots[i] = static_cast<uint32_t>(position + 1);
     }
+    // A stored key's length is never masked away, so a mask of nothing with a length of one
+    // bit set never matches.
+    static const Field kNoField { "", FieldKind::Int };
+    Key none { ParsedValue::StoredKey(""), &kNoField, 0, FieldKind::Int, 0, 0 };
+    none.stored.head = 1;
+    none.stored.headMask = 0;
+    mKeys.push_back(none);
+    mKeys.push_back(none);
 }
 
 namespace {
@@ -132,7 +142,7 @@ size_t RecordTable::probe(std::string_view name) const
 
 size_t RecordTable::locate(std::string_view key, size_t& next) const
 {
-    if (next < mKeys.size() && matches(mKeys[next], key))
+    if (next < mKeyCount && matches(mKeys[next], key))
         return next++;
     size_t at = probe(key);
     if (at != npos)
@@ -335,33 +345,37 @@ template <class Waits>
 bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
 {
     const RecordTable::Key* keys = table.mKeys.data();
-    const size_t keyCount = table.mKeys.size();
     char* const base = reinterpret_cast<char*>(this);
-    Waits waits(keyCount);
+    Waits waits(table.keyCount());
     size_t next = 0;
-    for (ParsedValue::Members members(source); !members.done(); members.advance()) {
+    ParsedValue::Members members(source);
+    while (!members.done()) {
         const uint8_t* stored = members.storedKey();
         size_t at;
         // Replies give keys in the declared order most often: the next field's key is tried
         // before any lookup, then the one after it (a field the reply left out).
-        if (next < keyCount && keys[next].stored.matches(stored, keys[next].field->name)) {
+        if (keys[next].stored.matches(stored, keys[next].field->name.data())) {
             at = next++;
-        } else if (next + 1 < keyCount && keys[next + 1].stored.matches(stored, keys[next + 1].field->name)) {
+        } else if (keys[next + 1].stored.matches(stored, keys[next + 1].field->name.data())) {
             at = next + 1;
             next += 2;
         } else if ((at = table.locate(ParsedValue::storedText(stored), next)) == RecordTable::npos) {
+            members.advance();
             continue;
         }
         const RecordTable::Key& key = keys[at];
-        const ParsedValue value = members.value();
-        // Most fields are whole numbers.
+        // Most fields are whole numbers, and most of their values are small ones.
         if (key.kind == FieldKind::Int) [[likely]] {
-            *reinterpret_cast<int32_t*>(base + key.offset) = value.toInt32();
+            auto& field = *reinterpret_cast<int32_t*>(base + key.offset);
+            if (members.takeInt32(field))
+                continue;
+            field = members.value().toInt32();
         } else if (plainKind(key.kind)) {
-            fillPlain(*this, *key.field, value);
+            fillPlain(*this, *key.field, members.value());
         } else {
-            waits.note(at, value.index());
+            waits.note(at, members.value().index());
         }
+        members.advance();
     }
     bool whole = true;
     for (size_t i = 0; i < waits.count(); ++i)

@@ -119,7 +119,7 @@ public:
 
     // Every field a reply fills, the base class's first, in declaration order (a class's own
     // field in the place of a base field it hides): the order replies give their keys in.
-    size_t keyCount() const { return mKeys.size(); }
+    size_t keyCount() const { return mKeyCount; }
     const Field& keyField(size_t position) const { return *mKeys[position].field; }
     static constexpr size_t npos = static_cast<size_t>(-1);
     // The key's position in that order, or npos. The key at `next` is tried first and `next`
@@ -156,8 +156,10 @@ private:
     const RecordTable* mBase;
     Ref<ProtoObj> (*mCreate)();
     std::vector<Field> mFields;
-    // The fields a reply fills, in key order.
+    // The fields a reply fills, in key order, then two keys that match nothing: a fill tries
+    // the two keys after the last one found without a bounds check.
     std::vector<Key> mKeys;
+    size_t mKeyCount = 0;
     // Their positions plus one by key hash, 0 for none (open addressing; a power-of-two size
     // at least twice the field count, so a probe ends at an empty slot).
     std::vector<uint32_t> mSlots;
@@ -469,11 +471,28 @@ Field field(std::string_view name)
     return f;
 }
 
+namespace detail {
+
+// A record as its reference count holds it. The record is a member, not the counted type, so
+// its destruction is a direct call, and no reference to itself is kept in it.
+template <class T>
+struct RecordHolder {
+    template <class... Args>
+    explicit RecordHolder(Args&&... args) : record(std::forward<Args>(args)...)
+    {
+    }
+    T record;
+};
+
+}
+
 template <class T, class... Args>
     requires std::is_base_of_v<ProtoObj, T>
 Ref<T> makeRecord(Args&&... args)
 {
-    return std::allocate_shared<T>(detail::RecordAllocator<T>(), std::forward<Args>(args)...);
+    auto holder = std::allocate_shared<detail::RecordHolder<T>>(detail::RecordAllocator<detail::RecordHolder<T>>(), std::forward<Args>(args)...);
+    T* record = &holder->record;
+    return Ref<T>(std::move(holder), record);
 }
 
 template <class T>
