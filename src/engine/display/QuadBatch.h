@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,7 +91,8 @@ public:
     bool tinted() const { return mTinted; }
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
     const std::string& smoothing() const { return mSmoothing; }
-    int32_t capacity() const { return mVertexData.numVertices() / 4; }
+    // The count of vertices is never negative: divided as unsigned, it takes one shift.
+    int32_t capacity() const { return static_cast<int32_t>(static_cast<uint32_t>(mVertexData.numVertices()) / 4); }
     const utils::FloatVertexData& vertexData() const { return mVertexData; }
 
     // Turns a subtree into batches, reusing those in the vector and disposing the surplus.
@@ -122,10 +124,11 @@ private:
     using Float4 = float __attribute__((vector_size(16)));
 
     // Whether the rectangle fades as it is written: a premultiplied alpha that would fall under
-    // scaleAlpha's floor (or is stored as 0) takes the copy-then-scale path instead.
+    // scaleAlpha's floor takes the copy-then-scale path instead. (One stored as 0 falls under
+    // it too, whatever the factor: zero times a number is zero, times the rest not a number.)
     bool fadesInPlace(const Quad::BatchRectangle& r, double alpha) const
     {
-        return alpha == 1.0 || !mVertexData.premultipliedAlpha() || (r.alpha * alpha >= 0.001 && r.alpha != 0);
+        return alpha == 1.0 || !mVertexData.premultipliedAlpha() || r.alpha * alpha >= 0.001;
     }
     // Writes a rectangle that fits and fades in place: the same numbers as copying, moving, then
     // scaling its alpha.
@@ -133,7 +136,9 @@ private:
     {
         constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
         float* target = mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kStride;
-        Float4 colour { r.red, r.green, r.blue, r.alpha };
+        Float4 colour;
+        static_assert(offsetof(Quad::BatchRectangle, alpha) - offsetof(Quad::BatchRectangle, red) == 3 * sizeof(float));
+        __builtin_memcpy(&colour, &r.red, sizeof colour);
         if (alpha != 1.0) {
             if (mVertexData.premultipliedAlpha()) {
                 const float f = static_cast<float>(alpha);
