@@ -268,6 +268,13 @@ TEST_F(QuadBatchTest, BatchedVerticesAreTheQuadsCopiedMovedAndFaded)
                 quad->setVertexAlpha(3, 0);
                 return quad;
             } },
+        { "every vertex transparent",
+            [](QuadBatchTest&) {
+                auto quad = runtime::make<Quad>(4, 4, 0x20C040);
+                for (int32_t i = 0; i < 4; ++i)
+                    quad->setVertexAlpha(i, 0);
+                return quad;
+            } },
         { "faded to almost nothing",
             [](QuadBatchTest&) {
                 auto quad = runtime::make<Quad>(4, 4, 0x20C040);

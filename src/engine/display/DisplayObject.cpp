@@ -244,7 +244,9 @@ void DisplayObject::updateTransformationMatrix() const
         return;
     }
     mMatrixStale = 0;
-    mMatrixUnskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX) && std::isfinite(mScaleY);
+    // One test for both scales: an infinite or not-a-number factor makes the product so, and a
+    // finite product that overflows only takes the general path, which gives the same numbers.
+    mMatrixUnskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
     if (mMatrixUnskewed) {
         // Scale then rotation, written out: the same numbers as the general path below.
         if (mRotation == 0) {
@@ -345,29 +347,6 @@ void DisplayObject::setHeight(double value)
         setScaleY(value / actual);
 }
 
-namespace {
-
-// A not-a-number always differs, so setting it always marks the matrix stale.
-bool changes(double stored, double value) { return !(stored == value); }
-
-}
-
-void DisplayObject::setX(double value)
-{
-    if (changes(mX, value)) {
-        mX = value;
-        mMatrixStale |= kPositionStale;
-    }
-}
-
-void DisplayObject::setY(double value)
-{
-    if (changes(mY, value)) {
-        mY = value;
-        mMatrixStale |= kPositionStale;
-    }
-}
-
 void DisplayObject::setPivotX(double value)
 {
     if (changes(mPivotX, value)) {
@@ -424,20 +403,6 @@ void DisplayObject::setSkewY(double value)
         setSkew(cold().skewY, value);
 }
 
-void DisplayObject::setRotation(double value)
-{
-    value = normalizeAngle(value);
-    if (changes(mRotation, value)) {
-        mRotation = value;
-        mMatrixStale |= kOrientationStale;
-    }
-}
-
-void DisplayObject::setAlpha(double value)
-{
-    mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
-}
-
 DisplayObject* DisplayObject::base()
 {
     DisplayObject* current = this;
@@ -477,12 +442,9 @@ void DisplayObject::setScale(double value)
     setScaleY(value);
 }
 
-double DisplayObject::normalizeAngle(double angle)
+double DisplayObject::normalizeAngleOutOfRange(double angle)
 {
     constexpr double pi = std::numbers::pi;
-    // Most angles are in range already (a not-a-number fails both tests).
-    if (angle >= -pi && angle <= pi)
-        return angle;
     // Stepping by 2 pi would never end for an infinite angle and take ages for a huge one.
     if (!std::isfinite(angle))
         return angle;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,8 @@ public:
     virtual double height();
     virtual void setHeight(double value);
 
+    // The setters a moving object calls every frame are defined below the class, so a call
+    // through a final class inlines them.
     double x() const { return mX; }
     virtual void setX(double value);
     double y() const { return mY; }
@@ -144,7 +147,13 @@ public:
 
     static bool isEquivalent(double a, double b, double epsilon = 0.0001) { return a - epsilon < b && a + epsilon > b; }
     // Into -pi..pi; -pi and pi themselves stay.
-    static double normalizeAngle(double angle);
+    static double normalizeAngle(double angle)
+    {
+        // Most angles are in range already (a not-a-number fails both tests).
+        if (angle >= -std::numbers::pi && angle <= std::numbers::pi)
+            return angle;
+        return normalizeAngleOutOfRange(angle);
+    }
 
     static const runtime::PropertyTable& staticPropertyTable();
 
@@ -191,6 +200,10 @@ private:
     static inline const runtime::Ref<filters::FragmentFilter> kNoFilter {};
     static utils::InternedName autoBlendModeName();
 
+    // A not-a-number always differs, so setting it always marks the matrix stale.
+    static bool changes(double stored, double value) { return !(stored == value); }
+    static double normalizeAngleOutOfRange(double angle);
+
     DisplayObject* parentObject() const;
     // Adds `delta` to the enter-frame count of this object and of each ancestor.
     void addEnterFrameListeners(int32_t delta);
@@ -219,5 +232,32 @@ private:
     DisplayObjectContainer* mParent = nullptr;
     std::unique_ptr<Cold> mCold;
 };
+
+inline void DisplayObject::setX(double value)
+{
+    if (changes(mX, value)) {
+        mX = value;
+        mMatrixStale |= kPositionStale;
+    }
+}
+
+inline void DisplayObject::setY(double value)
+{
+    if (changes(mY, value)) {
+        mY = value;
+        mMatrixStale |= kPositionStale;
+    }
+}
+
+inline void DisplayObject::setRotation(double value)
+{
+    value = normalizeAngle(value);
+    if (changes(mRotation, value)) {
+        mRotation = value;
+        mMatrixStale |= kOrientationStale;
+    }
+}
+
+inline void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 
 }

@@ -21,8 +21,8 @@ namespace engine::display {
 // neither drops that entry, so an image switched across any number of textures (the shared
 // glyph image of the bitmap-font renderer) stays listed twice at most. Disposing the image
 // unregisters it from the texture it shows; the first texture keeps it listed until the image
-// is destroyed.
-class Image : public Quad {
+// is destroyed. Final, so that a moving image's setters are called without the virtual call.
+class Image final : public Quad {
 public:
     // ArgumentError "Texture cannot be null".
     explicit Image(runtime::Ref<textures::Texture> texture);

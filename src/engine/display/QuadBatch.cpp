@@ -68,12 +68,6 @@ std::string withSamplerOptions(std::string text, const std::string& options)
     return text;
 }
 
-// Two or four numbers that one instruction adds, multiplies or converts together, each half as
-// the single-number operation would: the same results, in fewer steps.
-using Double2 = double __attribute__((vector_size(16)));
-using Float2 = float __attribute__((vector_size(8)));
-using Float4 = float __attribute__((vector_size(16)));
-
 utils::InternedName noName()
 {
     static const utils::InternedName name("");
@@ -291,12 +285,22 @@ void QuadBatch::setTexture(const Ref<textures::Texture>& texture)
         mTextureBase.reset();
 }
 
-void QuadBatch::appendQuad(Quad& quad, const Matrix& matrix, double alpha)
+void QuadBatch::appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alpha)
 {
     if (mNumQuads >= capacity())
         expand();
-    constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     const int32_t vertexID = mNumQuads * 4;
+    if (quad.batchFormIsRectangle()) {
+        const Quad::BatchRectangle& r = quad.batchRectangle();
+        if (fadesInPlace(r, alpha)) {
+            appendRectangle(r, matrix, alpha);
+        } else {
+            appendRectangle(r, matrix, 1.0);
+            mVertexData.scaleAlpha(vertexID, alpha, 4);
+        }
+        return;
+    }
+    constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
     float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
     const bool pma = mVertexData.premultipliedAlpha();
     const float f = static_cast<float>(alpha);
@@ -304,77 +308,33 @@ void QuadBatch::appendQuad(Quad& quad, const Matrix& matrix, double alpha)
     // falling under it, or stored as 0): the same numbers as copying, then scaling.
     auto fadesHere = [alpha](float a) { return a * alpha >= 0.001 && a != 0; };
     bool fadeHere = alpha != 1.0;
-
-    if (quad.batchFormIsRectangle()) {
-        const Quad::BatchRectangle& r = quad.batchRectangle();
-        fadeHere = fadeHere && (!pma || fadesHere(r.alpha));
-        float red = r.red, green = r.green, blue = r.blue, a = r.alpha;
-        if (fadeHere) {
-            if (pma) {
-                red *= f;
-                green *= f;
-                blue *= f;
-            }
-            a = static_cast<float>(r.alpha * alpha);
-        }
-        // Each product once for the two corners that share it, in pairs: (a, b) times a column's
-        // x, (c, d) times a row's y. Read before the first write, which the compiler must assume
-        // could change the rectangle.
-        const Double2 left = Double2 { matrix.a, matrix.b } * static_cast<double>(r.left);
-        const Double2 right = Double2 { matrix.a, matrix.b } * static_cast<double>(r.right);
-        const Double2 top = Double2 { matrix.c, matrix.d } * static_cast<double>(r.top);
-        const Double2 bottom = Double2 { matrix.c, matrix.d } * static_cast<double>(r.bottom);
-        const Double2 translation { matrix.tx, matrix.ty };
-        const Float4 colour { red, green, blue, a };
-        const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
-        // x is a * x + c * y + tx and y is d * y + b * x + ty, added in that order.
-        auto corner = [&](float* t, Double2 column, Double2 row, float u, float v) {
-            const Double2 first { column[0], row[1] };
-            const Double2 second { row[0], column[1] };
-            const Float2 position = __builtin_convertvector(first + second + translation, Float2);
-            const Float2 texCoords { u, v };
-            std::memcpy(t, &position, sizeof position);
-            std::memcpy(t + 2, &colour, sizeof colour);
-            std::memcpy(t + 6, &texCoords, sizeof texCoords);
-        };
-        corner(target, left, top, uLeft, vTop);
-        corner(target + kStride, right, top, uRight, vTop);
-        corner(target + 2 * kStride, left, bottom, uLeft, vBottom);
-        corner(target + 3 * kStride, right, bottom, uRight, vBottom);
-    } else {
-        const float* source = quad.batchVertices().data();
+    const float* source = quad.batchVertices().data();
+    if (fadeHere && pma) {
+        for (int32_t o = 0; o < 4 * kStride; o += kStride)
+            fadeHere = fadeHere && fadesHere(source[o + 5]);
+    }
+    for (int32_t o = 0; o < 4 * kStride; o += kStride) {
+        const double x = source[o], y = source[o + 1];
+        float* t = target + o;
+        t[0] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
+        t[1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
         if (fadeHere && pma) {
-            for (int32_t o = 0; o < 4 * kStride; o += kStride)
-                fadeHere = fadeHere && fadesHere(source[o + 5]);
+            t[2] = source[o + 2] * f;
+            t[3] = source[o + 3] * f;
+            t[4] = source[o + 4] * f;
+        } else {
+            t[2] = source[o + 2];
+            t[3] = source[o + 3];
+            t[4] = source[o + 4];
         }
-        for (int32_t o = 0; o < 4 * kStride; o += kStride) {
-            const double x = source[o], y = source[o + 1];
-            float* t = target + o;
-            t[0] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
-            t[1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
-            if (fadeHere && pma) {
-                t[2] = source[o + 2] * f;
-                t[3] = source[o + 3] * f;
-                t[4] = source[o + 4] * f;
-            } else {
-                t[2] = source[o + 2];
-                t[3] = source[o + 3];
-                t[4] = source[o + 4];
-            }
-            t[5] = fadeHere ? static_cast<float>(source[o + 5] * alpha) : source[o + 5];
-            t[6] = source[o + 6];
-            t[7] = source[o + 7];
-        }
+        t[5] = fadeHere ? static_cast<float>(source[o + 5] * alpha) : source[o + 5];
+        t[6] = source[o + 6];
+        t[7] = source[o + 7];
     }
     if (alpha != 1.0 && !fadeHere)
         mVertexData.scaleAlpha(vertexID, alpha, 4);
     mSyncRequired = true;
     ++mNumQuads;
-}
-
-bool QuadBatch::sharesBase(const textures::Texture& texture) const
-{
-    return mTextureBase == texture.base() && mTexture->repeat() == texture.repeat();
 }
 
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Quad.h"
+#include "engine/textures/Texture.h"
 #include "engine/utils/VertexData.h"
 #include "runtime/Subscription.h"
 #include "runtime/geom/Matrix3D.h"
@@ -19,13 +22,7 @@ namespace runtime::gpu::textures {
 class Texture;
 }
 
-namespace engine::textures {
-class Texture;
-}
-
 namespace engine::display {
-
-class Quad;
 
 // Quads that share one render state (texture base, repeat, smoothing, tint, blend mode),
 // drawn with a single draw call. Also owns the engine's shader programs.
@@ -75,8 +72,15 @@ public:
             && mTinted == (tinted || parentAlpha != 1.0) && blendModeName() == blendMode;
     }
     // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by
-    // alpha. Its state is not checked: the quad draws with the batch's.
-    void appendQuad(Quad& quad, const Matrix& matrix, double alpha);
+    // alpha. Its state is not checked: the quad draws with the batch's. The usual quad, an
+    // upright rectangle that fits and fades in one pass, is written here without a call.
+    void appendQuad(Quad& quad, const Matrix& matrix, double alpha)
+    {
+        if (mNumQuads < capacity() && quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha))
+            appendRectangle(quad.batchRectangle(), matrix, alpha);
+        else
+            appendQuadInGeneral(quad, matrix, alpha);
+    }
     // Whether quads with this state need a new batch.
     bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture, std::string_view smoothing,
         std::string_view blendMode, int32_t numQuads = 1) const;
@@ -87,7 +91,8 @@ public:
     bool tinted() const { return mTinted; }
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
     const std::string& smoothing() const { return mSmoothing; }
-    int32_t capacity() const { return mVertexData.numVertices() / 4; }
+    // The count of vertices is never negative: divided as unsigned, it takes one shift.
+    int32_t capacity() const { return static_cast<int32_t>(static_cast<uint32_t>(mVertexData.numVertices()) / 4); }
     const utils::FloatVertexData& vertexData() const { return mVertexData; }
 
     // Turns a subtree into batches, reusing those in the vector and disposing the surplus.
@@ -106,8 +111,69 @@ private:
     // Takes the texture and what follows from it for the quads to come.
     void setTexture(const runtime::Ref<textures::Texture>& texture);
     // Whether another texture draws as the batch's (which it must have): the same base and
-    // repeat. Asking costs two virtual calls.
-    bool sharesBase(const textures::Texture& texture) const;
+    // repeat.
+    bool sharesBase(const textures::Texture& texture) const
+    {
+        return mTextureBase == texture.base() && mTexture->repeat() == texture.repeat();
+    }
+
+    // Two or four numbers that one instruction adds, multiplies or converts together, each half
+    // as the single-number operation would: the same results, in fewer steps.
+    using Double2 = double __attribute__((vector_size(16)));
+    using Float2 = float __attribute__((vector_size(8)));
+    using Float4 = float __attribute__((vector_size(16)));
+
+    // Whether the rectangle fades as it is written: a premultiplied alpha that would fall under
+    // scaleAlpha's floor takes the copy-then-scale path instead. (One stored as 0 falls under
+    // it too, whatever the factor: zero times a number is zero, times the rest not a number.)
+    bool fadesInPlace(const Quad::BatchRectangle& r, double alpha) const
+    {
+        return alpha == 1.0 || !mVertexData.premultipliedAlpha() || r.alpha * alpha >= 0.001;
+    }
+    // Writes a rectangle that fits and fades in place: the same numbers as copying, moving, then
+    // scaling its alpha.
+    void appendRectangle(const Quad::BatchRectangle& r, const Matrix& matrix, double alpha)
+    {
+        constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+        float* target = mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kStride;
+        Float4 colour;
+        static_assert(offsetof(Quad::BatchRectangle, alpha) - offsetof(Quad::BatchRectangle, red) == 3 * sizeof(float));
+        __builtin_memcpy(&colour, &r.red, sizeof colour);
+        if (alpha != 1.0) {
+            if (mVertexData.premultipliedAlpha()) {
+                const float f = static_cast<float>(alpha);
+                colour *= Float4 { f, f, f, 1 };
+            }
+            colour[3] = static_cast<float>(r.alpha * alpha);
+        }
+        // Each product once for the two corners that share it, in pairs: (a, b) times a column's
+        // x, (c, d) times a row's y. Read before the first write, which the compiler must assume
+        // could change the rectangle.
+        const Double2 left = Double2 { matrix.a, matrix.b } * static_cast<double>(r.left);
+        const Double2 right = Double2 { matrix.a, matrix.b } * static_cast<double>(r.right);
+        const Double2 top = Double2 { matrix.c, matrix.d } * static_cast<double>(r.top);
+        const Double2 bottom = Double2 { matrix.c, matrix.d } * static_cast<double>(r.bottom);
+        const Double2 translation { matrix.tx, matrix.ty };
+        const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
+        // x is a * x + c * y + tx and y is d * y + b * x + ty, added in that order.
+        auto corner = [&](float* t, Double2 column, Double2 row, float u, float v) {
+            const Double2 first { column[0], row[1] };
+            const Double2 second { row[0], column[1] };
+            const Float2 position = __builtin_convertvector(first + second + translation, Float2);
+            const Float2 texCoords { u, v };
+            __builtin_memcpy(t, &position, sizeof position);
+            __builtin_memcpy(t + 2, &colour, sizeof colour);
+            __builtin_memcpy(t + 6, &texCoords, sizeof texCoords);
+        };
+        corner(target, left, top, uLeft, vTop);
+        corner(target + kStride, right, top, uRight, vTop);
+        corner(target + 2 * kStride, left, bottom, uLeft, vBottom);
+        corner(target + 3 * kStride, right, bottom, uRight, vBottom);
+        mSyncRequired = true;
+        ++mNumQuads;
+    }
+    // Any quad: makes room, and writes vertices that are not a rectangle or fade with the floor.
+    void appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alpha);
 
     int32_t mNumQuads = 0;
     bool mSyncRequired = false;
