@@ -125,6 +125,9 @@ public:
     // dispose the old one.
     const runtime::Ref<filters::FragmentFilter>& filter() const { return mCold ? mCold->filter : kNoFilter; }
     bool hasFilter() const { return (mSwitches & kHasFilter) != 0; }
+    // A quad without its own blend mode or a filter: the render walk draws it without the
+    // virtual call (Quad's render is final).
+    bool drawnAsPlainQuad() const { return (mSwitches & (kQuad | kOwnBlendMode | kHasFilter)) == kQuad; }
     virtual void setFilter(runtime::Ref<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
@@ -169,6 +172,9 @@ protected:
     // For batches, which take the mode of what they hold; no virtual call.
     void setBlendModeName(utils::InternedName value);
 
+    // Only Quad's constructor calls this.
+    void setIsQuad() { mSwitches |= kQuad; }
+
     // Placement fields that subclasses with their own setters may write directly.
     void setOrientationChanged() { mMatrixStale |= kOrientationStale; }
 
@@ -182,6 +188,7 @@ private:
     static constexpr uint8_t kSkewed = 4;
     static constexpr uint8_t kHasFilter = 8;
     static constexpr uint8_t kOwnBlendMode = 16;
+    static constexpr uint8_t kQuad = 32;
 
     // What most objects never change, kept apart and made on the first change, so that the
     // fields read every frame share as few cache lines as they can.

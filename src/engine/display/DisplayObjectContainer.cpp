@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/RenderSupport.h"
+#include "engine/display/QuadBatch.h"
 #include "engine/display/Stage.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/utils/MatrixUtil.h"
@@ -288,6 +289,13 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         DisplayObject* child = mChildren[i].get();
         if (!child->hasVisibleArea())
             continue;
+        if (child->drawnAsPlainQuad()) {
+            // The product stays with the walk; a quad changes neither the blend mode nor the
+            // matrix, so nothing is restored after it.
+            const Matrix childModelView = MatrixUtil::product(parentMatrix, child->transformationMatrix());
+            static_cast<Quad*>(child)->renderWith(support, childModelView, alpha);
+            continue;
+        }
         MatrixUtil::multiply(parentMatrix, child->transformationMatrix(), modelView);
         if (child->hasOwnBlendMode())
             support.setBlendMode(child->blendModeName());

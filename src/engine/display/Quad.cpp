@@ -50,6 +50,7 @@ Quad::Quad(double width, double height, uint32_t color, bool premultipliedAlpha)
     mVertexData.setPosition(3, width, height);
     mVertexData.setUniformColor(color);
     onVertexDataChanged();
+    setIsQuad();
 }
 
 void Quad::setVertexColor(int32_t vertexID, uint32_t color)
@@ -102,12 +103,7 @@ void Quad::updateBatchForm()
 
 void Quad::render(core::RenderSupport& support, double parentAlpha)
 {
-    // Most quads join the batch being filled; the support's own path starts the next one.
-    QuadBatch& batch = support.currentQuadBatch();
-    if (batch.joins(tinted(), parentAlpha, mTexture.get(), mSmoothing, support.blendModeName()))
-        batch.appendQuad(*this, support.modelViewMatrix(), parentAlpha * alpha());
-    else
-        support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    renderWith(support, support.modelViewMatrix(), parentAlpha);
 }
 
 Rectangle Quad::getBounds(DisplayObject* targetSpace)

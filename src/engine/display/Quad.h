@@ -22,7 +22,10 @@ public:
     std::string className() const override { return "engine.display::Quad"; }
 
     Rectangle getBounds(DisplayObject* targetSpace) override;
-    void render(core::RenderSupport& support, double parentAlpha) override;
+    void render(core::RenderSupport& support, double parentAlpha) final;
+    // Render with the model-view matrix given: the support's is set only where the quad takes
+    // the support's own path. Defined inline with QuadBatch, which it fills.
+    void renderWith(core::RenderSupport& support, const Matrix& modelView, double parentAlpha);
 
     uint32_t getVertexColor(int32_t vertexID) const { return mVertexData.getColor(vertexID); }
     void setVertexColor(int32_t vertexID, uint32_t color);

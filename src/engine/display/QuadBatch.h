@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Quad.h"
 #include "engine/textures/Texture.h"
@@ -74,7 +75,7 @@ public:
     // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by
     // alpha. Its state is not checked: the quad draws with the batch's. The usual quad, an
     // upright rectangle that fits and fades in one pass, is written here without a call.
-    void appendQuad(Quad& quad, const Matrix& matrix, double alpha)
+    [[gnu::always_inline]] void appendQuad(Quad& quad, const Matrix& matrix, double alpha)
     {
         if (mNumQuads < capacity() && quad.batchFormIsRectangle() && fadesInPlace(quad.batchRectangle(), alpha))
             appendRectangle(quad.batchRectangle(), matrix, alpha);
@@ -132,7 +133,7 @@ private:
     }
     // Writes a rectangle that fits and fades in place: the same numbers as copying, moving, then
     // scaling its alpha.
-    void appendRectangle(const Quad::BatchRectangle& r, const Matrix& matrix, double alpha)
+    [[gnu::always_inline]] void appendRectangle(const Quad::BatchRectangle& r, const Matrix& matrix, double alpha)
     {
         constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
         float* target = mVertexData.rawData().data() + static_cast<size_t>(mNumQuads) * 4 * kStride;
@@ -191,5 +192,17 @@ private:
     // Our listener for a new context on the GpuStage.
     runtime::Subscription mContextCreated;
 };
+
+[[gnu::always_inline]] inline void Quad::renderWith(core::RenderSupport& support, const Matrix& modelView, double parentAlpha)
+{
+    // Most quads join the batch being filled; the support's own path starts the next one.
+    QuadBatch& batch = support.currentQuadBatch();
+    if (batch.joins(tinted(), parentAlpha, mTexture.get(), mSmoothing, support.blendModeName())) {
+        batch.appendQuad(*this, modelView, parentAlpha * alpha());
+    } else {
+        support.modelViewMatrix() = modelView;
+        support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    }
+}
 
 }

@@ -35,6 +35,14 @@ public:
         result.setTo(m.a * p.a + m.c * p.b, m.b * p.a + m.d * p.b, m.a * p.c + m.c * p.d, m.b * p.c + m.d * p.d,
             m.tx + m.a * p.tx + m.c * p.ty, m.ty + m.b * p.tx + m.d * p.ty);
     }
+    // The same product as multiply, made as a new matrix.
+    static runtime::geom::Matrix product(const runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended)
+    {
+        const auto& m = base;
+        const auto& p = prepended;
+        return { m.a * p.a + m.c * p.b, m.b * p.a + m.d * p.b, m.a * p.c + m.c * p.d, m.b * p.c + m.d * p.d,
+            m.tx + m.a * p.tx + m.c * p.ty, m.ty + m.b * p.tx + m.d * p.ty };
+    }
     static void prependTranslation(runtime::geom::Matrix& matrix, double dx, double dy);
     static void prependScale(runtime::geom::Matrix& matrix, double sx, double sy);
     static void prependRotation(runtime::geom::Matrix& matrix, double angle);
