@@ -383,13 +383,14 @@ bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
     return whole;
 }
 
-bool ProtoObj::fromParsed(const ParsedValue& source)
+bool ProtoObj::fromParsed(const ParsedValue& source) { return fromParsedWith(recordTable(), source); }
+
+bool ProtoObj::fromParsedWith(const RecordTable& table, const ParsedValue& source)
 {
     if (source.isNull())
         return false;
     if (!source.isObject())
         return true;
-    const RecordTable& table = recordTable();
     if (table.keyCount() > NarrowWaits::kKeys) [[unlikely]]
         return fillMembers<WideWaits>(table, source);
     return fillMembers<NarrowWaits>(table, source);
@@ -401,31 +402,14 @@ namespace detail {
 
 namespace {
 
-constexpr size_t kGrain = 16;
-// Blocks up to 1 KiB are kept; larger records come from the heap each time.
-constexpr size_t kClasses = 64;
-// What one thread keeps of one size class, so a burst of records does not pin its peak.
-constexpr size_t kKeptBytes = 256 * 1024;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// Trivially destructible, so a record freed while the thread ends still finds it.
-struct RecordPool {
-    FreeBlock* heads[kClasses];
-    size_t keptBytes[kClasses];
-    bool open;
-    bool closed;
-};
-thread_local RecordPool tPool;
-
 // Hands the kept blocks back to the heap when the thread ends; later frees go straight there.
 struct RecordPoolDrain {
     ~RecordPoolDrain()
     {
-        tPool.closed = true;
-        for (FreeBlock*& head : tPool.heads) {
+        RecordPool& pool = tRecordPool;
+        pool.open = false;
+        pool.closed = true;
+        for (FreeBlock*& head : pool.heads) {
             while (FreeBlock* b = head) {
                 head = b->next;
                 ::operator delete(b);
@@ -434,40 +418,22 @@ struct RecordPoolDrain {
     }
 };
 
-size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
-
 }
 
-void* takeRecordBlock(size_t bytes)
+void* takeRecordBlockFromHeap(size_t bytes)
 {
-    size_t c = classOf(bytes);
-    if (c >= kClasses)
+    const size_t c = RecordPool::classOf(bytes);
+    if (c >= RecordPool::kClasses)
         return ::operator new(bytes);
-    RecordPool& pool = tPool;
-    if (FreeBlock* b = pool.heads[c]) {
-        pool.heads[c] = b->next;
-        pool.keptBytes[c] -= (c + 1) * kGrain;
-        return b;
-    }
+    RecordPool& pool = tRecordPool;
     if (!pool.open && !pool.closed) {
         thread_local RecordPoolDrain drain;
         pool.open = true;
     }
-    return ::operator new((c + 1) * kGrain);
+    return ::operator new((c + 1) * RecordPool::kGrain);
 }
 
-void giveRecordBlock(void* block, size_t bytes) noexcept
-{
-    size_t c = classOf(bytes);
-    RecordPool& pool = tPool;
-    size_t size = (c + 1) * kGrain;
-    if (c < kClasses && pool.open && !pool.closed && pool.keptBytes[c] + size <= kKeptBytes) {
-        pool.heads[c] = new (block) FreeBlock { pool.heads[c] };
-        pool.keptBytes[c] += size;
-        return;
-    }
-    ::operator delete(block);
-}
+void giveRecordBlockToHeap(void* block) noexcept { ::operator delete(block); }
 
 bool fillField(std::optional<std::string>& f, const Value& v)
 {
@@ -560,35 +526,6 @@ bool fillParsed(ValueList& f, const ParsedValue& v)
     restartList(f, v.count());
     v.forEachItem([&](const ParsedValue& e) { f->push_back(e.toValue()); });
     return true;
-}
-
-bool fillParsedRecord(ProtoObj* record, void* field, ProtoObj& (*make)(void* field), const ParsedValue& v)
-{
-    if (v.isNull())
-        return !record;
-    if (!record) {
-        // A record field that starts empty takes a record only from a dynamic object.
-        if (!v.isObject())
-            return true;
-        record = &make(field);
-    }
-    return record->fromParsed(v);
-}
-
-bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue& v)
-{
-    if (!v.isArray())
-        return steps.fillFromValue(list, v.toValue());
-    steps.reset(list, v.count());
-    bool whole = true;
-    v.forEachItem([&](const ParsedValue& e) {
-        if (e.isNull()) {
-            whole = false;
-            return;
-        }
-        whole = steps.append(list).fromParsed(e) && whole;
-    });
-    return whole;
 }
 
 void setField(ValueList& f, const Value& v)
