@@ -78,7 +78,7 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
         mKeys.assign(base->mKeys.begin(), base->mKeys.begin() + static_cast<std::ptrdiff_t>(base->mKeyCount));
     for (const Field& f : mFields) {
         auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
-        Key key { ParsedValue::StoredKey(f.name), &f, f.offset, f.kind, static_cast<uint32_t>(f.name.size()), keyWord(f.name) };
+        Key key { ParsedValue::StoredKey(f.name), &f, f.name.data(), keyWord(f.name), f.offset, f.kind };
         if (same != mKeys.end())
             *same = key;
         else
@@ -95,10 +95,9 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
             i = (i + 1) & (size - 1);
         mSlots[i] = static_cast<uint32_t>(position + 1);
     }
-    // A stored key's length is never masked away, so a mask of nothing with a length of one
-    // bit set never matches.
+    // Nothing of a stored key is kept by an empty mask, and that never equals a word of one.
     static const Field kNoField { "", FieldKind::Int };
-    Key none { ParsedValue::StoredKey(""), &kNoField, 0, FieldKind::Int, 0, 0 };
+    Key none { ParsedValue::StoredKey(""), &kNoField, kNoField.name.data(), 0, 0, FieldKind::Int };
     none.stored.head = 1;
     none.stored.headMask = 0;
     mKeys.push_back(none);
@@ -121,8 +120,8 @@ size_t RecordTable::hashKey(std::string_view key) { return hashOf(key, keyWord(k
 
 bool RecordTable::matches(const Key& key, std::string_view name) const
 {
-    return key.size == name.size() && key.word == keyWord(name)
-        && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8));
+    return key.size() == name.size() && key.word == keyWord(name)
+        && (name.size() <= 8 || sameBytes(key.name + 8, name.data() + 8, name.size() - 8));
 }
 
 size_t RecordTable::probe(std::string_view name) const
@@ -134,8 +133,8 @@ size_t RecordTable::probe(std::string_view name) const
         if (!slot)
             return npos;
         const Key& key = mKeys[slot - 1];
-        if (key.word == word && key.size == name.size()
-            && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8)))
+        if (key.word == word && key.size() == name.size()
+            && (name.size() <= 8 || sameBytes(key.name + 8, name.data() + 8, name.size() - 8)))
             return slot - 1;
     }
 }
@@ -354,9 +353,9 @@ bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
         size_t at;
         // Replies give keys in the declared order most often: the next field's key is tried
         // before any lookup, then the one after it (a field the reply left out).
-        if (keys[next].stored.matches(stored, keys[next].field->name.data())) {
+        if (keys[next].stored.matches(stored, keys[next].name)) {
             at = next++;
-        } else if (keys[next + 1].stored.matches(stored, keys[next + 1].field->name.data())) {
+        } else if (keys[next + 1].stored.matches(stored, keys[next + 1].name)) {
             at = next + 1;
             next += 2;
         } else if ((at = table.locate(ParsedValue::storedText(stored), next)) == RecordTable::npos) {

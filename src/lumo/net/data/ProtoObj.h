@@ -144,10 +144,13 @@ private:
         // As a parse result stores it, first: the fill compares this for every member.
         ParsedValue::StoredKey stored;
         const Field* field;
+        // The field's name, read for keys longer than the stored words hold.
+        const char* name;
+        uint64_t word;
         uint32_t offset;
         FieldKind kind;
-        uint32_t size;
-        uint64_t word;
+
+        uint32_t size() const { return stored.size(); }
     };
 
     static size_t hashKey(std::string_view key);
