@@ -39,9 +39,6 @@ T load(const char* at)
     return true;
 }
 
-// Two keys alike.
-[[gnu::always_inline]] inline bool sameKey(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
-
 // A key's first eight bytes as a word; a shorter key's bytes packed so that, with its length,
 // the word tells it from every other key of that length.
 [[gnu::always_inline]] inline uint64_t keyWord(std::string_view key)
@@ -189,7 +186,6 @@ bool fillTyped(M& field, const ParsedValue& v)
     return detail::fillParsed(field, v);
 }
 bool fillThrough(const Field& f, ProtoObj& record, const Value& v) { return f.fill(record, v); }
-bool fillThrough(const Field& f, ProtoObj& record, const ParsedValue& v) { return f.fillParsed(record, v); }
 
 // Whether a field is whole whatever it held (a number, text or plain list), so that a later
 // value simply replaces it.
@@ -214,9 +210,21 @@ template <class Source>
     case FieldKind::Boolean:
         member<bool>(record, f) = v.toBoolean();
         return;
-    case FieldKind::String:
-        fillTyped(member<std::optional<std::string>>(record, f), v);
+    case FieldKind::String: {
+        auto& text = member<std::optional<std::string>>(record, f);
+        // Texts from a parse result, the common case, are copied here without a call.
+        if constexpr (std::is_same_v<Source, ParsedValue>) {
+            if (v.isString()) {
+                if (text)
+                    text->assign(v.text());
+                else
+                    text.emplace(v.text());
+                return;
+            }
+        }
+        fillTyped(text, v);
         return;
+    }
     case FieldKind::ValueList:
         fillTyped(member<ValueList>(record, f), v);
         return;
@@ -376,9 +384,13 @@ bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
         }
         members.advance();
     }
+    // Only untyped fields, records and record lists wait.
     bool whole = true;
-    for (size_t i = 0; i < waits.count(); ++i)
-        whole = fillMember(*this, *keys[waits[i].position].field, source.at(waits[i].at)) && whole;
+    for (size_t i = 0; i < waits.count(); ++i) {
+        const Field& f = *keys[waits[i].position].field;
+        const ParsedValue value = source.at(waits[i].at);
+        whole = (f.kind == FieldKind::Any ? fillTyped(member<Value>(*this, f), value) : f.fillParsed(*this, value)) && whole;
+    }
     return whole;
 }
 
