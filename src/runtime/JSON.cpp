@@ -353,7 +353,10 @@ private:
 
 }
 
-Value JSON::parse(std::string_view text)
+namespace {
+
+// `readable` tells whether the parser may read its padding past the text's end, or must copy.
+Value parseText(std::string_view text, bool readable)
 {
     thread_local simdjson::dom::parser parser;
     // Empty text may have no buffer at all, which the parser would copy from.
@@ -361,7 +364,7 @@ Value JSON::parse(std::string_view text)
         throw Error(std::string("JSON Parse error: ") + simdjson::error_message(simdjson::EMPTY), 1132);
     auto doc = DocumentPool::instance().take(text.size());
     simdjson::dom::element root;
-    if (auto error = parser.parse_into_document(*doc, text.data(), text.size(), true).get(root)) {
+    if (auto error = parser.parse_into_document(*doc, text.data(), text.size(), !readable).get(root)) {
         DocumentPool::instance().give(std::move(doc));
         throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
     }
@@ -371,6 +374,12 @@ Value JSON::parse(std::string_view text)
         return source->value(1, nullptr);
     return source->root(source);
 }
+
+}
+
+Value JSON::parse(std::string_view text) { return parseText(text, false); }
+
+Value JSON::parse(const std::string& text) { return parseText(text, text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING); }
 
 namespace detail {
 

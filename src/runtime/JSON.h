@@ -14,6 +14,10 @@ public:
     // value); whole numbers that fit 32 bits become Int, other numbers Number. Text that is
     // not JSON raises Error 1132 "JSON Parse error: ...".
     static Value parse(std::string_view text);
+    // The same; text whose string has room past its end is read where it is (the parser reads a
+    // little past the last byte), other text is first copied, as a view's always is.
+    static Value parse(const std::string& text);
+    static Value parse(const char* text) { return parse(std::string_view(text)); }
 
     // Writes the text exactly as the script does: compact, or indented by `indent` spaces
     // (at most 10) with ": " after keys. Keys in insertion order; numbers as the script

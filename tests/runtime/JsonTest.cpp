@@ -218,6 +218,26 @@ TEST(JsonTest, MalformedTextRaisesAParseError)
     EXPECT_THROW(JSON::parse(std::string_view()), runtime::Error);
 }
 
+TEST(JsonTest, TextInAStringWithRoomPastItsEndReadsTheSameAsACopy)
+{
+    // What lies past the end, in the string's spare room: text that would change the reading
+    // if the parser took it for part of the value.
+    const std::string leftover = std::string(",\"\\\"9e99]}tru") + '\0' + std::string(200, '"');
+    const char* valid[] = { R"({"a":"x\"y","b":[1,-2.5e3,true]})", "[1,2]", R"("tail")", "123", "-0.5", "true", "null", "[]",
+        R"({"k":"\u00e9"})" };
+    const char* malformed[] = { R"("open)", "[1,", "12e", "tr", R"({"a":"x\)", R"({"a":1)" };
+    auto inRoom = [&](const char* text) {
+        std::string held = std::string(text) + leftover;
+        held.resize(std::string_view(text).size());
+        EXPECT_GE(held.capacity() - held.size(), 64u);
+        return held;
+    };
+    for (const char* text : valid)
+        EXPECT_EQ(JSON::stringify(JSON::parse(inRoom(text))), JSON::stringify(JSON::parse(std::string_view(text)))) << text;
+    for (const char* text : malformed)
+        EXPECT_THROW(JSON::parse(inRoom(text)), runtime::Error) << text;
+}
+
 TEST(JsonTest, CappedTextStopsAtTheLimitOnACharacterBoundary)
 {
     Value small = JSON::parse(R"({"a":[1,2]})");

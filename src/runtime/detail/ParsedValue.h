@@ -106,24 +106,32 @@ public:
     class Members {
     public:
         explicit Members(const ParsedValue& object)
-            : mText(object.mText)
-            , mAt(object.mAt + 1)
-            , mEnd((object.word() & 0xFFFFFFFF) - 1)
+            : mAt(object.mText->tape + object.mAt + 1)
+            , mEnd(object.mText->tape + (object.word() & 0xFFFFFFFF) - 1)
+            , mStrings(object.mText->strings)
+            , mText(object.mText)
         {
         }
         bool done() const { return mAt >= mEnd; }
-        const uint8_t* storedKey() const { return mText->strings + (mText->tape[mAt] & 0x00FFFFFFFFFFFFFF); }
-        ParsedValue value() const { return ParsedValue(*mText, mAt + 1); }
-        void advance() { mAt = ParsedValue(*mText, mAt + 1).next(mAt + 1); }
+        const uint8_t* storedKey() const { return mStrings + (*mAt & 0x00FFFFFFFFFFFFFF); }
+        ParsedValue value() const { return ParsedValue(*mText, static_cast<uint64_t>(mAt + 1 - mText->tape)); }
+        void advance()
+        {
+            const uint64_t w = mAt[1];
+            const char k = static_cast<char>(w >> 56);
+            if (k == '[' || k == '{')
+                mAt = mText->tape + (w & 0xFFFFFFFF);
+            else
+                mAt += 2 + (k == 'l' || k == 'u' || k == 'd');
+        }
         // When the value is a whole number that fits 32 bits (the commonest member), stores it
         // and moves to the next member; otherwise changes nothing.
         [[gnu::always_inline]] bool takeInt32(int32_t& out)
         {
-            const uint64_t* at = mText->tape + mAt;
-            if (static_cast<char>(at[1] >> 56) != 'l')
+            if (static_cast<char>(mAt[1] >> 56) != 'l')
                 return false;
             int64_t v;
-            std::memcpy(&v, &at[2], sizeof(v));
+            std::memcpy(&v, &mAt[2], sizeof(v));
             if (v < INT32_MIN || v > INT32_MAX)
                 return false;
             out = static_cast<int32_t>(v);
@@ -132,9 +140,12 @@ public:
         }
 
     private:
+        // Walked by pointer, with the texts' start kept here, so that the walk holds few
+        // values and a reader's stores never make them be read again.
+        const uint64_t* mAt;
+        const uint64_t* mEnd;
+        const uint8_t* mStrings;
         const ParsedText* mText;
-        uint64_t mAt;
-        uint64_t mEnd;
     };
 
     // A key as the parse result stores it: its length (four bytes), then its bytes. The first
@@ -159,6 +170,8 @@ public:
                 (i < 4 ? headMask : tailMask) |= uint64_t(0xFF) << shift;
             }
         }
+        // The key's length.
+        uint32_t size() const { return static_cast<uint32_t>(head); }
         // Whether `stored` holds this key, given its bytes past the twelfth (read only for a
         // longer key).
         [[gnu::always_inline]] bool matches(const uint8_t* stored, const char* key) const
@@ -168,8 +181,7 @@ public:
             std::memcpy(&second, stored + 8, sizeof(second));
             if (((first & headMask) ^ head) | ((second & tailMask) ^ tail))
                 return false;
-            const uint32_t size = static_cast<uint32_t>(head);
-            return size <= 12 || std::memcmp(stored + 16, key + 12, size - 12) == 0;
+            return size() <= 12 || std::memcmp(stored + 16, key + 12, size() - 12) == 0;
         }
     };
     // A stored key's bytes.

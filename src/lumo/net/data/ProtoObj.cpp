@@ -39,9 +39,6 @@ T load(const char* at)
     return true;
 }
 
-// Two keys alike.
-[[gnu::always_inline]] inline bool sameKey(std::string_view a, std::string_view b) { return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size()); }
-
 // A key's first eight bytes as a word; a shorter key's bytes packed so that, with its length,
 // the word tells it from every other key of that length.
 [[gnu::always_inline]] inline uint64_t keyWord(std::string_view key)
@@ -78,7 +75,7 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
         mKeys.assign(base->mKeys.begin(), base->mKeys.begin() + static_cast<std::ptrdiff_t>(base->mKeyCount));
     for (const Field& f : mFields) {
         auto same = std::find_if(mKeys.begin(), mKeys.end(), [&](const Key& k) { return k.field->name == f.name; });
-        Key key { ParsedValue::StoredKey(f.name), &f, f.offset, f.kind, static_cast<uint32_t>(f.name.size()), keyWord(f.name) };
+        Key key { ParsedValue::StoredKey(f.name), &f, f.name.data(), keyWord(f.name), f.offset, f.kind };
         if (same != mKeys.end())
             *same = key;
         else
@@ -95,10 +92,9 @@ RecordTable::RecordTable(const RecordTable* base, Ref<ProtoObj> (*create)(), std
             i = (i + 1) & (size - 1);
         mSlots[i] = static_cast<uint32_t>(position + 1);
     }
-    // A stored key's length is never masked away, so a mask of nothing with a length of one
-    // bit set never matches.
+    // Nothing of a stored key is kept by an empty mask, and that never equals a word of one.
     static const Field kNoField { "", FieldKind::Int };
-    Key none { ParsedValue::StoredKey(""), &kNoField, 0, FieldKind::Int, 0, 0 };
+    Key none { ParsedValue::StoredKey(""), &kNoField, kNoField.name.data(), 0, 0, FieldKind::Int };
     none.stored.head = 1;
     none.stored.headMask = 0;
     mKeys.push_back(none);
@@ -121,8 +117,8 @@ size_t RecordTable::hashKey(std::string_view key) { return hashOf(key, keyWord(k
 
 bool RecordTable::matches(const Key& key, std::string_view name) const
 {
-    return key.size == name.size() && key.word == keyWord(name)
-        && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8));
+    return key.size() == name.size() && key.word == keyWord(name)
+        && (name.size() <= 8 || sameBytes(key.name + 8, name.data() + 8, name.size() - 8));
 }
 
 size_t RecordTable::probe(std::string_view name) const
@@ -134,8 +130,8 @@ size_t RecordTable::probe(std::string_view name) const
         if (!slot)
             return npos;
         const Key& key = mKeys[slot - 1];
-        if (key.word == word && key.size == name.size()
-            && (name.size() <= 8 || sameBytes(key.field->name.data() + 8, name.data() + 8, name.size() - 8)))
+        if (key.word == word && key.size() == name.size()
+            && (name.size() <= 8 || sameBytes(key.name + 8, name.data() + 8, name.size() - 8)))
             return slot - 1;
     }
 }
@@ -190,7 +186,6 @@ bool fillTyped(M& field, const ParsedValue& v)
     return detail::fillParsed(field, v);
 }
 bool fillThrough(const Field& f, ProtoObj& record, const Value& v) { return f.fill(record, v); }
-bool fillThrough(const Field& f, ProtoObj& record, const ParsedValue& v) { return f.fillParsed(record, v); }
 
 // Whether a field is whole whatever it held (a number, text or plain list), so that a later
 // value simply replaces it.
@@ -215,9 +210,21 @@ template <class Source>
     case FieldKind::Boolean:
         member<bool>(record, f) = v.toBoolean();
         return;
-    case FieldKind::String:
-        fillTyped(member<std::optional<std::string>>(record, f), v);
+    case FieldKind::String: {
+        auto& text = member<std::optional<std::string>>(record, f);
+        // Texts from a parse result, the common case, are copied here without a call.
+        if constexpr (std::is_same_v<Source, ParsedValue>) {
+            if (v.isString()) {
+                if (text)
+                    text->assign(v.text());
+                else
+                    text.emplace(v.text());
+                return;
+            }
+        }
+        fillTyped(text, v);
         return;
+    }
     case FieldKind::ValueList:
         fillTyped(member<ValueList>(record, f), v);
         return;
@@ -354,9 +361,9 @@ bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
         size_t at;
         // Replies give keys in the declared order most often: the next field's key is tried
         // before any lookup, then the one after it (a field the reply left out).
-        if (keys[next].stored.matches(stored, keys[next].field->name.data())) {
+        if (keys[next].stored.matches(stored, keys[next].name)) {
             at = next++;
-        } else if (keys[next + 1].stored.matches(stored, keys[next + 1].field->name.data())) {
+        } else if (keys[next + 1].stored.matches(stored, keys[next + 1].name)) {
             at = next + 1;
             next += 2;
         } else if ((at = table.locate(ParsedValue::storedText(stored), next)) == RecordTable::npos) {
@@ -377,19 +384,24 @@ bool ProtoObj::fillMembers(const RecordTable& table, const ParsedValue& source)
         }
         members.advance();
     }
+    // Only untyped fields, records and record lists wait.
     bool whole = true;
-    for (size_t i = 0; i < waits.count(); ++i)
-        whole = fillMember(*this, *keys[waits[i].position].field, source.at(waits[i].at)) && whole;
+    for (size_t i = 0; i < waits.count(); ++i) {
+        const Field& f = *keys[waits[i].position].field;
+        const ParsedValue value = source.at(waits[i].at);
+        whole = (f.kind == FieldKind::Any ? fillTyped(member<Value>(*this, f), value) : f.fillParsed(*this, value)) && whole;
+    }
     return whole;
 }
 
-bool ProtoObj::fromParsed(const ParsedValue& source)
+bool ProtoObj::fromParsed(const ParsedValue& source) { return fromParsedWith(recordTable(), source); }
+
+bool ProtoObj::fromParsedWith(const RecordTable& table, const ParsedValue& source)
 {
     if (source.isNull())
         return false;
     if (!source.isObject())
         return true;
-    const RecordTable& table = recordTable();
     if (table.keyCount() > NarrowWaits::kKeys) [[unlikely]]
         return fillMembers<WideWaits>(table, source);
     return fillMembers<NarrowWaits>(table, source);
@@ -401,31 +413,14 @@ namespace detail {
 
 namespace {
 
-constexpr size_t kGrain = 16;
-// Blocks up to 1 KiB are kept; larger records come from the heap each time.
-constexpr size_t kClasses = 64;
-// What one thread keeps of one size class, so a burst of records does not pin its peak.
-constexpr size_t kKeptBytes = 256 * 1024;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// Trivially destructible, so a record freed while the thread ends still finds it.
-struct RecordPool {
-    FreeBlock* heads[kClasses];
-    size_t keptBytes[kClasses];
-    bool open;
-    bool closed;
-};
-thread_local RecordPool tPool;
-
 // Hands the kept blocks back to the heap when the thread ends; later frees go straight there.
 struct RecordPoolDrain {
     ~RecordPoolDrain()
     {
-        tPool.closed = true;
-        for (FreeBlock*& head : tPool.heads) {
+        RecordPool& pool = tRecordPool;
+        pool.open = false;
+        pool.closed = true;
+        for (FreeBlock*& head : pool.heads) {
             while (FreeBlock* b = head) {
                 head = b->next;
                 ::operator delete(b);
@@ -434,40 +429,22 @@ struct RecordPoolDrain {
     }
 };
 
-size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
-
 }
 
-void* takeRecordBlock(size_t bytes)
+void* takeRecordBlockFromHeap(size_t bytes)
 {
-    size_t c = classOf(bytes);
-    if (c >= kClasses)
+    const size_t c = RecordPool::classOf(bytes);
+    if (c >= RecordPool::kClasses)
         return ::operator new(bytes);
-    RecordPool& pool = tPool;
-    if (FreeBlock* b = pool.heads[c]) {
-        pool.heads[c] = b->next;
-        pool.keptBytes[c] -= (c + 1) * kGrain;
-        return b;
-    }
+    RecordPool& pool = tRecordPool;
     if (!pool.open && !pool.closed) {
         thread_local RecordPoolDrain drain;
         pool.open = true;
     }
-    return ::operator new((c + 1) * kGrain);
+    return ::operator new((c + 1) * RecordPool::kGrain);
 }
 
-void giveRecordBlock(void* block, size_t bytes) noexcept
-{
-    size_t c = classOf(bytes);
-    RecordPool& pool = tPool;
-    size_t size = (c + 1) * kGrain;
-    if (c < kClasses && pool.open && !pool.closed && pool.keptBytes[c] + size <= kKeptBytes) {
-        pool.heads[c] = new (block) FreeBlock { pool.heads[c] };
-        pool.keptBytes[c] += size;
-        return;
-    }
-    ::operator delete(block);
-}
+void giveRecordBlockToHeap(void* block) noexcept { ::operator delete(block); }
 
 bool fillField(std::optional<std::string>& f, const Value& v)
 {
@@ -560,35 +537,6 @@ bool fillParsed(ValueList& f, const ParsedValue& v)
     restartList(f, v.count());
     v.forEachItem([&](const ParsedValue& e) { f->push_back(e.toValue()); });
     return true;
-}
-
-bool fillParsedRecord(ProtoObj* record, void* field, ProtoObj& (*make)(void* field), const ParsedValue& v)
-{
-    if (v.isNull())
-        return !record;
-    if (!record) {
-        // A record field that starts empty takes a record only from a dynamic object.
-        if (!v.isObject())
-            return true;
-        record = &make(field);
-    }
-    return record->fromParsed(v);
-}
-
-bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue& v)
-{
-    if (!v.isArray())
-        return steps.fillFromValue(list, v.toValue());
-    steps.reset(list, v.count());
-    bool whole = true;
-    v.forEachItem([&](const ParsedValue& e) {
-        if (e.isNull()) {
-            whole = false;
-            return;
-        }
-        whole = steps.append(list).fromParsed(e) && whole;
-    });
-    return whole;
 }
 
 void setField(ValueList& f, const Value& v)

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -143,10 +144,13 @@ private:
         // As a parse result stores it, first: the fill compares this for every member.
         ParsedValue::StoredKey stored;
         const Field* field;
+        // The field's name, read for keys longer than the stored words hold.
+        const char* name;
+        uint64_t word;
         uint32_t offset;
         FieldKind kind;
-        uint32_t size;
-        uint64_t word;
+
+        uint32_t size() const { return stored.size(); }
     };
 
     static size_t hashKey(std::string_view key);
@@ -179,6 +183,8 @@ public:
     // values: fromObject goes here when its source still waits. A class that overrides
     // fromObject overrides this too.
     virtual bool fromParsed(const ParsedValue& source);
+    // What fromParsed does, with the record's table given by a caller that knows its class.
+    bool fromParsedWith(const RecordTable& table, const ParsedValue& source);
 
     std::string className() const override { return "lumo.net.data::ProtoObj"; }
 
@@ -202,8 +208,58 @@ namespace detail {
 
 // Blocks for records, kept per size class by each thread for the next reply's records: a
 // reply makes and frees hundreds at once, more than the C library's per-thread caches hold.
-void* takeRecordBlock(size_t bytes);
-void giveRecordBlock(void* block, size_t bytes) noexcept;
+// The common paths are inline, so a record's size class is known where it is made.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct RecordPool {
+    static constexpr size_t kGrain = 16;
+    // Blocks up to 1 KiB are kept; larger records come from the heap each time.
+    static constexpr size_t kClasses = 64;
+    // What one thread keeps of one size class, so a burst of records does not pin its peak.
+    static constexpr size_t kKeptBytes = 256 * 1024;
+    static constexpr size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+
+    FreeBlock* heads[kClasses];
+    size_t keptBytes[kClasses];
+    // Set while the thread keeps blocks: from its first block until it ends.
+    bool open;
+    bool closed;
+};
+// Trivially constructed and destroyed, so a record freed while the thread ends still finds it.
+inline thread_local RecordPool tRecordPool {};
+
+void* takeRecordBlockFromHeap(size_t bytes);
+void giveRecordBlockToHeap(void* block) noexcept;
+
+[[gnu::always_inline]] inline void* takeRecordBlock(size_t bytes)
+{
+    constexpr size_t kClasses = RecordPool::kClasses;
+    const size_t c = RecordPool::classOf(bytes);
+    if (c < kClasses) [[likely]] {
+        RecordPool& pool = tRecordPool;
+        if (FreeBlock* b = pool.heads[c]) [[likely]] {
+            pool.heads[c] = b->next;
+            pool.keptBytes[c] -= (c + 1) * RecordPool::kGrain;
+            return b;
+        }
+    }
+    return takeRecordBlockFromHeap(bytes);
+}
+
+[[gnu::always_inline]] inline void giveRecordBlock(void* block, size_t bytes) noexcept
+{
+    const size_t c = RecordPool::classOf(bytes);
+    const size_t size = (c + 1) * RecordPool::kGrain;
+    RecordPool& pool = tRecordPool;
+    if (c < RecordPool::kClasses && pool.open && pool.keptBytes[c] + size <= RecordPool::kKeptBytes) [[likely]] {
+        pool.heads[c] = new (block) FreeBlock { pool.heads[c] };
+        pool.keptBytes[c] += size;
+        return;
+    }
+    giveRecordBlockToHeap(block);
+}
 
 template <class T>
 struct RecordAllocator {
@@ -316,43 +372,49 @@ bool fillParsed(std::optional<std::string>& f, const ParsedValue& v);
 bool fillParsed(Value& f, const ParsedValue& v);
 bool fillParsed(ValueList& f, const ParsedValue& v);
 
-// A record field's fill from a parsed value: `make` puts a new record in the empty field.
-bool fillParsedRecord(ProtoObj* record, void* field, ProtoObj& (*make)(void* field), const ParsedValue& v);
-
-// A record list's fill from a parsed value, through the list's typed steps.
-struct RecordListSteps {
-    void (*reset)(void* list, size_t reserve);
-    ProtoObj& (*append)(void* list);
-    bool (*fillFromValue)(void* list, const Value& v);
-};
-bool fillParsedList(void* list, const RecordListSteps& steps, const ParsedValue& v);
+// A record of class T (exactly) filled from a parsed value. A class that keeps ProtoObj's
+// fill is filled through its own table, without a virtual call.
+template <class T>
+bool fillRecordParsed(T& record, const ParsedValue& v)
+{
+    if constexpr (std::is_same_v<decltype(&T::fromParsed), bool (ProtoObj::*)(const ParsedValue&)>)
+        return record.fromParsedWith(T::staticRecordTable(), v);
+    else
+        return record.fromParsed(v);
+}
 
 template <class T>
     requires std::is_base_of_v<ProtoObj, T>
 bool fillParsed(Ref<T>& record, const ParsedValue& v)
 {
-    auto make = [](void* field) -> ProtoObj& {
-        auto& slot = *static_cast<Ref<T>*>(field);
-        slot = makeRecord<T>();
-        return *slot;
-    };
-    return fillParsedRecord(record.get(), &record, make, v);
+    if (v.isNull())
+        return !record;
+    if (record)
+        return record->fromParsed(v);
+    // A record field that starts empty takes a record only from a dynamic object.
+    if (!v.isObject())
+        return true;
+    record = makeRecord<T>();
+    return fillRecordParsed(*record, v);
 }
 
 template <class T>
     requires std::is_base_of_v<ProtoObj, T>
 bool fillParsed(RecordList<T>& list, const ParsedValue& v)
 {
-    static constexpr RecordListSteps steps {
-        [](void* l, size_t reserve) {
-            auto& items = *static_cast<RecordList<T>*>(l);
-            items.clear();
-            items.reserve(reserve);
-        },
-        [](void* l) -> ProtoObj& { return *static_cast<RecordList<T>*>(l)->emplace_back(makeRecord<T>()); },
-        [](void* l, const Value& from) { return fillField(*static_cast<RecordList<T>*>(l), from); },
-    };
-    return fillParsedList(&list, steps, v);
+    if (!v.isArray())
+        return fillField(list, v.toValue());
+    list.clear();
+    list.reserve(v.count());
+    bool whole = true;
+    v.forEachItem([&](const ParsedValue& e) {
+        if (e.isNull()) {
+            whole = false;
+            return;
+        }
+        whole = fillRecordParsed(*list.emplace_back(makeRecord<T>()), e) && whole;
+    });
+    return whole;
 }
 
 inline Value getField(int32_t f) { return Value(f); }
