@@ -248,17 +248,22 @@ void DisplayObject::updateTransformationMatrix() const
     // finite product that overflows only takes the general path, which gives the same numbers.
     mMatrixUnskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
     if (mMatrixUnskewed) {
-        // Scale then rotation, written out: the same numbers as the general path below.
-        if (mRotation == 0) {
-            m.setTo(mScaleX, 0, 0, mScaleY, mX, mY);
-        } else {
+        // Scale then rotation, written out: the same numbers as the general path below, each
+        // element stored once.
+        double a = mScaleX, b = 0, c = 0, d = mScaleY;
+        if (mRotation != 0) {
             const double cosine = std::cos(mRotation), sine = std::sin(mRotation);
-            m.setTo(mScaleX * cosine, mScaleX * sine, -(mScaleY * sine), mScaleY * cosine, mX, mY);
+            a = mScaleX * cosine;
+            b = mScaleX * sine;
+            c = -(mScaleY * sine);
+            d = mScaleY * cosine;
         }
+        double tx = mX, ty = mY;
         if (mPivotX != 0 || mPivotY != 0) {
-            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
-            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+            tx = mX - a * mPivotX - c * mPivotY;
+            ty = mY - b * mPivotX - d * mPivotY;
         }
+        m.setTo(a, b, c, d, tx, ty);
         return;
     }
     m.identity();
