@@ -115,7 +115,8 @@ public:
         return mToken;
     }
 
-    // A strong reference when the object is owned by a Ref, otherwise null.
+    // A strong reference when the object is owned by a Ref that can lend one, otherwise null:
+    // records a reply makes are counted without a reference to themselves.
     Ref<Object> selfRef() { return weak_from_this().lock(); }
 
     static const PropertyTable& staticPropertyTable();
