@@ -30,12 +30,9 @@ public:
     static void multiply(const runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended,
         runtime::geom::Matrix& result)
     {
-        const auto& m = base;
-        const auto& p = prepended;
-        result.setTo(m.a * p.a + m.c * p.b, m.b * p.a + m.d * p.b, m.a * p.c + m.c * p.d, m.b * p.c + m.d * p.d,
-            m.tx + m.a * p.tx + m.c * p.ty, m.ty + m.b * p.tx + m.d * p.ty);
+        result = product(base, prepended);
     }
-    // The same product as multiply, made as a new matrix.
+    // base times prepended, as a new matrix.
     static runtime::geom::Matrix product(const runtime::geom::Matrix& base, const runtime::geom::Matrix& prepended)
     {
         const auto& m = base;
