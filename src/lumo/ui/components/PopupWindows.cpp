@@ -261,6 +261,14 @@ double SmallPopupWindow::height()
     return _bg ? _bg->height() : 354 * Constants::uiScale();
 }
 
+double SmallPopupWindow::frameWidth() { return _bg ? _bg->width() : width(); }
+
+double SmallPopupWindow::contentY() const { return _contentSkin ? _contentSkin->y() : 0; }
+
+double SmallPopupWindow::contentWidth() { return _contentSkin ? _contentSkin->width() : frameWidth(); }
+
+double SmallPopupWindow::contentHeight() { return _contentSkin ? _contentSkin->height() : height(); }
+
 void SmallPopupWindow::setTitle(const std::string& value)
 {
     if (_titleField)

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/TouchEvent.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Listener.h"
