@@ -151,9 +151,13 @@ runtime::Ref<DisplayObject> Builder::make(const Spec& spec)
             return scale9(atlas, region, { spec.grid.x, spec.grid.y, spec.grid.width, spec.grid.height });
         case Kind::Scale3:
             return scale3(atlas, region, spec.grid.x, spec.grid.y);
-        case Kind::Button:
-            return button(atlas, region, spec.down ? spec.down : "", spec.icon ? spec.icon : "",
+        case Kind::Button: {
+            auto made = button(atlas, region, spec.down ? spec.down : "", spec.icon ? spec.icon : "",
                 spec.downIcon ? spec.downIcon : "");
+            if (spec.disabled)
+                made->setDisabledSkin(image(atlas, spec.disabled));
+            return made;
+        }
         case Kind::BitmapText:
             if (!spec.font)
                 report(spec, "a bitmap text without a font");

@@ -49,7 +49,7 @@ private:
 
 struct Options {
     // The atlas of rows that name none.
-    runtime::Ref<engine::textures::TextureAtlas> atlas;
+    runtime::Ref<engine::textures::TextureAtlas> atlas = nullptr;
     // Where rows without a parent go; default the owner.
     engine::display::DisplayObjectContainer* root = nullptr;
     // A table built before this one, whose elements this one's rows may read and name.
@@ -84,6 +84,7 @@ public:
         const runtime::Ref<engine::textures::TextureAtlas>* shared;
         const char* region;
         const char* down;
+        const char* disabled;
         const char* icon;
         const char* downIcon;
         const char* text;
@@ -131,7 +132,7 @@ namespace detail {
 template <class Owner>
 Builder::Spec specOf(const Row<Owner>& row)
 {
-    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.icon, row.downIcon, row.text, row.font,
+    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
         row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable };
 }
