@@ -110,21 +110,23 @@ protected:
         EngineTest::TearDown();
     }
 
-    // One turn of the loop (file completions) and one 60 fps step of the engine's juggler.
-    void step(int frames = 1)
+    // One 60 fps step of the engine's juggler; with `turns`, also of the loop (file completions,
+    // timers), whose turns also present the stage and so cost far more.
+    void step(int frames = 1, bool turns = false)
     {
         for (int i = 0; i < frames; ++i) {
-            loop().advance(1000.0 / 60);
+            if (turns)
+                loop().advance(1000.0 / 60);
             engine->juggler()->advanceTime(1.0 / 60);
         }
     }
     template <class P>
-    bool stepUntil(P done, int maxFrames)
+    bool stepUntil(P done, int maxFrames, bool turns = false)
     {
         for (int i = 0; i < maxFrames; ++i) {
             if (done())
                 return true;
-            step();
+            step(1, turns);
         }
         return done();
     }
@@ -187,7 +189,7 @@ protected:
         bool ready = false;
         res->setOkFunc([&ready] { ready = true; });
         res->startLoad();
-        EXPECT_TRUE(stepUntil([&] { return ready; }, 2000)) << "resources never ready";
+        EXPECT_TRUE(stepUntil([&] { return ready; }, 2000, true)) << "resources never ready";
         res->setOkFunc(nullptr);
         return res;
     }
