@@ -230,3 +230,77 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndEmptyBagsWhileT
     EXPECT_EQ(http().command(3, 3, "{}", testerToken, "own-tester").json()[1]["data"]["level"].toInt32(), 1);
     EXPECT_GT(http().command(5, 1, "{}", testerToken, "own-tester").json()[size_t(0)]["data"]["equips"].length(), 0u);
 }
+
+TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
+{
+    write("world/players/own-tester/7/1.json", R"({"items":[{"uid":"it-1","itemid":25010004,"quantity":2},{"uid":"it-2","itemid":25010005,"quantity":1}]})");
+    std::string token = logIn("tester", "own-tester")["token"].toString();
+    auto send = [&](int mod, int act, const char* data) { return http().command(mod, act, data, token, "own-tester").body; };
+    auto listed = [&](int mod, int act, const char* key) {
+        return runtime::JSON::stringify(http().command(mod, act, "{}", token, "own-tester").json()[size_t(0)]["data"][key]);
+    };
+    // {uid, teamMember, memberPos} of each piece of a bag.
+    auto where = [&](int mod, const char* key) {
+        Value bag = http().command(mod, 1, "{}", token, "own-tester").json()[size_t(0)]["data"][key];
+        std::string out;
+        for (size_t i = 0; i < bag.length(); ++i)
+            out += bag[i]["uid"].toString() + "@" + bag[i]["teamMember"].toString() + "." + bag[i]["memberPos"].toString() + " ";
+        return out;
+    };
+    std::string sharedSkills = listed(6, 1, "tuobens");
+
+    struct Step {
+        int mod, act;
+        const char* data;
+        // The messages after the reply's own: "mod/act uid-or-role teamMember", or "x" and the count of an item.
+        std::vector<std::string> pushed;
+    };
+    for (const Step& s : std::vector<Step> {
+             { 9, 2, R"({"teamMember":0,"role":10010003})", { "9/1 10010003 0" } },
+             { 9, 2, R"({"teamMember":1,"role":10010001})", { "9/1 10010001 1" } },
+             // Owned by nobody: nothing changes.
+             { 9, 2, R"({"teamMember":2,"role":10019999})", {} },
+             { 9, 3, R"({"teamMember":0,"skillPos":0,"uid":"sk-2"})", { "6/8 sk-1 -1", "6/8 sk-2 0", "9/1 10010003 0" } },
+             { 9, 4, R"({"teamMember":1,"equipPos":2,"uid":"eq-3"})", { "5/3 eq-3 1", "9/1 10010001 1" } },
+             { 7, 2, R"({"itemid":25010004,"data":null})", { "7/3 it-1 x1" } },
+             { 7, 2, R"({"itemid":25010005,"data":null})", { "7/3 it-2 x0" } },
+             { 7, 2, R"({"itemid":25010005,"data":null})", {} },
+             { 9, 7, R"({"role_list":[10010001,10010003]})", {} },
+         }) {
+        Value list = runtime::JSON::parse(send(s.mod, s.act, s.data));
+        ASSERT_TRUE(list.isArray()) << s.data;
+        std::vector<std::string> pushed;
+        for (size_t i = 1; i < list.length(); ++i) {
+            const Value& d = list[i]["data"];
+            std::string id = d.has("uid") ? d["uid"].toString() : d["role"]["role_id"].toString();
+            std::string holder = d.has("teamMember") ? d["teamMember"].toString() : "x" + d["quantity"].toString();
+            pushed.push_back(list[i]["mod"].toString() + "/" + list[i]["act"].toString() + " " + id + " " + holder);
+        }
+        EXPECT_EQ(list[size_t(0)]["act"].toInt32(), s.act) << s.data;
+        EXPECT_EQ(pushed, s.pushed) << s.mod << "/" << s.act << " " << s.data;
+    }
+    EXPECT_EQ(send(5, 4, R"({"equips":["eq-3","eq-4","nope"]})"), R"([{"mod":5,"act":4,"data":{"equips":["eq-4"],"yinbi":800}}])");
+
+    // The line-up as the next entry shows it: reordered, each member with what it wears.
+    Value team = http().command(3, 3, "{}", token, "own-tester").json()[2]["data"]["team"]["members"];
+    ASSERT_EQ(team.length(), 2u) << runtime::JSON::stringify(team);
+    EXPECT_EQ(team[size_t(0)]["role"]["role_id"].toInt32(), 10010001);
+    EXPECT_EQ(team[size_t(0)]["equips"][size_t(0)]["uid"].toString(), "eq-3");
+    EXPECT_EQ(team[size_t(0)]["equips"][size_t(0)]["teamMember"].toInt32(), 0);
+    EXPECT_EQ(team[1]["role"]["role_id"].toInt32(), 10010003);
+    EXPECT_EQ(team[1]["skills"][size_t(0)]["uid"].toString(), "sk-2");
+    EXPECT_EQ(team[1]["total_shenjia"].toInt32(), team[1]["role"]["shenjia"].toInt32() + 120);
+    EXPECT_EQ(where(6, "skills"), "sk-1@-1.0 sk-2@1.0 sk-3@-1.0 sk-4@-1.0 ");
+    // eq-1 was worn in slot 0 by the file, and went with that slot's member.
+    EXPECT_EQ(where(5, "equips"), "eq-1@1.0 eq-2@-1.0 eq-3@0.2 eq-5@-1.0 ");
+    EXPECT_EQ(listed(7, 1, "items"), R"([{"uid":"it-1","itemid":25010004,"quantity":1}])");
+    // What no action changed still comes from the files.
+    EXPECT_EQ(listed(6, 1, "tuobens"), sharedSkills);
+    EXPECT_EQ(http().command(8, 1, "{}", token, "own-tester").json()[size_t(0)]["data"]["roles"].length(), 3u);
+
+    // Another player's world is untouched.
+    std::string other = logIn("debugger", "own-debugger")["token"].toString();
+    Value equips = http().command(5, 1, "{}", other, "own-debugger").json()[size_t(0)]["data"]["equips"];
+    EXPECT_EQ(equips.length(), 5u);
+    EXPECT_EQ(equips[2]["teamMember"].toInt32(), -1);
+}

@@ -579,8 +579,10 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
         std::optional<Value> replyData = action(turn, p);
         std::string file;
         if (!replyData) {
-            if (const world::Handler* handler = world::handlerFor(mod, act))
-                replyData = (*handler)(turn);
+            if (const world::Handler* handler = world::handlerFor(mod, act)) {
+                if (Value handled = (*handler)(turn); !handled.isUndefined())
+                    replyData = std::move(handled);
+            }
         }
         if (!replyData) {
             replyData = book.find(openId, mod, act, data);

@@ -1,6 +1,8 @@
 #include "world/Handlers.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "ReplyBook.h"
@@ -65,6 +67,16 @@ const Part* partNamed(const std::string& name)
     return nullptr;
 }
 
+// Two files answering one action would make the answer depend on the order of static
+// initialisation; the server refuses to start instead.
+void add(std::pair<int, int> key, Handler handler)
+{
+    if (!registry().actions.emplace(key, std::move(handler)).second) {
+        std::fprintf(stderr, "fixture world: two handlers for %d/%d\n", key.first, key.second);
+        std::abort();
+    }
+}
+
 }
 
 Registrar::Registrar(std::initializer_list<Action> actions, std::initializer_list<Part> parts)
@@ -72,10 +84,16 @@ Registrar::Registrar(std::initializer_list<Action> actions, std::initializer_lis
     Registry& r = registry();
     for (const auto& part : parts) {
         r.parts.push_back(part);
-        r.actions.emplace(std::pair(part.mod, part.act), [](Turn& turn) { return turn.listing(turn.mod(), turn.act()); });
+        add(std::pair(part.mod, part.act), [](Turn& turn) {
+            // Nothing kept and no file: unscripted, as any action without a file.
+            bool kept = false;
+            for (const auto& p : registry().parts)
+                kept = kept || (p.mod == turn.mod() && p.act == turn.act() && turn.isKept(p.name));
+            return kept || turn.hasFile(turn.mod(), turn.act()) ? turn.listing(turn.mod(), turn.act()) : Value();
+        });
     }
     for (const auto& action : actions)
-        r.actions.emplace(std::pair(action.mod, action.act), action.handler);
+        add(std::pair(action.mod, action.act), action.handler);
 }
 
 const Handler* handlerFor(int mod, int act)
@@ -89,6 +107,8 @@ Value Turn::file(int mod, int act) const
     auto data = mBook.find(mOpenId, mod, act, mRequest);
     return data && data->isObject() ? *data : Value::newObject();
 }
+
+bool Turn::hasFile(int mod, int act) const { return mBook.find(mOpenId, mod, act, mRequest).has_value(); }
 
 Value Turn::listing(int mod, int act) const
 {

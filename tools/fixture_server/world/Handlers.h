@@ -33,6 +33,7 @@ public:
     // The data of the reply file for mod/act as this player and this request would get it; an
     // empty object when none answers. Throws BadWorldFile.
     runtime::Value file(int mod, int act) const;
+    bool hasFile(int mod, int act) const;
     // The file with every kept part of mod/act put in place: what a listing answers.
     runtime::Value listing(int mod, int act) const;
     // A kept part, seeded from its listing file on first use; changes made to the list (and
@@ -53,7 +54,8 @@ private:
     runtime::Value mPushed = runtime::Value::newArray();
 };
 
-// Answers one action: the reply's data (its messages through Turn::push).
+// Answers one action: the reply's data (its messages through Turn::push); undefined to leave
+// the action to the reply files.
 using Handler = std::function<runtime::Value(Turn&)>;
 
 struct Action {
@@ -73,7 +75,7 @@ struct Part {
 
 // One file per module under world/ registers its parts and actions with a static Registrar:
 //     const fixture::world::Registrar TEAM { { { 9, 2, changeRole }, ... }, { { "members", 3, 2, "team.members" } } };
-// A second handler for the same action replaces none: the first one registered answers.
+// An action has one handler: a second registration stops the program at start.
 struct Registrar {
     Registrar(std::initializer_list<Action> actions, std::initializer_list<Part> parts = {});
 };
