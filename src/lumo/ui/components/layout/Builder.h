@@ -29,6 +29,8 @@ public:
 
     // The element being placed ("its width").
     engine::display::DisplayObject& it() const;
+    // Its width before any scale ("its unscaled width"): a picture's texture width.
+    double unscaledWidth() const;
     // An element made earlier in the table; an empty stand-in (and a report) for one that
     // was not made, so a computed position never reaches through nothing.
     engine::display::DisplayObject& operator[](std::string_view name) const;

@@ -77,7 +77,6 @@ using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
 
-double unscaledWidth(const Ctx& c) { return static_cast<engine::display::Image&>(c.it()).texture()->width(); }
 double panelScale(const Ctx& c) { return c["panel"].scaleX(); }
 double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
@@ -87,7 +86,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
     { .name = "panel", .atlas = "ui_tili", .region = "conntentSkin",
         .scale = [](const Ctx& c) {
             auto& w = c.owner<TiLiAddPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / unscaledWidth(c);
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
         },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<TiLiAddPopWindow>()._width - c.it().width()) >> 1); },
         .y = [](const Ctx& c) {
