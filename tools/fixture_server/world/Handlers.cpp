@@ -128,7 +128,9 @@ Value Turn::kept(const std::string& name)
         return found->second;
     Value list = Value::newArray();
     if (const Part* part = partNamed(name)) {
-        Value seed = at(file(part->mod, part->act), part->path);
+        // Seeded as a plain listing would see it, whatever the request that changes it.
+        auto listed = mBook.find(mOpenId, part->mod, part->act, Value::newObject());
+        Value seed = listed ? at(*listed, part->path) : Value();
         if (seed.isArray())
             list = copyOf(seed);
     }
