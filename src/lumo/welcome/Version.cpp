@@ -283,7 +283,13 @@ void Version::downLoadLastUpdate()
     }
     if (!mStaging) {
         mStaging = std::make_shared<ResourceStaging>(storagePath());
-        mStaging->begin();
+        try {
+            mStaging->begin();
+        } catch (const runtime::Error& error) {
+            mStaging = nullptr;
+            unzipFailed("staging: " + error.message());
+            return;
+        }
     }
     _urlLoaderDownLoad = runtime::make<URLLoader>();
     _urlLoaderDownLoad->setDataFormat("binary");
@@ -351,10 +357,12 @@ void Version::onCompleteDownloadOneFile()
         downloadFailed("MD5 differs");
         return;
     }
+    // The bytes arrived whole: a failure to store them is the storage's, which fetching
+    // again cannot mend.
     try {
         mStaging->writeFile(_curUpdatePath, bytes->bytes());
     } catch (const runtime::Error& error) {
-        downloadFailed(error.message());
+        unzipFailed(error.message());
         return;
     }
     _bytesDownLoading = 0;
@@ -365,6 +373,22 @@ void Version::onCompleteDownloadOneFile()
 
 void Version::unzipUpdates()
 {
+    try {
+        if (!listArchives())
+            return;
+    } catch (const runtime::Error& error) {
+        unzipFailed(error.message());
+        return;
+    }
+    _numLeftUnZip = _totalNumUnzip;
+    unzipLastReader();
+}
+
+// Every archive lists, every entry's place below the resource folder is a safe name, and
+// all of them fit the storage before the first byte is unpacked.
+bool Version::listArchives()
+{
+    uint64_t unpacked = 0;
     for (const std::string& path : _aryPathDownloaded) {
         if (path.find(".zip") == std::string::npos)
             continue;
@@ -376,13 +400,28 @@ void Version::unzipUpdates()
         if (!entries || entries->empty()) {
             reader->close();
             unzipFailed("archive " + path + " lists no entries");
-            return;
+            return false;
         }
+        std::string folder = folderOf(path);
+        for (const auto& entry : *entries)
+            if (!ZipFileReader::isSafeName(folder + entry->getFilename())) {
+                reader->close();
+                unzipFailed("archive " + path + " names an unsafe place " + folder + entry->getFilename());
+                return false;
+            }
+        unpacked += ZipFileReader::declaredSize(*entries);
         _totalNumUnzip += int32_t(entries->size());
         mPendingArchives.push_back({ reader, path, { entries->begin(), entries->end() } });
     }
-    _numLeftUnZip = _totalNumUnzip;
-    unzipLastReader();
+    if (unpacked)
+        mStaging->ensureRoom(unpacked);
+    return true;
+}
+
+std::string Version::folderOf(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 void Version::unzipFailed(const std::string& why)
@@ -424,9 +463,7 @@ void Version::unzipLastReader()
     auto& reader = *mCurrent.reader;
     // Entries land beside the archive; the reader's workers write each before its step, and
     // a failed write ends the run on "ioError".
-    auto slash = mCurrent.path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : mCurrent.path.substr(0, slash + 1);
-    reader.setEntryWriter(ResourceStaging::entryWriter(mStaging, "", folder));
+    reader.setEntryWriter(ResourceStaging::entryWriter(mStaging, "", folderOf(mCurrent.path)));
     reader.addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener(this, &Version::oncompressData));
     for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD, ZipErrorEvent::ZIP_PASSWORD_ERROR, "ioError" })
         reader.addEventListener(type, Listener(this, &Version::onUnzipError));
@@ -448,10 +485,14 @@ void Version::oncompressData()
     if (_curNumLeft == 0 && !mDisposed) {
         mCurrent.reader->removeAllEventListeners();
         mCurrent.reader->close();
+        // The archive goes before the check, so an entry that named the archive itself is
+        // found missing rather than lost after a success.
         try {
             mStaging->deleteFile(mCurrent.path);
+            mStaging->checkUnpacked(mCurrent.entries, "", folderOf(mCurrent.path));
         } catch (const runtime::Error& error) {
-            runtime::trace(error.message());
+            unzipFailed("archive " + mCurrent.path + ": " + error.message());
+            return;
         }
         mCurrent = {};
         unzipLastReader();

@@ -57,6 +57,8 @@ public:
 
 private:
     void finishUpdate();
+    bool listArchives();
+    static std::string folderOf(const std::string& path);
     struct FileEntry {
         std::string path;
         runtime::Value entry;
