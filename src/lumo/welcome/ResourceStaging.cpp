@@ -25,6 +25,14 @@ namespace lumo::welcome {
 
 namespace {
 
+std::function<void(std::string_view)> gStepHook;
+
+void beforeStep(std::string_view name)
+{
+    if (gStepHook)
+        gStepHook(name);
+}
+
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err = errno)
 {
     throw runtime::IOError("Error #2038: File I/O Error. " + what + " " + path + ": " + std::strerror(err), 2038);
@@ -358,8 +366,11 @@ void ResourceStaging::checkFile(const std::string& relative, uint64_t size) cons
             2038);
 }
 
+void ResourceStaging::setStepHook(std::function<void(std::string_view step)> hook) { gStepHook = std::move(hook); }
+
 void ResourceStaging::begin()
 {
+    beforeStep("begin");
     removeLeftover();
     closeFolders();
     if (mPartsFd >= 0)
@@ -475,6 +486,7 @@ void ResourceStaging::createFolder(const std::string& relative) const
 
 void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
 {
+    beforeStep("write");
     std::string path = stagedPath(relative);
     if (path.back() == '/')
         fail("write", path, EISDIR);
@@ -567,10 +579,15 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
-void ResourceStaging::syncTree() const { syncFolder(mStaging, true); }
+void ResourceStaging::syncTree() const
+{
+    beforeStep("sync");
+    syncFolder(mStaging, true);
+}
 
 void ResourceStaging::exchange()
 {
+    beforeStep("exchange");
     if (mPartsFd >= 0)
         ::close(mPartsFd);
     mPartsFd = -1;

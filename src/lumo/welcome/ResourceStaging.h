@@ -69,6 +69,11 @@ public:
     static constexpr double STEP_DELAY = 10;
     void commitAsync(std::function<void(const std::string& error)> done);
 
+    // Runs before each step that changes the disk ("begin", "write", "sync", "exchange"),
+    // on whichever thread takes it; an error it throws is that step's. Tests use it to fail
+    // a step on purpose.
+    static void setStepHook(std::function<void(std::string_view step)> hook);
+
 private:
     struct Folder;
     class Background;

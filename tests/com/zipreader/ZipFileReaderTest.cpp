@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -223,6 +225,74 @@ TEST_F(ZipReaderTest, UnsafeNamesRefuseTheWholeArchive)
 
     for (const char* name : { "a", "a/b/c.png", "dir/", "vqResources/x..y", ".hidden", "a/./b" })
         EXPECT_TRUE(ZipFileReader::isSafeName(name)) << name;
+}
+
+// A name unpacks below a folder that the system must still reach by path: at most 1,024
+// bytes and 64 levels, a folder's trailing "/" not counting as a level.
+TEST_F(ZipReaderTest, NamesAreBoundedInLengthAndDepth)
+{
+    auto levels = [](size_t n, const std::string& end = "") {
+        std::string name;
+        for (size_t i = 0; i < n; ++i)
+            name += (i ? "/" : "") + std::string("d");
+        return name + end;
+    };
+    auto longName = [](size_t bytes) {
+        std::string name;
+        while (name.size() + 201 < bytes)
+            name += std::string(200, 'n') + "/";
+        return name + std::string(bytes - name.size(), 'f');
+    };
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    std::vector<Case> cases = {
+        { levels(ZipFileReader::MAX_NAME_DEPTH), true },
+        { levels(ZipFileReader::MAX_NAME_DEPTH, "/"), true },
+        { levels(ZipFileReader::MAX_NAME_DEPTH + 1), false },
+        { longName(ZipFileReader::MAX_NAME_LENGTH), true },
+        { longName(ZipFileReader::MAX_NAME_LENGTH + 1), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        EXPECT_EQ(ZipFileReader::isSafeName(c.name), c.safe);
+        ZipBuilder z;
+        z.add("fine.txt", "ok").add(c.name, c.name.back() == '/' ? "" : "x", c.name.back() == '/' ? 0 : 8);
+        EXPECT_EQ(openArchive(z.build())->getEntries() != nullptr, c.safe);
+    }
+}
+
+// Entries that share bytes would each inflate the same data again; an archive whose entries
+// overlap anywhere, header or data, lists nothing.
+TEST_F(ZipReaderTest, OverlappingEntriesRefuseTheWholeArchive)
+{
+    // "b" whole (header and data) as the stored content of "a", so its header is sound where
+    // the directory points into "a".
+    ZipBuilder inner;
+    inner.add("b", "bb", 0);
+    std::string nested = inner.build().substr(0, 30 + 1 + 2);
+    struct Case {
+        const char* what;
+        std::optional<uint32_t> offsetOfB;
+        bool listed;
+    };
+    std::vector<Case> cases = {
+        { "each entry its own bytes", std::nullopt, true },
+        { "the same local header twice", 0u, false },
+        { "a header inside the other's data", 30u + 1u, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipBuilder z;
+        z.add("a", nested, 0).add(with(entry("b", "bb", 0), [&](Entry& e) { e.localOffset = c.offsetOfB; }));
+        auto reader = openArchive(z.build());
+        auto entries = reader->getEntries();
+        EXPECT_EQ(entries != nullptr, c.listed);
+        if (entries && c.listed) {
+            EXPECT_EQ(reader->unzip((*entries)[1])->toString(), "bb");
+        }
+    }
 }
 
 TEST_F(ZipReaderTest, NamesDecodeByFlagAndHost)
