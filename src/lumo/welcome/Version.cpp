@@ -133,16 +133,17 @@ void Version::initLocalVersion()
     }
 }
 
+// Started with the attempt and again whenever bytes arrive.
 void Version::startAttemptTimer(void (Version::*onExpiry)())
 {
     stopAttemptTimer();
-    mAttemptStart = runtime::utils::getTimer();
+    mOnStall = onExpiry;
     mAttemptTimer = runtime::utils::setTimeout(
         runtime::bind(this, [this, onExpiry] {
             mAttemptTimer = 0;
             (this->*onExpiry)();
         }),
-        ATTEMPT_TIMEOUT);
+        STALL_TIMEOUT);
 }
 
 void Version::stopAttemptTimer()
@@ -158,6 +159,7 @@ void Version::checkVersion()
     _urlLoaderCheckVersion->addEventListener("ioError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("securityError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("complete", Listener(this, &Version::onCompleteCheckVersion));
+    _urlLoaderCheckVersion->addEventListener("progress", Listener(this, &Version::onProgressCheckVersion));
     std::string address = LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_DEBUGER) == 1
         ? RequestConfig::responseData["testVersion"].toString()
         : RequestConfig::versionUrl;
@@ -173,6 +175,8 @@ void Version::removeEventsCheckVersion()
     _urlLoaderCheckVersion->removeAllEventListeners();
     _urlLoaderCheckVersion->close();
 }
+
+void Version::onProgressCheckVersion() { startAttemptTimer(&Version::onErrorCheckVersion); }
 
 void Version::onErrorCheckVersion()
 {
@@ -299,8 +303,50 @@ void Version::downLoadLastUpdate()
     _urlLoaderDownLoad->addEventListener("securityError", Listener(this, &Version::onErrorDownloadOneFile));
     std::string base = Constants_Welcome::Config_WebServer();
     std::string address = mHasVersionFlag ? base + _versionFlag + "/" + _curUpdatePath : base + _curUpdatePath;
+    auto request = runtime::make<runtime::net::URLRequest>(address);
+    // What a failed attempt brought is kept: the next one asks for the rest, which a server
+    // that does not take ranges answers with the whole file.
+    if (mPartialPath != _curUpdatePath)
+        mPartial.clear();
+    mResumeFrom = mPartial.size();
+    if (mResumeFrom)
+        request->setRequestHeaders({ { "Range", "bytes=" + std::to_string(mResumeFrom) + "-" } });
     startAttemptTimer(&Version::onErrorDownloadOneFile);
-    _urlLoaderDownLoad->load(runtime::make<runtime::net::URLRequest>(address));
+    _urlLoaderDownLoad->load(request);
+}
+
+// The reply goes on from where the kept bytes end.
+bool Version::continues(const URLLoader& loader) const
+{
+    return mResumeFrom > 0 && loader.responseHeader("Content-Range").rfind("bytes " + std::to_string(mResumeFrom) + "-", 0) == 0;
+}
+
+// The reply is the file from its start (a server that ignored the range).
+bool Version::restarted(const URLLoader& loader) const
+{
+    return loader.status() == 200 && loader.responseHeader("Content-Range").empty();
+}
+
+void Version::keepPartial(const URLLoader& loader)
+{
+    const std::string& got = loader.partialBody();
+    // A server that refused the range (or failed) is asked for the whole file next time.
+    if (got.empty()) {
+        if (loader.status() >= 300)
+            mPartial.clear();
+        return;
+    }
+    if (continues(loader))
+        mPartial += got;
+    else if (!mResumeFrom || restarted(loader))
+        mPartial = got;
+    else
+        mPartial.clear();
+    mPartialPath = _curUpdatePath;
+    // Never more than the list says the file holds.
+    for (const auto& file : _serverVersion)
+        if (file.path == _curUpdatePath && file.entry["size"].isNumber() && double(mPartial.size()) >= file.entry["size"].toNumber())
+            mPartial.clear();
 }
 
 void Version::removeDownLoadEvents()
@@ -313,11 +359,9 @@ void Version::removeDownLoadEvents()
 
 void Version::onProgressDownloadOneFile()
 {
-    _bytesDownLoading = runtime::ecma::toInt32(_urlLoaderDownLoad->bytesLoaded());
-    if (runtime::utils::getTimer() - mAttemptStart >= ATTEMPT_TIMEOUT) {
-        onErrorDownloadOneFile();
-        return;
-    }
+    startAttemptTimer(&Version::onErrorDownloadOneFile);
+    double kept = continues(*_urlLoaderDownLoad) || !mResumeFrom ? double(mResumeFrom) : 0;
+    _bytesDownLoading = runtime::ecma::toInt32(kept + _urlLoaderDownLoad->bytesLoaded());
     dispatch(VersionEvent::EVENT_DOWNLOAD_PROGRESS);
 }
 
@@ -330,6 +374,8 @@ void Version::downloadFailed(const std::string& why)
 {
     stopAttemptTimer();
     removeDownLoadEvents();
+    if (_urlLoaderDownLoad)
+        keepPartial(*_urlLoaderDownLoad);
     runtime::trace("download of " + _curUpdatePath + " failed: " + why);
     dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR);
 }
@@ -344,6 +390,22 @@ void Version::onCompleteDownloadOneFile()
     auto bytes = loader->data().as<ByteArray>();
     if (!bytes)
         bytes = runtime::make<ByteArray>();
+    if (mResumeFrom) {
+        bool goesOn = continues(*loader);
+        if (!goesOn && !restarted(*loader)) {
+            mPartial.clear();
+            downloadFailed("the reply does not go on from byte " + std::to_string(mResumeFrom));
+            return;
+        }
+        if (goesOn) {
+            std::vector<uint8_t> whole(mPartial.begin(), mPartial.end());
+            whole.insert(whole.end(), bytes->bytes().begin(), bytes->bytes().end());
+            bytes = runtime::make<ByteArray>(std::move(whole));
+        }
+    }
+    // Whatever this attempt makes of the file, the next starts it afresh.
+    mPartial.clear();
+    mResumeFrom = 0;
     Value entry;
     for (const auto& file : _serverVersion)
         if (file.path == _curUpdatePath)
