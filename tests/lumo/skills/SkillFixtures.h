@@ -178,6 +178,30 @@ protected:
         writeFile(base + (endsWith(base, "biping/biping") ? "-clipData.xml" : ".xml"), files.xml);
     }
 
+    // A clip document of `frames` frames at `path` (without its ending), taking the place of the
+    // placeholder one.
+    void writeClip(const std::string& base, int frames)
+    {
+        clip_test::ClipSpec spec;
+        spec.names = placeholderNames();
+        spec.frames = frames;
+        writeFile(base + "-clipData.xml", clip_test::clipXml(spec));
+        writeFile(base + ".ctf", clip_test::clipAtlas(spec.names.size()).ctf);
+        written.insert(base);
+    }
+
+    // Sets a skill up as a round sets up a single-target action of team `direction`.
+    void aim(const runtime::Ref<lumo::skills::base::SkillBase>& skill, int direction, int damage, int effect)
+    {
+        skill->setDirection(direction);
+        skill->setContainer(layer);
+        skill->setTargetRole(cells[direction - 1]);
+        skill->setFaceRole(1001);
+        skill->initVecEnemy(1);
+        skill->setTargetEnemy(cells[2 - direction]);
+        skill->addEnemyFaceDamageAt(1002, damage, 0, effect);
+    }
+
     // Loads the requirements into a new resource set, as the battle does before it plays.
     runtime::Ref<lumo::skills::battle::BattleRes> load(const lumo::skills::battle::ResNeedList& needs)
     {
