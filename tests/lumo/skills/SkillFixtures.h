@@ -220,7 +220,7 @@ protected:
 
     runtime::Ref<engine::display::Sprite> layer;
     std::vector<runtime::Ref<engine::display::Sprite>> cells;
-    std::set<int> faces { 1001, 1002, 1003, 1004, 1005, 1006 };
+    std::set<int> faces { 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010 };
     std::set<std::string> written;
 };
 
