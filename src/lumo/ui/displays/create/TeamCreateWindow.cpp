@@ -19,7 +19,8 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
 
@@ -39,7 +40,7 @@ constexpr login::FieldStyle kField { .skin = "inputSkin", .paddingTop = 12, .pad
 
 runtime::Ref<engine::text::TextField> line(double mx, double my, double width, int32_t fontPc, const std::string& text)
 {
-    auto field = pop::parts::text(VQUtil::numberDPITransPC(width), VQUtil::numberDPITransPC(30), text, VQUtil::getFontDPI(fontPc),
+    auto field = components::layout::text(VQUtil::numberDPITransPC(width), VQUtil::numberDPITransPC(30), text, VQUtil::getFontDPI(fontPc),
         kTextColour);
     field->setHAlign("left");
     field->setVAlign("top");
@@ -159,10 +160,6 @@ void TeamCreateWindow::createHandler()
 
 void TeamCreateWindow::dispose()
 {
-    pop::parts::drop(_input);
-    pop::parts::drop(_codeinput);
-    pop::parts::drop(_randBtn);
-    pop::parts::drop(_createBtn);
     VQPopupWindow::dispose();
 }
 

@@ -13,14 +13,14 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {
 
 using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
-namespace parts = pop::parts;
 
 BugLaBaPopWindow::BugLaBaPopWindow(runtime::Ref<net::data::message::MessageChatItem> res)
     : VQPopupWindow(true), _res(std::move(res))
@@ -48,7 +48,7 @@ void BugLaBaPopWindow::configUI()
 {
     VQPopupWindow::configUI();
     const double u = Constants::uiScale();
-    auto panel = parts::image("contentSkin", getAtlas("ui_popupwindow2"));
+    auto panel = components::layout::image(getAtlas("ui_popupwindow2"), "contentSkin");
     panel->setWidth(_width - 60 * u);
     panel->setX((_width - panel->width()) / 2);
     panel->setY(panel->y() + 40 * u);
@@ -59,7 +59,7 @@ void BugLaBaPopWindow::configUI()
     const runtime::Value& desc = _record["info"]["desc"];
     const std::string itemName = name.isNullish() ? std::to_string(itemId()) : name.toString();
     setTitle("购买" + itemName);
-    _titleDesc = parts::text(panel->width() - 60 * u, 120 * u, "报告船长！使用" + itemName + "可以让世界里其他船长都听到您的发言",
+    _titleDesc = components::layout::text(panel->width() - 60 * u, 120 * u, "报告船长！使用" + itemName + "可以让世界里其他船长都听到您的发言",
         FontSize::getFontSizeFromPC(7), 0x442E13, true);
     _titleDesc->setHAlign("left");
     _titleDesc->setVAlign("top");
@@ -70,15 +70,15 @@ void BugLaBaPopWindow::configUI()
     _item->setX(_titleDesc->x());
     _item->setY(_titleDesc->y() + _titleDesc->height() / 2 - 50 * u);
     addChild(_item);
-    _nameTxt = parts::text(300, 50 * u, itemName, FontSize::NORMAL(), 0x442E13, true);
+    _nameTxt = components::layout::text(300, 50 * u, itemName, FontSize::NORMAL(), 0x442E13, true);
     _nameTxt->setX(_item->x() + 125 * u);
     _nameTxt->setY(_item->y());
     addChild(_nameTxt);
-    _itemDesc = parts::text(panel->width() - 200 * u, 200, desc.isNullish() ? "" : desc.toString(), FontSize::NORMAL(), 0x5C3822, true);
+    _itemDesc = components::layout::text(panel->width() - 200 * u, 200, desc.isNullish() ? "" : desc.toString(), FontSize::NORMAL(), 0x5C3822, true);
     _itemDesc->setX(_nameTxt->x());
     _itemDesc->setY(_nameTxt->y() + 60 * u);
     addChild(_itemDesc);
-    _itemCount = parts::text(400, 40 * u, "已经拥有数量：" + std::to_string(_res ? _res->quantity : 0), FontSize::NORMAL(), 0x5C3822, true);
+    _itemCount = components::layout::text(400, 40 * u, "已经拥有数量：" + std::to_string(_res ? _res->quantity : 0), FontSize::NORMAL(), 0x5C3822, true);
     _itemCount->setX(_nameTxt->x());
     _itemCount->setY(_nameTxt->y() + 100 * u);
     addChild(_itemCount);
@@ -114,11 +114,6 @@ void BugLaBaPopWindow::onTrigger(engine::events::Event& event)
 
 void BugLaBaPopWindow::dispose()
 {
-    for (auto* button : { &_rightBtn, &_leftBtn })
-        parts::drop(*button);
-    parts::drop(_item);
-    for (auto* field : { &_titleDesc, &_nameTxt, &_itemDesc, &_itemCount })
-        parts::drop(*field);
     _record = runtime::Value();
     VQPopupWindow::dispose();
 }
