@@ -10,6 +10,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/SmallPopupWindow.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -49,24 +50,9 @@ runtime::Ref<engine::text::TextField> titleLine(double width, double height, uin
     return field;
 }
 
-// The button of both bases: skins and icons of `atlas`, no position.
-runtime::Ref<VQButton> makeButton(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& icon,
-    const std::string& upSkin, const std::string& downSkin)
-{
-    auto button = runtime::make<VQButton>();
-    button->setDefaultSkin(imageOf(atlas, upSkin));
-    if (!downSkin.empty())
-        button->setDownSkin(imageOf(atlas, downSkin));
-    if (!icon.empty()) {
-        button->setDefaultIcon(imageOf(atlas, icon));
-        button->setDownIcon(imageOf(atlas, icon + "_down"));
-    }
-    return button;
-}
-
 runtime::Ref<VQButton> closeButtonOf(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
-    return makeButton(atlas, "", "btn_close_upskin", "btn_close_downskin");
+    return layout::button(atlas, "btn_close_upskin", "btn_close_downskin");
 }
 
 }
@@ -171,13 +157,6 @@ void VQPopupWindow::setTitleColor(uint32_t value)
         _titleField->setColor(value);
 }
 
-runtime::Ref<VQButton> VQPopupWindow::createButton(const std::string& icon, const std::string& upSkin, const std::string& downSkin)
-{
-    auto button = makeButton(_atlas, icon, upSkin, downSkin);
-    addChild(button);
-    return button;
-}
-
 void VQPopupWindow::onCloseHandler(Event&)
 {
     closeWindow();
@@ -279,13 +258,6 @@ void SmallPopupWindow::setTitleColor(uint32_t value)
 {
     if (_titleField)
         _titleField->setColor(value);
-}
-
-runtime::Ref<VQButton> SmallPopupWindow::createButton(const std::string& icon, const std::string& upSkin, const std::string& downSkin)
-{
-    auto button = makeButton(_atlas, icon, upSkin, downSkin);
-    addChild(button);
-    return button;
 }
 
 void SmallPopupWindow::onCloseHandler(Event&)

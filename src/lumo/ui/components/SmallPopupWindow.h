@@ -44,8 +44,6 @@ public:
 protected:
     void initialize() override;
     virtual void configUI() {}
-    virtual runtime::Ref<VQButton> createButton(const std::string& icon, const std::string& upSkin = "btn_upSkin2",
-        const std::string& downSkin = "btn_upSkin2_down");
     virtual void onCloseHandler(engine::events::Event& event);
 
     bool _showCloseBtn;

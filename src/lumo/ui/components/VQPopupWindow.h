@@ -44,8 +44,6 @@ protected:
     void initialize() override;
     virtual void configUI() {}
     virtual void updateDisplayList();
-    virtual runtime::Ref<VQButton> createButton(const std::string& icon, const std::string& upSkin = "btn_upSkin2",
-        const std::string& downSkin = "btn_upSkin2_down");
 
     bool _showCloseBtn;
     int32_t _buttunGap = 39;

@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -94,7 +95,7 @@ void TeamCreateWindow::configUI()
     _randBtn->setX(_input->x() + _input->width());
     const double skinHeight = _input->height();
     _randBtn->setY(skinHeight > 1.2 * _randBtn->height() ? _input->y() + (skinHeight - 1.2 * _randBtn->height()) / 2 : _input->y());
-    _createBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
+    _createBtn = components::layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
     _createBtn->setX((_width - _createBtn->width()) / 2);
     _createBtn->setY(_height - _createBtn->height() - 100 * u);
 
