@@ -20,7 +20,7 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/ui/components/PageClass.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/JSON.h"
 #include "runtime/utils/Timing.h"

@@ -20,7 +20,7 @@
 #include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/VQTitlePanel.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "toolkit/data/ListCollection.h"
@@ -35,6 +35,10 @@ public:
     int32_t value;
 };
 
+// The sample page's keys, which no table of the game sends.
+inline constexpr lumo::game::dataCenter::DataKey<SampleRecord> SAMPLE_DATA { "SampleData" };
+inline constexpr lumo::game::dataCenter::DataKey<runtime::Value> SAMPLE_COUNT { "SampleCount" };
+
 class SamplePage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "testing_support::SamplePage";
@@ -43,8 +47,8 @@ public:
     SamplePage() : UIWindow(0)
     {
         // Routed data waits for initUI and then arrives once; a wrong type is traced, not cast.
-        on<SampleRecord>("SampleData", &SamplePage::showRecord);
-        forward("SampleCount", &SamplePage::showCount);
+        on(SAMPLE_DATA, &SamplePage::showRecord);
+        forward(SAMPLE_COUNT, &SamplePage::showCount);
     }
     std::string className() const override { return NAME; }
 

@@ -7,7 +7,7 @@
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/VQUiType.h"
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
 #include "lumo/ui/displays/index/FirstPage.h"

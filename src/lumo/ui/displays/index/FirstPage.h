@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/animation/IAnimatable.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::display {
 class Image;
