@@ -309,3 +309,25 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     EXPECT_EQ(equips.length(), 5u);
     EXPECT_EQ(equips[2]["teamMember"].toInt32(), -1);
 }
+
+TEST_F(FixtureServerWorldFiles, ABadStartFileStopsTheWorldNamingIt)
+{
+    for (const char* file : { "world/initial.json", "accounts.json" }) {
+        std::string good = testing_support::TempDir::read(dir / file);
+        write(file, "{\"players\": ");
+        FixtureServer::Options o;
+        o.worldRoot = dir.path();
+        try {
+            FixtureServer refused(o);
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+        write(file, good);
+    }
+    // Once running, the names of 2/3 come from it on each request.
+    server();
+    write("world/initial.json", "[");
+    EXPECT_EQ(http().command(2, 3, R"({"gender":"m"})").status, 500);
+    EXPECT_TRUE(logged("bad world file world/initial.json"));
+}
