@@ -239,7 +239,7 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     auto listed = [&](int mod, int act, const char* key) {
         return runtime::JSON::stringify(http().command(mod, act, "{}", token, "own-tester").json()[size_t(0)]["data"][key]);
     };
-    // {uid, teamMember, memberPos} of each piece of a bag.
+    // {uid, teamMember, memberPos} of each item of a bag.
     auto where = [&](int mod, const char* key) {
         Value bag = http().command(mod, 1, "{}", token, "own-tester").json()[size_t(0)]["data"][key];
         std::string out;
