@@ -29,6 +29,8 @@ Value sellEquips(Turn& turn)
 // 5/2 {teamMember, memberPos, uid}: the item gains a strengthening level; the reply is the item.
 Value strengthen(Turn& turn)
 {
+    // Read before anything changes: a bad file then changes nothing.
+    turn.kept("members");
     Value item = findBy(turn.kept("equips"), "uid", turn.request()["uid"]);
     // No data: the client makes no record of it.
     if (!item.isObject())

@@ -132,6 +132,8 @@ Value changeEquip(Turn& turn) { return changeWorn(turn, EQUIPS, "equipPos"); }
 Value rearrange(Turn& turn)
 {
     Value members = turn.kept("members");
+    // Every part read before anything changes: a bad file then changes nothing.
+    Value bags[] = { turn.kept(SKILLS.bag), turn.kept(EQUIPS.bag) };
     const Value& order = turn.request()["role_list"];
     Value reply = Value::newObject();
     if (!order.isArray())
@@ -159,7 +161,7 @@ Value rearrange(Turn& turn)
     for (size_t m = 0; m < members.length(); ++m)
         place(members[m]);
     for (const Worn* worn : { &SKILLS, &EQUIPS }) {
-        Value bag = turn.kept(worn->bag);
+        const Value& bag = bags[worn == &SKILLS ? 0 : 1];
         for (size_t i = 0; i < bag.length(); ++i) {
             auto to = moved.find(bag[i]["teamMember"].toInt32());
             if (bag[i]["teamMember"].toInt32() >= 0 && to != moved.end())
