@@ -22,7 +22,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
-#include "lumo/ui/displays/rendao/RenDaoCell.h"
+#include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
 
 namespace engine::display {

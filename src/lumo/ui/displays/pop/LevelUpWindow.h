@@ -2,7 +2,7 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
 class Event;
