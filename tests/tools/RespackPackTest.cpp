@@ -27,6 +27,7 @@
 #include "runtime/utils/ByteArray.h"
 #include "runtime/xml/XML.h"
 #include "support/GoldenImage.h"
+#include "support/HeadlessEngine.h"
 #include "support/ManualLoop.h"
 #include "support/StrictMode.h"
 
@@ -39,17 +40,13 @@ using namespace pack_test;
 namespace {
 
 // An engine with a GPU context, for the texture factories.
-class RespackLoaderTest : public testing_support::ManualLoopTest {
+class RespackLoaderTest : public testing_support::ManualLoopTest, protected testing_support::HeadlessEngine {
 protected:
     void SetUp() override
     {
         ManualLoopTest::SetUp();
-        nativeStage = runtime::display::Stage::create(64, 64);
-        engine = make<engine::core::Engine>(engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-        for (int i = 0; i < 20 && !engine->context(); ++i)
-            loop().advance(1);
+        start(64, 64);
         ASSERT_TRUE(engine->context()) << engine->fatalError();
-        engine->makeCurrent();
     }
     void TearDown() override
     {
@@ -81,9 +78,6 @@ protected:
             EXPECT_EQ(texture->height(), r.height) << where << " " << r.name;
         }
     }
-
-    Ref<runtime::display::Stage> nativeStage;
-    Ref<engine::core::Engine> engine;
 };
 
 std::string uiAtlasPath(const std::string& name)

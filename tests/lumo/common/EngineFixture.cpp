@@ -9,13 +9,8 @@ namespace common_test {
 void EngineTest::SetUp()
 {
     CommonTest::SetUp();
-    nativeStage = runtime::display::Stage::create(stageWidth, stageHeight);
-    engine = runtime::make<engine::core::Engine>(
-        engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-    for (int i = 0; i < 20 && !engine->context(); ++i)
-        loop().advance(1);
+    start(stageWidth, stageHeight);
     ASSERT_TRUE(engine->context()) << engine->fatalError();
-    engine->makeCurrent();
 }
 
 void EngineTest::TearDown()

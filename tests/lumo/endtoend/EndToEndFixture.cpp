@@ -116,12 +116,8 @@ void EndToEndTest::shutDown()
 
 void EndToEndTest::launch()
 {
-    nativeStage = runtime::display::Stage::create(kWidth, kHeight);
-    engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<GameContainer>("GameContainer"), nativeStage);
-    engine->start();
-    for (int i = 0; i < 50 && !engine->root(); ++i)
-        loop().advance(1);
-    ASSERT_TRUE(engine->root()) << engine->fatalError();
+    ASSERT_TRUE(HeadlessEngine::launch(kWidth, kHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
+        << engine->fatalError();
 }
 
 void EndToEndTest::restart()

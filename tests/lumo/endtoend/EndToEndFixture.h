@@ -10,6 +10,7 @@
 #include "runtime/Value.h"
 #include "runtime/display/Stage.h"
 #include "support/GameServerFixture.h"
+#include "support/HeadlessEngine.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -31,7 +32,7 @@ namespace endtoend_test {
 // The whole client in process, from the welcome stage on, against the fixture world: the
 // built resource pack as the application folder, a fresh storage folder, the entrance, the
 // account scripts, the store SDK stand-in and the game server all on the world's origin.
-class EndToEndTest : public testing_support::ManualLoopTest {
+class EndToEndTest : public testing_support::ManualLoopTest, protected testing_support::HeadlessEngine {
 protected:
     explicit EndToEndTest(std::string release = {}) : server({ .world = true, .release = std::move(release) }) { }
 
@@ -93,8 +94,6 @@ protected:
     testing_support::GameServerFixture server;
     testing_support::TempDir dir;
     std::string storage;
-    runtime::Ref<runtime::display::Stage> nativeStage;
-    runtime::Ref<engine::core::Engine> engine;
 
 private:
     // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.

@@ -31,13 +31,8 @@ void HubTest::SetUp()
     runtime::filesystem::File::setDocumentsDirectoryPath(dir / "Documents");
     // The UI shell loads its shared atlases from the resource pack.
     runtime::filesystem::File::setApplicationDirectoryPath(testing_support::respackPath("unpacked"));
-    nativeStage = runtime::display::Stage::create(640, 960);
-    engine = runtime::make<engine::core::Engine>(
-        engine::core::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), nativeStage);
-    for (int i = 0; i < 20 && !engine->context(); ++i)
-        loop().advance(1);
+    start(640, 960);
     ASSERT_TRUE(engine->context()) << engine->fatalError();
-    engine->makeCurrent();
     // Pages report a finished switch on the frame after their build.
     engine->start();
     game = runtime::make<Game>(Game::DEVELOP_MOD, "VQ");

@@ -9,6 +9,7 @@
 #include "lumo/ui/displays/UIWindow.h"
 #include "runtime/display/Stage.h"
 #include "support/GameServerFixture.h"
+#include "support/HeadlessEngine.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 #include "toplevel/Game.h"
@@ -34,7 +35,7 @@ public:
 // A headless engine with the game stage root on it, and the hub initialised in it; storage
 // and documents in a fresh folder. Every test runs in its own process, so singletons start
 // fresh; the fixture drops them at the end all the same.
-class HubTest : public testing_support::ManualLoopTest {
+class HubTest : public testing_support::ManualLoopTest, protected testing_support::HeadlessEngine {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -51,8 +52,6 @@ protected:
     runtime::Ref<T> showOnBoard();
 
     testing_support::TempDir dir;
-    runtime::Ref<runtime::display::Stage> nativeStage;
-    runtime::Ref<engine::core::Engine> engine;
     runtime::Ref<Game> game;
 };
 

@@ -13,6 +13,7 @@
 #include "lumo/common/image/ResTexturePoolItem.h"
 #include "lumo/ui/displays/BgPage.h"
 #include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
 #include "runtime/Log.h"
 #include "support/PageTest.h"

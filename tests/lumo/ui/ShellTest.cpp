@@ -7,6 +7,7 @@
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/VQUiType.h"
+#include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/ui/displays/BgPage.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
@@ -15,6 +16,7 @@
 #include "lumo/ui/displays/team/DisciplePage.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "lumo/ui/displays/title/TitleInfoUI2.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "support/PageTest.h"
 

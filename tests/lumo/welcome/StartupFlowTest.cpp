@@ -17,6 +17,7 @@
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/net/navigateToURL.h"
 #include "support/GoldenImage.h"
+#include "support/HeadlessEngine.h"
 #include "support/ZipBuilder.h"
 #include "toplevel/AppConfig.h"
 #include "toplevel/GameContainer.h"
@@ -38,7 +39,7 @@ constexpr int kHeight = 480;
 
 // The welcome stage on a headless engine, its entrance, version list and files served on
 // loopback, its packaged archive in the application folder.
-class StartupFlow : public welcome_test::UpdaterTest {
+class StartupFlow : public welcome_test::UpdaterTest, protected testing_support::HeadlessEngine {
 protected:
     void SetUp() override
     {
@@ -87,12 +88,8 @@ protected:
 
     void launch()
     {
-        nativeStage = runtime::display::Stage::create(kWidth, kHeight);
-        engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<GameContainer>("GameContainer"), nativeStage);
-        engine->start();
-        for (int i = 0; i < 50 && !engine->root(); ++i)
-            loop().advance(1);
-        ASSERT_TRUE(engine->root()) << engine->fatalError();
+        ASSERT_TRUE(HeadlessEngine::launch(kWidth, kHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
+            << engine->fatalError();
     }
     GameContainer& container() { return static_cast<GameContainer&>(*engine->root()); }
     VersionPage* page()
@@ -135,8 +132,6 @@ protected:
         EXPECT_EQ(testing_support::compareWithGolden(*picture(), "lumo/welcome/golden/" + name + ".png", 4), "");
     }
 
-    Ref<runtime::display::Stage> nativeStage;
-    Ref<engine::core::Engine> engine;
     std::atomic<bool> entranceHeld { false };
     std::string gameArgs;
     std::vector<std::string> opened;

@@ -11,6 +11,7 @@
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/create/TeamCreateWindow.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
+#include "platforms/PlatformConstants.h"
 #include "support/ManagerTest.h"
 #include "toolkit/controls/TextInput.h"
 

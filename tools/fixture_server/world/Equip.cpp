@@ -1,0 +1,33 @@
+// Equipment module (5): the equipment bag, and selling from it.
+#include "world/Handlers.h"
+
+namespace fixture::world {
+
+using runtime::Value;
+
+namespace {
+
+// 5/4 {equips: [uid, ...]}: the pieces owned and worn by nobody leave the bag; the reply names
+// them, with the silver of the reply file.
+Value sellEquips(Turn& turn)
+{
+    Value reply = turn.file(5, 4);
+    Value equips = turn.kept("equips");
+    Value sold = Value::newArray();
+    const Value& asked = turn.request()["equips"];
+    for (size_t i = 0; asked.isArray() && i < asked.length(); ++i) {
+        Value piece = findBy(equips, "uid", asked[i]);
+        if (piece.isObject() && piece["teamMember"].toInt32() < 0 && removeBy(equips, "uid", asked[i]) > 0)
+            sold.push(asked[i]);
+    }
+    reply.set("equips", sold);
+    if (!reply.has("yinbi"))
+        reply.set("yinbi", 0);
+    return reply;
+}
+
+}
+
+const Registrar EQUIP_MODULE { { { 5, 4, sellEquips } }, { { "equips", 5, 1, "equips" } } };
+
+}
