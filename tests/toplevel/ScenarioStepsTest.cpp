@@ -3,7 +3,7 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 using lumo::game::handlers::GameHandle;
 
@@ -13,9 +13,16 @@ namespace {
 class HandedDataPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "scenario_test::HandedDataPage";
-    HandedDataPage() : UIWindow(0) { forward("", &HandedDataPage::keep); }
+    HandedDataPage() : UIWindow(0) { }
     std::string className() const override { return NAME; }
-    void keep(const runtime::Value& data) { handed = data; }
+    // The shell hands a page its opening data without a key, as it hands a fight report.
+    void setData(const std::string& key, const runtime::Value& data) override
+    {
+        if (key.empty())
+            handed = data;
+        else
+            UIWindow::setData(key, data);
+    }
     runtime::Value handed;
 };
 
