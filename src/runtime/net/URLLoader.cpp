@@ -270,8 +270,22 @@ void configure(Transfer& t, const URLRequest& request, double timeoutMs)
         // No "Expect: 100-continue" round trip before larger bodies.
         t.headers = curl_slist_append(t.headers, "Expect:");
     }
+    for (const auto& [name, value] : request.requestHeaders()) {
+        std::string line = name + ": " + value;
+        bool sound = !name.empty() && name.find(':') == std::string::npos && line.find_first_of("\r\n") == std::string::npos;
+        if (sound)
+            t.headers = curl_slist_append(t.headers, line.c_str());
+    }
     if (t.headers)
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+}
+
+std::vector<std::pair<std::string, std::string>> responseHeadersOf(CURL* easy)
+{
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (curl_header* h = nullptr; (h = curl_easy_nextheader(easy, CURLH_HEADER, -1, h));)
+        headers.emplace_back(h->name, h->value);
+    return headers;
 }
 
 // The request could not have reached the server.
@@ -347,7 +361,10 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
 
     remove(t.get());
     loader->mTransfer.reset();
+    if (t->easy && !t->isFile)
+        loader->mResponseHeaders = responseHeadersOf(t->easy);
     if (t->result != CURLE_OK) {
+        loader->mPartialBody = std::move(t->received);
         loader->fail(IOErrorEvent::IO_ERROR, 2032, !neverSent(*t));
         return;
     }
@@ -377,6 +394,18 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
 
 size_t URLLoader::transfersInFlight() { return CurlPump::sActive; }
 
+std::string URLLoader::responseHeader(std::string_view name) const
+{
+    auto same = [&](const std::string& other) {
+        return other.size() == name.size()
+            && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    for (const auto& [key, value] : mResponseHeaders)
+        if (same(key))
+            return value;
+    return {};
+}
+
 URLLoader::URLLoader(const Ref<URLRequest>& request)
 {
     if (request)
@@ -404,6 +433,8 @@ void URLLoader::load(const URLRequest& request)
     t->keepAlive = selfRef();
     t->token = lifetimeToken();
     mUrl = request.url();
+    mResponseHeaders.clear();
+    mPartialBody.clear();
     mBytesLoaded = mBytesTotal = 0;
     mRequestSent = false;
     mStatus = 0;
@@ -440,6 +471,9 @@ void URLLoader::close()
         return;
     auto t = std::move(mTransfer);
     CurlPump::instance().remove(t.get());
+    mPartialBody = std::move(t->received);
+    if (t->easy && !t->isFile)
+        mResponseHeaders = responseHeadersOf(t->easy);
     // The loader may be held only by its transfer; keep it until close() returns.
     Ref<Object> hold = std::move(t->keepAlive);
 }
