@@ -12,6 +12,7 @@
 #include "../common/DatFixtures.h"
 #include "../common/EngineFixture.h"
 #include "../../vexil/ClipDocFixtures.h"
+#include "BattlePack.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -24,58 +25,6 @@
 #include "support/TempDir.h"
 
 namespace skills_test {
-
-// Every placeholder a skill clip may name.
-inline const std::vector<std::string>& placeholderNames()
-{
-    static const std::vector<std::string> kNames { "rw001", "rw002", "rw01", "rw02", "rw011", "rw012", "rw022", "hk",
-        "wenzi", "wenzi1", "shanbi", "honhdi", "hei", "hei2", "rw0011", "rw00111" };
-    return kNames;
-}
-
-inline bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Frames of a placeholder clip, long enough for the frame numbers of every skill of its folder.
-inline int clipFrames(const std::string& path)
-{
-    if (path.find("/danskills/") != std::string::npos)
-        return 64;
-    if (endsWith(path, "_effect-clipData.xml"))
-        return 56;
-    if (endsWith(path, "_cycle-clipData.xml") || endsWith(path, "bgloop-clipData.xml"))
-        return 4;
-    if (endsWith(path, "_hit-clipData.xml"))
-        return 2;
-    if (endsWith(path, "roleenemy-clipData.xml"))
-        return 19;
-    if (path.find("/smartskills/") != std::string::npos)
-        return 20;
-    return 10;
-}
-
-// Regions of an atlas description that is not a clip document.
-inline std::vector<std::string> atlasRegions(const std::string& base, const std::set<int>& faces)
-{
-    if (base.find("effectnames") != std::string::npos)
-        return { "baoji", "gedang", "shanbi" };
-    if (base.find("smartskillnames") != std::string::npos)
-        return { "CommonAttack", "FTJZT", "LDYWQ", "BFSTP", "LBPJ", "JFZJ", "HQ", "JCSZ", "FLP", "ZWZ", "ZF", "QD", "DRJ",
-            "HYX", "FLHY", "QLQJ", "JZSJ", "HLTT", "PLZJ", "JCJS" };
-    if (base.find("textTotalDamage") != std::string::npos)
-        return { "totaldamage" };
-    if (endsWith(base, "biping/biping"))
-        return { "vs", "xue", "qihai", "tiao" };
-    std::vector<std::string> names;
-    if (base.find("Face/icon/") != std::string::npos)
-        for (int face : faces)
-            names.push_back("Face_" + std::to_string(face) + "_icon");
-    if (base.find("Face/body/Face_") != std::string::npos)
-        names.push_back(base.substr(base.rfind('/') + 1) + "_body");
-    return names;
-}
 
 class SkillTest : public common_test::EngineTest {
 protected:
@@ -94,6 +43,7 @@ protected:
             table.set(std::to_string(face), common_test::json(("{\"body\":{\"texture\":\"Face_" + std::to_string(face)
                 + "_body\"},\"icon\":{\"texture\":\"Face_" + std::to_string(face) + "_icon\"}}").c_str()));
         common_test::writeTable(dir / "app", "Face", table);
+        pack.root = dir / "app";
         layer = runtime::make<engine::display::Sprite>();
         engine->stage()->addChild(layer);
         for (int i = 0; i < 2; ++i) {
@@ -131,51 +81,20 @@ protected:
         return done();
     }
 
-    void writeFile(const std::string& relative, const std::string& content) { put("app/vqResources/" + relative, content); }
+    void writeFile(const std::string& relative, const std::string& content) { pack.writeFile(relative, content); }
+    void writeNeeds(const lumo::skills::battle::ResNeedList& needs) { pack.writeNeeds(needs); }
+    void writeClip(const std::string& base, int frames) { pack.writeClip(base, frames); }
 
-    // Writes the files of the requirements as the pack would hold them.
-    void writeNeeds(const lumo::skills::battle::ResNeedList& needs)
+    // Sets a skill up as a round sets up a single-target action of team `direction`.
+    void aim(const runtime::Ref<lumo::skills::base::SkillBase>& skill, int direction, int damage, int effect)
     {
-        for (const auto& need : needs) {
-            std::string base = need.resUrl;
-            if (need.type == lumo::skills::battle::BattleResNeed::TYPE_ATLAS) {
-                base = "texture/" + need.resUrl;
-            } else {
-                for (const char* tail : { "-clipData.xml", ".xml", "-atlas0.ctf", ".ctf" })
-                    if (endsWith(base, tail)) {
-                        base.resize(base.size() - std::string(tail).size());
-                        break;
-                    }
-            }
-            if (!written.insert(base).second)
-                continue;
-            writePair(base, need);
-        }
-    }
-
-    void writePair(const std::string& base, const lumo::skills::battle::BattleResNeed& need)
-    {
-        auto regions = atlasRegions(base, faces);
-        const bool clip = need.type != lumo::skills::battle::BattleResNeed::TYPE_ATLAS && regions.empty();
-        if (clip) {
-            clip_test::ClipSpec spec;
-            spec.names = placeholderNames();
-            spec.frames = clipFrames(base + "-clipData.xml");
-            auto atlas = clip_test::clipAtlas(spec.names.size());
-            writeFile(base + "-clipData.xml", clip_test::clipXml(spec));
-            writeFile(base + ".ctf", atlas.ctf);
-            // The full-screen intro names its texture after its atlas.
-            writeFile(base + "-atlas0.ctf", atlas.ctf);
-            return;
-        }
-        std::vector<common_test::Region> list;
-        for (const auto& name : regions)
-            list.push_back({ name, 24, 24, 0xFF000000u | static_cast<uint32_t>(std::hash<std::string> {}(name) & 0xFFFFFF) });
-        if (list.empty())
-            list.push_back({ "none", 4, 4, 0xFF000000 });
-        auto files = common_test::makeAtlas(list);
-        writeFile(base + ".ctf", files.ctf);
-        writeFile(base + (endsWith(base, "biping/biping") ? "-clipData.xml" : ".xml"), files.xml);
+        skill->setDirection(direction);
+        skill->setContainer(layer);
+        skill->setTargetRole(cells[direction - 1]);
+        skill->setFaceRole(1001);
+        skill->initVecEnemy(1);
+        skill->setTargetEnemy(cells[2 - direction]);
+        skill->addEnemyFaceDamageAt(1002, damage, 0, effect);
     }
 
     // Loads the requirements into a new resource set, as the battle does before it plays.
@@ -196,8 +115,9 @@ protected:
 
     runtime::Ref<engine::display::Sprite> layer;
     std::vector<runtime::Ref<engine::display::Sprite>> cells;
-    std::set<int> faces { 1001, 1002, 1003, 1004, 1005, 1006 };
-    std::set<std::string> written;
+    PackWriter pack;
+    std::set<int>& faces = pack.faces;
+    std::set<std::string>& written = pack.written;
 };
 
 }
