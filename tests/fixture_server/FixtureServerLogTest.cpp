@@ -30,16 +30,20 @@ TEST(FixtureServerLog, NeverShowsPasswordsTokensOrLoginData)
     ASSERT_FALSE(token.empty());
     http.command(3, 6, "{}", token, "own-tester");
     http.post("/push/push.php", { { "token", "device-token-secret" }, { "apnsid", "11" } });
+    // A prepaid card payment, and the card as its caller names it.
+    http.post("/account/yibao.php", { { "cardamount", "50" }, { "cardno", "card-number-secret" }, { "cardpwd", "card-pwd-secret" },
+                                          { "card_num", "card-number-secret" }, { "card_pass", "card-pwd-secret" } });
 
     ASSERT_EQ(printed, server.logLines());
     std::string all;
     for (const auto& line : printed)
         all += line + "\n";
     for (std::string secret : { std::string("tester-pass"), loginData, std::string("reg-secret"), std::string("new-secret"), token,
-             std::string("device-token-secret"), std::string("\"openid\"") })
+             std::string("device-token-secret"), std::string("\"openid\""), std::string("card-number-secret"), std::string("card-pwd-secret") })
         EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in\n" << all;
     EXPECT_NE(all.find("param1=tester"), std::string::npos) << all;
     EXPECT_NE(all.find("moduleId=3 actId=6"), std::string::npos) << all;
+    EXPECT_NE(all.find("cardamount=50"), std::string::npos) << all;
 }
 
 TEST(FixtureServerLog, ControlCharactersAndLongValuesAreTamed)

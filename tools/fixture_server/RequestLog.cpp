@@ -7,9 +7,10 @@ namespace fixture {
 
 namespace {
 
-// param2 is the own login's password and the store login's SDK data alike.
-constexpr std::array<std::string_view, 7> SECRET_FIELDS { "param2", "account_pass", "old_pass", "new_pass", "token",
-    "signature", "password" };
+// param2 is the own login's password and the store login's SDK data alike; the card payment
+// sends a prepaid card's number and password (cardno, cardpwd; card_num, card_pass as its caller names them).
+constexpr std::array<std::string_view, 11> SECRET_FIELDS { "param2", "account_pass", "old_pass", "new_pass", "token",
+    "signature", "password", "cardno", "cardpwd", "card_num", "card_pass" };
 
 constexpr size_t MAX_VALUE = 48;
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ReplyBook.h"
 #include "ZipWriter.h"
 #include "runtime/JSON.h"
 
@@ -52,25 +53,6 @@ std::optional<std::string> readBytes(const fs::path& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-// A relative path that stays inside its folder: no absolute path, no "..", no empty or
-// hidden parts, no backslash or NUL.
-bool isSafeRelative(const std::string& path)
-{
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
-        return false;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        if (slash == std::string::npos)
-            slash = path.size();
-        std::string part = path.substr(pos, slash - pos);
-        if (part.empty() || part.front() == '.')
-            return false;
-        pos = slash + 1;
-    }
-    return true;
 }
 
 std::string md5Hex(const std::string& bytes)
@@ -118,15 +100,6 @@ Value parseJson(const std::string& text)
 std::string json(const Value& value) { return runtime::JSON::stringify(value); }
 
 Reply jsonReply(const Value& value) { return Reply::json(json(value)); }
-
-Value message(int mod, int act, Value data)
-{
-    Value out = Value::newObject();
-    out.set("mod", mod);
-    out.set("act", act);
-    out.set("data", std::move(data));
-    return out;
-}
 
 // The path of an address on this origin ("" for an address elsewhere).
 std::string pathOn(const std::string& address, const std::string& origin)
@@ -182,7 +155,18 @@ World::World(Options options) : mOptions(std::move(options))
     mNoticePath = route("notice");
     mSnsPath = route("snsYDDomain");
 
-    if (auto accounts = readJson("accounts.json", "")) {
+    // A start file that is there but unreadable stops the world here, naming it, rather than
+    // leaving accounts or crews out without a word.
+    auto startFile = [&](const std::string& relative) -> std::optional<Value> {
+        auto text = readFile(relative, "");
+        if (!text)
+            return std::nullopt;
+        Value value = parseJson(*text);
+        if (!value.isObject())
+            throw std::runtime_error("fixture world: " + mOptions.root + "/" + relative + " is not a JSON object");
+        return value;
+    };
+    if (auto accounts = startFile("accounts.json")) {
         const Value& list = (*accounts)["accounts"];
         for (size_t i = 0; list.isArray() && i < list.length(); ++i) {
             const Value& a = list[i];
@@ -190,7 +174,7 @@ World::World(Options options) : mOptions(std::move(options))
                 a["email"].isString() ? a["email"].asString() : "", a["debuger"].toInt32() == 1 };
         }
     }
-    if (auto initial = readJson("world/initial.json", "")) {
+    if (auto initial = startFile("world/initial.json")) {
         const Value& players = (*initial)["players"];
         if (players.isObject()) {
             for (const auto& [openId, p] : players.asObject().entries()) {
@@ -600,38 +584,39 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
         openId = signed_ == mSignatures.end() ? "" : signed_->second;
     }
     Player& p = player(openId);
-    Value extra = Value::newArray();
-    bool known = true;
-    Value replyData = action(mod, act, data, p, extra, known);
-    if (!known) {
-        auto file = readJson("world/" + std::to_string(mod) + "/" + std::to_string(act) + ".json", origin);
-        if (!file) {
+    ReplyBook book(mOptions.root, origin);
+    world::Turn turn(book, openId, mod, act, data, p.kept);
+    try {
+        std::optional<Value> replyData = action(turn, p);
+        std::string file;
+        if (!replyData) {
+            if (const world::Handler* handler = world::handlerFor(mod, act)) {
+                if (Value handled = (*handler)(turn); !handled.isUndefined())
+                    replyData = std::move(handled);
+            }
+        }
+        if (!replyData) {
+            replyData = book.find(openId, mod, act, data);
+            file = book.lastFile();
+        }
+        if (!replyData) {
             log("unscripted " + where);
             return Reply::json("[]");
         }
-        replyData = *file;
-        // "_with": further messages the reply carries after its own.
-        if (replyData.isObject() && replyData["_with"].isArray()) {
-            extra = replyData["_with"];
-            replyData.asObject().remove("_with");
-        }
+        return jsonReply(ReplyBook::messages(mod, act, std::move(*replyData), turn.pushed(), file.empty() ? where : file));
+    } catch (const BadWorldFile& bad) {
+        // The client sees a server error; the log says which file to mend.
+        log("bad world file " + std::string(bad.what()));
+        return Reply::text("fixture world: bad file " + bad.file(), 500);
     }
-    Value list = Value::newArray();
-    list.push(message(mod, act, replyData));
-    for (size_t i = 0; i < extra.length(); ++i)
-        list.push(extra[i]);
-    return jsonReply(list);
 }
 
-// The actions whose answer depends on the player; `known` turns false for the rest.
-Value World::action(int mod, int act, const Value& data, Player& p, Value& extra, bool& known)
+std::optional<Value> World::action(world::Turn& turn, Player& p)
 {
-    auto fileOr = [&](int m, int a) {
-        auto file = readJson("world/" + std::to_string(m) + "/" + std::to_string(a) + ".json", "");
-        return file && file->isObject() ? *file : Value::newObject();
-    };
+    const int mod = turn.mod(), act = turn.act();
+    const Value& data = turn.request();
     if (mod == 2 && act == 2) {
-        Value reply = fileOr(2, 2);
+        Value reply = turn.file(2, 2);
         if (p.openId.empty()) {
             reply.set("result", LOGIN_REFUSED);
             reply.set("err_msg", "登录验证失败，请重新登录");
@@ -649,6 +634,8 @@ Value World::action(int mod, int act, const Value& data, Player& p, Value& extra
     }
     if (mod == 2 && act == 3) {
         auto initial = readJson("world/initial.json", "");
+        if (!initial && readFile("world/initial.json", ""))
+            throw BadWorldFile("world/initial.json", "bad JSON");
         // The client asks with "m" or "f"; any other gender gets the first list.
         Value names;
         if (initial && (*initial)["names"].isObject()) {
@@ -687,14 +674,13 @@ Value World::action(int mod, int act, const Value& data, Player& p, Value& extra
         return reply;
     }
     if (mod == 3 && act == 3) {
-        Value playerData = fileOr(3, 1);
-        if (!p.name.empty())
-            playerData.set("name", p.name);
-        Value team = fileOr(3, 2);
-        if (!p.name.empty())
-            team.set("name", p.name);
-        extra.push(message(3, 1, playerData));
-        extra.push(message(3, 2, team));
+        // The player and the line-up, named after the crew unless the player's own file names them.
+        for (int pushed : { 1, 2 }) {
+            Value record = turn.listing(3, pushed);
+            if (!p.name.empty() && (!record["name"].isString() || record["name"].asString().empty()))
+                record.set("name", p.name);
+            turn.push(3, pushed, record);
+        }
         return Value::newObject();
     }
     if (mod == 3 && act == 6) {
@@ -707,8 +693,7 @@ Value World::action(int mod, int act, const Value& data, Player& p, Value& extra
         p.config = runtime::JSON::parse(json(data));
         return Value::newObject();
     }
-    known = false;
-    return Value();
+    return std::nullopt;
 }
 
 bool World::hasCrew(const std::string& openId) const

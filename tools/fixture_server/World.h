@@ -12,6 +12,7 @@
 #include "Reply.h"
 #include "Request.h"
 #include "runtime/Value.h"
+#include "world/Handlers.h"
 
 namespace fixture {
 
@@ -74,6 +75,8 @@ private:
         runtime::Value config;
         int lastLogin = 0;
         std::vector<int> logined;
+        // The crew, line-up and bags as the player's actions left them.
+        world::Kept kept;
     };
     struct Account {
         std::string password;
@@ -86,7 +89,8 @@ private:
     std::optional<Reply> answerGet(const Request& request, const std::string& origin, VersionFaults faults);
     std::optional<Reply> answerPost(const Request& request, const std::string& origin, const Log& log);
     Reply command(const Request& request, const std::string& origin, const Log& log);
-    runtime::Value action(int mod, int act, const runtime::Value& data, Player& player, runtime::Value& extra, bool& known);
+    // Answers the actions whose reply depends on the account or the crew; none for the rest.
+    std::optional<runtime::Value> action(world::Turn& turn, Player& player);
     Reply login(const Request& request);
     Reply serverList(const Request& request, const std::string& origin);
     Reply recentLogin(const Request& request);

@@ -29,7 +29,8 @@ TEST_F(SwitchDataManager, AnotherPageOnlyChangesTheStoredValue)
 {
     auto home = page<lumo::ui::displays::index::FirstPage>();
     center()->switchData->setMystery(0);
-    auto button = home->lianyuedaoBtn();
+    // The tree owns the button; the test keeps it to look at it after the page is gone.
+    auto button = home->lianyuedaoBtn().ref();
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->visible());
     ASSERT_TRUE(openPage("0101"));

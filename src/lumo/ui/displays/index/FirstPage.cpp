@@ -17,6 +17,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/idea/activity/ActivityDataManager.h"
@@ -29,6 +30,8 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/listRender/HeadListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -44,6 +47,8 @@
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/HorizontalLayout.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::index {
 
 using lumo::common::Constants;
@@ -54,28 +59,12 @@ using runtime::ecma::toInt32;
 
 namespace {
 
-constexpr const char* kTeamRes = "teamRes";
-constexpr const char* kRewardItems = "reward_items_update";
+constexpr auto kTeamRes = ClientDataType::TEAM_RES;
+constexpr auto kRewardItems = ClientDataType::REWARD_ITEMS_UPDATE;
 
 // The feature buttons' pages and skins.
 constexpr const char* kRenDaoPage = "0503";
 constexpr const char* kRewardPage = "0901";
-
-const runtime::Ref<GameHandle>& hub()
-{
-    return GameHandle::getInstance();
-}
-
-runtime::Ref<game::dataCenter::DataCenter> center()
-{
-    return hub() ? hub()->data() : nullptr;
-}
-
-runtime::Value stored(const char* key)
-{
-    auto data = center();
-    return data ? data->getDataByType(key) : runtime::Value();
-}
 
 // The integer half of (w − width): the difference truncated, then shifted right by one bit.
 double centred(double w, double width)
@@ -88,6 +77,9 @@ bool switchOn(bool net::data::SwitchSetting::*flag)
     const auto& setting = game::GlobalVars::setting;
     return setting && (*setting).*flag;
 }
+
+using components::layout::Kind;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 }
 
@@ -137,116 +129,113 @@ void FirstPage::releasePool()
     _poolid = -1;
 }
 
-runtime::Ref<components::VQButton> FirstPage::featureButton(const char* up, const char* down, double x, double y)
+namespace {
+
+using components::layout::Ctx;
+using components::layout::r;
+using components::layout::to;
+
+double stageWidth(const Ctx& c) { return c.W; }
+double listBand(const Ctx& c) { return 66 * c.r + 113 * c.u; }
+double belowList(const Ctx& c, double gap)
 {
-    auto button = common::VQCommonUI::getButton(_indexAtlas, up, down);
-    button->setX(x);
-    button->setY(y);
-    addChild(button);
-    return button;
+    auto& list = c["list"];
+    return list.y() + list.height() + gap * c.u;
 }
+// The first slot: x₁ = w + (W − 40·u − 4·w) / 3, w the spirit-shell button's width.
+double firstSlot(const Ctx& c) { return c["rendao"].x(); }
+
+}
+
+const FirstPage::Row FirstPage::kScene[] = {
+    { .name = "bg", .region = "bg", .scaleY = 1, .width = stageWidth,
+        .x = [](const Ctx& c) { return centred(c.W, c.it().width()); }, .y = r(65) },
+    { .name = "leftCap", .region = "tab_left", .x = 0,
+        .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; } },
+    { .name = "rightCap", .region = "tab_left", .scale = 1, .scaleX = -1, .x = stageWidth,
+        .y = [](const Ctx& c) { return c["leftCap"].y(); } },
+    { .name = "list", .kind = Kind::Custom,
+        .width = [](const Ctx& c) { return c.W - 2 * c["leftCap"].width(); }, .height = 123,
+        .x = [](const Ctx& c) { return c["leftCap"].x() + c["leftCap"].width(); }, .y = listBand,
+        .below = "leftCap", .bind = to<&FirstPage::_list>, .make = [](FirstPage&, const Ctx& c) -> DisplayRef {
+            auto list = runtime::make<components::VQList>();
+            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+            layout->setGap(10 * c.u);
+            list->setLayout(layout);
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+            list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+            return list;
+        } },
+    { .name = "pan", .region = "pan", .x = [](const Ctx& c) { return centred(c.W, c.it().width()); },
+        .y = [](const Ctx& c) { return c.B - c.it().height() + 90 * c.u; } },
+    // The ship sails under the background picture.
+    { .name = "chuan", .region = "chuan", .x = [](const Ctx& c) { return c.W - toInt32(c.it().width()); },
+        .y = [](const Ctx& c) { return belowList(c, 200); }, .below = "bg", .bind = to<&FirstPage::_chuan> },
+    { .name = "strip", .kind = Kind::Control, .y = [](const Ctx& c) { return c["pan"].y(); } },
+    { .name = "panBox", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5; },
+        .y = [](const Ctx& c) { return c["pan"].height() + 50 * c.u; }, .parent = "strip", .bind = to<&FirstPage::_panBox>,
+        .make = [](FirstPage& page, const Ctx&) -> DisplayRef { return runtime::make<PanBox>(page._indexAtlas); } },
+};
+
+// The feature buttons share one row under the band, on four slots: 25·u (dungeon), x₁
+// (spirit shells), 2·x₁ (secret shop), 3·x₁ (rewards).
+const FirstPage::Row FirstPage::kFeatures[] = {
+    { .name = "rendao", .kind = Kind::Button, .region = "tianquebei_normal", .down = "tianquebei_down",
+        .x = [](const Ctx& c) { return c.it().width() + (c.W - 40 * c.u - 4 * c.it().width()) / 3; },
+        .y = [](const Ctx& c) { return belowList(c, 10); }, .tap = &FirstPage::swapToRenDaoPage,
+        .bind = to<&FirstPage::_rendaoBtn> },
+    { .name = "lianyuedao", .kind = Kind::Button, .region = "lianyuedao_normal", .down = "lianyuedao_down",
+        .x = [](const Ctx& c) { return 2 * firstSlot(c); }, .y = [](const Ctx& c) { return belowList(c, 10); },
+        .when = [](const Ctx&) { return switchOn(&net::data::SwitchSetting::openXBD); },
+        .tap = &FirstPage::swapToLianYueDaoPage, .bind = to<&FirstPage::_lianyuedaoBtn> },
+    { .name = "reward", .kind = Kind::Button, .region = "btn_reward", .down = "btn_reward",
+        .x = [](const Ctx& c) { return 3 * firstSlot(c); }, .y = [](const Ctx& c) { return belowList(c, 10); },
+        .when = [](const Ctx& c) { return c.owner<FirstPage>()._openLT; }, .hidden = true,
+        .touch = &FirstPage::btnTouchEventHandle, .bind = to<&FirstPage::_getRewardBtn> },
+    { .name = "fb", .kind = Kind::Button, .region = "fb_normal", .down = "fb_down", .x = 25,
+        .y = [](const Ctx& c) { return belowList(c, 10); },
+        .when = [](const Ctx&) { return switchOn(&net::data::SwitchSetting::openFB); }, .tap = &FirstPage::swapToFBPage,
+        .bind = to<&FirstPage::_fbBtn> },
+    // Without the reward button the activity button takes the reward slot.
+    { .name = "activity", .kind = Kind::Button, .region = "btn_activity", .down = "btn_activity_down",
+        .x = [](const Ctx& c) { return c.has("reward") ? c["reward"].x() : 3 * firstSlot(c); },
+        .y = [](const Ctx& c) { return c.has("reward") ? c["reward"].y() + c["reward"].height() : belowList(c, 10); },
+        .when = [](const Ctx& c) { return c.owner<FirstPage>()._indexAtlas->getTexture("btn_activity") != nullptr; },
+        .tap = &FirstPage::onActivity, .bind = to<&FirstPage::_activityBtn> },
+};
+
+const FirstPage::Row FirstPage::kSignPanel[] = {
+    { .name = "signPanel", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c.owner<FirstPage>()._activityBtn->x(); },
+        .y = [](const Ctx& c) { return c.owner<FirstPage>()._activityBtn->y(); }, .bind = to<&FirstPage::_activityPanel> },
+    { .name = "sevenSign", .kind = Kind::Button, .region = "btn_7", .down = "btn_7_down", .parent = "signPanel",
+        .tap = &FirstPage::showSevenSign, .bind = to<&FirstPage::_sevenSignBtn> },
+    { .name = "monthSign", .kind = Kind::Button, .region = "btn_month", .down = "btn_month_down", .x = 110,
+        .parent = "signPanel", .tap = &FirstPage::showMonthSign, .bind = to<&FirstPage::_monthSignBtn> },
+};
 
 void FirstPage::initUI()
 {
     UIWindow::initUI();
     _indexAtlas = getAtlas("ui_index");
-    const double u = Constants::uiScale();
-    const double w = Constants::StageWidth();
-    const double b = Constants::MainBoardHeight();
-    const double r = Constants::RationScreenHeight;
-    const runtime::Value atlas(_indexAtlas);
+    auto scene = components::layout::build(*this, kScene, { .atlas = _indexAtlas });
+    if (_chuan)
+        _chuanWidth = toInt32(_chuan->width());
+    if (auto strip = std::dynamic_pointer_cast<toolkit::core::ToolkitControl>(scene["strip"]))
+        strip->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, Constants::StageWidth(),
+            scene["pan"]->height() - 25 * Constants::uiScale()));
 
-    auto bg = VQUtil::getImage("bg", atlas);
-    bg->setScaleY(u);
-    bg->setWidth(w);
-    bg->setX(centred(w, bg->width()));
-    bg->setY(65 * r);
-
-    const double band = 66 * r + 113 * u;
-    auto leftCap = VQUtil::getImage("tab_left", atlas);
-    leftCap->setScale(u);
-    leftCap->setX(0);
-    leftCap->setY(band + (124 * u - leftCap->height()) / 2);
-    auto rightCap = VQUtil::getImage("tab_left", atlas);
-    rightCap->setScale(u);
-    rightCap->setScaleX(-u);
-    rightCap->setY(leftCap->y());
-    rightCap->setX(w);
-
-    _list = runtime::make<components::VQList>();
-    _list->setWidth(w - 2 * leftCap->width());
-    _list->setHeight(123 * u);
-    _list->setX(leftCap->x() + leftCap->width());
-    _list->setY(band);
-    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-    layout->setGap(10 * u);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
-
-    auto pan = VQUtil::getImage("pan", atlas);
-    pan->setScale(u);
-    pan->setY(b - pan->height() + 90 * u);
-    pan->setX(centred(w, pan->width()));
-
-    _chuan = VQUtil::getImage("chuan", atlas);
-    _chuan->setScale(u);
-    _chuanWidth = toInt32(_chuan->width());
-    _chuan->setY(_list->y() + _list->height() + 200 * u);
-    _chuan->setX(w - _chuanWidth);
-
-    addChild(_chuan);
-    addChild(bg);
-    addChild(_list);
-    addChild(leftCap);
-    addChild(rightCap);
-
-    auto strip = runtime::make<toolkit::core::ToolkitControl>();
-    strip->setY(pan->y());
-    strip->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, w, pan->height() - 25 * u));
-    _panBox = runtime::make<PanBox>(_indexAtlas);
-    _panBox->setX(w * 0.5);
-    _panBox->setY(pan->height() + 50 * u);
-    addChild(pan);
-    strip->addChild(_panBox);
-    addChild(strip);
-
-    onTeamRes(stored(kTeamRes));
+    onTeamRes(storedValue(kTeamRes));
     startSailing();
 
-    const double rowY = _list->y() + _list->height() + 10 * u;
-    _rendaoBtn = featureButton("tianquebei_normal", "tianquebei_down", 0, rowY);
-    const double bw = _rendaoBtn->width();
-    const double x1 = bw + (w - 40 * u - 4 * bw) / 3;
-    _rendaoBtn->setX(x1);
-    _rendaoBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::swapToRenDaoPage));
-
-    if (switchOn(&net::data::SwitchSetting::openXBD)) {
-        _lianyuedaoBtn = featureButton("lianyuedao_normal", "lianyuedao_down", 2 * x1, rowY);
-        _lianyuedaoBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::swapToLianYueDaoPage));
-    }
     _openLT = switchOn(&net::data::SwitchSetting::openLT);
-    if (_openLT) {
-        _getRewardBtn = featureButton("btn_reward", "btn_reward", 3 * x1, rowY);
-        _getRewardBtn->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FirstPage::btnTouchEventHandle));
-        _getRewardBtn->setVisible(false);
+    components::layout::build(*this, kFeatures, { .atlas = _indexAtlas, .earlier = &scene });
+    if (_getRewardBtn) {
         runtime::Value count = stored(kRewardItems);
         if (!count.isUndefined())
             showGainTip(count);
         else
             data::support::send([](net::client::VQClient& client) { client.modLTHuodong()->requestLTGainNum(); });
-    }
-    if (switchOn(&net::data::SwitchSetting::openFB)) {
-        _fbBtn = featureButton("fb_normal", "fb_down", 25 * u, rowY);
-        _fbBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::swapToFBPage));
-    }
-    if (_indexAtlas->getTexture("btn_activity")) {
-        // Without the reward button the activity button takes the reward slot.
-        const double ax = _getRewardBtn ? _getRewardBtn->x() : 3 * x1;
-        const double ay = _getRewardBtn ? _getRewardBtn->y() + _getRewardBtn->height() : rowY;
-        _activityBtn = featureButton("btn_activity", "btn_activity_down", ax, ay);
-        _activityBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::onActivity));
     }
 }
 
@@ -290,17 +279,18 @@ void FirstPage::showGainTip(const runtime::Value& data)
     auto picture = CountBadge::pictureForDigits(std::min(3, digits));
     if (digits >= 3)
         picture->setWidth(20 * u * digits);
-    _gainTip = CountBadge::create(picture, num, { 60 * u, std::nan(""), -30 * u, 0, "center" });
-    _gainTip->setX(_getRewardBtn->x() + 75 * u);
-    _gainTip->setY(_getRewardBtn->y() + 5 * u);
-    addChild(_gainTip);
+    auto badge = CountBadge::create(picture, num, { 60 * u, std::nan(""), -30 * u, 0, "center" });
+    badge->setX(_getRewardBtn->x() + 75 * u);
+    badge->setY(_getRewardBtn->y() + 5 * u);
+    addChild(badge);
+    _gainTip = badge;
 }
 
 void FirstPage::hideGainTip()
 {
     if (!_gainTip)
         return;
-    auto tip = std::move(_gainTip);
+    auto tip = _gainTip.ref();
     _gainTip = nullptr;
     tip->removeFromParent(true);
 }
@@ -355,8 +345,7 @@ bool FirstPage::sailing() const
 
 void FirstPage::btnTouchEventHandle(engine::events::TouchEvent& event)
 {
-    auto* touch = stage() ? event.getTouch(stage()) : nullptr;
-    if (touch && touch->phase() == engine::events::TouchPhase::ENDED && event.currentTarget() == _getRewardBtn.get())
+    if (stage() && components::TouchGate::ended(event, stage()))
         hub()->ui()->swapPage(kRewardPage);
 }
 
@@ -364,34 +353,20 @@ void FirstPage::onActivity()
 {
     if (!_activityBtn)
         return;
-    const double u = Constants::uiScale();
     if (!_activityPanel) {
-        _activityPanel = runtime::make<engine::display::Sprite>();
-        _activityPanel->setX(_activityBtn->x());
-        _activityPanel->setY(_activityBtn->y());
-        _activityPanel->setVisible(false);
-        addChild(_activityPanel);
-    }
-    if (_activityPanel->visible()) {
+        components::layout::build(*this, kSignPanel, { .atlas = _indexAtlas });
+    } else if (_activityPanel->visible()) {
         _activityPanel->setVisible(false);
         return;
+    } else {
+        _activityPanel->setX(_activityBtn->x());
+        _activityPanel->setY(_activityBtn->y());
+        _activityPanel->setVisible(true);
     }
-    _activityPanel->setX(_activityBtn->x());
-    _activityPanel->setY(_activityBtn->y());
-    _activityPanel->setVisible(true);
-    if (!_sevenSignBtn) {
-        _sevenSignBtn = common::VQCommonUI::getButton(_indexAtlas, "btn_7", "btn_7_down");
-        _sevenSignBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::showSevenSign));
-        _activityPanel->addChild(_sevenSignBtn);
-    }
-    if (!_monthSignBtn) {
-        _monthSignBtn = common::VQCommonUI::getButton(_indexAtlas, "btn_month", "btn_month_down");
-        _monthSignBtn->setX(110 * u);
-        _monthSignBtn->addEventListener(Event::TRIGGERED, runtime::listener(this, &FirstPage::showMonthSign));
-        _activityPanel->addChild(_monthSignBtn);
-    }
-    auto slide = runtime::make<engine::animation::Tween>(_activityPanel, 0.2, engine::animation::Transitions::LINEAR);
-    slide->moveTo(_activityBtn->x() - 220 * u, _activityPanel->y());
+    if (!_activityPanel)
+        return;
+    auto slide = runtime::make<engine::animation::Tween>(_activityPanel.ref(), 0.2, engine::animation::Transitions::LINEAR);
+    slide->moveTo(_activityBtn->x() - 220 * Constants::uiScale(), _activityPanel->y());
     bag().tween(slide);
 }
 
@@ -436,7 +411,7 @@ void FirstPage::createFromCache()
     UIWindow::createFromCache();
     releasePool();
     reservePool();
-    onTeamRes(stored(kTeamRes));
+    onTeamRes(storedValue(kTeamRes));
     startSailing();
     if (_openLT)
         showGainTip(stored(kRewardItems));
@@ -446,23 +421,6 @@ void FirstPage::dispose()
 {
     stopSailing();
     _ship = nullptr;
-    for (auto* button : { &_activityBtn, &_lianyuedaoBtn, &_getRewardBtn, &_fbBtn, &_rendaoBtn }) {
-        if (*button)
-            (*button)->removeFromParent(true);
-        *button = nullptr;
-    }
-    if (_list) {
-        _list->removeFromParent(true);
-        _list = nullptr;
-    }
-    if (_chuan) {
-        _chuan->removeFromParent(true);
-        _chuan = nullptr;
-    }
-    if (_panBox) {
-        _panBox->removeFromParent(true);
-        _panBox = nullptr;
-    }
     releasePool();
     _handle = nullptr;
     _data = runtime::Value::null();

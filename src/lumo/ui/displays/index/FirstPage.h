@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/animation/IAnimatable.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::display {
 class Image;
@@ -48,18 +50,20 @@ public:
     void dispose() override;
 
     // What the page shows, for its owner and tests.
-    const runtime::Ref<components::VQList>& list() const { return _list; }
-    const runtime::Ref<engine::display::Image>& chuan() const { return _chuan; }
-    const runtime::Ref<PanBox>& panBox() const { return _panBox; }
-    const runtime::Ref<components::VQButton>& rendaoBtn() const { return _rendaoBtn; }
-    const runtime::Ref<components::VQButton>& lianyuedaoBtn() const { return _lianyuedaoBtn; }
-    const runtime::Ref<components::VQButton>& getRewardBtn() const { return _getRewardBtn; }
-    const runtime::Ref<components::VQButton>& fbBtn() const { return _fbBtn; }
-    const runtime::Ref<components::VQButton>& activityBtn() const { return _activityBtn; }
-    const runtime::Ref<components::VQButton>& sevenSignBtn() const { return _sevenSignBtn; }
-    const runtime::Ref<components::VQButton>& monthSignBtn() const { return _monthSignBtn; }
-    const runtime::Ref<engine::display::Sprite>& gainTip() const { return _gainTip; }
-    const runtime::Ref<engine::display::Sprite>& activityPanel() const { return _activityPanel; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQList>& list() const { return _list; }
+    const Handle<engine::display::Image>& chuan() const { return _chuan; }
+    const Handle<PanBox>& panBox() const { return _panBox; }
+    const Handle<components::VQButton>& rendaoBtn() const { return _rendaoBtn; }
+    const Handle<components::VQButton>& lianyuedaoBtn() const { return _lianyuedaoBtn; }
+    const Handle<components::VQButton>& getRewardBtn() const { return _getRewardBtn; }
+    const Handle<components::VQButton>& fbBtn() const { return _fbBtn; }
+    const Handle<components::VQButton>& activityBtn() const { return _activityBtn; }
+    const Handle<components::VQButton>& sevenSignBtn() const { return _sevenSignBtn; }
+    const Handle<components::VQButton>& monthSignBtn() const { return _monthSignBtn; }
+    const Handle<engine::display::Sprite>& gainTip() const { return _gainTip; }
+    const Handle<engine::display::Sprite>& activityPanel() const { return _activityPanel; }
     int32_t poolid() const { return _poolid; }
     bool sailing() const;
 
@@ -77,6 +81,12 @@ protected:
 
 private:
     class Ship;
+    using Row = components::layout::Row<FirstPage>;
+
+    // The scene, the feature buttons and the sign-in panel, in the order the page builds them.
+    static const Row kScene[];
+    static const Row kFeatures[];
+    static const Row kSignPanel[];
 
     void onTeamRes(const runtime::Value& data);
     void onRewardItems(const runtime::Value& data);
@@ -85,27 +95,26 @@ private:
     void stopSailing();
     void reservePool();
     void releasePool();
-    runtime::Ref<components::VQButton> featureButton(const char* up, const char* down, double x, double y);
 
     runtime::Ref<engine::textures::TextureAtlas> _indexAtlas;
-    runtime::Ref<components::VQList> _list;
+    Handle<components::VQList> _list;
     runtime::Ref<data::RoleDataManger> _handle;
     runtime::Value _data = runtime::Value::null();
     int32_t _poolid = -1;
-    runtime::Ref<engine::display::Image> _chuan;
+    Handle<engine::display::Image> _chuan;
     int32_t _chuanWidth = 0;
     double _speed;
     int32_t _direction;
-    runtime::Ref<PanBox> _panBox;
-    runtime::Ref<components::VQButton> _rendaoBtn;
-    runtime::Ref<components::VQButton> _lianyuedaoBtn;
-    runtime::Ref<components::VQButton> _getRewardBtn;
-    runtime::Ref<components::VQButton> _fbBtn;
-    runtime::Ref<components::VQButton> _activityBtn;
-    runtime::Ref<engine::display::Sprite> _gainTip;
-    runtime::Ref<engine::display::Sprite> _activityPanel;
-    runtime::Ref<components::VQButton> _sevenSignBtn;
-    runtime::Ref<components::VQButton> _monthSignBtn;
+    Handle<PanBox> _panBox;
+    Handle<components::VQButton> _rendaoBtn;
+    Handle<components::VQButton> _lianyuedaoBtn;
+    Handle<components::VQButton> _getRewardBtn;
+    Handle<components::VQButton> _fbBtn;
+    Handle<components::VQButton> _activityBtn;
+    Handle<engine::display::Sprite> _gainTip;
+    Handle<engine::display::Sprite> _activityPanel;
+    Handle<components::VQButton> _sevenSignBtn;
+    Handle<components::VQButton> _monthSignBtn;
     // The juggler's handle on this page: bound to its lifetime, so a page that is gone is
     // never advanced.
     runtime::Ref<Ship> _ship;

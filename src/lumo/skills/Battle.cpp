@@ -1,0 +1,92 @@
+#include "lumo/skills/Battle.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "lumo/net/data/fight/FightReportRound.h"
+#include "lumo/skills/battle/BattleRes.h"
+#include "runtime/Bind.h"
+
+namespace lumo::skills {
+
+using battle::BattleOneRound;
+using runtime::Ref;
+
+Battle::Battle(Rounds rounds, Ref<engine::display::DisplayObjectContainer> container, battle::CellGrid cells)
+    : _aryFightReportRound(std::move(rounds))
+    , _uiCells(std::move(cells))
+    , _battleRes(runtime::make<battle::BattleRes>())
+    , _container(std::move(container))
+{
+    for (size_t i = 0; i < _aryFightReportRound.size(); ++i) {
+        auto round = runtime::make<BattleOneRound>(static_cast<int32_t>(i), _aryFightReportRound[i],
+            runtime::bind(this, &Battle::roundOverHandler), _container, _uiCells, _battleRes);
+        round->setFuncOneFightOver(runtime::bind(this, &Battle::handlerOneFightOver));
+        _vecBattleOneRound.push_back(round);
+    }
+}
+
+Battle::~Battle()
+{
+    for (auto& round : _vecBattleOneRound)
+        round->dispose();
+}
+
+void Battle::handlerOneFightOver(int32_t round, int32_t index)
+{
+    if (auto func = _skillOverFunc)
+        func(round, index);
+}
+
+void Battle::roundOverHandler(int32_t round)
+{
+    if (auto func = _roundOverFunc)
+        func(round);
+}
+
+void Battle::start(int32_t round)
+{
+    if (round < 0 || round >= roundNum())
+        return;
+    Ref<BattleOneRound> held = _vecBattleOneRound[static_cast<size_t>(round)];
+    held->start();
+}
+
+void Battle::stop()
+{
+    for (auto& round : _vecBattleOneRound)
+        round->stop();
+}
+
+void Battle::loadRes(std::function<void()> onReady)
+{
+    _resOKFunc = std::move(onReady);
+    _battleRes->clear();
+    for (auto& round : _vecBattleOneRound)
+        for (const auto& need : round->resNeedVec())
+            // A requirement without an address (a face without a body record) loads nothing.
+            if (!need.resUrl.empty())
+                _battleRes->addRes(need.type, need.resUrl);
+    _battleRes->addTotalDamageTextResNeed();
+    _battleRes->setOkFunc(runtime::bind(this, &Battle::resOkHandler));
+    _battleRes->startLoad();
+}
+
+void Battle::resOkHandler()
+{
+    if (auto func = _resOKFunc)
+        func();
+}
+
+void Battle::clear()
+{
+    auto self = selfRef();
+    stop();
+    _aryFightReportRound.clear();
+    // Disposal may run a caller's callbacks; the list is taken first so they see it empty.
+    auto rounds = std::move(_vecBattleOneRound);
+    _vecBattleOneRound.clear();
+    for (auto& round : rounds)
+        round->dispose();
+    _battleRes->clear();
+}
+
+}

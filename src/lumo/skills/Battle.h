@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "lumo/skills/battle/BattleOneRound.h"
+#include "runtime/Object.h"
+
+namespace lumo::skills {
+
+// A fight report played back: every round's skills built at once, every resource loaded before
+// the first round, then the rounds started one by one by the caller, which hears of each
+// action's end and each round's end.
+class Battle : public runtime::Object {
+public:
+    using Rounds = std::vector<runtime::Ref<net::data::fight::FightReportRound>>;
+
+    Battle(Rounds rounds, runtime::Ref<engine::display::DisplayObjectContainer> container, battle::CellGrid cells);
+    ~Battle() override;
+
+    std::string className() const override { return "lumo.skills::Battle"; }
+
+    void clear();
+    void setRoundOverFunc(battle::BattleOneRound::OverFunc func) { _roundOverFunc = std::move(func); }
+    void setSkillOverFunc(battle::BattleOneRound::OneFightOverFunc func) { _skillOverFunc = std::move(func); }
+    int32_t roundNum() const { return static_cast<int32_t>(_vecBattleOneRound.size()); }
+    bool running() const { return false; }
+    // A round outside 0 to roundNum - 1 is ignored.
+    void start(int32_t round);
+    void stop();
+    void loadRes(std::function<void()> onReady);
+
+    const runtime::Ref<battle::BattleRes>& battleRes() const { return _battleRes; }
+    const std::vector<runtime::Ref<battle::BattleOneRound>>& rounds() const { return _vecBattleOneRound; }
+
+private:
+    void handlerOneFightOver(int32_t round, int32_t index);
+    void roundOverHandler(int32_t round);
+    void resOkHandler();
+
+    Rounds _aryFightReportRound;
+    std::vector<runtime::Ref<battle::BattleOneRound>> _vecBattleOneRound;
+    battle::CellGrid _uiCells;
+    battle::BattleOneRound::OverFunc _roundOverFunc;
+    battle::BattleOneRound::OneFightOverFunc _skillOverFunc;
+    runtime::Ref<battle::BattleRes> _battleRes;
+    runtime::Ref<engine::display::DisplayObjectContainer> _container;
+    std::function<void()> _resOKFunc;
+};
+
+}

@@ -1,0 +1,82 @@
+#include "lumo/skills/base/SkillClip.h"
+
+#include "engine/animation/Juggler.h"
+#include "engine/core/Engine.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "lumo/common/Constants.h"
+#include "lumo/skills/battle/BattleRes.h"
+#include "runtime/Errors.h"
+#include "runtime/Log.h"
+#include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
+#include "vexil/ConvertedMovieClip.h"
+
+namespace lumo::skills::base {
+
+using runtime::Ref;
+
+const char* hitKindName(int32_t effect)
+{
+    static constexpr const char* kNames[] = { "", "baoji", "gedang", "shanbi" };
+    return effect >= 1 && effect <= 3 ? kNames[effect] : "";
+}
+
+std::string overlayPngUrl(const std::string& name)
+{
+    return "resources/effects/uieffects/" + name + "." + common::Constants::imageExtension();
+}
+
+std::string overlayXmlUrl(const std::string& name) { return "resources/effects/uieffects/" + name + "-clipData.xml"; }
+
+std::string effectWordsPngUrl() { return "resources/effects/effectnames/effectnames." + common::Constants::imageExtension(); }
+
+std::string effectWordsXmlUrl() { return "resources/effects/effectnames/effectnames.xml"; }
+
+Ref<vexil::ConvertedMovieClip> importClip(battle::BattleRes* res, const std::string& xmlUrl, const std::string& pngUrl,
+    const vexil::ReplaceMap& replaceObj, const vexil::ScaleList& scaleObjects, int32_t direction,
+    const vexil::NameList& flipNames, int32_t flipDirection)
+{
+    if (!res) {
+        runtime::trace("[Skill] no resource set for " + xmlUrl);
+        return nullptr;
+    }
+    auto xml = res->getXML(xmlUrl);
+    auto texture = res->getBitmapOrCtfdata(pngUrl);
+    if (!xml || !texture) {
+        runtime::trace("[Skill] not loaded: " + (xml ? pngUrl : xmlUrl));
+        return nullptr;
+    }
+    try {
+        return vexil::TimelineClipImporter::importFromXMLReplace(*xml, { texture }, true, replaceObj, scaleObjects,
+            direction, flipNames, flipDirection);
+    } catch (const runtime::Error& e) {
+        runtime::trace("[Skill] " + xmlUrl + ": " + e.message());
+        return nullptr;
+    }
+}
+
+void takeDown(Ref<vexil::ConvertedMovieClip>& clip)
+{
+    if (!clip)
+        return;
+    Ref<vexil::ConvertedMovieClip> held = std::move(clip);
+    clip = nullptr;
+    held->setEnterFrameFunc(nullptr);
+    if (auto* juggler = engine::core::Engine::currentJuggler())
+        juggler->remove(held.get());
+    held->stop();
+    held->removeFromParent(true);
+    held->dispose();
+}
+
+void showClip(const Ref<vexil::ConvertedMovieClip>& clip, engine::display::DisplayObjectContainer* container)
+{
+    if (!clip)
+        return;
+    if (auto* juggler = engine::core::Engine::currentJuggler())
+        juggler->add(clip);
+    if (container)
+        container->addChild(clip);
+}
+
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "lumo/skills/battle/BattleResNeed.h"
+#include "runtime/Object.h"
+
+namespace engine::display {
+class DisplayObject;
+class DisplayObjectContainer;
+}
+
+namespace lumo::net::data::fight {
+class FightReportRound;
+}
+
+namespace lumo::skills::base {
+class SkillBase;
+class SkillBaseSmart;
+}
+
+namespace lumo::skills::battle {
+
+class BattleRes;
+
+// The fighter cells of a fight: [side 0 for team 1, side 1 for team 2][round][position].
+using CellGrid = std::array<std::vector<std::vector<runtime::Ref<engine::display::DisplayObject>>>, 2>;
+
+// One round of a fight: its skills built up front, played one after another (buffs on
+// different fighters 500 ms apart, side by side), each action's end and the round's end
+// reported.
+class BattleOneRound : public runtime::Object {
+public:
+    static constexpr double TIME_GAP_BUFF_SKILL = 500;
+    static constexpr double TIME_GAP_SMART_SKILL = 1000;
+    using OverFunc = std::function<void(int32_t)>;
+    using OneFightOverFunc = std::function<void(int32_t, int32_t)>;
+
+    BattleOneRound(int32_t round, runtime::Ref<net::data::fight::FightReportRound> record, OverFunc overFunc,
+        runtime::Ref<engine::display::DisplayObjectContainer> container, const CellGrid& cells, runtime::Ref<BattleRes> battleRes);
+    ~BattleOneRound() override;
+
+    std::string className() const override { return "lumo.skills.battle::BattleOneRound"; }
+
+    void dispose();
+    void setFuncOneFightOver(OneFightOverFunc func) { _funcOneFightOver = std::move(func); }
+    bool running() const { return !_vecStartedSkill.empty(); }
+    void start(base::SkillBase* skillBuffEffect = nullptr);
+    void stop();
+    std::vector<engine::display::DisplayObject*> roleCellsInStartedSkills() const;
+    ResNeedList resNeedVec() const;
+    base::SkillBaseSmart* castSkillSmart(base::SkillBase* skill) const;
+
+    const std::vector<runtime::Ref<base::SkillBase>>& queued() const { return _skillVec; }
+    const std::vector<runtime::Ref<base::SkillBase>>& started() const { return _vecStartedSkill; }
+
+private:
+    void createBuffSkills();
+    void createBuffSkillForTeam(int32_t team);
+    void createFightSkills();
+    runtime::Ref<engine::display::DisplayObject> getCell(int32_t round, int32_t team, int32_t pos) const;
+    int32_t getFace(int32_t team, int32_t pos) const;
+    void oneSkillStopHandler(base::SkillBase* skill);
+    void stopInterval();
+    void allStoppedHandler();
+    void queueSkipped(int32_t index, const std::string& why);
+
+    runtime::Ref<net::data::fight::FightReportRound> _fightReportRound;
+    int32_t _round;
+    std::vector<runtime::Ref<base::SkillBase>> _skillVec;
+    std::vector<runtime::Ref<base::SkillBase>> _vecStartedSkill;
+    int32_t _skillFinishNum = 0;
+    OverFunc _overFunc;
+    runtime::Ref<engine::display::DisplayObjectContainer> _container;
+    CellGrid _uiCells;
+    OneFightOverFunc _funcOneFightOver;
+    runtime::Ref<BattleRes> _battleRes;
+    int64_t _intervalId = -1;
+    bool _disposed = false;
+    bool _everStarted = false;
+};
+
+}

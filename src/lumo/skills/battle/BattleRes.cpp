@@ -1,0 +1,162 @@
+#include "lumo/skills/battle/BattleRes.h"
+
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/skills/battle/BattleResItem.h"
+#include "lumo/skills/battle/BattleResNeed.h"
+#include <chrono>
+
+#include "runtime/Bind.h"
+#include "runtime/MainLoop.h"
+#include "runtime/Errors.h"
+#include "runtime/Log.h"
+#include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
+
+namespace lumo::skills::battle {
+
+using runtime::Ref;
+
+BattleRes::BattleRes() = default;
+
+BattleRes::~BattleRes() = default;
+
+void BattleRes::startLoad()
+{
+    if (static_cast<size_t>(nowloadingIndex + 1) >= _vecResItem.size()) {
+        if (auto func = _okFunc)
+            func();
+        return;
+    }
+    if (_turnPosted)
+        return;
+    postTurn();
+}
+
+void BattleRes::postTurn()
+{
+    _turnPosted = true;
+    // A turn posted before a clear() belongs to requirements that are gone.
+    const uint32_t generation = _generation;
+    runtime::MainLoop::instance().post(runtime::bind(this, [this, generation] {
+        if (generation == _generation)
+            loadTurn();
+    }));
+}
+
+void BattleRes::loadTurn()
+{
+    _turnPosted = false;
+    auto self = selfRef();
+    const auto start = std::chrono::steady_clock::now();
+    while (static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
+        nowloadingIndex += 1;
+        Ref<BattleResItem> item = _vecResItem[static_cast<size_t>(nowloadingIndex)];
+        item->setOkFunc(runtime::bind(this, &BattleRes::itemOkFunc));
+        item->load();
+        // clear() from a report empties the list; the loop then ends by itself.
+        const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (spent >= LOAD_BUDGET_MS && static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
+            postTurn();
+            return;
+        }
+    }
+    if (nowloadingIndex >= 0 && static_cast<size_t>(nowloadingIndex + 1) >= _vecResItem.size())
+        if (auto func = _okFunc)
+            func();
+}
+
+// Items report inside the turn that loads them; the turn goes on with the next.
+void BattleRes::itemOkFunc() { }
+
+void BattleRes::addRes(int32_t type, const std::string& resUrl)
+{
+    if (!resurlExist(resUrl))
+        _vecResItem.push_back(runtime::make<BattleResItem>(type, resUrl));
+}
+
+bool BattleRes::resurlExist(const std::string& resUrl) const { return getResItem(resUrl) != nullptr; }
+
+BattleResItem* BattleRes::getResItem(const std::string& resUrl) const
+{
+    for (const auto& item : _vecResItem)
+        if (item->resUrl == resUrl)
+            return item.get();
+    return nullptr;
+}
+
+Ref<engine::textures::TextureAtlas> BattleRes::getAtlas(const std::string& resUrl) const
+{
+    BattleResItem* item = getResItem(resUrl);
+    return item ? item->atlas : nullptr;
+}
+
+Ref<runtime::utils::ByteArray> BattleRes::getBitmapOrCtfdata(const std::string& resUrl) const
+{
+    BattleResItem* item = getResItem(resUrl);
+    return item ? item->ctfData : nullptr;
+}
+
+Ref<runtime::xml::XML> BattleRes::getXML(const std::string& resUrl) const
+{
+    BattleResItem* item = getResItem(resUrl);
+    return item ? item->xml : nullptr;
+}
+
+Ref<engine::textures::TextureAtlas> BattleRes::getAtlasByPNGXML(const std::string& pngUrl, const std::string& xmlUrl)
+{
+    const std::string key = pngUrl + xmlUrl;
+    if (auto found = _dicPngXMLToAtlas.find(key); found != _dicPngXMLToAtlas.end())
+        return found->second;
+    auto bytes = getBitmapOrCtfdata(pngUrl);
+    auto xml = getXML(xmlUrl);
+    if (!bytes || !xml)
+        return nullptr;
+    Ref<engine::textures::Texture> texture;
+    try {
+        texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
+    } catch (const runtime::Error& e) {
+        runtime::trace("[BattleRes] " + pngUrl + " is no texture: " + e.message());
+        return nullptr;
+    }
+    auto atlas = runtime::make<engine::textures::TextureAtlas>(texture, xml);
+    _dicPngXMLToAtlas[key] = atlas;
+    return atlas;
+}
+
+void BattleRes::clear()
+{
+    _okFunc = nullptr;
+    _turnPosted = false;
+    _generation += 1;
+    for (auto& item : _vecResItem)
+        item->clear();
+    _vecResItem.clear();
+    for (auto& [key, atlas] : _dicPngXMLToAtlas)
+        atlas->dispose();
+    _dicPngXMLToAtlas.clear();
+    nowloadingIndex = -1;
+}
+
+void BattleRes::addTotalDamageTextResNeed()
+{
+    addRes(BattleResNeed::TYPE_XML, resUrlTotalDamageXml());
+    addRes(BattleResNeed::TYPE_BITMAP, resUrlTotalDamagePng());
+}
+
+std::string BattleRes::resUrlTotalDamagePng()
+{
+    return "resources/skills/textTotalDamage/textTotalDamage." + common::Constants::imageExtension();
+}
+
+std::string BattleRes::resUrlTotalDamageXml() { return "resources/skills/textTotalDamage/textTotalDamage.xml"; }
+
+Ref<engine::textures::Texture> BattleRes::getOneTextureTotalDamage()
+{
+    auto atlas = getAtlasByPNGXML(resUrlTotalDamagePng(), resUrlTotalDamageXml());
+    return atlas ? atlas->getTexture("totaldamage") : nullptr;
+}
+
+}

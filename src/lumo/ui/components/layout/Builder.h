@@ -1,0 +1,202 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "runtime/Listener.h"
+
+namespace engine::display {
+class DisplayObjectContainer;
+}
+
+namespace lumo::ui::components::layout {
+
+class Builder;
+class Built;
+
+// What a computed value or a condition reads: the screen measures and the elements made so
+// far. u is the UI scale, r and rw the screen height and width ratios, W and H the stage
+// size in pixels, B the main board's height.
+class Ctx {
+public:
+    double u = 1, r = 1, rw = 1, W = 0, H = 0, B = 0;
+
+    // The element being placed ("its width").
+    engine::display::DisplayObject& it() const;
+    // An element made earlier in the table; an empty stand-in (and a report) for one that
+    // was not made, so a computed position never reaches through nothing.
+    engine::display::DisplayObject& operator[](std::string_view name) const;
+    bool has(std::string_view name) const;
+    // The owner, for a position that reads the owner's own measures.
+    template <class O>
+    O& owner() const
+    {
+        return *static_cast<O*>(mOwner);
+    }
+
+private:
+    friend class Builder;
+    Builder* mBuilder = nullptr;
+    void* mOwner = nullptr;
+    engine::display::DisplayObject* mIt = nullptr;
+};
+
+struct Options {
+    // The atlas of rows that name none.
+    runtime::Ref<engine::textures::TextureAtlas> atlas;
+    // Where rows without a parent go; default the owner.
+    engine::display::DisplayObjectContainer* root = nullptr;
+    // A table built before this one, whose elements this one's rows may read and name.
+    const Built* earlier = nullptr;
+};
+
+// The elements a table made, by row name (rows not made are absent).
+class Built {
+public:
+    runtime::Ref<engine::display::DisplayObject> operator[](std::string_view name) const;
+    const std::vector<std::pair<std::string, runtime::Ref<engine::display::DisplayObject>>>& elements() const
+    {
+        return mElements;
+    }
+
+private:
+    friend class Builder;
+    std::vector<std::pair<std::string, runtime::Ref<engine::display::DisplayObject>>> mElements;
+};
+
+// Builds a table for its owner. Every fault of a table (an unknown parent or sibling, a
+// duplicate name, a button without a tap member, a handle of the wrong type, a missing atlas
+// or region) leaves that element empty and is reported through the engine's strict mode, so
+// tests fail on it and a running game carries on.
+class Builder {
+public:
+    // The kind-independent part of a row.
+    struct Spec {
+        const char* name;
+        Kind kind;
+        const char* atlas;
+        const runtime::Ref<engine::textures::TextureAtlas>* shared;
+        const char* region;
+        const char* down;
+        const char* icon;
+        const char* downIcon;
+        const char* text;
+        const char* font;
+        Len size;
+        uint32_t color;
+        bool bold;
+        const char* hAlign;
+        const char* vAlign;
+        Grid grid;
+        Len scale, scaleX, scaleY, width, height, x, y;
+        const char* parent;
+        const char* below;
+        bool hidden;
+        bool touchable;
+    };
+
+    Builder(runtime::Object& owner, void* typedOwner, const Options& options);
+    ~Builder();
+
+    const Ctx& ctx() const { return mCtx; }
+    // Makes the element of a row (null when it cannot be made: reported).
+    runtime::Ref<engine::display::DisplayObject> make(const Spec& spec);
+    // Sizes, places and adds a made element; false when it could not be added (reported).
+    bool place(const Spec& spec, const runtime::Ref<engine::display::DisplayObject>& element);
+    void report(const Spec& spec, std::string_view fault);
+    Built finish() { return std::move(mBuilt); }
+
+    double pixels(const Len& len) const;
+    engine::display::DisplayObject* find(std::string_view name) const;
+    engine::display::DisplayObject& standIn(std::string_view name) const;
+
+private:
+    runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Spec& spec);
+
+    runtime::Object& mOwner;
+    Options mOptions;
+    Ctx mCtx;
+    Built mBuilt;
+    mutable runtime::Ref<engine::display::DisplayObject> mStandIn;
+};
+
+namespace detail {
+
+template <class Owner>
+Builder::Spec specOf(const Row<Owner>& row)
+{
+    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.icon, row.downIcon, row.text, row.font,
+        row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
+        row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable };
+}
+
+void listenTap(engine::display::DisplayObject& element, const runtime::Listener& listener);
+void listenTouch(engine::display::DisplayObject& element, const runtime::Listener& listener);
+
+}
+
+// Makes the rows in order, adds each to its parent, applies the screen measures once and
+// binds the named handles. Runs at build time only; nothing of it is read per frame.
+template <class Owner>
+Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& options = {})
+{
+    Builder builder(owner, &owner, options);
+    for (const auto& row : rows) {
+        const auto spec = detail::specOf(row);
+        if (row.when && !row.when(builder.ctx()))
+            continue;
+        if (row.kind == Kind::Button && !row.tap && !row.touch && !row.noTap)
+            builder.report(spec, "a button without a tap member");
+        auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(spec);
+        if (!made) {
+            if (row.kind == Kind::Custom)
+                builder.report(spec, "nothing made");
+            continue;
+        }
+        if (!builder.place(spec, made))
+            continue;
+        if (row.tap)
+            detail::listenTap(*made, runtime::listener(&owner, row.tap));
+        if (row.touch)
+            detail::listenTouch(*made, runtime::listener(&owner, row.touch));
+        if (row.bind && !row.bind(owner, made))
+            builder.report(spec, "a handle of another type");
+    }
+    return builder.finish();
+}
+
+template <class Owner, size_t N>
+Built build(Owner& owner, const Row<Owner> (&rows)[N], const Options& options = {})
+{
+    return build(owner, std::span<const Row<Owner>>(rows, N), options);
+}
+
+// `.bind = to<&Page::_field>`: the row's element goes into the page's handle `_field`.
+template <class>
+struct HandleMember;
+template <class O, class T>
+struct HandleMember<Handle<T> O::*> {
+    using Owner = O;
+    using Type = T;
+};
+
+template <auto Member>
+bool bindHandle(typename HandleMember<decltype(Member)>::Owner& owner,
+    const runtime::Ref<engine::display::DisplayObject>& element)
+{
+    auto typed = std::dynamic_pointer_cast<typename HandleMember<decltype(Member)>::Type>(element);
+    if (!typed)
+        return false;
+    owner.*Member = typed;
+    return true;
+}
+
+template <auto Member>
+inline constexpr auto to = &bindHandle<Member>;
+
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "runtime/Object.h"
+
+namespace engine::display {
+class DisplayObject;
+}
+namespace engine::events {
+class TouchEvent;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+
+namespace lumo::ui::components::layout {
+
+class Ctx;
+
+// What a table row makes.
+enum class Kind : uint8_t {
+    Image,       // an untouchable picture of `region`
+    Scale9,      // a nine-slice picture of `region`, cut by `grid`
+    Scale3,      // a three-slice picture of `region`, cut by `grid` (first, second, 0, 0)
+    Button,      // a VQButton: skins `region` / `down`, icons `icon` / `downIcon`
+    Text,        // a text field of `width` x `height` holding `text`
+    BitmapText,  // as Text, in the bitmap font `font`
+    Sprite,      // an empty container
+    Control,     // an empty toolkit control (a clipping strip, a group)
+    List,        // a VQList of `width` x `height`
+    ProgressBar, // a VQProgressBar: background `region`, fill `down`
+    Custom,      // whatever `make` returns
+};
+
+using Compute = double (*)(const Ctx&);
+using Condition = bool (*)(const Ctx&);
+using FontSizeOf = int32_t (*)();
+
+// A length or coordinate as the layout gives it: n design units, turned into pixels once by
+// the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
+// width ratios; px(n) is already pixels; a captureless function computes the pixels; a font
+// size function (FontSize::H2) gives its size.
+struct Len {
+    enum class Unit : uint8_t { None, U, R, RW, Px, Fn, Font };
+
+    constexpr Len() = default;
+    constexpr Len(double n) : n(n), unit(Unit::U) {}
+    constexpr Len(int n) : n(n), unit(Unit::U) {}
+    constexpr Len(double n, Unit unit) : n(n), unit(unit) {}
+    constexpr Len(FontSizeOf size) : font(size), unit(Unit::Font) {}
+    template <class F>
+        requires(std::is_convertible_v<F, Compute> && !std::is_arithmetic_v<F>)
+    constexpr Len(F f) : fn(f), unit(Unit::Fn)
+    {
+    }
+
+    constexpr bool given() const { return unit != Unit::None; }
+
+    double n = 0;
+    Compute fn = nullptr;
+    FontSizeOf font = nullptr;
+    Unit unit = Unit::None;
+};
+
+constexpr Len r(double n) { return { n, Len::Unit::R }; }
+constexpr Len rw(double n) { return { n, Len::Unit::RW }; }
+constexpr Len px(double n) { return { n, Len::Unit::Px }; }
+
+// A nine-slice grid or three-slice cut, in texture pixels.
+struct Grid {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// One element of a page, window, dialog or cell: plain constant data beside the class.
+// Fields are in the order a row is usually written; leave out what the element does not use.
+template <class Owner>
+struct Row {
+    using Make = runtime::Ref<engine::display::DisplayObject> (*)(Owner&, const Ctx&);
+    using Bind = bool (*)(Owner&, const runtime::Ref<engine::display::DisplayObject>&);
+
+    const char* name = nullptr;           // for `parent`, `below`, Ctx look-ups and reports
+    Kind kind = Kind::Image;
+    const char* atlas = nullptr;          // a declared atlas of the owner; else the table's
+    const runtime::Ref<engine::textures::TextureAtlas>* shared = nullptr; // one of the shell's
+    const char* region = nullptr;
+    const char* down = nullptr;
+    const char* icon = nullptr;
+    const char* downIcon = nullptr;
+    const char* text = nullptr;
+    const char* font = nullptr;           // default "Verdana"
+    Len size = {};                        // font size; default 12
+    uint32_t color = 0;
+    bool bold = false;
+    const char* hAlign = nullptr;
+    const char* vAlign = nullptr;
+    Grid grid = {};
+    Len scale = {};                       // pictures default to scale u
+    Len scaleX = {};
+    Len scaleY = {};
+    Len width = {};
+    Len height = {};
+    Len x = {};
+    Len y = {};
+    const char* parent = nullptr;         // default the owner
+    const char* below = nullptr;          // added under this sibling instead of on top
+    Condition when = nullptr;             // made only when this holds
+    bool hidden = false;
+    bool touchable = false;               // pictures and texts; controls keep their own
+    void (Owner::*tap)() = nullptr;       // on "triggered"
+    void (Owner::*touch)(engine::events::TouchEvent&) = nullptr;
+    Bind bind = nullptr;
+    Make make = nullptr;                  // Kind::Custom
+    bool noTap = false;                   // a button whose taps its owner takes elsewhere
+};
+
+}

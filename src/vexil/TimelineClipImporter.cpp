@@ -1,0 +1,248 @@
+#include "vexil/TimelineClipImporter.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/textures/ConcreteTexture.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "runtime/Ecma.h"
+#include "runtime/Errors.h"
+#include "runtime/utils/ByteArray.h"
+#include "runtime/xml/XML.h"
+#include "vexil/ConvertedMovieClip.h"
+
+namespace vexil {
+
+using engine::display::DisplayObject;
+using engine::display::Image;
+using engine::display::Sprite;
+using engine::textures::TextureAtlas;
+using runtime::Ref;
+using runtime::xml::XML;
+
+namespace {
+
+double number(const XML& node, std::string_view name) { return runtime::ecma::toNumber(node.attribute(name)); }
+
+Ref<XML> required(const XML& parent, std::string_view name, const std::string& where)
+{
+    auto node = parent.firstChild(name);
+    if (!node)
+        throw runtime::Error("Clip document: " + where + " has no <" + std::string(name) + "> element");
+    return node;
+}
+
+int32_t indexAttribute(const XML& node, std::string_view name, size_t size, const std::string& where)
+{
+    const double v = number(node, name);
+    if (!(v >= 0 && v < static_cast<double>(size)) || v != static_cast<int32_t>(v))
+        throw runtime::Error("Clip document: " + where + " names " + std::string(name) + " \"" + node.attribute(name)
+            + "\", outside 0 to " + std::to_string(static_cast<int64_t>(size) - 1));
+    return static_cast<int32_t>(v);
+}
+
+// What one import made, released together when the document turns out to be bad.
+struct Made {
+    std::vector<Ref<TextureAtlas>> atlases;
+    std::vector<Ref<DisplayObject>> objects;
+    std::vector<bool> replaced;
+
+    void release()
+    {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i] || replaced[i])
+                continue;
+            // A clip's own dispose also reaches objects its frames hold; the others go here.
+            objects[i]->dispose();
+        }
+        for (auto& atlas : atlases)
+            if (atlas)
+                atlas->dispose();
+    }
+};
+
+void makeAtlases(const XML& xml, const std::vector<Ref<runtime::utils::ByteArray>>& atlasData, Made& made)
+{
+    auto atlases = required(xml, "atlases", "the document");
+    runtime::xml::XMLList descriptions = atlases->child("TextureAtlas");
+    made.atlases.resize(static_cast<size_t>(descriptions.length()));
+    for (int32_t i = 0; i < descriptions.length(); ++i) {
+        if (static_cast<size_t>(i) >= atlasData.size() || !atlasData[static_cast<size_t>(i)])
+            throw runtime::Error("Clip document: atlas " + std::to_string(i) + " has no texture data");
+        Ref<engine::textures::Texture> texture;
+        try {
+            texture = engine::textures::Texture::fromCtfData(atlasData[static_cast<size_t>(i)], 1, false, nullptr);
+        } catch (const std::exception& e) {
+            throw runtime::Error("Clip document: atlas " + std::to_string(i) + " texture: " + e.what());
+        }
+        auto atlas = runtime::make<TextureAtlas>(texture, descriptions.at(i));
+        atlas->qe_disposeCTFBMD = false;
+        made.atlases[static_cast<size_t>(i)] = atlas;
+    }
+}
+
+void placeObject(DisplayObject& object, const XML& element)
+{
+    if (auto t = element.firstChild("transform"))
+        object.setTransformationMatrix(runtime::geom::Matrix(number(*t, "a"), number(*t, "b"), number(*t, "c"),
+            number(*t, "d"), number(*t, "tx"), number(*t, "ty")));
+    else if (auto p = element.firstChild("position")) {
+        object.setX(number(*p, "x"));
+        object.setY(number(*p, "y"));
+    }
+    if (auto a = element.firstChild("alpha"))
+        object.setAlpha(runtime::ecma::toNumber(a->text()));
+}
+
+// Objects that neither a frame nor a sprite shows would never be released with the clip.
+void releaseUnshown(const std::vector<XML*>& elements, Made& made)
+{
+    std::vector<bool> shown(made.objects.size(), false);
+    shown[0] = true;
+    for (size_t i = 0; i < made.objects.size(); ++i) {
+        if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
+            for (const auto& frame : clip->frameData()->frames())
+                for (const auto& record : frame)
+                    shown[static_cast<size_t>(record.objectIndex)] = true;
+        } else if (!made.replaced[i] && elements[i]->attribute("type") == "sprite") {
+            if (auto children = elements[i]->firstChild("children"))
+                for (const auto& child : children->child("child"))
+                    shown[static_cast<size_t>(runtime::ecma::toInt32(number(*child, "object")))] = true;
+        }
+    }
+    for (size_t i = 0; i < made.objects.size(); ++i)
+        if (!shown[i] && !made.replaced[i] && made.objects[i])
+            made.objects[i]->dispose();
+}
+
+}
+
+Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLReplace(const XML& xml,
+    const std::vector<Ref<runtime::utils::ByteArray>>& atlasData, bool, const ReplaceMap& replaceObj,
+    const ScaleList& scaleObjects, int32_t direction, const NameList& flipNames, int32_t flipDirection)
+{
+    Made made;
+    try {
+        makeAtlases(xml, atlasData, made);
+        const double frameRate = number(xml, "frameRate");
+        auto objectsNode = required(xml, "objects", "the document");
+        runtime::xml::XMLList elements = objectsNode->child("object");
+        if (elements.empty())
+            throw runtime::Error("Clip document: <objects> holds no object");
+        const size_t count = static_cast<size_t>(elements.length());
+        made.objects.resize(count);
+        made.replaced.resize(count, false);
+        std::vector<XML*> nodes(count);
+
+        for (size_t i = 0; i < count; ++i) {
+            const XML& element = *elements.at(static_cast<int32_t>(i));
+            nodes[i] = elements.at(static_cast<int32_t>(i)).get();
+            const std::string type = element.attribute("type");
+            const std::string name = element.attribute("name");
+            Ref<DisplayObject> object;
+            if (type == "movie clip") {
+                object = runtime::make<ConvertedMovieClip>();
+            } else if (type == "sprite") {
+                auto replacement = replaceObj.find(name);
+                if (replacement != replaceObj.end() && replacement->second) {
+                    object = replacement->second;
+                    made.replaced[i] = true;
+                } else {
+                    object = runtime::make<Sprite>();
+                }
+            } else if (type == "image") {
+                object = createImage(element, made.atlases);
+            } else {
+                throw runtime::Error("Unhandled object type: " + type);
+            }
+            if (i == 0 && !dynamic_cast<ConvertedMovieClip*>(object.get()))
+                throw runtime::Error("Clip document: the first object \"" + name + "\" is not a movie clip");
+            made.objects[i] = object;
+            object->setName(name);
+            placeObject(*object, element);
+        }
+
+        for (size_t i = 0; i < count; ++i) {
+            const XML& element = *nodes[i];
+            const std::string where = "object " + std::to_string(i) + " \"" + element.attribute("name") + "\"";
+            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
+                clip->frameRate = frameRate;
+                try {
+                    clip->setFrameData(FrameData::importFromXML(*required(element, "frames", where), made.objects,
+                        scaleObjects, direction, flipNames, flipDirection));
+                } catch (const runtime::Error& e) {
+                    throw runtime::Error(where + ": " + e.message());
+                }
+                clip->setSceneData(importSceneData(*required(element, "scenes", where)));
+                int32_t sceneFrames = 0;
+                for (const auto& scene : clip->scenes())
+                    sceneFrames += std::max(scene.numFrames, 0);
+                if (clip->frameData()->totalFrames() == 0 || sceneFrames != static_cast<int32_t>(clip->frameData()->totalFrames()))
+                    throw runtime::Error("Clip document: " + where + " has " + std::to_string(clip->frameData()->totalFrames())
+                        + " frames and scenes of " + std::to_string(sceneFrames));
+                clip->initFrame();
+            } else if (!made.replaced[i] && element.attribute("type") == "sprite") {
+                auto* sprite = static_cast<Sprite*>(made.objects[i].get());
+                if (auto children = element.firstChild("children"))
+                    for (const auto& child : children->child("child"))
+                        sprite->addChild(made.objects[static_cast<size_t>(
+                            indexAttribute(*child, "object", count, where + " child"))]);
+            }
+        }
+        releaseUnshown(nodes, made);
+        auto root = std::static_pointer_cast<ConvertedMovieClip>(made.objects[0]);
+        root->textureAtlases = made.atlases;
+        return root;
+    } catch (const std::exception& e) {
+        made.release();
+        if (const auto* error = dynamic_cast<const runtime::Error*>(&e))
+            throw *error;
+        throw runtime::Error(std::string("Clip document: ") + e.what());
+    }
+}
+
+Ref<ConvertedMovieClip> TimelineClipImporter::importFromXML(const XML& xml,
+    const std::vector<Ref<runtime::utils::ByteArray>>& atlasData, bool flag)
+{
+    return importFromXMLReplace(xml, atlasData, flag);
+}
+
+Ref<Image> TimelineClipImporter::createImage(const XML& object, const std::vector<Ref<TextureAtlas>>& atlases)
+{
+    const std::string where = "image \"" + object.attribute("name") + "\"";
+    auto textureNode = required(object, "texture", where);
+    const int32_t atlasIndex = indexAttribute(*textureNode, "atlas", atlases.size(), where);
+    const std::string region = textureNode->attribute("region");
+    TextureAtlas& atlas = *atlases[static_cast<size_t>(atlasIndex)];
+    const runtime::geom::Rectangle* area = atlas.getRegion(region);
+    if (!area)
+        throw runtime::Error("Clip document: " + where + " names region \"" + region + "\", which atlas "
+            + std::to_string(atlasIndex) + " does not hold");
+    auto texture = atlas.getTexture(region);
+    const double w = texture->width();
+    const double h = texture->height();
+    if (!(w >= 3 && h >= 3))
+        throw runtime::Error("Clip document: " + where + " region \"" + region + "\" is under 3 points with its border");
+    // A window one point inside the region: the same pixels as the region's texture sampled
+    // from (1/w, 1/h) to ((w-1)/w, (h-1)/h), at the border-less size.
+    runtime::geom::Rectangle inner(PADDING, PADDING, w - 2 * PADDING, h - 2 * PADDING);
+    return runtime::make<Image>(engine::textures::Texture::fromTexture(texture, &inner));
+}
+
+std::vector<runtime::display::Scene> TimelineClipImporter::importSceneData(const XML& scenes)
+{
+    std::vector<runtime::display::Scene> result;
+    for (const auto& node : scenes.child("scene")) {
+        runtime::display::Scene scene;
+        scene.name = node->attribute("name");
+        for (const auto& label : node->child("label"))
+            scene.labels.push_back({ label->attribute("name"), runtime::ecma::toInt32(number(*label, "frame")) });
+        scene.numFrames = runtime::ecma::toInt32(number(*node, "numFrames"));
+        result.push_back(std::move(scene));
+    }
+    return result;
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/Object.h"
+#include "runtime/display/Scene.h"
+#include "vexil/FrameData.h"
+
+namespace engine::display {
+class DisplayObject;
+class Image;
+}
+
+namespace engine::textures {
+class TextureAtlas;
+}
+
+namespace runtime::utils {
+class ByteArray;
+}
+
+namespace runtime::xml {
+class XML;
+}
+
+namespace vexil {
+
+class ConvertedMovieClip;
+
+// Placeholder name -> the caller's display object shown in place of that sprite.
+using ReplaceMap = std::map<std::string, runtime::Ref<engine::display::DisplayObject>>;
+
+// Turns a clip document and the compressed textures of its atlases into a playable clip on
+// frame 1. A document that breaks the format fails with a runtime::Error naming what is wrong,
+// after releasing every texture and object the import had made.
+class TimelineClipImporter {
+public:
+    // The border every atlas region carries around its picture.
+    static constexpr int32_t PADDING = 1;
+
+    // `flag` is accepted for the callers' sake and changes nothing.
+    static runtime::Ref<ConvertedMovieClip> importFromXMLReplace(const runtime::xml::XML& xml,
+        const std::vector<runtime::Ref<runtime::utils::ByteArray>>& atlasData, bool flag = true,
+        const ReplaceMap& replaceObj = {}, const ScaleList& scaleObjects = {}, int32_t direction = 1,
+        const NameList& flipNames = {}, int32_t flipDirection = 2);
+    static runtime::Ref<ConvertedMovieClip> importFromXML(const runtime::xml::XML& xml,
+        const std::vector<runtime::Ref<runtime::utils::ByteArray>>& atlasData, bool flag = true);
+
+    static runtime::Ref<engine::display::Image> createImage(const runtime::xml::XML& object,
+        const std::vector<runtime::Ref<engine::textures::TextureAtlas>>& atlases);
+    static std::vector<runtime::display::Scene> importSceneData(const runtime::xml::XML& scenes);
+};
+
+}

@@ -1,0 +1,226 @@
+// The layout builder: a row reads as the placement it makes, taps reach their member, handles
+// never own, and a bad table is reported and leaves its element empty without stopping.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchProcessor.h"
+#include "engine/text/TextField.h"
+#include "engine/utils/StrictMode.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Listener.h"
+#include "support/PageTest.h"
+#include "../WidgetAtlas.h"
+
+namespace {
+
+using engine::display::Image;
+using lumo::common::Constants;
+using lumo::ui::components::VQButton;
+using namespace lumo::ui::components::layout;
+
+class Panel : public lumo::ui::components::VQToolkitControl {
+public:
+    using Row = lumo::ui::components::layout::Row<Panel>;
+    static const Row kRows[];
+
+    void onOk() { ++taps; }
+    void onTouch(engine::events::TouchEvent& event) { gate.dispatch(*this, event); }
+    void onCell() { ++cellTaps; }
+
+    Handle<Image> bg;
+    Handle<VQButton> ok;
+    Handle<engine::text::TextField> title;
+    Handle<engine::display::Sprite> group;
+    Handle<Image> mark;
+    lumo::ui::components::TapTable<Panel> gate;
+    int taps = 0;
+    int cellTaps = 0;
+};
+
+const Panel::Row Panel::kRows[] = {
+    { .name = "bg", .region = "up", .x = 113, .y = 66, .bind = to<&Panel::bg> },
+    { .name = "group", .kind = Kind::Sprite, .x = px(10), .y = r(65), .bind = to<&Panel::group> },
+    { .name = "ok", .kind = Kind::Button, .region = "up", .down = "down", .x = [](const Ctx& c) { return c["bg"].x() + 4; },
+        .parent = "group", .tap = &Panel::onOk, .bind = to<&Panel::ok> },
+    { .name = "title", .kind = Kind::Text, .text = "hello", .size = 20, .color = 0x442E13, .bold = true, .hAlign = "left",
+        .width = 200, .height = 40, .parent = "group", .bind = to<&Panel::title> },
+    { .name = "mark", .region = "down", .scale = px(2), .below = "bg", .hidden = true, .bind = to<&Panel::mark> },
+    { .name = "never", .region = "down", .when = [](const Ctx&) { return false; } },
+};
+
+class LayoutBuilder : public testing_support::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        atlas = widget_test::colourAtlas({ { "up", 120, 50 }, { "down", 100, 40 } });
+        panel = runtime::make<Panel>();
+        engine->stage()->addChild(panel);
+    }
+    void TearDown() override
+    {
+        useScreen(640, 960);
+        PageTest::TearDown();
+    }
+    static void useScreen(int32_t width, int32_t height)
+    {
+        Constants::setStageWidth(width);
+        Constants::StageHeight = height;
+        Constants::refreshRatioScreen();
+    }
+    // Collects what the builder reports instead of failing the case.
+    std::vector<std::string>& collectReports()
+    {
+        engine::utils::StrictMode::setHandler(
+            [this](std::string_view, std::string_view name) { reports.emplace_back(name); });
+        return reports;
+    }
+
+    runtime::Ref<engine::textures::TextureAtlas> atlas;
+    runtime::Ref<Panel> panel;
+    std::vector<std::string> reports;
+};
+
+TEST_F(LayoutBuilder, ARowReadsAsThePlacementItMakes)
+{
+    useScreen(320, 480);
+    const double u = Constants::uiScale();
+    ASSERT_DOUBLE_EQ(u, 0.5);
+    auto built = build(*panel, Panel::kRows, { .atlas = atlas });
+
+    ASSERT_TRUE(panel->bg);
+    EXPECT_DOUBLE_EQ(panel->bg->scaleX(), u) << "pictures are drawn at the UI scale";
+    EXPECT_DOUBLE_EQ(panel->bg->x(), 113 * u);
+    EXPECT_DOUBLE_EQ(panel->bg->y(), 66 * u);
+    EXPECT_DOUBLE_EQ(panel->group->x(), 10) << "px() is already pixels";
+    EXPECT_DOUBLE_EQ(panel->group->y(), 65 * Constants::RationScreenHeight);
+    ASSERT_TRUE(panel->ok);
+    EXPECT_EQ(panel->ok->parent(), panel->group.get());
+    EXPECT_DOUBLE_EQ(panel->ok->x(), 113 * u + 4) << "a computed position reads an earlier element";
+    EXPECT_DOUBLE_EQ(panel->ok->scaleX(), 1) << "buttons scale their own skins";
+    EXPECT_DOUBLE_EQ(panel->ok->width(), 120 * u);
+    ASSERT_TRUE(panel->title);
+    EXPECT_EQ(panel->title->text(), "hello");
+    EXPECT_DOUBLE_EQ(panel->title->fontSize(), 20 * u);
+    EXPECT_EQ(panel->title->color(), 0x442E13u);
+    EXPECT_EQ(panel->title->hAlign(), "left");
+    EXPECT_FALSE(panel->title->touchable());
+    EXPECT_DOUBLE_EQ(panel->mark->scaleX(), 2);
+    EXPECT_FALSE(panel->mark->visible());
+    // In table order, but the mark under the background.
+    EXPECT_EQ(panel->getChildIndex(panel->mark.get()) + 1, panel->getChildIndex(panel->bg.get()));
+    EXPECT_LT(panel->getChildIndex(panel->bg.get()), panel->getChildIndex(panel->group.get()));
+    EXPECT_FALSE(built["never"]) << "a row whose condition fails is not made";
+    EXPECT_EQ(built["ok"], panel->ok.ref());
+}
+
+TEST_F(LayoutBuilder, AButtonsTapReachesItsMemberOnly)
+{
+    build(*panel, Panel::kRows, { .atlas = atlas });
+    panel->ok->dispatchEventWith(engine::events::Event::TRIGGERED);
+    EXPECT_EQ(panel->taps, 1);
+    panel->bg->dispatchEventWith(engine::events::Event::TRIGGERED);
+    EXPECT_EQ(panel->taps, 1);
+}
+
+TEST_F(LayoutBuilder, HandlesNeverKeepTheirElements)
+{
+    build(*panel, Panel::kRows, { .atlas = atlas });
+    auto keep = panel->title;
+    ASSERT_TRUE(keep);
+    panel->group->removeFromParent(true);
+    frames(1); // the validation queue lets go of the button at its next pass
+    EXPECT_FALSE(panel->group) << "the tree held the group and its children";
+    EXPECT_FALSE(panel->ok);
+    EXPECT_FALSE(keep);
+    EXPECT_TRUE(keep == panel->title);
+    EXPECT_TRUE(panel->bg);
+}
+
+TEST_F(LayoutBuilder, ABadRowIsReportedAndLeftEmpty)
+{
+    struct Case {
+        const char* fault;
+        Panel::Row row;
+        bool made;
+    };
+    const Case cases[] = {
+        { "unknown parent", { .name = "a", .region = "up", .parent = "nowhere" }, false },
+        { "duplicate name", { .name = "bg", .region = "down" }, true },
+        { "without a tap member", { .name = "b", .kind = Kind::Button, .region = "up" }, true },
+        { "another type", { .name = "c", .region = "up", .bind = to<&Panel::ok> }, true },
+        { "\"gone\", not made", { .name = "d", .region = "up", .x = [](const Ctx& c) { return c["gone"].x(); } }, true },
+        { "unknown sibling", { .name = "e", .region = "up", .below = "gone" }, false },
+        { "missing", { .name = "f", .region = "missing" }, false },
+        { "nothing made", { .name = "g", .kind = Kind::Custom }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const Panel::Row rows[] = { { .name = "bg", .region = "up" }, c.row };
+        auto& seen = collectReports();
+        seen.clear();
+        Built built;
+        EXPECT_NO_THROW(built = build(*panel, rows, { .atlas = atlas }));
+        ASSERT_FALSE(seen.empty());
+        EXPECT_NE(seen.front().find(c.fault), std::string::npos) << seen.front();
+        EXPECT_EQ(built.elements().size(), c.made ? 2u : 1u);
+    }
+    engine::utils::StrictMode::setHandler(nullptr);
+    EXPECT_FALSE(panel->ok) << "a handle of another type stays empty";
+}
+
+TEST_F(LayoutBuilder, ARowWithoutItsAtlasIsEmpty)
+{
+    auto& seen = collectReports();
+    const Panel::Row rows[] = { { .name = "a", .atlas = "ui_undeclared", .region = "up", .bind = to<&Panel::bg> } };
+    auto built = build(*panel, rows);
+    EXPECT_FALSE(panel->bg);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("no atlas ui_undeclared"), std::string::npos);
+    engine::utils::StrictMode::setHandler(nullptr);
+}
+
+// A page taking taps on its own elements: one finger, an ended touch, the element's member,
+// and the touch goes no further.
+TEST_F(LayoutBuilder, ThePageTouchGateTakesOneFingerTapsOnItsElements)
+{
+    const Panel::Row rows[] = {
+        { .name = "cell", .region = "up", .x = 0, .y = 0, .touchable = true, .touch = &Panel::onTouch, .bind = to<&Panel::bg> },
+    };
+    build(*panel, rows, { .atlas = atlas });
+    panel->gate.on(panel->bg, &Panel::onCell);
+    int reachedStage = 0;
+    auto onStage = runtime::Listener::fn([&](engine::events::TouchEvent& event) {
+        if (event.getTouch(engine->stage().get(), "ended"))
+            ++reachedStage;
+    });
+    engine->stage()->addEventListener(engine::events::TouchEvent::TOUCH, onStage);
+
+    tap(10, 10);
+    EXPECT_EQ(panel->cellTaps, 1);
+    EXPECT_EQ(reachedStage, 0) << "the tap stops at the element";
+
+    touch("began", 10, 10, 0);
+    touch("began", 20, 10, 1);
+    engine->touchProcessor()->enqueue(0, "ended", 10, 10);
+    engine->touchProcessor()->enqueue(1, "ended", 20, 10);
+    frames(1);
+    EXPECT_EQ(panel->cellTaps, 1) << "two fingers are no tap";
+
+    tap(300, 300);
+    EXPECT_EQ(panel->cellTaps, 1);
+    engine->stage()->removeEventListener(engine::events::TouchEvent::TOUCH, onStage);
+}
+
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "../lumo/common/EngineFixture.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "runtime/Errors.h"
+#include "runtime/xml/XML.h"
+#include "vexil/ClipDocFixtures.h"
+#include "vexil/ConvertedMovieClip.h"
+#include "vexil/FrameData.h"
+#include "vexil/TimelineClipImporter.h"
+
+using engine::display::Image;
+using engine::display::Sprite;
+using runtime::Ref;
+using vexil::ConvertedMovieClip;
+using vexil::TimelineClipImporter;
+
+namespace {
+
+// A document of hand-written objects over one atlas with regions "big" (52 x 32) and "tiny" (2 x 2).
+std::string document(const std::string& objects, const std::string& root = "frameRate=\"24\"")
+{
+    return "<clip " + root + "><atlases><TextureAtlas><SubTexture name=\"big\" x=\"0\" y=\"0\" width=\"52\" height=\"32\"/>"
+        + "<SubTexture name=\"tiny\" x=\"60\" y=\"0\" width=\"2\" height=\"2\"/></TextureAtlas></atlases><objects>" + objects
+        + "</objects></clip>";
+}
+
+std::string rootClip(const std::string& frameChildren, int frames = 1)
+{
+    std::string text = "<object type=\"movie clip\" name=\"root\"><frames>";
+    for (int i = 0; i < frames; ++i)
+        text += "<frame>" + frameChildren + "</frame>";
+    return text + "</frames><scenes><scene name=\"s\" numFrames=\"" + std::to_string(frames) + "\"/></scenes></object>";
+}
+
+class TimelineClipImporterTest : public common_test::EngineTest {
+protected:
+    Ref<ConvertedMovieClip> import(const std::string& text, const vexil::ReplaceMap& replace = {})
+    {
+        auto texture = common_test::makeAtlas({ { "sheet", 64, 32, 0xFF336699 } });
+        auto bytes = runtime::make<runtime::utils::ByteArray>(std::vector<uint8_t>(texture.ctf.begin(), texture.ctf.end()));
+        return TimelineClipImporter::importFromXMLReplace(*runtime::xml::XML::parse(text), { bytes }, true, replace);
+    }
+    std::string errorOf(const std::string& text)
+    {
+        try {
+            import(text)->dispose();
+        } catch (const runtime::Error& e) {
+            return e.message();
+        }
+        return "";
+    }
+};
+
+TEST_F(TimelineClipImporterTest, BuildsImagesWithoutTheirBorderAndPlacesObjects)
+{
+    auto clip = import(document(rootClip("<child object=\"1\" name=\"pic\"/><child object=\"2\" name=\"turned\"/>")
+        + "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/><alpha>0.5</alpha></object>"
+        + "<object type=\"sprite\" name=\"turned\"><transform a=\"0\" b=\"1\" c=\"-1\" d=\"0\" tx=\"30\" ty=\"40\"/></object>"));
+    EXPECT_EQ(clip->frameRate, 24);
+    ASSERT_EQ(clip->numChildren(), 2);
+    auto image = std::dynamic_pointer_cast<Image>(clip->getChildAt(0));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->name(), "pic");
+    EXPECT_EQ(image->width(), 50);
+    EXPECT_EQ(image->height(), 30);
+    EXPECT_EQ(image->texture()->width(), 50);
+    auto turned = clip->getChildAt(1);
+    EXPECT_EQ(turned->name(), "turned");
+    EXPECT_DOUBLE_EQ(turned->x(), 0) << "the frame's identity matrix governs once shown";
+    clip->dispose();
+}
+
+TEST_F(TimelineClipImporterTest, ReplacesOnlySpritesAndGivesThemTheDocumentsPlacement)
+{
+    auto mine = runtime::make<Sprite>();
+    auto other = runtime::make<Sprite>();
+    auto clip = import(document(rootClip("<child object=\"1\" name=\"rw001\"/><child object=\"3\" name=\"pic\">"
+                                         "<position x=\"7\" y=\"8\"/></child>")
+                           + "<object type=\"sprite\" name=\"rw001\"><alpha>0.5</alpha><children><child object=\"2\"/></children></object>"
+                           + "<object type=\"image\" name=\"inner\"><texture atlas=\"0\" region=\"big\"/></object>"
+                           + "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/></object>"),
+        { { "rw001", mine }, { "pic", other } });
+    EXPECT_EQ(clip->getChildAt(0), mine);
+    EXPECT_EQ(mine->name(), "rw001");
+    EXPECT_EQ(mine->numChildren(), 0) << "a replaced sprite takes no children from the document";
+    EXPECT_NE(clip->getChildAt(1), other);
+    EXPECT_EQ(clip->getChildAt(1)->x(), 7);
+    clip->dispose();
+}
+
+TEST_F(TimelineClipImporterTest, GivesEveryClipTheDocumentsFrameRate)
+{
+    auto clip = import(document(rootClip("<child object=\"1\" name=\"inner\"/>", 3)
+        + "<object type=\"movie clip\" name=\"inner\"><frames><frame/><frame/></frames>"
+          "<scenes><scene name=\"i\" numFrames=\"2\"/></scenes></object>"));
+    auto inner = std::dynamic_pointer_cast<ConvertedMovieClip>(clip->getChildAt(0));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->frameRate, 24);
+    clip->frameRate = 5;
+    EXPECT_EQ(inner->frameRate, 24);
+    clip->stop();
+    clip->advanceTime(1.0 / 24);
+    EXPECT_EQ(inner->globalFrame(), 2) << "a stopped clip still runs its nested clips";
+    clip->dispose();
+    EXPECT_TRUE(inner->disposed());
+}
+
+TEST_F(TimelineClipImporterTest, ReleasesObjectsNoFrameShows)
+{
+    auto clip = import(document(rootClip("") + "<object type=\"sprite\" name=\"lost\"/>"));
+    EXPECT_EQ(clip->numChildren(), 0);
+    clip->dispose();
+}
+
+TEST_F(TimelineClipImporterTest, AMalformedDocumentFailsNamingTheFault)
+{
+    const std::string image = "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/></object>";
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        { document(image + rootClip("")), "Clip document: the first object \"pic\" is not a movie clip" },
+        { document(rootClip("") + "<object type=\"shape\" name=\"x\"/>"), "Unhandled object type: shape" },
+        { document(rootClip("<child object=\"4\" name=\"x\"/>")), "object index 4 is outside the object list" },
+        { document(rootClip("") + "<object type=\"image\" name=\"p\"><texture atlas=\"1\" region=\"big\"/></object>"),
+            "outside 0 to 0" },
+        { document(rootClip("") + "<object type=\"image\" name=\"p\"><texture atlas=\"0\" region=\"none\"/></object>"),
+            "names region \"none\"" },
+        { document(rootClip("") + "<object type=\"image\" name=\"p\"><texture atlas=\"0\" region=\"tiny\"/></object>"),
+            "is under 3 points" },
+        { document(rootClip("") + "<object type=\"image\" name=\"p\"/>"), "has no <texture> element" },
+        { document("<object type=\"movie clip\" name=\"root\"><scenes/></object>"), "has no <frames> element" },
+        { document("<object type=\"movie clip\" name=\"root\"><frames><frame/></frames></object>"), "has no <scenes> element" },
+        { document("<object type=\"movie clip\" name=\"root\"><frames><frame/></frames><scenes/></object>"),
+            "has 1 frames and scenes of 0" },
+        { "<clip><objects/></clip>", "has no <atlases> element" },
+        { document(""), "<objects> holds no object" },
+        { document(rootClip("") + "<object type=\"sprite\" name=\"s\"><children><child object=\"9\"/></children></object>"),
+            "names object \"9\"" },
+    };
+    for (const Case& c : cases) {
+        const std::string error = errorOf(c.text);
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nfor: " << c.text;
+    }
+    EXPECT_THROW(TimelineClipImporter::importFromXML(*runtime::xml::XML::parse(document(rootClip(""))), {}), runtime::Error)
+        << "an atlas without texture data";
+}
+
+TEST_F(TimelineClipImporterTest, ScenesAndLabelsAreReadAsGiven)
+{
+    auto scenes = TimelineClipImporter::importSceneData(*runtime::xml::XML::parse(
+        "<scenes><scene name=\"a\" numFrames=\"3\"><label name=\"x\" frame=\"2\"/></scene><scene name=\"b\" numFrames=\"4\"/></scenes>"));
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0].labels.at(0).name, "x");
+    EXPECT_EQ(scenes[0].labels.at(0).frame, 2);
+    EXPECT_EQ(scenes[1].numFrames, 4);
+}
+
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "runtime/Value.h"
+
+namespace fixture {
+class ReplyBook;
+}
+
+namespace fixture::world {
+
+// What the world keeps of one player: named parts (the crew, the line-up, the bags), each a
+// list of records seeded from its listing reply file when an action first changes it.
+using Kept = std::map<std::string, runtime::Value>;
+
+// One command being answered for one player.
+class Turn {
+public:
+    Turn(const ReplyBook& book, std::string openId, int mod, int act, const runtime::Value& request, Kept& kept)
+        : mBook(book), mOpenId(std::move(openId)), mMod(mod), mAct(act), mRequest(request), mKept(kept)
+    {
+    }
+
+    int mod() const { return mMod; }
+    int act() const { return mAct; }
+    const std::string& openId() const { return mOpenId; }
+    const runtime::Value& request() const { return mRequest; }
+
+    // The data of the reply file for mod/act as this player and this request would get it; an
+    // empty object when none answers. Throws BadWorldFile.
+    runtime::Value file(int mod, int act) const;
+    bool hasFile(int mod, int act) const;
+    // The file with every kept part of mod/act put in place: what a listing answers.
+    runtime::Value listing(int mod, int act) const;
+    // A kept part, seeded from its listing file on first use; changes made to the list (and
+    // its records) stay for the player's later commands.
+    runtime::Value kept(const std::string& part);
+    bool isKept(const std::string& part) const { return mKept.count(part) != 0; }
+
+    // A message that follows the reply, in order.
+    void push(int mod, int act, runtime::Value data);
+    const runtime::Value& pushed() const { return mPushed; }
+
+private:
+    const ReplyBook& mBook;
+    std::string mOpenId;
+    int mMod, mAct;
+    const runtime::Value& mRequest;
+    Kept& mKept;
+    runtime::Value mPushed = runtime::Value::newArray();
+};
+
+// Answers one action: the reply's data (its messages through Turn::push); undefined to leave
+// the action to the reply files.
+using Handler = std::function<runtime::Value(Turn&)>;
+
+struct Action {
+    int mod;
+    int act;
+    Handler handler;
+};
+
+// A kept part: the list at `path` (keys joined by '.') of the reply to mod/act. That action
+// answers as Turn::listing, so a later listing shows what the changes left.
+struct Part {
+    std::string name;
+    int mod;
+    int act;
+    std::string path;
+};
+
+// One file per module under world/ registers its parts and actions with a static Registrar:
+//     const fixture::world::Registrar TEAM { { { 9, 2, changeRole }, ... }, { { "members", 3, 2, "team.members" } } };
+// An action has one handler: a second registration stops the program at start.
+struct Registrar {
+    Registrar(std::initializer_list<Action> actions, std::initializer_list<Part> parts = {});
+};
+
+// The handler of mod/act, or null.
+const Handler* handlerFor(int mod, int act);
+
+// Helpers for handlers.
+runtime::Value copyOf(const runtime::Value& value);
+// The first record of a list whose `key` loosely equals `value` (undefined when none).
+runtime::Value findBy(const runtime::Value& list, const std::string& key, const runtime::Value& value);
+// Removes the records whose `key` loosely equals `value`; how many went.
+size_t removeBy(const runtime::Value& list, const std::string& key, const runtime::Value& value);
+// An item of a bag changed: the copy the line-up's member wears (in its list `memberKey`,
+// "skills" or "equips") changes with it.
+void updateWorn(Turn& turn, const char* memberKey, const runtime::Value& item);
+
+}
