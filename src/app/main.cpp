@@ -13,6 +13,7 @@
 
 #include "app/kvr2_PP.h"
 #include "engine/core/Engine.h"
+#include "lumo/welcome/StorageLock.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
@@ -287,6 +288,12 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         filesystem::File::setApplicationDirectoryPath(*options.appDir);
     if (options.storageDir)
         filesystem::File::setApplicationStorageDirectoryPath(*options.storageDir);
+    std::string lockError;
+    auto storageLock = lumo::welcome::StorageLock::acquire(filesystem::File::applicationStorageDirectory()->nativePath(), lockError);
+    if (!storageLock) {
+        std::fprintf(stderr, "game: %s; close it first or give another --storage-dir\n", lockError.c_str());
+        return 1;
+    }
 
     display::HostOptions hostOptions;
     hostOptions.headless = options.headless;

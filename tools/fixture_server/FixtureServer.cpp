@@ -369,6 +369,17 @@ struct FixtureServer::Impl {
             break;
         }
         out.status = reply.status;
+        if (reply.stallAfter >= 0 && static_cast<size_t>(reply.stallAfter) < reply.body.size()) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            size_t sent = static_cast<size_t>(reply.stallAfter);
+            out.set_content_provider(body->size(), reply.contentType.c_str(), [this, body, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset < sent)
+                    return sink.write(body->data() + offset, sent - offset);
+                waitForRelease(0);
+                return false;
+            });
+            return;
+        }
         out.set_content(reply.body, reply.contentType.c_str());
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -21,6 +22,7 @@
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/crypt/ZipCrypto.h"
 #include "runtime/Log.h"
+#include "runtime/MainLoop.h"
 #include "runtime/filesystem/FileStream.h"
 #include "runtime/utils/Timing.h"
 
@@ -372,6 +374,7 @@ void ZipFileReader::parseCentralHeaders()
     }
     if (entries->size() != _totalEntries)
         damaged("entry count differs from the end record");
+    refuseOverlaps(*entries);
     _entries = std::move(entries);
 }
 
@@ -407,22 +410,46 @@ void ZipFileReader::readLocalHeader(ZipEntry& entry)
         damaged("entry data outside the file");
 }
 
+// Entries that share bytes would let a small archive unpack into many times its size, each
+// entry inflating the same data again; every entry owns its header and data alone.
+void ZipFileReader::refuseOverlaps(const EntryList& entries)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> spans;
+    spans.reserve(entries.size());
+    for (const auto& entry : entries)
+        spans.emplace_back(entry->_header->_offsetLocalHeader, entry->_dataOffset + entry->getCompressSize());
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second)
+            damaged("entries overlap at offset " + std::to_string(spans[i].first));
+}
+
+uint64_t ZipFileReader::declaredSize(const EntryList& entries)
+{
+    uint64_t total = 0;
+    for (const auto& entry : entries)
+        total += entry->getUncompressSize();
+    return total;
+}
+
 bool ZipFileReader::isSafeName(std::string_view name)
 {
-    if (name.empty() || name.front() == '/')
+    if (name.empty() || name.front() == '/' || name.size() > MAX_NAME_LENGTH)
         return false;
     if (name.find('\0') != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return false;
     if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
         return false;
     size_t start = 0;
-    for (;;) {
+    for (size_t depth = 1;; ++depth) {
         size_t end = name.find('/', start);
         bool last = end == std::string_view::npos;
         std::string_view segment = name.substr(start, last ? std::string_view::npos : end - start);
         if (segment == "..")
             return false;
         if (segment.empty() && !(last && start == name.size()))
+            return false;
+        if (depth > MAX_NAME_DEPTH && !segment.empty())
             return false;
         if (last)
             return true;
@@ -627,10 +654,34 @@ void ZipFileReader::execUnzip(double delay)
         delay);
 }
 
+// A step delivers queued entries until its slice is spent: the first always, then more
+// while they stay under the step's bytes and entries and, on the real clock, its time.
 void ZipFileReader::unzipAsyncTimeout()
 {
-    if (_unzipStack.empty())
-        return;
+    auto started = std::chrono::steady_clock::now();
+    bool realClock = !runtime::MainLoop::instance().manualClock();
+    size_t bytes = 0;
+    size_t delivered = 0;
+    while (!_unzipStack.empty()) {
+        if (delivered > 0) {
+            if (delivered >= STEP_ENTRIES || bytes >= STEP_BYTES)
+                break;
+            if (realClock && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= STEP_SLICE)
+                break;
+        }
+        if (!deliverNext(bytes))
+            return;
+        ++delivered;
+        if (mClosed)
+            return;
+    }
+    _unzipWorking = false;
+    execUnzip(NEXT_STEP_DELAY);
+}
+
+// False when the run ended on an error.
+bool ZipFileReader::deliverNext(size_t& bytes)
+{
     Pending next = std::move(_unzipStack.front());
     _unzipStack.pop_front();
     runtime::Ref<ByteArray> data;
@@ -649,22 +700,21 @@ void ZipFileReader::unzipAsyncTimeout()
         }
     } catch (const Failure& failure) {
         fail(failure);
-        return;
+        return false;
     } catch (const runtime::Error& error) {
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.message() });
-        return;
+        return false;
     } catch (const std::exception& error) {
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.what() });
-        return;
+        return false;
     }
+    bytes += data->length();
     ZipEvent event(ZipEvent::ZIP_DATA_UNCOMPRESS);
     event.setEntry(next.entry);
     event.setData(std::move(data));
     dispatchEvent(event);
-    _unzipWorking = false;
     ++_unzipNum;
-    if (!mClosed)
-        execUnzip(NEXT_STEP_DELAY);
+    return true;
 }
 
 void ZipFileReader::fail(const Failure& failure)

@@ -19,21 +19,26 @@
 
 namespace com::zipreader {
 
-// Reads a ZIP archive: lists its entries from the central directory, then delivers them one
-// per timer step as "zipDataUncompress" events, inflated and checked against the directory's
+// Reads a ZIP archive: lists its entries from the central directory, then delivers them in
+// timer steps as "zipDataUncompress" events, inflated and checked against the directory's
 // size and CRC-32. A run ends with every queued entry delivered or with exactly one error
 // event ("ZipPasswordError", "ZipNoSuchMethod", "ZipDataError" or "ioError"), after which the
 // reader is closed and delivers nothing more.
 //
 // Queued entries are read, inflated and checked ahead of their steps by a few worker threads
-// (a bounded window); a step delivers the next entry in queue order, waiting for it if it is
-// not ready yet, so the events and their times are those of one entry per step. Workers only
+// (a bounded window); a step delivers the next entries in queue order, waiting for each if it
+// is not ready yet, so the events and their times do not depend on the workers. Workers only
 // read the archive and, when an entry writer is set, write files; events, listeners and timers
 // stay on the loop's thread. Encrypted entries are decrypted at their step.
 class ZipFileReader : public runtime::events::EventDispatcher {
 public:
     static constexpr double FIRST_STEP_DELAY = 1000;
     static constexpr double NEXT_STEP_DELAY = 10;
+    // What one step may deliver beyond its first entry: the pacing bounds the time a step
+    // holds the loop, not the entries, so many small entries do not take a step each.
+    static constexpr size_t STEP_ENTRIES = 256;
+    static constexpr size_t STEP_BYTES = size_t(1) << 20;
+    static constexpr double STEP_SLICE = 8;
     using EntryList = std::vector<runtime::Ref<ZipEntry>>;
     // Stores one checked entry (its decoded name, whether it is a folder, its content). Runs
     // on a worker thread, before the entry's step, and must be safe to call from several at
@@ -69,8 +74,15 @@ public:
     void setEntryWriter(EntryWriter writer) { mWriter = std::move(writer); }
 
     // A relative path of plain segments: no leading "/", drive letter, backslash, NUL, ".."
-    // or empty segment (one trailing "/" marks a folder).
+    // or empty segment (one trailing "/" marks a folder), at most MAX_NAME_LENGTH bytes and
+    // MAX_NAME_DEPTH segments.
     static bool isSafeName(std::string_view name);
+    // Far below the system's path limit, so a tree unpacked below a storage folder can
+    // always be walked and removed again by path.
+    static constexpr size_t MAX_NAME_LENGTH = 1024;
+    static constexpr size_t MAX_NAME_DEPTH = 64;
+    // What the entries unpack to at most (inflation stops at each declared size).
+    static uint64_t declaredSize(const EntryList& entries);
 
     const runtime::Ref<ZipEndRecord>& endRecord() const { return _endRecord; }
     // Whether the current run ended on an error event.
@@ -92,10 +104,12 @@ private:
     void findEndRecord();
     void parseCentralHeaders();
     void readLocalHeader(ZipEntry& entry);
+    static void refuseOverlaps(const EntryList& entries);
     std::vector<uint8_t> readAt(uint64_t offset, size_t size);
     runtime::Ref<runtime::utils::ByteArray> extract(const ZipEntry& entry);
     void execUnzip(double delay);
     void unzipAsyncTimeout();
+    bool deliverNext(size_t& bytes);
     void stopWorkers();
     bool clashes(std::string_view name, bool isDirectory);
     void fail(const Failure& failure);

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <ftw.h>
+#include <dirent.h>
+#include <functional>
+#include <sys/statvfs.h>
+#include <vector>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -22,17 +25,146 @@ namespace lumo::welcome {
 
 namespace {
 
+std::function<void(std::string_view)> gStepHook;
+
+void beforeStep(std::string_view name)
+{
+    if (gStepHook)
+        gStepHook(name);
+}
+
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err = errno)
 {
     throw runtime::IOError("Error #2038: File I/O Error. " + what + " " + path + ": " + std::strerror(err), 2038);
 }
 
-int removeOne(const char* path, const struct stat*, int type, struct FTW*)
+// Descends and climbs a folder tree holding one descriptor, however deep the tree or long
+// its paths: a level is left through "..", which must be the folder it was entered from.
+class TreeCursor {
+public:
+    TreeCursor(int fd, std::string path) : mFd(fd), mPath(std::move(path)) { mLevels.push_back(identity(mFd)); }
+    ~TreeCursor()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    TreeCursor(const TreeCursor&) = delete;
+    TreeCursor& operator=(const TreeCursor&) = delete;
+
+    int fd() const { return mFd; }
+    void down(const std::string& name)
+    {
+        int child = ::openat(mFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0)
+            fail("open a folder below", mPath);
+        ::close(mFd);
+        mFd = child;
+        mLevels.push_back(identity(mFd));
+    }
+    void up()
+    {
+        int parent = ::openat(mFd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent < 0)
+            fail("climb back in", mPath);
+        ::close(mFd);
+        mFd = parent;
+        mLevels.pop_back();
+        if (identity(mFd) != mLevels.back())
+            fail("walk (a folder moved meanwhile)", mPath, ESTALE);
+    }
+
+private:
+    std::pair<dev_t, ino_t> identity(int fd) const
+    {
+        struct stat st;
+        if (::fstat(fd, &st) != 0)
+            fail("inspect", mPath);
+        return { st.st_dev, st.st_ino };
+    }
+
+    int mFd;
+    std::string mPath;
+    std::vector<std::pair<dev_t, ino_t>> mLevels;
+};
+
+// The entries of the open folder (without "." and ".."), each with whether it is a folder;
+// a symbolic link never counts as one.
+std::vector<std::pair<std::string, bool>> listFolder(int fd, const std::string& path)
 {
-    if (type == FTW_DP)
-        return ::rmdir(path);
-    return ::unlink(path);
+    int copy = ::dup(fd);
+    DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!dir) {
+        int err = errno;
+        if (copy >= 0)
+            ::close(copy);
+        fail("list", path, err);
+    }
+    std::vector<std::pair<std::string, bool>> entries;
+    errno = 0;
+    while (struct dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            folder = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.emplace_back(std::move(name), folder);
+        errno = 0;
+    }
+    int err = errno;
+    ::closedir(dir);
+    if (err)
+        fail("list", path, err);
+    return entries;
 }
+
+// Depth first over the folder open in `cursor`: `visit` handles a folder's other entries
+// and may keep some of its subfolders out of the walk; `enter` and `leave` follow the
+// cursor's moves (`leave` runs with the cursor back on the parent).
+struct TreeWalk {
+    std::function<void(int fd, std::vector<std::string>& subfolders, std::vector<std::string>& others)> visit;
+    std::function<void(const std::string& name)> enter;
+    std::function<void(int parent, const std::string& name)> leave;
+
+    void run(TreeCursor& cursor, const std::string& path) const
+    {
+        struct Level {
+            std::string name;
+            std::vector<std::string> subfolders;
+            size_t next = 0;
+        };
+        std::vector<Level> levels;
+        auto open = [&](std::string name) {
+            Level level { std::move(name), {}, 0 };
+            std::vector<std::string> others;
+            for (auto& [entry, folder] : listFolder(cursor.fd(), path))
+                (folder ? level.subfolders : others).push_back(std::move(entry));
+            visit(cursor.fd(), level.subfolders, others);
+            levels.push_back(std::move(level));
+        };
+        open({});
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next < level.subfolders.size()) {
+                std::string name = level.subfolders[level.next++];
+                cursor.down(name);
+                if (enter)
+                    enter(name);
+                open(std::move(name));
+                continue;
+            }
+            std::string name = std::move(level.name);
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            cursor.up();
+            if (leave)
+                leave(cursor.fd(), name);
+        }
+    }
+};
 
 void removeTree(const std::string& path)
 {
@@ -43,7 +175,24 @@ void removeTree(const std::string& path)
         ::unlink(path.c_str());
         return;
     }
-    if (::nftw(path.c_str(), removeOne, 32, FTW_DEPTH | FTW_PHYS) != 0)
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        fail("remove", path);
+    {
+        TreeCursor cursor(fd, path);
+        TreeWalk walk;
+        walk.visit = [&](int at, std::vector<std::string>&, std::vector<std::string>& others) {
+            for (const auto& name : others)
+                if (::unlinkat(at, name.c_str(), 0) != 0 && errno != ENOENT)
+                    fail("remove", path + "/.../" + name);
+        };
+        walk.leave = [&](int parent, const std::string& name) {
+            if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                fail("remove", path + "/.../" + name);
+        };
+        walk.run(cursor, path);
+    }
+    if (::rmdir(path.c_str()) != 0 && errno != ENOENT)
         fail("remove", path);
 }
 
@@ -61,19 +210,45 @@ void syncFolder(const std::string& path, bool fileSystem)
         fail("sync", path, err);
 }
 
-// Folders are made anew, files are hard links, symbolic links are left out.
-std::string gFrom, gTo;
-int linkOne(const char* path, const struct stat* st, int type, struct FTW*)
+// A hard-link copy of the folder `from` as `to`: folders are made anew, other files are
+// links, symbolic links are left out.
+void linkTree(const std::string& from, const std::string& to)
 {
-    std::string target = gTo + (path + gFrom.size());
-    if (type == FTW_D) {
-        if (::mkdir(target.c_str(), (st->st_mode & 07777) | 0700) != 0 && errno != EEXIST)
-            return -1;
-    } else if (type == FTW_F) {
-        if (::link(path, target.c_str()) != 0)
-            return -1;
-    }
-    return 0;
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0)
+        fail("stage", from);
+    if (::mkdir(to.c_str(), (st.st_mode & 07777) | 0700) != 0)
+        fail("create", to);
+    int source = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (source < 0)
+        fail("stage", from);
+    TreeCursor reading(source, from);
+    int target = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (target < 0)
+        fail("stage", to);
+    TreeCursor writing(target, to);
+    TreeWalk walk;
+    walk.visit = [&](int at, std::vector<std::string>& subfolders, std::vector<std::string>& others) {
+        for (const auto& name : others) {
+            struct stat entry;
+            if (::fstatat(at, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+                fail("stage", from + "/.../" + name);
+            if (S_ISLNK(entry.st_mode))
+                continue;
+            if (::linkat(at, name.c_str(), writing.fd(), name.c_str(), 0) != 0)
+                fail("stage", from + "/.../" + name);
+        }
+        for (const auto& name : subfolders) {
+            struct stat entry;
+            if (::fstatat(at, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+                fail("stage", from + "/.../" + name);
+            if (::mkdirat(writing.fd(), name.c_str(), (entry.st_mode & 07777) | 0700) != 0 && errno != EEXIST)
+                fail("create", to + "/.../" + name);
+        }
+    };
+    walk.enter = [&](const std::string& name) { writing.down(name); };
+    walk.leave = [&](int, const std::string&) { writing.up(); };
+    walk.run(reading, from);
 }
 
 }
@@ -135,6 +310,7 @@ ResourceStaging::ResourceStaging(std::string storage, std::string name)
     : mStorage(std::move(storage))
     , mLive(mStorage + "/" + name)
     , mStaging(mStorage + "/" + name + ".staging")
+    , mParts(mStorage + "/" + name + ".parts")
 {
 }
 
@@ -144,6 +320,8 @@ ResourceStaging::~ResourceStaging()
         runtime::utils::clearTimeout(mStepTimer);
     mWork = nullptr;
     closeFolders();
+    if (mPartsFd >= 0)
+        ::close(mPartsFd);
 }
 
 void ResourceStaging::removeLeftover() const
@@ -156,22 +334,59 @@ void ResourceStaging::removeLeftover() const
         runtime::trace("removing an unfinished resource update: " + mStaging);
         removeTree(mStaging);
     }
+    removeTree(mParts);
 }
+
+uint64_t ResourceStaging::freeSpace() const
+{
+    struct statvfs info;
+    if (::statvfs(mStorage.c_str(), &info) != 0)
+        fail("inspect", mStorage);
+    return uint64_t(info.f_bavail) * info.f_frsize;
+}
+
+void ResourceStaging::ensureRoom(uint64_t bytes) const
+{
+    uint64_t free = freeSpace();
+    if (bytes > free)
+        throw runtime::IOError("Error #2038: File I/O Error. not enough free space in " + mStorage + ": "
+                + std::to_string(bytes) + " bytes to unpack, " + std::to_string(free) + " free",
+            2038);
+}
+
+void ResourceStaging::checkFile(const std::string& relative, uint64_t size) const
+{
+    std::string path = stagedPath(relative);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        fail("find the unpacked", path);
+    if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) != size)
+        throw runtime::IOError("Error #2038: File I/O Error. " + path + " holds " + std::to_string(st.st_size)
+                + " bytes, not the " + std::to_string(size) + " unpacked",
+            2038);
+}
+
+void ResourceStaging::setStepHook(std::function<void(std::string_view step)> hook) { gStepHook = std::move(hook); }
 
 void ResourceStaging::begin()
 {
+    beforeStep("begin");
     removeLeftover();
-    struct stat st;
-    if (::lstat(mLive.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        gFrom = mLive;
-        gTo = mStaging;
-        if (::nftw(mLive.c_str(), linkOne, 32, FTW_PHYS) != 0)
-            fail("stage", mLive);
-    } else if (::mkdir(mStaging.c_str(), 0755) != 0) {
-        fail("create", mStaging);
-    }
-    mActive = true;
     closeFolders();
+    if (mPartsFd >= 0)
+        ::close(mPartsFd);
+    mPartsFd = -1;
+    struct stat st;
+    if (::lstat(mLive.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        linkTree(mLive, mStaging);
+    else if (::mkdir(mStaging.c_str(), 0755) != 0)
+        fail("create", mStaging);
+    if (::mkdir(mParts.c_str(), 0700) != 0)
+        fail("create", mParts);
+    mPartsFd = ::open(mParts.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (mPartsFd < 0)
+        fail("open", mParts);
+    mActive = true;
 }
 
 std::string ResourceStaging::stagedPath(const std::string& relative) const
@@ -271,6 +486,7 @@ void ResourceStaging::createFolder(const std::string& relative) const
 
 void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
 {
+    beforeStep("write");
     std::string path = stagedPath(relative);
     if (path.back() == '/')
         fail("write", path, EISDIR);
@@ -280,17 +496,21 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
     std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
     // A name the staged tree does not hold yet is written in place (a kill leaves it in the
     // staging folder, which is never made live unfinished); one it holds may share its inode
-    // with the live tree, so it is written beside and renamed over.
+    // with the live tree, so it is written in the parts folder, where no entry name can
+    // lead, and renamed over.
     int fd = ::openat(folder.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     std::string temp;
     if (fd < 0) {
         if (errno != EEXIST)
             fail("write", path);
-        temp = name + ".part";
-        fd = ::openat(folder.fd, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (mPartsFd < 0)
+            fail("write", path, ENOENT);
+        temp = std::to_string(mPartCount.fetch_add(1));
+        fd = ::openat(mPartsFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
-            fail("write", path + ".part");
+            fail("write", mParts + "/" + temp);
     }
+    int writtenAt = temp.empty() ? folder.fd : mPartsFd;
     const std::string& written = temp.empty() ? name : temp;
     const uint8_t* data = bytes.data();
     size_t left = bytes.size();
@@ -301,21 +521,42 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
                 continue;
             int err = errno;
             ::close(fd);
-            ::unlinkat(folder.fd, written.c_str(), 0);
+            ::unlinkat(writtenAt, written.c_str(), 0);
             fail("write", path, err);
         }
         data += n;
         left -= size_t(n);
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlinkat(writtenAt, written.c_str(), 0);
+        fail("write", path, err);
+    }
     if (temp.empty())
         return;
     // A rename replaces the staged hard link; the live file it shared stays as it was.
-    if (::renameat(folder.fd, temp.c_str(), folder.fd, name.c_str()) != 0) {
+    if (::renameat(mPartsFd, temp.c_str(), folder.fd, name.c_str()) != 0) {
         int err = errno;
-        ::unlinkat(folder.fd, temp.c_str(), 0);
+        ::unlinkat(mPartsFd, temp.c_str(), 0);
         fail("replace", path, err);
     }
+}
+
+void ResourceStaging::checkUnpacked(std::span<const std::shared_ptr<com::zipreader::ZipEntry>> entries, const std::string& strip,
+    const std::string& prefix) const
+{
+    // A name given twice holds what its last entry wrote.
+    std::unordered_map<std::string, uint64_t> files;
+    for (const auto& entry : entries) {
+        std::string name = entry->getFilename();
+        std::string relative = prefix + name.substr(std::min(strip.size(), name.size()));
+        if (entry->isDirectory())
+            files.erase(relative);
+        else
+            files[relative] = entry->getUncompressSize();
+    }
+    for (const auto& [relative, size] : files)
+        checkFile(relative, size);
 }
 
 std::function<void(const std::string&, bool, std::span<const uint8_t>)> ResourceStaging::entryWriter(
@@ -338,10 +579,18 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
-void ResourceStaging::syncTree() const { syncFolder(mStaging, true); }
+void ResourceStaging::syncTree() const
+{
+    beforeStep("sync");
+    syncFolder(mStaging, true);
+}
 
 void ResourceStaging::exchange()
 {
+    beforeStep("exchange");
+    if (mPartsFd >= 0)
+        ::close(mPartsFd);
+    mPartsFd = -1;
     if (::renameat2(AT_FDCWD, mStaging.c_str(), AT_FDCWD, mLive.c_str(), RENAME_EXCHANGE) != 0) {
         if (errno == ENOENT) {
             if (::rename(mStaging.c_str(), mLive.c_str()) != 0)
@@ -371,6 +620,7 @@ void ResourceStaging::commit()
     exchange();
     syncStorage();
     removeTree(mStaging);
+    removeTree(mParts);
 }
 
 void ResourceStaging::commitAsync(std::function<void(const std::string& error)> done)
@@ -407,6 +657,7 @@ void ResourceStaging::step()
             mWork = std::make_unique<Background>([this] {
                 syncStorage();
                 removeTree(mStaging);
+                removeTree(mParts);
             });
             scheduleStep();
             return;

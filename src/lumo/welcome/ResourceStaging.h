@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+namespace com::zipreader {
+class ZipEntry;
+}
 
 namespace lumo::welcome {
 
@@ -27,8 +32,18 @@ public:
     const std::string& livePath() const { return mLive; }
     const std::string& stagingPath() const { return mStaging; }
 
-    // Removes a staging folder left from an earlier run.
+    // Removes a staging folder left from an earlier run, however deep its tree.
     void removeLeftover() const;
+    // Bytes the storage folder's file system has free for this process.
+    uint64_t freeSpace() const;
+    // Throws an IOError naming both figures when `bytes` would not fit.
+    void ensureRoom(uint64_t bytes) const;
+    // Throws an IOError unless the staged tree holds `relative` as a file of `size` bytes.
+    void checkFile(const std::string& relative, uint64_t size) const;
+    // Every file entry of an unpacked archive, named as entryWriter names it, is in the
+    // staged tree with its size: what was counted as written is what the tree holds.
+    void checkUnpacked(std::span<const std::shared_ptr<com::zipreader::ZipEntry>> entries, const std::string& strip,
+        const std::string& prefix) const;
     // Starts a fresh staging copy of the live folder (an empty one when there is none).
     void begin();
     bool active() const { return mActive; }
@@ -54,6 +69,11 @@ public:
     static constexpr double STEP_DELAY = 10;
     void commitAsync(std::function<void(const std::string& error)> done);
 
+    // Runs before each step that changes the disk ("begin", "write", "sync", "exchange"),
+    // on whichever thread takes it; an error it throws is that step's. Tests use it to fail
+    // a step on purpose.
+    static void setStepHook(std::function<void(std::string_view step)> hook);
+
 private:
     struct Folder;
     class Background;
@@ -70,6 +90,11 @@ private:
     std::string mStorage;
     std::string mLive;
     std::string mStaging;
+    // Replacements are written here first: a sibling of the staged tree, so no entry name
+    // can be one of its temporary names.
+    std::string mParts;
+    int mPartsFd = -1;
+    mutable std::atomic<uint64_t> mPartCount = 0;
     bool mActive = false;
     // Open folders of the staged tree by relative path ("" is the staging folder itself).
     mutable std::unordered_map<std::string, int> mFolders;

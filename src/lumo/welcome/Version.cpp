@@ -133,16 +133,17 @@ void Version::initLocalVersion()
     }
 }
 
+// Started with the attempt and again whenever bytes arrive.
 void Version::startAttemptTimer(void (Version::*onExpiry)())
 {
     stopAttemptTimer();
-    mAttemptStart = runtime::utils::getTimer();
+    mOnStall = onExpiry;
     mAttemptTimer = runtime::utils::setTimeout(
         runtime::bind(this, [this, onExpiry] {
             mAttemptTimer = 0;
             (this->*onExpiry)();
         }),
-        ATTEMPT_TIMEOUT);
+        STALL_TIMEOUT);
 }
 
 void Version::stopAttemptTimer()
@@ -158,6 +159,7 @@ void Version::checkVersion()
     _urlLoaderCheckVersion->addEventListener("ioError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("securityError", Listener(this, &Version::onErrorCheckVersion));
     _urlLoaderCheckVersion->addEventListener("complete", Listener(this, &Version::onCompleteCheckVersion));
+    _urlLoaderCheckVersion->addEventListener("progress", Listener(this, &Version::onProgressCheckVersion));
     std::string address = LocalParams_Welcome::getInstance().readInt(LocalParams_Welcome::PARAM_DEBUGER) == 1
         ? RequestConfig::responseData["testVersion"].toString()
         : RequestConfig::versionUrl;
@@ -173,6 +175,8 @@ void Version::removeEventsCheckVersion()
     _urlLoaderCheckVersion->removeAllEventListeners();
     _urlLoaderCheckVersion->close();
 }
+
+void Version::onProgressCheckVersion() { startAttemptTimer(&Version::onErrorCheckVersion); }
 
 void Version::onErrorCheckVersion()
 {
@@ -283,7 +287,13 @@ void Version::downLoadLastUpdate()
     }
     if (!mStaging) {
         mStaging = std::make_shared<ResourceStaging>(storagePath());
-        mStaging->begin();
+        try {
+            mStaging->begin();
+        } catch (const runtime::Error& error) {
+            mStaging = nullptr;
+            unzipFailed("staging: " + error.message());
+            return;
+        }
     }
     _urlLoaderDownLoad = runtime::make<URLLoader>();
     _urlLoaderDownLoad->setDataFormat("binary");
@@ -293,8 +303,50 @@ void Version::downLoadLastUpdate()
     _urlLoaderDownLoad->addEventListener("securityError", Listener(this, &Version::onErrorDownloadOneFile));
     std::string base = Constants_Welcome::Config_WebServer();
     std::string address = mHasVersionFlag ? base + _versionFlag + "/" + _curUpdatePath : base + _curUpdatePath;
+    auto request = runtime::make<runtime::net::URLRequest>(address);
+    // What a failed attempt brought is kept: the next one asks for the rest, which a server
+    // that does not take ranges answers with the whole file.
+    if (mPartialPath != _curUpdatePath)
+        mPartial.clear();
+    mResumeFrom = mPartial.size();
+    if (mResumeFrom)
+        request->setRequestHeaders({ { "Range", "bytes=" + std::to_string(mResumeFrom) + "-" } });
     startAttemptTimer(&Version::onErrorDownloadOneFile);
-    _urlLoaderDownLoad->load(runtime::make<runtime::net::URLRequest>(address));
+    _urlLoaderDownLoad->load(request);
+}
+
+// The reply goes on from where the kept bytes end.
+bool Version::continues(const URLLoader& loader) const
+{
+    return mResumeFrom > 0 && loader.responseHeader("Content-Range").rfind("bytes " + std::to_string(mResumeFrom) + "-", 0) == 0;
+}
+
+// The reply is the file from its start (a server that ignored the range).
+bool Version::restarted(const URLLoader& loader) const
+{
+    return loader.status() == 200 && loader.responseHeader("Content-Range").empty();
+}
+
+void Version::keepPartial(const URLLoader& loader)
+{
+    const std::string& got = loader.partialBody();
+    // A server that refused the range (or failed) is asked for the whole file next time.
+    if (got.empty()) {
+        if (loader.status() >= 300)
+            mPartial.clear();
+        return;
+    }
+    if (continues(loader))
+        mPartial += got;
+    else if (!mResumeFrom || restarted(loader))
+        mPartial = got;
+    else
+        mPartial.clear();
+    mPartialPath = _curUpdatePath;
+    // Never more than the list says the file holds.
+    for (const auto& file : _serverVersion)
+        if (file.path == _curUpdatePath && file.entry["size"].isNumber() && double(mPartial.size()) >= file.entry["size"].toNumber())
+            mPartial.clear();
 }
 
 void Version::removeDownLoadEvents()
@@ -307,11 +359,9 @@ void Version::removeDownLoadEvents()
 
 void Version::onProgressDownloadOneFile()
 {
-    _bytesDownLoading = runtime::ecma::toInt32(_urlLoaderDownLoad->bytesLoaded());
-    if (runtime::utils::getTimer() - mAttemptStart >= ATTEMPT_TIMEOUT) {
-        onErrorDownloadOneFile();
-        return;
-    }
+    startAttemptTimer(&Version::onErrorDownloadOneFile);
+    double kept = continues(*_urlLoaderDownLoad) || !mResumeFrom ? double(mResumeFrom) : 0;
+    _bytesDownLoading = runtime::ecma::toInt32(kept + _urlLoaderDownLoad->bytesLoaded());
     dispatch(VersionEvent::EVENT_DOWNLOAD_PROGRESS);
 }
 
@@ -324,6 +374,8 @@ void Version::downloadFailed(const std::string& why)
 {
     stopAttemptTimer();
     removeDownLoadEvents();
+    if (_urlLoaderDownLoad)
+        keepPartial(*_urlLoaderDownLoad);
     runtime::trace("download of " + _curUpdatePath + " failed: " + why);
     dispatch(VersionEvent::EVENT_DOWNLOAD_ERROR);
 }
@@ -338,6 +390,22 @@ void Version::onCompleteDownloadOneFile()
     auto bytes = loader->data().as<ByteArray>();
     if (!bytes)
         bytes = runtime::make<ByteArray>();
+    if (mResumeFrom) {
+        bool goesOn = continues(*loader);
+        if (!goesOn && !restarted(*loader)) {
+            mPartial.clear();
+            downloadFailed("the reply does not go on from byte " + std::to_string(mResumeFrom));
+            return;
+        }
+        if (goesOn) {
+            std::vector<uint8_t> whole(mPartial.begin(), mPartial.end());
+            whole.insert(whole.end(), bytes->bytes().begin(), bytes->bytes().end());
+            bytes = runtime::make<ByteArray>(std::move(whole));
+        }
+    }
+    // Whatever this attempt makes of the file, the next starts it afresh.
+    mPartial.clear();
+    mResumeFrom = 0;
     Value entry;
     for (const auto& file : _serverVersion)
         if (file.path == _curUpdatePath)
@@ -351,10 +419,12 @@ void Version::onCompleteDownloadOneFile()
         downloadFailed("MD5 differs");
         return;
     }
+    // The bytes arrived whole: a failure to store them is the storage's, which fetching
+    // again cannot mend.
     try {
         mStaging->writeFile(_curUpdatePath, bytes->bytes());
     } catch (const runtime::Error& error) {
-        downloadFailed(error.message());
+        unzipFailed(error.message());
         return;
     }
     _bytesDownLoading = 0;
@@ -365,6 +435,22 @@ void Version::onCompleteDownloadOneFile()
 
 void Version::unzipUpdates()
 {
+    try {
+        if (!listArchives())
+            return;
+    } catch (const runtime::Error& error) {
+        unzipFailed(error.message());
+        return;
+    }
+    _numLeftUnZip = _totalNumUnzip;
+    unzipLastReader();
+}
+
+// Every archive lists, every entry's place below the resource folder is a safe name, and
+// all of them fit the storage before the first byte is unpacked.
+bool Version::listArchives()
+{
+    uint64_t unpacked = 0;
     for (const std::string& path : _aryPathDownloaded) {
         if (path.find(".zip") == std::string::npos)
             continue;
@@ -376,13 +462,28 @@ void Version::unzipUpdates()
         if (!entries || entries->empty()) {
             reader->close();
             unzipFailed("archive " + path + " lists no entries");
-            return;
+            return false;
         }
+        std::string folder = folderOf(path);
+        for (const auto& entry : *entries)
+            if (!ZipFileReader::isSafeName(folder + entry->getFilename())) {
+                reader->close();
+                unzipFailed("archive " + path + " names an unsafe place " + folder + entry->getFilename());
+                return false;
+            }
+        unpacked += ZipFileReader::declaredSize(*entries);
         _totalNumUnzip += int32_t(entries->size());
         mPendingArchives.push_back({ reader, path, { entries->begin(), entries->end() } });
     }
-    _numLeftUnZip = _totalNumUnzip;
-    unzipLastReader();
+    if (unpacked)
+        mStaging->ensureRoom(unpacked);
+    return true;
+}
+
+std::string Version::folderOf(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 void Version::unzipFailed(const std::string& why)
@@ -424,9 +525,7 @@ void Version::unzipLastReader()
     auto& reader = *mCurrent.reader;
     // Entries land beside the archive; the reader's workers write each before its step, and
     // a failed write ends the run on "ioError".
-    auto slash = mCurrent.path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : mCurrent.path.substr(0, slash + 1);
-    reader.setEntryWriter(ResourceStaging::entryWriter(mStaging, "", folder));
+    reader.setEntryWriter(ResourceStaging::entryWriter(mStaging, "", folderOf(mCurrent.path)));
     reader.addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, Listener(this, &Version::oncompressData));
     for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD, ZipErrorEvent::ZIP_PASSWORD_ERROR, "ioError" })
         reader.addEventListener(type, Listener(this, &Version::onUnzipError));
@@ -448,10 +547,14 @@ void Version::oncompressData()
     if (_curNumLeft == 0 && !mDisposed) {
         mCurrent.reader->removeAllEventListeners();
         mCurrent.reader->close();
+        // The archive goes before the check, so an entry that named the archive itself is
+        // found missing rather than lost after a success.
         try {
             mStaging->deleteFile(mCurrent.path);
+            mStaging->checkUnpacked(mCurrent.entries, "", folderOf(mCurrent.path));
         } catch (const runtime::Error& error) {
-            runtime::trace(error.message());
+            unzipFailed("archive " + mCurrent.path + ": " + error.message());
+            return;
         }
         mCurrent = {};
         unzipLastReader();

@@ -29,8 +29,9 @@ namespace lumo::welcome {
 class Version : public runtime::events::EventDispatcher {
 public:
     static constexpr int32_t CHECK_ATTEMPTS = 10;
-    // Every attempt (the check, each download) ends after this long, stalled or not.
-    static constexpr double ATTEMPT_TIMEOUT = 30000;
+    // An attempt (the check, each download) ends once this long passes without a byte; a
+    // slow transfer that keeps moving goes on.
+    static constexpr double STALL_TIMEOUT = 30000;
 
     Version();
     ~Version() override;
@@ -57,6 +58,8 @@ public:
 
 private:
     void finishUpdate();
+    bool listArchives();
+    static std::string folderOf(const std::string& path);
     struct FileEntry {
         std::string path;
         runtime::Value entry;
@@ -68,6 +71,7 @@ private:
     };
 
     void removeEventsCheckVersion();
+    void onProgressCheckVersion();
     void onErrorCheckVersion();
     void onCompleteCheckVersion();
     bool readServerList(const runtime::Value& reply);
@@ -76,6 +80,9 @@ private:
     void onProgressDownloadOneFile();
     void onErrorDownloadOneFile();
     void downloadFailed(const std::string& why);
+    void keepPartial(const runtime::net::URLLoader& loader);
+    bool continues(const runtime::net::URLLoader& loader) const;
+    bool restarted(const runtime::net::URLLoader& loader) const;
     void oncompressData();
     void onUnzipError(runtime::events::Event& event);
     void unzipFailed(const std::string& why);
@@ -105,8 +112,13 @@ private:
     std::string _versionFlag;
     bool mHasVersionFlag = false;
     bool _forcibly = false;
-    double mAttemptStart = 0;
     uint32_t mAttemptTimer = 0;
+    void (Version::*mOnStall)() = nullptr;
+    // Bytes of `_curUpdatePath` kept from failed attempts, and where the attempt in hand
+    // asked the server to go on from (0 for the whole file).
+    std::string mPartial;
+    std::string mPartialPath;
+    size_t mResumeFrom = 0;
     bool mDisposed = false;
     std::shared_ptr<ResourceStaging> mStaging;
 };

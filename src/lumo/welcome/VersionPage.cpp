@@ -134,8 +134,13 @@ void VersionPage::initUI()
         juggler->add(std::dynamic_pointer_cast<VersionPage>(selfRef()));
         mInJuggler = true;
     }
-    // Whatever an earlier run left half done is dropped before anything else is written.
-    ResourceStaging(Constants_Welcome::storageDir()->nativePath()).removeLeftover();
+    // Whatever an earlier run left half done is dropped before anything else is written. A
+    // leftover that cannot go now is tried again, and reported, by the step that stages.
+    try {
+        ResourceStaging(Constants_Welcome::storageDir()->nativePath()).removeLeftover();
+    } catch (const runtime::Error& error) {
+        runtime::trace(error.message());
+    }
     RequestConfig::instance()->getRequestConfig(std::to_string(platforms::PlatformConstants::platformFlag),
         runtime::bind(this, &VersionPage::requestCallback));
 }
@@ -241,6 +246,7 @@ void VersionPage::onCopyComplete()
         }
     try {
         mStaging = std::make_shared<ResourceStaging>(Constants_Welcome::storageDir()->nativePath());
+        mStaging->ensureRoom(ZipFileReader::declaredSize(*entries));
         mStaging->begin();
     } catch (const runtime::Error& error) {
         firstRunFailed(error.message());
@@ -253,6 +259,7 @@ void VersionPage::onCopyComplete()
     for (const char* type : ZIP_ERRORS)
         zipFileReader->addEventListener(type, Listener(this, &VersionPage::onFirstRunUnzipError));
     _totalNumFileUnZip = _leftNumFileUnZip = uint32_t(entries->size());
+    mFirstRunEntries = entries;
     for (auto& entry : *entries)
         zipFileReader->unzipAsync(entry);
 }
@@ -266,6 +273,7 @@ void VersionPage::firstRunFailed(const std::string& why)
         zipFileReader = nullptr;
     }
     mStaging = nullptr;
+    mFirstRunEntries = nullptr;
     fileAppQEZip = fileStorageQEZip = nullptr;
     showError(Texts::INIT_FAILED);
 }
@@ -284,6 +292,13 @@ void VersionPage::oncompressData()
     zipFileReader->removeAllEventListeners();
     zipFileReader->close();
     zipFileReader = nullptr;
+    try {
+        mStaging->checkUnpacked(*mFirstRunEntries, resourcePrefix(), "");
+    } catch (const runtime::Error& error) {
+        firstRunFailed(error.message());
+        return;
+    }
+    mFirstRunEntries = nullptr;
     // The sync and the removal of the replaced tree run while frames go on.
     mStaging->commitAsync(runtime::bind(this, [this](const std::string& error) {
         if (!error.empty())
@@ -407,7 +422,15 @@ void VersionPage::onTouch(engine::events::TouchEvent& event)
             return;
         }
         disposeUpdataUI();
-        startDownload();
+        // Whatever fails on the way ends the update on its text, never on a screen that
+        // waits for ever.
+        try {
+            startDownload();
+        } catch (const runtime::Error& error) {
+            updateFailed(error.message());
+        } catch (const std::exception& error) {
+            updateFailed(error.what());
+        }
     } else if (btnCancel && target == btnCancel.get()) {
         if (_version && _version->forcibly()) {
             runtime::desktop::NativeApplication::nativeApplication()->exit(0);
@@ -489,7 +512,24 @@ void VersionPage::onVersionDownloadComplete()
     _version->addEventListener(VersionEvent::EVENT_UNZIP_COMPLETE, Listener(this, &VersionPage::onUnzipComplete));
     _version->addEventListener(VersionEvent::EVENT_UNZIP_PROGRESS, Listener(this, &VersionPage::onProgressUnzip));
     showError(Texts::UNPACKING);
-    _version->unzipUpdates();
+    try {
+        _version->unzipUpdates();
+    } catch (const runtime::Error& error) {
+        updateFailed(error.message());
+    } catch (const std::exception& error) {
+        updateFailed(error.what());
+    }
+}
+
+void VersionPage::updateFailed(const std::string& why)
+{
+    runtime::trace("resource update failed: " + why);
+    if (_version) {
+        _version->removeAllEventListeners();
+        _version->dispose();
+        _version = nullptr;
+    }
+    showError(Texts::DAMAGED);
 }
 
 void VersionPage::onProgressUnzip()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/IAnimatable.h"
 #include "engine/display/Sprite.h"
@@ -27,6 +28,7 @@ namespace runtime::events {
 class Event;
 }
 namespace com::zipreader {
+class ZipEntry;
 class ZipFileReader;
 }
 
@@ -115,6 +117,7 @@ private:
     void onVersionDownloadComplete();
     void onProgressUnzip();
     void onUnzipComplete();
+    void updateFailed(const std::string& why);
     void showProgress(const char* text, int32_t value);
     runtime::Ref<engine::display::Image> getImage(const std::string& name, bool touchable = false);
 
@@ -128,6 +131,7 @@ private:
     runtime::Ref<runtime::filesystem::File> fileStorageQEZip;
     runtime::Ref<com::zipreader::ZipFileReader> zipFileReader;
     std::shared_ptr<ResourceStaging> mStaging;
+    std::shared_ptr<const std::vector<runtime::Ref<com::zipreader::ZipEntry>>> mFirstRunEntries;
     uint32_t _totalNumFileUnZip = 0;
     uint32_t _leftNumFileUnZip = 0;
     int32_t _downLoadedErrorTimes = 0;

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/net/URLLoaderDataFormat.h"
@@ -56,6 +59,12 @@ public:
     bool requestSent() const { return mRequestSent; }
     // After an "httpStatus": the last status received (0 for none).
     int status() const { return mStatus; }
+    // Once the transfer ended: a header of the final response ("" when it had none of that
+    // name, matched without regard to case).
+    std::string responseHeader(std::string_view name) const;
+    // The body bytes that arrived before the transfer failed or was closed, so a caller may
+    // ask for the rest with a range request; empty after a complete load.
+    const std::string& partialBody() const { return mPartialBody; }
 
     struct Transfer;
 
@@ -71,6 +80,8 @@ private:
     static inline size_t sMaxBodySize = DEFAULT_MAX_BODY_SIZE;
     bool mRequestSent = false;
     int mStatus = 0;
+    std::vector<std::pair<std::string, std::string>> mResponseHeaders;
+    std::string mPartialBody;
     std::string mUrl;
     std::shared_ptr<Transfer> mTransfer;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "runtime/net/URLRequestMethod.h"
@@ -28,6 +30,10 @@ public:
     void setUseCache(bool use) { mUseCache = use; }
     bool cacheResponse() const { return mCacheResponse; }
     void setCacheResponse(bool cache) { mCacheResponse = cache; }
+    // Header lines sent besides the loader's own, as (name, value); a line that would break
+    // the request (an empty name, a colon in the name, a line break anywhere) is left out.
+    const std::vector<std::pair<std::string, std::string>>& requestHeaders() const { return mRequestHeaders; }
+    void setRequestHeaders(std::vector<std::pair<std::string, std::string>> headers) { mRequestHeaders = std::move(headers); }
 
 private:
     std::string mUrl;
@@ -36,6 +42,7 @@ private:
     std::string mContentType = "application/x-www-form-urlencoded";
     bool mUseCache = true;
     bool mCacheResponse = true;
+    std::vector<std::pair<std::string, std::string>> mRequestHeaders;
 };
 
 }

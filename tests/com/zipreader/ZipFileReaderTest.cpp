@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -225,6 +227,74 @@ TEST_F(ZipReaderTest, UnsafeNamesRefuseTheWholeArchive)
         EXPECT_TRUE(ZipFileReader::isSafeName(name)) << name;
 }
 
+// A name unpacks below a folder that the system must still reach by path: at most 1,024
+// bytes and 64 levels, a folder's trailing "/" not counting as a level.
+TEST_F(ZipReaderTest, NamesAreBoundedInLengthAndDepth)
+{
+    auto levels = [](size_t n, const std::string& end = "") {
+        std::string name;
+        for (size_t i = 0; i < n; ++i)
+            name += (i ? "/" : "") + std::string("d");
+        return name + end;
+    };
+    auto longName = [](size_t bytes) {
+        std::string name;
+        while (name.size() + 201 < bytes)
+            name += std::string(200, 'n') + "/";
+        return name + std::string(bytes - name.size(), 'f');
+    };
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    std::vector<Case> cases = {
+        { levels(ZipFileReader::MAX_NAME_DEPTH), true },
+        { levels(ZipFileReader::MAX_NAME_DEPTH, "/"), true },
+        { levels(ZipFileReader::MAX_NAME_DEPTH + 1), false },
+        { longName(ZipFileReader::MAX_NAME_LENGTH), true },
+        { longName(ZipFileReader::MAX_NAME_LENGTH + 1), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        EXPECT_EQ(ZipFileReader::isSafeName(c.name), c.safe);
+        ZipBuilder z;
+        z.add("fine.txt", "ok").add(c.name, c.name.back() == '/' ? "" : "x", c.name.back() == '/' ? 0 : 8);
+        EXPECT_EQ(openArchive(z.build())->getEntries() != nullptr, c.safe);
+    }
+}
+
+// Entries that share bytes would each inflate the same data again; an archive whose entries
+// overlap anywhere, header or data, lists nothing.
+TEST_F(ZipReaderTest, OverlappingEntriesRefuseTheWholeArchive)
+{
+    // "b" whole (header and data) as the stored content of "a", so its header is sound where
+    // the directory points into "a".
+    ZipBuilder inner;
+    inner.add("b", "bb", 0);
+    std::string nested = inner.build().substr(0, 30 + 1 + 2);
+    struct Case {
+        const char* what;
+        std::optional<uint32_t> offsetOfB;
+        bool listed;
+    };
+    std::vector<Case> cases = {
+        { "each entry its own bytes", std::nullopt, true },
+        { "the same local header twice", 0u, false },
+        { "a header inside the other's data", 30u + 1u, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipBuilder z;
+        z.add("a", nested, 0).add(with(entry("b", "bb", 0), [&](Entry& e) { e.localOffset = c.offsetOfB; }));
+        auto reader = openArchive(z.build());
+        auto entries = reader->getEntries();
+        EXPECT_EQ(entries != nullptr, c.listed);
+        if (entries && c.listed) {
+            EXPECT_EQ(reader->unzip((*entries)[1])->toString(), "bb");
+        }
+    }
+}
+
 TEST_F(ZipReaderTest, NamesDecodeByFlagAndHost)
 {
     ZipBuilder z;
@@ -303,39 +373,63 @@ TEST_F(ZipReaderTest, BombsStopAtTheDeclaredSizeAndTheCap)
     EXPECT_EQ(capped.errors, std::vector<std::string> { "ZipDataError" });
 }
 
-TEST_F(ZipReaderTest, OneEntryPerStepAfterASecondThenEveryTenMilliseconds)
+// The first step comes a second after the run starts, the next ones every ten milliseconds;
+// a step delivers entries until it has spent its bytes or its entries, so small entries share
+// a step and one of the step's size has a step of its own.
+TEST_F(ZipReaderTest, AStepAfterASecondThenEveryTenMillisecondsEachBoundedByBytesAndEntries)
 {
-    ZipBuilder z;
-    z.add("a", "1").add("b", "2").add("c", "3").add("late", "4");
-    auto reader = openArchive(z.build());
-    auto entries = reader->getEntries();
-    std::vector<std::pair<std::string, int32_t>> seen;
-    int32_t start = runtime::utils::getTimer();
-    reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
-        seen.emplace_back(e.entry()->getFilename(), runtime::utils::getTimer() - start);
-        // Queued from a listener: joins the end, no second one-second wait.
-        if (seen.size() == 1)
-            reader->unzipAsync((*entries)[3]);
-    }));
-    for (int i = 0; i < 3; ++i)
-        reader->unzipAsync((*entries)[i]);
-    loop().advance(999);
-    EXPECT_TRUE(seen.empty());
-    loop().advance(100);
-    std::vector<std::pair<std::string, int32_t>> expected = { { "a", 1000 }, { "b", 1010 }, { "c", 1020 }, { "late", 1030 } };
-    EXPECT_EQ(seen, expected);
-    // The reader is idle again: the next entry waits a second.
-    reader->unzipAsync((*entries)[0]);
-    loop().advance(990);
-    EXPECT_EQ(seen.size(), 4u);
-    loop().advance(20);
-    EXPECT_EQ(seen.size(), 5u);
+    const std::string full(ZipFileReader::STEP_BYTES, 'x');
+    struct Case {
+        const char* name;
+        std::vector<std::string> contents;
+        // Milliseconds after the start at which each step delivered, and how many.
+        std::vector<std::pair<int32_t, size_t>> steps;
+    };
+    std::vector<Case> cases = {
+        { "tiny entries", { "1", "2", "3" }, { { 1000, 4 } } },
+        { "entries of a step's bytes", { full, full, full }, { { 1000, 1 }, { 1010, 1 }, { 1020, 1 }, { 1030, 1 } } },
+        { "half a step's bytes", { full.substr(0, full.size() / 2), full.substr(0, full.size() / 2 + 1), "3" }, { { 1000, 2 }, { 1010, 2 } } },
+        { "more entries than a step takes", std::vector<std::string>(ZipFileReader::STEP_ENTRIES + 9, "e"),
+            { { 1000, ZipFileReader::STEP_ENTRIES }, { 1010, 10 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZipBuilder z;
+        for (size_t i = 0; i < c.contents.size(); ++i)
+            z.add("e" + std::to_string(i), c.contents[i]);
+        z.add("late", "4");
+        auto reader = openArchive(z.build());
+        auto entries = reader->getEntries();
+        std::map<int32_t, size_t> seen;
+        std::vector<std::string> order;
+        int32_t start = runtime::utils::getTimer();
+        reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
+            ++seen[runtime::utils::getTimer() - start];
+            order.push_back(e.entry()->getFilename());
+            // Queued from a listener: joins the end, no second one-second wait.
+            if (order.size() == 1)
+                reader->unzipAsync(entries->back());
+        }));
+        for (size_t i = 0; i + 1 < entries->size(); ++i)
+            reader->unzipAsync((*entries)[i]);
+        loop().advance(999);
+        EXPECT_TRUE(seen.empty());
+        loop().advance(100);
+        EXPECT_EQ((std::vector<std::pair<int32_t, size_t>>(seen.begin(), seen.end())), c.steps);
+        EXPECT_EQ(order.back(), "late");
+        // The reader is idle again: the next entry waits a second.
+        reader->unzipAsync((*entries)[0]);
+        loop().advance(990);
+        EXPECT_EQ(order.size(), entries->size());
+        loop().advance(20);
+        EXPECT_EQ(order.size(), entries->size() + 1);
+    }
 }
 
 TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
 {
     ZipBuilder z;
-    z.add("a", "1").add("b", "2");
+    z.add("a", std::string(ZipFileReader::STEP_BYTES, '1')).add("b", "2");
     int delivered = 0;
     {
         auto reader = openArchive(z.build());
@@ -352,7 +446,8 @@ TEST_F(ZipReaderTest, ClosingStopsTheRunAndDroppingTheReaderCancelsItsStep)
 }
 
 // More entries than the workers take ahead, stored, deflated and encrypted (made at their
-// step) mixed: delivered in queue order, one per step, with their own bytes; a damaged one
+// step) mixed: delivered in queue order, on steps ten milliseconds apart, with their own
+// bytes; a damaged one
 // late in the queue ends the run there although later entries were made ahead of it.
 TEST_F(ZipReaderTest, ManyEntriesArriveInQueueOrderWithTheirBytes)
 {
@@ -380,7 +475,9 @@ TEST_F(ZipReaderTest, ManyEntriesArriveInQueueOrderWithTheirBytes)
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(whole.delivered[size_t(i)].first, "d" + std::to_string(i % 7) + "/f" + std::to_string(i));
         EXPECT_EQ(whole.delivered[size_t(i)].second, contentOf(i)) << i;
-        EXPECT_EQ(whole.times[size_t(i)] - whole.times[0], 10 * i);
+        int32_t after = whole.times[size_t(i)] - whole.times[0];
+        EXPECT_EQ(after % 10, 0);
+        EXPECT_GE(after, i ? whole.times[size_t(i) - 1] - whole.times[0] : 0);
     }
     Unpacked cut = unpack(archive(250), "pw");
     EXPECT_EQ(cut.delivered.size(), 250u);
@@ -495,14 +592,15 @@ TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
     for (auto& e : *entries)
         reader->unzipAsync(e);
     loop().advance(1020);
-    EXPECT_EQ(delivered, 3);
+    int deliveredAtClose = delivered;
+    EXPECT_GT(deliveredAtClose, 0);
     reader->close();
     closed = true;
     int atClose = writes;
-    EXPECT_GE(atClose, 3);
+    EXPECT_GE(atClose, deliveredAtClose);
     EXPECT_LT(atClose, 400);
     loop().advance(5000);
-    EXPECT_EQ(delivered, 3);
+    EXPECT_EQ(delivered, deliveredAtClose);
     EXPECT_EQ(writes, atClose);
     EXPECT_FALSE(lateWrite);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/ZipFileReader.h"
@@ -169,4 +171,96 @@ TEST_F(UpdaterStaging, ManyFoldersEachGetTheirFiles)
         EXPECT_EQ(read("vqResources.staging/f" + std::to_string(i) + "/g/h.txt"), std::to_string(i));
     staging.writeFile("f299/g/h.txt", bytesOf("again"));
     EXPECT_EQ(read("vqResources.staging/f299/g/h.txt"), "again");
+}
+
+namespace {
+
+// A chain of folders whose full path is far past the system's limit, made one level at a
+// time as only a descriptor walk can, with a file at every tenth level.
+void makeDeepTree(const std::string& root, int levels)
+{
+    std::filesystem::create_directories(root);
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    std::string name(200, 'd');
+    for (int i = 0; i < levels; ++i) {
+        ASSERT_EQ(::mkdirat(fd, name.c_str(), 0755), 0);
+        int child = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(child, 0);
+        fd = child;
+        if (i % 10 == 0) {
+            int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(file, 0);
+            ASSERT_EQ(::write(file, "deep", 4), 4);
+            ::close(file);
+        }
+    }
+    ::close(fd);
+}
+
+}
+
+// Trees whose paths pass the system's limit (left by an older client, or by hand) are copied,
+// switched and removed all the same: nothing walks them by full path.
+TEST_F(UpdaterStaging, TreesDeeperThanThePathLimitAreStagedSwitchedAndRemoved)
+{
+    constexpr int kLevels = 40;
+    makeDeepTree(dir / "vqResources.staging", kLevels);
+    makeDeepTree(dir / "vqResources.parts", 3);
+    ResourceStaging(dir.path()).removeLeftover();
+    EXPECT_FALSE(exists("vqResources.staging"));
+    EXPECT_FALSE(exists("vqResources.parts"));
+
+    makeDeepTree(dir / "vqResources", kLevels);
+    TempDir::write(dir / "vqResources/top.txt", "old");
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    staging->writeFile("top.txt", bytesOf("new"));
+    std::optional<std::string> result;
+    staging->commitAsync([&](const std::string& error) { result = error; });
+    loop().advance(ResourceStaging::STEP_DELAY * 2);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(read("vqResources/top.txt"), "new");
+    EXPECT_FALSE(exists("vqResources.staging"));
+    // The copy kept every level and its files.
+    int files = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir / "vqResources"); it != std::filesystem::recursive_directory_iterator(); ++it)
+        files += it->path().filename() == "f.txt";
+    EXPECT_EQ(files, kLevels / 10);
+}
+
+// A replacement goes through a folder no entry name can reach, so an entry named like a
+// temporary file is an entry like any other.
+TEST_F(UpdaterStaging, ReplacementsNeverClashWithEntryNames)
+{
+    TempDir::write(dir / "vqResources/x.png", "old-x");
+    ResourceStaging staging(dir.path());
+    staging.begin();
+    for (const char* name : { "x.png.part", "x.png", "x.png.part", "0", "x.png" })
+        staging.writeFile(name, bytesOf(std::string("content of ") + name));
+    EXPECT_EQ(read("vqResources.staging/x.png"), "content of x.png");
+    EXPECT_EQ(read("vqResources.staging/x.png.part"), "content of x.png.part");
+    EXPECT_EQ(read("vqResources.staging/0"), "content of 0");
+    EXPECT_EQ(read("vqResources/x.png"), "old-x");
+    staging.checkFile("x.png", 16);
+    EXPECT_THROW(staging.checkFile("x.png", 3), runtime::IOError);
+    EXPECT_THROW(staging.checkFile("missing", 0), runtime::IOError);
+}
+
+// An archive larger than the storage's free space is refused before a byte is written,
+// with both figures in the error.
+TEST_F(UpdaterStaging, RoomIsCheckedAgainstTheFreeSpace)
+{
+    ResourceStaging staging(dir.path());
+    uint64_t free = staging.freeSpace();
+    EXPECT_GT(free, 0u);
+    staging.ensureRoom(0);
+    try {
+        staging.ensureRoom(free + (uint64_t(1) << 30));
+        FAIL() << "no error";
+    } catch (const runtime::IOError& error) {
+        EXPECT_NE(error.message().find("not enough free space"), std::string::npos) << error.message();
+    }
 }

@@ -1,5 +1,8 @@
 #include "lumo/welcome/Version.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "lumo/welcome/ResourceStaging.h"
 #include "lumo/welcome/VersionEvent.h"
 #include "runtime/Errors.h"
@@ -263,7 +266,7 @@ TEST_F(UpdaterVersion, AStalledTransferEndsAfterThirtySecondsOfItsOwn)
     auto version = start();
     version->checkVersion();
     ASSERT_TRUE(waitFor([&] { return server.requestCount() >= 1; }));
-    loop().advance(Version::ATTEMPT_TIMEOUT);
+    loop().advance(Version::STALL_TIMEOUT);
     ASSERT_TRUE(waitFor([&] { return server.requestCount() >= 2; }));
     EXPECT_TRUE(events.empty());
 }
@@ -323,4 +326,95 @@ TEST_F(UpdaterVersion, DisposeRemovesItsListeners)
     auto version = start();
     version->dispose();
     EXPECT_FALSE(version->hasEventListener(VersionEvent::EVENT_CHECK_VERSION_COMPLETE));
+}
+
+// A transfer that stops sending ends thirty seconds after its last byte, and the next attempt
+// asks for the rest only; the file is whole, as the list says, when it arrives.
+TEST_F(UpdaterVersion, AStalledDownloadEndsAfterItsLastByteAndResumesFromThere)
+{
+    std::string content;
+    for (int i = 0; i < 200000; ++i)
+        content.push_back(char(i * 7 + i / 13));
+    constexpr long kFirst = 70000;
+    std::atomic<int> calls = 0;
+    server.server().on("GET", "/files/big.bin", [&](const fixture::Request&) {
+        fixture::Reply reply = fixture::Reply::text(content);
+        reply.contentType = "application/octet-stream";
+        if (++calls == 1)
+            reply.stallAfter = kFirst;
+        return reply;
+    });
+    publish({}, [&](runtime::Value& reply) {
+        runtime::Value big = runtime::Value::newObject();
+        big.set("path", "big.bin");
+        big.set("md5", com::toolbox::crypto::MD5::hashBinary(*runtime::utils::ByteArray::fromString(content)));
+        big.set("size", int32_t(content.size()));
+        reply["version"].push(big);
+    });
+    auto version = start();
+    version->checkVersion();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_CHECK_VERSION_COMPLETE); }));
+    version->downloadUpdates();
+    ASSERT_TRUE(loop().runUntil([&] { return version->bytesDownloaded() >= kFirst; }, 100000));
+    loop().advance(Version::STALL_TIMEOUT - 1);
+    EXPECT_FALSE(seen(VersionEvent::EVENT_DOWNLOAD_ERROR));
+    loop().advance(1);
+    ASSERT_TRUE(seen(VersionEvent::EVENT_DOWNLOAD_ERROR));
+    EXPECT_EQ(version->bytesDownloaded(), kFirst);
+
+    version->downloadUpdates();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }));
+    auto asked = server.server().requestsTo("/files/big.bin");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].header("Range"), "");
+    EXPECT_EQ(asked[1].header("Range"), "bytes=70000-");
+    version->unzipUpdates();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_UNZIP_COMPLETE); }, 200));
+    EXPECT_EQ(read("vqResources/big.bin"), content);
+}
+
+// A reply to a range request whose bytes do not make the listed file is not kept: the attempt
+// fails and the next one asks for the whole file.
+TEST_F(UpdaterVersion, AResumedDownloadThatDoesNotFitIsFetchedAgainWhole)
+{
+    std::string content(50000, 'z');
+    for (size_t i = 0; i < content.size(); i += 7)
+        content[i] = char('a' + i % 26);
+    std::atomic<int> calls = 0;
+    server.server().on("GET", "/files/f.bin", [&](const fixture::Request&) {
+        int call = ++calls;
+        // The first stalls after 20000 bytes; the second answers the range from a shorter
+        // file (so its bytes go on from the wrong place); the third is sound.
+        fixture::Reply reply = fixture::Reply::text(call == 2 ? content.substr(10000) : content);
+        if (call == 1)
+            reply.stallAfter = 20000;
+        return reply;
+    });
+    publish({}, [&](runtime::Value& reply) {
+        runtime::Value entry = runtime::Value::newObject();
+        entry.set("path", "f.bin");
+        entry.set("md5", com::toolbox::crypto::MD5::hashBinary(*runtime::utils::ByteArray::fromString(content)));
+        entry.set("size", int32_t(content.size()));
+        reply["version"].push(entry);
+    });
+    auto errors = [&] { return std::count(events.begin(), events.end(), VersionEvent::EVENT_DOWNLOAD_ERROR); };
+    auto version = start();
+    version->checkVersion();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_CHECK_VERSION_COMPLETE); }));
+    version->downloadUpdates();
+    ASSERT_TRUE(loop().runUntil([&] { return version->bytesDownloaded() >= 20000; }, 100000));
+    loop().advance(Version::STALL_TIMEOUT);
+    ASSERT_EQ(errors(), 1);
+    version->downloadUpdates();
+    ASSERT_TRUE(waitFor([&] { return errors() == 2 || seen(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }));
+    EXPECT_EQ(errors(), 2);
+    version->downloadUpdates();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_DOWNLOAD_COMPLETE); }));
+    std::vector<std::string> ranges;
+    for (auto& request : server.server().requestsTo("/files/f.bin"))
+        ranges.push_back(request.header("Range"));
+    EXPECT_EQ(ranges, (std::vector<std::string> { "", "bytes=20000-", "" }));
+    version->unzipUpdates();
+    ASSERT_TRUE(waitFor([&] { return seen(VersionEvent::EVENT_UNZIP_COMPLETE); }, 200));
+    EXPECT_EQ(read("vqResources/f.bin"), content);
 }
