@@ -108,8 +108,10 @@ TEST_F(RespackLoaderTest, UiAndEmbeddedAtlasesHoldEveryRegionAtItsSize)
             auto a = atlas(embedded(entry["embed"]["xml"].asString()), embedded(entry["embed"]["ctf"].asString()));
             expectRegions(*a, regions, "embedded " + name);
         } else {
-            std::string path = "unpacked/vqResources/" + uiAtlasPath(name);
-            auto a = atlas(packFile(path + ".xml"), packFile(path + ".ctf"));
+            // An atlas may name its files (the battle's) instead of taking the UI atlases' place.
+            std::string path = "unpacked/vqResources/" + (entry.has("path") ? entry["path"].asString() : uiAtlasPath(name));
+            std::string xml = entry.has("xml") ? "unpacked/vqResources/" + entry["xml"].asString() : path + ".xml";
+            auto a = atlas(packFile(xml), packFile(path + ".ctf"));
             expectRegions(*a, regions, path);
             a->dispose();
         }
