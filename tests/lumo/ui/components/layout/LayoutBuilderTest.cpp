@@ -10,6 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/events/TouchProcessor.h"
 #include "engine/text/TextField.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
