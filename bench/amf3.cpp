@@ -105,6 +105,55 @@ void Amf3DecodeAndWalkTypedTable(benchmark::State& state) { decodeAndWalk(state,
 
 void Amf3InflateTypedTable(benchmark::State& state) { inflate(state, typedTable()); }
 
+constexpr int kKeys = 1'000'000;
+
+// A dictionary of integer keys, as a server may send one in a single legal frame: each
+// entry a key and a small value, about five bytes.
+std::vector<uint8_t> largeDictionary()
+{
+    std::vector<uint8_t> out = { 0x11 };
+    auto u29 = [&](uint32_t v) {
+        if (v < 0x80) {
+            out.push_back(static_cast<uint8_t>(v));
+        } else if (v < 0x4000) {
+            out.push_back(static_cast<uint8_t>((v >> 7) | 0x80));
+            out.push_back(static_cast<uint8_t>(v & 0x7F));
+        } else {
+            out.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
+            out.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
+            out.push_back(static_cast<uint8_t>(v & 0x7F));
+        }
+    };
+    u29((uint32_t(kKeys) << 1) | 1);
+    out.push_back(0x00);
+    for (int i = 0; i < kKeys; ++i) {
+        out.push_back(0x04);
+        u29(static_cast<uint32_t>(i));
+        out.push_back(i % 2 ? 0x03 : 0x02);
+    }
+    return out;
+}
+
+const std::vector<uint8_t>& dictionaryPayload()
+{
+    static const std::vector<uint8_t> bytes = largeDictionary();
+    return bytes;
+}
+
+void Amf3DecodeLargeMap(benchmark::State& state)
+{
+    decode(state, dictionaryPayload());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+}
+
+void Amf3DecodeAndWalkLargeMap(benchmark::State& state)
+{
+    decodeAndWalk(state, dictionaryPayload());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+}
+
+void Amf3InflateLargeMap(benchmark::State& state) { inflate(state, dictionaryPayload()); }
+
 void Amf3EncodeTable(benchmark::State& state)
 {
     runtime::Value rows = runtime::Value::newArray();
@@ -126,6 +175,9 @@ BENCHMARK(Amf3InflateDynamicTable);
 BENCHMARK(Amf3DecodeTypedTable);
 BENCHMARK(Amf3DecodeAndWalkTypedTable);
 BENCHMARK(Amf3InflateTypedTable);
+BENCHMARK(Amf3DecodeLargeMap);
+BENCHMARK(Amf3DecodeAndWalkLargeMap);
+BENCHMARK(Amf3InflateLargeMap);
 BENCHMARK(Amf3EncodeTable);
 int main(int argc, char** argv)
 {
@@ -141,6 +193,10 @@ int main(int argc, char** argv)
     reporter.line("inflate, typed rows (reference)", "Amf3InflateTypedTable", "Amf3InflateTypedTable", "inflate");
     reporter.line("decode, typed rows (goal 4)", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
     reporter.line("decode, typed, every value read", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
+    std::printf("payload: %zu bytes (a dictionary of %d integer keys)\n", dictionaryPayload().size(), kKeys);
+    reporter.line("inflate, 1M-key dictionary (reference)", "Amf3InflateLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("decode, 1M-key dictionary (goal 4)", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("decode, 1M-key dictionary, every value read", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
     benchmark::Shutdown();
     return 0;
 }

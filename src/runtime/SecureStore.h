@@ -8,10 +8,14 @@
 
 namespace runtime {
 
-// Named secrets (the saved password) kept apart from the ordinary parameter store: one file
-// in the storage directory that only the user can read (mode 0600 from its creation),
-// replaced atomically on every change. A damaged file is moved aside to "<file>.damaged"
-// and the store starts empty rather than failing forever.
+// Named secrets (the saved password) kept apart from the ordinary parameter store. Where the
+// desktop's secret service runs (a session bus and a service answering on it), items live
+// there, protected by the user's login. Elsewhere (headless, CI) they live in one file in
+// the storage directory, encrypted (AES-256-GCM) with a key kept apart from it: a 0600 file
+// in the user's private configuration folder, made on first use. Both files are owner-only
+// from their creation and replaced atomically. A store that cannot be read with the key is
+// moved aside to "<file>.damaged" and the store starts empty rather than failing forever; a
+// clear-text store of an earlier version is encrypted the first time it is read.
 class SecureStore {
 public:
     // Null when there is no such item.
@@ -23,8 +27,10 @@ public:
     // Removes every item.
     static void reset();
 
-    // The file inside the storage directory.
+    // The encrypted file inside the storage directory.
     static std::string path();
+    // The key file: "secure-store.key" in $XDG_CONFIG_HOME/lumo, else ~/.config/lumo.
+    static std::string keyPath();
 };
 
 }

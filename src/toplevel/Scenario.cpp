@@ -1,19 +1,28 @@
 #include "toplevel/Scenario.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/events/TouchProcessor.h"
+#include "lumo/game/GameClient.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/AbstractProcessor.h"
+#include "lumo/net/client/VQClient.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/guide/GameGuide.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
@@ -21,14 +30,21 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
 #include "runtime/JSON.h"
+#include "runtime/net/URLLoader.h"
 #include "runtime/text/TextInput.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toplevel/GameContainer.h"
+#include "toplevel/ScenarioReport.h"
 #include "toplevel/Welcome.h"
 
 using lumo::game::handlers::GameHandle;
 
 namespace {
+
+bool reported(const std::string& state)
+{
+    return state.rfind("round:", 0) == 0 || state.rfind("skill:", 0) == 0 || state.rfind("effect:", 0) == 0;
+}
 
 bool number(const runtime::Value& value, double& out)
 {
@@ -40,7 +56,43 @@ bool number(const runtime::Value& value, double& out)
 
 }
 
-std::optional<Scenario> Scenario::parse(const std::string& text, std::string& error)
+namespace {
+
+// Included scenarios may include others; a chain this deep is a loop or a mistake.
+constexpr int MAX_INCLUDE_DEPTH = 8;
+
+bool wholeNumber(const runtime::Value& value, double low, double high, int32_t& out)
+{
+    double n = 0;
+    if (!number(value, n) || n != std::floor(n) || n < low || n > high)
+        return false;
+    out = static_cast<int32_t>(n);
+    return true;
+}
+
+// A plain file name of the scenario's folder: included files never leave it.
+bool plainName(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
+struct Reader {
+    std::string folder;
+    std::vector<std::string> including; // the chain of files being read, outermost first
+    std::string error;
+
+    std::optional<Scenario> scenario(const std::string& text);
+    bool steps(const runtime::Value& list, const std::string& place, Scenario& into, std::vector<Scenario::Step>& out);
+    bool step(const runtime::Value& item, const std::string& where, Scenario& into, std::vector<Scenario::Step>& out);
+    bool include(const std::string& name, const std::string& where, Scenario& into, std::vector<Scenario::Step>& out);
+    bool refuse(const std::string& what)
+    {
+        error = what;
+        return false;
+    }
+};
+
+std::optional<Scenario> Reader::scenario(const std::string& text)
 {
     runtime::Value root;
     try {
@@ -55,92 +107,173 @@ std::optional<Scenario> Scenario::parse(const std::string& text, std::string& er
     }
     Scenario scenario;
     if (root.has("channel")) {
-        double channel = 0;
-        if (!number(root["channel"], channel) || channel != std::floor(channel) || channel < -1 || channel > 99999) {
+        int32_t channel = 0;
+        if (!wholeNumber(root["channel"], -1, 99999, channel)) {
             error = "the channel is no channel id";
             return std::nullopt;
         }
-        scenario.channel = static_cast<int32_t>(channel);
+        scenario.channel = channel;
     }
     for (size_t s = 0; s < root["starts"].length(); ++s) {
-        const runtime::Value& steps = root["starts"][s];
-        if (!steps.isArray()) {
-            error = "start " + std::to_string(s + 1) + " is no list of steps";
+        std::vector<Scenario::Step> list;
+        if (!steps(root["starts"][s], "start " + std::to_string(s + 1), scenario, list))
             return std::nullopt;
-        }
-        std::vector<Step> list;
-        for (size_t i = 0; i < steps.length(); ++i) {
-            const runtime::Value& item = steps[i];
-            std::string where = "start " + std::to_string(s + 1) + ", step " + std::to_string(i + 1) + ": ";
-            Step step { Step::Kind::Wait };
-            step.ms = ScenarioPlayer::DEFAULT_TIMEOUT_MS;
-            if (item.isObject() && item.has("timeout") && !number(item["timeout"], step.ms)) {
-                error = where + "the time-out is no number";
-                return std::nullopt;
-            }
-            auto textOf = [&](const char* key) {
-                return item[key].isString() && !item[key].asString().empty() ? std::optional(item[key].asString()) : std::nullopt;
-            };
-            if (!item.isObject()) {
-                error = where + "no object";
-                return std::nullopt;
-            } else if (item.has("tap")) {
-                const runtime::Value& at = item["tap"];
-                step.kind = Step::Kind::Tap;
-                if (!at.isArray() || at.length() != 2 || !number(at[size_t(0)], step.x) || !number(at[size_t(1)], step.y)) {
-                    error = where + "a tap is [x, y] in design units";
-                    return std::nullopt;
-                }
-            } else if (item.has("drag")) {
-                const runtime::Value& path = item["drag"];
-                step.kind = Step::Kind::Drag;
-                double frames = 12;
-                bool points = path.isArray() && path.length() == 4 && number(path[size_t(0)], step.x)
-                    && number(path[size_t(1)], step.y) && number(path[size_t(2)], step.toX) && number(path[size_t(3)], step.toY);
-                if (!points) {
-                    error = where + "a drag is [fromX, fromY, toX, toY] in design units";
-                    return std::nullopt;
-                }
-                if (item.has("frames") && (!number(item["frames"], frames) || frames < 1 || frames > 600 || frames != std::floor(frames))) {
-                    error = where + "a drag's frames are a whole number from 1 to 600";
-                    return std::nullopt;
-                }
-                step.frames = static_cast<int32_t>(frames);
-            } else if (item.has("type")) {
-                step.kind = Step::Kind::Type;
-                if (!item["type"].isString()) {
-                    error = where + "typed text is a string";
-                    return std::nullopt;
-                }
-                step.text = item["type"].asString();
-            } else if (auto code = textOf("waitPage")) {
-                step.kind = Step::Kind::WaitPage;
-                step.text = *code;
-            } else if (auto state = textOf("waitFor")) {
-                step.kind = Step::Kind::WaitFor;
-                step.text = *state;
-            } else if (item.has("wait")) {
-                step.kind = Step::Kind::Wait;
-                if (!number(item["wait"], step.ms) || step.ms < 0) {
-                    error = where + "a wait is a number of milliseconds";
-                    return std::nullopt;
-                }
-            } else if (auto name = textOf("shot")) {
-                step.kind = Step::Kind::Shot;
-                // A name, not a path: the pictures stay in their folder.
-                if (name->find_first_of("/\\") != std::string::npos || *name == "." || *name == "..") {
-                    error = where + "a shot's name is no file name";
-                    return std::nullopt;
-                }
-                step.text = *name;
-            } else {
-                error = where + "unknown step";
-                return std::nullopt;
-            }
-            list.push_back(std::move(step));
-        }
         scenario.starts.push_back(std::move(list));
     }
+    return scenario;
+}
+
+bool Reader::steps(const runtime::Value& list, const std::string& place, Scenario& into, std::vector<Scenario::Step>& out)
+{
+    if (!list.isArray())
+        return refuse(place + " is no list of steps");
+    for (size_t i = 0; i < list.length(); ++i) {
+        if (!step(list[i], place + ", step " + std::to_string(i + 1) + ": ", into, out))
+            return false;
+    }
+    return true;
+}
+
+bool Reader::step(const runtime::Value& item, const std::string& where, Scenario& into, std::vector<Scenario::Step>& out)
+{
+    using Step = Scenario::Step;
+    Step step { Step::Kind::Wait };
+    step.ms = ScenarioPlayer::DEFAULT_TIMEOUT_MS;
+    if (!item.isObject())
+        return refuse(where + "no object");
+    if (item.has("timeout") && !number(item["timeout"], step.ms))
+        return refuse(where + "the time-out is no number");
+    auto textOf = [&](const char* key) {
+        return item[key].isString() && !item[key].asString().empty() ? std::optional(item[key].asString()) : std::nullopt;
+    };
+    if (item.has("tap")) {
+        const runtime::Value& at = item["tap"];
+        step.kind = Step::Kind::Tap;
+        if (!at.isArray() || at.length() != 2 || !number(at[size_t(0)], step.x) || !number(at[size_t(1)], step.y))
+            return refuse(where + "a tap is [x, y] in design units");
+    } else if (item.has("drag")) {
+        const runtime::Value& path = item["drag"];
+        step.kind = Step::Kind::Drag;
+        bool points = path.isArray() && path.length() == 4 && number(path[size_t(0)], step.x)
+            && number(path[size_t(1)], step.y) && number(path[size_t(2)], step.toX) && number(path[size_t(3)], step.toY);
+        if (!points)
+            return refuse(where + "a drag is [fromX, fromY, toX, toY] in design units");
+        step.frames = 12;
+        if (item.has("frames") && !wholeNumber(item["frames"], 1, 600, step.frames))
+            return refuse(where + "a drag's frames are a whole number from 1 to 600");
+    } else if (item.has("type")) {
+        step.kind = Step::Kind::Type;
+        if (!item["type"].isString())
+            return refuse(where + "typed text is a string");
+        step.text = item["type"].asString();
+    } else if (item.has("send")) {
+        const runtime::Value& request = item["send"];
+        step.kind = Step::Kind::Send;
+        bool ok = request.isArray() && (request.length() == 2 || request.length() == 3)
+            && wholeNumber(request[size_t(0)], 0, INT32_MAX, step.mod) && wholeNumber(request[size_t(1)], 0, INT32_MAX, step.act)
+            && (request.length() == 2 || request[size_t(2)].isObject());
+        if (!ok)
+            return refuse(where + "a request is [module, action, {data}]");
+        step.data = request.length() == 3 ? request[size_t(2)] : runtime::Value::newObject();
+    } else if (item.has("open")) {
+        const runtime::Value& page = item["open"];
+        step.kind = Step::Kind::Open;
+        bool ok = page.isArray() && (page.length() == 1 || page.length() == 2) && page[size_t(0)].isString()
+            && !page[size_t(0)].asString().empty() && (page.length() == 1 || page[size_t(1)].isObject());
+        if (!ok)
+            return refuse(where + "an opened page is [code, {data}]");
+        step.text = page[size_t(0)].asString();
+        if (page.length() == 2)
+            step.data = page[size_t(1)];
+    } else if (auto code = textOf("waitPage")) {
+        step.kind = Step::Kind::WaitPage;
+        step.text = *code;
+    } else if (auto state = textOf("waitFor")) {
+        step.kind = Step::Kind::WaitFor;
+        if (!Scenario::isState(*state))
+            return refuse(where + "unknown state " + *state);
+        step.text = *state;
+    } else if (item.has("wait")) {
+        step.kind = Step::Kind::Wait;
+        if (!number(item["wait"], step.ms) || step.ms < 0)
+            return refuse(where + "a wait is a number of milliseconds");
+    } else if (auto name = textOf("shot")) {
+        step.kind = Step::Kind::Shot;
+        // A name, not a path: the pictures stay in their folder.
+        if (!plainName(*name))
+            return refuse(where + "a shot's name is no file name");
+        step.text = *name;
+    } else if (item.has("include")) {
+        return include(item["include"].isString() ? item["include"].asString() : std::string(), where, into, out);
+    } else {
+        return refuse(where + "unknown step");
+    }
+    out.push_back(std::move(step));
+    return true;
+}
+
+bool Reader::include(const std::string& name, const std::string& where, Scenario& into, std::vector<Scenario::Step>& out)
+{
+    if (!plainName(name))
+        return refuse(where + "an include names a scenario file of the same folder");
+    if (folder.empty())
+        return refuse(where + "an include needs the scenario's folder");
+    if (std::find(including.begin(), including.end(), name) != including.end() || including.size() >= MAX_INCLUDE_DEPTH)
+        return refuse(where + name + " includes itself");
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    if (!in)
+        return refuse(where + "cannot read " + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    including.push_back(name);
+    auto included = scenario(text.str());
+    including.pop_back();
+    if (!included)
+        return refuse(where + name + ": " + error);
+    if (included->starts.size() != 1)
+        return refuse(where + name + " has more than one start");
+    if (included->channel) {
+        if (into.channel && *into.channel != *included->channel)
+            return refuse(where + name + " runs on another channel");
+        into.channel = included->channel;
+    }
+    for (auto& step : included->starts.front()) {
+        if (step.kind != Scenario::Step::Kind::Shot)
+            out.push_back(std::move(step));
+    }
+    return true;
+}
+
+// The states a wait asks for, by name or by prefix with a non-empty rest.
+const char* const PLAIN_STATES[] = { "prompt", "servers", "guide", "idle", "nopopup" };
+const char* const NAMED_STATES[] = { "popup:", "page:", "skill:", "effect:" };
+
+}
+
+bool Scenario::isState(const std::string& state)
+{
+    for (const char* plain : PLAIN_STATES) {
+        if (state == plain)
+            return true;
+    }
+    for (const char* prefix : NAMED_STATES) {
+        if (state.rfind(prefix, 0) == 0)
+            return state.size() > std::strlen(prefix);
+    }
+    if (state.rfind("round:", 0) == 0) {
+        const std::string n = state.substr(6);
+        return !n.empty() && n.size() <= 6 && n.find_first_not_of("0123456789") == std::string::npos && std::stoi(n) >= 1;
+    }
+    return false;
+}
+
+std::optional<Scenario> Scenario::parse(const std::string& text, std::string& error, const std::string& folder)
+{
+    Reader reader;
+    reader.folder = folder;
+    auto scenario = reader.scenario(text);
+    if (!scenario)
+        error = reader.error;
     return scenario;
 }
 
@@ -153,7 +286,47 @@ std::optional<Scenario> Scenario::load(const std::string& path, std::string& err
     }
     std::stringstream text;
     text << in.rdbuf();
-    return parse(text.str(), error);
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    Reader reader;
+    reader.folder = folder.empty() ? "." : folder;
+    reader.including.push_back(std::filesystem::path(path).filename().string());
+    auto scenario = reader.scenario(text.str());
+    if (!scenario)
+        error = reader.error;
+    return scenario;
+}
+
+namespace {
+
+// Tweens that repeat for ever (a bobbing arrow, a pulsing button) never end, so they do not
+// keep the client busy.
+bool endingTween(const engine::animation::Juggler& juggler)
+{
+    for (const auto& object : juggler.objects()) {
+        if (auto* tween = dynamic_cast<engine::animation::Tween*>(object.get()); tween && tween->repeatCount() != 0 && !tween->isComplete())
+            return true;
+        if (auto* inner = dynamic_cast<engine::animation::Juggler*>(object.get()); inner && endingTween(*inner))
+            return true;
+    }
+    return false;
+}
+
+// Until the shell completes a switch, the old page is still on the board or the new one is
+// hidden.
+bool switchingPage()
+{
+    auto& hub = GameHandle::getInstance();
+    if (!hub || !hub->ui() || !hub->ui()->stageView())
+        return false;
+    auto& board = *hub->ui()->stageView();
+    for (int32_t i = 0; i < board.numChildren(); ++i) {
+        auto* page = dynamic_cast<lumo::ui::components::VQToolkitControl*>(board.getChildAt(i).get());
+        if (page && (page->pageType != hub->ui()->nowPageIndex() || !page->visible()))
+            return true;
+    }
+    return false;
+}
+
 }
 
 bool ScenarioPlayer::onPage(const std::string& code)
@@ -166,7 +339,10 @@ bool ScenarioPlayer::holds(engine::core::Engine& engine, const std::string& stat
 {
     using lumo::ui::common::Loading;
     if (state == "idle")
-        return !Loading::isLoading();
+        return !Loading::isLoading() && runtime::net::URLLoader::transfersInFlight() == 0 && !endingTween(*engine.juggler())
+            && !switchingPage();
+    if (state.rfind("page:", 0) == 0)
+        return onPage(state.substr(5));
     if (state == "nopopup")
         return toolkit::core::PopUpManager::popUps().empty() && !Loading::isLoading();
     if (state == "prompt") {
@@ -195,6 +371,62 @@ bool ScenarioPlayer::holds(engine::core::Engine& engine, const std::string& stat
         }
     }
     return false;
+}
+
+ScenarioPlayer::ScenarioPlayer(Scenario scenario, ShotFn shot) : mScenario(std::move(scenario)), mShot(std::move(shot))
+{
+    ScenarioReport::listen(true);
+}
+
+ScenarioPlayer::~ScenarioPlayer() { ScenarioReport::listen(false); }
+
+bool ScenarioPlayer::waitReported(const std::string& state)
+{
+    const auto colon = state.find(':');
+    const std::string kind = state.substr(0, colon), name = state.substr(colon + 1);
+    const auto& entries = ScenarioReport::entries();
+    for (size_t i = mReportsRead; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        bool met = kind == "round" ? entry.kind == ScenarioReport::Kind::Round && entry.round >= std::stoi(name)
+            : kind == "skill"      ? entry.kind == ScenarioReport::Kind::Skill && entry.name == name
+                                   : entry.kind == ScenarioReport::Kind::Effect && entry.name == name;
+        if (met) {
+            mReportsRead = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScenarioPlayer::send(const Scenario::Step& step)
+{
+    const auto& client = lumo::game::GameClient::inst().client();
+    auto processor = client ? client->processorFor(step.mod) : nullptr;
+    if (!processor)
+        return fail("no game module " + std::to_string(step.mod) + " to send to");
+    lumo::ui::data::support::send([&](lumo::net::client::VQClient&) { processor->sendRequest(step.act, step.data); });
+    return true;
+}
+
+bool ScenarioPlayer::open(const Scenario::Step& step)
+{
+    auto& hub = GameHandle::getInstance();
+    if (!hub || !hub->ui())
+        return fail("no game shell to open " + step.text);
+    auto& ui = *hub->ui();
+    ui.swapPage(step.text);
+    if (ui.nowPageIndex() != step.text)
+        return fail("the shell did not open page " + step.text);
+    if (step.data.isUndefined())
+        return true;
+    // Handed as the shell hands a fight report to its page: to every page of the code.
+    auto& board = *ui.stageView();
+    for (int32_t i = 0; i < board.numChildren(); ++i) {
+        auto page = std::dynamic_pointer_cast<lumo::ui::components::VQToolkitControl>(board.getChildAt(i));
+        if (page && page->pageType == step.text)
+            page->receiveData("", step.data);
+    }
+    return true;
 }
 
 bool ScenarioPlayer::fail(const std::string& what)
@@ -255,9 +487,17 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         case Kind::Type:
             runtime::text::TextInput::text(step.text);
             break;
+        case Kind::Send:
+            if (!send(step))
+                return State::Failed;
+            break;
+        case Kind::Open:
+            if (!open(step))
+                return State::Failed;
+            break;
         case Kind::WaitPage:
         case Kind::WaitFor:
-            if (!(step.kind == Kind::WaitPage ? onPage(step.text) : holds(engine, step.text))) {
+            if (!(step.kind == Kind::WaitPage ? onPage(step.text) : reported(step.text) ? waitReported(step.text) : holds(engine, step.text))) {
                 if (waited > step.ms) {
                     fail("waited " + std::to_string(static_cast<int64_t>(waited)) + " ms for " + step.text);
                     return State::Failed;
@@ -279,7 +519,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         ++mStep;
         mStepBegan = -1;
         // A step that acted lets a frame pass before the next one.
-        if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Type)
+        if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Type || step.kind == Kind::Send || step.kind == Kind::Open)
             return State::Running;
     }
     return mStart + 1 < mScenario.starts.size() ? State::StartDone : State::Done;
@@ -293,4 +533,7 @@ void ScenarioPlayer::nextStart()
     mStepBegan = -1;
     mTouchDown = false;
     mDragFrame = 0;
+    // The client starts again: what the last one reported is gone with it.
+    mReportsRead = 0;
+    ScenarioReport::listen(true);
 }

@@ -6,31 +6,45 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Value.h"
+
 namespace engine::core {
 class Engine;
 }
 
 // A scripted play of the client: starts of the client, each a list of steps (taps and drags in
-// design units, typed text, waits for a page code or a named state, pauses and named pictures). The
-// end-to-end tests play it in process under the manual clock and `game --replay` on the real
-// one; the caller restarts the client between starts and takes the pictures.
+// design units, typed text, requests sent and pages opened as a page would, waits for a page code
+// or a named state, pauses and named pictures). The end-to-end tests play it in process under the
+// manual clock and `game --replay` on the real one; the caller restarts the client between starts
+// and takes the pictures.
+//
+// A step {"include": "other.json"} stands for the steps of another scenario of the same folder
+// (which has one start), without its pictures: those are the other scenario's to check.
 struct Scenario {
     struct Step {
-        enum class Kind { Tap, Drag, Type, WaitPage, WaitFor, Wait, Shot };
+        enum class Kind { Tap, Drag, Type, WaitPage, WaitFor, Wait, Shot, Send, Open };
         Kind kind = Kind::Wait;
         double x = 0, y = 0;     // Tap, Drag's start: design units
         double toX = 0, toY = 0; // Drag's end
         int32_t frames = 0;      // Drag: the frames the finger moves over
-        std::string text {};     // Type: the text; WaitPage: the code; WaitFor: the state; Shot: the name
+        int32_t mod = 0, act = 0; // Send: the module and action
+        // Type: the text; WaitPage, Open: the code; WaitFor: the state; Shot: the name
+        std::string text {};
+        // Send: the request's data; Open: the data the page is handed (undefined: none)
+        runtime::Value data {};
         double ms = 0;           // Wait: game time; waits: the time-out
     };
     // The channel the client runs on; none: the document class's own.
     std::optional<int32_t> channel;
     std::vector<std::vector<Step>> starts;
 
-    // The scenario of a JSON text; nullopt with `error` set when it is not one.
-    static std::optional<Scenario> parse(const std::string& text, std::string& error);
+    // The scenario of a JSON text; nullopt with `error` set when it is not one. Included
+    // scenarios are read from `folder`; without one an include is refused.
+    static std::optional<Scenario> parse(const std::string& text, std::string& error, const std::string& folder = {});
     static std::optional<Scenario> load(const std::string& path, std::string& error);
+
+    // Whether `state` is a state a wait can ask for (see ScenarioPlayer::holds).
+    static bool isState(const std::string& state);
 };
 
 class ScenarioPlayer {
@@ -40,7 +54,10 @@ public:
 
     static constexpr double DEFAULT_TIMEOUT_MS = 90000;
 
-    ScenarioPlayer(Scenario scenario, ShotFn shot) : mScenario(std::move(scenario)), mShot(std::move(shot)) {}
+    ScenarioPlayer(Scenario scenario, ShotFn shot);
+    ~ScenarioPlayer();
+    ScenarioPlayer(const ScenarioPlayer&) = delete;
+    ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
     // Plays what can be played now on the engine (call once a frame, `nowMs` the game clock).
     // StartDone: the current start is over; call nextStart() once the client runs again.
@@ -48,9 +65,11 @@ public:
     void nextStart();
 
     // Whether a named state holds: "prompt" (the welcome stage asks to update), "servers" (the
-    // login page lists the servers), "idle" (no loading indicator), "nopopup" (no dialog and no
-    // indicator), "guide" (a tutorial step
-    // is built and shows), "popup:CLASS" (a dialog of that class is built).
+    // login page lists the servers), "idle" (no request in flight, no tween that ends, no page
+    // switch and no loading indicator), "nopopup" (no dialog and no indicator), "guide" (a
+    // tutorial step is built and shows), "popup:CLASS" (a dialog of that class is built),
+    // "page:CODE" (the shell shows that page). The reported states ("round:N", "skill:CLASS",
+    // "effect:KEY") depend on what the play has waited for so far: see waitReported.
     static bool holds(engine::core::Engine& engine, const std::string& state);
     static bool onPage(const std::string& code);
 
@@ -61,6 +80,12 @@ public:
 
 private:
     bool fail(const std::string& what);
+    // Reported states read the report log in order: each wait is met by the first matching
+    // report after the one that met the wait before it, so a report that came during an
+    // earlier pause still counts and one report never meets two waits.
+    bool waitReported(const std::string& state);
+    bool send(const Scenario::Step& step);
+    bool open(const Scenario::Step& step);
 
     Scenario mScenario;
     ShotFn mShot;
@@ -69,5 +94,6 @@ private:
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
     double mStepBegan = -1;
+    size_t mReportsRead = 0;
     std::string mError;
 };

@@ -261,7 +261,9 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
              // Owned by nobody: nothing changes.
              { 9, 2, R"({"teamMember":2,"role":10019999})", {} },
              { 9, 3, R"({"teamMember":0,"skillPos":0,"uid":"sk-2"})", { "6/8 sk-1 -1", "6/8 sk-2 0", "9/1 10010003 0" } },
+             { 6, 2, R"({"teamMember":0,"memberPos":0,"uid":"sk-2","consumes":["sk-4","sk-1","sk-2"]})", { "6/8 sk-4 -1", "6/8 sk-1 -1" } },
              { 9, 4, R"({"teamMember":1,"equipPos":2,"uid":"eq-3"})", { "5/3 eq-3 1", "9/1 10010001 1" } },
+             { 5, 2, R"({"teamMember":1,"memberPos":2,"uid":"eq-3"})", {} },
              { 7, 2, R"({"itemid":25010004,"data":null})", { "7/3 it-1 x1" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", { "7/3 it-2 x0" } },
              { 7, 2, R"({"itemid":25010005,"data":null})", {} },
@@ -280,6 +282,7 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
         EXPECT_EQ(pushed, s.pushed) << s.mod << "/" << s.act << " " << s.data;
     }
     EXPECT_EQ(send(5, 4, R"({"equips":["eq-3","eq-4","nope"]})"), R"([{"mod":5,"act":4,"data":{"equips":["eq-4"],"yinbi":800}}])");
+    EXPECT_EQ(send(6, 2, R"({"uid":"sk-4","consumes":[]})"), R"([{"mod":6,"act":2,"data":null}])");
 
     // The line-up as the next entry shows it: reordered, each member with what it wears.
     Value team = http().command(3, 3, "{}", token, "own-tester").json()[2]["data"]["team"]["members"];
@@ -287,10 +290,12 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     EXPECT_EQ(team[size_t(0)]["role"]["role_id"].toInt32(), 10010001);
     EXPECT_EQ(team[size_t(0)]["equips"][size_t(0)]["uid"].toString(), "eq-3");
     EXPECT_EQ(team[size_t(0)]["equips"][size_t(0)]["teamMember"].toInt32(), 0);
+    EXPECT_EQ(team[size_t(0)]["equips"][size_t(0)]["strength"].toInt32(), 2);
     EXPECT_EQ(team[1]["role"]["role_id"].toInt32(), 10010003);
     EXPECT_EQ(team[1]["skills"][size_t(0)]["uid"].toString(), "sk-2");
+    EXPECT_EQ(team[1]["skills"][size_t(0)]["level"].toInt32(), 2);
     EXPECT_EQ(team[1]["total_shenjia"].toInt32(), team[1]["role"]["shenjia"].toInt32() + 120);
-    EXPECT_EQ(where(6, "skills"), "sk-1@-1.0 sk-2@1.0 sk-3@-1.0 sk-4@-1.0 ");
+    EXPECT_EQ(where(6, "skills"), "sk-2@1.0 sk-3@-1.0 ");
     // eq-1 was worn in slot 0 by the file, and went with that slot's member.
     EXPECT_EQ(where(5, "equips"), "eq-1@1.0 eq-2@-1.0 eq-3@0.2 eq-5@-1.0 ");
     EXPECT_EQ(listed(7, 1, "items"), R"([{"uid":"it-1","itemid":25010004,"quantity":1}])");

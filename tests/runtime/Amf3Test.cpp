@@ -485,3 +485,87 @@ TEST(Amf3Test, WaitingPartsReadAsIfBuiltAtOnce)
         }
     }
 }
+
+namespace {
+
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+Members membersOf(const Value& v)
+{
+    Members out;
+    for (const auto& [key, member] : v.asObject().entries())
+        out.emplace_back(key, member.toString());
+    return out;
+}
+
+}
+
+// Integer keys over a narrow range, over a wide one, mixed with texts, and many text keys
+// each take their own road to the same rule: a repeated key keeps its first place and takes
+// the last value, and an integer key and its text are one key.
+TEST(Amf3LargeMaps, RepeatedKeysKeepTheirFirstPlaceOnEveryRoad)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Value, Value>> entries;
+        Members members;
+    };
+    std::vector<std::pair<Value, Value>> many;
+    Members manyMembers;
+    for (int i = 0; i < 40; ++i) {
+        many.emplace_back(Value("k" + std::to_string(i)), Value(i));
+        manyMembers.emplace_back("k" + std::to_string(i), std::to_string(i));
+    }
+    many.emplace_back(Value("k3"), Value("again"));
+    manyMembers[3].second = "again";
+    const Case cases[] = {
+        { "narrow integers", { { Value(3), Value("a") }, { Value(1), Value("b") }, { Value(3), Value("c") }, { Value(-2), Value("d") } },
+            { { "3", "c" }, { "1", "b" }, { "-2", "d" } } },
+        { "wide integers", { { Value(0), Value("a") }, { Value(100000), Value("b") }, { Value(0), Value("c") } },
+            { { "0", "c" }, { "100000", "b" } } },
+        { "the integer range's ends", { { Value(-(1 << 28)), Value("lo") }, { Value((1 << 28) - 1), Value("hi") } },
+            { { "-268435456", "lo" }, { "268435455", "hi" } } },
+        { "an integer and its text", { { Value(5), Value("a") }, { Value("5"), Value("b") }, { Value(6), Value("c") } },
+            { { "5", "b" }, { "6", "c" } } },
+        { "many texts", many, manyMembers },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Amf3Writer w;
+        w.writeDictionary(c.entries);
+        Bytes bytes = w.take();
+        EXPECT_EQ(membersOf(decode(bytes)), c.members);
+        ByteArray ba(bytes);
+        EXPECT_EQ(membersOf(ba.readObject()), c.members);
+    }
+}
+
+TEST(Amf3LargeMaps, AMillionIntegerKeysDecodeWhole)
+{
+    constexpr int keys = 1'000'000;
+    std::vector<std::pair<Value, Value>> entries;
+    entries.reserve(keys + 1);
+    for (int i = 0; i < keys; ++i)
+        entries.emplace_back(Value(keys - 1 - i), Value(i % 2 == 0));
+    entries.emplace_back(Value(0), Value("last"));
+    Amf3Writer w;
+    w.writeDictionary(entries);
+    ByteArray ba(w.take());
+    Value v = ba.readObject();
+    EXPECT_EQ(ba.bytesAvailable(), 0u);
+    const auto& members = v.asObject().entries();
+    ASSERT_EQ(members.size(), size_t(keys));
+    EXPECT_EQ(members.front().first, "999999");
+    EXPECT_EQ(members.back().first, "0");
+    EXPECT_EQ(members.back().second.toString(), "last");
+    EXPECT_EQ(v["500000"].toString(), "false");
+}
+
+TEST(Amf3LargeMaps, AKeyThatIsNotAnIntegerAfterTheCheckIsRefused)
+{
+    // Keys 1 and 2 (integers), then a truncated value: refused by the check, nothing built.
+    Bytes bytes = { 0x11, 0x05, 0x00, 0x04, 0x01, 0x03, 0x04, 0x02 };
+    ByteArray ba(bytes);
+    EXPECT_THROW(ba.readObject(), runtime::EOFError);
+    EXPECT_EQ(ba.position(), 0u);
+}

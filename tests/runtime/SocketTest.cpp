@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,50 +16,16 @@
 #include "runtime/net/Socket.h"
 #include "support/TempDir.h"
 #include "support/HttpServer.h"
+#include "support/OneShotServer.h"
 
 using namespace runtime;
 using runtime::events::ErrorEvent;
 using runtime::events::ProgressEvent;
 using runtime::net::Socket;
 using runtime::utils::ByteArray;
+using testing_support::OneShotServer;
 
 namespace {
-
-// Accepts one loopback connection and hands it to `serve` on a thread of its own.
-class OneShotServer {
-public:
-    explicit OneShotServer(std::function<void(int fd)> serve)
-    {
-        mListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mListen, 1);
-        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        mThread = std::thread([this, serve = std::move(serve)] {
-            int fd = ::accept(mListen, nullptr, nullptr);
-            if (fd >= 0) {
-                serve(fd);
-                ::close(fd);
-            }
-        });
-    }
-    ~OneShotServer()
-    {
-        ::shutdown(mListen, SHUT_RDWR);
-        ::close(mListen);
-        mThread.join();
-    }
-
-    int port = 0;
-
-private:
-    int mListen = -1;
-    std::thread mThread;
-};
 
 void echo(int fd)
 {
@@ -239,4 +207,112 @@ TEST(SocketTest, WritingBeforeConnectingRaisesIOError)
     Socket socket;
     EXPECT_THROW(socket.writeInt(1), IOError);
     EXPECT_THROW(socket.flush(), IOError);
+}
+
+namespace {
+
+// Twelve-byte frames numbered from 0, so a reader can tell none was lost or reordered.
+constexpr uint32_t FRAME = 12;
+
+std::string numberedFrames(uint32_t first, uint32_t count)
+{
+    std::string bytes(static_cast<size_t>(count) * FRAME, '\x5A');
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t n = htonl(first + i);
+        std::memcpy(bytes.data() + static_cast<size_t>(i) * FRAME, &n, 4);
+    }
+    return bytes;
+}
+
+// Reads whole frames only, at most `limit` a turn, as the game's frame reader does.
+struct FrameReader {
+    uint32_t next = 0;
+    bool inOrder = true;
+    void take(Socket& socket, uint32_t limit)
+    {
+        for (uint32_t i = 0; i < limit && socket.bytesAvailable() >= FRAME; ++i) {
+            socket.setEndian(utils::Endian::BIG);
+            inOrder = inOrder && socket.readUnsignedInt() == next++;
+            socket.readUTFBytes(FRAME - 4);
+        }
+    }
+};
+
+// Turns the loop one iteration at a time until `done`, checking `eachTurn` after every turn.
+// The wall-clock limit only ends a test that would otherwise hang.
+bool turnUntil(const std::function<bool()>& done, const std::function<void()>& eachTurn)
+{
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        MainLoop::instance().iterate();
+        eachTurn();
+    }
+    return true;
+}
+
+}
+
+TEST(SocketReceiveBudget, AFloodIsTakenABudgetATurnAndPausesWhileTheReaderLags)
+{
+    std::atomic<bool> stop = false;
+    OneShotServer server([&](int fd) {
+        for (uint32_t first = 0; !stop; first += 4096) {
+            std::string burst = numberedFrames(first, 4096);
+            if (::send(fd, burst.data(), burst.size(), MSG_NOSIGNAL) < 0)
+                break;
+        }
+    });
+    auto socket = make<Socket>("127.0.0.1", server.port);
+    socket->setMaxUnread(1024 * 1024);
+    ASSERT_TRUE(runUntil([&] { return socket->connected(); }));
+
+    FrameReader reader;
+    uint64_t arrived = 0;
+    uint32_t before = 0;
+    uint32_t pausedTurns = 0;
+    uint32_t mostInATurn = 0;
+    uint32_t mostBuffered = 0;
+    bool ok = turnUntil([&] { return pausedTurns >= 20; }, [&] {
+        uint32_t available = socket->bytesAvailable();
+        uint32_t got = available - before;
+        arrived += got;
+        mostInATurn = std::max(mostInATurn, got);
+        mostBuffered = std::max(mostBuffered, socket->bufferedLength());
+        if (got == 0 && available >= socket->maxUnread())
+            ++pausedTurns;
+        reader.take(*socket, 256);
+        before = socket->bytesAvailable();
+    });
+    stop = true;
+    socket->close();
+    ASSERT_TRUE(ok) << "receiving never paused; " << arrived << " bytes arrived";
+    EXPECT_LE(mostInATurn, Socket::RECEIVE_BUDGET);
+    EXPECT_LE(mostBuffered, 2 * (socket->maxUnread() + Socket::RECEIVE_BUDGET));
+    EXPECT_TRUE(reader.inOrder);
+}
+
+TEST(SocketReceiveBudget, WritesEndingInsideFramesKeepTheBufferSmall)
+{
+    constexpr uint32_t frames = 700'000;  // 8.4 MB
+    OneShotServer server([&](int fd) {
+        std::string all = numberedFrames(0, frames);
+        // 1000 is no multiple of 12: almost every write ends inside a frame.
+        for (size_t at = 0; at < all.size(); at += 1000) {
+            if (::send(fd, all.data() + at, std::min<size_t>(1000, all.size() - at), MSG_NOSIGNAL) < 0)
+                break;
+        }
+    });
+    auto socket = make<Socket>("127.0.0.1", server.port);
+    ASSERT_TRUE(runUntil([&] { return socket->connected(); }));
+
+    FrameReader reader;
+    uint32_t mostBuffered = 0;
+    ASSERT_TRUE(turnUntil([&] { return reader.next == frames || !reader.inOrder; }, [&] {
+        reader.take(*socket, UINT32_MAX);
+        mostBuffered = std::max(mostBuffered, socket->bufferedLength());
+    }));
+    EXPECT_TRUE(reader.inOrder);
+    EXPECT_LE(mostBuffered, 2 * Socket::RECEIVE_BUDGET);
 }

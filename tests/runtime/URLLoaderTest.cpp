@@ -7,6 +7,7 @@
 #include "runtime/net/URLVariables.h"
 #include "runtime/utils/ByteArray.h"
 #include "support/HttpServer.h"
+#include "support/OneShotServer.h"
 #include "support/TempDir.h"
 
 using namespace runtime;
@@ -292,4 +293,91 @@ TEST(URLLoaderTest, UntrustedCertificateFailsBeforeTheRequestIsSent)
     EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "ioError 2032" }));
     EXPECT_FALSE(loader->requestSent());
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+namespace {
+
+// An HTTP/1.1 reply written by hand: a declared length or chunked, the body, and then the
+// connection held open until the client leaves, so a client that waits for the rest hangs.
+struct ShapedReply {
+    const char* name;
+    bool chunked;
+    size_t declared;
+    size_t sent;
+    bool completes;
+};
+
+void serveShaped(int fd, const ShapedReply& shape)
+{
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return;
+        request.append(buffer, static_cast<size_t>(n));
+    }
+    std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n";
+    reply += shape.chunked ? "Transfer-Encoding: chunked\r\n\r\n" : "Content-Length: " + std::to_string(shape.declared) + "\r\n\r\n";
+    for (size_t at = 0; at < shape.sent; at += 100) {
+        std::string piece(std::min<size_t>(100, shape.sent - at), static_cast<char>('a' + at / 100 % 26));
+        if (shape.chunked) {
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            reply += size + piece + "\r\n";
+        } else {
+            reply += piece;
+        }
+    }
+    if (shape.chunked && shape.completes)
+        reply += "0\r\n\r\n";
+    ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (shape.completes)
+        return;
+    // Bounded only so a broken client cannot hang the suite.
+    timeval wait { 20, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
+    }
+}
+
+}
+
+TEST(HttpBodyCap, AReplyPastTheCapIsRefusedAndOneAtItArrivesWhole)
+{
+    constexpr size_t cap = 1000;
+    const ShapedReply shapes[] = {
+        { "declared at the cap", false, cap, cap, true },
+        { "declared one past the cap, refused before the body", false, cap + 1, 10, false },
+        { "declared far past the cap", false, size_t(1) << 40, 10, false },
+        { "chunked at the cap", true, 0, cap, true },
+        { "chunked past the cap, never ending", true, 0, 5 * cap, false },
+    };
+    URLLoader::setMaxBodySize(cap);
+    for (const ShapedReply& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        OneShotServer server([&](int fd) { serveShaped(fd, shape); });
+        auto loader = make<URLLoader>();
+        loader->setDataFormat(URLLoaderDataFormat::BINARY);
+        LoaderRecorder events(*loader);
+        loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(server.port) + "/body"));
+        ASSERT_TRUE(runUntilFinished(events));
+        EXPECT_LE(loader->bytesLoaded(), static_cast<double>(cap));
+        if (shape.completes) {
+            EXPECT_EQ(events.lines.back(), "complete");
+            auto bytes = loader->data().as<ByteArray>();
+            ASSERT_TRUE(bytes);
+            ASSERT_EQ(bytes->length(), cap);
+            EXPECT_EQ(bytes->at(0), 'a');
+            EXPECT_EQ(bytes->at(cap - 1), 'j');
+        } else {
+            EXPECT_EQ(events.lines.back(), "ioError 2032");
+            EXPECT_TRUE(loader->data().isUndefined());
+            if (!shape.chunked) {
+                EXPECT_EQ(loader->bytesLoaded(), 0) << "a declared length past the cap keeps none of the body";
+            }
+        }
+        loader->close();
+    }
+    URLLoader::setMaxBodySize(URLLoader::DEFAULT_MAX_BODY_SIZE);
 }

@@ -1,12 +1,14 @@
 #include "support/GoldenImage.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ImageCodec.h"
+#include "runtime/geom/Matrix.h"
 #include "support/ManualLoop.h"
 
 namespace testing_support {
@@ -18,8 +20,12 @@ std::string compareWithGolden(const runtime::display::BitmapData& actual, const 
     const char* update = std::getenv("LUMO_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         auto png = ImageCodec::encodePng(actual);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        return {};
+        // A new scenario's or feature's folder is made with its first golden.
+        std::error_code made;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return out.good() ? std::string() : "golden " + path + " could not be written";
     }
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -44,6 +50,16 @@ std::string compareWithGolden(const runtime::display::BitmapData& actual, const 
             }
         }
     return {};
+}
+
+std::string compareHalfSizeWithGolden(
+    const runtime::display::BitmapData& whole, const std::string& folder, const std::string& name, int tolerance)
+{
+    runtime::display::BitmapData half(whole.width() / 2, whole.height() / 2, true, 0);
+    runtime::geom::Matrix scale;
+    scale.scale(0.5, 0.5);
+    half.draw(whole, &scale, nullptr, {}, nullptr, true);
+    return compareWithGolden(half, folder + "/" + name + ".png", tolerance);
 }
 
 }

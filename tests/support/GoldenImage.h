@@ -13,4 +13,9 @@ namespace testing_support {
 // the comparison passes. Returns an empty string on a match, else what differs.
 std::string compareWithGolden(const runtime::display::BitmapData& actual, const std::string& relative, int tolerance = 2);
 
+// The whole stage (640 x 960) drawn at half size against tests/<folder>/<name>.png: the form in
+// which page tests and scenarios keep their goldens, one folder per feature or scenario.
+std::string compareHalfSizeWithGolden(
+    const runtime::display::BitmapData& whole, const std::string& folder, const std::string& name, int tolerance = 4);
+
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "FixtureServer.h"
+#include "TempDir.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Singletons.h"
 #include "runtime/net/URLLoader.h"
@@ -18,6 +21,11 @@ class ResetBeforeEachCase : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The user's own configuration (the secure store's key) and desktop services stay out
+    // of reach: each test process has a configuration folder of its own.
+    testing_support::TempDir config;
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachCase);
     // Manual time never moves while a transfer is on its way, unless a test server holds it
     // back on purpose: a reply comes at the game time its request left, on any machine.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ClipWriter.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
 #include "runtime/JSON.h"
@@ -28,6 +29,7 @@ struct SmallPack {
           "atlases": [{"name": "ui_a", "size": [8, 8], "regions": ["r1", "r2"]},
                       {"name": "E", "regions": [{"name": "e", "size": [4, 4]}], "embed": {"xml": "E_xml", "ctf": "E_ctf"}}],
           "itemTextures": [{"table": "T", "field": "icon.texture", "atlas": "T/T_{id}", "size": [6, 6]}],
+          "clips": [{"path": "c/hit", "frames": 3, "motion": "grow", "size": [10, 8], "sprites": ["rw01"]}],
           "fonts": [{"face": "F", "size": 12, "chars": "ab"}],
           "sounds": [{"path": "s/a.mp3", "tone": 0, "ms": 50}]})");
         manifest.set("fontFile", pack_test::manifest()["fontFile"]);
@@ -68,6 +70,7 @@ TEST(RespackBuilder, SmallManifestBuildsEveryKindOfFile)
     for (const char* path : { "app/vqResources.zip", "app/appConfig.json", "unpacked/vqResources/dat/T.dat",
              "unpacked/vqResources/resources/ui/ui_a.xml", "unpacked/vqResources/resources/ui/ui_a.ctf",
              "unpacked/vqResources/texture/T/T_a.ctf", "unpacked/vqResources/s/a.mp3", "embedded/data/E_ctf.bin",
+             "unpacked/vqResources/c/hit-clipData.xml", "unpacked/vqResources/c/hit.ctf",
              "embedded/EmbeddedPack.cpp", "server/version.json", "preview/fonts/F.png" })
         EXPECT_TRUE(files.count(path)) << path;
 }
@@ -97,6 +100,16 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "embedded name that is no identifier", [](SmallPack& p) { p.manifest["atlases"][size_t(1)].set("embed", json(R"({"xml": "a-b", "ctf": "E_ctf"})")); }, { "\"a-b\"" } },
         { "file written twice", [](SmallPack& p) { p.manifest["sounds"].push(json(R"({"path": "s/a.mp3", "tone": 0, "ms": 50})")); }, { "s/a.mp3", "twice" } },
         { "list that is no list", [](SmallPack& p) { p.manifest.set("atlases", json(R"({"name": "ui_a"})")); }, { "atlases", "list" } },
+        { "clip of an unknown motion", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("motion", "bounce"); }, { "clip \"c/hit\"", "bounce" } },
+        { "clip without frames", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("frames", 0); }, { "clip \"c/hit\"", "frames" } },
+        { "clip leaving its folder", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("path", "../hit"); }, { "../hit", "escapes" } },
+        { "clip atlas leaving its folder", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("atlas", "/tmp/hit"); }, { "/tmp/hit", "absolute" } },
+        { "clip part named twice", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("sprites", json(R"(["hit"])")); }, { "clip \"c/hit\"", "twice" } },
+        { "clip picture of no size", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("size", json("[0, 8]")); }, { "clip \"c/hit\"", "sides" } },
+        { "clip without pictures", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("images", json("[]")); }, { "clip \"c/hit\"", "no pictures" } },
+        { "clip and atlas writing one file", [](SmallPack& p) { p.manifest["clips"].push(json(R"({"path": "c/hit", "frames": 1})")); }, { "c/hit", "twice" } },
+        { "item region list that is no list", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", "x"); }, { "item textures of T", "regions" } },
+        { "item region of an unknown placeholder", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{zz}"])")); }, { "item textures of T", "{zz}" } },
         { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
     };
     for (const Case& c : cases) {
@@ -151,4 +164,52 @@ TEST(RespackBuilder, PatternsExpandLeftToRight)
     EXPECT_EQ(PackBuilder::expand("b{1,2}{,_down}"), (V { "b1", "b1_down", "b2", "b2_down" }));
     EXPECT_THROW(PackBuilder::expand("a_{1..3"), BuildError);
     EXPECT_THROW(PackBuilder::expand("{1..100}{1..100}{1..100}"), BuildError);
+}
+
+// An item rule's region patterns give each record's atlas more names than its texture name.
+TEST(RespackBuilder, ItemRulesNameRegionsByPattern)
+{
+    SmallPack pack;
+    pack.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{name}", "T_{id}_icon"])"));
+    auto files = pack.build();
+    auto& xml = files["unpacked/vqResources/texture/T/T_a.xml"];
+    std::string text(xml.begin(), xml.end());
+    EXPECT_NE(text.find("name=\"t_a\""), std::string::npos) << text;
+    EXPECT_NE(text.find("name=\"T_a_icon\""), std::string::npos) << text;
+}
+
+// Each motion moves the pictures about their centre, the clip's origin; sprites stand at the
+// origin and move with them; an identity transform and a full alpha are left out.
+TEST(RespackClip, MotionsPoseThePartsFrameByFrame)
+{
+    struct Case {
+        const char* motion;
+        std::vector<std::string> expected; // in order in the document
+    } cases[] = {
+        { "still",
+            { R"(<child object="1" name="hit"><transform a="1" b="0" c="0" d="1" tx="-5" ty="-4"/></child>)",
+                R"(<child object="2" name="rw01"></child>)" } },
+        { "grow",
+            { R"(name="hit"><transform a="0.5" b="0" c="0" d="0.5" tx="-2.5" ty="-2"/>)",
+                R"(name="hit"><transform a="1" b="0" c="0" d="1" tx="-5" ty="-4"/>)",
+                R"(name="hit"><transform a="1.5" b="0" c="0" d="1.5" tx="-7.5" ty="-6"/>)",
+                R"(name="rw01"><transform a="1.5" b="0" c="0" d="1.5" tx="0" ty="0"/>)" } },
+        { "slide", { R"(tx="-5" ty="-4")", R"(tx="0" ty="-4")", R"(tx="5" ty="-4")" } },
+        { "fade", { R"(name="hit"><alpha>0.5</alpha>)", R"(name="hit"><alpha>0</alpha>)" } },
+        { "turn", { R"(name="hit"><transform a="-1" b="0" c="0" d="-1" tx="5" ty="4"/>)" } },
+    };
+    for (const Case& c : cases) {
+        respack::ClipSpec spec { "hit", 3, c.motion, 10, 8, 12, { "hit" }, { "rw01" } };
+        std::string xml = respack::ClipWriter::document(spec, "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"hit.png\"/>\n");
+        size_t at = 0;
+        for (const auto& part : c.expected) {
+            size_t found = xml.find(part, at);
+            ASSERT_NE(found, std::string::npos) << c.motion << ": " << part << " after " << at << " in\n" << xml;
+            at = found + part.size();
+        }
+        EXPECT_NE(xml.find("<clip frameRate=\"12\">\n  <atlases>\n<TextureAtlas imagePath=\"hit.png\"/>\n  </atlases>"), std::string::npos) << xml;
+        EXPECT_NE(xml.find("<scene name=\"hit\" numFrames=\"3\"/>"), std::string::npos);
+        EXPECT_NE(xml.find("<object type=\"sprite\" name=\"rw01\"><children/></object>"), std::string::npos);
+    }
+    EXPECT_EQ(respack::ClipWriter::motions(), (std::vector<std::string> { "still", "slide", "grow", "fade", "turn" }));
 }

@@ -142,29 +142,49 @@ TEST_F(RespackLoaderTest, ItemAtlasesHoldTheRegionsTheirRecordsName)
                 bytes->uncompress();
                 r = bytes->readObject();
             }
-            const Value& region = r[first][second];
-            if (!region.isString())
+            const Value& texture = r[first][second];
+            if (!texture.isString())
                 continue;
             // The same placeholders the builder fills.
-            std::string path, pattern = rule["atlas"].asString();
-            for (size_t k = 0; k < pattern.size(); ++k) {
-                if (pattern.compare(k, 4, "{id}") == 0) {
-                    path += id;
-                    k += 3;
-                } else if (pattern.compare(k, 4, "{id%") == 0) {
-                    size_t end = pattern.find('}', k);
-                    path += std::to_string(std::stol(id) % std::stol(pattern.substr(k + 4, end - k - 4)));
-                    k = end;
-                } else if (pattern.compare(k, 8, "{name.1}") == 0) {
-                    std::string n = region.asString();
-                    path += n.substr(n.find('_') + 1);
-                    k += 7;
-                } else {
-                    path += pattern[k];
+            auto fill = [&](const std::string& pattern) {
+                std::string out;
+                for (size_t k = 0; k < pattern.size(); ++k) {
+                    if (pattern.compare(k, 4, "{id}") == 0) {
+                        out += id;
+                        k += 3;
+                    } else if (pattern.compare(k, 4, "{id%") == 0) {
+                        size_t end = pattern.find('}', k);
+                        out += std::to_string(std::stol(id) % std::stol(pattern.substr(k + 4, end - k - 4)));
+                        k = end;
+                    } else if (pattern.compare(k, 8, "{name.1}") == 0) {
+                        std::string n = texture.asString();
+                        out += n.substr(n.find('_') + 1);
+                        k += 7;
+                    } else if (pattern.compare(k, 6, "{name}") == 0) {
+                        out += texture.asString();
+                        k += 5;
+                    } else {
+                        out += pattern[k];
+                    }
                 }
-            }
-            expected[path][region.asString()] = { rule["size"][size_t(0)].toInt32(), rule["size"][size_t(1)].toInt32() };
+                return out;
+            };
+            Value names = rule.has("regions") ? rule["regions"] : runtime::JSON::parse(R"(["{name}"])");
+            for (size_t n = 0; n < names.length(); ++n)
+                expected[fill(rule["atlas"].asString())][fill(names[n].asString())] = { rule["size"][size_t(0)].toInt32(), rule["size"][size_t(1)].toInt32() };
         }
+    }
+    // A face carries the names its record gives and the names the battle and effect clips
+    // build from its id: "Face_<id>_icon" beside the icon, "Face_<n>_body" beside the body.
+    Value faces = readTable(packFile("unpacked/vqResources/dat/Face.dat"));
+    ASSERT_GT(faces.asObject().entries().size(), 0u);
+    for (const auto& [id, face] : faces.asObject().entries()) {
+        std::string icon = "Face/icon/icon_" + std::to_string(std::stol(id) % 10);
+        EXPECT_TRUE(expected[icon].count(face["icon"]["texture"].asString())) << id;
+        EXPECT_TRUE(expected[icon].count("Face_" + id + "_icon")) << id;
+        std::string body = face["body"]["texture"].asString(), n = body.substr(body.find('_') + 1);
+        EXPECT_TRUE(expected["Face/body/Face_" + n].count(body)) << id;
+        EXPECT_TRUE(expected["Face/body/Face_" + n].count("Face_" + n + "_body")) << id;
     }
     // Every kind of item picture is there: ten face icon files, three small-icon files per kind.
     for (int i = 0; i < 10; ++i)
@@ -363,7 +383,8 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
 {
     int atlases = 0;
     for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked/vqResources"))) {
-        if (f.path().extension() != ".xml")
+        // Clip documents carry their atlas inside (ClipsAreDocumentsWithTheirAtlas).
+        if (f.path().extension() != ".xml" || f.path().filename().string().ends_with("-clipData.xml"))
             continue;
         auto xml = packFile(std::filesystem::relative(f.path(), packPath("")).string());
         auto atlas = runtime::xml::XML::parse(std::string(xml.begin(), xml.end()));
@@ -386,4 +407,60 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
         ++atlases;
     }
     EXPECT_GT(atlases, 100);
+}
+
+// Every clip of the manifest is a clip document the importer can read: its atlas element and
+// texture load as an atlas holding each picture with its border, every frame shows every part
+// by its index in the object list, and its one scene spans the frames.
+TEST_F(RespackLoaderTest, ClipsAreDocumentsWithTheirAtlas)
+{
+    testing_support::StrictModeScope strict;
+    const Value& clips = manifest()["clips"];
+    ASSERT_GT(clips.length(), 0u);
+    for (size_t i = 0; i < clips.length(); ++i) {
+        const Value& entry = clips[i];
+        std::string path = entry["path"].asString();
+        std::string atlasPath = entry.has("atlas") ? entry["atlas"].asString() : path;
+        std::string name = entry.has("name") ? entry["name"].asString() : path.substr(path.rfind('/') + 1);
+        std::vector<std::string> images { name }, sprites;
+        if (entry.has("images")) {
+            images.clear();
+            for (size_t k = 0; k < entry["images"].length(); ++k)
+                images.push_back(entry["images"][k].asString());
+        }
+        for (size_t k = 0; k < entry["sprites"].length(); ++k)
+            sprites.push_back(entry["sprites"][k].asString());
+        int w = entry.has("size") ? entry["size"][size_t(0)].toInt32() : 100, h = entry.has("size") ? entry["size"][size_t(1)].toInt32() : 100;
+
+        auto bytes = packFile("unpacked/vqResources/" + path + "-clipData.xml");
+        auto doc = runtime::xml::XML::parse(std::string(bytes.begin(), bytes.end()));
+        auto description = doc->child("atlases").at(0)->child("TextureAtlas").at(0);
+        auto texture = engine::textures::Texture::fromCtfData(make<ByteArray>(packFile("unpacked/vqResources/" + atlasPath + ".ctf")), 1, false);
+        auto atlas = make<engine::textures::TextureAtlas>(texture, description);
+        std::vector<Region> regions;
+        for (const auto& image : images)
+            regions.push_back({ image, w + 2, h + 2 });
+        expectRegions(*atlas, regions, path);
+        atlas->dispose();
+
+        auto objects = doc->child("objects").at(0)->child("object");
+        const int32_t parts = static_cast<int32_t>(images.size() + sprites.size());
+        ASSERT_EQ(objects.length(), 1 + parts) << path;
+        EXPECT_EQ(objects.at(0)->attribute("type"), "movie clip") << path;
+        for (int32_t k = 1; k <= parts; ++k) {
+            bool image = k <= static_cast<int32_t>(images.size());
+            EXPECT_EQ(objects.at(k)->attribute("type"), image ? "image" : "sprite") << path;
+            EXPECT_EQ(objects.at(k)->attribute("name"), image ? images[k - 1] : sprites[k - 1 - images.size()]) << path;
+        }
+        auto frames = objects.at(0)->child("frames").at(0)->child("frame");
+        EXPECT_EQ(frames.length(), entry["frames"].toInt32()) << path;
+        for (int32_t f = 0; f < frames.length(); ++f) {
+            auto shown = frames.at(f)->child("child");
+            ASSERT_EQ(shown.length(), parts) << path << " frame " << f;
+            for (int32_t k = 0; k < parts; ++k)
+                EXPECT_EQ(shown.at(k)->attribute("object"), std::to_string(k + 1)) << path;
+        }
+        auto scene = objects.at(0)->child("scenes").at(0)->child("scene").at(0);
+        EXPECT_EQ(scene->attribute("numFrames"), std::to_string(frames.length())) << path;
+    }
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "AtlasWriter.h"
+#include "ClipWriter.h"
 #include "FontWriter.h"
 #include "GlyphRenderer.h"
 #include "Mp3Writer.h"
@@ -346,6 +347,16 @@ struct Build {
             std::vector<int> size = integers(what + " size", rule["size"], 2);
             if (size.empty())
                 fail(what + ": no size");
+            // The names each record's atlas holds: its texture name unless the rule lists more.
+            std::vector<std::string> regionPatterns;
+            if (rule.has("regions")) {
+                if (!rule["regions"].isArray() || rule["regions"].length() == 0)
+                    fail(what + ": \"regions\" must be a list of name patterns");
+                for (size_t k = 0; k < rule["regions"].length(); ++k)
+                    regionPatterns.push_back(text(what + " region", rule["regions"][k]));
+            } else {
+                regionPatterns.push_back("{name}");
+            }
             auto table = tables.find(tableName);
             if (table == tables.end())
                 fail(what + ": no table \"" + tableName + "\" (tables are listed before item textures)");
@@ -370,17 +381,22 @@ struct Build {
                 }
                 if (!v.isString() || v.asString().empty())
                     continue;
-                const std::string& region = v.asString();
-                std::string path = "texture/" + fill(what, pattern, id, region);
+                const std::string& texture = v.asString();
+                std::string path = "texture/" + fill(what, pattern, id, texture);
                 PackBuilder::checkRelativePath(what + " record " + id, path);
                 auto [it, fresh] = atlases.try_emplace(path);
                 if (fresh)
                     order.push_back(path);
-                auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
-                if (same == it->second.end())
-                    it->second.push_back(RegionSpec { region, size[0], size[1], {}, {} });
-                else if (same->width != size[0] || same->height != size[1])
-                    fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
+                for (const std::string& regionPattern : regionPatterns) {
+                    std::string region = fill(what, regionPattern, id, texture);
+                    if (region.empty())
+                        fail(what + " record " + id + ": an empty region name");
+                    auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
+                    if (same == it->second.end())
+                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {} });
+                    else if (same->width != size[0] || same->height != size[1])
+                        fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
+                }
             }
         }
         for (const std::string& path : order) {
@@ -390,6 +406,59 @@ struct Build {
                 files["preview/" + path + ".png"] = image.png;
             } });
         }
+    }
+
+    // A placeholder clip: its document at <path>-clipData.xml and its atlas texture at
+    // <atlas>.ctf (the clip's path unless given).
+    void clip(const Value& entry)
+    {
+        std::string path = text("clip", entry["path"]);
+        std::string what = "clip \"" + path + "\"";
+        PackBuilder::checkRelativePath(what, path);
+        std::string atlasPath = entry.has("atlas") ? text(what + " atlas", entry["atlas"]) : path;
+        PackBuilder::checkRelativePath(what + " atlas", atlasPath);
+        ClipSpec spec;
+        spec.name = entry.has("name") ? text(what + " name", entry["name"]) : path.substr(path.rfind('/') + 1);
+        spec.frames = integer(what + " frames", entry["frames"]);
+        if (entry.has("motion"))
+            spec.motion = text(what + " motion", entry["motion"]);
+        if (entry.has("size")) {
+            auto size = integers(what + " size", entry["size"], 2);
+            if (size[0] < 1 || size[1] < 1 || size[0] > AtlasWriter::MAX_SIDE - 4 || size[1] > AtlasWriter::MAX_SIDE - 4)
+                fail(what + ": a picture's sides are 1 to " + std::to_string(AtlasWriter::MAX_SIDE - 4));
+            spec.width = size[0];
+            spec.height = size[1];
+        }
+        if (entry.has("frameRate")) {
+            if (!entry["frameRate"].isNumber() || !(entry["frameRate"].toNumber() > 0) || entry["frameRate"].toNumber() > 1000)
+                fail(what + ": frameRate must be a number above 0");
+            spec.frameRate = entry["frameRate"].toNumber();
+        }
+        auto names = [&](const char* key) {
+            std::vector<std::string> out;
+            const Value& list = entry[key];
+            if (!list.isUndefined() && !list.isArray())
+                fail(what + ": \"" + key + "\" must be a list of names");
+            for (size_t i = 0; i < list.length(); ++i)
+                out.push_back(text(what + " " + key, list[i]));
+            return out;
+        };
+        spec.images = entry.has("images") ? names("images") : std::vector<std::string> { spec.name };
+        spec.sprites = names("sprites");
+        // Checked now, so a fault stops the build before any atlas is drawn.
+        try {
+            ClipWriter::document(spec, "<TextureAtlas/>");
+        } catch (const std::invalid_argument& e) {
+            fail(what + ": " + e.what());
+        }
+        std::vector<RegionSpec> regions;
+        for (const std::string& image : spec.images)
+            regions.push_back(RegionSpec { image, spec.width + 2 * ClipWriter::BORDER, spec.height + 2 * ClipWriter::BORDER, {}, {} });
+        atlasJobs.push_back({ atlasPath.substr(atlasPath.rfind('/') + 1), std::move(regions), [=, this](AtlasImage& image) {
+            addPackaged(what, path + "-clipData.xml", bytesOf(ClipWriter::document(spec, image.xml)));
+            addPackaged(what, atlasPath + ".ctf", image.ctf);
+            files["preview/" + atlasPath + ".png"] = image.png;
+        } });
     }
 
     void sound(const Value& entry)
@@ -520,7 +589,7 @@ struct Build {
             fail("appConfig must be an object");
         files["app/appConfig.json"] = bytesOf(runtime::JSON::stringify(config, 2) + "\n");
 
-        for (const char* key : { "tables", "atlases", "itemTextures", "sounds", "fonts" }) {
+        for (const char* key : { "tables", "atlases", "itemTextures", "clips", "sounds", "fonts" }) {
             if (!manifest[key].isUndefined() && !manifest[key].isArray())
                 fail(std::string(key) + " must be a list");
         }
@@ -531,6 +600,8 @@ struct Build {
         for (size_t i = 0; i < manifest["atlases"].length(); ++i)
             atlas(manifest["atlases"][i]);
         itemTextures();
+        for (size_t i = 0; i < manifest["clips"].length(); ++i)
+            clip(manifest["clips"][i]);
         runAtlasJobs();
         for (size_t i = 0; i < manifest["sounds"].length(); ++i)
             sound(manifest["sounds"][i]);

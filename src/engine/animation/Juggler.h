@@ -59,6 +59,8 @@ public:
     void tween(const runtime::Ref<runtime::Object>& target, double time, const std::vector<TweenProperty>& properties);
     void advanceTime(double time) override;
     double elapsedTime() const { return mElapsedTime; }
+    // The objects of the list, empty slots (removed this pass) included.
+    const std::vector<runtime::Ref<IAnimatable>>& objects() const { return mObjects; }
 
 private:
     void onPooledTweenComplete(events::Event& event);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "runtime/Value.h"
 
@@ -11,8 +13,10 @@ namespace runtime::detail {
 
 // Fills a ValueObject from a decoder: a repeated key replaces the earlier value in place, as
 // ValueObject::set does, but in linear time, so an object with a huge number of members
-// cannot stall the decoder. Decoded keys are nearly always distinct, so a key is compared
-// with the earlier ones only when its bit in a small filter of the keys seen is already set.
+// cannot stall the decoder. Past a few members, keys are found through a flat table of
+// positions, sized once when the decoder knows the count. Below that, decoded keys being
+// nearly always distinct, a key is compared with the earlier ones only when its bit in a
+// small filter of the keys seen is already set.
 class ObjectBuilder {
 public:
     explicit ObjectBuilder(ValueObject& target) : mTarget(target)
@@ -24,7 +28,7 @@ public:
     void set(std::string_view key, Value value)
     {
         auto& entries = mTarget.entries();
-        if (mIndex.empty() && entries.size() < kLinearLimit) {
+        if (mSlots.empty() && entries.size() < kLinearLimit) {
             uint64_t b = bit(key);
             if (mSeen & b) {
                 if (Value* existing = mTarget.find(key)) {
@@ -36,16 +40,27 @@ public:
             entries.emplace_back(key, std::move(value));
             return;
         }
-        if (mIndex.empty()) {
-            for (size_t i = 0; i < entries.size(); ++i)
-                mIndex.emplace(entries[i].first, i);
+        if ((entries.size() + 1) * 2 > mSlots.size())
+            rehash(std::max<size_t>(entries.size() + 1, mExpected));
+        uint64_t hash = std::hash<std::string_view> {}(key);
+        uint32_t tag = static_cast<uint32_t>(hash >> 32);
+        size_t mask = mSlots.size() - 1;
+        size_t at = hash & mask;
+        for (; mSlots[at].position != 0; at = (at + 1) & mask) {
+            if (mSlots[at].tag != tag)
+                continue;
+            auto& existing = entries[mSlots[at].position - 1];
+            if (existing.first == key) {
+                existing.second = std::move(value);
+                return;
+            }
         }
-        auto [it, inserted] = mIndex.emplace(std::string(key), entries.size());
-        if (inserted)
-            entries.emplace_back(key, std::move(value));
-        else
-            entries[it->second].second = std::move(value);
+        mSlots[at] = { static_cast<uint32_t>(entries.size() + 1), tag };
+        entries.emplace_back(key, std::move(value));
     }
+
+    // The number of members expected, so a large object sizes its index once.
+    void expect(size_t members) { mExpected = members; }
 
     // One of 64 bits from the key's length and its first and last characters.
     static uint64_t bit(std::string_view key)
@@ -59,11 +74,35 @@ public:
     }
 
 private:
+    // An open-addressed table of entry positions plus one (0 is free), at most half full.
+    // Positions, not keys: the entries' texts move when the vector grows. The tag (the
+    // hash's high half) spares reading an entry whose key differs.
+    struct Slot {
+        uint32_t position;
+        uint32_t tag;
+    };
+
+    void rehash(size_t members)
+    {
+        size_t size = 64;
+        while (size < members * 2)
+            size *= 2;
+        mSlots.assign(size, Slot { 0, 0 });
+        const auto& entries = mTarget.entries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            uint64_t hash = std::hash<std::string_view> {}(entries[i].first);
+            size_t at = hash & (size - 1);
+            while (mSlots[at].position != 0)
+                at = (at + 1) & (size - 1);
+            mSlots[at] = { static_cast<uint32_t>(i + 1), static_cast<uint32_t>(hash >> 32) };
+        }
+    }
+
     static constexpr size_t kLinearLimit = 16;
     ValueObject& mTarget;
     uint64_t mSeen = 0;
-    // Owns its keys: the entries' texts move when the vector grows.
-    std::unordered_map<std::string, size_t> mIndex;
+    size_t mExpected = 0;
+    std::vector<Slot> mSlots;
 };
 
 }

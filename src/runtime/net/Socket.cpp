@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -209,16 +210,13 @@ void Socket::receive()
     char buffer[65536];
     size_t received = 0;
     bool peerClosed = false;
-    while (true) {
-        ssize_t n = ::recv(mFd, buffer, sizeof buffer, 0);
+    // At most a budget per turn, and nothing while the reader lags: the kernel's window then
+    // pushes back on the peer instead of the loop and the buffer taking the flood.
+    while (received < RECEIVE_BUDGET && mInput.bytesAvailable() < mMaxUnread) {
+        size_t room = std::min(sizeof buffer, RECEIVE_BUDGET - received);
+        ssize_t n = ::recv(mFd, buffer, room, 0);
         if (n > 0) {
-            // New bytes go after the unread ones; what was read is dropped.
-            if (mInput.bytesAvailable() == 0)
-                mInput.clear();
-            uint32_t at = mInput.position();
-            mInput.setPosition(mInput.length());
-            mInput.writeBytes(buffer, static_cast<size_t>(n));
-            mInput.setPosition(at);
+            append(buffer, static_cast<size_t>(n));
             received += static_cast<size_t>(n);
             continue;
         }
@@ -254,6 +252,23 @@ void Socket::receive()
         events::Event event(events::Event::CLOSE);
         dispatchEvent(event);
     }
+}
+
+// New bytes go after the unread ones. Read bytes are dropped once they pass half the buffer,
+// so a stream whose writes always end inside a frame does not grow it without end.
+void Socket::append(const char* bytes, size_t count)
+{
+    auto& store = mInput.bytes();
+    uint32_t at = mInput.position();
+    if (at >= store.size()) {
+        store.clear();
+        at = 0;
+    } else if (at > store.size() / 2) {
+        store.erase(store.begin(), store.begin() + at);
+        at = 0;
+    }
+    store.insert(store.end(), bytes, bytes + count);
+    mInput.setPosition(at);
 }
 
 void Socket::sendPending()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,15 @@ public:
     // Milliseconds a connection attempt may take before "ioError" (default 20000).
     double timeout() const { return mTimeout; }
     void setTimeout(double ms) { mTimeout = ms; }
+
+    // Bytes taken from the kernel in one loop turn at most.
+    static constexpr size_t RECEIVE_BUDGET = 256 * 1024;
+    // Unread bytes at which receiving pauses until the reader catches up (default 16 MiB).
+    // A reader that waits for whole messages needs this above its largest message.
+    uint32_t maxUnread() const { return mMaxUnread; }
+    void setMaxUnread(uint32_t bytes) { mMaxUnread = std::max<uint32_t>(bytes, 1); }
+    // Bytes held for reading, read ones not yet dropped included.
+    uint32_t bufferedLength() const { return mInput.length(); }
 
     std::string endian() const override { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
     void setEndian(std::string_view endian) override;
@@ -80,6 +90,7 @@ private:
     void startConnecting();
     void tryNextAddress();
     void receive();
+    void append(const char* bytes, size_t count);
     void sendPending();
     void fail();
     void shutdown();
@@ -95,6 +106,7 @@ private:
     double mTimeout = 20000;
     double mDeadline = 0;
     bool mLittleEndian = false;
+    uint32_t mMaxUnread = 16 * 1024 * 1024;
     uint32_t mPollerId = 0;
     std::shared_ptr<Resolution> mResolution;
     size_t mNextAddress = 0;

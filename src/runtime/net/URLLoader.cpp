@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <curl/curl.h>
 #include <vector>
 
@@ -19,6 +20,52 @@ using events::IOErrorEvent;
 using events::ProgressEvent;
 using events::SecurityErrorEvent;
 
+namespace {
+
+// A reply body kept in fixed blocks, so growing it never copies what came before: a turn of
+// the loop spends only the time of the bytes it received. Joined once, at the end.
+class Body {
+public:
+    static constexpr size_t BLOCK = size_t(1) << 20;
+
+    size_t size() const { return mSize; }
+    void append(const char* data, size_t count)
+    {
+        while (count > 0) {
+            if (mBlocks.empty() || mBlocks.back().size() == BLOCK) {
+                mBlocks.emplace_back();
+                mBlocks.back().reserve(BLOCK);
+            }
+            std::string& last = mBlocks.back();
+            size_t n = std::min(count, BLOCK - last.size());
+            last.append(data, n);
+            data += n;
+            count -= n;
+            mSize += n;
+        }
+    }
+    // Moves the bytes into one container, freeing each block once copied.
+    template <class Container>
+    Container take()
+    {
+        Container out;
+        out.reserve(mSize);
+        for (auto& block : mBlocks) {
+            out.insert(out.end(), block.begin(), block.end());
+            std::string().swap(block);
+        }
+        mBlocks.clear();
+        mSize = 0;
+        return out;
+    }
+
+private:
+    std::vector<std::string> mBlocks;
+    size_t mSize = 0;
+};
+
+}
+
 struct URLLoader::Transfer {
     URLLoader* loader = nullptr;
     // A loader in flight stays alive until its last event is out.
@@ -33,7 +80,7 @@ struct URLLoader::Transfer {
     // A failure found before any transfer starts (bad address), reported on the next poll.
     const char* earlyFailure = nullptr;
 
-    std::string received;
+    Body received;
     double total = 0;
     size_t reported = 0;
     bool opened = false;
@@ -64,6 +111,9 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
         curl_off_t length = -1;
         curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         t->total = length > 0 ? static_cast<double>(length) : 0;
+        // A declared length past the cap is refused before any of the body is kept.
+        if (length > 0 && static_cast<uint64_t>(length) > URLLoader::maxBodySize())
+            return 0;
     }
     // A body past the cap aborts the transfer (a short count), which ends as an I/O error.
     if (size * count > URLLoader::maxBodySize() - std::min(t->received.size(), URLLoader::maxBodySize()))
@@ -205,6 +255,9 @@ void configure(Transfer& t, const URLRequest& request, double timeoutMs)
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Refuses a reply whose declared length passes the cap as soon as its headers arrive.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+        static_cast<curl_off_t>(std::min<uint64_t>(URLLoader::maxBodySize(), INT64_MAX)));
     if (timeoutMs > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeoutMs, 2.0e9)));
 
@@ -319,11 +372,11 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
     const std::string& format = loader->mDataFormat;
     try {
         if (format == URLLoaderDataFormat::BINARY)
-            loader->mData = make<utils::ByteArray>(std::vector<uint8_t>(t->received.begin(), t->received.end()));
+            loader->mData = make<utils::ByteArray>(t->received.take<std::vector<uint8_t>>());
         else if (format == URLLoaderDataFormat::VARIABLES && ok)
-            loader->mData = make<URLVariables>(t->received);
+            loader->mData = make<URLVariables>(t->received.take<std::string>());
         else
-            loader->mData = t->received;
+            loader->mData = t->received.take<std::string>();
     } catch (const Error& e) {
         // A reply that is not a variables text is a failed load, not a thrown error.
         IOErrorEvent event(IOErrorEvent::IO_ERROR, e.message(), e.errorID());

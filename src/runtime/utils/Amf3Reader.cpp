@@ -1,6 +1,8 @@
 #include "runtime/utils/Amf3Reader.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -146,12 +148,29 @@ struct Entry {
 
 bool isContainer(uint8_t marker) { return marker == kArray || marker == kObject || marker >= kVectorInt; }
 
+// The keys of a dictionary whose keys are all integers.
+struct IntKeys {
+    int32_t min;
+    int32_t max;
+};
+
 // The reference tables of a stream. Texts and names are views of the payload.
 struct Tables {
     std::vector<std::string_view> strings;
     std::vector<Traits> traits;
     std::vector<Entry> entries;
+    // By entry index; dictionaries are rare, so they keep this apart from every entry.
+    std::unordered_map<uint32_t, IntKeys> intKeys;
 };
+
+// Digits and sign of an integer's text.
+size_t textLength(int32_t v)
+{
+    size_t n = v < 0 ? 2 : 1;
+    for (uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v); u >= 10; u /= 10)
+        ++n;
+    return n;
+}
 
 // Builds values from a scanned payload. A large container is left waiting in `source` when
 // one is given; a shared one is built whole, once, so every place sees the same value.
@@ -176,6 +195,7 @@ public:
     void fill(ValueObject& out, uint32_t index, bool mayWait);
 
 private:
+    bool fillIntKeys(ValueObject& out, const Entry& e, const IntKeys& keys, bool mayWait);
     std::string_view string(size_t& pos) const;
     std::string_view bytes(size_t at, size_t size) const
     {
@@ -319,7 +339,11 @@ void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
     entries.reserve(e.members);
     if (e.marker != kObject) {
         detail::ObjectBuilder builder(out);
+        builder.expect(e.members);
         if (e.marker == kDictionary) {
+            auto keys = mT.intKeys.find(index);
+            if (keys != mT.intKeys.end() && fillIntKeys(out, e, keys->second, mayWait))
+                return;
             for (uint32_t i = 0; i < e.count; ++i) {
                 std::string key = value(pos, cursor, false).toString();
                 builder.set(key, value(pos, cursor, mayWait));
@@ -341,6 +365,7 @@ void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
             return;
     }
     detail::ObjectBuilder builder(out);
+    builder.expect(e.members);
     if (!traits.distinct) {
         for (std::string_view name : traits.sealed)
             builder.set(name, value(pos, cursor, mayWait));
@@ -349,6 +374,35 @@ void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
         for (std::string_view key = string(pos); !key.empty(); key = string(pos))
             builder.set(key, value(pos, cursor, mayWait));
     }
+}
+
+// Integer keys over a range not much wider than their count find their earlier place by
+// their value, in a table walked in the keys' order, instead of through a hash of their text.
+bool Build::fillIntKeys(ValueObject& out, const Entry& e, const IntKeys& keys, bool mayWait)
+{
+    uint64_t span = static_cast<uint64_t>(int64_t(keys.max) - keys.min) + 1;
+    auto& entries = out.entries();
+    if (span > 2 * uint64_t(e.count) + 4096 || !entries.empty())
+        return false;
+    std::vector<uint32_t> placed(span, 0);
+    size_t pos = e.body;
+    uint32_t cursor = static_cast<uint32_t>(&e - mT.entries.data()) + 1;
+    for (uint32_t i = 0; i < e.count; ++i) {
+        if (readU8(mData, mSize, pos) != kInteger)
+            fail("payload changed after it was checked");
+        int32_t key = toInt29(readU29(mData, mSize, pos));
+        if (key < keys.min || key > keys.max)
+            fail("payload changed after it was checked");
+        Value v = value(pos, cursor, mayWait);
+        uint32_t& slot = placed[static_cast<size_t>(int64_t(key) - keys.min)];
+        if (slot != 0) {
+            entries[slot - 1].second = std::move(v);
+            continue;
+        }
+        slot = static_cast<uint32_t>(entries.size() + 1);
+        entries.emplace_back(std::to_string(key), std::move(v));
+    }
+    return true;
 }
 
 // Walks one value with every check and bound, building nothing: it fills the tables with the
@@ -653,17 +707,32 @@ void Scan::dictionary(int depth)
     need(count, 2);
     size_t index = add(kDictionary, mPos, count, true);
     mT.entries[index].members = count;
+    IntKeys range { INT32_MAX, INT32_MIN };
+    bool intKeys = true;
     for (uint32_t i = 0; i < count; ++i) {
-        size_t keyAt = mPos - mOrigin;
-        uint32_t cursor = static_cast<uint32_t>(mT.entries.size());
-        item(depth);
-        // The key's text counts too; the key was charged for what it expands to before it is
-        // built here for its text.
-        std::unordered_map<uint32_t, Value> built;
-        Build key(mData + mOrigin, mSize - mOrigin, mT, built, nullptr);
-        charge(key.value(keyAt, cursor, false).toString().size());
+        size_t keyAt = mPos;
+        if (mPos < mSize && mData[mPos] == kInteger) {
+            // Most keys are integers: their text's length is counted without building it.
+            ++mPos;
+            int32_t key = toInt29(u29());
+            charge(kNodeCost + textLength(key));
+            range.min = std::min(range.min, key);
+            range.max = std::max(range.max, key);
+        } else {
+            intKeys = false;
+            uint32_t cursor = static_cast<uint32_t>(mT.entries.size());
+            item(depth);
+            // The key's text counts too; the key was charged for what it expands to before it
+            // is built here for its text.
+            std::unordered_map<uint32_t, Value> built;
+            Build key(mData + mOrigin, mSize - mOrigin, mT, built, nullptr);
+            size_t at = keyAt - mOrigin;
+            charge(key.value(at, cursor, false).toString().size());
+        }
         item(depth);
     }
+    if (intKeys && count > 0)
+        mT.intKeys.emplace(static_cast<uint32_t>(index), range);
     close(index);
 }
 

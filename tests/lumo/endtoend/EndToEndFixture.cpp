@@ -271,6 +271,21 @@ bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
 
 std::string EndToEndTest::play(const std::string& name, const std::map<std::string, std::string>& goldens)
 {
+    return play(name, [&](const std::string& shot) -> std::optional<std::pair<std::string, std::string>> {
+        auto golden = goldens.find(shot);
+        if (golden == goldens.end())
+            return std::nullopt;
+        return std::pair<std::string, std::string>("lumo/golden/entry", golden->second);
+    });
+}
+
+std::string EndToEndTest::play(const std::string& name, const std::string& goldenFolder)
+{
+    return play(name, [&](const std::string& shot) { return std::optional(std::pair(goldenFolder, shot)); });
+}
+
+std::string EndToEndTest::play(const std::string& name, const GoldenOf& goldenOf)
+{
     std::string error;
     auto scenario = Scenario::load(testing_support::sourcePath("fixtures/e2e/" + name), error);
     if (!scenario)
@@ -280,8 +295,8 @@ std::string EndToEndTest::play(const std::string& name, const std::map<std::stri
         platforms::PlatformConstants::platformFlag = channelFlag;
     }
     ScenarioPlayer player(std::move(*scenario), [&](const std::string& shot) {
-        auto golden = goldens.find(shot);
-        if (golden == goldens.end())
+        auto golden = goldenOf(shot);
+        if (!golden)
             return true;
         // What moves for ever from a moment set by the world's thread (the welcome stage's
         // emblem turns from its start, the tutorial arrow bobs from the overlay's build) is
@@ -293,7 +308,7 @@ std::string EndToEndTest::play(const std::string& name, const std::map<std::stri
             arrow->getChildAt(0)->setX(0);
             arrow->getChildAt(0)->setY(0);
         }
-        if (auto differs = entry_test::compareStageAtHalfSize(*engine, golden->second); !differs.empty())
+        if (auto differs = entry_test::compareStageAtHalfSize(*engine, golden->second, golden->first); !differs.empty())
             shotFailures.push_back(shot + ": " + differs);
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ protected:
     // at half size with the golden given beside the name (a path under tests/lumo/golden/entry/,
     // no extension). Empty when it played to its end, else why not.
     std::string play(const std::string& scenario, const std::map<std::string, std::string>& goldens);
+    // The same with every picture compared with tests/<goldenFolder>/<name>.png.
+    std::string play(const std::string& scenario, const std::string& goldenFolder);
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
     // The errors the client's frames, tasks and renders threw (traced once each), in order.
@@ -90,6 +93,9 @@ protected:
     std::string storage;
 
 private:
+    // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.
+    using GoldenOf = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& shot)>;
+    std::string play(const std::string& scenario, const GoldenOf& golden);
     void settings();
     void shutDown();
 };

@@ -170,39 +170,3 @@ TEST_F(EndToEndRoad, AServerErrorOnTheCommandScriptShowsTheNetworkNotice)
     }));
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "00");
 }
-
-namespace {
-
-class EndToEndStartToHome : public EndToEndTest { };
-
-}
-
-// The scenario a player plays: fresh storage, the update, the own login of an account without a
-// crew, a server, a captain, a random name, the crew home with the day's announcement and the
-// first tutorial step, the campaign, home, settings, help, the bottom menu to its end and home
-// again; then a second start on the same storage goes straight home with the stored account.
-TEST_F(EndToEndStartToHome, TheScenarioReachesHomeOnBothStarts)
-{
-    // Pages that show no crew data match the pages' own pictures; the crew's pages have the
-    // scenario's own, with its new crew.
-    std::map<std::string, std::string> goldens { { "welcome", "welcome" }, { "login", "login" }, { "server_list", "server_list" } };
-    for (const char* shot : { "announcement", "home_step0", "home", "settings", "help", "bottom_menu_start", "bottom_menu_end" })
-        goldens[shot] = std::string("start_to_home/") + shot;
-    std::string outcome = play("start_to_home.json", goldens);
-    ASSERT_EQ(outcome, "");
-    for (auto& failure : shotFailures)
-        ADD_FAILURE() << failure;
-    // Nothing the pages draw or do throws on the way (a texture drawn after its release would).
-    for (auto& line : uncaught)
-        ADD_FAILURE() << line;
-    EXPECT_TRUE(server.world().hasCrew("own-tester"));
-    EXPECT_EQ(server.world().crewName("own-tester"), "林小舟");
-    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
-    EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
-    EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
-    EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
-    // The first tutorial step was done on the circle and kept by the world.
-    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
-    // The announcement was shown today.
-    EXPECT_NE(read("localParams.json").find("\"gonggao\""), std::string::npos);
-}

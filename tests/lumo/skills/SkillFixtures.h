@@ -77,6 +77,71 @@ inline std::vector<std::string> atlasRegions(const std::string& base, const std:
     return names;
 }
 
+// Writes the files a battle's requirements name under `root` + "/vqResources/", as the
+// placeholder pack would hold them. Without `atlases`, atlas requirements are left to the pack.
+struct PackWriter {
+    std::string root;
+    std::set<int> faces { 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010 };
+    bool atlases = true;
+    std::set<std::string> written;
+
+    void writeFile(const std::string& relative, const std::string& content)
+    {
+        testing_support::TempDir::write(root + "/vqResources/" + relative, content);
+    }
+
+    void writeNeeds(const lumo::skills::battle::ResNeedList& needs)
+    {
+        for (const auto& need : needs) {
+            std::string base = need.resUrl;
+            if (need.type == lumo::skills::battle::BattleResNeed::TYPE_ATLAS) {
+                if (!atlases || need.resUrl.empty())
+                    continue;
+                base = "texture/" + need.resUrl;
+            } else {
+                for (const char* tail : { "-clipData.xml", ".xml", "-atlas0.ctf", ".ctf" })
+                    if (endsWith(base, tail)) {
+                        base.resize(base.size() - std::string(tail).size());
+                        break;
+                    }
+            }
+            if (!written.insert(base).second)
+                continue;
+            writePair(base, need);
+        }
+    }
+
+    void writePair(const std::string& base, const lumo::skills::battle::BattleResNeed& need)
+    {
+        auto regions = atlasRegions(base, faces);
+        const bool clip = need.type != lumo::skills::battle::BattleResNeed::TYPE_ATLAS && regions.empty();
+        if (clip) {
+            writeClip(base, clipFrames(base + "-clipData.xml"));
+            // The full-screen intro names its texture after its atlas.
+            writeFile(base + "-atlas0.ctf", clip_test::clipAtlas(placeholderNames().size()).ctf);
+            return;
+        }
+        std::vector<common_test::Region> list;
+        for (const auto& name : regions)
+            list.push_back({ name, 24, 24, 0xFF000000u | static_cast<uint32_t>(std::hash<std::string> {}(name) & 0xFFFFFF) });
+        if (list.empty())
+            list.push_back({ "none", 4, 4, 0xFF000000 });
+        auto files = common_test::makeAtlas(list);
+        writeFile(base + ".ctf", files.ctf);
+        writeFile(base + (endsWith(base, "biping/biping") ? "-clipData.xml" : ".xml"), files.xml);
+    }
+
+    void writeClip(const std::string& base, int frames)
+    {
+        clip_test::ClipSpec spec;
+        spec.names = placeholderNames();
+        spec.frames = frames;
+        writeFile(base + "-clipData.xml", clip_test::clipXml(spec));
+        writeFile(base + ".ctf", clip_test::clipAtlas(spec.names.size()).ctf);
+        written.insert(base);
+    }
+};
+
 class SkillTest : public common_test::EngineTest {
 protected:
     void SetUp() override
@@ -94,6 +159,7 @@ protected:
             table.set(std::to_string(face), common_test::json(("{\"body\":{\"texture\":\"Face_" + std::to_string(face)
                 + "_body\"},\"icon\":{\"texture\":\"Face_" + std::to_string(face) + "_icon\"}}").c_str()));
         common_test::writeTable(dir / "app", "Face", table);
+        pack.root = dir / "app";
         layer = runtime::make<engine::display::Sprite>();
         engine->stage()->addChild(layer);
         for (int i = 0; i < 2; ++i) {
@@ -131,51 +197,20 @@ protected:
         return done();
     }
 
-    void writeFile(const std::string& relative, const std::string& content) { put("app/vqResources/" + relative, content); }
+    void writeFile(const std::string& relative, const std::string& content) { pack.writeFile(relative, content); }
+    void writeNeeds(const lumo::skills::battle::ResNeedList& needs) { pack.writeNeeds(needs); }
+    void writeClip(const std::string& base, int frames) { pack.writeClip(base, frames); }
 
-    // Writes the files of the requirements as the pack would hold them.
-    void writeNeeds(const lumo::skills::battle::ResNeedList& needs)
+    // Sets a skill up as a round sets up a single-target action of team `direction`.
+    void aim(const runtime::Ref<lumo::skills::base::SkillBase>& skill, int direction, int damage, int effect)
     {
-        for (const auto& need : needs) {
-            std::string base = need.resUrl;
-            if (need.type == lumo::skills::battle::BattleResNeed::TYPE_ATLAS) {
-                base = "texture/" + need.resUrl;
-            } else {
-                for (const char* tail : { "-clipData.xml", ".xml", "-atlas0.ctf", ".ctf" })
-                    if (endsWith(base, tail)) {
-                        base.resize(base.size() - std::string(tail).size());
-                        break;
-                    }
-            }
-            if (!written.insert(base).second)
-                continue;
-            writePair(base, need);
-        }
-    }
-
-    void writePair(const std::string& base, const lumo::skills::battle::BattleResNeed& need)
-    {
-        auto regions = atlasRegions(base, faces);
-        const bool clip = need.type != lumo::skills::battle::BattleResNeed::TYPE_ATLAS && regions.empty();
-        if (clip) {
-            clip_test::ClipSpec spec;
-            spec.names = placeholderNames();
-            spec.frames = clipFrames(base + "-clipData.xml");
-            auto atlas = clip_test::clipAtlas(spec.names.size());
-            writeFile(base + "-clipData.xml", clip_test::clipXml(spec));
-            writeFile(base + ".ctf", atlas.ctf);
-            // The full-screen intro names its texture after its atlas.
-            writeFile(base + "-atlas0.ctf", atlas.ctf);
-            return;
-        }
-        std::vector<common_test::Region> list;
-        for (const auto& name : regions)
-            list.push_back({ name, 24, 24, 0xFF000000u | static_cast<uint32_t>(std::hash<std::string> {}(name) & 0xFFFFFF) });
-        if (list.empty())
-            list.push_back({ "none", 4, 4, 0xFF000000 });
-        auto files = common_test::makeAtlas(list);
-        writeFile(base + ".ctf", files.ctf);
-        writeFile(base + (endsWith(base, "biping/biping") ? "-clipData.xml" : ".xml"), files.xml);
+        skill->setDirection(direction);
+        skill->setContainer(layer);
+        skill->setTargetRole(cells[direction - 1]);
+        skill->setFaceRole(1001);
+        skill->initVecEnemy(1);
+        skill->setTargetEnemy(cells[2 - direction]);
+        skill->addEnemyFaceDamageAt(1002, damage, 0, effect);
     }
 
     // Loads the requirements into a new resource set, as the battle does before it plays.
@@ -196,8 +231,9 @@ protected:
 
     runtime::Ref<engine::display::Sprite> layer;
     std::vector<runtime::Ref<engine::display::Sprite>> cells;
-    std::set<int> faces { 1001, 1002, 1003, 1004, 1005, 1006 };
-    std::set<std::string> written;
+    PackWriter pack;
+    std::set<int>& faces = pack.faces;
+    std::set<std::string>& written = pack.written;
 };
 
 }

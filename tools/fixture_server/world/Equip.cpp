@@ -26,8 +26,20 @@ Value sellEquips(Turn& turn)
     return reply;
 }
 
+// 5/2 {teamMember, memberPos, uid}: the piece gains a strengthening level; the reply is the piece.
+Value strengthen(Turn& turn)
+{
+    Value piece = findBy(turn.kept("equips"), "uid", turn.request()["uid"]);
+    // No data: the client makes no record of it.
+    if (!piece.isObject())
+        return Value::null();
+    piece.set("strength", piece["strength"].toInt32() + 1);
+    updateWorn(turn, "equips", piece);
+    return copyOf(piece);
 }
 
-const Registrar EQUIP_MODULE { { { 5, 4, sellEquips } }, { { "equips", 5, 1, "equips" } } };
+}
+
+const Registrar EQUIP_MODULE { { { 5, 2, strengthen }, { 5, 4, sellEquips } }, { { "equips", 5, 1, "equips" } } };
 
 }

@@ -128,7 +128,9 @@ Value Turn::kept(const std::string& name)
         return found->second;
     Value list = Value::newArray();
     if (const Part* part = partNamed(name)) {
-        Value seed = at(file(part->mod, part->act), part->path);
+        // Seeded as a plain listing would see it, whatever the request that changes it.
+        auto listed = mBook.find(mOpenId, part->mod, part->act, Value::newObject());
+        Value seed = listed ? at(*listed, part->path) : Value();
         if (seed.isArray())
             list = copyOf(seed);
     }
@@ -164,6 +166,18 @@ size_t removeBy(const Value& list, const std::string& key, const Value& value)
     if (!list.isArray())
         return 0;
     return std::erase_if(list.asArray(), [&](const Value& item) { return item.isObject() && item[key].looseEquals(value); });
+}
+
+void updateWorn(Turn& turn, const char* memberKey, const Value& piece)
+{
+    if (piece["teamMember"].toInt32() < 0)
+        return;
+    Value member = findBy(turn.kept("members"), "teamMember", piece["teamMember"]);
+    const Value& worn = member[memberKey];
+    for (size_t i = 0; worn.isArray() && i < worn.length(); ++i) {
+        if (worn[i]["uid"].looseEquals(piece["uid"]))
+            worn.asArray()[i] = copyOf(piece);
+    }
 }
 
 }

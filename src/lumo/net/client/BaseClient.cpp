@@ -1,5 +1,7 @@
 #include "lumo/net/client/BaseClient.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <exception>
 #include <sstream>
@@ -164,7 +166,13 @@ void BaseClient::onSetData(lumo::game::PHPEvent& event)
 
 // ---- socket transport ------------------------------------------------------------------
 
-void BaseClient::initSocket() { socket_ = runtime::make<runtime::net::Socket>(); }
+void BaseClient::initSocket()
+{
+    socket_ = runtime::make<runtime::net::Socket>();
+    // Receiving pauses while unread bytes pass the socket's limit; a whole frame must fit.
+    uint32_t frame = static_cast<uint32_t>(sMaxFrameLength) + 4;
+    socket_->setMaxUnread(std::max(socket_->maxUnread(), frame));
+}
 
 void BaseClient::configurateSocketEventHandlers()
 {

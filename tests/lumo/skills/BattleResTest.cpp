@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "SkillFixtures.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/skills/battle/BattleRes.h"
+#include "lumo/skills/battle/BattleResItem.h"
+#include "runtime/net/URLLoader.h"
+#include "runtime/xml/XML.h"
+
+using lumo::skills::battle::BattleRes;
+using lumo::skills::battle::BattleResNeed;
+using runtime::Ref;
+
+namespace {
+
+class BattleResTest : public skills_test::SkillTest {
+protected:
+    Ref<BattleRes> res = runtime::make<BattleRes>();
+    int ready = 0;
+
+    void loadAll()
+    {
+        res->setOkFunc([this] { ++ready; });
+        res->startLoad();
+        stepUntil([&] { return ready > 0; }, 200, true);
+    }
+};
+
+TEST_F(BattleResTest, DropsRepeatedAddressesWhateverTheirType)
+{
+    res->addRes(1, "x");
+    res->addRes(1, "x");
+    res->addRes(2, "x");
+    EXPECT_EQ(res->size(), 1u);
+    EXPECT_TRUE(res->resurlExist("x"));
+    EXPECT_EQ(res->getResItem("x")->type, 1);
+}
+
+TEST_F(BattleResTest, AnEmptySetIsReadyAtOnce)
+{
+    res->setOkFunc([this] { ++ready; });
+    res->startLoad();
+    EXPECT_EQ(ready, 1);
+}
+
+TEST_F(BattleResTest, LoadsOneItemAfterAnotherAndReportsOnce)
+{
+    writeNeeds({ { BattleResNeed::TYPE_XML, "resources/skills/smartskills/QD-clipData.xml" },
+        { BattleResNeed::TYPE_BITMAP, "resources/skills/smartskills/QD.ctf" }, { BattleResNeed::TYPE_ATLAS, "Face/icon/icon_1" } });
+    res->addRes(BattleResNeed::TYPE_XML, "resources/skills/smartskills/QD-clipData.xml");
+    res->addRes(BattleResNeed::TYPE_BITMAP, "resources/skills/smartskills/QD.ctf");
+    res->addRes(BattleResNeed::TYPE_ATLAS, "Face/icon/icon_1");
+    std::vector<int> seen;
+    res->setOkFunc([&] { seen.push_back(res->nowloadingIndex); });
+    res->startLoad();
+    for (int i = 0; i < 100 && seen.empty(); ++i) {
+        EXPECT_LE(runtime::net::URLLoader::transfersInFlight(), 2u) << "one item at a time (an atlas loads two files)";
+        step(1, true);
+    }
+    EXPECT_EQ(seen, std::vector<int> { 2 });
+    EXPECT_TRUE(res->getXML("resources/skills/smartskills/QD-clipData.xml"));
+    EXPECT_TRUE(res->getBitmapOrCtfdata("resources/skills/smartskills/QD.ctf"));
+    auto atlas = res->getAtlas("Face/icon/icon_1");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->getRegion("Face_1001_icon"));
+}
+
+TEST_F(BattleResTest, AFileThatNeverLoadsIsTriedThreeTimesAndLoadingGoesOn)
+{
+    writeNeeds({ { BattleResNeed::TYPE_ATLAS, "Face/icon/icon_2" } });
+    // A damaged texture fails each of its three attempts; its description alone makes no atlas.
+    writeFile("texture/Face/icon/icon_2.ctf", "not a texture");
+    res->addRes(BattleResNeed::TYPE_XML, "resources/none.xml");
+    res->addRes(BattleResNeed::TYPE_ATLAS, "Face/icon/icon_2");
+    res->addRes(BattleResNeed::TYPE_BITMAP, "resources/none.ctf");
+    loadAll();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(res->getXML("resources/none.xml"), nullptr);
+    EXPECT_EQ(res->getAtlas("Face/icon/icon_2"), nullptr);
+    EXPECT_EQ(res->getBitmapOrCtfdata("resources/none.ctf"), nullptr);
+    EXPECT_NE(traced.find("44444444444"), std::string::npos);
+    EXPECT_NE(traced.find("unreadable"), std::string::npos);
+    EXPECT_EQ(res->getResItem("resources/none.xml")->xmlLoadUrl(), "");
+}
+
+TEST_F(BattleResTest, BuildsAtlasesFromFilePairsOnceAndOnlyFromBothHalves)
+{
+    const std::string png = BattleRes::resUrlTotalDamagePng(), xml = BattleRes::resUrlTotalDamageXml();
+    writeNeeds({ { BattleResNeed::TYPE_XML, xml }, { BattleResNeed::TYPE_BITMAP, png } });
+    res->addTotalDamageTextResNeed();
+    res->addRes(BattleResNeed::TYPE_XML, "resources/missing.xml");
+    loadAll();
+    auto atlas = res->getAtlasByPNGXML(png, xml);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(res->getAtlasByPNGXML(png, xml), atlas);
+    auto label = res->getOneTextureTotalDamage();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->width(), 24);
+    EXPECT_EQ(res->getAtlasByPNGXML(png, "resources/missing.xml"), nullptr);
+    EXPECT_EQ(res->getAtlasByPNGXML("resources/never-added.ctf", xml), nullptr);
+
+    res->clear();
+    EXPECT_EQ(res->size(), 0u);
+    EXPECT_EQ(res->getAtlas("anything"), nullptr);
+    EXPECT_EQ(res->nowloadingIndex, -1);
+    EXPECT_EQ(res->getAtlasByPNGXML(png, xml), nullptr);
+}
+
+TEST_F(BattleResTest, ClearDuringLoadingStopsAllReports)
+{
+    writeNeeds({ { BattleResNeed::TYPE_XML, "resources/skills/smartskills/QD-clipData.xml" } });
+    res->addRes(BattleResNeed::TYPE_XML, "resources/skills/smartskills/QD-clipData.xml");
+    res->setOkFunc([this] { ++ready; });
+    res->startLoad();
+    res->clear();
+    step(20, true);
+    EXPECT_EQ(ready, 0);
+}
+
+}

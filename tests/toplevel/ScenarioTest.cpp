@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/HeadlessEngine.h"
+#include "support/TempDir.h"
+#include "toplevel/Scenario.h"
+#include "toplevel/ScenarioReport.h"
+
+using Kind = Scenario::Step::Kind;
+
+// A scenario that is not one is refused with the place and the reason; a picture's name never
+// leaves the pictures' folder.
+TEST(ScenarioParse, StepsAndWhatIsRefused)
+{
+    std::string error;
+    auto good = Scenario::parse(R"({"channel":0,"starts":[[{"tap":[1,2]},{"type":"a&b"},{"waitPage":"01","timeout":5},
+        {"waitFor":"servers"},{"wait":30},{"shot":"home"},{"drag":[5,6,7,8],"frames":3},{"drag":[1,1,2,2]}],[{"waitPage":"00"}]]})", error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->channel, 0);
+    ASSERT_EQ(good->starts.size(), 2u);
+    ASSERT_EQ(good->starts[0].size(), 8u);
+    EXPECT_EQ(good->starts[0][0].kind, Scenario::Step::Kind::Tap);
+    EXPECT_EQ(good->starts[0][0].y, 2);
+    EXPECT_EQ(good->starts[0][1].text, "a&b");
+    EXPECT_EQ(good->starts[0][2].ms, 5);
+    EXPECT_EQ(good->starts[0][3].ms, ScenarioPlayer::DEFAULT_TIMEOUT_MS);
+    auto& drag = good->starts[0][6];
+    EXPECT_EQ(drag.kind, Scenario::Step::Kind::Drag);
+    EXPECT_EQ(std::vector<double>({ drag.x, drag.y, drag.toX, drag.toY }), std::vector<double>({ 5, 6, 7, 8 }));
+    EXPECT_EQ(drag.frames, 3);
+    EXPECT_EQ(good->starts[0][7].frames, 12);
+    EXPECT_FALSE(Scenario::parse(R"({"starts":[[]]})", error)->channel);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        { "{", "not JSON" },
+        { R"({"starts":[]})", "no list of starts" },
+        { R"({"channel":"x","starts":[[]]})", "the channel is no channel id" },
+        { R"({"starts":[{}]})", "start 1 is no list of steps" },
+        { R"({"starts":[[{"tap":[1]}]]})", "start 1, step 1: a tap is [x, y] in design units" },
+        { R"({"starts":[[{"wait":1},{"type":3}]]})", "start 1, step 2: typed text is a string" },
+        { R"({"starts":[[{"wait":-1}]]})", "start 1, step 1: a wait is a number of milliseconds" },
+        { R"({"starts":[[{"shot":"../x"}]]})", "start 1, step 1: a shot's name is no file name" },
+        { R"({"starts":[[{"drag":[1,2,3]}]]})", "start 1, step 1: a drag is [fromX, fromY, toX, toY] in design units" },
+        { R"({"starts":[[{"drag":[1,2,3,4],"frames":0}]]})", "start 1, step 1: a drag's frames are a whole number from 1 to 600" },
+        { R"({"starts":[[{"drag":[1,2,3,4],"frames":2.5}]]})", "start 1, step 1: a drag's frames are a whole number from 1 to 600" },
+        { R"({"starts":[[{"jump":1}]]})", "start 1, step 1: unknown step" },
+        { R"({"starts":[[{"waitPage":""}]]})", "start 1, step 1: unknown step" },
+        { R"({"starts":[[{"send":[2]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"send":[2,"1",{}]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"send":[2,1.5]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"send":[-2,1]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"send":[2,1,[1]]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"send":[2,1,{},4]}]]})", "start 1, step 1: a request is [module, action, {data}]" },
+        { R"({"starts":[[{"open":[]}]]})", "start 1, step 1: an opened page is [code, {data}]" },
+        { R"({"starts":[[{"open":[""]}]]})", "start 1, step 1: an opened page is [code, {data}]" },
+        { R"({"starts":[[{"open":"01"}]]})", "start 1, step 1: an opened page is [code, {data}]" },
+        { R"({"starts":[[{"open":["01",5]}]]})", "start 1, step 1: an opened page is [code, {data}]" },
+        { R"({"starts":[[{"waitFor":"busy"}]]})", "start 1, step 1: unknown state busy" },
+        { R"({"starts":[[{"waitFor":"round:0"}]]})", "start 1, step 1: unknown state round:0" },
+        { R"({"starts":[[{"waitFor":"round:x"}]]})", "start 1, step 1: unknown state round:x" },
+        { R"({"starts":[[{"waitFor":"round:99999999999"}]]})", "start 1, step 1: unknown state round:99999999999" },
+        { R"({"starts":[[{"waitFor":"skill:"}]]})", "start 1, step 1: unknown state skill:" },
+        { R"({"starts":[[{"waitFor":"page:"}]]})", "start 1, step 1: unknown state page:" },
+        { R"({"starts":[[{"include":"a.json"}]]})", "start 1, step 1: an include needs the scenario's folder" },
+        { R"({"starts":[[{"include":"../a.json"}]]})", "start 1, step 1: an include names a scenario file of the same folder" },
+        { R"({"starts":[[{"include":3}]]})", "start 1, step 1: an include names a scenario file of the same folder" },
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(Scenario::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << ": " << error;
+    }
+    EXPECT_FALSE(Scenario::load("/nonexistent/scenario.json", error));
+    EXPECT_EQ(error, "cannot read /nonexistent/scenario.json");
+}
+
+// Requests and opened pages carry their data; every state a wait can ask for is accepted.
+TEST(ScenarioParse, RequestsPagesAndStates)
+{
+    std::string error;
+    auto parsed = Scenario::parse(R"({"starts":[[{"send":[7,1]},{"send":[30,2,{"mission":3}]},{"open":["0108"]},
+        {"open":["0701",{"id":4}]}]]})", error);
+    ASSERT_TRUE(parsed) << error;
+    auto& steps = parsed->starts[0];
+    EXPECT_EQ(steps[0].kind, Kind::Send);
+    EXPECT_EQ(std::pair(steps[0].mod, steps[0].act), std::pair(7, 1));
+    EXPECT_TRUE(steps[0].data.isObject());
+    EXPECT_EQ(steps[1].data["mission"].toInt32(), 3);
+    EXPECT_EQ(steps[2].kind, Kind::Open);
+    EXPECT_EQ(steps[2].text, "0108");
+    EXPECT_TRUE(steps[2].data.isUndefined()) << "no data: the page is handed nothing";
+    EXPECT_EQ(steps[3].data["id"].toInt32(), 4);
+
+    for (const char* state : { "prompt", "servers", "guide", "idle", "nopopup", "popup:a.b::C", "page:01", "round:1", "round:12",
+             "skill:lumo.battle::SkillBiPing", "effect:shengji" }) {
+        EXPECT_TRUE(Scenario::isState(state)) << state;
+        EXPECT_TRUE(Scenario::parse(std::string(R"({"starts":[[{"waitFor":")") + state + R"("}]]})", error)) << error;
+    }
+}
+
+// An include stands for the other scenario's steps without its pictures and brings its channel;
+// it stays in the folder, and loops, several starts and clashing channels are refused.
+TEST(ScenarioParse, IncludesAnotherScenariosSteps)
+{
+    testing_support::TempDir dir;
+    testing_support::TempDir::write(dir / "base.json", R"({"channel":0,"starts":[[{"tap":[1,2]},{"shot":"home"},{"waitFor":"idle"}]]})");
+    testing_support::TempDir::write(dir / "feature.json", R"({"starts":[[{"include":"base.json"},{"shot":"bag"}]]})");
+    testing_support::TempDir::write(dir / "self.json", R"({"starts":[[{"include":"loop.json"}]]})");
+    testing_support::TempDir::write(dir / "loop.json", R"({"starts":[[{"include":"self.json"}]]})");
+    testing_support::TempDir::write(dir / "two.json", R"({"starts":[[],[]]})");
+    testing_support::TempDir::write(dir / "bad.json", R"({"starts":[[{"tap":[1]}]]})");
+    testing_support::TempDir::write(dir / "store.json", R"({"channel":1001,"starts":[[{"include":"base.json"}]]})");
+
+    std::string error;
+    auto feature = Scenario::load(dir / "feature.json", error);
+    ASSERT_TRUE(feature) << error;
+    EXPECT_EQ(feature->channel, 0);
+    ASSERT_EQ(feature->starts[0].size(), 3u);
+    EXPECT_EQ(feature->starts[0][0].kind, Kind::Tap);
+    EXPECT_EQ(feature->starts[0][1].kind, Kind::WaitFor);
+    EXPECT_EQ(feature->starts[0][2].text, "bag");
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        { R"({"starts":[[{"include":"self.json"}]]})", "start 1, step 1: self.json: start 1, step 1: loop.json: start 1, step 1: self.json includes itself" },
+        { R"({"starts":[[{"include":"two.json"}]]})", "start 1, step 1: two.json has more than one start" },
+        { R"({"starts":[[{"include":"bad.json"}]]})", "start 1, step 1: bad.json: start 1, step 1: a tap is [x, y] in design units" },
+        { R"({"starts":[[{"include":"none.json"}]]})", "start 1, step 1: cannot read none.json" },
+        { R"({"channel":5,"starts":[[{"include":"base.json"}]]})", "start 1, step 1: base.json runs on another channel" },
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(Scenario::parse(c.text, error, dir.path())) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    EXPECT_FALSE(Scenario::load(dir / "store.json", error));
+    EXPECT_EQ(error, "start 1, step 1: base.json runs on another channel");
+}
+
+// Reported waits read the reports in order: a report that came during a pause still meets the
+// wait after it, one report meets one wait, and nothing is kept once no play listens.
+TEST(ScenarioPlay, ReportedStatesReadTheReportsInOrder)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    std::string error;
+    auto scenario = Scenario::parse(R"({"starts":[[{"wait":100},{"waitFor":"round:2"},{"waitFor":"skill:a::Slash"},
+        {"waitFor":"skill:a::Slash","timeout":50},{"waitFor":"effect:shengji"}]]})", error);
+    ASSERT_TRUE(scenario) << error;
+    ScenarioReport::round(1);
+    EXPECT_TRUE(ScenarioReport::entries().empty()) << "no play listens yet";
+    {
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        auto& engine = *headless.engine;
+        EXPECT_EQ(player.advance(engine, 0), ScenarioPlayer::State::Running);
+        ScenarioReport::round(1);
+        ScenarioReport::skill("a::Slash");
+        ScenarioReport::round(3);
+        EXPECT_EQ(player.advance(engine, 50), ScenarioPlayer::State::Running);
+        // Round 3 meets round:2, and the skill reported before it is behind the wait now.
+        EXPECT_EQ(player.advance(engine, 100), ScenarioPlayer::State::Running);
+        EXPECT_EQ(player.stepIndex(), 2u);
+        ScenarioReport::effect("shengji");
+        ScenarioReport::skill("a::Slash");
+        EXPECT_EQ(player.advance(engine, 110), ScenarioPlayer::State::Running);
+        EXPECT_EQ(player.stepIndex(), 3u) << "one report meets one wait";
+        EXPECT_EQ(player.advance(engine, 200), ScenarioPlayer::State::Failed);
+        EXPECT_EQ(player.error(), "start 1, step 4: waited 90 ms for skill:a::Slash");
+    }
+    EXPECT_FALSE(ScenarioReport::listening());
+    ScenarioReport::effect("shengji");
+    EXPECT_TRUE(ScenarioReport::entries().empty());
+}
