@@ -364,7 +364,7 @@ void CurlPump::deliver(const std::shared_ptr<Transfer>& t)
     if (t->easy && !t->isFile)
         loader->mResponseHeaders = responseHeadersOf(t->easy);
     if (t->result != CURLE_OK) {
-        loader->mPartialBody = std::move(t->received);
+        loader->mPartialBody = t->received.take<std::string>();
         loader->fail(IOErrorEvent::IO_ERROR, 2032, !neverSent(*t));
         return;
     }
@@ -471,7 +471,7 @@ void URLLoader::close()
         return;
     auto t = std::move(mTransfer);
     CurlPump::instance().remove(t.get());
-    mPartialBody = std::move(t->received);
+    mPartialBody = t->received.take<std::string>();
     if (t->easy && !t->isFile)
         mResponseHeaders = responseHeadersOf(t->easy);
     // The loader may be held only by its transfer; keep it until close() returns.
