@@ -17,6 +17,7 @@ using runtime::events::HTTPStatusEvent;
 using runtime::events::ProgressEvent;
 using runtime::utils::ByteArray;
 using testing_support::HttpServer;
+using testing_support::OneShotServer;
 
 namespace {
 

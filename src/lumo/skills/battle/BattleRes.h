@@ -25,9 +25,13 @@ namespace lumo::skills::battle {
 class BattleResItem;
 
 // The resources of one battle: requirements without duplicates, loaded one after another,
-// served to the skills while they play and released together by clear().
+// served to the skills while they play and released together by clear(). Loading reads the
+// local files in order on later loop turns, as many a turn as fit in LOAD_BUDGET_MS, so a fight
+// neither stalls a frame nor waits a frame per file.
 class BattleRes : public runtime::Object {
 public:
+    static constexpr double LOAD_BUDGET_MS = 8;
+
     BattleRes();
     ~BattleRes() override;
 
@@ -56,10 +60,14 @@ public:
 
 private:
     void itemOkFunc();
+    void loadTurn();
+    void postTurn();
 
     std::vector<runtime::Ref<BattleResItem>> _vecResItem;
     std::map<std::string, runtime::Ref<engine::textures::TextureAtlas>> _dicPngXMLToAtlas;
     std::function<void()> _okFunc;
+    bool _turnPosted = false;
+    uint32_t _generation = 0;
 };
 
 }

@@ -4,7 +4,10 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/ui/components/CellParts.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::components {
 
@@ -32,14 +35,14 @@ struct ActivityMusic {
     const char* music;
 };
 constexpr ActivityMusic ACTIVITY_MUSIC[] = {
-    { "xuYuan", "xuyuan" },
-    { "CanBaiQueryResult", "xuyuan" },
-    { "zhaocaiQuery", "huodong" },
-    { "laMian", "huodong" },
-    { "langhuanfudiQuery", "huodong" },
-    { "tanBaoOpen", "huodong" },
-    { "LevelPrizeData", "huodong" },
-    { "continuousLoginResult", "huodong" },
+    { ClientDataType::XU_YUAN_DATA.name, "xuyuan" },
+    { ClientDataType::CANBAI_QUERY_RESULT.name, "xuyuan" },
+    { ClientDataType::ZHAOCAI_QUERY.name, "huodong" },
+    { ClientDataType::LA_MIAN_DATA.name, "huodong" },
+    { ClientDataType::LANGHUANFUDI_QUERY.name, "huodong" },
+    { ClientDataType::TANBAO_OPEN.name, "huodong" },
+    { ClientDataType::LEVEL_PRIZE_DATA.name, "huodong" },
+    { ClientDataType::CONTINUOUS_LANDING_RESULT.name, "huodong" },
 };
 
 }

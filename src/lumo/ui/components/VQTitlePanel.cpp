@@ -8,7 +8,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "runtime/Ecma.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"

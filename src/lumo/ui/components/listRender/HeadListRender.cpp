@@ -6,14 +6,17 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/data/RoleDataManger.h"
-#include "lumo/ui/displays/team/TeamPage.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::components::listRender {
 
@@ -27,7 +30,7 @@ bool subTeamOpen()
     const auto& hub = GameHandle::getInstance();
     if (!hub || !hub->data())
         return false;
-    auto team = hub->data()->getDataByType("teamRes").as<net::data::player::TeamRes>();
+    auto team = hub->data()->getDataByType(ClientDataType::TEAM_RES);
     return team && team->formation && team->formation->open == 1;
 }
 
@@ -105,13 +108,10 @@ void HeadListRender::onTouch(engine::events::TouchEvent&)
         hub->addSystemNotice(lockNotice(position));
         return;
     }
-    auto team = hub->getUiFromStage<displays::team::TeamPage>();
-    if (!team) {
+    if (!PageHooks::callSelectTeamRole(position)) {
         hub->ui()->swapPage("02");
-        team = hub->getUiFromStage<displays::team::TeamPage>();
+        PageHooks::callSelectTeamRole(position);
     }
-    if (team)
-        team->selectRole(position);
     runtime::Value change = runtime::Value::newObject();
     change.set("index", position);
     dispatchEventWith(engine::events::Event::CHANGE, false, change);

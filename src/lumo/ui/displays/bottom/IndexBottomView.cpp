@@ -8,6 +8,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
@@ -17,6 +18,8 @@
 #include "lumo/ui/displays/index/CountBadge.h"
 #include "runtime/Bind.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::bottom {
 
 using lumo::common::Constants;
@@ -24,7 +27,7 @@ using game::handlers::GameHandle;
 
 namespace {
 
-constexpr const char* kMailCount = "mailNewMessege";
+constexpr auto kMailCount = ClientDataType::MAIL_NEW_MESSEGE;
 
 struct BarButton {
     const char* skin;

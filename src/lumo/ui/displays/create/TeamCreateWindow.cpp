@@ -19,7 +19,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 
 namespace engine::display {
 class Image;

@@ -13,7 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {

@@ -6,7 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {

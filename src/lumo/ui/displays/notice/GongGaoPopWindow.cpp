@@ -3,7 +3,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/displays/notice/GongGaoList.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 
 namespace lumo::ui::displays::notice {
 

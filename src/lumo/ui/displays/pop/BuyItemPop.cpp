@@ -14,7 +14,7 @@
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {

@@ -10,7 +10,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/FirstChongZhiMoreWindow.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"

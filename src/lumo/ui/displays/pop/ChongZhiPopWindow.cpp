@@ -13,7 +13,7 @@
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/displays/pop/VipContentPop.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"

@@ -6,7 +6,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/PropertyProxy.h"

@@ -9,7 +9,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"

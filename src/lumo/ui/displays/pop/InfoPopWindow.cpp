@@ -11,6 +11,7 @@
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -21,11 +22,13 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/InfoPopDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Ecma.h"
 #include "runtime/utils/Timing.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::pop {
 
@@ -173,7 +176,7 @@ void InfoPopWindow::updateView()
     _levelLabel->setText("等级：" + std::to_string(_data->level));
     size_t members = 0;
     auto* data = center().get();
-    if (auto team = data ? data->getDataByType("teamRes").as<net::data::player::TeamRes>() : nullptr; team && team->team)
+    if (auto team = data ? data->getDataByType(ClientDataType::TEAM_RES) : nullptr; team && team->team)
         members = team->team->members.size();
     _fightplayerLabel->setText("上阵船员：" + std::to_string(members));
 }

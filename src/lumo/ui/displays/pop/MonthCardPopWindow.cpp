@@ -6,7 +6,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {

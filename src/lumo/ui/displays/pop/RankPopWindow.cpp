@@ -6,14 +6,17 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::pop {
 
@@ -39,22 +42,22 @@ game::dataCenter::UIListRankData* settingsOf(int32_t rankType)
 const std::vector<RankPopWindow::ListType>& RankPopWindow::listTypes()
 {
     static const std::vector<ListType> table = {
-        { 0, "船员", "RoleBagData" },
-        { 1, "兵器", "EquipBagData" },
-        { 2, "防具", "EquipBagData" },
-        { 3, "饰品", "EquipBagData" },
-        { 4, "技能", "SkillBagData" },
+        { 0, "船员", ClientDataType::ROLE_BAG_DATA },
+        { 1, "兵器", ClientDataType::EQUIP_BAG_DATA },
+        { 2, "防具", ClientDataType::EQUIP_BAG_DATA },
+        { 3, "饰品", ClientDataType::EQUIP_BAG_DATA },
+        { 4, "技能", ClientDataType::SKILL_BAG_DATA },
     };
     return table;
 }
 
-const char* RankPopWindow::dataKeyOf(int32_t rankType)
+game::dataCenter::AnyDataKey RankPopWindow::dataKeyOf(int32_t rankType)
 {
     for (auto& row : listTypes()) {
         if (row.type == rankType)
             return row.dataKey;
     }
-    return "EquipBagData";
+    return ClientDataType::EQUIP_BAG_DATA;
 }
 
 RankPopWindow::RankPopWindow(int32_t rankType) : VQPopupWindow(true), _rankType(rankType)
@@ -200,15 +203,14 @@ void RankPopWindow::touchEventHandle(engine::events::TouchEvent& event)
     if (!endedOnStage(event))
         return;
     auto self = selfRef();
-    auto& hub = game::handlers::GameHandle::getInstance();
     if (auto* settings = settingsOf(_rankType)) {
         std::string apts;
         for (auto& box : _midChecks)
             apts += box->selected() ? "1" : "0";
         settings->apts = apts;
         settings->up_down = _rightRadios.size() > 1 && _rightRadios[1]->selected();
-        std::string key = dataKeyOf(_rankType);
-        hub->sendDataToUI(key, hub->data()->getDataByType(key), 0);
+        if (hub())
+            hub()->resendDataToUI(dataKeyOf(_rankType), 0);
     }
     closeWindow();
 }

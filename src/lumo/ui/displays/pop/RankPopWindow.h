@@ -24,10 +24,10 @@ public:
     struct ListType {
         int32_t type;
         const char* label;
-        const char* dataKey;
+        game::dataCenter::AnyDataKey dataKey;
     };
     static const std::vector<ListType>& listTypes();
-    static const char* dataKeyOf(int32_t rankType);
+    static game::dataCenter::AnyDataKey dataKeyOf(int32_t rankType);
 
     explicit RankPopWindow(int32_t rankType);
     std::string className() const override { return NAME; }

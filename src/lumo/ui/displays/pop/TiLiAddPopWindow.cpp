@@ -14,7 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 

@@ -10,7 +10,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/data/VipDataManager.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/displays/pop/VipContentElementRender.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"

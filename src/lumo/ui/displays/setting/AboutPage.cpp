@@ -3,7 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::setting {

@@ -13,7 +13,7 @@
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
 #include "platforms/PlatformConstants.h"

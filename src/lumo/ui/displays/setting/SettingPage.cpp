@@ -16,7 +16,7 @@
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "lumo/ui/displays/pop/CDKeyWindow.h"
 #include "lumo/ui/displays/pop/InvitationCodeWindow.h"
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "lumo/ui/displays/setting/AboutPage.h"
 #include "lumo/ui/displays/setting/HelpPage.h"

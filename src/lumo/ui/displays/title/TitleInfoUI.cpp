@@ -4,6 +4,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -13,12 +14,14 @@
 #include "runtime/Listener.h"
 #include "toolkit/display/Scale3Image.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::title {
 
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI::TitleInfoUI() { on<PlayerData>("playerData", &TitleInfoUI::showPlayer); }
+TitleInfoUI::TitleInfoUI() { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoUI::showPlayer); }
 
 void TitleInfoUI::initialize()
 {
@@ -61,11 +64,11 @@ void TitleInfoUI::initUI()
         (*row.label)->setMy(row.my);
         addChild(*row.label);
     }
-    setData("playerData", titlebar::currentPlayerData());
+    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
 }
 
-void TitleInfoUI::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+void TitleInfoUI::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
 
 void TitleInfoUI::showPlayer(const runtime::Ref<PlayerData>& player)
 {

@@ -1,4 +1,4 @@
-#include "lumo/ui/displays/pop/PopParts.h"
+#include "lumo/ui/components/PopParts.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
