@@ -17,7 +17,6 @@
 
 #include "HeadlessShell.h"
 #include "RawQuads.h"
-#include "../tests/lumo/skills/BattlePack.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/ConcreteTexture.h"
@@ -133,18 +132,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no fight report in %s\n", reportPath.c_str());
         return 1;
     }
-
-    // The clips go into storage until the pack holds them; its face atlases stand.
-    skills_test::PackWriter files;
-    files.root = runtime::filesystem::File::applicationStorageDirectoryPath();
-    files.atlases = false;
-    auto probe = runtime::make<lumo::skills::Battle>(lumo::skills::Battle::Rounds(report->rounds.begin(), report->rounds.end()),
-        nullptr, cellsFor(*report));
-    for (const auto& round : probe->rounds())
-        files.writeNeeds(round->resNeedVec());
-    files.writeNeeds({ { 2, lumo::skills::battle::BattleRes::resUrlTotalDamageXml() },
-        { 3, lumo::skills::battle::BattleRes::resUrlTotalDamagePng() } });
-    probe->clear();
 
     shell.ui()->createFightView(runtime::Value(report));
     Ref<lumo::ui::displays::fight::FightPage> page;

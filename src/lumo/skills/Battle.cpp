@@ -4,6 +4,7 @@
 #include "lumo/net/data/fight/FightReportRound.h"
 #include "lumo/skills/battle/BattleRes.h"
 #include "runtime/Bind.h"
+#include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills {
 
@@ -47,6 +48,7 @@ void Battle::start(int32_t round)
     if (round < 0 || round >= roundNum())
         return;
     Ref<BattleOneRound> held = _vecBattleOneRound[static_cast<size_t>(round)];
+    ScenarioReport::round(round + 1);
     held->start();
 }
 

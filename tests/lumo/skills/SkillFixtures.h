@@ -100,7 +100,8 @@ protected:
     // Loads the requirements into a new resource set, as the battle does before it plays.
     runtime::Ref<lumo::skills::battle::BattleRes> load(const lumo::skills::battle::ResNeedList& needs)
     {
-        writeNeeds(needs);
+        if (!fromPack)
+            writeNeeds(needs);
         auto res = runtime::make<lumo::skills::battle::BattleRes>();
         for (const auto& need : needs)
             if (!need.resUrl.empty())
@@ -116,6 +117,8 @@ protected:
     runtime::Ref<engine::display::Sprite> layer;
     std::vector<runtime::Ref<engine::display::Sprite>> cells;
     PackWriter pack;
+    // Read the battle's files from the built resource pack instead of writing them.
+    bool fromPack = false;
     std::set<int>& faces = pack.faces;
     std::set<std::string>& written = pack.written;
 };

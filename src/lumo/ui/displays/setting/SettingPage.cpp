@@ -202,7 +202,7 @@ void SettingPage::ontouchBtnReturn(engine::events::Event&) { showSettingView(); 
 
 void SettingPage::openWinXinHandler(engine::events::Event&) { Constants::openWeiXin(); }
 
-void SettingPage::openPasswordPage() { game::handlers::GameHandle::getInstance()->ui()->swapPage("0001"); }
+void SettingPage::openPasswordPage() { hub()->ui()->swapPage("0001"); }
 
 void SettingPage::openCDKey() { popUp(runtime::make<pop::CDKeyWindow>()); }
 

@@ -25,17 +25,14 @@ namespace {
 
 size_t lineUpSize()
 {
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return 0;
-    auto team = hub->data()->getDataByType(ClientDataType::TEAM_RES);
+    auto team = TitleInfoPk::stored(ClientDataType::TEAM_RES);
     return team && team->team ? team->team->members.size() : 0;
 }
 
 }
 
 // A value of another kind under "playerData" is traced once by the route and never cast.
-TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
+TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
 
 void TitleInfoPk::initialize()
 {

@@ -21,7 +21,7 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI::TitleInfoUI() { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoUI::showPlayer); }
+TitleInfoUI::TitleInfoUI() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI::showPlayer); }
 
 void TitleInfoUI::initialize()
 {
