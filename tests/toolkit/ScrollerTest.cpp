@@ -406,20 +406,35 @@ TEST_F(ScrollerTest, ReleaseAfterStopScrollingThrowsNoNaN)
 TEST_F(ScrollerTest, PageThrowsByVelocity)
 {
     struct Case {
+        bool vertical;
         double velocity;
         double target;
         int page;
     };
-    // 163 units per inch: 5 inches per second is 0.815 units per millisecond.
-    for (const Case& c : { Case { 1, 0, 0 }, Case { 0.1, 320, 1 }, Case { -1, 320, 1 } }) {
-        build(1280, 100, 320, 100);
+    // 163 units per inch: 5 inches per second is 0.815 units per millisecond. The axes are
+    // thrown by separate code, so each has its rows.
+    for (const Case& c : { Case { false, 1, 0, 0 }, Case { false, 0.1, 320, 1 }, Case { false, -1, 320, 1 },
+             Case { true, 1, 0, 0 }, Case { true, 0.1, 320, 1 }, Case { true, -1, 320, 1 } }) {
+        SCOPED_TRACE(std::string(c.vertical ? "vertical " : "horizontal ") + std::to_string(c.velocity));
+        if (c.vertical)
+            build(100, 1280, 100, 320);
+        else
+            build(1280, 100, 320, 100);
         scroller->setSnapToPages(true);
-        scroller->setHorizontalScrollPosition(250);
+        if (c.vertical)
+            scroller->setVerticalScrollPosition(250);
+        else
+            scroller->setHorizontalScrollPosition(250);
         frame();
-        scroller->throwHorizontally(c.velocity);
-        EXPECT_EQ(scroller->horizontalPageIndex(), c.page) << c.velocity;
+        if (c.vertical)
+            scroller->throwVertically(c.velocity);
+        else
+            scroller->throwHorizontally(c.velocity);
+        EXPECT_EQ(c.vertical ? scroller->verticalPageIndex() : scroller->horizontalPageIndex(), c.page);
+        EXPECT_EQ(c.vertical ? scroller->horizontalPageIndex() : scroller->verticalPageIndex(), 0) << "the other axis stays";
         seconds(0.6);
-        EXPECT_EQ(scroller->horizontalScrollPosition(), c.target) << c.velocity;
+        EXPECT_EQ(c.vertical ? scroller->verticalScrollPosition() : scroller->horizontalScrollPosition(), c.target);
+        EXPECT_EQ(c.vertical ? scroller->horizontalScrollPosition() : scroller->verticalScrollPosition(), 0);
         scroller->removeFromParent(true);
     }
 }

@@ -30,6 +30,8 @@
 #include "support/HeadlessEngine.h"
 #include "support/ManualLoop.h"
 #include "support/StrictMode.h"
+#include "vexil/ConvertedMovieClip.h"
+#include "vexil/TimelineClipImporter.h"
 
 using runtime::Ref;
 using runtime::Value;
@@ -464,5 +466,21 @@ TEST_F(RespackLoaderTest, ClipsAreDocumentsWithTheirAtlas)
         }
         auto scene = objects.at(0)->child("scenes").at(0)->child("scene").at(0);
         EXPECT_EQ(scene->attribute("numFrames"), std::to_string(frames.length())) << path;
+
+        // The game's importer makes it a clip: the sprites replaced, each picture without its border.
+        vexil::ReplaceMap replace;
+        for (const auto& sprite : sprites)
+            replace[sprite] = make<engine::display::Sprite>();
+        auto clip = vexil::TimelineClipImporter::importFromXMLReplace(
+            *doc, { make<ByteArray>(packFile("unpacked/vqResources/" + atlasPath + ".ctf")) }, true, replace);
+        EXPECT_EQ(clip->totalFrames(), frames.length()) << path;
+        ASSERT_EQ(clip->numChildren(), parts) << path;
+        auto picture = clip->getChildAt(0);
+        EXPECT_EQ(picture->name(), images[0]) << path;
+        EXPECT_NEAR(picture->width() / picture->scaleX(), w, 0.01) << path;
+        EXPECT_NEAR(picture->height() / picture->scaleY(), h, 0.01) << path;
+        for (size_t k = 0; k < sprites.size(); ++k)
+            EXPECT_EQ(clip->getChildAt(static_cast<int32_t>(images.size() + k)).get(), replace[sprites[k]].get()) << path;
+        clip->dispose();
     }
 }

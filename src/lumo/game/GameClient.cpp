@@ -11,6 +11,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/handlers/PlayerProcessor.h"
 #include "lumo/net/client/handlers/AccountProcessor.h"
+#include "lumo/net/client/ModuleCodes.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/ArenaProcessor.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
@@ -380,6 +381,22 @@ void GameClient::onConnectionLost(bool)
     isConnected = false;
     Loading::hideLoading();
     ui::common::VQPopUpManager::addPopUp(runtime::make<ui::displays::pop::DisconnectPop>(), true);
+}
+
+bool GameClient::isHomeDataCall(int32_t moduleId, int32_t act)
+{
+    using net::client::handlers::PlayerProcessor;
+    return moduleId == net::client::ModuleCodes::MOD_PLAYER
+        && (act == PlayerProcessor::ACT_ENTER_GAME || act == PlayerProcessor::ACT_USER_DATA_QUERY);
+}
+
+void GameClient::onHomeDataFailed()
+{
+    Debug::qeTrace("home data call failed");
+    // One prompt however many of the calls failed.
+    if (ui::common::VQPopUpManager::getPopUpByClassName<ui::displays::pop::DisconnectPop>())
+        return;
+    onConnectionLost(false);
 }
 
 void GameClient::onDecodingError(const runtime::Error&)

@@ -92,6 +92,11 @@ public:
 
     void onConnection() override;
     void onConnectionLost(bool isLogout = false) override;
+    // The calls whose replies fill the home page (entering the game, the stored user data).
+    static bool isHomeDataCall(int32_t moduleId, int32_t act);
+    // One of them failed for good: the home would stay empty, so the player is offered the
+    // road back the connection loss has (the prompt whose button logs in again).
+    void onHomeDataFailed();
     void onDecodingError(const runtime::Error& error) override;
 
     // The account calls. Values of the login are sent as "param1", "param2", ...

@@ -81,8 +81,9 @@ class FFFightReport;
 namespace lumo::game::dataCenter {
 
 // The keys that name client data items on their way from the listeners and managers to the
-// pages, each with the kind of data it carries (runtime::Value where the data is untyped:
-// lists, numbers, dynamic objects, or records of more than one class). Nothing else names a key.
+// pages, each with the record class it carries; runtime::Value where the data is untyped
+// (lists, numbers, dynamic objects) or a data manager passes on what it was given as it came.
+// Nothing else names a key.
 class ClientDataType {
 public:
     static constexpr DataKey<net::data::player::PlayerData> PLAYER_DATA { "playerData" };

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/net/data/message/MessageChat.h"
@@ -99,6 +100,10 @@ void GameHandle::installUiHooks()
     UiHooks::setJumpRound = [](int32_t rounds) {
         if (_instance && _instance->_data)
             _instance->_data->warData->jumpRound = rounds;
+    };
+    UiHooks::requestFailed = [](int32_t moduleId, int32_t act) {
+        if (GameClient::isHomeDataCall(moduleId, act))
+            GameClient::inst().onHomeDataFailed();
     };
 }
 

@@ -16,6 +16,7 @@
 #include "platforms/PlatformConstants.h"
 #include "runtime/Bind.h"
 #include "runtime/JSON.h"
+#include "runtime/MainLoop.h"
 #include "runtime/net/PercentEncoding.h"
 #include "runtime/utils/ByteArray.h"
 
@@ -116,8 +117,34 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
 {
     Value form = Value::newObject();
     form.set("data", requestText(data));
-    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(commandUrl(moduleId_, act, epochMillis()), form,
-        runtime::bind(this, &AbstractProcessor::sucFunction), runtime::bind(this, &AbstractProcessor::errFunction), -1);
+    std::string url = commandUrl(moduleId_, act, epochMillis());
+    // The queue reports every failed attempt, and the last one while its loader is still
+    // busy. The request is lost once, a turn later, nothing answered it and no loader
+    // carries it any more (no attempt left, or it may have reached the server).
+    struct Outcome {
+        bool answered = false;
+        bool reported = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto answered = [this, outcome](const Value& reply) {
+        outcome->answered = true;
+        sucFunction(reply);
+    };
+    auto failed = [this, url, act, outcome](const std::string& error) {
+        errFunction(error);
+        runtime::MainLoop::instance().post(runtime::bind(this, [this, url, act, outcome] {
+            if (outcome->answered || outcome->reported)
+                return;
+            for (const auto& loader : com::larkspur::croe::loading::URLLoaderManage::instance().loaders()) {
+                if (loader->loading && loader->loaderVO() && loader->loaderVO()->url == url)
+                    return;
+            }
+            outcome->reported = true;
+            UiHooks::callRequestFailed(moduleId(), act);
+        }));
+    };
+    com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(url, form, runtime::bind(this, answered),
+        runtime::bind(this, failed), -1);
     UiHooks::callShowLoading();
 }
 

@@ -30,6 +30,9 @@ struct UiHooks {
     static inline std::function<runtime::Ref<runtime::Object>(const PagePredicate&)> findUiOnStage;
     // DataCenter.warData.jumpRound: the fight page's skip delay.
     static inline std::function<void(int32_t)> setJumpRound;
+    // A command-script request whose last attempt failed (an error status, a reply that is
+    // not JSON, a dropped or broken connection): nothing will answer it.
+    static inline std::function<void(int32_t moduleId, int32_t act)> requestFailed;
 
     static void callShowLoading(int32_t time = 10, const std::string& text = {})
     {
@@ -51,6 +54,11 @@ struct UiHooks {
         if (setJumpRound)
             setJumpRound(rounds);
     }
+    static void callRequestFailed(int32_t moduleId, int32_t act)
+    {
+        if (requestFailed)
+            requestFailed(moduleId, act);
+    }
     // GameHandle.getUiFromStage(T).
     template <class T>
     static runtime::Ref<T> getUiFromStage()
@@ -69,6 +77,7 @@ private:
         addSystemNotice = nullptr;
         findUiOnStage = nullptr;
         setJumpRound = nullptr;
+        requestFailed = nullptr;
     }),
         true);
 };

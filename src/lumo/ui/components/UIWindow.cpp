@@ -42,10 +42,9 @@ void UIWindow::setGameBackgroungImage()
 
 void UIWindow::drawGameBackgroundImage()
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->ui() || !hub->ui()->bg)
+    if (!hub() || !hub()->ui() || !hub()->ui()->bg)
         return;
-    auto& bg = hub->ui()->bg;
+    auto& bg = hub()->ui()->bg;
     bg->bgType = _bgType;
     if (_bgType == 0)
         bg->setDefaultBackgroundImage();

@@ -13,6 +13,8 @@
 #include "lumo/net/data/player/LibaoData.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/data/support/TimeLeft.h"
@@ -44,7 +46,10 @@ constexpr double BAG_REQUEST_TIMEOUT_MS = 17000;
 // The crew manager's experience-transfer pop-up, while one is open.
 runtime::Ref<components::VQToolkitControl> chuanGongPop()
 {
-    return nullptr;
+    const auto& data = support::center();
+    if (!data || !data->roleData)
+        return nullptr;
+    return data->roleData->chuangongPop.lock();
 }
 
 support::Stored<ItemBagData> storedBag()

@@ -79,10 +79,18 @@ Value questTitle(int32_t chapter)
     return titles.isObject() ? titles[std::to_string(chapter)] : Value();
 }
 
+// A chapter the title table does not list counts the missions of its own record: with 0, a
+// chapter nobody played would read as cleared.
 int32_t missionCount(int32_t chapter)
 {
     Value title = questTitle(chapter);
-    return title.isObject() ? title["count"].toInt32() : 0;
+    if (title.isObject())
+        return title["count"].toInt32();
+    Value missions = questRecord(chapter)["missions"];
+    int32_t count = 0;
+    while (missions.isObject() && !missions[std::to_string(count)].isNullish())
+        ++count;
+    return count;
 }
 
 runtime::Ref<QuestChapter> chapterAt(const QuestData& quest, int32_t chapter)

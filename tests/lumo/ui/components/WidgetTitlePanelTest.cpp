@@ -162,11 +162,13 @@ TEST_F(WidgetTitlePanel, TappingAnotherTabSelectsItAndTappingTheSelectedOneDoesN
     EXPECT_TRUE(raised(*panel, 1));
     EXPECT_FALSE(raised(*panel, 0));
 
-    // An index without a tab changes nothing.
-    panel->setSelectIndex(7);
-    frames(2);
-    EXPECT_EQ(panel->selectIndex(), 1);
-    EXPECT_EQ(heard.size(), 3u);
+    // An index without a tab changes nothing: the first past the tabs, far past, below.
+    for (int32_t index : { 3, 7, -1 }) {
+        panel->setSelectIndex(index);
+        frames(2);
+        EXPECT_EQ(panel->selectIndex(), 1) << index;
+        EXPECT_EQ(heard.size(), 3u) << index;
+    }
 }
 
 TEST_F(WidgetTitlePanel, ANewContentBackgroundIsInsetLessAndLeavesTheTabsWhereTheyWere)

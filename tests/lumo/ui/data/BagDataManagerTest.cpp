@@ -9,7 +9,9 @@
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
@@ -127,6 +129,36 @@ TEST_F(BagDataManager, UpdatesReachTheHornRecordAndTheOpenUseWindow)
     EXPECT_EQ(window->count(), 4);
     serverPush(7, 3, R"({"itemid": 24010002, "quantity": 1})");
     EXPECT_EQ(window->count(), 4) << "another item leaves the window's count alone";
+}
+
+namespace {
+
+// Stands in for the experience-transfer pop-up: counts the bags it is given.
+class TransferPop : public lumo::ui::components::VQPopupWindow {
+public:
+    void setData(const std::string& key, const Value& data) override
+    {
+        if (key == "BagData" && data.as<ItemBagData>())
+            ++bags;
+        VQPopupWindow::setData(key, data);
+    }
+    int bags = 0;
+};
+
+}
+
+TEST_F(BagDataManager, TheOpenTransferPopUpOfTheCrewManagerGetsEveryNewBag)
+{
+    storeBag(R"([{"itemid": 25050002, "quantity": 2}])");
+    auto pop = runtime::make<TransferPop>();
+    center()->roleData->chuangongPop = pop;
+    serverPush(7, 3, R"({"itemid": 25050002, "quantity": 1})");
+    EXPECT_EQ(pop->bags, 1);
+    items().onOpenBag(Value(record<ItemBagData>(R"({"items": []})")));
+    EXPECT_EQ(pop->bags, 2);
+    center()->roleData->chuangongPop.reset();
+    items().onOpenBag(Value(record<ItemBagData>(R"({"items": []})")));
+    EXPECT_EQ(pop->bags, 2) << "a closed pop-up is left alone";
 }
 
 TEST_F(BagDataManager, PackAndBoxResultsOpenTheirWindowAndCloseItemDetails)

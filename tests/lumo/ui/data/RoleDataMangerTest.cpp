@@ -304,7 +304,11 @@ TEST_F(RoleDataManger, HeadStripRowsFollowTheLineUpSizeAndKind)
     } cases[] = {
         { 5, 3, "team", false, "full,full,full,open,open,chenghao,lock" },
         { 5, 3, "team", true, "full,full,full,open,open,chenghao,subTeam,lock" },
+        // Seven positions is the largest line-up that still shows the lock; eight has none.
+        { 7, 7, "team", false, "full,full,full,full,full,full,full,chenghao,lock" },
+        { 7, 5, "normal", false, "full,full,full,full,full,open,open,lock" },
         { 8, 8, "team", false, "full,full,full,full,full,full,full,full,chenghao" },
+        { 8, 6, "normal", false, "full,full,full,full,full,full,open,open" },
         { 3, 0, "normal", false, "open,open,open,lock" },
         { 3, 0, "normal", true, "open,open,open,subTeam,lock" },
     };

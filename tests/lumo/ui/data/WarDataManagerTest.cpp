@@ -36,7 +36,8 @@ const char* WAR_TABLES = R"({
       "2": {"missionName": "m2", "bossLevel": 2},
       "3": {"missionName": "m3", "bossLevel": 7},
       "4": {"missionName": "m4", "bossLevel": 0}}},
-    "2": {"desc": "Second", "talkId": 22, "missions": {"0": {"missionName": "n0"}, "1": {"missionName": "n1"}}}
+    "2": {"desc": "Second", "talkId": 22, "missions": {"0": {"missionName": "n0"}, "1": {"missionName": "n1"}}},
+    "3": {"desc": "Third", "talkId": 33, "missions": {"0": {"missionName": "o0"}, "1": {"missionName": "o1"}}}
   },
   "Etc": {"Quest_title": {"1": {"title": "One", "count": 5}, "2": {"title": "Two", "count": 2}}},
   "Role": {"Role": {"10000001": {"name": "r1"}, "10000002": {"name": "r2"}}}
@@ -155,6 +156,30 @@ TEST_F(WarDataManager, AClearedChapterOffersItsMealStoryAndGoOn)
     quest->chapters[0]->eated = true;
     rows = war().getMissionListData(1, Value());
     EXPECT_EQ(rows.size(), 1u + 5 + 2);
+}
+
+// Chapter 3 has no title row: its two missions count, so it is neither cleared untouched nor
+// left behind once both are cleared.
+TEST_F(WarDataManager, AChapterWithoutATitleRowCountsItsOwnMissions)
+{
+    std::string first = R"({"chapter": 1, "eated": true, "missions": )" + missions({ 3, 3, 3, 3, 3 }) + "}";
+    std::string second = R"({"chapter": 2, "eated": true, "missions": )" + missions({ 3, 3 }, 2) + "}";
+    struct Case {
+        std::vector<int> stars;
+        size_t rows;
+        int recent;
+    } cases[] = {
+        { { 0 }, 1 + 2, 3 },
+        { { 2 }, 1 + 2, 3 },
+        { { 2, 1 }, 1 + 2 + 3, 4 },
+    };
+    for (const auto& c : cases) {
+        std::string chapters = "[" + first + "," + second + R"(,{"chapter": 3, "eated": false, "missions": )" + missions(c.stars, 3) + "}]";
+        auto quest = storeQuest(chapters);
+        auto rows = war().getMissionListData(3, Value());
+        EXPECT_EQ(rows.size(), c.rows) << chapters;
+        EXPECT_EQ(war().getRecentChapterIndex(Value(quest)), c.recent) << chapters;
+    }
 }
 
 TEST_F(WarDataManager, MissionUpdatesKeepClearedStarsShowTheStoryOnceAndSkipPositionsOutsideTheCampaign)

@@ -21,16 +21,12 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::components::listRender {
 
 using lumo::common::Constants;
-using game::handlers::GameHandle;
 
 namespace {
 
 bool subTeamOpen()
 {
-    const auto& hub = GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return false;
-    auto team = hub->data()->getDataByType(ClientDataType::TEAM_RES);
+    auto team = HeadListRender::stored(ClientDataType::TEAM_RES);
     return team && team->formation && team->formation->open == 1;
 }
 
@@ -97,19 +93,19 @@ std::string HeadListRender::lockNotice(int32_t position)
 
 void HeadListRender::onTouch(engine::events::TouchEvent&)
 {
-    const auto& hub = GameHandle::getInstance();
-    if (!hub || !hub->data() || !_data.isObject())
+    const auto& data = center();
+    if (!data || !_data.isObject())
         return;
     const int32_t position = tappedPosition();
-    if (hub->data()->roleData)
-        hub->data()->roleData->selectRolePos = position;
+    if (data->roleData)
+        data->roleData->selectRolePos = position;
     const std::string type = _data["type"].isString() ? _data["type"].toString() : std::string();
     if (_data["role_id"].toInt32() == 0 && type != "open" && type != "chenghao" && type != "subTeam") {
-        hub->addSystemNotice(lockNotice(position));
+        hub()->addSystemNotice(lockNotice(position));
         return;
     }
     if (!PageHooks::callSelectTeamRole(position)) {
-        hub->ui()->swapPage("02");
+        hub()->ui()->swapPage("02");
         PageHooks::callSelectTeamRole(position);
     }
     runtime::Value change = runtime::Value::newObject();

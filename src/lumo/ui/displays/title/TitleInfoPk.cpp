@@ -9,6 +9,7 @@
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -25,17 +26,14 @@ namespace {
 
 size_t lineUpSize()
 {
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return 0;
-    auto team = hub->data()->getDataByType(ClientDataType::TEAM_RES);
+    auto team = TitleInfoPk::stored(ClientDataType::TEAM_RES);
     return team && team->team ? team->team->members.size() : 0;
 }
 
 }
 
 // A value of another kind under "playerData" is traced once by the route and never cast.
-TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
+TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
 
 void TitleInfoPk::initialize()
 {
@@ -80,9 +78,6 @@ void TitleInfoPk::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch
 
 void TitleInfoPk::dispose()
 {
-    components::cellparts::drop(_infoView);
-    components::cellparts::drop(_breathLabel);
-    components::cellparts::drop(_zhenLabel);
     _data = nullptr;
     UIWindow::dispose();
 }

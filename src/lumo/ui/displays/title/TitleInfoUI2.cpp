@@ -18,7 +18,7 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI2::TitleInfoUI2() { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoUI2::showPlayer); }
+TitleInfoUI2::TitleInfoUI2() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI2::showPlayer); }
 
 void TitleInfoUI2::initialize()
 {

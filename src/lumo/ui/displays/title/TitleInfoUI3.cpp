@@ -16,7 +16,7 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI3::TitleInfoUI3() { on<PlayerData>(ClientDataType::PLAYER_DATA, &TitleInfoUI3::showPlayer); }
+TitleInfoUI3::TitleInfoUI3() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI3::showPlayer); }
 
 void TitleInfoUI3::initialize()
 {

@@ -8,6 +8,8 @@
 #include "lumo/ui/displays/create/TeamCreateWindow.h"
 #include "runtime/JSON.h"
 #include "CrewCreationTest.h"
+#include "TableWriter.h"
+#include "lumo/common/dat/DatTool.h"
 
 namespace {
 
@@ -88,6 +90,26 @@ TEST_F(SelectPlayerPageTest, TheChosenCaptainGoesToTheManagerOnceAfterTheFades)
     frames(3);
     EXPECT_EQ(creation().nameWindow(), window) << "the manager was told more than once";
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "01"; }));
+}
+
+TEST_F(SelectPlayerPageTest, ACaptainWithoutAnIdIsNeitherShownNorChosen)
+{
+    auto table = respack::TableWriter::write(runtime::JSON::parse(R"({"RoleCreate": [10010001, null, 10010003]})"), {});
+    testing_support::TempDir::write(dir / "vqResources/dat/Role.dat", std::string(table.begin(), table.end()));
+    lumo::common::dat::DatTool::clearCaches();
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->PLAYER_ID_2, 0);
+    loop().advance(3100);
+    frames(2);
+    EXPECT_TRUE(choice->container(0)->visible());
+    EXPECT_FALSE(choice->container(1)->visible());
+    EXPECT_TRUE(choice->container(2)->visible());
+    tap(centreOf(*choice->portrait(1)).x, centreOf(*choice->portrait(1)).y);
+    EXPECT_EQ(choice->check()->parent(), nullptr);
+    EXPECT_EQ(choice->playerId, 0);
+    tap(centreOf(*choice->portrait(2)).x, centreOf(*choice->portrait(2)).y);
+    EXPECT_EQ(choice->playerId, 10010003);
 }
 
 TEST_F(SelectPlayerPageTest, TheShipCrossesAgainAndAgainUntilAChoice)

@@ -75,8 +75,9 @@ TEST_F(DialogsQuantity, TheBuyCountStaysWithinWhatTheGoldPaysFor)
         Step step;
         int32_t count;
     };
-    const Case presses[] = { { Step::Add, 2 }, { Step::CutMax, 1 }, { Step::Cut, 1 }, { Step::AddMax, 11 }, { Step::AddMax, 12 },
-        { Step::Add, 12 }, { Step::CutMax, 2 }, { Step::Add, 3 }, { Step::Add, 4 }, { Step::Add, 5 }, { Step::CutMax, 1 },
+    // From 11, +1 lands exactly on the 12 the gold pays for, and the next +1 stays there.
+    const Case presses[] = { { Step::Add, 2 }, { Step::CutMax, 1 }, { Step::Cut, 1 }, { Step::AddMax, 11 }, { Step::Add, 12 },
+        { Step::Add, 12 }, { Step::AddMax, 12 }, { Step::CutMax, 2 }, { Step::Add, 3 }, { Step::Add, 4 }, { Step::Add, 5 }, { Step::CutMax, 1 },
         { Step::Add, 2 } };
     for (auto& c : presses) {
         press(*window, c.step);
