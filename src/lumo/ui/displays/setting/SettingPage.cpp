@@ -16,7 +16,8 @@
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "lumo/ui/displays/pop/CDKeyWindow.h"
 #include "lumo/ui/displays/pop/InvitationCodeWindow.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "lumo/ui/displays/setting/AboutPage.h"
 #include "lumo/ui/displays/setting/HelpPage.h"
@@ -37,7 +38,6 @@ namespace lumo::ui::displays::setting {
 using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
 using platforms::PlatformConstants;
-namespace parts = pop::parts;
 
 namespace {
 
@@ -85,7 +85,7 @@ void SettingPage::initUI()
     _tabPanel->setTouchable(false);
     _tabPanel->setMy(130);
     addChild(_tabPanel);
-    _btnReturn = parts::button(_subAtlas, "btnReturn_default", "btnReturn_down");
+    _btnReturn = components::layout::button(_subAtlas, "btnReturn_default", "btnReturn_down");
     _btnReturn->setX(Constants::StageWidth() - _btnReturn->width() - 60 * u);
     _btnReturn->setY(_tabPanel->y() + 30 * u);
     _btnReturn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::ontouchBtnReturn));
@@ -98,12 +98,12 @@ void SettingPage::initUI()
 void SettingPage::createWeiXin()
 {
     const double u = Constants::uiScale();
-    _weixinBtn = parts::button(_atlas, "weixin_up", "weixin_down");
+    _weixinBtn = components::layout::button(_atlas, "weixin_up", "weixin_down");
     _weixinBtn->setMx(70);
     _weixinBtn->setMy(245);
     _weixinBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::openWinXinHandler));
     addChild(_weixinBtn);
-    _weixinSkin = parts::image("weixin_skin", _atlas);
+    _weixinSkin = components::layout::image(_atlas, "weixin_skin");
     _weixinSkin->setScale(u);
     _weixinSkin->setY(_weixinBtn->y());
     // Button and picture together are centred on the stage.
@@ -111,7 +111,7 @@ void SettingPage::createWeiXin()
     _weixinBtn->setX((Constants::StageWidth() - together) / 2);
     _weixinSkin->setX(_weixinBtn->x() + _weixinBtn->width() - 10 * u);
     addChild(_weixinSkin);
-    _weixinText = parts::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
+    _weixinText = components::layout::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
         fonts::FontSize::getFontSizeFromPC(7), 0x442E13);
     _weixinText->setHAlign("left");
     _weixinText->setVAlign("top");
@@ -262,11 +262,6 @@ void SettingPage::logoutCallback() { game::GameClient::inst().modAccount_->logou
 void SettingPage::dispose()
 {
     clearContent();
-    parts::drop(_tabPanel);
-    parts::drop(_btnReturn);
-    parts::drop(_weixinBtn);
-    parts::drop(_weixinSkin);
-    parts::drop(_weixinText);
     _atlas = nullptr;
     _subAtlas = nullptr;
     UIWindow::dispose();

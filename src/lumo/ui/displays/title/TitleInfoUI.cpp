@@ -7,6 +7,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -88,11 +89,6 @@ void TitleInfoUI::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch
 void TitleInfoUI::dispose()
 {
     removeEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
-    components::cellparts::drop(_strengthLabel);
-    components::cellparts::drop(_breathLabel);
-    components::cellparts::drop(_silverLabel);
-    components::cellparts::drop(_goldLabel);
-    components::cellparts::drop(_infoView);
     _data = nullptr;
     VQToolkitControl::dispose();
 }
