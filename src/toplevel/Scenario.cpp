@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "com/larkspur/croe/loading/URLLoaderManage.h"
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Engine.h"
@@ -53,10 +54,6 @@ bool number(const runtime::Value& value, double& out)
     out = value.toNumber();
     return true;
 }
-
-}
-
-namespace {
 
 // Included scenarios may include others; a chain this deep is a loop or a mistake.
 constexpr int MAX_INCLUDE_DEPTH = 8;
@@ -311,6 +308,13 @@ bool endingTween(const engine::animation::Juggler& juggler)
     return false;
 }
 
+// Requests wait in the game's queue before they become transfers.
+bool requestsPending()
+{
+    auto& queue = com::larkspur::croe::loading::URLLoaderManage::instance();
+    return runtime::net::URLLoader::transfersInFlight() != 0 || queue.busyCount() != 0 || !queue.waitingUrls().empty();
+}
+
 // Until the shell completes a switch, the old page is still on the board or the new one is
 // hidden.
 bool switchingPage()
@@ -339,8 +343,7 @@ bool ScenarioPlayer::holds(engine::core::Engine& engine, const std::string& stat
 {
     using lumo::ui::common::Loading;
     if (state == "idle")
-        return !Loading::isLoading() && runtime::net::URLLoader::transfersInFlight() == 0 && !endingTween(*engine.juggler())
-            && !switchingPage();
+        return !Loading::isLoading() && !requestsPending() && !endingTween(*engine.juggler()) && !switchingPage();
     if (state.rfind("page:", 0) == 0)
         return onPage(state.substr(5));
     if (state == "nopopup")

@@ -239,7 +239,7 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     auto listed = [&](int mod, int act, const char* key) {
         return runtime::JSON::stringify(http().command(mod, act, "{}", token, "own-tester").json()[size_t(0)]["data"][key]);
     };
-    // {uid, teamMember, memberPos} of each piece of a bag.
+    // {uid, teamMember, memberPos} of each item of a bag.
     auto where = [&](int mod, const char* key) {
         Value bag = http().command(mod, 1, "{}", token, "own-tester").json()[size_t(0)]["data"][key];
         std::string out;
@@ -308,4 +308,26 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     Value equips = http().command(5, 1, "{}", other, "own-debugger").json()[size_t(0)]["data"]["equips"];
     EXPECT_EQ(equips.length(), 5u);
     EXPECT_EQ(equips[2]["teamMember"].toInt32(), -1);
+}
+
+TEST_F(FixtureServerWorldFiles, ABadStartFileStopsTheWorldNamingIt)
+{
+    for (const char* file : { "world/initial.json", "accounts.json" }) {
+        std::string good = testing_support::TempDir::read(dir / file);
+        write(file, "{\"players\": ");
+        FixtureServer::Options o;
+        o.worldRoot = dir.path();
+        try {
+            FixtureServer refused(o);
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+        write(file, good);
+    }
+    // Once running, the names of 2/3 come from it on each request.
+    server();
+    write("world/initial.json", "[");
+    EXPECT_EQ(http().command(2, 3, R"({"gender":"m"})").status, 500);
+    EXPECT_TRUE(logged("bad world file world/initial.json"));
 }

@@ -112,6 +112,9 @@ std::optional<std::string> violation(const std::string& from, const std::string&
     bool below = from.rfind("lumo/net/", 0) == 0 || from.rfind("lumo/common/", 0) == 0;
     if (below && target.rfind("lumo/ui/", 0) == 0 && !isAllowedUiHeader(target))
         return std::string("the network client and the common services call the UI through hooks");
+    bool widget = from.rfind("lumo/ui/components/", 0) == 0 || from.rfind("lumo/ui/common/", 0) == 0;
+    if (widget && target.rfind("lumo/ui/displays/", 0) == 0)
+        return std::string("widgets and the shell's services lie below the pages and reach them through hooks");
     return std::nullopt;
 }
 
@@ -183,6 +186,14 @@ TEST(Layering, TheRulesFollowTheLayerTable)
         { "lumo/net/client/handlers/PlayerProcessor.cpp", "lumo/game/GlobalVars.h", true },
         { "lumo/ui/displays/team/DisciplePage.h", "lumo/net/client/UiHooks.h", true },
         { "lumo/game/GameHandle.cpp", "lumo/ui/GameUI.h", true },
+        { "lumo/ui/components/listRender/HeadListRender.cpp", "lumo/ui/displays/team/TeamPage.h", false },
+        { "lumo/ui/components/VQPopupWindow.h", "lumo/ui/displays/pop/PopParts.h", false },
+        { "lumo/ui/common/UICacheManager2.cpp", "lumo/ui/displays/guide/GuideManager.h", false },
+        { "lumo/ui/common/VQCommonUI.cpp", "lumo/ui/components/VQButton.h", true },
+        { "lumo/ui/components/VQPopupWindow.h", "lumo/ui/components/UIWindow.h", true },
+        { "lumo/ui/displays/pop/InfoPopWindow.cpp", "lumo/ui/components/VQPopupWindow.h", true },
+        { "lumo/ui/displays/team/TeamPage.h", "lumo/ui/displays/pop/PopParts.h", true },
+        { "lumo/ui/GameUI.cpp", "lumo/ui/displays/team/TeamPage.h", true },
     };
     for (const Case& c : cases)
         EXPECT_EQ(!violation(c.from, c.target), c.allowed) << c.from << " -> " << c.target;

@@ -15,7 +15,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/PlayerProcessor.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "runtime/JSON.h"
 #include "runtime/utils/Timing.h"
 #include "support/GameServerFixture.h"

@@ -45,8 +45,8 @@ runtime::Ref<engine::text::TextField> label(const char* text)
 SamplePage::SamplePage() : UIWindow(0)
 {
     // Routed data waits for initUI and then arrives once; a wrong type is traced, not cast.
-    on<SampleRecord>("SampleData", &SamplePage::showRecord);
-    forward("SampleCount", &SamplePage::showCount);
+    on(SAMPLE_DATA, &SamplePage::showRecord);
+    forward(SAMPLE_COUNT, &SamplePage::showCount);
 }
 
 void SamplePage::initUI()

@@ -9,7 +9,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/VQTitlePanel.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "runtime/Value.h"
 
 namespace engine::events {
@@ -29,6 +29,10 @@ public:
     std::string className() const override { return "testing_support::SampleRecord"; }
     int32_t value;
 };
+
+// The sample page's keys, which no table of the game sends.
+inline constexpr lumo::game::dataCenter::DataKey<SampleRecord> SAMPLE_DATA { "SampleData" };
+inline constexpr lumo::game::dataCenter::DataKey<runtime::Value> SAMPLE_COUNT { "SampleCount" };
 
 class SamplePage : public lumo::ui::displays::UIWindow {
 public:

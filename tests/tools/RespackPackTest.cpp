@@ -30,6 +30,8 @@
 #include "support/HeadlessEngine.h"
 #include "support/ManualLoop.h"
 #include "support/StrictMode.h"
+#include "vexil/ConvertedMovieClip.h"
+#include "vexil/TimelineClipImporter.h"
 
 using runtime::Ref;
 using runtime::Value;
@@ -106,8 +108,10 @@ TEST_F(RespackLoaderTest, UiAndEmbeddedAtlasesHoldEveryRegionAtItsSize)
             auto a = atlas(embedded(entry["embed"]["xml"].asString()), embedded(entry["embed"]["ctf"].asString()));
             expectRegions(*a, regions, "embedded " + name);
         } else {
-            std::string path = "unpacked/vqResources/" + uiAtlasPath(name);
-            auto a = atlas(packFile(path + ".xml"), packFile(path + ".ctf"));
+            // An atlas may name its files (the battle's) instead of taking the UI atlases' place.
+            std::string path = "unpacked/vqResources/" + (entry.has("path") ? entry["path"].asString() : uiAtlasPath(name));
+            std::string xml = entry.has("xml") ? "unpacked/vqResources/" + entry["xml"].asString() : path + ".xml";
+            auto a = atlas(packFile(xml), packFile(path + ".ctf"));
             expectRegions(*a, regions, path);
             a->dispose();
         }
@@ -464,5 +468,21 @@ TEST_F(RespackLoaderTest, ClipsAreDocumentsWithTheirAtlas)
         }
         auto scene = objects.at(0)->child("scenes").at(0)->child("scene").at(0);
         EXPECT_EQ(scene->attribute("numFrames"), std::to_string(frames.length())) << path;
+
+        // The game's importer makes it a clip: the sprites replaced, each picture without its border.
+        vexil::ReplaceMap replace;
+        for (const auto& sprite : sprites)
+            replace[sprite] = make<engine::display::Sprite>();
+        auto clip = vexil::TimelineClipImporter::importFromXMLReplace(
+            *doc, { make<ByteArray>(packFile("unpacked/vqResources/" + atlasPath + ".ctf")) }, true, replace);
+        EXPECT_EQ(clip->totalFrames(), frames.length()) << path;
+        ASSERT_EQ(clip->numChildren(), parts) << path;
+        auto picture = clip->getChildAt(0);
+        EXPECT_EQ(picture->name(), images[0]) << path;
+        EXPECT_NEAR(picture->width() / picture->scaleX(), w, 0.01) << path;
+        EXPECT_NEAR(picture->height() / picture->scaleY(), h, 0.01) << path;
+        for (size_t k = 0; k < sprites.size(); ++k)
+            EXPECT_EQ(clip->getChildAt(static_cast<int32_t>(images.size() + k)).get(), replace[sprites[k]].get()) << path;
+        clip->dispose();
     }
 }

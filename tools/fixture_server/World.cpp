@@ -155,7 +155,18 @@ World::World(Options options) : mOptions(std::move(options))
     mNoticePath = route("notice");
     mSnsPath = route("snsYDDomain");
 
-    if (auto accounts = readJson("accounts.json", "")) {
+    // A start file that is there but unreadable stops the world here, naming it, rather than
+    // leaving accounts or crews out without a word.
+    auto startFile = [&](const std::string& relative) -> std::optional<Value> {
+        auto text = readFile(relative, "");
+        if (!text)
+            return std::nullopt;
+        Value value = parseJson(*text);
+        if (!value.isObject())
+            throw std::runtime_error("fixture world: " + mOptions.root + "/" + relative + " is not a JSON object");
+        return value;
+    };
+    if (auto accounts = startFile("accounts.json")) {
         const Value& list = (*accounts)["accounts"];
         for (size_t i = 0; list.isArray() && i < list.length(); ++i) {
             const Value& a = list[i];
@@ -163,7 +174,7 @@ World::World(Options options) : mOptions(std::move(options))
                 a["email"].isString() ? a["email"].asString() : "", a["debuger"].toInt32() == 1 };
         }
     }
-    if (auto initial = readJson("world/initial.json", "")) {
+    if (auto initial = startFile("world/initial.json")) {
         const Value& players = (*initial)["players"];
         if (players.isObject()) {
             for (const auto& [openId, p] : players.asObject().entries()) {
@@ -623,6 +634,8 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
     }
     if (mod == 2 && act == 3) {
         auto initial = readJson("world/initial.json", "");
+        if (!initial && readFile("world/initial.json", ""))
+            throw BadWorldFile("world/initial.json", "bad JSON");
         // The client asks with "m" or "f"; any other gender gets the first list.
         Value names;
         if (initial && (*initial)["names"].isObject()) {

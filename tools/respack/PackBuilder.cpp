@@ -201,11 +201,14 @@ struct Build {
         std::vector<RegionSpec> list = regions(what, entry["regions"], defaultSize);
         addSets(what, entry, list, defaultSize);
         const Value& embed = entry["embed"];
-        std::string path, embedXml, embedCtf;
+        std::string path, xmlPath, embedXml, embedCtf;
         if (entry.has("path") || embed.isUndefined()) {
             path = entry.has("path") ? text(what + " path", entry["path"])
                                      : "resources/" + name.substr(0, name.find('_') == std::string::npos ? 0 : name.find('_')) + "/" + name;
             PackBuilder::checkRelativePath(what, path);
+            // A description may be named apart from its texture (the contest's bars).
+            xmlPath = entry.has("xml") ? text(what + " xml", entry["xml"]) : path + ".xml";
+            PackBuilder::checkRelativePath(what + " xml", xmlPath);
         }
         if (!embed.isUndefined()) {
             embedXml = text(what + " embed xml", embed["xml"]);
@@ -213,7 +216,7 @@ struct Build {
         }
         atlasJobs.push_back({ name, std::move(list), [=, this](AtlasImage& image) {
             if (!path.empty()) {
-                addPackaged(what, path + ".xml", bytesOf(image.xml));
+                addPackaged(what, xmlPath, bytesOf(image.xml));
                 addPackaged(what, path + ".ctf", image.ctf);
                 files["preview/" + path + ".png"] = image.png;
             }

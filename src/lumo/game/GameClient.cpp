@@ -92,6 +92,7 @@
 #include "lumo/game/mod/ModRole.h"
 #include "lumo/game/mod/ModSkill.h"
 #include "lumo/game/mod/ModSpirit.h"
+#include "lumo/game/mod/ModSupport.h"
 #include "lumo/game/mod/ModTea.h"
 #include "lumo/game/mod/ModTeam.h"
 #include "lumo/game/mod/ModWorldBoss.h"
@@ -117,10 +118,7 @@ bool holds(const Slot& slot, const Field& field)
         return slot == field;
 }
 
-const runtime::Ref<handlers::GameHandle>& hub()
-{
-    return handlers::GameHandle::getInstance();
-}
+using mod::hub;
 
 void notice(const std::string& text)
 {

@@ -5,7 +5,7 @@
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/fight/FightResultPage.h"
 #include "lumo/ui/displays/friend/LeaveMessegeWindow.h"
@@ -16,7 +16,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/image/ItemIconHooks.h"
 #include "lumo/ui/data/RoleDataManger.h"
-#include "lumo/ui/displays/rendao/RenDaoCell.h"
+#include "lumo/ui/components/RenDaoCell.h"
+#include "lumo/ui/displays/team/TeamPage.h"
 
 #include "engine/display/Sprite.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -41,6 +42,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
+#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/ChongZhiPaiHangDataManager.h"
 #include "lumo/ui/data/CzylDataManager.h"
@@ -81,6 +83,13 @@ void GameUI::registerItemIconHooks()
         cell->setFengYin(false);
         cell->setShowCount(false);
         return cell;
+    };
+    components::PageHooks::selectTeamRole = [](int32_t position) {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        auto team = hub ? hub->getUiFromStage<displays::team::TeamPage>() : nullptr;
+        if (team)
+            team->selectRole(position);
+        return team != nullptr;
     };
 }
 

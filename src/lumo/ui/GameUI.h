@@ -62,7 +62,8 @@ public:
     runtime::Ref<displays::BgPage> bg;
 
     // Points the item icon factory at the shell's atlases, the crew records and the
-    // spirit-shell cell (common services reach the shell only through these hooks).
+    // spirit-shell cell, and the widgets at the crew page (common services and widgets reach
+    // the shell and the pages only through these hooks).
     static void registerItemIconHooks();
 
     explicit GameUI(int32_t gameMode = 0);

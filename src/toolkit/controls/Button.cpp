@@ -117,59 +117,27 @@ void Button::setIsSelected(bool value)
     dispatchEventWith(Event::CHANGE, false);
 }
 
-void Button::setStyle(std::string& field, std::string_view value)
-{
-    if (field == value)
-        return;
-    field.assign(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setStyle(double& field, double value)
-{
-    if (!differs(field, value))
-        return;
-    field = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Button::setIconPosition(std::string_view value) { setStyle(_iconPosition, value); }
-void Button::setGap(double value) { setStyle(_gap, value); }
-void Button::setHorizontalAlign(std::string_view value) { setStyle(_horizontalAlign, value); }
-void Button::setVerticalAlign(std::string_view value) { setStyle(_verticalAlign, value); }
-void Button::setPaddingTop(double value) { setStyle(_paddingTop, value); }
-void Button::setPaddingRight(double value) { setStyle(_paddingRight, value); }
-void Button::setPaddingBottom(double value) { setStyle(_paddingBottom, value); }
-void Button::setPaddingLeft(double value) { setStyle(_paddingLeft, value); }
-void Button::setLabelOffsetX(double value) { setStyle(_labelOffsetX, value); }
-void Button::setLabelOffsetY(double value) { setStyle(_labelOffsetY, value); }
-void Button::setIconOffsetX(double value) { setStyle(_iconOffsetX, value); }
-void Button::setIconOffsetY(double value) { setStyle(_iconOffsetY, value); }
+void Button::setIconPosition(std::string_view value) { setInvalidating(_iconPosition, value, INVALIDATION_FLAG_STYLES); }
+void Button::setGap(double value) { setInvalidating(_gap, value, INVALIDATION_FLAG_STYLES); }
+void Button::setHorizontalAlign(std::string_view value) { setInvalidating(_horizontalAlign, value, INVALIDATION_FLAG_STYLES); }
+void Button::setVerticalAlign(std::string_view value) { setInvalidating(_verticalAlign, value, INVALIDATION_FLAG_STYLES); }
+void Button::setPaddingTop(double value) { setInvalidating(_padding.top, value, INVALIDATION_FLAG_STYLES); }
+void Button::setPaddingRight(double value) { setInvalidating(_padding.right, value, INVALIDATION_FLAG_STYLES); }
+void Button::setPaddingBottom(double value) { setInvalidating(_padding.bottom, value, INVALIDATION_FLAG_STYLES); }
+void Button::setPaddingLeft(double value) { setInvalidating(_padding.left, value, INVALIDATION_FLAG_STYLES); }
+void Button::setLabelOffsetX(double value) { setInvalidating(_labelOffsetX, value, INVALIDATION_FLAG_STYLES); }
+void Button::setLabelOffsetY(double value) { setInvalidating(_labelOffsetY, value, INVALIDATION_FLAG_STYLES); }
+void Button::setIconOffsetX(double value) { setInvalidating(_iconOffsetX, value, INVALIDATION_FLAG_STYLES); }
+void Button::setIconOffsetY(double value) { setInvalidating(_iconOffsetY, value, INVALIDATION_FLAG_STYLES); }
 
 // Functions have no identity to compare, so every assignment counts as a change.
-void Button::setStateToSkinFunction(StateToDisplayObjectFunction value)
-{
-    _stateToSkinFunction = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Button::setStateToSkinFunction(StateToDisplayObjectFunction value) { setInvalidating(_stateToSkinFunction, std::move(value), INVALIDATION_FLAG_STYLES); }
 
-void Button::setStateToIconFunction(StateToDisplayObjectFunction value)
-{
-    _stateToIconFunction = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Button::setStateToIconFunction(StateToDisplayObjectFunction value) { setInvalidating(_stateToIconFunction, std::move(value), INVALIDATION_FLAG_STYLES); }
 
-void Button::setStateToLabelPropertiesFunction(StateToLabelPropertiesFunction value)
-{
-    _stateToLabelPropertiesFunction = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Button::setStateToLabelPropertiesFunction(StateToLabelPropertiesFunction value) { setInvalidating(_stateToLabelPropertiesFunction, std::move(value), INVALIDATION_FLAG_STYLES); }
 
-void Button::setLabelFactory(core::ToolkitControl::TextRendererFactory value)
-{
-    _labelFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_TEXT_RENDERER);
-}
+void Button::setLabelFactory(core::ToolkitControl::TextRendererFactory value) { setInvalidating(_labelFactory, std::move(value), INVALIDATION_FLAG_TEXT_RENDERER); }
 
 void Button::setAutoFlatten(bool value)
 {
@@ -483,11 +451,11 @@ void Button::refreshMaxLabelWidth(bool forMeasurement)
     double width = actualWidth;
     if (forMeasurement)
         width = std::isnan(explicitWidth) ? _maxWidth : explicitWidth;
-    double maxLabelWidth = width - _paddingLeft - _paddingRight;
+    double maxLabelWidth = width - _padding.left - _padding.right;
     if (currentIcon
         && (_iconPosition == ICON_POSITION_LEFT || _iconPosition == ICON_POSITION_LEFT_BASELINE
             || _iconPosition == ICON_POSITION_RIGHT || _iconPosition == ICON_POSITION_RIGHT_BASELINE))
-        maxLabelWidth -= currentIcon->width() + effectiveGap(_paddingLeft, _paddingRight);
+        maxLabelWidth -= currentIcon->width() + effectiveGap(_padding.left, _padding.right);
     labelTextRenderer->setMaxWidth(maxLabelWidth);
 }
 
@@ -521,12 +489,12 @@ bool Button::autoSizeIfNeeded()
     double newWidth = explicitWidth;
     if (needsWidth) {
         if (currentIcon && hasLabel) {
-            newWidth = iconBeside ? effectiveGap(_paddingLeft, _paddingRight) + currentIcon->width() + labelWidth
+            newWidth = iconBeside ? effectiveGap(_padding.left, _padding.right) + currentIcon->width() + labelWidth
                                   : std::max(currentIcon->width(), labelWidth);
         } else {
             newWidth = currentIcon ? currentIcon->width() : hasLabel ? labelWidth : nan;
         }
-        newWidth += _paddingLeft + _paddingRight;
+        newWidth += _padding.left + _padding.right;
         if (std::isnan(newWidth))
             newWidth = _originalSkinWidth;
         else if (!std::isnan(_originalSkinWidth))
@@ -535,12 +503,12 @@ bool Button::autoSizeIfNeeded()
     double newHeight = explicitHeight;
     if (needsHeight) {
         if (currentIcon && hasLabel) {
-            newHeight = iconAboveOrBelow ? effectiveGap(_paddingTop, _paddingBottom) + currentIcon->height() + labelHeight
+            newHeight = iconAboveOrBelow ? effectiveGap(_padding.top, _padding.bottom) + currentIcon->height() + labelHeight
                                          : std::max(currentIcon->height(), labelHeight);
         } else {
             newHeight = currentIcon ? currentIcon->height() : hasLabel ? labelHeight : nan;
         }
-        newHeight += _paddingTop + _paddingBottom;
+        newHeight += _padding.top + _padding.bottom;
         if (std::isnan(newHeight))
             newHeight = _originalSkinHeight;
         else if (!std::isnan(_originalSkinHeight))
@@ -576,8 +544,8 @@ void Button::layoutContent()
     }
     if (currentIcon) {
         if (isManual) {
-            currentIcon->setX(_paddingLeft);
-            currentIcon->setY(_paddingTop);
+            currentIcon->setX(_padding.left);
+            currentIcon->setY(_padding.top);
         }
         currentIcon->setX(currentIcon->x() + _iconOffsetX);
         currentIcon->setY(currentIcon->y() + _iconOffsetY);
@@ -592,17 +560,17 @@ void Button::layoutContent()
 void Button::positionSingleChild(DisplayObject& displayObject)
 {
     if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
-        displayObject.setX(_paddingLeft);
+        displayObject.setX(_padding.left);
     else if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
-        displayObject.setX(actualWidth - _paddingRight - displayObject.width());
+        displayObject.setX(actualWidth - _padding.right - displayObject.width());
     else
-        displayObject.setX(_paddingLeft + (actualWidth - _paddingLeft - _paddingRight - displayObject.width()) * 0.5);
+        displayObject.setX(_padding.left + (actualWidth - _padding.left - _padding.right - displayObject.width()) * 0.5);
     if (_verticalAlign == VERTICAL_ALIGN_TOP)
-        displayObject.setY(_paddingTop);
+        displayObject.setY(_padding.top);
     else if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
-        displayObject.setY(actualHeight - _paddingBottom - displayObject.height());
+        displayObject.setY(actualHeight - _padding.bottom - displayObject.height());
     else
-        displayObject.setY(_paddingTop + (actualHeight - _paddingTop - _paddingBottom - displayObject.height()) * 0.5);
+        displayObject.setY(_padding.top + (actualHeight - _padding.top - _padding.bottom - displayObject.height()) * 0.5);
 }
 
 // The label has been placed alone; the main axis moves icon and label as one group (or
@@ -613,7 +581,7 @@ void Button::positionLabelAndIcon()
     DisplayObject& icon = *currentIcon;
     const double W = actualWidth;
     const double H = actualHeight;
-    const double pL = _paddingLeft, pR = _paddingRight, pT = _paddingTop, pB = _paddingBottom;
+    const double pL = _padding.left, pR = _padding.right, pT = _padding.top, pB = _padding.bottom;
     const double iw = icon.width(), ih = icon.height();
     const double lw = label.width(), lh = label.height();
     const double g = _gap;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/core/IToggle.h"
+#include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/skins/StateWithToggleValueSelector.h"
 
@@ -86,13 +87,13 @@ public:
     virtual void setHorizontalAlign(std::string_view value);
     const std::string& verticalAlign() const { return _verticalAlign; }
     virtual void setVerticalAlign(std::string_view value);
-    double paddingTop() const { return _paddingTop; }
+    double paddingTop() const { return _padding.top; }
     virtual void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
+    double paddingRight() const { return _padding.right; }
     virtual void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
+    double paddingBottom() const { return _padding.bottom; }
     virtual void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
+    double paddingLeft() const { return _padding.left; }
     virtual void setPaddingLeft(double value);
     double labelOffsetX() const { return _labelOffsetX; }
     virtual void setLabelOffsetX(double value);
@@ -232,10 +233,7 @@ protected:
     double _gap = 0;
     std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;
     std::string _verticalAlign = VERTICAL_ALIGN_MIDDLE;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
+    core::Padding _padding;
     double _labelOffsetX = 0;
     double _labelOffsetY = 0;
     double _iconOffsetX = 0;
@@ -264,8 +262,6 @@ private:
     void setDisplayObjectIn(skins::StateWithToggleValueSelector& selector, Slot slot, const DisplayObjectRef& value);
     PropertyProxyRef labelPropertiesIn(Slot slot);
     void setLabelPropertiesIn(Slot slot, const runtime::Value& value);
-    void setStyle(std::string& field, std::string_view value);
-    void setStyle(double& field, double value);
     bool hasLabelText() const;
     engine::display::DisplayObject* labelDisplayObject() const;
     // The gap counted in sizes: an infinite gap stands for the smaller padding of the axis.

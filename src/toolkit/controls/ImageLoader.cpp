@@ -59,13 +59,7 @@ void ImageLoader::setSource(const runtime::Value& value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void ImageLoader::setTextureScale(double value)
-{
-    if (_textureScale == value)
-        return;
-    _textureScale = value;
-    invalidate(INVALIDATION_FLAG_SIZE);
-}
+void ImageLoader::setTextureScale(double value) { setInvalidating(_textureScale, value, INVALIDATION_FLAG_SIZE); }
 
 void ImageLoader::setSmoothing(std::string_view value)
 {
@@ -75,21 +69,9 @@ void ImageLoader::setSmoothing(std::string_view value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void ImageLoader::setColor(uint32_t value)
-{
-    if (_color == value)
-        return;
-    _color = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void ImageLoader::setColor(uint32_t value) { setInvalidating(_color, value, INVALIDATION_FLAG_STYLES); }
 
-void ImageLoader::setMaintainAspectRatio(bool value)
-{
-    if (_maintainAspectRatio == value)
-        return;
-    _maintainAspectRatio = value;
-    invalidate(INVALIDATION_FLAG_LAYOUT);
-}
+void ImageLoader::setMaintainAspectRatio(bool value) { setInvalidating(_maintainAspectRatio, value, INVALIDATION_FLAG_LAYOUT); }
 
 void ImageLoader::draw()
 {

@@ -36,23 +36,10 @@ LayoutViewPort::LayoutViewPort()
 
 LayoutViewPort::~LayoutViewPort() = default;
 
-#define VIEW_PORT_LIMIT_SETTER(Setter, field, label)                   \
-    void LayoutViewPort::Setter(double value)                          \
-    {                                                                  \
-        if (field == value)                                            \
-            return;                                                    \
-        if (std::isnan(value))                                         \
-            throw runtime::ArgumentError(label " cannot be NaN");      \
-        field = value;                                                 \
-        invalidate(INVALIDATION_FLAG_SIZE);                            \
-    }
-
-VIEW_PORT_LIMIT_SETTER(setMinVisibleWidth, _minVisibleWidth, "minVisibleWidth")
-VIEW_PORT_LIMIT_SETTER(setMaxVisibleWidth, _maxVisibleWidth, "maxVisibleWidth")
-VIEW_PORT_LIMIT_SETTER(setMinVisibleHeight, _minVisibleHeight, "minVisibleHeight")
-VIEW_PORT_LIMIT_SETTER(setMaxVisibleHeight, _maxVisibleHeight, "maxVisibleHeight")
-
-#undef VIEW_PORT_LIMIT_SETTER
+void LayoutViewPort::setMinVisibleWidth(double value) { setInvalidating(_minVisibleWidth, requireNumber(value, "minVisibleWidth"), INVALIDATION_FLAG_SIZE); }
+void LayoutViewPort::setMaxVisibleWidth(double value) { setInvalidating(_maxVisibleWidth, requireNumber(value, "maxVisibleWidth"), INVALIDATION_FLAG_SIZE); }
+void LayoutViewPort::setMinVisibleHeight(double value) { setInvalidating(_minVisibleHeight, requireNumber(value, "minVisibleHeight"), INVALIDATION_FLAG_SIZE); }
+void LayoutViewPort::setMaxVisibleHeight(double value) { setInvalidating(_maxVisibleHeight, requireNumber(value, "maxVisibleHeight"), INVALIDATION_FLAG_SIZE); }
 
 void LayoutViewPort::setVisibleWidth(double value)
 {

@@ -205,63 +205,26 @@ void List::setItemRendererProperties(const Value& value)
 
 void List::setBackgroundSkin(const Ref<DisplayObject>& value)
 {
-    if (_backgroundSkin == value)
-        return;
-    if (_backgroundSkin && _backgroundSkin != _backgroundDisabledSkin)
-        removeChild(_backgroundSkin.get());
-    _backgroundSkin = value;
-    if (_backgroundSkin && _backgroundSkin->parent() != this) {
-        _backgroundSkin->setVisible(false);
-        addChildAt(_backgroundSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (_backgrounds.replace(DEFAULT_BACKGROUND, value, this, [this](const Ref<DisplayObject>& skin) { removeChild(skin.get()); },
+            [this](const Ref<DisplayObject>& skin) { addChildAt(skin, 0); }))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void List::setBackgroundDisabledSkin(const Ref<DisplayObject>& value)
 {
-    if (_backgroundDisabledSkin == value)
-        return;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin != _backgroundSkin)
-        removeChild(_backgroundDisabledSkin.get());
-    _backgroundDisabledSkin = value;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin->parent() != this) {
-        _backgroundDisabledSkin->setVisible(false);
-        addChildAt(_backgroundDisabledSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (_backgrounds.replace(DISABLED_BACKGROUND, value, this, [this](const Ref<DisplayObject>& skin) { removeChild(skin.get()); },
+            [this](const Ref<DisplayObject>& skin) { addChildAt(skin, 0); }))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-#define LIST_PADDING_SETTER(Setter, field) \
-    void List::Setter(double value)        \
-    {                                      \
-        if (field == value)                \
-            return;                        \
-        field = value;                     \
-        invalidate(INVALIDATION_FLAG_STYLES); \
-    }
+void List::setPaddingTop(double value) { setInvalidating(_padding.top, value, INVALIDATION_FLAG_STYLES); }
+void List::setPaddingRight(double value) { setInvalidating(_padding.right, value, INVALIDATION_FLAG_STYLES); }
+void List::setPaddingBottom(double value) { setInvalidating(_padding.bottom, value, INVALIDATION_FLAG_STYLES); }
+void List::setPaddingLeft(double value) { setInvalidating(_padding.left, value, INVALIDATION_FLAG_STYLES); }
 
-LIST_PADDING_SETTER(setPaddingTop, _paddingTop)
-LIST_PADDING_SETTER(setPaddingRight, _paddingRight)
-LIST_PADDING_SETTER(setPaddingBottom, _paddingBottom)
-LIST_PADDING_SETTER(setPaddingLeft, _paddingLeft)
+void List::setItemRendererType(const ItemRendererType& value) { setInvalidating(_itemRendererType, value, INVALIDATION_FLAG_STYLES); }
 
-#undef LIST_PADDING_SETTER
-
-void List::setItemRendererType(const ItemRendererType& value)
-{
-    if (_itemRendererType == value)
-        return;
-    _itemRendererType = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void List::setItemRendererFactory(const ItemRendererFactory& value)
-{
-    if (_itemRendererFactory == value)
-        return;
-    _itemRendererFactory = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void List::setItemRendererFactory(const ItemRendererFactory& value) { setInvalidating(_itemRendererFactory, value, INVALIDATION_FLAG_STYLES); }
 
 void List::setTypicalItem(const Value& value)
 {
@@ -271,13 +234,7 @@ void List::setTypicalItem(const Value& value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void List::setItemRendererName(const std::string& value)
-{
-    if (_itemRendererName == value)
-        return;
-    _itemRendererName = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void List::setItemRendererName(const std::string& value) { setInvalidating(_itemRendererName, value, INVALIDATION_FLAG_STYLES); }
 
 void List::scrollToDisplayIndex(int32_t index, double animationDuration)
 {
@@ -332,20 +289,20 @@ void List::draw()
     dataViewPort->setLayout(_layout);
 
     scroller->setIsEnabled(_isEnabled);
-    scroller->setX(_paddingLeft);
-    scroller->setY(_paddingTop);
+    scroller->setX(_padding.left);
+    scroller->setY(_padding.top);
     scroller->setHorizontalScrollPosition(_horizontalScrollPosition);
     scroller->setVerticalScrollPosition(_verticalScrollPosition);
 
     if (sizeInvalid || stylesInvalid) {
         const double nan = std::nan("");
         using runtime::ecma::mathMax;
-        scroller->setWidth(std::isnan(explicitWidth) ? nan : mathMax(0, explicitWidth - _paddingLeft - _paddingRight));
-        scroller->setHeight(std::isnan(explicitHeight) ? nan : mathMax(0, explicitHeight - _paddingTop - _paddingBottom));
-        scroller->setMinWidth(mathMax(0, _minWidth - _paddingLeft - _paddingRight));
-        scroller->setMaxWidth(mathMax(0, _maxWidth - _paddingLeft - _paddingRight));
-        scroller->setMinHeight(mathMax(0, _minHeight - _paddingTop - _paddingBottom));
-        scroller->setMaxHeight(mathMax(0, _maxHeight - _paddingTop - _paddingBottom));
+        scroller->setWidth(std::isnan(explicitWidth) ? nan : mathMax(0, explicitWidth - _padding.left - _padding.right));
+        scroller->setHeight(std::isnan(explicitHeight) ? nan : mathMax(0, explicitHeight - _padding.top - _padding.bottom));
+        scroller->setMinWidth(mathMax(0, _minWidth - _padding.left - _padding.right));
+        scroller->setMaxWidth(mathMax(0, _maxWidth - _padding.left - _padding.right));
+        scroller->setMinHeight(mathMax(0, _minHeight - _padding.top - _padding.bottom));
+        scroller->setMaxHeight(mathMax(0, _maxHeight - _padding.top - _padding.bottom));
     }
     sizeInvalid = autoSizeIfNeeded() || sizeInvalid;
     if ((sizeInvalid || stylesInvalid || stateInvalid) && currentBackgroundSkin) {
@@ -369,8 +326,8 @@ bool List::autoSizeIfNeeded()
     if (!needsWidth && !needsHeight)
         return false;
     scroller->validate();
-    const double width = needsWidth ? scroller->width() + _paddingLeft + _paddingRight : explicitWidth;
-    const double height = needsHeight ? scroller->height() + _paddingTop + _paddingBottom : explicitHeight;
+    const double width = needsWidth ? scroller->width() + _padding.left + _padding.right : explicitWidth;
+    const double height = needsHeight ? scroller->height() + _padding.top + _padding.bottom : explicitHeight;
     return setSizeInternal(width, height, false);
 }
 
@@ -386,16 +343,7 @@ void List::refreshScrollerStyles()
 
 void List::refreshBackgroundSkin()
 {
-    currentBackgroundSkin = _backgroundSkin;
-    if (!_isEnabled && _backgroundDisabledSkin) {
-        if (_backgroundSkin)
-            _backgroundSkin->setVisible(false);
-        currentBackgroundSkin = _backgroundDisabledSkin;
-    } else if (_backgroundDisabledSkin) {
-        _backgroundDisabledSkin->setVisible(false);
-    }
-    if (currentBackgroundSkin)
-        currentBackgroundSkin->setVisible(true);
+    currentBackgroundSkin = _backgrounds.show(_isEnabled ? DEFAULT_BACKGROUND : DISABLED_BACKGROUND);
 }
 
 void List::scroll()

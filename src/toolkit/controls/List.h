@@ -4,7 +4,9 @@
 #include <string>
 
 #include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/skins/BackgroundSkins.h"
 #include "toolkit/layout/ILayout.h"
 
 namespace toolkit::core {
@@ -56,17 +58,17 @@ public:
     void setScrollerProperties(const runtime::Value& value);
     runtime::Ref<core::PropertyProxy> itemRendererProperties();
     void setItemRendererProperties(const runtime::Value& value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundSkin() const { return _backgroundSkin; }
+    const runtime::Ref<engine::display::DisplayObject>& backgroundSkin() const { return _backgrounds[DEFAULT_BACKGROUND]; }
     void setBackgroundSkin(const runtime::Ref<engine::display::DisplayObject>& value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundDisabledSkin() const { return _backgroundDisabledSkin; }
+    const runtime::Ref<engine::display::DisplayObject>& backgroundDisabledSkin() const { return _backgrounds[DISABLED_BACKGROUND]; }
     void setBackgroundDisabledSkin(const runtime::Ref<engine::display::DisplayObject>& value);
-    double paddingTop() const { return _paddingTop; }
+    double paddingTop() const { return _padding.top; }
     void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
+    double paddingRight() const { return _padding.right; }
     void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
+    double paddingBottom() const { return _padding.bottom; }
     void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
+    double paddingLeft() const { return _padding.left; }
     void setPaddingLeft(double value);
     const ItemRendererType& itemRendererType() const { return _itemRendererType; }
     void setItemRendererType(const ItemRendererType& value);
@@ -124,12 +126,9 @@ private:
     int32_t _selectedIndex = -1;
     runtime::Ref<core::PropertyProxy> _scrollerProperties;
     runtime::Ref<core::PropertyProxy> _itemRendererProperties;
-    runtime::Ref<engine::display::DisplayObject> _backgroundSkin;
-    runtime::Ref<engine::display::DisplayObject> _backgroundDisabledSkin;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
+    enum { DEFAULT_BACKGROUND, DISABLED_BACKGROUND };
+    skins::BackgroundSkins<2> _backgrounds;
+    core::Padding _padding;
     ItemRendererType _itemRendererType;
     ItemRendererFactory _itemRendererFactory;
     runtime::Value _typicalItem = runtime::Value::null();

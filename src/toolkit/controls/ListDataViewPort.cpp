@@ -60,23 +60,10 @@ ListDataViewPort::ListDataViewPort()
 
 ListDataViewPort::~ListDataViewPort() = default;
 
-#define LIST_VIEW_PORT_LIMIT_SETTER(Setter, field, label)          \
-    void ListDataViewPort::Setter(double value)                    \
-    {                                                              \
-        if (field == value)                                        \
-            return;                                                \
-        if (std::isnan(value))                                     \
-            throw runtime::ArgumentError(label " cannot be NaN");  \
-        field = value;                                             \
-        invalidate(INVALIDATION_FLAG_SIZE);                        \
-    }
-
-LIST_VIEW_PORT_LIMIT_SETTER(setMinVisibleWidth, _minVisibleWidth, "minVisibleWidth")
-LIST_VIEW_PORT_LIMIT_SETTER(setMaxVisibleWidth, _maxVisibleWidth, "maxVisibleWidth")
-LIST_VIEW_PORT_LIMIT_SETTER(setMinVisibleHeight, _minVisibleHeight, "minVisibleHeight")
-LIST_VIEW_PORT_LIMIT_SETTER(setMaxVisibleHeight, _maxVisibleHeight, "maxVisibleHeight")
-
-#undef LIST_VIEW_PORT_LIMIT_SETTER
+void ListDataViewPort::setMinVisibleWidth(double value) { setInvalidating(_minVisibleWidth, requireNumber(value, "minVisibleWidth"), INVALIDATION_FLAG_SIZE); }
+void ListDataViewPort::setMaxVisibleWidth(double value) { setInvalidating(_maxVisibleWidth, requireNumber(value, "maxVisibleWidth"), INVALIDATION_FLAG_SIZE); }
+void ListDataViewPort::setMinVisibleHeight(double value) { setInvalidating(_minVisibleHeight, requireNumber(value, "minVisibleHeight"), INVALIDATION_FLAG_SIZE); }
+void ListDataViewPort::setMaxVisibleHeight(double value) { setInvalidating(_maxVisibleHeight, requireNumber(value, "maxVisibleHeight"), INVALIDATION_FLAG_SIZE); }
 
 void ListDataViewPort::setVisibleWidth(double value)
 {
@@ -94,21 +81,9 @@ void ListDataViewPort::setVisibleHeight(double value)
     invalidate(INVALIDATION_FLAG_SIZE);
 }
 
-void ListDataViewPort::setHorizontalScrollPosition(double value)
-{
-    if (_horizontalScrollPosition == value)
-        return;
-    _horizontalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-}
+void ListDataViewPort::setHorizontalScrollPosition(double value) { setInvalidating(_horizontalScrollPosition, value, INVALIDATION_FLAG_SCROLL); }
 
-void ListDataViewPort::setVerticalScrollPosition(double value)
-{
-    if (_verticalScrollPosition == value)
-        return;
-    _verticalScrollPosition = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-}
+void ListDataViewPort::setVerticalScrollPosition(double value) { setInvalidating(_verticalScrollPosition, value, INVALIDATION_FLAG_SCROLL); }
 
 void ListDataViewPort::setOwner(List* value)
 {
@@ -140,29 +115,11 @@ void ListDataViewPort::setDataProvider(const Ref<data::ListCollection>& value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void ListDataViewPort::setItemRendererType(const ItemRendererType& value)
-{
-    if (_itemRendererType == value)
-        return;
-    _itemRendererType = value;
-    invalidate(INVALIDATION_FLAG_ITEM_RENDERER_FACTORY);
-}
+void ListDataViewPort::setItemRendererType(const ItemRendererType& value) { setInvalidating(_itemRendererType, value, INVALIDATION_FLAG_ITEM_RENDERER_FACTORY); }
 
-void ListDataViewPort::setItemRendererFactory(const ItemRendererFactory& value)
-{
-    if (_itemRendererFactory == value)
-        return;
-    _itemRendererFactory = value;
-    invalidate(INVALIDATION_FLAG_ITEM_RENDERER_FACTORY);
-}
+void ListDataViewPort::setItemRendererFactory(const ItemRendererFactory& value) { setInvalidating(_itemRendererFactory, value, INVALIDATION_FLAG_ITEM_RENDERER_FACTORY); }
 
-void ListDataViewPort::setItemRendererName(const std::string& value)
-{
-    if (_itemRendererName == value)
-        return;
-    _itemRendererName = value;
-    invalidate(INVALIDATION_FLAG_ITEM_RENDERER_FACTORY);
-}
+void ListDataViewPort::setItemRendererName(const std::string& value) { setInvalidating(_itemRendererName, value, INVALIDATION_FLAG_ITEM_RENDERER_FACTORY); }
 
 void ListDataViewPort::setTypicalItem(const Value& value)
 {

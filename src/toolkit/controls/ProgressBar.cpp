@@ -6,12 +6,6 @@
 
 namespace toolkit::controls {
 
-namespace {
-
-bool differs(double a, double b) { return !(a == b); }
-
-}
-
 void ProgressBar::setDirection(std::string_view value)
 {
     if (_direction == value)
@@ -23,40 +17,17 @@ void ProgressBar::setDirection(std::string_view value)
 void ProgressBar::setValue(double value)
 {
     value = utils::clamp(value, _minimum, _maximum);
-    if (!differs(_value, value))
-        return;
-    _value = value;
-    invalidate(INVALIDATION_FLAG_DATA);
+    setInvalidating(_value, value, INVALIDATION_FLAG_DATA);
 }
 
-void ProgressBar::setMinimum(double value)
-{
-    if (!differs(_minimum, value))
-        return;
-    _minimum = value;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+void ProgressBar::setMinimum(double value) { setInvalidating(_minimum, value, INVALIDATION_FLAG_DATA); }
 
-void ProgressBar::setMaximum(double value)
-{
-    if (!differs(_maximum, value))
-        return;
-    _maximum = value;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+void ProgressBar::setMaximum(double value) { setInvalidating(_maximum, value, INVALIDATION_FLAG_DATA); }
 
-void ProgressBar::setPadding(double& field, double value)
-{
-    if (!differs(field, value))
-        return;
-    field = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void ProgressBar::setPaddingTop(double value) { setPadding(_paddingTop, value); }
-void ProgressBar::setPaddingRight(double value) { setPadding(_paddingRight, value); }
-void ProgressBar::setPaddingBottom(double value) { setPadding(_paddingBottom, value); }
-void ProgressBar::setPaddingLeft(double value) { setPadding(_paddingLeft, value); }
+void ProgressBar::setPaddingTop(double value) { setInvalidating(_padding.top, value, INVALIDATION_FLAG_STYLES); }
+void ProgressBar::setPaddingRight(double value) { setInvalidating(_padding.right, value, INVALIDATION_FLAG_STYLES); }
+void ProgressBar::setPaddingBottom(double value) { setInvalidating(_padding.bottom, value, INVALIDATION_FLAG_STYLES); }
+void ProgressBar::setPaddingLeft(double value) { setInvalidating(_padding.left, value, INVALIDATION_FLAG_STYLES); }
 
 // The enabled and disabled skin of one kind may be the same object; it stays in the bar
 // while either slot still names it.
@@ -101,8 +72,8 @@ void ProgressBar::draw()
     // A bar without a fill skin has nothing to grow.
     if (!(dataInvalid || sizeInvalid || stateInvalid || stylesInvalid) || !currentFill)
         return;
-    currentFill->setX(_paddingLeft);
-    currentFill->setY(_paddingTop);
+    currentFill->setX(_padding.left);
+    currentFill->setY(_padding.top);
     // Equal bounds leave no range to fill: the bar shows empty.
     const double range = _maximum - _minimum;
     // The value stays as set; a maximum lowered below it must not draw the fill past the end.
@@ -112,11 +83,11 @@ void ProgressBar::draw()
     else if (!(fraction > 0))
         fraction = 0;
     if (_direction == DIRECTION_VERTICAL) {
-        currentFill->setWidth(actualWidth - _paddingLeft - _paddingRight);
-        currentFill->setHeight(_originalFillHeight + fraction * (actualHeight - _paddingTop - _paddingBottom - _originalFillHeight));
+        currentFill->setWidth(actualWidth - _padding.left - _padding.right);
+        currentFill->setHeight(_originalFillHeight + fraction * (actualHeight - _padding.top - _padding.bottom - _originalFillHeight));
     } else {
-        currentFill->setWidth(_originalFillWidth + fraction * (actualWidth - _paddingLeft - _paddingRight - _originalFillWidth));
-        currentFill->setHeight(actualHeight - _paddingTop - _paddingBottom);
+        currentFill->setWidth(_originalFillWidth + fraction * (actualWidth - _padding.left - _padding.right - _originalFillWidth));
+        currentFill->setHeight(actualHeight - _padding.top - _padding.bottom);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace toolkit::controls {
@@ -39,13 +40,13 @@ public:
     const Skin& fillDisabledSkin() const { return _fillDisabledSkin; }
     virtual void setFillDisabledSkin(const Skin& value);
 
-    double paddingTop() const { return _paddingTop; }
+    double paddingTop() const { return _padding.top; }
     virtual void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
+    double paddingRight() const { return _padding.right; }
     virtual void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
+    double paddingBottom() const { return _padding.bottom; }
     virtual void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
+    double paddingLeft() const { return _padding.left; }
     virtual void setPaddingLeft(double value);
 
     static const runtime::PropertyTable& staticPropertyTable();
@@ -72,14 +73,10 @@ protected:
     engine::display::DisplayObject* currentFill = nullptr;
     Skin _fillSkin;
     Skin _fillDisabledSkin;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
+    core::Padding _padding;
 
 private:
     void replaceSkin(Skin& skin, const Skin& partner, const Skin& value, bool onTop);
-    void setPadding(double& field, double value);
 };
 
 }

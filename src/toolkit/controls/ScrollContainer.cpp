@@ -155,13 +155,7 @@ void ScrollContainer::rawSwapChildrenAt(int32_t index1, int32_t index2)
 
 // Properties
 
-void ScrollContainer::setLayout(std::shared_ptr<layout::ILayout> value)
-{
-    if (_layout == value)
-        return;
-    _layout = std::move(value);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+void ScrollContainer::setLayout(std::shared_ptr<layout::ILayout> value) { setInvalidating(_layout, std::move(value), INVALIDATION_FLAG_DATA); }
 
 void ScrollContainer::setHorizontalScrollPosition(double value)
 {
@@ -196,30 +190,16 @@ void ScrollContainer::setMxmlContent(std::shared_ptr<std::vector<Ref<DisplayObje
 
 void ScrollContainer::setBackgroundSkin(const Ref<DisplayObject>& value)
 {
-    if (_backgroundSkin == value)
-        return;
-    if (_backgroundSkin && _backgroundSkin != _backgroundDisabledSkin)
-        rawRemoveChild(_backgroundSkin.get());
-    _backgroundSkin = value;
-    if (_backgroundSkin && _backgroundSkin->parent() != this) {
-        _backgroundSkin->setVisible(false);
-        rawAddChildAt(_backgroundSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (_backgrounds.replace(DEFAULT_BACKGROUND, value, this, [this](const Ref<DisplayObject>& skin) { rawRemoveChild(skin.get()); },
+            [this](const Ref<DisplayObject>& skin) { rawAddChildAt(skin, 0); }))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void ScrollContainer::setBackgroundDisabledSkin(const Ref<DisplayObject>& value)
 {
-    if (_backgroundDisabledSkin == value)
-        return;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin != _backgroundSkin)
-        rawRemoveChild(_backgroundDisabledSkin.get());
-    _backgroundDisabledSkin = value;
-    if (_backgroundDisabledSkin && _backgroundDisabledSkin->parent() != this) {
-        _backgroundDisabledSkin->setVisible(false);
-        rawAddChildAt(_backgroundDisabledSkin, 0);
-    }
-    invalidate(INVALIDATION_FLAG_STYLES);
+    if (_backgrounds.replace(DISABLED_BACKGROUND, value, this, [this](const Ref<DisplayObject>& skin) { rawRemoveChild(skin.get()); },
+            [this](const Ref<DisplayObject>& skin) { rawAddChildAt(skin, 0); }))
+        invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 Ref<PropertyProxy> ScrollContainer::scrollerProperties()
@@ -354,16 +334,7 @@ void ScrollContainer::scroll()
 
 void ScrollContainer::refreshBackgroundSkin()
 {
-    currentBackgroundSkin = _backgroundSkin;
-    if (!_isEnabled && _backgroundDisabledSkin) {
-        if (_backgroundSkin)
-            _backgroundSkin->setVisible(false);
-        currentBackgroundSkin = _backgroundDisabledSkin;
-    } else if (_backgroundDisabledSkin) {
-        _backgroundDisabledSkin->setVisible(false);
-    }
-    if (currentBackgroundSkin)
-        currentBackgroundSkin->setVisible(true);
+    currentBackgroundSkin = _backgrounds.show(_isEnabled ? DEFAULT_BACKGROUND : DISABLED_BACKGROUND);
 }
 
 void ScrollContainer::refreshScrollerStyles()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/core/ToolkitControl.h"
+#include "toolkit/skins/BackgroundSkins.h"
 #include "toolkit/layout/ILayout.h"
 
 namespace toolkit::core {
@@ -43,9 +44,9 @@ public:
     // Display objects added to the content at the next validation.
     const std::vector<runtime::Ref<engine::display::DisplayObject>>* mxmlContent() const { return _mxmlContent.get(); }
     void setMxmlContent(std::shared_ptr<std::vector<runtime::Ref<engine::display::DisplayObject>>> value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundSkin() const { return _backgroundSkin; }
+    const runtime::Ref<engine::display::DisplayObject>& backgroundSkin() const { return _backgrounds[DEFAULT_BACKGROUND]; }
     void setBackgroundSkin(const runtime::Ref<engine::display::DisplayObject>& value);
-    const runtime::Ref<engine::display::DisplayObject>& backgroundDisabledSkin() const { return _backgroundDisabledSkin; }
+    const runtime::Ref<engine::display::DisplayObject>& backgroundDisabledSkin() const { return _backgrounds[DISABLED_BACKGROUND]; }
     void setBackgroundDisabledSkin(const runtime::Ref<engine::display::DisplayObject>& value);
     runtime::Ref<core::PropertyProxy> scrollerProperties();
     void setScrollerProperties(const runtime::Value& value);
@@ -118,8 +119,8 @@ private:
     int32_t _verticalPageIndex = 0;
     bool _mxmlContentIsReady = false;
     std::shared_ptr<std::vector<runtime::Ref<engine::display::DisplayObject>>> _mxmlContent;
-    runtime::Ref<engine::display::DisplayObject> _backgroundSkin;
-    runtime::Ref<engine::display::DisplayObject> _backgroundDisabledSkin;
+    enum { DEFAULT_BACKGROUND, DISABLED_BACKGROUND };
+    skins::BackgroundSkins<2> _backgrounds;
     runtime::Ref<core::PropertyProxy> _scrollerProperties;
 };
 

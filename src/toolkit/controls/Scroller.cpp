@@ -147,25 +147,11 @@ void Scroller::setViewPort(Ref<IViewPort> value)
 
 // Properties
 
-void Scroller::setSnapToPages(bool value)
-{
-    if (_snapToPages == value)
-        return;
-    _snapToPages = value;
-    invalidate(INVALIDATION_FLAG_SCROLL);
-}
+void Scroller::setSnapToPages(bool value) { setInvalidating(_snapToPages, value, INVALIDATION_FLAG_SCROLL); }
 
-void Scroller::setHorizontalScrollBarFactory(ScrollBarFactory value)
-{
-    _horizontalScrollBarFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_SCROLL_BAR_RENDERER);
-}
+void Scroller::setHorizontalScrollBarFactory(ScrollBarFactory value) { setInvalidating(_horizontalScrollBarFactory, std::move(value), INVALIDATION_FLAG_SCROLL_BAR_RENDERER); }
 
-void Scroller::setVerticalScrollBarFactory(ScrollBarFactory value)
-{
-    _verticalScrollBarFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_SCROLL_BAR_RENDERER);
-}
+void Scroller::setVerticalScrollBarFactory(ScrollBarFactory value) { setInvalidating(_verticalScrollBarFactory, std::move(value), INVALIDATION_FLAG_SCROLL_BAR_RENDERER); }
 
 Ref<PropertyProxy> Scroller::makeProxy(Scroller& owner, const Value& value)
 {
@@ -271,45 +257,15 @@ void Scroller::setVerticalScrollPolicy(std::string_view value)
     invalidate(INVALIDATION_FLAG_SCROLL_BAR_RENDERER);
 }
 
-void Scroller::setHorizontalAlign(std::string_view value)
-{
-    if (_horizontalAlign == value)
-        return;
-    _horizontalAlign = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Scroller::setHorizontalAlign(std::string_view value) { setInvalidating(_horizontalAlign, value, INVALIDATION_FLAG_STYLES); }
 
-void Scroller::setVerticalAlign(std::string_view value)
-{
-    if (_verticalAlign == value)
-        return;
-    _verticalAlign = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Scroller::setVerticalAlign(std::string_view value) { setInvalidating(_verticalAlign, value, INVALIDATION_FLAG_STYLES); }
 
-void Scroller::setClipContent(bool value)
-{
-    if (_clipContent == value)
-        return;
-    _clipContent = value;
-    invalidate(INVALIDATION_FLAG_CLIPPING);
-}
+void Scroller::setClipContent(bool value) { setInvalidating(_clipContent, value, INVALIDATION_FLAG_CLIPPING); }
 
-void Scroller::setScrollBarDisplayMode(std::string_view value)
-{
-    if (_scrollBarDisplayMode == value)
-        return;
-    _scrollBarDisplayMode = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Scroller::setScrollBarDisplayMode(std::string_view value) { setInvalidating(_scrollBarDisplayMode, value, INVALIDATION_FLAG_STYLES); }
 
-void Scroller::setInteractionMode(std::string_view value)
-{
-    if (_interactionMode == value)
-        return;
-    _interactionMode = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void Scroller::setInteractionMode(std::string_view value) { setInvalidating(_interactionMode, value, INVALIDATION_FLAG_STYLES); }
 
 void Scroller::setSnapScrollPositionsToPixels(bool value)
 {

@@ -68,33 +68,16 @@ void SimpleScrollBar::initialize()
     }
 }
 
-#define SCROLL_BAR_SETTER(Setter, field, flag) \
-    void SimpleScrollBar::Setter(double value) \
-    {                                          \
-        if (field == value)                    \
-            return;                            \
-        field = value;                         \
-        invalidate(flag);                      \
-    }
+void SimpleScrollBar::setMinimum(double value) { setInvalidating(_minimum, value, INVALIDATION_FLAG_DATA); }
+void SimpleScrollBar::setMaximum(double value) { setInvalidating(_maximum, value, INVALIDATION_FLAG_DATA); }
+void SimpleScrollBar::setPage(double value) { setInvalidating(_page, value, INVALIDATION_FLAG_DATA); }
+void SimpleScrollBar::setPaddingTop(double value) { setInvalidating(_padding.top, value, INVALIDATION_FLAG_STYLES); }
+void SimpleScrollBar::setPaddingRight(double value) { setInvalidating(_padding.right, value, INVALIDATION_FLAG_STYLES); }
+void SimpleScrollBar::setPaddingBottom(double value) { setInvalidating(_padding.bottom, value, INVALIDATION_FLAG_STYLES); }
+void SimpleScrollBar::setPaddingLeft(double value) { setInvalidating(_padding.left, value, INVALIDATION_FLAG_STYLES); }
+void SimpleScrollBar::setRepeatDelay(double value) { setInvalidating(_repeatDelay, value, INVALIDATION_FLAG_STYLES); }
 
-SCROLL_BAR_SETTER(setMinimum, _minimum, INVALIDATION_FLAG_DATA)
-SCROLL_BAR_SETTER(setMaximum, _maximum, INVALIDATION_FLAG_DATA)
-SCROLL_BAR_SETTER(setPage, _page, INVALIDATION_FLAG_DATA)
-SCROLL_BAR_SETTER(setPaddingTop, _paddingTop, INVALIDATION_FLAG_STYLES)
-SCROLL_BAR_SETTER(setPaddingRight, _paddingRight, INVALIDATION_FLAG_STYLES)
-SCROLL_BAR_SETTER(setPaddingBottom, _paddingBottom, INVALIDATION_FLAG_STYLES)
-SCROLL_BAR_SETTER(setPaddingLeft, _paddingLeft, INVALIDATION_FLAG_STYLES)
-SCROLL_BAR_SETTER(setRepeatDelay, _repeatDelay, INVALIDATION_FLAG_STYLES)
-
-#undef SCROLL_BAR_SETTER
-
-void SimpleScrollBar::setDirection(std::string_view value)
-{
-    if (_direction == value)
-        return;
-    _direction = value;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+void SimpleScrollBar::setDirection(std::string_view value) { setInvalidating(_direction, value, INVALIDATION_FLAG_DATA); }
 
 void SimpleScrollBar::setValue(double value)
 {
@@ -190,11 +173,11 @@ bool SimpleScrollBar::autoSizeIfNeeded()
     double newWidth = explicitWidth;
     double newHeight = explicitHeight;
     if (needsWidth)
-        newWidth = vertical ? thumbOriginalWidth + _paddingLeft + _paddingRight
-                            : alongLength(thumbOriginalWidth) + _paddingLeft + _paddingRight;
+        newWidth = vertical ? thumbOriginalWidth + _padding.left + _padding.right
+                            : alongLength(thumbOriginalWidth) + _padding.left + _padding.right;
     if (needsHeight)
-        newHeight = vertical ? alongLength(thumbOriginalHeight) + _paddingTop + _paddingBottom
-                             : thumbOriginalHeight + _paddingTop + _paddingBottom;
+        newHeight = vertical ? alongLength(thumbOriginalHeight) + _padding.top + _padding.bottom
+                             : thumbOriginalHeight + _padding.top + _padding.bottom;
     return setSizeInternal(newWidth, newHeight, false);
 }
 
@@ -211,8 +194,8 @@ void SimpleScrollBar::layout()
     if (!(range > 0))
         return;
     thumb->validate();
-    const double contentWidth = actualWidth - _paddingLeft - _paddingRight;
-    const double contentHeight = actualHeight - _paddingTop - _paddingBottom;
+    const double contentWidth = actualWidth - _padding.left - _padding.right;
+    const double contentHeight = actualHeight - _padding.top - _padding.bottom;
     const double adjustedPage = _page == 0 ? range : runtime::ecma::mathMin(range, _page);
     double valueOffset = 0;
     if (_value < _minimum)
@@ -228,7 +211,7 @@ void SimpleScrollBar::layout()
             thumbHeight - valueOffset * heightOffset / (range * thumbHeight / contentHeight)));
         thumb->setX((actualWidth - thumb->width()) * 0.5);
         const double travel = contentHeight - thumb->height();
-        thumb->setY(_paddingTop
+        thumb->setY(_padding.top
             + runtime::ecma::mathMax(0, runtime::ecma::mathMin(travel, travel * (_value - _minimum) / range)));
     } else {
         const double thumbMinWidth = thumb->minWidth() > 0 ? thumb->minWidth() : thumbOriginalWidth;
@@ -238,7 +221,7 @@ void SimpleScrollBar::layout()
             thumbWidth - valueOffset * widthOffset / (range * thumbWidth / contentWidth)));
         thumb->setHeight(thumbOriginalHeight);
         const double travel = contentWidth - thumb->width();
-        thumb->setX(_paddingLeft
+        thumb->setX(_padding.left
             + runtime::ecma::mathMax(0, runtime::ecma::mathMin(travel, travel * (_value - _minimum) / range)));
         thumb->setY((actualHeight - thumb->height()) * 0.5);
     }

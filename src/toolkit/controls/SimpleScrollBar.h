@@ -6,6 +6,7 @@
 
 #include "engine/events/TouchEvent.h"
 #include "toolkit/controls/IScrollBar.h"
+#include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace engine::display {
@@ -52,13 +53,13 @@ public:
     void setStep(double value) override { _step = value; }
     double page() const override { return _page; }
     void setPage(double value) override;
-    double paddingTop() const { return _paddingTop; }
+    double paddingTop() const { return _padding.top; }
     void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
+    double paddingRight() const { return _padding.right; }
     void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
+    double paddingBottom() const { return _padding.bottom; }
     void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
+    double paddingLeft() const { return _padding.left; }
     void setPaddingLeft(double value);
     double repeatDelay() const { return _repeatDelay; }
     void setRepeatDelay(double value);
@@ -100,10 +101,7 @@ protected:
     double _maximum = 0;
     double _step = 0;
     double _page = 0;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
+    core::Padding _padding;
     double _repeatDelay = 0.05;
     runtime::Ref<core::PropertyProxy> _thumbProperties;
     int32_t _touchPointID = -1;

@@ -47,11 +47,7 @@ void TextInput::setText(std::string_view value)
     dispatchEventWith(engine::events::Event::CHANGE);
 }
 
-void TextInput::setTextEditorFactory(TextEditorFactory value)
-{
-    _textEditorFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_TEXT_EDITOR);
-}
+void TextInput::setTextEditorFactory(TextEditorFactory value) { setInvalidating(_textEditorFactory, std::move(value), INVALIDATION_FLAG_TEXT_EDITOR); }
 
 void TextInput::replaceSkin(Skin& skin, const Skin& sibling1, const Skin& sibling2, const Skin& value)
 {
@@ -87,18 +83,10 @@ void TextInput::setBackgroundDisabledSkin(const Skin& value)
     replaceSkin(_backgroundDisabledSkin, _backgroundSkin, _backgroundFocusedSkin, value);
 }
 
-void TextInput::setPadding(double& field, double value)
-{
-    if (field == value)
-        return;
-    field = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void TextInput::setPaddingTop(double value) { setPadding(_paddingTop, value); }
-void TextInput::setPaddingRight(double value) { setPadding(_paddingRight, value); }
-void TextInput::setPaddingBottom(double value) { setPadding(_paddingBottom, value); }
-void TextInput::setPaddingLeft(double value) { setPadding(_paddingLeft, value); }
+void TextInput::setPaddingTop(double value) { setInvalidating(_padding.top, value, INVALIDATION_FLAG_STYLES); }
+void TextInput::setPaddingRight(double value) { setInvalidating(_padding.right, value, INVALIDATION_FLAG_STYLES); }
+void TextInput::setPaddingBottom(double value) { setInvalidating(_padding.bottom, value, INVALIDATION_FLAG_STYLES); }
+void TextInput::setPaddingLeft(double value) { setInvalidating(_padding.left, value, INVALIDATION_FLAG_STYLES); }
 
 const runtime::Ref<core::PropertyProxy>& TextInput::textEditorProperties()
 {
@@ -134,7 +122,7 @@ void TextInput::setFocus()
     if (textEditor)
         textEditor->setFocus();
     else
-        _isWaitingToSetFocus = true;
+        _pending.focus = true;
 }
 
 void TextInput::selectRange(int32_t startIndex, int32_t endIndex)
@@ -151,24 +139,17 @@ void TextInput::selectRange(int32_t startIndex, int32_t endIndex)
         textEditor->selectRange(startIndex, endIndex);
         return;
     }
-    _pendingSelectionStartIndex = startIndex;
-    _pendingSelectionEndIndex = endIndex;
+    _pending.select(startIndex, endIndex);
 }
 
 void TextInput::doPendingActions()
 {
-    if (_isWaitingToSetFocus) {
-        _isWaitingToSetFocus = false;
-        if (textEditor)
-            textEditor->setFocus();
-    }
-    if (_pendingSelectionStartIndex >= 0) {
-        const int32_t start = _pendingSelectionStartIndex;
-        const int32_t end = _pendingSelectionEndIndex;
-        _pendingSelectionStartIndex = -1;
-        _pendingSelectionEndIndex = -1;
-        selectRange(start, end);
-    }
+    _pending.apply(
+        [this] {
+            if (textEditor)
+                textEditor->setFocus();
+        },
+        [this](int32_t start, int32_t end) { selectRange(start, end); });
 }
 
 // --- drawing --------------------------------------------------------------------------
@@ -301,10 +282,10 @@ void TextInput::layout()
         currentBackground->setWidth(actualWidth);
         currentBackground->setHeight(actualHeight);
     }
-    textEditor->displayObject()->setX(_paddingLeft);
-    textEditor->displayObject()->setY(_paddingTop);
-    textEditor->setWidth(actualWidth - _paddingLeft - _paddingRight);
-    textEditor->setHeight(actualHeight - _paddingTop - _paddingBottom);
+    textEditor->displayObject()->setX(_padding.left);
+    textEditor->displayObject()->setY(_padding.top);
+    textEditor->setWidth(actualWidth - _padding.left - _padding.right);
+    textEditor->setHeight(actualHeight - _padding.top - _padding.bottom);
 }
 
 // --- touches --------------------------------------------------------------------------
@@ -358,8 +339,8 @@ void TextInput::touchHandler(engine::events::TouchEvent& event)
             _touchPointID = -1;
             runtime::geom::Point point = tracked->getLocation(this);
             if (!_textEditorHasFocus && textEditor && hitTest(point, true)) {
-                point.x -= _paddingLeft;
-                point.y -= _paddingTop;
+                point.x -= _padding.left;
+                point.y -= _padding.top;
                 textEditor->setFocus(&point);
             }
         }

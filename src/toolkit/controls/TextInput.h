@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "runtime/Value.h"
+#include "toolkit/core/Padding.h"
+#include "toolkit/core/PendingFocus.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace engine::events {
@@ -48,13 +50,13 @@ public:
     const Skin& backgroundDisabledSkin() const { return _backgroundDisabledSkin; }
     virtual void setBackgroundDisabledSkin(const Skin& value);
 
-    double paddingTop() const { return _paddingTop; }
+    double paddingTop() const { return _padding.top; }
     virtual void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
+    double paddingRight() const { return _padding.right; }
     virtual void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
+    double paddingBottom() const { return _padding.bottom; }
     virtual void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
+    double paddingLeft() const { return _padding.left; }
     virtual void setPaddingLeft(double value);
 
     // Made on first read.
@@ -99,19 +101,13 @@ protected:
     Skin _backgroundSkin;
     Skin _backgroundFocusedSkin;
     Skin _backgroundDisabledSkin;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
-    bool _isWaitingToSetFocus = false;
-    int32_t _pendingSelectionStartIndex = -1;
-    int32_t _pendingSelectionEndIndex = -1;
+    core::Padding _padding;
+    core::PendingFocus _pending;
     std::optional<std::string> _oldMouseCursor;
     runtime::Ref<core::PropertyProxy> _textEditorProperties;
 
 private:
     void replaceSkin(Skin& skin, const Skin& sibling1, const Skin& sibling2, const Skin& value);
-    void setPadding(double& field, double value);
     void restoreMouseCursor();
 };
 

@@ -87,47 +87,23 @@ void ToolkitControl::setName(std::string_view value)
     _nameList->setValue(value);
 }
 
-void ToolkitControl::setIsEnabled(bool value)
+void ToolkitControl::setIsEnabled(bool value) { setInvalidating(_isEnabled, value, INVALIDATION_FLAG_STATE); }
+
+void ToolkitControl::setMinTouchWidth(double value) { setInvalidating(_minTouchWidth, value, INVALIDATION_FLAG_SIZE); }
+
+void ToolkitControl::setMinTouchHeight(double value) { setInvalidating(_minTouchHeight, value, INVALIDATION_FLAG_SIZE); }
+
+double ToolkitControl::requireNumber(double value, const char* name)
 {
-    if (_isEnabled == value)
-        return;
-    _isEnabled = value;
-    invalidate(INVALIDATION_FLAG_STATE);
+    if (std::isnan(value))
+        throw runtime::ArgumentError(std::string(name) + " cannot be NaN");
+    return value;
 }
 
-void ToolkitControl::setMinTouchWidth(double value)
-{
-    if (!differs(_minTouchWidth, value))
-        return;
-    _minTouchWidth = value;
-    invalidate(INVALIDATION_FLAG_SIZE);
-}
-
-void ToolkitControl::setMinTouchHeight(double value)
-{
-    if (!differs(_minTouchHeight, value))
-        return;
-    _minTouchHeight = value;
-    invalidate(INVALIDATION_FLAG_SIZE);
-}
-
-#define TOOLKIT_SIZE_LIMIT_SETTER(Setter, field, label)                        \
-    void ToolkitControl::Setter(double value)                                  \
-    {                                                                          \
-        if (field == value)                                                    \
-            return;                                                            \
-        if (std::isnan(value))                                                 \
-            throw runtime::ArgumentError(label " cannot be NaN");              \
-        field = value;                                                         \
-        invalidate(INVALIDATION_FLAG_SIZE);                                    \
-    }
-
-TOOLKIT_SIZE_LIMIT_SETTER(setMinWidth, _minWidth, "minWidth")
-TOOLKIT_SIZE_LIMIT_SETTER(setMinHeight, _minHeight, "minHeight")
-TOOLKIT_SIZE_LIMIT_SETTER(setMaxWidth, _maxWidth, "maxWidth")
-TOOLKIT_SIZE_LIMIT_SETTER(setMaxHeight, _maxHeight, "maxHeight")
-
-#undef TOOLKIT_SIZE_LIMIT_SETTER
+void ToolkitControl::setMinWidth(double value) { setInvalidating(_minWidth, requireNumber(value, "minWidth"), INVALIDATION_FLAG_SIZE); }
+void ToolkitControl::setMinHeight(double value) { setInvalidating(_minHeight, requireNumber(value, "minHeight"), INVALIDATION_FLAG_SIZE); }
+void ToolkitControl::setMaxWidth(double value) { setInvalidating(_maxWidth, requireNumber(value, "maxWidth"), INVALIDATION_FLAG_SIZE); }
+void ToolkitControl::setMaxHeight(double value) { setInvalidating(_maxHeight, requireNumber(value, "maxHeight"), INVALIDATION_FLAG_SIZE); }
 
 void ToolkitControl::setClipRect(std::shared_ptr<Rectangle> value)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "toolkit/core/AssignChanged.h"
 #include "toolkit/core/IToolkitControl.h"
 
 namespace engine::events {
@@ -107,6 +108,19 @@ public:
 
 protected:
     const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
+
+    // Every invalidating setter: stores `value` and invalidates `flag` when it differs from
+    // `field`; true when it did.
+    template <class T, class V>
+    bool setInvalidating(T& field, V&& value, std::string_view flag)
+    {
+        if (!assignChanged(field, std::forward<V>(value)))
+            return false;
+        invalidate(flag);
+        return true;
+    }
+    // `value`, or an ArgumentError "<name> cannot be NaN".
+    static double requireNumber(double value, const char* name);
 
     // Applies a size the control decided; true when the actual size changed.
     virtual bool setSizeInternal(double width, double height, bool canInvalidate);

@@ -76,9 +76,89 @@ std::vector<T>& itemsOf(const Value& data)
     return data.as<runtime::Vector<T>>()->items;
 }
 
-// The operations of the four vector descriptors, over the element type.
+}
+
+// The operations over each kind of data, behind the descriptor template.
+
+struct ArrayData {
+    static void check(const Value& data)
+    {
+        if (!data.isArray())
+            wrongType("Array", data);
+    }
+    static int32_t length(const Value& data) { return static_cast<int32_t>(data.asArray().size()); }
+    static Value get(const Value& data, int32_t index)
+    {
+        auto& items = data.asArray();
+        if (index < 0 || static_cast<size_t>(index) >= items.size())
+            return Value();
+        return items[index];
+    }
+    static void set(const Value& data, const Value& item, int32_t index)
+    {
+        auto& items = data.asArray();
+        if (index < 0)
+            return;
+        if (static_cast<size_t>(index) >= items.size()) {
+            if (static_cast<size_t>(index) - items.size() > kMaxArrayGrowth)
+                outOfRange(index, items.size());
+            items.resize(static_cast<size_t>(index) + 1);
+        }
+        items[index] = item;
+    }
+    static void add(const Value& data, const Value& item, int32_t index)
+    {
+        auto& items = data.asArray();
+        items.insert(items.begin() + spliceStart(index, items.size()), item);
+    }
+    static Value remove(const Value& data, int32_t index)
+    {
+        auto& items = data.asArray();
+        const size_t start = spliceStart(index, items.size());
+        if (start >= items.size())
+            return Value();
+        Value removed = items[start];
+        items.erase(items.begin() + start);
+        return removed;
+    }
+    static int32_t find(const Value& data, const Value& item)
+    {
+        auto& items = data.asArray();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].strictEquals(item))
+                return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+};
+
+// Vectors of objects, int, uint and Number: items are cast to the element type, another type
+// as 0.
 template <class T>
-struct VectorOps {
+struct VectorData {
+    static void check(const Value& data)
+    {
+        if (!data.as<runtime::Vector<T>>())
+            wrongType(expected(), data);
+    }
+    static const char* expected()
+    {
+        if constexpr (std::is_same_v<T, int32_t>)
+            return "Vector.<int>";
+        else if constexpr (std::is_same_v<T, uint32_t>)
+            return "Vector.<uint>";
+        else if constexpr (std::is_same_v<T, double>)
+            return "Vector.<Number>";
+        else
+            return "Vector";
+    }
+    static T cast(const Value& item)
+    {
+        if constexpr (std::is_same_v<T, Value>)
+            return item;
+        else
+            return castItem<T>(item);
+    }
     static int32_t length(const Value& data) { return static_cast<int32_t>(itemsOf<T>(data).size()); }
     static Value get(const Value& data, int32_t index)
     {
@@ -87,8 +167,9 @@ struct VectorOps {
             outOfRange(index, items.size());
         return Value(items[index]);
     }
-    static void set(const Value& data, T item, int32_t index)
+    static void set(const Value& data, const Value& value, int32_t index)
     {
+        T item = cast(value);
         auto& items = itemsOf<T>(data);
         if (index >= 0 && static_cast<size_t>(index) < items.size())
             items[index] = std::move(item);
@@ -97,8 +178,9 @@ struct VectorOps {
         else
             outOfRange(index, items.size());
     }
-    static void add(const Value& data, T item, int32_t index)
+    static void add(const Value& data, const Value& value, int32_t index)
     {
+        T item = cast(value);
         auto& items = itemsOf<T>(data);
         items.insert(items.begin() + spliceStart(index, items.size()), std::move(item));
     }
@@ -112,8 +194,9 @@ struct VectorOps {
         items.erase(items.begin() + start);
         return removed;
     }
-    static int32_t find(const Value& data, const T& item)
+    static int32_t find(const Value& data, const Value& value)
     {
+        const T item = cast(value);
         auto& items = itemsOf<T>(data);
         for (size_t i = 0; i < items.size(); ++i) {
             if constexpr (std::is_same_v<T, Value>) {
@@ -127,201 +210,106 @@ struct VectorOps {
     }
 };
 
-}
-
-// Array
-
-void ArrayListCollectionDataDescriptor::checkForCorrectDataType(const Value& data)
-{
-    if (!data.isArray())
-        wrongType("Array", data);
-}
-
-int32_t ArrayListCollectionDataDescriptor::getLength(const Value& data)
-{
-    checkForCorrectDataType(data);
-    return static_cast<int32_t>(data.asArray().size());
-}
-
-Value ArrayListCollectionDataDescriptor::getItemAt(const Value& data, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& items = data.asArray();
-    if (index < 0 || static_cast<size_t>(index) >= items.size())
-        return Value();
-    return items[index];
-}
-
-void ArrayListCollectionDataDescriptor::setItemAt(const Value& data, const Value& item, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& items = data.asArray();
-    if (index < 0)
-        return;
-    if (static_cast<size_t>(index) >= items.size()) {
-        if (static_cast<size_t>(index) - items.size() > kMaxArrayGrowth)
-            outOfRange(index, items.size());
-        items.resize(static_cast<size_t>(index) + 1);
-    }
-    items[index] = item;
-}
-
-void ArrayListCollectionDataDescriptor::addItemAt(const Value& data, const Value& item, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& items = data.asArray();
-    items.insert(items.begin() + spliceStart(index, items.size()), item);
-}
-
-Value ArrayListCollectionDataDescriptor::removeItemAt(const Value& data, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& items = data.asArray();
-    const size_t start = spliceStart(index, items.size());
-    if (start >= items.size())
-        return Value();
-    Value removed = items[start];
-    items.erase(items.begin() + start);
-    return removed;
-}
-
-int32_t ArrayListCollectionDataDescriptor::getItemIndex(const Value& data, const Value& item)
-{
-    checkForCorrectDataType(data);
-    auto& items = data.asArray();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].strictEquals(item))
-            return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-// Vectors
-
-#define VECTOR_DESCRIPTOR(Class, T, Expected, Cast)                                              \
-    void Class::checkForCorrectDataType(const Value& data)                                      \
-    {                                                                                          \
-        if (!data.as<runtime::Vector<T>>())                                                    \
-            wrongType(Expected, data);                                                         \
-    }                                                                                          \
-    int32_t Class::getLength(const Value& data)                                                \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        return VectorOps<T>::length(data);                                                     \
-    }                                                                                          \
-    Value Class::getItemAt(const Value& data, int32_t index)                                   \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        return VectorOps<T>::get(data, index);                                                 \
-    }                                                                                          \
-    void Class::setItemAt(const Value& data, const Value& item, int32_t index)                 \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        VectorOps<T>::set(data, Cast(item), index);                                            \
-    }                                                                                          \
-    void Class::addItemAt(const Value& data, const Value& item, int32_t index)                 \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        VectorOps<T>::add(data, Cast(item), index);                                            \
-    }                                                                                          \
-    Value Class::removeItemAt(const Value& data, int32_t index)                                \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        return VectorOps<T>::remove(data, index);                                              \
-    }                                                                                          \
-    int32_t Class::getItemIndex(const Value& data, const Value& item)                          \
-    {                                                                                          \
-        checkForCorrectDataType(data);                                                         \
-        return VectorOps<T>::find(data, Cast(item));                                           \
+// An XML node list, which has no insert of its own.
+struct XMLListData {
+    static runtime::xml::XMLList& listOf(const Value& data) { return *data.as<runtime::xml::XMLList>(); }
+    static runtime::Ref<runtime::xml::XML> toXML(const Value& item)
+    {
+        if (auto xml = item.as<runtime::xml::XML>())
+            return xml;
+        return runtime::xml::XML::parse(item.toString());
     }
 
-namespace {
-const Value& asIs(const Value& item) { return item; }
-}
-
-VECTOR_DESCRIPTOR(VectorListCollectionDataDescriptor, Value, "Vector", asIs)
-VECTOR_DESCRIPTOR(VectorIntListCollectionDataDescriptor, int32_t, "Vector.<int>", castItem<int32_t>)
-VECTOR_DESCRIPTOR(VectorUintListCollectionDataDescriptor, uint32_t, "Vector.<uint>", castItem<uint32_t>)
-VECTOR_DESCRIPTOR(VectorNumberListCollectionDataDescriptor, double, "Vector.<Number>", castItem<double>)
-
-#undef VECTOR_DESCRIPTOR
-
-// XML node list
-
-namespace {
-
-runtime::xml::XMLList& listOf(const Value& data)
-{
-    return *data.as<runtime::xml::XMLList>();
-}
-
-runtime::Ref<runtime::xml::XML> toXML(const Value& item)
-{
-    if (auto xml = item.as<runtime::xml::XML>())
-        return xml;
-    return runtime::xml::XML::parse(item.toString());
-}
-
-}
-
-void XMLListListCollectionDataDescriptor::checkForCorrectDataType(const Value& data)
-{
-    if (!data.as<runtime::xml::XMLList>())
-        wrongType("XMLList", data);
-}
-
-int32_t XMLListListCollectionDataDescriptor::getLength(const Value& data)
-{
-    checkForCorrectDataType(data);
-    return listOf(data).length();
-}
-
-Value XMLListListCollectionDataDescriptor::getItemAt(const Value& data, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto node = listOf(data).at(index);
-    return node ? Value(node) : Value();
-}
-
-void XMLListListCollectionDataDescriptor::setItemAt(const Value& data, const Value& item, int32_t index)
-{
-    checkForCorrectDataType(data);
-    listOf(data).setAt(index, toXML(item));
-}
-
-void XMLListListCollectionDataDescriptor::addItemAt(const Value& data, const Value& item, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& list = listOf(data);
-    const std::vector<runtime::Ref<runtime::xml::XML>> copy = list.items();
-    list.setAt(index, toXML(item));
-    const int32_t length = static_cast<int32_t>(copy.size());
-    for (int32_t i = std::max(0, index); i < length; ++i)
-        list.setAt(i + 1, copy[i]);
-}
-
-Value XMLListListCollectionDataDescriptor::removeItemAt(const Value& data, int32_t index)
-{
-    checkForCorrectDataType(data);
-    auto& list = listOf(data);
-    auto node = list.at(index);
-    list.removeAt(index);
-    return node ? Value(node) : Value();
-}
-
-int32_t XMLListListCollectionDataDescriptor::getItemIndex(const Value& data, const Value& item)
-{
-    checkForCorrectDataType(data);
-    auto& list = listOf(data);
-    auto wanted = item.as<runtime::xml::XML>();
-    const std::string wantedText = wanted ? wanted->toXMLString() : item.toString();
-    const int32_t length = list.length();
-    for (int32_t i = 0; i < length; ++i) {
-        auto node = list.at(i);
-        if (node == wanted || (node && node->toXMLString() == wantedText))
-            return i;
+    static void check(const Value& data)
+    {
+        if (!data.as<runtime::xml::XMLList>())
+            wrongType("XMLList", data);
     }
-    return -1;
+    static int32_t length(const Value& data) { return listOf(data).length(); }
+    static Value get(const Value& data, int32_t index)
+    {
+        auto node = listOf(data).at(index);
+        return node ? Value(node) : Value();
+    }
+    static void set(const Value& data, const Value& item, int32_t index) { listOf(data).setAt(index, toXML(item)); }
+    static void add(const Value& data, const Value& item, int32_t index)
+    {
+        auto& list = listOf(data);
+        const std::vector<runtime::Ref<runtime::xml::XML>> copy = list.items();
+        list.setAt(index, toXML(item));
+        const int32_t length = static_cast<int32_t>(copy.size());
+        for (int32_t i = std::max(0, index); i < length; ++i)
+            list.setAt(i + 1, copy[i]);
+    }
+    static Value remove(const Value& data, int32_t index)
+    {
+        auto& list = listOf(data);
+        auto node = list.at(index);
+        list.removeAt(index);
+        return node ? Value(node) : Value();
+    }
+    static int32_t find(const Value& data, const Value& item)
+    {
+        auto& list = listOf(data);
+        auto wanted = item.as<runtime::xml::XML>();
+        const std::string wantedText = wanted ? wanted->toXMLString() : item.toString();
+        const int32_t length = list.length();
+        for (int32_t i = 0; i < length; ++i) {
+            auto node = list.at(i);
+            if (node == wanted || (node && node->toXMLString() == wantedText))
+                return i;
+        }
+        return -1;
+    }
+};
+
+template <class Kind>
+int32_t ListCollectionDataDescriptor<Kind>::getLength(const Value& data)
+{
+    Kind::check(data);
+    return Kind::length(data);
 }
+
+template <class Kind>
+Value ListCollectionDataDescriptor<Kind>::getItemAt(const Value& data, int32_t index)
+{
+    Kind::check(data);
+    return Kind::get(data, index);
+}
+
+template <class Kind>
+void ListCollectionDataDescriptor<Kind>::setItemAt(const Value& data, const Value& item, int32_t index)
+{
+    Kind::check(data);
+    Kind::set(data, item, index);
+}
+
+template <class Kind>
+void ListCollectionDataDescriptor<Kind>::addItemAt(const Value& data, const Value& item, int32_t index)
+{
+    Kind::check(data);
+    Kind::add(data, item, index);
+}
+
+template <class Kind>
+Value ListCollectionDataDescriptor<Kind>::removeItemAt(const Value& data, int32_t index)
+{
+    Kind::check(data);
+    return Kind::remove(data, index);
+}
+
+template <class Kind>
+int32_t ListCollectionDataDescriptor<Kind>::getItemIndex(const Value& data, const Value& item)
+{
+    Kind::check(data);
+    return Kind::find(data, item);
+}
+
+template class ListCollectionDataDescriptor<ArrayData>;
+template class ListCollectionDataDescriptor<VectorData<Value>>;
+template class ListCollectionDataDescriptor<VectorData<int32_t>>;
+template class ListCollectionDataDescriptor<VectorData<uint32_t>>;
+template class ListCollectionDataDescriptor<VectorData<double>>;
+template class ListCollectionDataDescriptor<XMLListData>;
 
 }

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/textures/Texture.h"
-#include "runtime/Errors.h"
 #include "toolkit/textures/Scale3Textures.h"
 
 namespace toolkit::display {
@@ -20,22 +19,12 @@ Scale3Image::~Scale3Image() = default;
 
 void Scale3Image::setTextures(runtime::Ref<textures::Scale3Textures> value)
 {
-    if (!value)
-        throw runtime::IllegalOperationError("Scale3Image textures cannot be null.");
-    if (_textures == value)
-        return;
-    _textures = std::move(value);
-    _frame = _textures->texture()->frame();
-    _propertiesChanged = true;
-    _layoutChanged = true;
+    replaceTextures(_textures, std::move(value), "Scale3Image");
 }
 
 void Scale3Image::dispose()
 {
-    if (helperImage) {
-        helperImage->dispose();
-        helperImage.reset();
-    }
+    releaseStamp(helperImage);
     Sprite::dispose();
 }
 
@@ -44,11 +33,7 @@ void Scale3Image::validate()
     if (!(_propertiesChanged || _layoutChanged) || !_batch)
         return;
     _batch->reset();
-    if (!helperImage)
-        helperImage = runtime::make<Image>(_textures->first());
-    Image& stamp = *helperImage;
-    stamp.setSmoothing(_smoothing);
-    stamp.setColor(_color);
+    Image& stamp = stampFrom(helperImage, _textures->first());
 
     const double first = _textures->firstRegionSize();
     const double second = _textures->secondRegionSize();

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/textures/Texture.h"
-#include "runtime/Errors.h"
 #include "toolkit/textures/Scale9Textures.h"
 
 namespace toolkit::display {
@@ -20,14 +19,7 @@ Scale9Image::~Scale9Image() = default;
 
 void Scale9Image::setTextures(runtime::Ref<textures::Scale9Textures> value)
 {
-    if (!value)
-        throw runtime::IllegalOperationError("Scale9Image textures cannot be null.");
-    if (_textures == value)
-        return;
-    _textures = std::move(value);
-    _frame = _textures->texture()->frame();
-    _propertiesChanged = true;
-    _layoutChanged = true;
+    replaceTextures(_textures, std::move(value), "Scale9Image");
 }
 
 void Scale9Image::dispose()
@@ -37,10 +29,7 @@ void Scale9Image::dispose()
         _textures->dispose();
         _textures.reset();
     }
-    if (helperImage) {
-        helperImage->dispose();
-        helperImage.reset();
-    }
+    releaseStamp(helperImage);
     // Already disposed as a child above; a batch frees its buffers only once.
     if (_batch) {
         _batch->dispose();
@@ -54,11 +43,7 @@ void Scale9Image::validate()
     if (!(_propertiesChanged || _layoutChanged) || !_textures || !_batch)
         return;
     _batch->reset();
-    if (!helperImage)
-        helperImage = runtime::make<Image>(_textures->topLeft());
-    Image& stamp = *helperImage;
-    stamp.setSmoothing(_smoothing);
-    stamp.setColor(_color);
+    Image& stamp = stampFrom(helperImage, _textures->topLeft());
 
     const runtime::geom::Rectangle& grid = _textures->scale9Grid();
     const double s = _textureScale;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/display/Image.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/events/Event.h"
 #include "engine/utils/MatrixUtil.h"
+#include "runtime/Errors.h"
 #include "runtime/Listener.h"
 
 namespace toolkit::display {
@@ -14,6 +16,36 @@ using runtime::geom::Point;
 using runtime::geom::Rectangle;
 
 ScaleImageBase::~ScaleImageBase() = default;
+
+void ScaleImageBase::refuseNullTextures(const char* kind)
+{
+    throw runtime::IllegalOperationError(std::string(kind) + " textures cannot be null.");
+}
+
+void ScaleImageBase::texturesChanged(const Rectangle& frame)
+{
+    _frame = frame;
+    _propertiesChanged = true;
+    _layoutChanged = true;
+}
+
+engine::display::Image& ScaleImageBase::stampFrom(runtime::Ref<engine::display::Image>& helper,
+    const runtime::Ref<engine::textures::Texture>& texture)
+{
+    if (!helper)
+        helper = runtime::make<engine::display::Image>(texture);
+    helper->setSmoothing(_smoothing);
+    helper->setColor(_color);
+    return *helper;
+}
+
+void ScaleImageBase::releaseStamp(runtime::Ref<engine::display::Image>& helper)
+{
+    if (helper) {
+        helper->dispose();
+        helper.reset();
+    }
+}
 
 void ScaleImageBase::finishConstruction(double textureScale)
 {

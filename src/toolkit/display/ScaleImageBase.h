@@ -8,7 +8,12 @@
 #include "engine/display/Sprite.h"
 
 namespace engine::display {
+class Image;
 class QuadBatch;
+}
+
+namespace engine::textures {
+class Texture;
 }
 
 namespace toolkit::display {
@@ -58,6 +63,24 @@ protected:
     // Rebuilds the batch when a change flag is set.
     virtual void validate() = 0;
 
+    // Puts new textures in `field`: null is refused (IllegalOperationError "<kind> textures
+    // cannot be null.", the old ones stay), and the pieces are rebuilt on the new frame.
+    template <class Textures>
+    void replaceTextures(runtime::Ref<Textures>& field, runtime::Ref<Textures> value, const char* kind)
+    {
+        if (!value)
+            refuseNullTextures(kind);
+        if (field == value)
+            return;
+        field = std::move(value);
+        texturesChanged(field->texture()->frame());
+    }
+    // The image the pieces are stamped from, made from `texture` the first time and shared by
+    // every image of a kind; it takes this image's smoothing and tint.
+    engine::display::Image& stampFrom(runtime::Ref<engine::display::Image>& helper,
+        const runtime::Ref<engine::textures::Texture>& texture);
+    static void releaseStamp(runtime::Ref<engine::display::Image>& helper);
+
     bool _propertiesChanged = true;
     bool _layoutChanged = true;
     runtime::geom::Rectangle _frame;
@@ -70,6 +93,8 @@ protected:
     runtime::Ref<engine::display::QuadBatch> _batch;
 
 private:
+    [[noreturn]] static void refuseNullTextures(const char* kind);
+    void texturesChanged(const runtime::geom::Rectangle& frame);
     void flattenHandler();
 };
 

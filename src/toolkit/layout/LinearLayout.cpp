@@ -70,65 +70,20 @@ LinearLayout::LinearLayout(bool vertical, std::string_view verticalAlign, std::s
 LinearLayout::Axis LinearLayout::axis() const
 {
     if (mVertical)
-        return { true, _paddingTop, _paddingBottom, _paddingLeft, _paddingRight, _typicalItemHeight, _typicalItemWidth,
+        return { true, _padding.top, _padding.bottom, _padding.left, _padding.right, _typicalItemHeight, _typicalItemWidth,
             _verticalAlign, "bottom", "middle", _horizontalAlign, "right", "center" };
-    return { false, _paddingLeft, _paddingRight, _paddingTop, _paddingBottom, _typicalItemWidth, _typicalItemHeight,
+    return { false, _padding.left, _padding.right, _padding.top, _padding.bottom, _typicalItemWidth, _typicalItemHeight,
         _horizontalAlign, "right", "center", _verticalAlign, "bottom", "middle" };
 }
 
-void LinearLayout::changed()
-{
-    dispatchEventWith(engine::events::Event::CHANGE, false);
-}
 
-#define LINEAR_LAYOUT_NUMBER_SETTER(Setter, field) \
-    void LinearLayout::Setter(double value)        \
-    {                                              \
-        if (field == value)                        \
-            return;                                \
-        field = value;                             \
-        changed();                                 \
-    }
+void LinearLayout::setVerticalAlign(std::string_view value) { setChanging(_verticalAlign, value); }
 
-LINEAR_LAYOUT_NUMBER_SETTER(setGap, _gap)
-LINEAR_LAYOUT_NUMBER_SETTER(setPaddingTop, _paddingTop)
-LINEAR_LAYOUT_NUMBER_SETTER(setPaddingRight, _paddingRight)
-LINEAR_LAYOUT_NUMBER_SETTER(setPaddingBottom, _paddingBottom)
-LINEAR_LAYOUT_NUMBER_SETTER(setPaddingLeft, _paddingLeft)
+void LinearLayout::setHorizontalAlign(std::string_view value) { setChanging(_horizontalAlign, value); }
 
-#undef LINEAR_LAYOUT_NUMBER_SETTER
+void LinearLayout::setUseVirtualLayout(bool value) { setChanging(_useVirtualLayout, value); }
 
-void LinearLayout::setVerticalAlign(std::string_view value)
-{
-    if (_verticalAlign == value)
-        return;
-    _verticalAlign = value;
-    changed();
-}
-
-void LinearLayout::setHorizontalAlign(std::string_view value)
-{
-    if (_horizontalAlign == value)
-        return;
-    _horizontalAlign = value;
-    changed();
-}
-
-void LinearLayout::setUseVirtualLayout(bool value)
-{
-    if (_useVirtualLayout == value)
-        return;
-    _useVirtualLayout = value;
-    changed();
-}
-
-void LinearLayout::setHasVariableItemDimensions(bool value)
-{
-    if (_hasVariableItemDimensions == value)
-        return;
-    _hasVariableItemDimensions = value;
-    changed();
-}
+void LinearLayout::setHasVariableItemDimensions(bool value) { setChanging(_hasVariableItemDimensions, value); }
 
 void LinearLayout::setTypicalItemWidth(double value)
 {

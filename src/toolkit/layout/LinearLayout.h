@@ -4,26 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/events/EventDispatcher.h"
 #include "toolkit/layout/ILayout.h"
+#include "toolkit/layout/SpacedLayout.h"
 
 namespace toolkit::layout {
 
 // The one algorithm behind VerticalLayout and HorizontalLayout, which are mirror images:
 // items are stacked along one axis with a gap and aligned across the other. "Along" is y
 // for the vertical layout and x for the horizontal one.
-class LinearLayout : public engine::events::EventDispatcher, public IVariableVirtualLayout {
+class LinearLayout : public SpacedLayout, public IVariableVirtualLayout {
 public:
-    double gap() const { return _gap; }
-    void setGap(double value);
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double value);
     const std::string& verticalAlign() const { return _verticalAlign; }
     void setVerticalAlign(std::string_view value);
     const std::string& horizontalAlign() const { return _horizontalAlign; }
@@ -58,13 +48,7 @@ protected:
     LinearLayout(bool vertical, std::string_view verticalAlign, std::string_view horizontalAlign,
         std::string_view scrollPositionAlign);
 
-    void changed();
 
-    double _gap = 0;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
     std::string _verticalAlign;
     std::string _horizontalAlign;
     bool _useVirtualLayout = true;

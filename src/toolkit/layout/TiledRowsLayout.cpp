@@ -43,57 +43,15 @@ int32_t whole(double value)
 
 }
 
-void TiledRowsLayout::changed()
-{
-    dispatchEventWith(engine::events::Event::CHANGE, false);
-}
+void TiledRowsLayout::setVerticalAlign(std::string_view value) { setChanging(_verticalAlign, value); }
+void TiledRowsLayout::setHorizontalAlign(std::string_view value) { setChanging(_horizontalAlign, value); }
+void TiledRowsLayout::setTileVerticalAlign(std::string_view value) { setChanging(_tileVerticalAlign, value); }
+void TiledRowsLayout::setTileHorizontalAlign(std::string_view value) { setChanging(_tileHorizontalAlign, value); }
+void TiledRowsLayout::setPaging(std::string_view value) { setChanging(_paging, value); }
 
-#define TILED_NUMBER_SETTER(Setter, field) \
-    void TiledRowsLayout::Setter(double value) \
-    {                                          \
-        if (field == value)                    \
-            return;                            \
-        field = value;                         \
-        changed();                             \
-    }
-#define TILED_STRING_SETTER(Setter, field)               \
-    void TiledRowsLayout::Setter(std::string_view value) \
-    {                                                    \
-        if (field == value)                              \
-            return;                                      \
-        field = value;                                   \
-        changed();                                       \
-    }
+void TiledRowsLayout::setUseSquareTiles(bool value) { setChanging(_useSquareTiles, value); }
 
-TILED_NUMBER_SETTER(setGap, _gap)
-TILED_NUMBER_SETTER(setPaddingTop, _paddingTop)
-TILED_NUMBER_SETTER(setPaddingRight, _paddingRight)
-TILED_NUMBER_SETTER(setPaddingBottom, _paddingBottom)
-TILED_NUMBER_SETTER(setPaddingLeft, _paddingLeft)
-TILED_STRING_SETTER(setVerticalAlign, _verticalAlign)
-TILED_STRING_SETTER(setHorizontalAlign, _horizontalAlign)
-TILED_STRING_SETTER(setTileVerticalAlign, _tileVerticalAlign)
-TILED_STRING_SETTER(setTileHorizontalAlign, _tileHorizontalAlign)
-TILED_STRING_SETTER(setPaging, _paging)
-
-#undef TILED_NUMBER_SETTER
-#undef TILED_STRING_SETTER
-
-void TiledRowsLayout::setUseSquareTiles(bool value)
-{
-    if (_useSquareTiles == value)
-        return;
-    _useSquareTiles = value;
-    changed();
-}
-
-void TiledRowsLayout::setUseVirtualLayout(bool value)
-{
-    if (_useVirtualLayout == value)
-        return;
-    _useVirtualLayout = value;
-    changed();
-}
+void TiledRowsLayout::setUseVirtualLayout(bool value) { setChanging(_useVirtualLayout, value); }
 
 void TiledRowsLayout::setTypicalItemWidth(double value)
 {
@@ -199,10 +157,10 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     int32_t hCount;
     if (!std::isnan(b.explicitWidth)) {
         availableWidth = b.explicitWidth;
-        hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+        hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
     } else if (std::isfinite(b.maxWidth)) {
         availableWidth = b.maxWidth;
-        hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+        hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
     } else {
         hCount = std::max(1, itemCount);
     }
@@ -210,22 +168,22 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     int32_t vCount;
     if (!std::isnan(b.explicitHeight)) {
         availableHeight = b.explicitHeight;
-        vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+        vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
     } else if (std::isfinite(b.maxHeight)) {
         availableHeight = b.maxHeight;
-        vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+        vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
     } else {
         vCount = 1;
     }
 
-    const double totalPageWidth = hCount * (tile.width + _gap) - _gap + _paddingLeft + _paddingRight;
-    const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _paddingTop + _paddingBottom;
+    const double totalPageWidth = hCount * (tile.width + _gap) - _gap + _padding.left + _padding.right;
+    const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
     const double availablePageWidth = std::isnan(availableWidth) ? totalPageWidth : availableWidth;
     const double availablePageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
     const bool paged = _paging != PAGING_NONE;
 
-    const double startX = b.x + _paddingLeft;
-    const double startY = b.y + _paddingTop;
+    const double startX = b.x + _padding.left;
+    const double startY = b.y + _padding.top;
     const int32_t perPage = hCount * vCount;
     int32_t pageIndex = 0;
     int32_t nextPageStartIndex = perPage;
@@ -301,7 +259,7 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     double totalWidth = totalPageWidth;
     if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
         totalWidth = pages * availableWidth;
-    double totalHeight = positionY + tile.height + _paddingBottom;
+    double totalHeight = positionY + tile.height + _padding.bottom;
     if (!std::isnan(availableHeight)) {
         if (_paging == PAGING_HORIZONTAL)
             totalHeight = availableHeight;
@@ -344,7 +302,7 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
         int32_t hCount;
         if (!std::isnan(b.explicitWidth) || std::isfinite(b.maxWidth)) {
             availableWidth = std::isnan(b.explicitWidth) ? b.maxWidth : b.explicitWidth;
-            hCount = countFor(availableWidth, _paddingLeft, _paddingRight, tile.width);
+            hCount = countFor(availableWidth, _padding.left, _padding.right, tile.width);
         } else {
             hCount = std::max(1, itemCount);
         }
@@ -352,12 +310,12 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
         int32_t vCount = 1;
         if (!std::isnan(b.explicitHeight) || std::isfinite(b.maxHeight)) {
             availableHeight = std::isnan(b.explicitHeight) ? b.maxHeight : b.explicitHeight;
-            vCount = countFor(availableHeight, _paddingTop, _paddingBottom, tile.height);
+            vCount = countFor(availableHeight, _padding.top, _padding.bottom, tile.height);
         }
-        const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _paddingTop + _paddingBottom;
+        const double totalPageHeight = vCount * (tile.height + _gap) - _gap + _padding.top + _padding.bottom;
         const double pageHeight = std::isnan(availableHeight) ? totalPageHeight : availableHeight;
         const int32_t perPage = hCount * vCount;
-        const double startY = b.y + _paddingTop;
+        const double startY = b.y + _padding.top;
         double positionY = startY;
         int32_t pageIndex = 0;
         int32_t nextPageStartIndex = perPage;
@@ -374,10 +332,10 @@ Point TiledRowsLayout::measureViewPort(int32_t itemCount, const ViewPortBounds* 
             }
         }
         const double pages = std::ceil(static_cast<double>(itemCount) / perPage);
-        double totalWidth = hCount * (tile.width + _gap) - _gap + _paddingLeft + _paddingRight;
+        double totalWidth = hCount * (tile.width + _gap) - _gap + _padding.left + _padding.right;
         if (!std::isnan(availableWidth) && _paging == PAGING_HORIZONTAL)
             totalWidth = pages * availableWidth;
-        double totalHeight = positionY + tile.height + _paddingBottom;
+        double totalHeight = positionY + tile.height + _padding.bottom;
         if (!std::isnan(availableHeight)) {
             if (_paging == PAGING_HORIZONTAL)
                 totalHeight = availableHeight;
@@ -399,7 +357,7 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
 {
     result.clear();
     const Tile tile = tileSize(nullptr);
-    const int32_t hCount = countFor(width, _paddingLeft, _paddingRight, tile.width);
+    const int32_t hCount = countFor(width, _padding.left, _padding.right, tile.width);
     const double rowStep = tile.height + _gap;
     const double columnStep = tile.width + _gap;
 
@@ -412,8 +370,8 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
             else if (_verticalAlign == VERTICAL_ALIGN_MIDDLE)
                 rowIndexOffset = whole(std::ceil((height - totalRowHeight) / rowStep / 2));
         }
-        const int32_t startRow = whole(std::floor((scrollY - _paddingTop + _gap) / rowStep)) - rowIndexOffset;
-        const int32_t rowsShown = whole(std::ceil((height - _paddingTop + _gap) / rowStep)) + 1;
+        const int32_t startRow = whole(std::floor((scrollY - _padding.top + _gap) / rowStep)) - rowIndexOffset;
+        const int32_t rowsShown = whole(std::ceil((height - _padding.top + _gap) / rowStep)) + 1;
         const int32_t startIndex = startRow * hCount;
         const int32_t endIndex = startIndex + hCount * rowsShown;
         for (int32_t i = startIndex; i <= endIndex; ++i)
@@ -421,7 +379,7 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
         return result;
     }
 
-    const int32_t vCount = countFor(height, _paddingTop, _paddingBottom, tile.height);
+    const int32_t vCount = countFor(height, _padding.top, _padding.bottom, tile.height);
     const int32_t perPage = hCount * vCount;
     if (_paging == PAGING_HORIZONTAL) {
         const int32_t startPage = whole(runtime::ecma::mathRound(scrollX / width));
@@ -430,7 +388,7 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
         double leftSide = 0;
         double rightSide = 0;
         if (totalRowWidth < width) {
-            const double extra = (width - _paddingLeft - _paddingRight) - totalRowWidth;
+            const double extra = (width - _padding.left - _padding.right) - totalRowWidth;
             if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT) {
                 leftSide = extra;
             } else if (_horizontalAlign == HORIZONTAL_ALIGN_CENTER) {
@@ -443,11 +401,11 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
         const double pageOffset = scrollX - startPage * width;
         int32_t columnOffset = 0;
         if (pageOffset < 0) {
-            const double hidden = mathMax(0, -pageOffset - _paddingRight - rightSide);
+            const double hidden = mathMax(0, -pageOffset - _padding.right - rightSide);
             columnOffset = -1 - whole(std::floor(hidden / columnStep));
             minimum = minimum - perPage + hCount + columnOffset;
         } else if (pageOffset > 0) {
-            const double hidden = mathMax(0, pageOffset - _paddingLeft - leftSide);
+            const double hidden = mathMax(0, pageOffset - _padding.left - leftSide);
             columnOffset = whole(std::floor(hidden / columnStep));
             minimum += columnOffset;
         }
@@ -484,9 +442,9 @@ std::vector<int32_t>& TiledRowsLayout::getVisibleIndicesAtScrollPosition(double 
     if (minimum > 0) {
         const double pageOffset = scrollY - startPage * height;
         if (pageOffset < 0)
-            minimum -= hCount * whole(std::ceil((-pageOffset - _paddingBottom) / rowStep));
+            minimum -= hCount * whole(std::ceil((-pageOffset - _padding.bottom) / rowStep));
         else if (pageOffset > 0)
-            minimum += hCount * whole(std::floor((pageOffset - _paddingTop) / rowStep));
+            minimum += hCount * whole(std::floor((pageOffset - _padding.top) / rowStep));
     }
     const int32_t maximum = minimum + perPage + 2 * hCount - 1;
     for (int32_t i = minimum; i <= maximum; ++i)
@@ -498,13 +456,13 @@ Point TiledRowsLayout::getScrollPositionForIndex(int32_t index, const LayoutItem
     double width, double height, Point* result)
 {
     const Tile tile = tileSize(&items);
-    const int32_t hCount = countFor(width, _paddingLeft, _paddingRight, tile.width);
+    const int32_t hCount = countFor(width, _padding.left, _padding.right, tile.width);
     Point out;
     if (_paging == PAGING_NONE) {
         const int32_t row = index / hCount;
-        out.setTo(0, _paddingTop + row * (tile.height + _gap));
+        out.setTo(0, _padding.top + row * (tile.height + _gap));
     } else {
-        const int32_t vCount = countFor(height, _paddingTop, _paddingBottom, tile.height);
+        const int32_t vCount = countFor(height, _padding.top, _padding.bottom, tile.height);
         const int32_t page = index / (hCount * vCount);
         if (_paging == PAGING_HORIZONTAL)
             out.setTo(page * width, 0);

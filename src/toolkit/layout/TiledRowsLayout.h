@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/events/EventDispatcher.h"
 #include "toolkit/layout/ILayout.h"
+#include "toolkit/layout/SpacedLayout.h"
 
 namespace toolkit::layout {
 
 // A grid of equal tiles in rows, optionally cut into pages laid side by side or one below
 // the other. The tile is the typical item (square by default) or, when not virtual, the
 // largest item.
-class TiledRowsLayout : public engine::events::EventDispatcher, public IVirtualLayout {
+class TiledRowsLayout : public SpacedLayout, public IVirtualLayout {
 public:
     static constexpr const char* VERTICAL_ALIGN_TOP = "top";
     static constexpr const char* VERTICAL_ALIGN_MIDDLE = "middle";
@@ -33,16 +33,6 @@ public:
 
     std::string className() const override { return "toolkit.layout::TiledRowsLayout"; }
 
-    double gap() const { return _gap; }
-    void setGap(double value);
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double value);
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double value);
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double value);
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double value);
     const std::string& verticalAlign() const { return _verticalAlign; }
     void setVerticalAlign(std::string_view value);
     const std::string& horizontalAlign() const { return _horizontalAlign; }
@@ -87,13 +77,7 @@ private:
     Tile tileSize(const LayoutItems* items) const;
     // Tiles that fit in `length` along one axis, held to a whole number of at least 1.
     int32_t countFor(double length, double before, double after, double tile) const;
-    void changed();
 
-    double _gap = 0;
-    double _paddingTop = 0;
-    double _paddingRight = 0;
-    double _paddingBottom = 0;
-    double _paddingLeft = 0;
     std::string _verticalAlign = VERTICAL_ALIGN_TOP;
     std::string _horizontalAlign = HORIZONTAL_ALIGN_CENTER;
     std::string _tileVerticalAlign = TILE_VERTICAL_ALIGN_MIDDLE;

@@ -288,13 +288,23 @@ std::string EndToEndTest::play(const std::string& name, const GoldenOf& goldenOf
 {
     std::string error;
     auto scenario = Scenario::load(testing_support::sourcePath("fixtures/e2e/" + name), error);
-    if (!scenario)
-        return error;
-    if (scenario->channel) {
-        channelFlag = *scenario->channel;
+    return scenario ? play(std::move(*scenario), goldenOf) : error;
+}
+
+std::string EndToEndTest::playText(const std::string& text)
+{
+    std::string error;
+    auto scenario = Scenario::parse(text, error, testing_support::sourcePath("fixtures/e2e"));
+    return scenario ? play(std::move(*scenario), [](const std::string&) { return std::nullopt; }) : error;
+}
+
+std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
+{
+    if (scenario.channel) {
+        channelFlag = *scenario.channel;
         platforms::PlatformConstants::platformFlag = channelFlag;
     }
-    ScenarioPlayer player(std::move(*scenario), [&](const std::string& shot) {
+    ScenarioPlayer player(std::move(scenario), [&](const std::string& shot) {
         auto golden = goldenOf(shot);
         if (!golden)
             return true;

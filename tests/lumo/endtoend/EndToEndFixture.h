@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 class GameContainer;
+struct Scenario;
 
 namespace lumo::welcome {
 class VersionPage;
@@ -78,6 +79,8 @@ protected:
     std::string play(const std::string& scenario, const std::map<std::string, std::string>& goldens);
     // The same with every picture compared with tests/<goldenFolder>/<name>.png.
     std::string play(const std::string& scenario, const std::string& goldenFolder);
+    // A scenario given as its text (including files of fixtures/e2e/), no pictures compared.
+    std::string playText(const std::string& text);
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
     // The errors the client's frames, tasks and renders threw (traced once each), in order.
@@ -96,6 +99,7 @@ private:
     // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.
     using GoldenOf = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& shot)>;
     std::string play(const std::string& scenario, const GoldenOf& golden);
+    std::string play(Scenario scenario, const GoldenOf& golden);
     void settings();
     void shutDown();
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/VQToolkitControl.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "runtime/display/Stage.h"
 #include "support/GameServerFixture.h"
 #include "support/HeadlessEngine.h"

@@ -174,7 +174,7 @@ TEST_F(HubTables, TheSubscriptionTableHasItsKeysAndRegistrations)
     size_t registrations = 0;
     size_t withoutPages = 0;
     for (auto& row : table) {
-        keys.insert(row.key);
+        keys.insert(row.key.name);
         registrations += row.pages.size();
         withoutPages += row.pages.empty();
         for (auto& page : row.pages)
@@ -195,7 +195,7 @@ TEST_F(HubTables, DeliveryOrderFollowsTheRow)
         std::vector<std::string> pages;
     };
     const Row rows[] = {
-        { lumo::game::dataCenter::ClientDataType::PLAYER_DATA,
+        { lumo::game::dataCenter::ClientDataType::PLAYER_DATA.name,
             { "lumo.ui.displays.title::TitleInfoUI", "lumo.ui.displays.title::TitleInfoUI2", "lumo.ui.displays.title::TitleInfoUI3",
                 "lumo.ui.displays.title::TitleInfoPk", "lumo.ui.displays.qiyu::QiYuPage", "lumo.ui.displays.bottom::BottomView" } },
         { "teamRes", { "lumo.ui.displays.index::FirstPage", "lumo.ui.displays.team::TeamPage" } },

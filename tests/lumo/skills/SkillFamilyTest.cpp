@@ -3,6 +3,8 @@
 #include "SkillFixtures.h"
 #include "lumo/skills/base/SkillType.h"
 #include "lumo/skills/battle/BattleSkillFactory.h"
+#include "runtime/filesystem/File.h"
+#include "support/ManualLoop.h"
 #include "support/StrictMode.h"
 
 using lumo::skills::base::SkillBase;
@@ -10,11 +12,19 @@ using lumo::skills::battle::BattleSkillFactory;
 
 namespace {
 
-class SkillFamily : public skills_test::SkillTest { };
+class SkillFamily : public skills_test::SkillTest {
+protected:
+    void SetUp() override
+    {
+        SkillTest::SetUp();
+        fromPack = true;
+        runtime::filesystem::File::setApplicationDirectoryPath(testing_support::respackPath("unpacked"));
+    }
+};
 
-// Every row of the registry, set up as a round sets up an action, loaded from the files its
-// requirements name (every one must exist), played to its end within the game time a skill may
-// take, with one end report and nothing left on the layer.
+// Every row of the registry, set up as a round sets up an action, loaded from the resource pack
+// (every file its requirements name must be there), played to its end within the game time a
+// skill may take, with one end report and nothing left on the layer.
 TEST_F(SkillFamily, EveryRegisteredSkillLoadsPlaysAndEndsOnce)
 {
     testing_support::StrictModeScope strict;

@@ -16,7 +16,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQLayerElementRender.h"
-#include "lumo/ui/displays/rendao/RenDaoCell.h"
+#include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"

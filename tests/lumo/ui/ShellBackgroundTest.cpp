@@ -5,7 +5,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 #include "support/PageTest.h"
 
 using engine::display::Image;

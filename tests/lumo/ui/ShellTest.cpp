@@ -8,7 +8,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/common/UICacheManager2.h"
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/IndexBottomView.h"
 #include "lumo/ui/displays/index/FirstPage.h"

@@ -7,7 +7,7 @@ using runtime::Value;
 
 namespace {
 
-// 5/4 {equips: [uid, ...]}: the pieces owned and worn by nobody leave the bag; the reply names
+// 5/4 {equips: [uid, ...]}: the items owned and worn by nobody leave the bag; the reply names
 // them, with the silver of the reply file.
 Value sellEquips(Turn& turn)
 {
@@ -16,8 +16,8 @@ Value sellEquips(Turn& turn)
     Value sold = Value::newArray();
     const Value& asked = turn.request()["equips"];
     for (size_t i = 0; asked.isArray() && i < asked.length(); ++i) {
-        Value piece = findBy(equips, "uid", asked[i]);
-        if (piece.isObject() && piece["teamMember"].toInt32() < 0 && removeBy(equips, "uid", asked[i]) > 0)
+        Value item = findBy(equips, "uid", asked[i]);
+        if (item.isObject() && item["teamMember"].toInt32() < 0 && removeBy(equips, "uid", asked[i]) > 0)
             sold.push(asked[i]);
     }
     reply.set("equips", sold);
@@ -26,16 +26,18 @@ Value sellEquips(Turn& turn)
     return reply;
 }
 
-// 5/2 {teamMember, memberPos, uid}: the piece gains a strengthening level; the reply is the piece.
+// 5/2 {teamMember, memberPos, uid}: the item gains a strengthening level; the reply is the item.
 Value strengthen(Turn& turn)
 {
-    Value piece = findBy(turn.kept("equips"), "uid", turn.request()["uid"]);
+    // Read before anything changes: a bad file then changes nothing.
+    turn.kept("members");
+    Value item = findBy(turn.kept("equips"), "uid", turn.request()["uid"]);
     // No data: the client makes no record of it.
-    if (!piece.isObject())
+    if (!item.isObject())
         return Value::null();
-    piece.set("strength", piece["strength"].toInt32() + 1);
-    updateWorn(turn, "equips", piece);
-    return copyOf(piece);
+    item.set("strength", item["strength"].toInt32() + 1);
+    updateWorn(turn, "equips", item);
+    return copyOf(item);
 }
 
 }

@@ -168,15 +168,15 @@ size_t removeBy(const Value& list, const std::string& key, const Value& value)
     return std::erase_if(list.asArray(), [&](const Value& item) { return item.isObject() && item[key].looseEquals(value); });
 }
 
-void updateWorn(Turn& turn, const char* memberKey, const Value& piece)
+void updateWorn(Turn& turn, const char* memberKey, const Value& item)
 {
-    if (piece["teamMember"].toInt32() < 0)
+    if (item["teamMember"].toInt32() < 0)
         return;
-    Value member = findBy(turn.kept("members"), "teamMember", piece["teamMember"]);
+    Value member = findBy(turn.kept("members"), "teamMember", item["teamMember"]);
     const Value& worn = member[memberKey];
     for (size_t i = 0; worn.isArray() && i < worn.length(); ++i) {
-        if (worn[i]["uid"].looseEquals(piece["uid"]))
-            worn.asArray()[i] = copyOf(piece);
+        if (worn[i]["uid"].looseEquals(item["uid"]))
+            worn.asArray()[i] = copyOf(item);
     }
 }
 

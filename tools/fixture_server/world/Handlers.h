@@ -89,8 +89,8 @@ runtime::Value copyOf(const runtime::Value& value);
 runtime::Value findBy(const runtime::Value& list, const std::string& key, const runtime::Value& value);
 // Removes the records whose `key` loosely equals `value`; how many went.
 size_t removeBy(const runtime::Value& list, const std::string& key, const runtime::Value& value);
-// A piece of a bag changed: the copy the line-up's member wears (in its list `memberKey`,
+// An item of a bag changed: the copy the line-up's member wears (in its list `memberKey`,
 // "skills" or "equips") changes with it.
-void updateWorn(Turn& turn, const char* memberKey, const runtime::Value& piece);
+void updateWorn(Turn& turn, const char* memberKey, const runtime::Value& item);
 
 }

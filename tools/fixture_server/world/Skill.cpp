@@ -12,6 +12,8 @@ namespace {
 // is the skill as it stands now, after the given-up ones.
 Value levelUp(Turn& turn)
 {
+    // Read before anything changes: a bad file then changes nothing.
+    turn.kept("members");
     Value skills = turn.kept("skills");
     const Value& request = turn.request();
     Value skill = findBy(skills, "uid", request["uid"]);

@@ -9,11 +9,11 @@ using runtime::Value;
 namespace {
 
 // What a slot wears: the skill and equipment lists of a member record, and the bag each
-// piece comes from.
+// item comes from.
 struct Worn {
     const char* memberKey;
     const char* bag;
-    // The message that tells the client one piece of that bag changed.
+    // The message that tells the client one item of that bag changed.
     int mod, act;
 };
 constexpr Worn SKILLS { "skills", "skills", 6, 8 };
@@ -80,9 +80,9 @@ Value changeRole(Turn& turn)
     return Value::newObject();
 }
 
-// 9/3 {teamMember, skillPos, uid} and 9/4 {teamMember, equipPos, uid}: the piece with that uid
+// 9/3 {teamMember, skillPos, uid} and 9/4 {teamMember, equipPos, uid}: the item with that uid
 // moves into the slot's position; what sat there goes back to the bag (teamMember -1). Each
-// changed piece is told, then the slot.
+// changed item is told, then the slot.
 Value changeWorn(Turn& turn, const Worn& worn, const char* posKey)
 {
     Value members = turn.kept("members");
@@ -93,23 +93,23 @@ Value changeWorn(Turn& turn, const Worn& worn, const char* posKey)
         return Value::newObject();
     int slot = member["teamMember"].toInt32();
     int pos = request[posKey].toInt32();
-    Value piece = findBy(bag, "uid", request["uid"]);
+    Value item = findBy(bag, "uid", request["uid"]);
     for (size_t i = 0; i < bag.length(); ++i) {
         const Value& held = bag[i];
         bool here = held["teamMember"].toInt32() == slot && held["memberPos"].toInt32() == pos;
-        if (here && !held.strictEquals(piece)) {
+        if (here && !held.strictEquals(item)) {
             held.set("teamMember", -1);
             held.set("memberPos", 0);
             turn.push(worn.mod, worn.act, copyOf(held));
         }
     }
-    if (piece.isObject()) {
+    if (item.isObject()) {
         // Worn elsewhere before: that slot loses it.
-        if (Value owner = findBy(members, "teamMember", piece["teamMember"]); owner.isObject() && !owner.strictEquals(member))
-            removeBy(owner[worn.memberKey], "uid", piece["uid"]);
-        piece.set("teamMember", slot);
-        piece.set("memberPos", pos);
-        turn.push(worn.mod, worn.act, copyOf(piece));
+        if (Value owner = findBy(members, "teamMember", item["teamMember"]); owner.isObject() && !owner.strictEquals(member))
+            removeBy(owner[worn.memberKey], "uid", item["uid"]);
+        item.set("teamMember", slot);
+        item.set("memberPos", pos);
+        turn.push(worn.mod, worn.act, copyOf(item));
     }
     Value list = Value::newArray();
     const Value& before = member[worn.memberKey];
@@ -117,8 +117,8 @@ Value changeWorn(Turn& turn, const Worn& worn, const char* posKey)
         if (before[i]["memberPos"].toInt32() != pos && !before[i]["uid"].looseEquals(request["uid"]))
             list.push(before[i]);
     }
-    if (piece.isObject())
-        list.push(copyOf(piece));
+    if (item.isObject())
+        list.push(copyOf(item));
     member.set(worn.memberKey, list);
     pushMember(turn, member);
     return Value::newObject();
@@ -128,10 +128,12 @@ Value changeSkill(Turn& turn) { return changeWorn(turn, SKILLS, "skillPos"); }
 Value changeEquip(Turn& turn) { return changeWorn(turn, EQUIPS, "equipPos"); }
 
 // 9/7 {role_list}: the members stand in the order of the list, each keeping what it wears;
-// worn pieces follow their member to its new slot number.
+// worn items follow their member to its new slot number.
 Value rearrange(Turn& turn)
 {
     Value members = turn.kept("members");
+    // Every part read before anything changes: a bad file then changes nothing.
+    Value bags[] = { turn.kept(SKILLS.bag), turn.kept(EQUIPS.bag) };
     const Value& order = turn.request()["role_list"];
     Value reply = Value::newObject();
     if (!order.isArray())
@@ -159,7 +161,7 @@ Value rearrange(Turn& turn)
     for (size_t m = 0; m < members.length(); ++m)
         place(members[m]);
     for (const Worn* worn : { &SKILLS, &EQUIPS }) {
-        Value bag = turn.kept(worn->bag);
+        const Value& bag = bags[worn == &SKILLS ? 0 : 1];
         for (size_t i = 0; i < bag.length(); ++i) {
             auto to = moved.find(bag[i]["teamMember"].toInt32());
             if (bag[i]["teamMember"].toInt32() >= 0 && to != moved.end())

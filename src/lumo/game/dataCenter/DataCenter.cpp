@@ -6,6 +6,7 @@
 #include "lumo/common/Debug.h"
 #include "lumo/common/LocalParams.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/SubscriptionTable.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/BuyTiliRes.h"
@@ -61,6 +62,8 @@
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoManager.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::game::dataCenter {
 
@@ -285,7 +288,7 @@ void DataCenter::updatePlayerState(const runtime::Value& stat)
         }
     }
     if (_handle)
-        _handle->sendDataToUI("playerData", runtime::Value(player), 1000);
+        _handle->sendDataToUI(ClientDataType::PLAYER_DATA, player, 1000);
 }
 
 bool DataCenter::checkYuanBaoEnough(int32_t cost)

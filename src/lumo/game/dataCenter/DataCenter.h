@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "runtime/Value.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -124,8 +126,27 @@ public:
     void updatePlayerState(const runtime::Value& stat);
     bool checkYuanBaoEnough(int32_t cost);
 
-    void saveClintData(const std::string& key, const runtime::Value& data);
+    template <class T>
+    void saveClintData(const DataKey<T>& key, const std::type_identity_t<runtime::Ref<T>>& data)
+    {
+        saveClintData(std::string(key.name), runtime::Value(data));
+    }
+    void saveClintData(const DataKey<runtime::Value>& key, const runtime::Value& data)
+    {
+        saveClintData(std::string(key.name), data);
+    }
+    // The record stored under the key; null when none is, or what is stored is something else.
+    template <class T>
+    runtime::Ref<T> getDataByType(const DataKey<T>& key) const
+    {
+        return getDataByType(std::string(key.name)).template as<T>();
+    }
     // Undefined when nothing is stored under the key.
+    runtime::Value getDataByType(const DataKey<runtime::Value>& key) const { return getDataByType(std::string(key.name)); }
+    // What is stored under a key of any kind, as it is stored.
+    runtime::Value storedValue(AnyDataKey key) const { return getDataByType(std::string(key.name)); }
+    // By name: the hub's road, and tests' made-up keys.
+    void saveClintData(const std::string& key, const runtime::Value& data);
     runtime::Value getDataByType(const std::string& key) const;
     void clearClintData();
     void clearClientData() { clearClintData(); }

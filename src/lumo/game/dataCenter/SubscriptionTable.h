@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/ui/components/PageClass.h"
 
 namespace lumo::game::dataCenter {
@@ -10,7 +11,7 @@ namespace lumo::game::dataCenter {
 // One key of the page subscription table with the page classes that receive it, in
 // registration order. Keys read back from the data centre only have no classes.
 struct Subscription {
-    const char* key;
+    AnyDataKey key;
     std::vector<ui::components::PageClass> pages;
 };
 

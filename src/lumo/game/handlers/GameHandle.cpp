@@ -187,6 +187,12 @@ void GameHandle::sendDataToUI(const std::string& key, const runtime::Value& data
     _delayCall[key] = PendingCall { id, key, data };
 }
 
+void GameHandle::resendDataToUI(dataCenter::AnyDataKey key, int32_t delay)
+{
+    if (_data)
+        sendDataToUI(std::string(key.name), _data->getDataByType(std::string(key.name)), delay);
+}
+
 void GameHandle::addSystemNotice(const std::string& text)
 {
     if (text.empty())

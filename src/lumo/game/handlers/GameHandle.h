@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/ui/components/PageClass.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
@@ -64,11 +66,25 @@ public:
     template <class T>
     runtime::Ref<T> getUiFromStage() const { return std::static_pointer_cast<T>(getUiFromStage(PageClass::of<T>())); }
 
+    void registerUiWithData(dataCenter::AnyDataKey key, const PageClass& cls) { registerUiWithData(std::string(key.name), cls); }
     void registerUiWithData(const std::string& key, const PageClass& cls);
     // The page classes registered for the key, in registration order.
     const std::vector<PageClass>& registeredPages(const std::string& key) const;
     size_t registeredKeyCount() const { return _dataRegisterDic.size(); }
 
+    // A record goes out under a key of its class, untyped data under an untyped key.
+    template <class T>
+    void sendDataToUI(const dataCenter::DataKey<T>& key, const std::type_identity_t<runtime::Ref<T>>& data, int32_t delay = 0)
+    {
+        sendDataToUI(std::string(key.name), runtime::Value(data), delay);
+    }
+    void sendDataToUI(const dataCenter::DataKey<runtime::Value>& key, const runtime::Value& data, int32_t delay = 0)
+    {
+        sendDataToUI(std::string(key.name), data, delay);
+    }
+    // Sends again what the data centre holds under the key, whatever its kind.
+    void resendDataToUI(dataCenter::AnyDataKey key, int32_t delay = 0);
+    // By name: the keys' own road, and tests' made-up keys.
     void sendDataToUI(const std::string& key, const runtime::Value& data, int32_t delay = 0);
     void dataToUI(const std::string& key, const runtime::Value& data);
 

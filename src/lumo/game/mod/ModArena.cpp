@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModArena.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -15,13 +16,15 @@
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/data/PkDataManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModArena::onArenaPanel(const runtime::Ref<lumo::net::data::arena::ArenaPanel>& record)
 {
     trace("ModArena.onArenaPanel ", record);
-    bool stored = center()->getDataByType("AreanPanelData").template as<net::data::arena::ArenaPanel>() != nullptr;
-    hub()->sendDataToUI("AreanPanelData", record, stored ? 1000 : 0);
+    bool stored = center()->getDataByType(ClientDataType::ARENA_PANEL_DATA) != nullptr;
+    hub()->sendDataToUI(ClientDataType::ARENA_PANEL_DATA, record, stored ? 1000 : 0);
 }
 
 void ModArena::onArenaScore(const runtime::Ref<lumo::net::data::arena::ArenaScore>& record)
@@ -63,13 +66,13 @@ void ModArena::onArenaQueryBuyYiZhiResult(const runtime::Ref<lumo::net::data::ar
 void ModArena::onOpenWorldPlayers(const runtime::Ref<lumo::net::data::arena::ArenaPanel>& record)
 {
     trace("ModArena.onOpenWorldPlayers ", record);
-    hub()->sendDataToUI("kuaFuPkPlayer", record);
+    hub()->sendDataToUI(ClientDataType::KUAFU_PK_PLAYER, record);
 }
 
 void ModArena::onOpenWorldReports(const runtime::Ref<lumo::net::data::arena::ReportList>& record)
 {
     trace("ModArena.onOpenWorldReports ", record);
-    hub()->sendDataToUI("kuaFuPkZhanBao", record);
+    hub()->sendDataToUI(ClientDataType::KUAFU_PK_ZHANBAO, record);
 }
 
 void ModArena::onOpenWorldReport(const runtime::Ref<lumo::net::data::fight::FightReport>& record)

@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModBanghui.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -24,72 +25,74 @@
 #include "lumo/net/data/banghui/ChangeRankRes.h"
 #include "lumo/ui/displays/family/familyFight/FFFightReport.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModBanghui::onOpenBanghui(const runtime::Ref<lumo::net::data::banghui::BanghuiOpenInfo>& record)
 {
     trace("ModBanghui.onOpenBanghui ", record);
-    hub()->sendDataToUI("familyopen", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_OPEN, record);
 }
 
 void ModBanghui::onBanghuiList(const runtime::Ref<lumo::net::data::banghui::BanghuiList>& record)
 {
     trace("ModBanghui.onBanghuiList ", record);
-    hub()->sendDataToUI("familyRankList", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_RANK_LIST, record);
 }
 
 void ModBanghui::onBanghuiSearchRes(const runtime::Ref<lumo::net::data::banghui::BanghuiList>& record)
 {
     trace("ModBanghui.onBanghuiSearchRes ", record);
-    hub()->sendDataToUI("familyJoinSearchRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_JOIN_SEARCH_RES, record);
 }
 
 void ModBanghui::onMemberList(const runtime::Ref<lumo::net::data::banghui::BanghuiMemberList>& record)
 {
     trace("ModBanghui.onMemberList ", record);
-    hub()->sendDataToUI("familyMember", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_MEMBER, record);
 }
 
 void ModBanghui::onBanghuiDetail(const runtime::Ref<lumo::net::data::banghui::BanghuiDetail>& record)
 {
     trace("ModBanghui.onBanghuiDetail ", record);
-    hub()->sendDataToUI("familyDetail", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_DETAIL, record);
 }
 
 void ModBanghui::onApplyList(const runtime::Ref<lumo::net::data::banghui::BanghuiMemberList>& record)
 {
     trace("ModBanghui.onApplyList ", record);
-    hub()->sendDataToUI("familyGuanli", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_SHENGQING, record);
 }
 
 void ModBanghui::onContribStatus(const runtime::Ref<lumo::net::data::banghui::BangContribStatus>& record)
 {
     trace("ModBanghui.onContribStatus ", record);
-    hub()->sendDataToUI("familyJianShe", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_JIANSHE, record);
 }
 
 void ModBanghui::onContribRes(const runtime::Ref<lumo::net::data::banghui::BangContribRes>& record)
 {
     trace("ModBanghui.onContribRes ", record);
-    hub()->sendDataToUI("familyJianSheRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_JIANSHE_RES, record);
 }
 
 void ModBanghui::onCaiquanStatus(const runtime::Ref<lumo::net::data::banghui::BangCaiquanStatus>& record)
 {
     trace("ModBanghui.onCaiquanStatus ", record);
-    hub()->sendDataToUI("familyCaiQuanOpen", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_CAIQUAN_OPEN, record);
 }
 
 void ModBanghui::onCaiquanResult(const runtime::Ref<lumo::net::data::banghui::BangCaiquanResult>& record)
 {
     trace("ModBanghui.onCaiquanResult ", record);
-    hub()->sendDataToUI("familyCaiQuanPrize", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_CAIQUAN_PRIZE, record);
 }
 
 void ModBanghui::onStartCaiquanRes(const runtime::Ref<lumo::net::data::banghui::BangRes>& record)
 {
     trace("ModBanghui.onStartCaiquanRes ", record);
-    hub()->sendDataToUI("familyStartCaiQuan", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_START_CAIQUAN, record);
 }
 
 void ModBanghui::onBanghuiIdRes(const runtime::Ref<lumo::net::data::banghui::BangRes>& record)
@@ -101,79 +104,79 @@ void ModBanghui::onBanghuiIdRes(const runtime::Ref<lumo::net::data::banghui::Ban
 void ModBanghui::onBanghuiEvents(const runtime::Ref<lumo::net::data::banghui::BangEvents>& record)
 {
     trace("ModBanghui.onBanghuiEvents ", record);
-    hub()->sendDataToUI("familyCaiQuanZhanJi", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_CAIQUAN_ZHANJI, record);
 }
 
 void ModBanghui::onChangeNoticeRes(const runtime::Ref<lumo::net::data::banghui::BangRes>& record)
 {
     trace("ModBanghui.onChangeNoticeRes ", record);
-    hub()->sendDataToUI("familyChangeNoticeRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_CHANGE_NOTICE_RES, record);
 }
 
 void ModBanghui::onBanghuiApplyRes(const runtime::Ref<lumo::net::data::banghui::BangApplyRes>& record)
 {
     trace("ModBanghui.onBanghuiApplyRes ", record);
-    hub()->sendDataToUI("FamilyApplyRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_APPLY_RES, record);
 }
 
 void ModBanghui::onChangeRankRes(const runtime::Ref<lumo::net::data::banghui::ChangeRankRes>& record)
 {
     trace("ModBanghui.onChangeRankRes ", record);
-    hub()->sendDataToUI("familyMemberRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_MEMBER_RES, record);
 }
 
 void ModBanghui::onBanghuiWarPrize(const runtime::Ref<lumo::net::data::banghui::BangWarPrize>& record)
 {
     trace("ModBanghui.onBanghuiWarPrize ", record);
-    hub()->sendDataToUI("familyGuanZhanAndLingJiang", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_GUANZHAN_AND_LINGJIANG, record);
 }
 
 void ModBanghui::onBanghuiWarReplay(const runtime::Ref<lumo::ui::displays::family::familyFight::FFFightReport>& record)
 {
     trace("ModBanghui.onBanghuiWarReplay ", record);
-    hub()->sendDataToUI("familyGuanZhanRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_GUANZHAN_RES, record);
 }
 
 void ModBanghui::onBanghuiWarPrizeStatus(const runtime::Ref<lumo::net::data::banghui::BangWarPrizeStatus>& record)
 {
     trace("ModBanghui.onBanghuiWarPrizeStatus ", record);
-    hub()->sendDataToUI("familyGuanZhanOrLingJiangView", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_GUANZHAN_LINGJIANG_VIEW, record);
 }
 
 void ModBanghui::onBanghuiWarJoinStatus(const runtime::Ref<lumo::net::data::banghui::BangWarJoinStatus>& record)
 {
     trace("ModBanghui.onBanghuiWarJoinStatus ", record);
-    hub()->sendDataToUI("familyChuangGuanOpen", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_CHUANGGUAN_OPEN, record);
 }
 
 void ModBanghui::onBanghuiWarLingStatus(const runtime::Ref<lumo::net::data::banghui::BangWarLingStatus>& record)
 {
     trace("ModBanghui.onBanghuiWarLingStatus ", record);
-    hub()->sendDataToUI("familyAddBuffView", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_ADDBUFF_VIEW, record);
 }
 
 void ModBanghui::onBanghuiWarRankList(const runtime::Ref<lumo::net::data::banghui::BangWarRankList>& record)
 {
     trace("ModBanghui.onBanghuiWarRankList ", record);
-    hub()->sendDataToUI("familyZhanKuangRes", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_ZHANKONG_RES, record);
 }
 
 void ModBanghui::onBanghuiWarJoinerList(const runtime::Ref<lumo::net::data::banghui::BangWarMemberList>& record)
 {
     trace("ModBanghui.onBanghuiWarJoinerList ", record);
-    hub()->sendDataToUI("familyBuZhenOpen", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_BUZHEN_OPEN, record);
 }
 
 void ModBanghui::onBanghuiPrizeList(const runtime::Ref<lumo::net::data::banghui::BangPrizes>& record)
 {
     trace("ModBanghui.onBanghuiPrizeList ", record);
-    hub()->sendDataToUI("familyZhanLiPinOpen", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_ZHANLI_PIN_OPEN, record);
 }
 
 void ModBanghui::onBanghuiPrizeDistributeList(const runtime::Ref<lumo::net::data::banghui::BangEvents>& record)
 {
     trace("ModBanghui.onBanghuiPrizeDistributeList ", record);
-    hub()->sendDataToUI("familyZhanLiPinFenPeiJiLu", record);
+    hub()->sendDataToUI(ClientDataType::FAMILY_ZHANLI_PIN__FENPEI_JILU, record);
 }
 
 }

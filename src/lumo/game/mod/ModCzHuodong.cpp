@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModCzHuodong.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -12,6 +13,8 @@
 #include "lumo/net/data/huodong/cz/CzHuodongGainRes.h"
 #include "lumo/net/data/huodong/cz/CzHuodongQueryRes.h"
 #include "lumo/ui/data/CzylDataManager.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::game::mod {
 
@@ -30,13 +33,13 @@ void ModCzHuodong::onGainResult(const runtime::Ref<lumo::net::data::huodong::cz:
 void ModCzHuodong::onQueryConsumeHuodongRes(const runtime::Ref<lumo::net::data::huodong::ConsumeHuodongQueryRes>& record)
 {
     trace("ModCzHuodong.onQueryConsumeHuodongRes ", record);
-    hub()->sendDataToUI("consumeRebateQuery", record);
+    hub()->sendDataToUI(ClientDataType::CONSUME_REBATE_QUERY, record);
 }
 
 void ModCzHuodong::onGainGainConsumeAmountPrizeRes(const runtime::Ref<lumo::net::data::huodong::ConsumeHuodongGainRes>& record)
 {
     trace("ModCzHuodong.onGainGainConsumeAmountPrizeRes ", record);
-    hub()->sendDataToUI("consumeRebateGain", record);
+    hub()->sendDataToUI(ClientDataType::CONSUME_REBATE_GAIN, record);
 }
 
 void ModCzHuodong::onQueryConsumeRankListRes(const runtime::Ref<lumo::net::data::huodong::ConsumeRankList>& record)
@@ -52,25 +55,25 @@ void ModCzHuodong::onGainConsumeRankPrizeRes(const runtime::Ref<lumo::net::data:
 void ModCzHuodong::onQueryMonthCardHuodongRes(const runtime::Ref<lumo::net::data::huodong::MonthCardHuodongQueryRes>& record)
 {
     trace("ModCzHuodong.onQueryMonthCardHuodongRes ", record);
-    hub()->sendDataToUI("monthCardQuery", record);
+    hub()->sendDataToUI(ClientDataType::MONTH_CARD_QUERY, record);
 }
 
 void ModCzHuodong::onGainGainMonthCardPrizeRes(const runtime::Ref<lumo::net::data::huodong::MonthCardHuodongGainRes>& record)
 {
     trace("ModCzHuodong.onGainGainMonthCardPrizeRes ", record);
-    hub()->sendDataToUI("monthCardGain", record);
+    hub()->sendDataToUI(ClientDataType::MONTH_CARD_GAIN, record);
 }
 
 void ModCzHuodong::onQueryInvPrize(const runtime::Ref<lumo::net::data::huodong::InvPrizeQueryRes>& record)
 {
     trace("ModCzHuodong.onQueryInvPrize ", record);
-    hub()->sendDataToUI("InvitationCodeQuery", record);
+    hub()->sendDataToUI(ClientDataType::INVITATION_CODE_QUERY, record);
 }
 
 void ModCzHuodong::onGainInvPrize(const runtime::Ref<lumo::net::data::huodong::ConsumeHuodongGainRes>& record)
 {
     trace("ModCzHuodong.onGainInvPrize ", record);
-    hub()->sendDataToUI("InvitationCodeGain", record);
+    hub()->sendDataToUI(ClientDataType::INVITATION_CODE_GAIN, record);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModDie.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -8,30 +9,32 @@
 #include "lumo/net/data/huodong/DieOpenRes.h"
 #include "lumo/net/data/huodong/DieRes.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModDie::onOpenResult(const runtime::Ref<lumo::net::data::huodong::DieOpenRes>& record)
 {
     trace("ModDie.onOpenResult ", record);
-    hub()->sendDataToUI("tanBaoOpen", record);
+    hub()->sendDataToUI(ClientDataType::TANBAO_OPEN, record);
 }
 
 void ModDie::onQueryResult(const runtime::Ref<lumo::net::data::huodong::Die>& record)
 {
     trace("ModDie.onQueryResult ", record);
-    hub()->sendDataToUI("tanBaoRequest", record);
+    hub()->sendDataToUI(ClientDataType::TANBAO_REQUEST, record);
 }
 
 void ModDie::onDieResult(const runtime::Ref<lumo::net::data::huodong::DieRes>& record)
 {
     trace("ModDie.onDieResult ", record);
-    hub()->sendDataToUI("tanBaoDie", record);
+    hub()->sendDataToUI(ClientDataType::TANBAO_DIE, record);
 }
 
 void ModDie::onGainResult(const runtime::Ref<lumo::net::data::huodong::DieGain>& record)
 {
     trace("ModDie.onGainResult ", record);
-    hub()->sendDataToUI("tanBaoGain", record);
+    hub()->sendDataToUI(ClientDataType::TANBAO_GAIN, record);
 }
 
 }

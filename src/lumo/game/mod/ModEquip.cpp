@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModEquip.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -14,12 +15,14 @@
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModEquip::onOpenBag(const runtime::Ref<lumo::net::data::player::EquipBagData>& record)
 {
     trace("ModEquip.onOpenBag ", record);
-    hub()->sendDataToUI("EquipBagData", record);
+    hub()->sendDataToUI(ClientDataType::EQUIP_BAG_DATA, record);
 }
 
 void ModEquip::onStrengthResult(const runtime::Ref<lumo::net::data::player::EquipData>& record)
@@ -61,7 +64,7 @@ void ModEquip::onReslutJingLIian(const runtime::Value& record)
 void ModEquip::onOpenStoneBag(const runtime::Ref<lumo::net::data::player::StoneBagData>& record)
 {
     trace("ModEquip.onOpenStoneBag ", record);
-    hub()->sendDataToUI("baoshiOpenRes", record);
+    hub()->sendDataToUI(ClientDataType::BAOSHI_OPEN_RES, record);
 }
 
 void ModEquip::onMergeStoneRes(const runtime::Ref<lumo::net::data::player::MergeStoneRes>& record)
@@ -73,25 +76,25 @@ void ModEquip::onMergeStoneRes(const runtime::Ref<lumo::net::data::player::Merge
 void ModEquip::onInlayStoneRes(const runtime::Ref<lumo::net::data::player::EquipData>& record)
 {
     trace("ModEquip.onInlayStoneRes ", record);
-    hub()->sendDataToUI("baoshiXiangQianRes", record);
+    hub()->sendDataToUI(ClientDataType::BAOSHI_XIANGQIAN_RES, record);
 }
 
 void ModEquip::onUnlayStoneRes(const runtime::Ref<lumo::net::data::player::EquipData>& record)
 {
     trace("ModEquip.onUnlayStoneRes ", record);
-    hub()->sendDataToUI("baoshiChaiChuRes", record);
+    hub()->sendDataToUI(ClientDataType::BAOSHI_CHAIQU_RES, record);
 }
 
 void ModEquip::onSmeltEquip(const runtime::Ref<lumo::net::data::player::EquipSmeltRes>& record)
 {
     trace("ModEquip.onSmeltEquip ", record);
-    hub()->sendDataToUI("equipFenJieRes", record);
+    hub()->sendDataToUI(ClientDataType::EQUIP_FENJIE_RES, record);
 }
 
 void ModEquip::onReslutRecart(const runtime::Value& record)
 {
     trace("ModEquip.onReslutRecart ", record);
-    hub()->sendDataToUI("chongZhuRes", record);
+    hub()->sendDataToUI(ClientDataType::CHONGZHU_PAGE_RES, record);
 }
 
 void ModEquip::onShowMerge(int32_t record)

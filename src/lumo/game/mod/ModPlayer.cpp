@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModPlayer.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -29,6 +30,8 @@
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 using ui::common::Loading;
@@ -36,13 +39,13 @@ using ui::common::Loading;
 void ModPlayer::onLoadPlayerRes(const runtime::Ref<lumo::net::data::player::PlayerData>& record)
 {
     center()->initPlayerData(record);
-    hub()->sendDataToUI("playerData", record);
+    hub()->sendDataToUI(ClientDataType::PLAYER_DATA, record);
 }
 
 void ModPlayer::onLoadTeamRes(const runtime::Ref<lumo::net::data::player::TeamRes>& record)
 {
     trace("ModPlayer.onLoadTeamRes ", record);
-    hub()->sendDataToUI("teamRes", record);
+    hub()->sendDataToUI(ClientDataType::TEAM_RES, record);
     center()->bagData->requestOpenBag();
     center()->czylData->requestOpenCZYLWindow(false);
 }
@@ -60,7 +63,7 @@ void ModPlayer::onPlayerRename(const runtime::Ref<lumo::net::data::account::Erro
 
 void ModPlayer::onUserData(const runtime::Value& record)
 {
-    center()->saveClintData("UserData", record);
+    center()->saveClintData(ClientDataType::USER_DATA, record);
     if (record.isNullish())
         return;
     const runtime::Value& config = record["config"];
@@ -123,13 +126,13 @@ void ModPlayer::onFuseRes(const runtime::Ref<lumo::net::data::player::FuseRes>& 
 void ModPlayer::onOpenBiguanRes(const runtime::Ref<lumo::net::data::player::RoleBiguanRes>& record)
 {
     trace("ModPlayer.onOpenBiguanRes ", record);
-    hub()->sendDataToUI("xiulianOpen", record);
+    hub()->sendDataToUI(ClientDataType::XIULIAN_OPEN, record);
 }
 
 void ModPlayer::onRoleChuguanRes(const runtime::Ref<lumo::net::data::player::RoleBiguanRes>& record)
 {
     trace("ModPlayer.onRoleChuguanRes ", record);
-    hub()->sendDataToUI("xiulianResult", record);
+    hub()->sendDataToUI(ClientDataType::XIULIAN_RESULT, record);
 }
 
 }

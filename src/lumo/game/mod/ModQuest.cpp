@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModQuest.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -14,12 +15,14 @@
 #include "lumo/net/data/player/SweepMissionRes.h"
 #include "lumo/ui/data/WarDataManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModQuest::onUpdateAll(const runtime::Ref<lumo::net::data::player::QuestData>& record)
 {
     trace("ModQuest.onUpdateAll ", record);
-    hub()->sendDataToUI("ChapterData", record);
+    hub()->sendDataToUI(ClientDataType::CHAPTER_DATA, record);
 }
 
 void ModQuest::onUpdateChapter(const runtime::Ref<lumo::net::data::player::QuestChapter>& record)

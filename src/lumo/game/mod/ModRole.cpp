@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModRole.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -12,11 +13,13 @@
 #include "lumo/net/data/player/SoulRecruitRes.h"
 #include "lumo/ui/data/RoleDataManger.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModRole::onRoleBagData(const runtime::Ref<lumo::net::data::player::RoleBagData>& record)
 {
-    hub()->sendDataToUI("RoleBagData", record);
+    hub()->sendDataToUI(ClientDataType::ROLE_BAG_DATA, record);
 }
 
 void ModRole::onRoleTrain(const runtime::Ref<lumo::net::data::player::RoleTrainRes>& record)

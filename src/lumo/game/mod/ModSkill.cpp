@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModSkill.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -16,12 +17,14 @@
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModSkill::onOpenBag(const runtime::Ref<lumo::net::data::player::SkillBagData>& record)
 {
     trace("ModSkill.onOpenBag ", record);
-    hub()->sendDataToUI("SkillBagData", record);
+    hub()->sendDataToUI(ClientDataType::SKILL_BAG_DATA, record);
 }
 
 void ModSkill::onLevelUp(const runtime::Ref<lumo::net::data::player::SkillData>& record)

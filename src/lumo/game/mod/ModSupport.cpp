@@ -7,16 +7,6 @@
 
 namespace lumo::game::mod {
 
-const runtime::Ref<handlers::GameHandle>& hub()
-{
-    return handlers::GameHandle::getInstance();
-}
-
-const runtime::Ref<dataCenter::DataCenter>& center()
-{
-    return hub()->data();
-}
-
 namespace {
 
 constexpr int kMaxDepth = 32;

@@ -13,11 +13,16 @@ namespace lumo::game::dataCenter {
 class DataCenter;
 }
 
+namespace lumo::ui::data::support {
+const runtime::Ref<game::handlers::GameHandle>& hub();
+const runtime::Ref<game::dataCenter::DataCenter>& center();
+}
+
 namespace lumo::game::mod {
 
-// What every module listener reaches: the hub and its data centre.
-const runtime::Ref<handlers::GameHandle>& hub();
-const runtime::Ref<dataCenter::DataCenter>& center();
+// What every module listener reaches: the hub and its data centre, as the managers reach them.
+using ui::data::support::center;
+using ui::data::support::hub;
 
 // The family's debug trace: the prefix and the JSON text of the value, with any login token
 // blanked out. Nothing is formatted while no trace sink listens.

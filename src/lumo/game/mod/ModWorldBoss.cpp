@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModWorldBoss.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -13,30 +14,32 @@
 #include "lumo/net/data/worldboss/WorldBossSummary.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModWorldBoss::onOpenResult(const runtime::Ref<lumo::net::data::worldboss::WorldBossOpenInfo>& record)
 {
     trace("ModWorldBoss.onOpenResult ", record);
-    hub()->sendDataToUI("luoXuLaiXiOpen", record);
+    hub()->sendDataToUI(ClientDataType::LUOXULAIXI_OPEN, record);
 }
 
 void ModWorldBoss::onEnterFight(const runtime::Ref<lumo::net::data::worldboss::WorldBossPlayerInfo>& record)
 {
     trace("ModWorldBoss.onEnterFight ", record);
-    hub()->sendDataToUI("luoXuLaiXiEnterFight", record);
+    hub()->sendDataToUI(ClientDataType::LUOXULAIXI_ENTERFIGHT, record);
 }
 
 void ModWorldBoss::onPlayerFight(const runtime::Ref<lumo::net::data::worldboss::WorldBossAttackInfo>& record)
 {
     trace("ModWorldBoss.onPlayerFight ", record);
-    hub()->sendDataToUI("luoXuLaiXiPlayerInfo", record);
+    hub()->sendDataToUI(ClientDataType::LUOXULAIXI_PLAYERINFO, record);
 }
 
 void ModWorldBoss::onActivePaiHang(const runtime::Ref<lumo::net::data::worldboss::WorldBossActivePaiHang>& record)
 {
     trace("ModWorldBoss.onActivePaiHang ", record);
-    hub()->sendDataToUI("luoXuLaiXiActivePaiHang", record);
+    hub()->sendDataToUI(ClientDataType::LUOXULAIXI_ACTIVEPAIHANG, record);
 }
 
 void ModWorldBoss::onPaiHang(const runtime::Ref<lumo::net::data::worldboss::WorldBossPaiHang>& record)

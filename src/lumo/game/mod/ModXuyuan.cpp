@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModXuyuan.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -7,12 +8,14 @@
 #include "lumo/net/data/huodong/XuyuanRes.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModXuyuan::onQueryResult(const runtime::Ref<lumo::net::data::huodong::XuyuanData>& record)
 {
     trace("ModXuyuan.onQueryResult ", record);
-    hub()->sendDataToUI("xuYuan", record);
+    hub()->sendDataToUI(ClientDataType::XU_YUAN_DATA, record);
 }
 
 void ModXuyuan::onXuyuanResult(const runtime::Ref<lumo::net::data::huodong::XuyuanRes>& record)

@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModZhaoCai.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/game/mod/ModSupport.h"
@@ -8,25 +9,27 @@
 #include "lumo/net/data/huodong/ZhaoCaiResult.h"
 #include "runtime/utils/Timing.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::game::mod {
 
 void ModZhaoCai::onQueryResult(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiRes>& record)
 {
     record->initTime = runtime::utils::getTimer();
     trace("ModZhaoCai.onQueryResult ", record);
-    hub()->sendDataToUI("zhaocaiQuery", record);
+    hub()->sendDataToUI(ClientDataType::ZHAOCAI_QUERY, record);
 }
 
 void ModZhaoCai::onZhaoCaiResult(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiResult>& record)
 {
     trace("ModZhaoCai.onZhaoCaiResult ", record);
-    hub()->sendDataToUI("zhaocaiResult", record);
+    hub()->sendDataToUI(ClientDataType::ZHAOCAI_RESULT, record);
 }
 
 void ModZhaoCai::onZhaoCaiMessege(const runtime::Ref<lumo::net::data::huodong::ZhaoCaiMessege>& record)
 {
     trace("ModZhaoCai.onZhaoCaiMessege ", record);
-    hub()->sendDataToUI("zhaocaiMsg", record);
+    hub()->sendDataToUI(ClientDataType::ZHAOCAI_MSG, record);
 }
 
 }

@@ -17,6 +17,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
+#include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills::base {
 
@@ -113,6 +114,7 @@ void SkillBase::start()
     if (_running)
         return;
     _running = true;
+    ScenarioReport::skill(className());
     if (_backgroundImage && _container)
         _container->addChild(_backgroundImage);
     startProcess();

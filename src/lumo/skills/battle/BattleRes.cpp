@@ -6,7 +6,10 @@
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleResItem.h"
 #include "lumo/skills/battle/BattleResNeed.h"
+#include <chrono>
+
 #include "runtime/Bind.h"
+#include "runtime/MainLoop.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
 #include "runtime/utils/ByteArray.h"
@@ -27,13 +30,46 @@ void BattleRes::startLoad()
             func();
         return;
     }
-    nowloadingIndex += 1;
-    Ref<BattleResItem> item = _vecResItem[static_cast<size_t>(nowloadingIndex)];
-    item->setOkFunc(runtime::bind(this, &BattleRes::itemOkFunc));
-    item->load();
+    if (_turnPosted)
+        return;
+    postTurn();
 }
 
-void BattleRes::itemOkFunc() { startLoad(); }
+void BattleRes::postTurn()
+{
+    _turnPosted = true;
+    // A turn posted before a clear() belongs to requirements that are gone.
+    const uint32_t generation = _generation;
+    runtime::MainLoop::instance().post(runtime::bind(this, [this, generation] {
+        if (generation == _generation)
+            loadTurn();
+    }));
+}
+
+void BattleRes::loadTurn()
+{
+    _turnPosted = false;
+    auto self = selfRef();
+    const auto start = std::chrono::steady_clock::now();
+    while (static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
+        nowloadingIndex += 1;
+        Ref<BattleResItem> item = _vecResItem[static_cast<size_t>(nowloadingIndex)];
+        item->setOkFunc(runtime::bind(this, &BattleRes::itemOkFunc));
+        item->load();
+        // clear() from a report empties the list; the loop then ends by itself.
+        const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (spent >= LOAD_BUDGET_MS && static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
+            postTurn();
+            return;
+        }
+    }
+    if (nowloadingIndex >= 0 && static_cast<size_t>(nowloadingIndex + 1) >= _vecResItem.size())
+        if (auto func = _okFunc)
+            func();
+}
+
+// Items report inside the turn that loads them; the turn goes on with the next.
+void BattleRes::itemOkFunc() { }
 
 void BattleRes::addRes(int32_t type, const std::string& resUrl)
 {
@@ -90,15 +126,38 @@ Ref<engine::textures::TextureAtlas> BattleRes::getAtlasByPNGXML(const std::strin
     return atlas;
 }
 
+Ref<engine::textures::Texture> BattleRes::getTexture(const std::string& resUrl)
+{
+    if (auto found = _textures.find(resUrl); found != _textures.end())
+        return found->second;
+    auto bytes = getBitmapOrCtfdata(resUrl);
+    if (!bytes)
+        return nullptr;
+    Ref<engine::textures::Texture> texture;
+    try {
+        texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
+    } catch (const runtime::Error& e) {
+        runtime::trace("[BattleRes] " + resUrl + " is no texture: " + e.message());
+        return nullptr;
+    }
+    _textures[resUrl] = texture;
+    return texture;
+}
+
 void BattleRes::clear()
 {
     _okFunc = nullptr;
+    _turnPosted = false;
+    _generation += 1;
     for (auto& item : _vecResItem)
         item->clear();
     _vecResItem.clear();
     for (auto& [key, atlas] : _dicPngXMLToAtlas)
         atlas->dispose();
     _dicPngXMLToAtlas.clear();
+    for (auto& [url, texture] : _textures)
+        texture->dispose();
+    _textures.clear();
     nowloadingIndex = -1;
 }
 

@@ -25,9 +25,13 @@ namespace lumo::skills::battle {
 class BattleResItem;
 
 // The resources of one battle: requirements without duplicates, loaded one after another,
-// served to the skills while they play and released together by clear().
+// served to the skills while they play and released together by clear(). Loading reads the
+// local files in order on later loop turns, as many a turn as fit in LOAD_BUDGET_MS, so a fight
+// neither stalls a frame nor waits a frame per file.
 class BattleRes : public runtime::Object {
 public:
+    static constexpr double LOAD_BUDGET_MS = 8;
+
     BattleRes();
     ~BattleRes() override;
 
@@ -42,6 +46,9 @@ public:
     // Built once per pair and kept until clear(); none (and nothing kept) when either half is missing.
     runtime::Ref<engine::textures::TextureAtlas> getAtlasByPNGXML(const std::string& pngUrl, const std::string& xmlUrl);
     runtime::Ref<runtime::utils::ByteArray> getBitmapOrCtfdata(const std::string& resUrl) const;
+    // The texture of texture data, uploaded once and kept until clear(): every clip of one
+    // document shares it. None when the data is missing or no texture.
+    runtime::Ref<engine::textures::Texture> getTexture(const std::string& resUrl);
     runtime::Ref<runtime::xml::XML> getXML(const std::string& resUrl) const;
     void clear();
 
@@ -56,10 +63,15 @@ public:
 
 private:
     void itemOkFunc();
+    void loadTurn();
+    void postTurn();
 
     std::vector<runtime::Ref<BattleResItem>> _vecResItem;
     std::map<std::string, runtime::Ref<engine::textures::TextureAtlas>> _dicPngXMLToAtlas;
+    std::map<std::string, runtime::Ref<engine::textures::Texture>> _textures;
     std::function<void()> _okFunc;
+    bool _turnPosted = false;
+    uint32_t _generation = 0;
 };
 
 }

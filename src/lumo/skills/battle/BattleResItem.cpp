@@ -6,30 +6,39 @@
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleResNeed.h"
-#include "runtime/Ecma.h"
-#include "runtime/Bind.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
-#include "runtime/MainLoop.h"
-#include "runtime/Random.h"
 #include "runtime/filesystem/File.h"
-#include "runtime/net/URLLoader.h"
-#include "runtime/net/URLRequest.h"
+#include "runtime/filesystem/FileStream.h"
 #include "runtime/utils/ByteArray.h"
 #include "runtime/xml/XML.h"
 
 namespace lumo::skills::battle {
 
 using common::Constants;
-using runtime::Listener;
 using runtime::Ref;
 
 namespace {
+
+constexpr int kAttempts = 3;
 
 std::string fileUrl(const std::string& path)
 {
     auto file = Constants::getSafeFile(path);
     return file ? file->url() : std::string();
+}
+
+Ref<runtime::utils::ByteArray> readFile(const std::string& path)
+{
+    auto file = Constants::getSafeFile(path);
+    if (!file)
+        return nullptr;
+    auto stream = runtime::make<runtime::filesystem::FileStream>();
+    stream->open(file, "read");
+    auto bytes = runtime::make<runtime::utils::ByteArray>();
+    stream->readBytes(*bytes, 0, stream->bytesAvailable());
+    stream->close();
+    return bytes;
 }
 
 }
@@ -52,130 +61,66 @@ std::string BattleResItem::atlasPngLoadUrl() const { return fileUrl(pathOf(Part:
 std::string BattleResItem::xmlLoadUrl() const { return fileUrl(pathOf(Part::Xml)); }
 std::string BattleResItem::bitmapLoadUrl() const { return fileUrl(pathOf(Part::Bitmap)); }
 
-BattleResItem::Half& BattleResItem::half(Part part)
-{
-    switch (part) {
-    case Part::Xml: return _xml;
-    case Part::AtlasXml: return _atlasXml;
-    case Part::AtlasPng: return _atlasPng;
-    default: return _bitmap;
-    }
-}
-
 void BattleResItem::load()
 {
     switch (type) {
-    case BattleResNeed::TYPE_ATLAS:
-        loadPart(Part::AtlasXml, atlasXmlLoadUrl());
-        loadPart(Part::AtlasPng, atlasPngLoadUrl());
+    case BattleResNeed::TYPE_ATLAS: {
+        const bool description = loadPart(Part::AtlasXml);
+        const bool texture = loadPart(Part::AtlasPng);
+        if (description && texture)
+            atlas = runtime::make<engine::textures::TextureAtlas>(atlas_texture, atlas_xml);
         break;
+    }
     case BattleResNeed::TYPE_XML:
-        _xml.timeLeft = 3;
-        loadPart(Part::Xml, xmlLoadUrl());
+        loadPart(Part::Xml);
         break;
     case BattleResNeed::TYPE_BITMAP:
-        loadPart(Part::Bitmap, bitmapLoadUrl());
+        loadPart(Part::Bitmap);
         break;
     default:
-        // An unknown kind loads nothing; the set still goes on.
-        runtime::MainLoop::instance().post(runtime::bind(this, &BattleResItem::report));
+        break;
     }
-}
-
-void BattleResItem::loadPart(Part part, const std::string& url)
-{
-    Half& h = half(part);
-    if (url.empty()) {
-        engine::utils::StrictMode::reportMissing("battle resource", pathOf(part));
-        if (part == Part::Bitmap)
-            runtime::trace("44444444444");
-        // Failing on a later turn keeps a run of missing files from recursing.
-        runtime::MainLoop::instance().post(runtime::bind(this, [this, part] { onFailed(part); }));
-        return;
-    }
-    h.loader = runtime::make<runtime::net::URLLoader>();
-    if (part == Part::AtlasPng || part == Part::Bitmap)
-        h.loader->setDataFormat("binary");
-    h.loader->addEventListener("complete", Listener::fn(this, [this, part] { onComplete(part); }));
-    h.loader->addEventListener("ioError", Listener::fn(this, [this, part] { onFailed(part); }));
-    h.loader->addEventListener("securityError", Listener::fn(this, [this, part] { onFailed(part); }));
-    h.loader->load(runtime::net::URLRequest(url));
-}
-
-void BattleResItem::detach(Half& h)
-{
-    if (h.loader) {
-        h.loader->removeEventListenersOf(*this);
-        h.loader->close();
-        h.loader = nullptr;
-    }
-}
-
-void BattleResItem::onComplete(Part part)
-{
-    Half& h = half(part);
-    if (!h.loader)
-        return;
-    runtime::Value data = h.loader->data();
-    detach(h);
-    try {
-        switch (part) {
-        case Part::Xml:
-            xml = runtime::xml::XML::parse(data.toString());
-            break;
-        case Part::AtlasXml:
-            atlas_xml = runtime::xml::XML::parse(data.toString());
-            break;
-        case Part::AtlasPng: {
-            auto bytes = data.as<runtime::utils::ByteArray>();
-            if (!bytes)
-                throw runtime::Error("no data");
-            atlas_texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
-            break;
-        }
-        case Part::Bitmap:
-            ctfData = data.as<runtime::utils::ByteArray>();
-            if (!ctfData)
-                throw runtime::Error("no data");
-            break;
-        }
-    } catch (const std::exception& e) {
-        runtime::trace("[BattleResItem] " + pathOf(part) + " unreadable: " + e.what());
-        onFailed(part);
-        return;
-    }
-    h.ok = true;
-    if (part == Part::AtlasXml || part == Part::AtlasPng)
-        atlasOK();
-    else
-        report();
-}
-
-void BattleResItem::onFailed(Part part)
-{
-    Half& h = half(part);
-    detach(h);
-    if (_reported || h.failed)
-        return;
-    h.timeLeft -= 1;
-    if (h.timeLeft <= 0) {
-        h.failed = true;
-        report();
-        return;
-    }
-    std::string url = pathOf(part);
-    url = fileUrl(url);
-    if (!url.empty())
-        url += "?r=" + runtime::ecma::numberToString(runtime::mathRandom());
-    loadPart(part, url);
-}
-
-void BattleResItem::atlasOK()
-{
-    if (!_atlasXml.ok || !_atlasPng.ok)
-        return;
-    atlas = runtime::make<engine::textures::TextureAtlas>(atlas_texture, atlas_xml);
     report();
+}
+
+bool BattleResItem::loadPart(Part part)
+{
+    const std::string path = pathOf(part);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        try {
+            auto bytes = readFile(path);
+            if (!bytes) {
+                engine::utils::StrictMode::reportMissing("battle resource", path);
+                if (part == Part::Bitmap)
+                    runtime::trace("44444444444");
+                // A file in neither folder is not there on the next attempt either.
+                return false;
+            }
+            decode(part, bytes);
+            return true;
+        } catch (const std::exception& e) {
+            runtime::trace("[BattleResItem] " + path + " unreadable: " + e.what());
+        }
+    }
+    return false;
+}
+
+void BattleResItem::decode(Part part, const Ref<runtime::utils::ByteArray>& bytes)
+{
+    switch (part) {
+    case Part::Xml:
+        xml = runtime::xml::XML::parse(bytes->toString());
+        break;
+    case Part::AtlasXml:
+        atlas_xml = runtime::xml::XML::parse(bytes->toString());
+        break;
+    case Part::AtlasPng:
+        atlas_texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
+        break;
+    case Part::Bitmap:
+        ctfData = bytes;
+        break;
+    }
 }
 
 void BattleResItem::report()
@@ -207,10 +152,6 @@ void BattleResItem::clear()
         ctfData = nullptr;
     }
     xml = nullptr;
-    detach(_xml);
-    detach(_atlasXml);
-    detach(_atlasPng);
-    detach(_bitmap);
     _okFunc = nullptr;
     _reported = true;
 }

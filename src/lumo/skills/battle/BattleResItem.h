@@ -10,10 +10,6 @@ class Texture;
 class TextureAtlas;
 }
 
-namespace runtime::net {
-class URLLoader;
-}
-
 namespace runtime::utils {
 class ByteArray;
 }
@@ -24,9 +20,8 @@ class XML;
 
 namespace lumo::skills::battle {
 
-// One resource of a battle being loaded: an atlas (its description and texture together), an
-// XML file or texture data. Each file gets three attempts; the item reports once, with or
-// without content.
+// One resource of a battle: an atlas (its description and texture together), an XML file or
+// texture data. Each file gets three attempts; the item reports once, with or without content.
 class BattleResItem : public runtime::Object {
 public:
     static constexpr int32_t STATE_ZERO = 0;
@@ -46,6 +41,7 @@ public:
     runtime::Ref<runtime::utils::ByteArray> ctfData;
 
     void setOkFunc(std::function<void()> func) { _okFunc = std::move(func); }
+    // Reads and decodes the item's files now, each up to three times, then reports once.
     void load();
     void clear();
 
@@ -56,30 +52,16 @@ public:
     std::string bitmapLoadUrl() const;
 
 private:
-    // One file of the item: its loader in flight and the attempts it has left.
-    struct Half {
-        runtime::Ref<runtime::net::URLLoader> loader;
-        int32_t timeLeft = 3;
-        bool ok = false;
-        bool failed = false;
-    };
     enum class Part { Xml, AtlasXml, AtlasPng, Bitmap };
 
-    void loadPart(Part part, const std::string& url);
-    void onComplete(Part part);
-    void onFailed(Part part);
-    Half& half(Part part);
     std::string pathOf(Part part) const;
-    void detach(Half& h);
-    void atlasOK();
+    // One file, three attempts; false when none of them gave a readable file.
+    bool loadPart(Part part);
+    void decode(Part part, const runtime::Ref<runtime::utils::ByteArray>& bytes);
     void report();
 
     std::function<void()> _okFunc;
     bool _reported = false;
-    Half _xml;
-    Half _atlasXml;
-    Half _atlasPng;
-    Half _bitmap;
     runtime::Ref<runtime::xml::XML> atlas_xml;
     runtime::Ref<engine::textures::Texture> atlas_texture;
 };

@@ -3,6 +3,7 @@
 #include "lumo/skills/battle/BattleSkillFactory.h"
 #include "lumo/skills/fullScreenSkills/SkillFullScreenFront.h"
 #include "runtime/Bind.h"
+#include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills::fullScreenSkills {
 
@@ -25,6 +26,7 @@ void SkillFullScreenGroup::start()
     if (_running)
         return;
     _running = true;
+    ScenarioReport::skill(className());
     _skillFullScreenFront->setStopFunc(runtime::bind(this, &SkillFullScreenGroup::frontStopHandler));
     _skillFullScreenFront->start();
 }

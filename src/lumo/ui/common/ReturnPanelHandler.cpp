@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lumo/ui/displays/chongzhi/ChongZhiZFBWebView.h"
+#include "lumo/ui/components/ChongZhiZFBWebView.h"
 #include "runtime/Singletons.h"
 
 namespace lumo::ui::common {

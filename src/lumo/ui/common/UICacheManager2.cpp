@@ -5,7 +5,7 @@
 
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/components/PageHooks.h"
 
 namespace lumo::ui::common {
 
@@ -40,7 +40,7 @@ void UICacheManager2::resetInstance()
 
 bool UICacheManager2::needCache(const std::string& code) const
 {
-    if (!openCache || !displays::guide::GuideManager::getInstance().isFinished())
+    if (!openCache || !components::PageHooks::isGuideFinished())
         return false;
     return std::find(NEED_CACHE_PAGES.begin(), NEED_CACHE_PAGES.end(), code) != NEED_CACHE_PAGES.end();
 }

@@ -5,6 +5,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/RoleAttr.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -113,10 +114,6 @@ void AttrIconLabelList::refreshBasData(const runtime::Value& data)
 
 void AttrIconLabelList::dispose()
 {
-    for (RowState& row : _rows) {
-        cellparts::drop(row.label);
-        cellparts::drop(row.change);
-    }
     ToolkitControl::dispose();
 }
 

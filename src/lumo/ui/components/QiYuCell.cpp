@@ -4,7 +4,12 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::components {
 
@@ -32,14 +37,14 @@ struct ActivityMusic {
     const char* music;
 };
 constexpr ActivityMusic ACTIVITY_MUSIC[] = {
-    { "xuYuan", "xuyuan" },
-    { "CanBaiQueryResult", "xuyuan" },
-    { "zhaocaiQuery", "huodong" },
-    { "laMian", "huodong" },
-    { "langhuanfudiQuery", "huodong" },
-    { "tanBaoOpen", "huodong" },
-    { "LevelPrizeData", "huodong" },
-    { "continuousLoginResult", "huodong" },
+    { ClientDataType::XU_YUAN_DATA.name, "xuyuan" },
+    { ClientDataType::CANBAI_QUERY_RESULT.name, "xuyuan" },
+    { ClientDataType::ZHAOCAI_QUERY.name, "huodong" },
+    { ClientDataType::LA_MIAN_DATA.name, "huodong" },
+    { ClientDataType::LANGHUANFUDI_QUERY.name, "huodong" },
+    { ClientDataType::TANBAO_OPEN.name, "huodong" },
+    { ClientDataType::LEVEL_PRIZE_DATA.name, "huodong" },
+    { ClientDataType::CONTINUOUS_LANDING_RESULT.name, "huodong" },
 };
 
 }
@@ -73,7 +78,7 @@ Ref<DisplayObject> QiYuCell::piece(const char* key)
         return image;
     if (given.isNullish())
         return nullptr;
-    return cellparts::image(_atlas, given.toString());
+    return layout::image(_atlas, given.toString());
 }
 
 void QiYuCell::createUI()
@@ -81,8 +86,8 @@ void QiYuCell::createUI()
     double u = Constants::uiScale();
     int32_t colour = _data["color"].toInt32();
     if (_data["color"].isNumber() && colour >= 0 && colour <= 4) {
-        _bg = cellparts::icon(FRAME_COLOURS[colour].frame);
-        _btnIcon = cellparts::image(_atlas, FRAME_COLOURS[colour].plate);
+        _bg = layout::image(GameUI::atlas_icon, FRAME_COLOURS[colour].frame);
+        _btnIcon = layout::image(_atlas, FRAME_COLOURS[colour].plate);
     }
     if (_btnIcon)
         _btnIcon->setScale(u);

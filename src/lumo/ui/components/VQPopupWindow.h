@@ -1,24 +1,18 @@
 #pragma once
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/PopupFrame.h"
 
 namespace engine::display {
 class Image;
 }
 
-namespace engine::text {
-class TextField;
-}
-
 namespace lumo::ui::components {
-
-class VQButton;
 
 // The base of the framed dialogs: a nine-slice frame of the shared pop-up atlas, an inner
 // decoration, a centred title line and an optional close button; subclasses build their
 // content in configUI. Closing removes and disposes the window, shows the next parked dialog
 // and hides the loading indicator.
-class VQPopupWindow : public displays::UIWindow {
+class VQPopupWindow : public PopupFrame {
 public:
     static constexpr const char* NAME = "lumo.ui.components::VQPopupWindow";
 
@@ -28,36 +22,21 @@ public:
 
     virtual void setShowCloseBtn(bool value);
     virtual void configSize(double w, double h);
-    virtual void setTitle(const std::string& value);
-    virtual void setTitleColor(uint32_t value);
-    virtual void closeWindow();
+    void closeWindow() override;
 
     double width() override { return _width; }
     double height() override { return _height; }
     void initUI() override;
     void dispose() override;
 
-    const runtime::Ref<VQButton>& closeButton() const { return _closeBtn; }
-    const runtime::Ref<engine::text::TextField>& titleField() const { return _titleField; }
-
 protected:
     void initialize() override;
-    virtual void configUI() {}
     virtual void updateDisplayList();
-    virtual runtime::Ref<VQButton> createButton(const std::string& icon, const std::string& upSkin = "btn_upSkin2",
-        const std::string& downSkin = "btn_upSkin2_down");
 
-    bool _showCloseBtn;
     int32_t _buttunGap = 39;
-    runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<VQButton> _closeBtn;
-    runtime::Ref<engine::text::TextField> _titleField;
     runtime::Ref<engine::display::Image> _huaWen;
     double _width;
     double _height;
-
-private:
-    void onCloseHandler(engine::events::Event& event);
 };
 
 }

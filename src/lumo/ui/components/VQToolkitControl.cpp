@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
@@ -134,6 +135,24 @@ const VQToolkitControl::Route* VQToolkitControl::routeOf(const std::string& key)
             return &route;
     }
     return nullptr;
+}
+
+const runtime::Ref<game::handlers::GameHandle>& VQToolkitControl::hub()
+{
+    return game::handlers::GameHandle::getInstance();
+}
+
+const runtime::Ref<game::dataCenter::DataCenter>& VQToolkitControl::center()
+{
+    static const runtime::Ref<game::dataCenter::DataCenter> none;
+    const auto& handle = hub();
+    return handle ? handle->data() : none;
+}
+
+runtime::Value VQToolkitControl::storedValue(game::dataCenter::AnyDataKey key)
+{
+    const auto& data = center();
+    return data ? data->storedValue(key) : runtime::Value();
 }
 
 std::vector<std::string> VQToolkitControl::routedKeys() const

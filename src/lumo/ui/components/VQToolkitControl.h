@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/ui/components/PageBag.h"
 #include "lumo/ui/uiatlas/IAtlasClient.h"
 #include "runtime/Value.h"
@@ -19,6 +20,13 @@ class Sprite;
 
 namespace engine::textures {
 class TextureAtlas;
+}
+
+namespace lumo::game::handlers {
+class GameHandle;
+}
+namespace lumo::game::dataCenter {
+class DataCenter;
 }
 
 namespace lumo::ui::components {
@@ -62,17 +70,29 @@ public:
     bool isDisposed() const { return _disposed; }
 
     // --- data routes ---
-    // The data as a T instance; any other value is traced once per key and never passed on.
+    // The data as a T instance, T being the key's record class; any other value is traced
+    // once per key and never passed on.
     template <class T, class C>
-    void on(const std::string& key, void (C::*member)(const runtime::Ref<T>&));
-    // The value as it came (dynamic objects, arrays, numbers).
-    template <class C>
-    void forward(const std::string& key, void (C::*member)(const runtime::Value&));
+    void on(const game::dataCenter::DataKey<T>& key, void (C::*member)(const runtime::Ref<T>&));
+    // The value as it came (dynamic objects, arrays, numbers, or a record with its nulls).
+    template <class T, class C>
+    void forward(const game::dataCenter::DataKey<T>& key, void (C::*member)(const runtime::Value&));
     // As forward, but delivered at once, also before the view is built (for data a page
     // keeps to draw later).
-    template <class C>
-    void always(const std::string& key, void (C::*member)(const runtime::Value&));
+    template <class T, class C>
+    void always(const game::dataCenter::DataKey<T>& key, void (C::*member)(const runtime::Value&));
     std::vector<std::string> routedKeys() const;
+
+    // The hub, its data centre (null without a hub) and what it stores under a key.
+    static const runtime::Ref<game::handlers::GameHandle>& hub();
+    static const runtime::Ref<game::dataCenter::DataCenter>& center();
+    template <class T>
+    static runtime::Ref<T> stored(const game::dataCenter::DataKey<T>& key)
+    {
+        return storedValue(key).template as<T>();
+    }
+    static runtime::Value stored(const game::dataCenter::DataKey<runtime::Value>& key) { return storedValue(key); }
+    static runtime::Value storedValue(game::dataCenter::AnyDataKey key);
 
     PageBag& bag() { return _bag; }
     const runtime::Ref<engine::display::Sprite>& staticImageSprite() const { return _staticImageSprite; }
@@ -139,9 +159,10 @@ private:
 };
 
 template <class T, class C>
-void VQToolkitControl::on(const std::string& key, void (C::*member)(const runtime::Ref<T>&))
+void VQToolkitControl::on(const game::dataCenter::DataKey<T>& dataKey, void (C::*member)(const runtime::Ref<T>&))
 {
     auto* self = static_cast<C*>(this);
+    std::string key = dataKey.name;
     _routes.push_back({ key, [this, self, member, key](const runtime::Value& data) {
                            if (auto typed = data.as<T>())
                                (self->*member)(typed);
@@ -150,18 +171,18 @@ void VQToolkitControl::on(const std::string& key, void (C::*member)(const runtim
                        } });
 }
 
-template <class C>
-void VQToolkitControl::forward(const std::string& key, void (C::*member)(const runtime::Value&))
+template <class T, class C>
+void VQToolkitControl::forward(const game::dataCenter::DataKey<T>& key, void (C::*member)(const runtime::Value&))
 {
     auto* self = static_cast<C*>(this);
-    _routes.push_back({ key, [self, member](const runtime::Value& data) { (self->*member)(data); } });
+    _routes.push_back({ key.name, [self, member](const runtime::Value& data) { (self->*member)(data); } });
 }
 
-template <class C>
-void VQToolkitControl::always(const std::string& key, void (C::*member)(const runtime::Value&))
+template <class T, class C>
+void VQToolkitControl::always(const game::dataCenter::DataKey<T>& key, void (C::*member)(const runtime::Value&))
 {
     auto* self = static_cast<C*>(this);
-    _routes.push_back({ key, [self, member](const runtime::Value& data) { (self->*member)(data); }, true });
+    _routes.push_back({ key.name, [self, member](const runtime::Value& data) { (self->*member)(data); }, true });
 }
 
 }

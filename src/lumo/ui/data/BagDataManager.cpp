@@ -4,6 +4,7 @@
 
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/message/MessageChatItem.h"
@@ -24,6 +25,8 @@
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "lumo/ui/displays/qiyu/QiYuPage.h"
 #include "runtime/Ecma.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -51,7 +54,7 @@ runtime::Ref<components::VQToolkitControl> chuanGongPop()
 
 support::Stored<ItemBagData> storedBag()
 {
-    return support::Stored<ItemBagData>("BagData");
+    return support::Stored<ItemBagData>(ClientDataType::BAG_DATA);
 }
 
 runtime::Ref<ItemData> firstOf(const support::Stored<ItemBagData>& bag, int32_t itemId)
@@ -82,8 +85,8 @@ void BagDataManager::onOpenBag(const Value& bag)
     _bagRequestedAt = -1;
     // The experience-transfer pop-up lists its scrolls from the bag.
     if (auto pop = chuanGongPop())
-        pop->setData("BagData", bag);
-    support::push("BagData", bag);
+        pop->setData(ClientDataType::BAG_DATA.name, bag);
+    support::push(ClientDataType::BAG_DATA, bag);
 }
 
 void BagDataManager::onItemUpdate(const Value& itemValue)
@@ -93,7 +96,7 @@ void BagDataManager::onItemUpdate(const Value& itemValue)
         support::logSkipped(BAG_LOG, "an item update without an item record");
         return;
     }
-    Value bagValue = support::storedValue("BagData");
+    Value bagValue = support::storedValue(ClientDataType::BAG_DATA);
     auto bag = bagValue.as<ItemBagData>();
     if (!bag) {
         bag = runtime::make<ItemBagData>();
@@ -102,20 +105,20 @@ void BagDataManager::onItemUpdate(const Value& itemValue)
     support::editFirst(bag->items, [&](const ItemData& held) { return held.itemid == item->itemid; }, item,
         item->quantity > 0 ? support::Mark::Put : support::Mark::Remove,
         item->quantity > 0 ? support::WhenMissing::Append : support::WhenMissing::Skip);
-    support::push("BagData", bagValue);
+    support::push(ClientDataType::BAG_DATA, bagValue);
 
     if (auto pop = chuanGongPop())
-        pop->setData("BagData", bagValue);
+        pop->setData(ClientDataType::BAG_DATA.name, bagValue);
     if (auto window = displays::bag::UseItemWindow::window.lock())
         window->updateItemCount(item);
     if (auto hub = support::hub()) {
         if (auto page = hub->getUiFromStage<displays::qiyu::QiYuPage>())
             page->onItemDataChanged();
     }
-    Value hornValue = support::storedValue("MessageChatItem");
+    Value hornValue = support::storedValue(ClientDataType::CHAT_ITEM);
     if (auto horn = hornValue.as<net::data::message::MessageChatItem>(); horn && horn->itemid == item->itemid) {
         horn->quantity = item->quantity;
-        support::push("MessageChatItem", hornValue);
+        support::push(ClientDataType::CHAT_ITEM, hornValue);
     }
 }
 

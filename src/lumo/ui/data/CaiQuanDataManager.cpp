@@ -4,6 +4,7 @@
 
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/huodong/CaiQuanDoResult.h"
 #include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
@@ -21,6 +22,8 @@
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
 #include "runtime/Ecma.h"
 #include "runtime/utils/Timing.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -104,7 +107,7 @@ void CaiQuanDataManager::onUpdateQueryResult(const Value& record)
         pick->closeWindow();
     itemsData_ = pairs;
     bool settling = _thrown && runtime::utils::getTimer() - lastCaiQuanTimer_ < SETTLE_MS;
-    support::push("caiQuan", record, settling ? SETTLE_DELAY : 0);
+    support::push(ClientDataType::CAI_QUAN_DATA, record, settling ? SETTLE_DELAY : 0);
 }
 
 void CaiQuanDataManager::onCaiQuanResult(const Value& record)
@@ -132,7 +135,7 @@ void CaiQuanDataManager::onCaiQuanResult(const Value& record)
         break;
     }
     lastResult = result->rand;
-    support::push("caiQuanResult", record);
+    support::push(ClientDataType::CAI_QUAN_RESULT, record);
 }
 
 bool CaiQuanDataManager::isItemMoney(int32_t itemId)

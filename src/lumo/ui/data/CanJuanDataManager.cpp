@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObject.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -36,6 +37,8 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -100,12 +103,12 @@ int32_t CanJuanDataManager::getCanjuanIdFromSkillId(int32_t skillId, int32_t pos
 
 void CanJuanDataManager::onCanjuanList(const Value& bag)
 {
-    support::push("CanjuanBag", bag);
+    support::push(ClientDataType::CAN_JUAN_BAG_DATA, bag);
 }
 
 void CanJuanDataManager::onCanjuanOwnerList(const Value& list)
 {
-    support::push("CanjuanOwnerList", list);
+    support::push(ClientDataType::CAN_JUAN_OWNER_LIST, list);
 }
 
 void CanJuanDataManager::onCanjuanSingleSkillData(const Value& skillValue)
@@ -115,12 +118,12 @@ void CanJuanDataManager::onCanjuanSingleSkillData(const Value& skillValue)
         support::logSkipped(CAN_JUAN_LOG, "a fragment update without a skill record");
         return;
     }
-    if (support::Stored<CanjuanBag> bag { "CanjuanBag" }) {
+    if (support::Stored<CanjuanBag> bag { ClientDataType::CAN_JUAN_BAG_DATA }) {
         support::editFirst(bag->skills, [&](const CanjuanSkill& held) { return held.skill_id == skill->skill_id; },
             skill, support::Mark::Put, support::WhenMissing::Append);
         bag.push(1000);
     }
-    support::push("CanjuanSkill", skillValue, 1000);
+    support::push(ClientDataType::CAN_JUAN_SINGLE_DATA, skillValue, 1000);
 }
 
 void CanJuanDataManager::onCanjuanMergeRes(const Value& resValue)
@@ -131,7 +134,7 @@ void CanJuanDataManager::onCanjuanMergeRes(const Value& resValue)
     // the refresh or the celebration.
     try {
         common::Loading::hideLoading();
-        support::Stored<CanjuanBag> bag("CanjuanBag");
+        support::Stored<CanjuanBag> bag(ClientDataType::CAN_JUAN_BAG_DATA);
         if (bag && !bag->skills.empty()) {
             auto merged = support::findFirst(bag->skills, [&](const CanjuanSkill& s) { return s.skill_id == skillId; });
             if (merged != bag->skills.end()) {
@@ -140,9 +143,9 @@ void CanJuanDataManager::onCanjuanMergeRes(const Value& resValue)
                         fragment->count = std::max(0, fragment->count - 1);
                 }
                 ++(*merged)->skill_count;
-                support::push("CanjuanSkill", Value(*merged));
+                support::push(ClientDataType::CAN_JUAN_SINGLE_DATA, Value(*merged));
             } else {
-                support::push("CanjuanSkill", Value(bag->skills.front()));
+                support::push(ClientDataType::CAN_JUAN_SINGLE_DATA, Value(bag->skills.front()));
             }
         }
     } catch (const std::exception& error) {

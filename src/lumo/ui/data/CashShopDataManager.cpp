@@ -6,6 +6,7 @@
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/common/sound/SoundPlayer.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -26,6 +27,8 @@
 #include "lumo/ui/displays/team/RoleCard.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
 #include "runtime/Bind.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -123,7 +126,7 @@ runtime::ValueArray CashShopDataManager::getCashItems(const std::string& categor
 runtime::ValueArray CashShopDataManager::getLiBaoItems() const
 {
     runtime::ValueArray items;
-    support::Stored<net::data::huodong::LevelPrizeQueryRes> bought("LevelPrizeQueryRes");
+    support::Stored<net::data::huodong::LevelPrizeQueryRes> bought(ClientDataType::LIBAO_LIST_DATA);
     if (!bought)
         return items;
     Value levels = Value::null();
@@ -161,18 +164,18 @@ Value CashShopDataManager::getCashItem(int32_t itemId, const std::string& catego
 
 void CashShopDataManager::onRecruitCooldown(const Value& res)
 {
-    support::push("RecruitInfoRes", res);
+    support::push(ClientDataType::RECRUIT_INFO, res);
 }
 
 void CashShopDataManager::onQueryVipLibaoResult(const Value& res)
 {
-    support::push("LevelPrizeQueryRes", res);
+    support::push(ClientDataType::LIBAO_LIST_DATA, res);
 }
 
 void CashShopDataManager::onBuyVipLibaoResult(const Value& resValue)
 {
     auto res = resValue.as<net::data::huodong::LevelPrizeGainRes>();
-    support::Stored<net::data::huodong::LevelPrizeQueryRes> bought("LevelPrizeQueryRes");
+    support::Stored<net::data::huodong::LevelPrizeQueryRes> bought(ClientDataType::LIBAO_LIST_DATA);
     if (bought && res && bought->levels) {
         if (!support::levelIn(Value(bought->levels), res->level))
             bought->levels->push_back(Value(res->level));

@@ -42,7 +42,7 @@ void CzylDataManager::receiveCZYLResult(const runtime::Value& record)
         res->resultGainInfo = newRes->resultGainInfo;
         res->chargeTotal = newRes->chargeTotal;
     }
-    const auto& hub = game::handlers::GameHandle::getInstance();
+    const auto& hub = support::hub();
     auto ui = hub ? hub->ui() : nullptr;
     if (data && data->huoDongId > 0 && support::playerLevel() > 4) {
         czylOpen = true;

@@ -1,5 +1,6 @@
 #include "lumo/ui/data/EnYuanDataManager.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/FriendInfo.h"
@@ -7,21 +8,23 @@
 #include "lumo/net/data/player/FriendRemoveInfo.h"
 #include "lumo/ui/data/support/StoredItems.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::data {
 
 
 namespace {
 
 // The stored list under the key, made when none is stored yet.
-runtime::Ref<lumo::net::data::player::FriendInfoRes> storedList(const std::string& key)
+runtime::Ref<lumo::net::data::player::FriendInfoRes> storedList(const game::dataCenter::DataKey<runtime::Value>& key)
 {
-    auto list = support::hub()->data()->getDataByType(key).as<lumo::net::data::player::FriendInfoRes>();
+    auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
     return list ? list : runtime::make<lumo::net::data::player::FriendInfoRes>();
 }
 
 }
 
-void EnYuanDataManager::addTo(const std::string& key, const runtime::Value& record)
+void EnYuanDataManager::addTo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
 {
     auto info = record.as<lumo::net::data::player::FriendInfo>();
     if (!info)
@@ -31,7 +34,7 @@ void EnYuanDataManager::addTo(const std::string& key, const runtime::Value& reco
     support::hub()->sendDataToUI(key, list);
 }
 
-void EnYuanDataManager::removeFrom(const std::string& key, const runtime::Value& record)
+void EnYuanDataManager::removeFrom(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
 {
     auto removed = record.as<lumo::net::data::player::FriendRemoveInfo>();
     if (!removed)
@@ -45,32 +48,32 @@ void EnYuanDataManager::removeFrom(const std::string& key, const runtime::Value&
 
 void EnYuanDataManager::onQueryFriend(const runtime::Value& record)
 {
-    support::hub()->sendDataToUI("FriendData", record);
+    support::hub()->sendDataToUI(ClientDataType::FEIRND_DATA, record);
 }
 
 void EnYuanDataManager::onQueryEnemy(const runtime::Value& record)
 {
-    support::hub()->sendDataToUI("EnemyData", record);
+    support::hub()->sendDataToUI(ClientDataType::ENRMY_DATA, record);
 }
 
 void EnYuanDataManager::onQueryFollow(const runtime::Value& record)
 {
-    support::hub()->sendDataToUI("AttentionData", record);
+    support::hub()->sendDataToUI(ClientDataType::ATTENTION_DATA, record);
 }
 
 void EnYuanDataManager::onSearchFriend(const runtime::Value& record)
 {
-    support::hub()->sendDataToUI("AddFriendData", record);
+    support::hub()->sendDataToUI(ClientDataType::ADD_FRIEND_DATA, record);
 }
 
 void EnYuanDataManager::onAddFriendRequest(const runtime::Value& record)
 {
-    addTo("FriendData", record);
+    addTo(ClientDataType::FEIRND_DATA, record);
 }
 
 void EnYuanDataManager::onFollowPlayer(const runtime::Value& record)
 {
-    addTo("AttentionData", record);
+    addTo(ClientDataType::ATTENTION_DATA, record);
 }
 
 void EnYuanDataManager::onAddFriendConfirm(const runtime::Value&)
@@ -87,17 +90,17 @@ void EnYuanDataManager::onQueryFriendRequest(const runtime::Value&)
 
 void EnYuanDataManager::onRemoveFriend(const runtime::Value& record)
 {
-    removeFrom("FriendData", record);
+    removeFrom(ClientDataType::FEIRND_DATA, record);
 }
 
 void EnYuanDataManager::onRemoveEnemy(const runtime::Value& record)
 {
-    removeFrom("EnemyData", record);
+    removeFrom(ClientDataType::ENRMY_DATA, record);
 }
 
 void EnYuanDataManager::onRemoveFollow(const runtime::Value& record)
 {
-    removeFrom("AttentionData", record);
+    removeFrom(ClientDataType::ATTENTION_DATA, record);
 }
 
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
@@ -26,8 +27,8 @@ public:
     void onRemoveFollow(const runtime::Value& record);
 
 private:
-    void addTo(const std::string& key, const runtime::Value& record);
-    void removeFrom(const std::string& key, const runtime::Value& record);
+    void addTo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
+    void removeFrom(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
 };
 
 }

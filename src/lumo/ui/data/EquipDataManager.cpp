@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -36,6 +37,8 @@
 #include "runtime/Ecma.h"
 #include "runtime/utils/Timing.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -278,7 +281,7 @@ std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t gra
 
 runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemId(int32_t itemId, int32_t maxStrength, int32_t teamMember) const
 {
-    support::Stored<EquipBagData> bag("EquipBagData");
+    support::Stored<EquipBagData> bag(ClientDataType::EQUIP_BAG_DATA);
     if (!bag)
         return nullptr;
     auto found = support::findFirst(bag->equips, [&](const EquipData& e) {
@@ -296,7 +299,7 @@ int32_t EquipDataManager::getEquipCountByItemId(int32_t itemId, int32_t maxStren
 runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemIdWidthMinLossForPlayer(
     int32_t itemId, int32_t maxLevel, int32_t teamMember) const
 {
-    support::Stored<EquipBagData> bag("EquipBagData");
+    support::Stored<EquipBagData> bag(ClientDataType::EQUIP_BAG_DATA);
     if (!bag)
         return nullptr;
     runtime::Ref<EquipData> best;
@@ -319,7 +322,7 @@ void EquipDataManager::updateEquipData(const Value& item)
         support::logSkipped(EQUIP_LOG, "an equipment update without an equipment record");
         return;
     }
-    if (support::Stored<EquipBagData> bag { "EquipBagData" }) {
+    if (support::Stored<EquipBagData> bag { ClientDataType::EQUIP_BAG_DATA }) {
         support::editFirst(bag->equips, [&](const EquipData& held) { return held.uid == equip->uid; }, equip,
             support::Mark::Put, support::WhenMissing::Append);
         bag.store();
@@ -667,20 +670,20 @@ void EquipDataManager::onReslutJingLIian(const Value& res)
     int32_t level = res.isObject() ? res["jingLianLevel"].toInt32() : 0;
     if (equipJLData && equipJLData->curStage < level)
         common::VQPopUpManager::addPopUp(runtime::make<displays::equip::jinglian::JingLianReslutPopWindow>(res), true);
-    support::push("equipJingLian", res);
+    support::push(ClientDataType::EQUIP_JINGLIAN, res);
 }
 
 // ---- fragments and merging
 
 void EquipDataManager::onOpenFragmentBag(const Value& bag)
 {
-    support::push("FragmentBagData", bag);
+    support::push(ClientDataType::EQUIP_FRAGMENT_BAG_DATA, bag);
 }
 
 void EquipDataManager::onUpdateFragmentInfo(const Value& fragValue)
 {
     auto frag = fragValue.as<SoulData>();
-    support::Stored<FragmentBagData> bag("FragmentBagData");
+    support::Stored<FragmentBagData> bag(ClientDataType::EQUIP_FRAGMENT_BAG_DATA);
     if (!bag || !frag) {
         if (!frag)
             support::logSkipped(EQUIP_LOG, "a fragment update without a fragment record");

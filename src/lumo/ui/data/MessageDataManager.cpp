@@ -1,9 +1,12 @@
 #include "lumo/ui/data/MessageDataManager.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/message/MessageChat.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/index/FirstPage.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -19,7 +22,7 @@ void MessageDataManager::onMessageFamilyChat(const runtime::Value& record)
 
 void MessageDataManager::onUpdateMessageItem(const runtime::Value& record)
 {
-    support::hub()->sendDataToUI("MessageChatItem", record);
+    support::hub()->sendDataToUI(ClientDataType::CHAT_ITEM, record);
 }
 
 // The line list holds {"content": record} for the same record objects as the record list.
@@ -41,7 +44,7 @@ void MessageDataManager::append(const runtime::Value& record,
     auto line = runtime::Value::newObject();
     line.set("content", record);
     lines.push(line);
-    support::hub()->sendDataToUI("ChatListData", lines);
+    support::hub()->sendDataToUI(ClientDataType::CHAT_LIST, lines);
     if (guild && support::hub()->getUiFromStage<displays::index::FirstPage>())
         msg->name = "[联盟]" + msg->name.value_or("");
 }

@@ -6,6 +6,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -30,6 +31,8 @@
 #include "runtime/Bind.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -285,7 +288,7 @@ bool PkDataManager::canOpenKuaFuPk() const
 void PkDataManager::updateScorePanel(const Value& scoreValue)
 {
     auto score = scoreValue.as<ArenaScore>();
-    support::Stored<ArenaPanel> panel("AreanPanelData");
+    support::Stored<ArenaPanel> panel(ClientDataType::ARENA_PANEL_DATA);
     if (!score || !panel)
         return;
     panel->rank = score->rank;
@@ -297,7 +300,7 @@ void PkDataManager::updateScorePanel(const Value& scoreValue)
 void PkDataManager::onArenaScore(const Value& score)
 {
     updateScorePanel(score);
-    support::push("ArenaScore", score, 1000);
+    support::push(ClientDataType::ARENA_SCORE, score, 1000);
     Loading::hideLoading();
 }
 
@@ -332,12 +335,12 @@ void PkDataManager::oneEffectStopHandler(int32_t)
 void PkDataManager::onArenaGainTzfResult(const Value& resValue)
 {
     auto res = resValue.as<ArenaChallenge>();
-    support::Stored<ArenaPanel> panel("AreanPanelData");
+    support::Stored<ArenaPanel> panel(ClientDataType::ARENA_PANEL_DATA);
     if (panel && res) {
         panel->challenge = res->remainCount;
         panel.store();
     }
-    support::push("ArenaJinJiCount", resValue);
+    support::push(ClientDataType::ARENA_JINJI_COUNT, resValue);
     Loading::hideLoading();
 }
 
@@ -374,7 +377,7 @@ void PkDataManager::onKuaFuPrizeResult(const Value& resValue)
     item->quantity = res->count;
     VQPopUpManager::addPopUp(
         runtime::make<displays::bag::LiBaoInfoWindow>(Value::newArray({ Value(item) }), "bag"), true);
-    support::Stored<ArenaScore> score("ArenaScore");
+    support::Stored<ArenaScore> score(ClientDataType::ARENA_SCORE);
     if (!score) {
         support::logSkipped("PkDataManager", "a cross-server prize before the score panel");
         return;

@@ -8,6 +8,7 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/SwitchSetting.h"
@@ -60,6 +61,8 @@
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "runtime/Bind.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -117,11 +120,6 @@ Entries when(bool shown)
     return shown ? ONE_ROW : Entries {};
 }
 
-Value stored(const char* key)
-{
-    return support::storedValue(key);
-}
-
 bool present(const Value& v)
 {
     return !v.isNullish();
@@ -164,63 +162,63 @@ Value zhidianList(const Value& record)
 const std::vector<Activity>& hubActivities()
 {
     static const std::vector<Activity> rows {
-        { "laMian", "qiyu_lamian_icon", "qiyu_lamian_text", &PageClass::of<qiyu::LaMianCell>,
-            [](const Context&) { return ONE_ROW; }, "laMian" },
-        { "continuousLoginResult", "qiyu_landing_icon", "qiyu_landing_text", &PageClass::of<qiyu::ContinuousLandingCell>,
-            [](const Context&) { return perEntry(stored("continuousLoginResult"), "huodongInfo"); },
-            "continuousLoginResult",
+        { ClientDataType::LA_MIAN_DATA.name, "qiyu_lamian_icon", "qiyu_lamian_text", &PageClass::of<qiyu::LaMianCell>,
+            [](const Context&) { return ONE_ROW; }, ClientDataType::LA_MIAN_DATA.name },
+        { ClientDataType::CONTINUOUS_LANDING_RESULT.name, "qiyu_landing_icon", "qiyu_landing_text", &PageClass::of<qiyu::ContinuousLandingCell>,
+            [](const Context&) { return perEntry(support::storedValue(ClientDataType::CONTINUOUS_LANDING_RESULT), "huodongInfo"); },
+            ClientDataType::CONTINUOUS_LANDING_RESULT.name,
             [](const Value& data) {
                 Value id = fieldOf(data["huodongInfo"], "huoDongId");
                 return id.isString() && id.asString() == "new" ? "qiyu_landing2_icon" : "qiyu_landing_icon";
             } },
-        { "consumeRebateQuery", "qiyu_consume_icon", "qiyu_consume_text", &PageClass::of<qiyu::ConsumeRebateCell>,
+        { ClientDataType::CONSUME_REBATE_QUERY.name, "qiyu_consume_icon", "qiyu_consume_text", &PageClass::of<qiyu::ConsumeRebateCell>,
             [](const Context& c) {
-                Value query = stored("consumeRebateQuery");
+                Value query = support::storedValue(ClientDataType::CONSUME_REBATE_QUERY);
                 return when(c.manager.CONSUME == 1 && present(query) && fieldOf(query, "remain").toNumber() != 0);
             } },
-        { "zhaocaiQuery", "qiyu_zhaocai_icon", "qiyu_zhaocai_text", &PageClass::of<qiyu::ZhaoCaiCell>,
+        { ClientDataType::ZHAOCAI_QUERY.name, "qiyu_zhaocai_icon", "qiyu_zhaocai_text", &PageClass::of<qiyu::ZhaoCaiCell>,
             [](const Context&) {
-                Value draw = stored("zhaocaiQuery");
+                Value draw = support::storedValue(ClientDataType::ZHAOCAI_QUERY);
                 double left = support::secondsLeft(fieldOf(draw, "endTime").toNumber(), fieldOf(draw, "initTime").toNumber());
                 return when(present(draw) && left > 0 && fieldOf(draw, "left").toNumber() > 0);
             } },
-        { "tanBaoOpen", "qiyu_tanbao_icon", "qiyu_tanbao_text", &PageClass::of<qiyu::tanbao::TanBaoCell>,
+        { ClientDataType::TANBAO_OPEN.name, "qiyu_tanbao_icon", "qiyu_tanbao_text", &PageClass::of<qiyu::tanbao::TanBaoCell>,
             [](const Context& c) { return when(c.level >= c.manager.TANBAO_LEVEL); } },
-        { "InvitationCodeQuery", "qiyu_invprize_icon", "qiyu_invprize_text", &PageClass::of<qiyu::InvPrizeCell>,
+        { ClientDataType::INVITATION_CODE_QUERY.name, "qiyu_invprize_icon", "qiyu_invprize_text", &PageClass::of<qiyu::InvPrizeCell>,
             [](const Context&) {
-                return when(switchOn(&net::data::SwitchSetting::openInv) && present(stored("InvitationCodeQuery")));
+                return when(switchOn(&net::data::SwitchSetting::openInv) && present(support::storedValue(ClientDataType::INVITATION_CODE_QUERY)));
             } },
-        { "monthCardQuery", "qiyu_monthcard_icon", "qiyu_monthcard_text", &PageClass::of<qiyu::MonthCardCell>,
+        { ClientDataType::MONTH_CARD_QUERY.name, "qiyu_monthcard_icon", "qiyu_monthcard_text", &PageClass::of<qiyu::MonthCardCell>,
             [](const Context&) {
-                return when(switchOn(&net::data::SwitchSetting::openMonthCard) && present(stored("monthCardQuery")));
+                return when(switchOn(&net::data::SwitchSetting::openMonthCard) && present(support::storedValue(ClientDataType::MONTH_CARD_QUERY)));
             } },
-        { "langhuanfudiQuery", "qiyu_xunbao_icon", "qiyu_xunbao_text", &PageClass::of<qiyu::langhuanfudi::LangHunFuDiCell>,
+        { ClientDataType::LANGHUANFUDI_QUERY.name, "qiyu_xunbao_icon", "qiyu_xunbao_text", &PageClass::of<qiyu::langhuanfudi::LangHunFuDiCell>,
             [](const Context&) {
-                Value digs = stored("langhuanfudiQuery");
+                Value digs = support::storedValue(ClientDataType::LANGHUANFUDI_QUERY);
                 return when(present(digs) && fieldOf(digs, "left").toNumber() > 0);
             } },
-        { "LevelPrizeData", "qiyu_lvprize_icon", "qiyu_huodong_text", &PageClass::of<qiyu::LevelPrizeCell>,
+        { ClientDataType::LEVEL_PRIZE_DATA.name, "qiyu_lvprize_icon", "qiyu_huodong_text", &PageClass::of<qiyu::LevelPrizeCell>,
             [](const Context&) {
-                Value levels = levelsOf(stored("LevelPrizeData"));
+                Value levels = levelsOf(support::storedValue(ClientDataType::LEVEL_PRIZE_DATA));
                 return when(levels.isArray() && levels.length() < LEVEL_PRIZE_COUNT);
             },
-            "LevelPrizeData" },
-        { "caiQuan", "qiyu_caiquan_icon", "qiyu_caiquan_text", &PageClass::of<qiyu::caiquan::CaiQuanCell>,
-            [](const Context& c) { return when(c.level >= c.manager.CAIQUAN_LEVEL); }, "caiQuan" },
-        { "xuYuan", "qiyu_xuyuan_icon", "qiyu_xuyuan_text", &PageClass::of<qiyu::XuYuanCell>,
+            ClientDataType::LEVEL_PRIZE_DATA.name },
+        { ClientDataType::CAI_QUAN_DATA.name, "qiyu_caiquan_icon", "qiyu_caiquan_text", &PageClass::of<qiyu::caiquan::CaiQuanCell>,
+            [](const Context& c) { return when(c.level >= c.manager.CAIQUAN_LEVEL); }, ClientDataType::CAI_QUAN_DATA.name },
+        { ClientDataType::XU_YUAN_DATA.name, "qiyu_xuyuan_icon", "qiyu_xuyuan_text", &PageClass::of<qiyu::XuYuanCell>,
             [](const Context&) {
                 const auto& center = support::center();
                 return when(center && center->teamData && center->teamData->hasPlayer(1));
             },
-            "xuYuan" },
-        { "CanBaiQueryResult", "qiyu_canbai_icon", "qiyu_canbai_text", &PageClass::of<qiyu::CanBaiCell>,
+            ClientDataType::XU_YUAN_DATA.name },
+        { ClientDataType::CANBAI_QUERY_RESULT.name, "qiyu_canbai_icon", "qiyu_canbai_text", &PageClass::of<qiyu::CanBaiCell>,
             [](const Context&) { return ONE_ROW; } },
-        { "kaorouFirstPage", "qiyu_kaorou_icon", "qiyu_kaorou_text", &PageClass::of<qiyu::kaorou::KaoRouCell>,
+        { ClientDataType::KAOROU_FIRST_PAGE.name, "qiyu_kaorou_icon", "qiyu_kaorou_text", &PageClass::of<qiyu::kaorou::KaoRouCell>,
             [](const Context& c) { return when(c.level >= c.manager.KAOROU_LEVEL); } },
-        { "xiulianOpen", "qiyu_xiulian_icon", "qiyu_xiulian_text", &PageClass::of<qiyu::xiulian::XiuLianCell>,
+        { ClientDataType::XIULIAN_OPEN.name, "qiyu_xiulian_icon", "qiyu_xiulian_text", &PageClass::of<qiyu::xiulian::XiuLianCell>,
             [](const Context& c) { return when(c.level >= QiYuDataManager::XIULIAN_LEVEL); } },
-        { "ZhiDianData", "qiyu_zhidian_icon", "qiyu_zhidian_text", &PageClass::of<qiyu::ZhiDianCell>,
-            [](const Context&) { return perEntry(zhidianList(stored("ZhiDianData")), "zhiDian"); }, "ZhiDianData" },
+        { ClientDataType::ZHIDIAN_DATA.name, "qiyu_zhidian_icon", "qiyu_zhidian_text", &PageClass::of<qiyu::ZhiDianCell>,
+            [](const Context&) { return perEntry(zhidianList(support::storedValue(ClientDataType::ZHIDIAN_DATA)), "zhiDian"); }, ClientDataType::ZHIDIAN_DATA.name },
     };
     return rows;
 }
@@ -228,10 +226,10 @@ const std::vector<Activity>& hubActivities()
 const std::vector<Activity>& fireActivities()
 {
     static const std::vector<Activity> rows {
-        { "luoXuLaiXiOpen", "qiyu_luoxu_icon", "qiyu_luoxu_text", &PageClass::of<qiyu::luoxu::LuoXuCell>,
+        { ClientDataType::LUOXULAIXI_OPEN.name, "qiyu_luoxu_icon", "qiyu_luoxu_text", &PageClass::of<qiyu::luoxu::LuoXuCell>,
             [](const Context& c) { return when(c.level >= QiYuDataManager::LUOXULAIXI_LEVEL); } },
-        { "xueZhanIndex", "qiyu_xingzhan_icon", "qiyu_xingzhan_text", &PageClass::of<qiyu::XueZhanCell>,
-            [](const Context& c) { return when(c.level >= QiYuDataManager::XUT_ZHAN_LEVEL); }, "xueZhanIndex" },
+        { ClientDataType::XUE_ZHAN_INDEX.name, "qiyu_xingzhan_icon", "qiyu_xingzhan_text", &PageClass::of<qiyu::XueZhanCell>,
+            [](const Context& c) { return when(c.level >= QiYuDataManager::XUT_ZHAN_LEVEL); }, ClientDataType::XUE_ZHAN_INDEX.name },
     };
     return rows;
 }
@@ -277,7 +275,7 @@ runtime::ValueArray QiYuDataManager::getFireAcitivities(const Value& indexMap) c
 {
     runtime::ValueArray list;
     appendActivities(list, fireActivities(), Context { *this, support::playerLevel() }, indexMap);
-    Value bag = stored("CanjuanBag");
+    Value bag = support::storedValue(ClientDataType::CAN_JUAN_BAG_DATA);
     if (!present(bag))
         return list;
     markIndex(indexMap, "canjuan", list.size());
@@ -293,12 +291,12 @@ runtime::ValueArray QiYuDataManager::getFireAcitivities(const Value& indexMap) c
 
 void QiYuDataManager::onLevelPrizeQueryResult(const Value& res)
 {
-    support::push("LevelPrizeData", res);
+    support::push(ClientDataType::LEVEL_PRIZE_DATA, res);
 }
 
 runtime::ValueArray QiYuDataManager::getLevelPrizeList() const
 {
-    Value levels = levelsOf(stored("LevelPrizeData"));
+    Value levels = levelsOf(support::storedValue(ClientDataType::LEVEL_PRIZE_DATA));
     runtime::ValueArray rows;
     for (const auto& prize : LEVEL_PRIZES) {
         rows.push_back(support::makeRow({ { "id", prize.id }, { "level", prize.level }, { "prize", prize.prize },
@@ -311,7 +309,7 @@ void QiYuDataManager::onLevelPrizeGainResult(const Value& resValue)
 {
     common::Loading::hideLoading();
     auto res = resValue.as<LevelPrizeGainRes>();
-    support::Stored<LevelPrizeQueryRes> claimed("LevelPrizeData");
+    support::Stored<LevelPrizeQueryRes> claimed(ClientDataType::LEVEL_PRIZE_DATA);
     if (!res || !res->suc || !claimed || !claimed->levels || support::levelIn(Value(claimed->levels), res->level))
         return;
     claimed->levels->push_back(Value(res->level));
@@ -330,7 +328,7 @@ void QiYuDataManager::onLevelPrizeGainResult(const Value& resValue)
         return;
     }
     claimed.store();
-    support::push("LevelPrizeGainRes", resValue);
+    support::push(ClientDataType::LEVEL_GAIN_RES, resValue);
 }
 
 // ---- master coaching
@@ -338,14 +336,14 @@ void QiYuDataManager::onLevelPrizeGainResult(const Value& resValue)
 void QiYuDataManager::onQueryResult(const Value& res)
 {
     zhiDianQueryTime = support::clockNow();
-    support::push("ZhiDianData", res);
+    support::push(ClientDataType::ZHIDIAN_DATA, res);
 }
 
 void QiYuDataManager::onGainResult(const Value& resValue)
 {
     auto res = resValue.as<ZhidianGainResult>();
     int32_t index = res ? res->index : -1;
-    if (support::Stored<ZhidianQueryResult> list { "ZhiDianData" }) {
+    if (support::Stored<ZhidianQueryResult> list { ClientDataType::ZHIDIAN_DATA }) {
         auto& tasks = list->zhidians;
         if (index >= 0 && static_cast<size_t>(index) < tasks.size())
             tasks.erase(tasks.begin() + index);
@@ -407,7 +405,7 @@ void QiYuDataManager::oneEffectStopHandler(int32_t)
     _effectSet.clear();
     common::VQPopUpManager::addPopUp(runtime::make<qiyu::XuYuanResultWindow>(_xuYuanResult), true);
     auto result = _xuYuanResult.as<XuyuanRes>();
-    support::Stored<XuyuanData> state("xuYuan");
+    support::Stored<XuyuanData> state(ClientDataType::XU_YUAN_DATA);
     if (!state || !result) {
         support::logSkipped(QI_YU_LOG, "no prayer state to update");
         return;
@@ -421,7 +419,7 @@ void QiYuDataManager::oneEffectStopHandler(int32_t)
 
 void QiYuDataManager::onCanBaiQueryResult(const Value& res)
 {
-    support::push("CanBaiQueryResult", res);
+    support::push(ClientDataType::CANBAI_QUERY_RESULT, res);
 }
 
 namespace {
@@ -461,7 +459,7 @@ void QiYuDataManager::onCanBaiSignResult(const Value& resValue)
     auto res = resValue.as<CanBaiSignResult>();
     if (!res)
         return;
-    if (support::Stored<CanBaiQueryResult> care { "CanBaiQueryResult" }) {
+    if (support::Stored<CanBaiQueryResult> care { ClientDataType::CANBAI_QUERY_RESULT }) {
         std::string notice;
         if (res->again != 0)
             notice = "每日养护，不可中断。";

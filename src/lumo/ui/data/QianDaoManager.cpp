@@ -5,6 +5,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/NoticeDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "runtime/Bind.h"
 #include "runtime/Date.h"
@@ -36,8 +37,8 @@ std::string QianDaoManager::dateKey(double epochMs)
 
 void QianDaoManager::openNoticePopWindow(bool repeat, int32_t playerLevel)
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    auto notices = hub && hub->data() ? hub->data()->noticeData : nullptr;
+    const auto& data = support::center();
+    auto notices = data ? data->noticeData : nullptr;
     if (!notices)
         return;
     auto shown = lumo::common::LocalParams::getInstance().readString(kShownDayKey);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/huodong/lt/LTHuodongData.h"
 #include "lumo/net/data/huodong/lt/LTHuodongPrizes.h"
 #include "lumo/net/data/huodong/lt/LTHuodongRes.h"
@@ -12,6 +13,8 @@
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::data {
 
 using net::data::huodong::lt::LTHuodongData;
@@ -21,7 +24,7 @@ using runtime::Value;
 namespace {
 
 // The stored events sorted in place by priority, as numbers; null when none are stored.
-Value sortedEvents(const std::string& key)
+Value sortedEvents(const game::dataCenter::DataKey<runtime::Value>& key)
 {
     support::Stored<LTHuodongRes> stored(key);
     if (!stored)
@@ -40,23 +43,23 @@ Value sortedEvents(const std::string& key)
 
 void RewardDataManager::onQueryResult(const Value& res)
 {
-    support::push("rewardPage", res);
+    support::push(ClientDataType::REWARD_PAGE, res);
 }
 
 void RewardDataManager::onGainResult(const Value& res)
 {
     addPopGains();
-    support::push("rewardGetGain", res);
+    support::push(ClientDataType::REWARD_GET_GAIN, res);
 }
 
 void RewardDataManager::onUpdateResult(const Value& res)
 {
-    support::push("reward_update", res);
+    support::push(ClientDataType::REWARD_UPDATE, res);
 }
 
 void RewardDataManager::onGainNum(const Value& data)
 {
-    support::push("reward_items_update", data);
+    support::push(ClientDataType::REWARD_ITEMS_UPDATE, data);
 }
 
 void RewardDataManager::addPopGains()
@@ -76,18 +79,18 @@ void RewardDataManager::addPopGains()
 
 Value RewardDataManager::getRewardList() const
 {
-    return sortedEvents("rewardPage");
+    return sortedEvents(ClientDataType::REWARD_PAGE);
 }
 
 Value RewardDataManager::getUpdateList() const
 {
-    return sortedEvents("reward_update");
+    return sortedEvents(ClientDataType::REWARD_UPDATE);
 }
 
 // The description row goes into the returned list only; the stored event keeps its prizes.
 Value RewardDataManager::getRewards(int32_t huodongId) const
 {
-    support::Stored<LTHuodongRes> stored("rewardPage");
+    support::Stored<LTHuodongRes> stored(ClientDataType::REWARD_PAGE);
     if (!stored)
         return Value::null();
     auto found = support::findFirst(stored->huodongs, [&](const LTHuodongData& e) { return e.id == huodongId; });

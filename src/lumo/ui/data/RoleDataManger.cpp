@@ -9,6 +9,7 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/common/sound/SoundPlayer.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -49,6 +50,8 @@
 #include "runtime/Bind.h"
 #include "toolkit/data/ListCollection.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::data {
 
 using namespace lumo::net::data::player;
@@ -64,7 +67,7 @@ using support::SortKey;
 namespace {
 
 constexpr const char* ROLE_LOG = "RoleDataManger";
-constexpr const char* BAG_KEY = "RoleBagData";
+constexpr auto BAG_KEY = ClientDataType::ROLE_BAG_DATA;
 constexpr const char* CULTIVATION_PAGE = "0101";
 constexpr const char* TRAIN_RESULT_PAGE = "01010102";
 constexpr int32_t EFFECT_CANWU = 3;
@@ -230,7 +233,7 @@ void RoleDataManger::onUpdateRoleInfo(const Value& roleValue)
         setField(selectRole, "total_attr", Value(role->total_attr));
         bool isRow = selectRole.isObject() && selectRole.has("qianli");
         setField(selectRole, isRow ? "qianli" : "potential", role->potential);
-        support::push("RoleData", roleValue);
+        support::push(ClientDataType::ROLE_SINGLE_DATA, roleValue);
     }
     updateRoleInfoInBag(role);
     if (const auto& team = teamManager())
@@ -317,7 +320,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getXuYuanRoleData(
     if (!bag)
         return support::collectionOf({});
     auto inTeam = lineUpIds();
-    support::Stored<net::data::huodong::XuyuanData> prayer("xuYuan");
+    support::Stored<net::data::huodong::XuyuanData> prayer(ClientDataType::XU_YUAN_DATA);
     runtime::ValueArray rows;
     for (const auto& r : bag->roles) {
         if (!r)
@@ -379,7 +382,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleHeadListData(
     };
     if (kind == "team")
         insert(support::makeRow({ { "type", "chenghao" }, { "bgImage", iconTexture("icon_chenghao") }, { "pos", kind } }));
-    support::Stored<TeamRes> stored("teamRes");
+    support::Stored<TeamRes> stored(ClientDataType::TEAM_RES);
     if (stored && stored->formation && stored->formation->open == 1)
         insert(support::makeRow({ { "type", "subTeam" }, { "bgImage", iconTexture("icon_bu") }, { "pos", kind } }));
     return support::collectionOf(std::move(rows));
@@ -547,7 +550,7 @@ void RoleDataManger::zhaoMuEffectComplete(int32_t)
 void RoleDataManger::onRoleTrain(const Value& res)
 {
     swapPage(TRAIN_RESULT_PAGE);
-    support::push("RoleTrainRes", res);
+    support::push(ClientDataType::ROLE_TRAN_RESULT_DATA, res);
 }
 
 void RoleDataManger::onRoleTransExpRes(const Value& resValue)
@@ -581,7 +584,7 @@ void RoleDataManger::oneEffectStopHandler(int32_t)
 
 void RoleDataManger::onSoulBreakThrough(const Value& res)
 {
-    support::push("SoulBreakData", res);
+    support::push(ClientDataType::SOUL_BREAK_DATA, res);
 }
 
 // ---- fusion
@@ -663,7 +666,7 @@ runtime::ValueArray RoleDataManger::getRongHeLayerData(const Value& recipes, con
     }
     Value roleTable = DatTool::getDatObj("Role", Value("Role"));
     Value tuoBens = DatTool::getDatObj("TuoBen", Value("tuoBen"));
-    Value skillBag = support::storedValue("SkillBagData");
+    Value skillBag = support::storedValue(ClientDataType::SKILL_BAG_DATA);
     const auto& center = support::center();
     for (const auto& recipe : rows.asArray()) {
         if (!recipe.isObject()) {
@@ -815,7 +818,7 @@ void RoleDataManger::onFuseRes(const Value& resValue)
         refreshSkillPage();
         const auto& center = support::center();
         auto listed = center && center->skillData
-            ? center->skillData->getTabenBagListDataByID(support::storedValue("SkillBagData"), Value::null(), 0, res->targetId)
+            ? center->skillData->getTabenBagListDataByID(support::storedValue(ClientDataType::SKILL_BAG_DATA), Value::null(), 0, res->targetId)
             : nullptr;
         if (listed && listed->length() > 0) {
             if (auto hub = support::hub())

@@ -6,6 +6,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -25,6 +26,8 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -274,13 +277,13 @@ void SkillDataManager::requestLevelUpProb(
 void SkillDataManager::onLevelUpProb(const Value& prob)
 {
     if (replyRecord<ProbData>(prob, "a comprehension chance"))
-        support::push("Skill_ProbData", prob);
+        support::push(ClientDataType::SKILL_THINK_PRO_DATA, prob);
 }
 
 void SkillDataManager::onCanjuanNumChange(int32_t num)
 {
     _canjuan_num = num;
-    support::push("CanjuanNum", num);
+    support::push(ClientDataType::CAN_JUAN_NUM, num);
 }
 
 void SkillDataManager::onSkillInfo(const Value& skillValue)
@@ -291,7 +294,7 @@ void SkillDataManager::onSkillInfo(const Value& skillValue)
     bool gone = skill->quantity == -1;
     auto mark = gone ? support::Mark::Remove : support::Mark::Put;
     auto missing = gone ? support::WhenMissing::Skip : support::WhenMissing::Append;
-    if (support::Stored<SkillBagData> bag { "SkillBagData" }) {
+    if (support::Stored<SkillBagData> bag { ClientDataType::SKILL_BAG_DATA }) {
         support::editFirst(bag->skills, [&](const SkillData& held) { return held.uid == skill->uid; }, skill, mark,
             missing);
         bag.push();
@@ -314,7 +317,7 @@ void SkillDataManager::onLevelUp(const Value& skillValue)
         requestOpenBag();
         return;
     }
-    support::push("SkillData", skillValue);
+    support::push(ClientDataType::SKILL_DATA, skillValue);
     onSkillInfo(skillValue);
     thinkResultSkill = skill;
     Value shown = support::fieldOf(selectThinkSkill, "skill_id");
@@ -331,7 +334,7 @@ void SkillDataManager::effectloadok()
 
 void SkillDataManager::oneEffectStopHandler(int32_t)
 {
-    support::store("SkillLevelUpData", thinkResultSkill ? Value(thinkResultSkill) : Value::null());
+    support::store(ClientDataType::SKILL_LEVEL_UP_DATA, thinkResultSkill ? Value(thinkResultSkill) : Value::null());
     if (auto hub = support::hub(); hub && hub->ui())
         hub->ui()->swapPage("02010303");
     // The slot keeps the set once it is cleared.
@@ -350,7 +353,7 @@ void SkillDataManager::updateLevelUpSkill(const Value& skillValue)
         selectThinkSkill.set("price", skill->shenjia);
         selectThinkSkill.set("attr", skillEffect(support::skillRecord(skill->itemid), skill->level));
     }
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     if (!bag) {
         support::logSkipped(SKILL_LOG, "a comprehension result with no skill bag stored; no bag is pushed");
         return;
@@ -364,7 +367,7 @@ void SkillDataManager::updateLevelUpSkill(const Value& skillValue)
 
 SkillDataManager::SkillRef SkillDataManager::getSkillData(int32_t itemId, int32_t maxLevel, int32_t teamMember) const
 {
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     if (!bag)
         return nullptr;
     auto found = support::findFirst(
@@ -376,7 +379,7 @@ SkillDataManager::SkillList SkillDataManager::getSkillDataCountWidthMinLossForPl
     int32_t itemId, int32_t maxLevel, int32_t teamMember) const
 {
     SkillList list;
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     if (!bag)
         return list;
     for (const auto& skill : bag->skills) {
@@ -397,7 +400,7 @@ SkillDataManager::SkillRef SkillDataManager::getSkillDataWidthMinLossForPlayer(
 
 bool SkillDataManager::isSkillGot(int32_t itemId, int32_t maxLevel) const
 {
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     return bag && support::findFirst(bag->skills, [&](const SkillData& skill) {
         return skill.itemid == itemId && skill.quantity > 0 && skill.level <= maxLevel;
     }) != bag->skills.end();
@@ -411,7 +414,7 @@ bool SkillDataManager::isBuffSkill(int32_t skillId)
 
 bool SkillDataManager::isTaBenGot(int32_t itemId) const
 {
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     return bag && support::findFirst(bag->tuobens, [&](const ItemData& item) {
         return item.itemid == itemId && item.quantity > 0;
     }) != bag->tuobens.end();
@@ -534,7 +537,7 @@ void SkillDataManager::updateTaBenData(const Value& itemValue)
     auto item = replyRecord<ItemData>(itemValue, "an engraving update");
     if (!item)
         return;
-    if (support::Stored<SkillBagData> bag { "SkillBagData" }) {
+    if (support::Stored<SkillBagData> bag { ClientDataType::SKILL_BAG_DATA }) {
         support::editFirst(bag->tuobens, [&](const ItemData& held) { return held.uid == item->uid; }, item,
             item->quantity == 0 ? support::Mark::Remove : support::Mark::Put, support::WhenMissing::Append);
         bag.push();
@@ -556,7 +559,7 @@ void SkillDataManager::updateSuiPianData(const Value& itemValue)
         support::logSkipped(SKILL_LOG, "a fragment update with a count below 0: left out");
         return;
     }
-    support::Stored<SkillBagData> bag("SkillBagData");
+    support::Stored<SkillBagData> bag(ClientDataType::SKILL_BAG_DATA);
     if (!bag)
         return;
     auto& stacks = bag->suiPians;

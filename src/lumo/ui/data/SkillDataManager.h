@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/data/support/BagRefetch.h"
 #include "lumo/ui/data/support/CelebrationSlot.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace toolkit::data {
 class ListCollection;
@@ -100,7 +103,7 @@ public:
     std::string thinkFromPage = "0103";
 
 private:
-    support::BagRefetch _bag { support::Bag::Skill, "SkillBagData" };
+    support::BagRefetch _bag { support::Bag::Skill, ClientDataType::SKILL_BAG_DATA };
 };
 
 }

@@ -5,14 +5,17 @@
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/TeamProcessor.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
+#include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/RearrangeTeamRes.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/SkillBagData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
@@ -35,6 +38,8 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -77,7 +82,7 @@ const char* chanceText(int32_t slot)
 
 support::Stored<TeamRes> storedTeam()
 {
-    return support::Stored<TeamRes>("teamRes");
+    return support::Stored<TeamRes>(ClientDataType::TEAM_RES);
 }
 
 RecordList<TeamMember>* membersOf(const support::Stored<TeamRes>& team)
@@ -168,8 +173,8 @@ void TeamDataManager::onRearrangeTeam(const Value& resValue)
     }
     team->team->members = std::move(ordered);
     team.store();
-    support::store("SkillBagData", Value::null());
-    support::store("EquipBagData", Value::null());
+    support::store(ClientDataType::SKILL_BAG_DATA, nullptr);
+    support::store(ClientDataType::EQUIP_BAG_DATA, nullptr);
     if (auto hub = support::hub(); hub && hub->ui())
         hub->ui()->swapPage("02");
 }
@@ -204,7 +209,7 @@ void TeamDataManager::updateMemberData(const Value& memberValue)
             members.push_back(member);
         team.store();
     }
-    support::push("TeamMemberData", memberValue);
+    support::push(ClientDataType::TEAM_MEMBER_DATA, memberValue);
     if (auto panel = std::dynamic_pointer_cast<displays::skill::SkillInfoPanel>(lumo::common::Constants::currentSkillInfoPanel)) {
         Value skills = Value::newArray();
         for (const auto& skill : member->skills)
@@ -225,7 +230,7 @@ void TeamDataManager::updateMemberByRoleData(const Value& roleValue)
     if (found == members->end())
         return;
     (*found)->role = role;
-    support::push("TeamMemberData", Value(*found));
+    support::push(ClientDataType::TEAM_MEMBER_DATA, Value(*found));
     team.store();
 }
 

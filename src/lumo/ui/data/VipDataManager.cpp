@@ -38,12 +38,6 @@ using lumo::ui::common::Loading;
 
 namespace {
 
-game::dataCenter::DataCenter* center()
-{
-    auto& handle = support::hub();
-    return handle ? handle->data().get() : nullptr;
-}
-
 runtime::Value item(int32_t itemid, int32_t quantity, std::string name)
 {
     auto entry = runtime::Value::newObject();
@@ -83,7 +77,7 @@ VipDataManager::~VipDataManager() = default;
 
 int32_t VipDataManager::vip() const
 {
-    auto* data = center();
+    auto* data = support::center().get();
     return data && data->player ? data->player->vip : 0;
 }
 
@@ -243,7 +237,7 @@ void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::ne
 void VipDataManager::requestCDKey(const std::string& key)
 {
     auto form = runtime::make<runtime::net::URLVariables>();
-    auto* data = center();
+    auto* data = support::center().get();
     form->set("account", data ? data->playerId : 0);
     form->set("server_id", Constants::Config_Channel);
     form->set("code", key);
@@ -282,7 +276,7 @@ void VipDataManager::requestQueryRuoQiBi(CoinCallback callBack)
     post(Constants::YiBao_Refresh_Url(), form, runtime::bind(this, [callBack](const std::string& text) {
         Loading::hideLoading();
         int32_t balance = runtime::ecma::toInt32(runtime::ecma::toNumber(text));
-        if (auto* data = center(); data && data->player)
+        if (auto* data = support::center().get(); data && data->player)
             data->player->ruoqibi = balance;
         if (callBack)
             callBack(balance);

@@ -5,6 +5,7 @@
 
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -45,6 +46,8 @@
 #include "toolkit/core/ToolkitControl.h"
 #include "toolkit/data/ListCollection.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::data {
 
 using namespace lumo::net::data::player;
@@ -62,7 +65,7 @@ constexpr int32_t MEAL_ITEM = 25010001;
 
 support::Stored<QuestData> storedQuest()
 {
-    return support::Stored<QuestData>("ChapterData");
+    return support::Stored<QuestData>(ClientDataType::CHAPTER_DATA);
 }
 
 Value questRecord(int32_t chapter)
@@ -516,13 +519,13 @@ namespace {
 
 // The handbook's three kinds: the client data key and the item table of each.
 struct HistoryKind {
-    const char* key;
+    game::dataCenter::DataKey<runtime::Value> key;
     const char* table;
 };
 constexpr HistoryKind HISTORY_KINDS[] = {
-    { "HistoryRes0", ItemType::Role },
-    { "HistoryRes1", ItemType::ZhuangBei },
-    { "HistoryRes2", ItemType::Skill },
+    { ClientDataType::HISTORY_RES_ROLE, ItemType::Role },
+    { ClientDataType::HISTORY_RES_EQUIP, ItemType::ZhuangBei },
+    { ClientDataType::HISTORY_RES_SKILL, ItemType::Skill },
 };
 
 const HistoryKind* historyKind(int32_t type)

@@ -2,6 +2,7 @@
 
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/JueProcessor.h"
@@ -11,6 +12,8 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
@@ -57,7 +60,7 @@ void XinFaDataManager::onJueInfoList(const Value& list)
         support::logSkipped(XIN_FA_LOG, "a mind-method list reply without a list");
         return;
     }
-    support::push("XinFaListData", list);
+    support::push(ClientDataType::XIN_FA_LIST_DATA, list);
 }
 
 void XinFaDataManager::onUpgradeJue(const Value& jueValue)
@@ -65,7 +68,7 @@ void XinFaDataManager::onUpgradeJue(const Value& jueValue)
     auto jue = jueValue.as<JueData>();
     if (!jue)
         support::logSkipped(XIN_FA_LOG, "an upgrade reply without a mind-method record; the stored list stays");
-    else if (support::Stored<JueListData> list { "XinFaListData" }) {
+    else if (support::Stored<JueListData> list { ClientDataType::XIN_FA_LIST_DATA }) {
         support::editFirst(list->juelist, [&](const JueData& held) { return held.attr == jue->attr; }, jue,
             support::Mark::Put, support::WhenMissing::Skip);
         list.store();

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/ui/data/support/BagRefetch.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace toolkit::data {
 class ListCollection;
@@ -42,7 +45,7 @@ public:
     runtime::Value selectXinFa = runtime::Value::null();
 
 private:
-    support::BagRefetch _roleBag { support::Bag::Role, "RoleBagData" };
+    support::BagRefetch _roleBag { support::Bag::Role, ClientDataType::ROLE_BAG_DATA };
 };
 
 }

@@ -1,5 +1,6 @@
 #include "lumo/ui/data/XueZhanDataManager.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/BattleProcessor.h"
@@ -15,6 +16,8 @@
 #include "lumo/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "lumo/ui/displays/qiyu/XueZhanResultCell.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::data {
 
 using common::VQPopUpManager;
@@ -22,27 +25,27 @@ using namespace lumo::net::data::battle;
 
 void XueZhanDataManager::onOpenResult(const runtime::Value& record)
 {
-    support::push("xueZhanIndex", record);
+    support::push(ClientDataType::XUE_ZHAN_INDEX, record);
 }
 
 void XueZhanDataManager::onShowGate(const runtime::Value& record)
 {
-    support::push("xueZhanGateInfo", record);
+    support::push(ClientDataType::XUE_ZHAN_GATE_INFO, record);
 }
 
 void XueZhanDataManager::onShowYestodayBuff(const runtime::Value& record)
 {
-    support::push("xueZhanYesterdayBuffer", record);
+    support::push(ClientDataType::XUE_ZHAN_YESTERDAY_BUFFER, record);
 }
 
 void XueZhanDataManager::onShowNodeBuff(const runtime::Value& record)
 {
-    support::push("xueZhanNodeBuffer", record);
+    support::push(ClientDataType::XUE_ZHAN_NODE_BUFFER, record);
 }
 
 void XueZhanDataManager::onShowNodePrize(const runtime::Value& record)
 {
-    support::push("xueZhanNodePrize", record);
+    support::push(ClientDataType::XUE_ZHAN_NODE_PRIZE, record);
 }
 
 void XueZhanDataManager::onPaiHang(const runtime::Value& record)

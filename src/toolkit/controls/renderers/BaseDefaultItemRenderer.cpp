@@ -70,68 +70,29 @@ void BaseDefaultItemRenderer::setItemData(const Value& value)
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-#define RENDERER_STRING_SETTER(Setter, field, flag)                  \
-    void BaseDefaultItemRenderer::Setter(std::string_view value)     \
-    {                                                                \
-        if (field == value)                                          \
-            return;                                                  \
-        field = value;                                               \
-        invalidate(flag);                                            \
-    }
-#define RENDERER_NUMBER_SETTER(Setter, field)            \
-    void BaseDefaultItemRenderer::Setter(double value)   \
-    {                                                    \
-        if (field == value)                              \
-            return;                                      \
-        field = value;                                   \
-        invalidate(INVALIDATION_FLAG_STYLES);            \
-    }
-#define RENDERER_FUNCTION_SETTER(Setter, field)                \
-    void BaseDefaultItemRenderer::Setter(ItemFunction value)   \
-    {                                                          \
-        field = std::move(value);                              \
-        invalidate(INVALIDATION_FLAG_DATA);                    \
-    }
+void BaseDefaultItemRenderer::setAccessoryPosition(std::string_view value) { setInvalidating(_accessoryPosition, value, INVALIDATION_FLAG_STYLES); }
+void BaseDefaultItemRenderer::setLayoutOrder(std::string_view value) { setInvalidating(_layoutOrder, value, INVALIDATION_FLAG_STYLES); }
+void BaseDefaultItemRenderer::setLabelField(std::string_view value) { setInvalidating(_labelField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setIconField(std::string_view value) { setInvalidating(_iconField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setIconSourceField(std::string_view value) { setInvalidating(_iconSourceField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessoryField(std::string_view value) { setInvalidating(_accessoryField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessorySourceField(std::string_view value) { setInvalidating(_accessorySourceField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessoryLabelField(std::string_view value) { setInvalidating(_accessoryLabelField, value, INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessoryOffsetX(double value) { setInvalidating(_accessoryOffsetX, value, INVALIDATION_FLAG_STYLES); }
+void BaseDefaultItemRenderer::setAccessoryOffsetY(double value) { setInvalidating(_accessoryOffsetY, value, INVALIDATION_FLAG_STYLES); }
+void BaseDefaultItemRenderer::setAccessoryGap(double value) { setInvalidating(_accessoryGap, value, INVALIDATION_FLAG_STYLES); }
+void BaseDefaultItemRenderer::setLabelFunction(ItemFunction value) { setInvalidating(_labelFunction, std::move(value), INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setIconFunction(ItemFunction value) { setInvalidating(_iconFunction, std::move(value), INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setIconSourceFunction(ItemFunction value) { setInvalidating(_iconSourceFunction, std::move(value), INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessoryFunction(ItemFunction value) { setInvalidating(_accessoryFunction, std::move(value), INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessorySourceFunction(ItemFunction value) { setInvalidating(_accessorySourceFunction, std::move(value), INVALIDATION_FLAG_DATA); }
+void BaseDefaultItemRenderer::setAccessoryLabelFunction(ItemFunction value) { setInvalidating(_accessoryLabelFunction, std::move(value), INVALIDATION_FLAG_DATA); }
 
-RENDERER_STRING_SETTER(setAccessoryPosition, _accessoryPosition, INVALIDATION_FLAG_STYLES)
-RENDERER_STRING_SETTER(setLayoutOrder, _layoutOrder, INVALIDATION_FLAG_STYLES)
-RENDERER_STRING_SETTER(setLabelField, _labelField, INVALIDATION_FLAG_DATA)
-RENDERER_STRING_SETTER(setIconField, _iconField, INVALIDATION_FLAG_DATA)
-RENDERER_STRING_SETTER(setIconSourceField, _iconSourceField, INVALIDATION_FLAG_DATA)
-RENDERER_STRING_SETTER(setAccessoryField, _accessoryField, INVALIDATION_FLAG_DATA)
-RENDERER_STRING_SETTER(setAccessorySourceField, _accessorySourceField, INVALIDATION_FLAG_DATA)
-RENDERER_STRING_SETTER(setAccessoryLabelField, _accessoryLabelField, INVALIDATION_FLAG_DATA)
-RENDERER_NUMBER_SETTER(setAccessoryOffsetX, _accessoryOffsetX)
-RENDERER_NUMBER_SETTER(setAccessoryOffsetY, _accessoryOffsetY)
-RENDERER_NUMBER_SETTER(setAccessoryGap, _accessoryGap)
-RENDERER_FUNCTION_SETTER(setLabelFunction, _labelFunction)
-RENDERER_FUNCTION_SETTER(setIconFunction, _iconFunction)
-RENDERER_FUNCTION_SETTER(setIconSourceFunction, _iconSourceFunction)
-RENDERER_FUNCTION_SETTER(setAccessoryFunction, _accessoryFunction)
-RENDERER_FUNCTION_SETTER(setAccessorySourceFunction, _accessorySourceFunction)
-RENDERER_FUNCTION_SETTER(setAccessoryLabelFunction, _accessoryLabelFunction)
+void BaseDefaultItemRenderer::setIconLoaderFactory(LoaderFactory value) { setInvalidating(_iconLoaderFactory, std::move(value), INVALIDATION_FLAG_STYLES); }
 
-#undef RENDERER_STRING_SETTER
-#undef RENDERER_NUMBER_SETTER
-#undef RENDERER_FUNCTION_SETTER
+void BaseDefaultItemRenderer::setAccessoryLoaderFactory(LoaderFactory value) { setInvalidating(_accessoryLoaderFactory, std::move(value), INVALIDATION_FLAG_STYLES); }
 
-void BaseDefaultItemRenderer::setIconLoaderFactory(LoaderFactory value)
-{
-    _iconLoaderFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryLoaderFactory(LoaderFactory value)
-{
-    _accessoryLoaderFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void BaseDefaultItemRenderer::setAccessoryLabelFactory(core::ToolkitControl::TextRendererFactory value)
-{
-    _accessoryLabelFactory = std::move(value);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void BaseDefaultItemRenderer::setAccessoryLabelFactory(core::ToolkitControl::TextRendererFactory value) { setInvalidating(_accessoryLabelFactory, std::move(value), INVALIDATION_FLAG_STYLES); }
 
 Ref<PropertyProxy> BaseDefaultItemRenderer::accessoryLabelProperties()
 {
@@ -442,7 +403,7 @@ double BaseDefaultItemRenderer::addAccessoryWidth(double width, double gap)
     if (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT) {
         double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
         if (accessoryGap == kInfinity)
-            accessoryGap = mathMin(_paddingLeft, mathMin(_paddingRight, _gap));
+            accessoryGap = mathMin(_padding.left, mathMin(_padding.right, _gap));
         return width + accessory->width() + accessoryGap;
     }
     return mathMax(width, accessory->width());
@@ -455,7 +416,7 @@ double BaseDefaultItemRenderer::addAccessoryHeight(double height, double gap)
     if (_accessoryPosition == ACCESSORY_POSITION_TOP || _accessoryPosition == ACCESSORY_POSITION_BOTTOM) {
         double accessoryGap = std::isnan(_accessoryGap) ? gap : _accessoryGap;
         if (accessoryGap == kInfinity)
-            accessoryGap = mathMin(_paddingTop, mathMin(_paddingBottom, _gap));
+            accessoryGap = mathMin(_padding.top, mathMin(_padding.bottom, _gap));
         return height + accessory->height() + accessoryGap;
     }
     return mathMax(height, accessory->height());
@@ -488,11 +449,11 @@ bool BaseDefaultItemRenderer::autoSizeIfNeeded()
 
     double newWidth = explicitWidth;
     if (needsWidth) {
-        const double gap = _gap == kInfinity ? mathMin(_paddingLeft, _paddingRight) : _gap;
+        const double gap = _gap == kInfinity ? mathMin(_padding.left, _padding.right) : _gap;
         newWidth = hasLabel ? HELPER_POINT.x : nan;
         newWidth = accessoryFirst ? addIconWidth(addAccessoryWidth(newWidth, gap), gap)
                                   : addAccessoryWidth(addIconWidth(newWidth, gap), gap);
-        newWidth += _paddingLeft + _paddingRight;
+        newWidth += _padding.left + _padding.right;
         if (std::isnan(newWidth))
             newWidth = _originalSkinWidth;
         else if (!std::isnan(_originalSkinWidth))
@@ -502,11 +463,11 @@ bool BaseDefaultItemRenderer::autoSizeIfNeeded()
     }
     double newHeight = explicitHeight;
     if (needsHeight) {
-        const double gap = _gap == kInfinity ? mathMin(_paddingTop, _paddingBottom) : _gap;
+        const double gap = _gap == kInfinity ? mathMin(_padding.top, _padding.bottom) : _gap;
         newHeight = hasLabel ? HELPER_POINT.y : nan;
         newHeight = accessoryFirst ? addIconHeight(addAccessoryHeight(newHeight, gap), gap)
                                    : addAccessoryHeight(addIconHeight(newHeight, gap), gap);
-        newHeight += _paddingTop + _paddingBottom;
+        newHeight += _padding.top + _padding.bottom;
         if (std::isnan(newHeight))
             newHeight = _originalSkinHeight;
         else if (!std::isnan(_originalSkinHeight))
@@ -527,14 +488,14 @@ void BaseDefaultItemRenderer::refreshMaxLabelWidth(bool forMeasurement)
     if (auto* control = dynamic_cast<core::IToolkitControl*>(accessory.get()))
         control->validate();
     // An infinite gap stands for the smaller padding, as in the button's own measuring.
-    const double gap = _gap == kInfinity ? mathMin(_paddingLeft, _paddingRight) : _gap;
+    const double gap = _gap == kInfinity ? mathMin(_padding.left, _padding.right) : _gap;
     if (currentIcon && isBeside(_iconPosition))
         width -= gap + currentIcon->width();
     if (accessory && (_accessoryPosition == ACCESSORY_POSITION_LEFT || _accessoryPosition == ACCESSORY_POSITION_RIGHT)) {
         const double accessoryGap = (std::isnan(_accessoryGap) || _accessoryGap == kInfinity) ? gap : _accessoryGap;
         width -= accessory->width() + accessoryGap;
     }
-    labelTextRenderer->setMaxWidth(width - _paddingLeft - _paddingRight);
+    labelTextRenderer->setMaxWidth(width - _padding.left - _padding.right);
 }
 
 void BaseDefaultItemRenderer::layoutContent()
@@ -582,16 +543,16 @@ void BaseDefaultItemRenderer::layoutContent()
 
     if (accessory) {
         if (!accessoryIsInLayout) {
-            accessory->setX(_paddingLeft);
-            accessory->setY(_paddingTop);
+            accessory->setX(_padding.left);
+            accessory->setY(_padding.top);
         }
         accessory->setX(accessory->x() + _accessoryOffsetX);
         accessory->setY(accessory->y() + _accessoryOffsetY);
     }
     if (currentIcon) {
         if (!iconIsInLayout) {
-            currentIcon->setX(_paddingLeft);
-            currentIcon->setY(_paddingTop);
+            currentIcon->setX(_padding.left);
+            currentIcon->setY(_padding.top);
         }
         currentIcon->setX(currentIcon->x() + _iconOffsetX);
         currentIcon->setY(currentIcon->y() + _iconOffsetY);
@@ -619,8 +580,8 @@ void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, Di
 
     if (position == ACCESSORY_POSITION_TOP) {
         if (pushApart) {
-            object.setY(_paddingTop);
-            newY = H - _paddingBottom - blockHeight;
+            object.setY(_padding.top);
+            newY = H - _padding.bottom - blockHeight;
         } else {
             if (_verticalAlign == VERTICAL_ALIGN_TOP)
                 newY += oh + gap;
@@ -630,8 +591,8 @@ void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, Di
         }
     } else if (position == ACCESSORY_POSITION_RIGHT) {
         if (pushApart) {
-            newX = _paddingLeft;
-            object.setX(W - _paddingRight - ow);
+            newX = _padding.left;
+            object.setX(W - _padding.right - ow);
         } else {
             if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
                 newX -= ow + gap;
@@ -641,8 +602,8 @@ void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, Di
         }
     } else if (position == ACCESSORY_POSITION_BOTTOM) {
         if (pushApart) {
-            newY = _paddingTop;
-            object.setY(H - _paddingBottom - oh);
+            newY = _padding.top;
+            object.setY(H - _padding.bottom - oh);
         } else {
             if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
                 newY -= oh + gap;
@@ -652,8 +613,8 @@ void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, Di
         }
     } else if (position == ACCESSORY_POSITION_LEFT) {
         if (pushApart) {
-            object.setX(_paddingLeft);
-            newX = W - _paddingRight - blockWidth;
+            object.setX(_padding.left);
+            newX = W - _padding.right - blockWidth;
         } else {
             if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
                 newX += ow + gap;
@@ -676,18 +637,18 @@ void BaseDefaultItemRenderer::positionRelativeToOthers(DisplayObject& object, Di
 
     if (position == ACCESSORY_POSITION_LEFT || position == ACCESSORY_POSITION_RIGHT) {
         if (_verticalAlign == VERTICAL_ALIGN_TOP)
-            object.setY(_paddingTop);
+            object.setY(_padding.top);
         else if (_verticalAlign == VERTICAL_ALIGN_BOTTOM)
-            object.setY(H - _paddingBottom - oh);
+            object.setY(H - _padding.bottom - oh);
         else
-            object.setY(_paddingTop + (H - _paddingTop - _paddingBottom - oh) / 2);
+            object.setY(_padding.top + (H - _padding.top - _padding.bottom - oh) / 2);
     } else {
         if (_horizontalAlign == HORIZONTAL_ALIGN_LEFT)
-            object.setX(_paddingLeft);
+            object.setX(_padding.left);
         else if (_horizontalAlign == HORIZONTAL_ALIGN_RIGHT)
-            object.setX(W - _paddingRight - ow);
+            object.setX(W - _padding.right - ow);
         else
-            object.setX(_paddingLeft + (W - _paddingLeft - _paddingRight - ow) / 2);
+            object.setX(_padding.left + (W - _padding.left - _padding.right - ow) / 2);
     }
 }
 

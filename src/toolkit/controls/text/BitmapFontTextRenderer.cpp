@@ -103,21 +103,9 @@ BitmapFontTextRenderer::BitmapFontTextRenderer()
 
 // --- properties -----------------------------------------------------------------------
 
-void BitmapFontTextRenderer::setTextFormat(const Format& value)
-{
-    if (_textFormat == value)
-        return;
-    _textFormat = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void BitmapFontTextRenderer::setTextFormat(const Format& value) { setInvalidating(_textFormat, value, INVALIDATION_FLAG_STYLES); }
 
-void BitmapFontTextRenderer::setDisabledTextFormat(const Format& value)
-{
-    if (_disabledTextFormat == value)
-        return;
-    _disabledTextFormat = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void BitmapFontTextRenderer::setDisabledTextFormat(const Format& value) { setInvalidating(_disabledTextFormat, value, INVALIDATION_FLAG_STYLES); }
 
 void BitmapFontTextRenderer::setText(std::string_view value)
 {
@@ -135,21 +123,9 @@ void BitmapFontTextRenderer::setSmoothing(std::string_view value)
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void BitmapFontTextRenderer::setWordWrap(bool value)
-{
-    if (_wordWrap == value)
-        return;
-    _wordWrap = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void BitmapFontTextRenderer::setWordWrap(bool value) { setInvalidating(_wordWrap, value, INVALIDATION_FLAG_STYLES); }
 
-void BitmapFontTextRenderer::setSnapToPixels(bool value)
-{
-    if (_snapToPixels == value)
-        return;
-    _snapToPixels = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
+void BitmapFontTextRenderer::setSnapToPixels(bool value) { setInvalidating(_snapToPixels, value, INVALIDATION_FLAG_STYLES); }
 
 void BitmapFontTextRenderer::setTruncationText(std::string_view value)
 {

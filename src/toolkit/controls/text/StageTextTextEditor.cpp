@@ -98,31 +98,20 @@ void StageTextTextEditor::setText(std::string_view value)
     dispatchEventWith(engine::events::Event::CHANGE);
 }
 
-#define EDITOR_STYLE_SETTER(Setter, Type, field)                               \
-    void StageTextTextEditor::Setter(Type value)                               \
-    {                                                                          \
-        if (field == value)                                                    \
-            return;                                                            \
-        field = std::move(value);                                              \
-        invalidate(INVALIDATION_FLAG_STYLES);                                  \
-    }
-
-EDITOR_STYLE_SETTER(setAutoCapitalize, std::string, _autoCapitalize)
-EDITOR_STYLE_SETTER(setAutoCorrect, bool, _autoCorrect)
-EDITOR_STYLE_SETTER(setColor, uint32_t, _color)
-EDITOR_STYLE_SETTER(setDisplayAsPassword, bool, _displayAsPassword)
-EDITOR_STYLE_SETTER(setEditable, bool, _editable)
-EDITOR_STYLE_SETTER(setFontFamily, std::string, _fontFamily)
-EDITOR_STYLE_SETTER(setFontPosture, std::string, _fontPosture)
-EDITOR_STYLE_SETTER(setFontSize, int32_t, _fontSize)
-EDITOR_STYLE_SETTER(setFontWeight, std::string, _fontWeight)
-EDITOR_STYLE_SETTER(setLocale, std::string, _locale)
-EDITOR_STYLE_SETTER(setMaxChars, int32_t, _maxChars)
-EDITOR_STYLE_SETTER(setReturnKeyLabel, std::string, _returnKeyLabel)
-EDITOR_STYLE_SETTER(setSoftKeyboardType, std::string, _softKeyboardType)
-EDITOR_STYLE_SETTER(setTextAlign, std::string, _textAlign)
-
-#undef EDITOR_STYLE_SETTER
+void StageTextTextEditor::setAutoCapitalize(std::string value) { setInvalidating(_autoCapitalize, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setAutoCorrect(bool value) { setInvalidating(_autoCorrect, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setColor(uint32_t value) { setInvalidating(_color, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setDisplayAsPassword(bool value) { setInvalidating(_displayAsPassword, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setEditable(bool value) { setInvalidating(_editable, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setFontFamily(std::string value) { setInvalidating(_fontFamily, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setFontPosture(std::string value) { setInvalidating(_fontPosture, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setFontSize(int32_t value) { setInvalidating(_fontSize, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setFontWeight(std::string value) { setInvalidating(_fontWeight, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setLocale(std::string value) { setInvalidating(_locale, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setMaxChars(int32_t value) { setInvalidating(_maxChars, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setReturnKeyLabel(std::string value) { setInvalidating(_returnKeyLabel, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setSoftKeyboardType(std::string value) { setInvalidating(_softKeyboardType, std::move(value), INVALIDATION_FLAG_STYLES); }
+void StageTextTextEditor::setTextAlign(std::string value) { setInvalidating(_textAlign, std::move(value), INVALIDATION_FLAG_STYLES); }
 
 void StageTextTextEditor::setRestrict(Value value)
 {
@@ -153,7 +142,7 @@ void StageTextTextEditor::setY(double value)
 void StageTextTextEditor::setFocus(const Point* position)
 {
     if (!stageText || !_stageTextIsComplete) {
-        _isWaitingToSetFocus = true;
+        _pending.focus = true;
         return;
     }
     bool caretAtEnd = !position;
@@ -184,23 +173,12 @@ void StageTextTextEditor::selectRange(int32_t startIndex, int32_t endIndex)
         withEntry(*stageText, [&](auto& entry) { entry.selectRange(startIndex, endIndex); });
         return;
     }
-    _pendingSelectionStartIndex = startIndex;
-    _pendingSelectionEndIndex = endIndex;
+    _pending.select(startIndex, endIndex);
 }
 
 void StageTextTextEditor::doPendingActions()
 {
-    if (_isWaitingToSetFocus) {
-        _isWaitingToSetFocus = false;
-        setFocus();
-    }
-    if (_pendingSelectionStartIndex >= 0) {
-        const int32_t start = _pendingSelectionStartIndex;
-        const int32_t end = _pendingSelectionEndIndex;
-        _pendingSelectionStartIndex = -1;
-        _pendingSelectionEndIndex = -1;
-        selectRange(start, end);
-    }
+    _pending.apply([this] { setFocus(); }, [this](int32_t start, int32_t end) { selectRange(start, end); });
 }
 
 // --- drawing --------------------------------------------------------------------------

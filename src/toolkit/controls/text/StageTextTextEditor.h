@@ -5,6 +5,7 @@
 
 #include "runtime/Value.h"
 #include "toolkit/core/ITextEditor.h"
+#include "toolkit/core/PendingFocus.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace runtime::display {
@@ -117,9 +118,7 @@ protected:
     std::string _text;
     runtime::Ref<runtime::text::TextField> _measureTextField;
     bool _stageTextHasFocus = false;
-    bool _isWaitingToSetFocus = false;
-    int32_t _pendingSelectionStartIndex = -1;
-    int32_t _pendingSelectionEndIndex = -1;
+    core::PendingFocus _pending;
     bool _stageTextIsComplete = false;
     runtime::Ref<runtime::display::BitmapData> textSnapshotBitmapData;
     double _oldGlobalX = 0;

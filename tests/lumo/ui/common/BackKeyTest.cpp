@@ -7,7 +7,7 @@
 #include "lumo/ui/common/IReturnable.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQToolkitControl.h"
-#include "lumo/ui/displays/chongzhi/ChongZhiZFBWebView.h"
+#include "lumo/ui/components/ChongZhiZFBWebView.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "support/PageTest.h"

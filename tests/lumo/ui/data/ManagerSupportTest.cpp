@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/SkillBagData.h"
 #include "lumo/net/data/player/SkillData.h"
 #include "lumo/net/data/player/TeamRes.h"
@@ -14,6 +15,7 @@
 #include "support/ManagerTest.h"
 
 using namespace lumo::ui::data::support;
+using lumo::game::dataCenter::ClientDataType;
 using lumo::net::data::player::SkillBagData;
 using lumo::net::data::player::SkillData;
 using lumo::net::data::player::TeamRes;
@@ -113,12 +115,12 @@ TEST_F(StoredItems, APositionOutsideTheLineUpIsSkippedWithALogLine)
 TEST_F(StoredItems, StoredReadsOnlyItsOwnRecordClass)
 {
     center()->saveClintData("SkillBagData", Value("not a bag"));
-    EXPECT_FALSE(Stored<SkillBagData>("SkillBagData"));
-    EXPECT_FALSE(Stored<SkillBagData>("nothing"));
+    EXPECT_FALSE(Stored<SkillBagData>(ClientDataType::SKILL_BAG_DATA));
+    EXPECT_FALSE(Stored<SkillBagData>(lumo::game::dataCenter::DataKey<runtime::Value> { "nothing" }));
     auto bag = runtime::make<SkillBagData>();
     center()->saveClintData("SkillBagData", Value(bag));
     listen("SkillBagData");
-    Stored<SkillBagData> held("SkillBagData");
+    Stored<SkillBagData> held(ClientDataType::SKILL_BAG_DATA);
     ASSERT_TRUE(held);
     EXPECT_EQ(held.record(), bag);
     held.push();

@@ -9,6 +9,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
@@ -31,6 +32,14 @@ using lumo::common::Constants;
 DisplayObject& Ctx::it() const
 {
     return mIt ? *mIt : mBuilder->standIn("(the element itself)");
+}
+
+double Ctx::unscaledWidth() const
+{
+    auto& element = it();
+    if (auto* picture = dynamic_cast<engine::display::Image*>(&element))
+        return picture->texture()->width();
+    return element.scaleX() != 0 ? element.width() / element.scaleX() : 0;
 }
 
 DisplayObject& Ctx::operator[](std::string_view name) const
@@ -151,9 +160,13 @@ runtime::Ref<DisplayObject> Builder::make(const Spec& spec)
             return scale9(atlas, region, { spec.grid.x, spec.grid.y, spec.grid.width, spec.grid.height });
         case Kind::Scale3:
             return scale3(atlas, region, spec.grid.x, spec.grid.y);
-        case Kind::Button:
-            return button(atlas, region, spec.down ? spec.down : "", spec.icon ? spec.icon : "",
+        case Kind::Button: {
+            auto made = button(atlas, region, spec.down ? spec.down : "", spec.icon ? spec.icon : "",
                 spec.downIcon ? spec.downIcon : "");
+            if (spec.disabled)
+                made->setDisabledSkin(image(atlas, spec.disabled));
+            return made;
+        }
         case Kind::BitmapText:
             if (!spec.font)
                 report(spec, "a bitmap text without a font");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/TouchEvent.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Listener.h"
@@ -28,6 +29,8 @@ public:
 
     // The element being placed ("its width").
     engine::display::DisplayObject& it() const;
+    // Its width before any scale ("its unscaled width"): a picture's texture width.
+    double unscaledWidth() const;
     // An element made earlier in the table; an empty stand-in (and a report) for one that
     // was not made, so a computed position never reaches through nothing.
     engine::display::DisplayObject& operator[](std::string_view name) const;
@@ -48,7 +51,7 @@ private:
 
 struct Options {
     // The atlas of rows that name none.
-    runtime::Ref<engine::textures::TextureAtlas> atlas;
+    runtime::Ref<engine::textures::TextureAtlas> atlas = nullptr;
     // Where rows without a parent go; default the owner.
     engine::display::DisplayObjectContainer* root = nullptr;
     // A table built before this one, whose elements this one's rows may read and name.
@@ -83,6 +86,7 @@ public:
         const runtime::Ref<engine::textures::TextureAtlas>* shared;
         const char* region;
         const char* down;
+        const char* disabled;
         const char* icon;
         const char* downIcon;
         const char* text;
@@ -130,7 +134,7 @@ namespace detail {
 template <class Owner>
 Builder::Spec specOf(const Row<Owner>& row)
 {
-    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.icon, row.downIcon, row.text, row.font,
+    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
         row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable };
 }

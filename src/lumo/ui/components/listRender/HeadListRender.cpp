@@ -6,28 +6,27 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/data/RoleDataManger.h"
-#include "lumo/ui/displays/team/TeamPage.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::components::listRender {
 
 using lumo::common::Constants;
-using game::handlers::GameHandle;
 
 namespace {
 
 bool subTeamOpen()
 {
-    const auto& hub = GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return false;
-    auto team = hub->data()->getDataByType("teamRes").as<net::data::player::TeamRes>();
+    auto team = HeadListRender::stored(ClientDataType::TEAM_RES);
     return team && team->formation && team->formation->open == 1;
 }
 
@@ -94,24 +93,21 @@ std::string HeadListRender::lockNotice(int32_t position)
 
 void HeadListRender::onTouch(engine::events::TouchEvent&)
 {
-    const auto& hub = GameHandle::getInstance();
-    if (!hub || !hub->data() || !_data.isObject())
+    const auto& data = center();
+    if (!data || !_data.isObject())
         return;
     const int32_t position = tappedPosition();
-    if (hub->data()->roleData)
-        hub->data()->roleData->selectRolePos = position;
+    if (data->roleData)
+        data->roleData->selectRolePos = position;
     const std::string type = _data["type"].isString() ? _data["type"].toString() : std::string();
     if (_data["role_id"].toInt32() == 0 && type != "open" && type != "chenghao" && type != "subTeam") {
-        hub->addSystemNotice(lockNotice(position));
+        hub()->addSystemNotice(lockNotice(position));
         return;
     }
-    auto team = hub->getUiFromStage<displays::team::TeamPage>();
-    if (!team) {
-        hub->ui()->swapPage("02");
-        team = hub->getUiFromStage<displays::team::TeamPage>();
+    if (!PageHooks::callSelectTeamRole(position)) {
+        hub()->ui()->swapPage("02");
+        PageHooks::callSelectTeamRole(position);
     }
-    if (team)
-        team->selectRole(position);
     runtime::Value change = runtime::Value::newObject();
     change.set("index", position);
     dispatchEventWith(engine::events::Event::CHANGE, false, change);

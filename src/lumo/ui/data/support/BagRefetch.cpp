@@ -28,7 +28,7 @@ bool BagRefetch::inFlight() const
 bool BagRefetch::request()
 {
     if (inFlight()) {
-        logSkipped(mKey, "a bag request is on its way; no second one is sent");
+        logSkipped(mKey.name, "a bag request is on its way; no second one is sent");
         return false;
     }
     mBefore = storedValue(mKey);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "runtime/Value.h"
 
@@ -15,7 +16,7 @@ namespace lumo::ui::data::support {
 // goes out even while an older bag request is still on its way.
 class BagRefetch {
 public:
-    BagRefetch(Bag bag, std::string key) : mBag(bag), mKey(std::move(key)) {}
+    BagRefetch(Bag bag, game::dataCenter::AnyDataKey key) : mBag(bag), mKey(key) {}
 
     // Sends the bag request unless one is in flight; true when it went.
     bool request();
@@ -24,7 +25,7 @@ public:
 
 private:
     Bag mBag;
-    std::string mKey;
+    game::dataCenter::AnyDataKey mKey;
     double mSentAt = -1;
     // The bag stored when the request went, held so that its identity stays its own.
     runtime::Value mBefore;

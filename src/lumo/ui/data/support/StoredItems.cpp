@@ -1,5 +1,6 @@
 #include "lumo/ui/data/support/StoredItems.h"
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/EquipData.h"
@@ -10,6 +11,8 @@
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "runtime/Log.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data::support {
 
@@ -38,21 +41,21 @@ std::string memberName(int32_t position)
     return center() && center()->teamData ? center()->teamData->getMemberName(position) : std::string();
 }
 
-runtime::Value storedValue(const std::string& key)
+runtime::Value storedValue(AnyDataKey key)
 {
-    return center() ? center()->getDataByType(key) : runtime::Value();
+    return center() ? center()->storedValue(key) : runtime::Value();
 }
 
-void store(const std::string& key, const runtime::Value& data)
+void detail::storeNamed(const char* key, const runtime::Value& data)
 {
     if (center())
-        center()->saveClintData(key, data);
+        center()->saveClintData(std::string(key), data);
 }
 
-void push(const std::string& key, const runtime::Value& data, int32_t delay)
+void detail::pushNamed(const char* key, const runtime::Value& data, int32_t delay)
 {
     if (hub())
-        hub()->sendDataToUI(key, data, delay);
+        hub()->sendDataToUI(std::string(key), data, delay);
 }
 
 void logSkipped(std::string_view who, std::string_view why)
@@ -80,7 +83,7 @@ Edited editSlots(net::data::RecordList<T> TeamMember::*slots, const runtime::Ref
 {
     if (!item || item->teamMember == -1)
         return Edited::Unchanged;
-    Stored<TeamRes> team("teamRes");
+    Stored<TeamRes> team(ClientDataType::TEAM_RES);
     if (!team)
         return Edited::Unchanged;
     auto member = teamMemberAt(*team, item->teamMember, who);

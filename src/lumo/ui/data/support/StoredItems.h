@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "lumo/game/dataCenter/DataKey.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "runtime/Value.h"
 
@@ -36,25 +38,51 @@ int32_t playerLevel();
 // pieces sit on nobody: no line-up walk for them).
 std::string memberName(int32_t position);
 
-// Client data of the data centre (undefined when none is stored) and the two ways back.
-runtime::Value storedValue(const std::string& key);
-void store(const std::string& key, const runtime::Value& data);
-void push(const std::string& key, const runtime::Value& data, int32_t delay = 0);
+using game::dataCenter::AnyDataKey;
+using game::dataCenter::DataKey;
+
+namespace detail {
+// Under a key's name: for data written back under the key it was read from.
+void storeNamed(const char* key, const runtime::Value& data);
+void pushNamed(const char* key, const runtime::Value& data, int32_t delay);
+}
+
+// Client data of the data centre (undefined when none is stored) and the two ways back: a
+// record under a key of its class, untyped data under an untyped key.
+runtime::Value storedValue(AnyDataKey key);
+template <class T>
+runtime::Ref<T> stored(const DataKey<T>& key)
+{
+    return storedValue(key).template as<T>();
+}
+inline runtime::Value stored(const DataKey<runtime::Value>& key) { return storedValue(key); }
+
+template <class T>
+void store(const DataKey<T>& key, const std::type_identity_t<runtime::Ref<T>>& data)
+{
+    detail::storeNamed(key.name, runtime::Value(data));
+}
+inline void store(const DataKey<runtime::Value>& key, const runtime::Value& data) { detail::storeNamed(key.name, data); }
+template <class T>
+void push(const DataKey<T>& key, const std::type_identity_t<runtime::Ref<T>>& data, int32_t delay = 0)
+{
+    detail::pushNamed(key.name, runtime::Value(data), delay);
+}
+inline void push(const DataKey<runtime::Value>& key, const runtime::Value& data, int32_t delay = 0)
+{
+    detail::pushNamed(key.name, data, delay);
+}
 
 // Writes a line to the game's log: what an update or row left out, and why.
 void logSkipped(std::string_view who, std::string_view why);
 
-// A client data item read as a record of class T; empty when nothing is stored under the key
-// or what is stored is something else.
+// A client data item read as a record of class T, under a key of that class or an untyped
+// one; empty when nothing is stored under the key or what is stored is something else.
 template <class T>
 class Stored {
 public:
-    explicit Stored(std::string key)
-        : mKey(std::move(key))
-        , mValue(storedValue(mKey))
-        , mRecord(mValue.as<T>())
-    {
-    }
+    explicit Stored(DataKey<T> key) : Stored(key.name) {}
+    explicit Stored(DataKey<runtime::Value> key) : Stored(key.name) {}
 
     explicit operator bool() const { return static_cast<bool>(mRecord); }
     T* operator->() const { return mRecord.get(); }
@@ -63,12 +91,19 @@ public:
     const runtime::Value& value() const { return mValue; }
 
     // Stores the record again without redrawing any page.
-    void store() const { support::store(mKey, mValue); }
+    void store() const { detail::storeNamed(mKey, mValue); }
     // Stores it and hands it to every page subscribed to the key.
-    void push(int32_t delay = 0) const { support::push(mKey, mValue, delay); }
+    void push(int32_t delay = 0) const { detail::pushNamed(mKey, mValue, delay); }
 
 private:
-    std::string mKey;
+    explicit Stored(const char* key)
+        : mKey(key)
+        , mValue(storedValue(DataKey<runtime::Value> { key }))
+        , mRecord(mValue.as<T>())
+    {
+    }
+
+    const char* mKey;
     runtime::Value mValue;
     runtime::Ref<T> mRecord;
 };

@@ -27,7 +27,6 @@ namespace lumo::ui::displays::bottom {
 using lumo::common::Constants;
 using components::bottomMenu::BtnBottomMenuItem;
 using engine::events::TouchEvent;
-using game::handlers::GameHandle;
 
 const std::array<BottomView::Entry, 7> BottomView::ENTRIES { {
     { "duiwu", "02", false },
@@ -76,8 +75,7 @@ void BottomView::initialize()
 
 bool BottomView::checkHaveFireBtn()
 {
-    const auto& hub = GameHandle::getInstance();
-    const auto data = hub ? hub->data() : nullptr;
+    const auto& data = center();
     if (!data || !data->player)
         return false;
     if (data->player->level > 10)
@@ -206,11 +204,10 @@ void BottomView::touchEventHandle(TouchEvent& event)
     if (!_tap.track(event, components::TapTracker::touchOnCurrentTarget(event)))
         return;
     auto* entry = dynamic_cast<BtnBottomMenuItem*>(event.currentTarget());
-    const auto& hub = GameHandle::getInstance();
-    if (!entry || !hub || !hub->ui())
+    if (!entry || !hub() || !hub()->ui())
         return;
     lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
-    hub->ui()->swapPage(entry->index());
+    hub()->ui()->swapPage(entry->index());
 }
 
 void BottomView::setData(const std::string&, const runtime::Value&)
@@ -249,8 +246,8 @@ void BottomView::drawGuideView(const runtime::Ref<BtnBottomMenuItem>& entry, con
     std::string code = page;
     guide::GuideManager::getInstance().showGuide(step, centre.x + 10 * Constants::uiScale(), centre.y,
         runtime::bind(this, [code] {
-            if (const auto& hub = GameHandle::getInstance(); hub && hub->ui())
-                hub->ui()->swapPage(code);
+            if (hub() && hub()->ui())
+                hub()->ui()->swapPage(code);
         }),
         0.3, 1, -1, -1);
 }

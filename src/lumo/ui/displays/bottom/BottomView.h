@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/TapTracker.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::display {
 class Image;

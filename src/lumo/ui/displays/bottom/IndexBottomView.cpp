@@ -8,6 +8,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
@@ -17,14 +18,15 @@
 #include "lumo/ui/displays/index/CountBadge.h"
 #include "runtime/Bind.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::bottom {
 
 using lumo::common::Constants;
-using game::handlers::GameHandle;
 
 namespace {
 
-constexpr const char* kMailCount = "mailNewMessege";
+constexpr auto kMailCount = ClientDataType::MAIL_NEW_MESSEGE;
 
 struct BarButton {
     const char* skin;
@@ -43,10 +45,7 @@ constexpr size_t kMail = 2;
 
 int32_t storedMailCount()
 {
-    auto& hub = GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return 0;
-    return hub->data()->getDataByType(kMailCount).toInt32();
+    return IndexBottomView::stored(kMailCount).toInt32();
 }
 
 }
@@ -132,8 +131,8 @@ void IndexBottomView::hideMessegeTip(bool clearCount)
         tip->removeFromParent(true);
     }
     if (clearCount)
-        if (auto& hub = GameHandle::getInstance(); hub && hub->data())
-            hub->data()->saveClintData(kMailCount, runtime::Value(0));
+        if (const auto& data = center())
+            data->saveClintData(kMailCount, runtime::Value(0));
 }
 
 void IndexBottomView::btnTouchEventHandle(engine::events::Event& event)
@@ -143,7 +142,7 @@ void IndexBottomView::btnTouchEventHandle(engine::events::Event& event)
             continue;
         if (i == kMail)
             hideMessegeTip(true);
-        GameHandle::getInstance()->ui()->swapPage(kButtons[i].page);
+        hub()->ui()->swapPage(kButtons[i].page);
         return;
     }
 }
@@ -160,13 +159,13 @@ void IndexBottomView::showGuideView()
 
 void IndexBottomView::onFinishGuide()
 {
-    GameHandle::getInstance()->ui()->swapPage(kButtons[0].page);
+    hub()->ui()->swapPage(kButtons[0].page);
     bag().timeout(runtime::bind(this, &IndexBottomView::nextGuide), 200);
 }
 
 void IndexBottomView::nextGuide()
 {
-    if (auto menu = GameHandle::getInstance()->getUiFromCache<BottomView>())
+    if (auto menu = hub()->getUiFromCache<BottomView>())
         menu->showGuideView();
 }
 

@@ -2,31 +2,22 @@
 
 #include <algorithm>
 
-#include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/data/support/StoredItems.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::chenghao {
-
-namespace {
-
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
-}
-
 
 // The title replaces the stored one of the line-up, and the line-up goes to the pages again.
 void ChengHaoManager::showChengHaoUpGrade(const runtime::Value& record)
 {
     using namespace lumo::net::data::player;
     auto title = record.as<ChengJiuInfo>();
-    auto teamValue = hub()->data()->getDataByType("teamRes");
-    auto team = teamValue.as<TeamRes>();
+    auto team = data::support::stored(ClientDataType::TEAM_RES);
     if (!title || !team || !team->team)
         return;
     auto& titles = team->team->chengJiu;
@@ -35,7 +26,7 @@ void ChengHaoManager::showChengHaoUpGrade(const runtime::Value& record)
         *found = title;
     else
         titles.push_back(title);
-    hub()->sendDataToUI("teamRes", teamValue);
+    data::support::push(ClientDataType::TEAM_RES, team);
 }
 
 }

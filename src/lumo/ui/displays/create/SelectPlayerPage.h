@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::display {
 class Image;

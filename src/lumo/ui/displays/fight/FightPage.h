@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/displays/UIWindow.h"
 
 namespace engine::display {
 class Sprite;

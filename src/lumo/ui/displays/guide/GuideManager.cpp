@@ -6,14 +6,18 @@
 #include "engine/display/Stage.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/DataPersistenceServer.h"
+#include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/guide/GameGuide.h"
 #include "runtime/Ecma.h"
 #include "runtime/Singletons.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::guide {
 
@@ -69,6 +73,8 @@ GuideManager& GuideManager::getInstance()
         static GuideManager instance;
         gInstance = &instance;
         runtime::registerSingletonReset([] { gInstance->forget(); });
+        // The page cache keeps pages only once the tutorial is over.
+        components::PageHooks::guideFinished = [] { return gInstance->isFinished(); };
     }
     return *gInstance;
 }
@@ -121,7 +127,7 @@ void GuideManager::init()
     std::string stored;
     auto& hub = game::handlers::GameHandle::getInstance();
     if (hub && hub->data()) {
-        const runtime::Value userData = hub->data()->getDataByType("UserData");
+        const runtime::Value userData = hub->data()->getDataByType(ClientDataType::USER_DATA);
         if (userData.isObject() && userData["config"].isObject()) {
             const runtime::Value& info = userData["config"]["guideInfo"];
             if (!info.isNullish())

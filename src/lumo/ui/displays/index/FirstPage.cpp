@@ -17,6 +17,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/idea/activity/ActivityDataManager.h"
@@ -46,6 +47,8 @@
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/HorizontalLayout.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::index {
 
 using lumo::common::Constants;
@@ -56,28 +59,12 @@ using runtime::ecma::toInt32;
 
 namespace {
 
-constexpr const char* kTeamRes = "teamRes";
-constexpr const char* kRewardItems = "reward_items_update";
+constexpr auto kTeamRes = ClientDataType::TEAM_RES;
+constexpr auto kRewardItems = ClientDataType::REWARD_ITEMS_UPDATE;
 
 // The feature buttons' pages and skins.
 constexpr const char* kRenDaoPage = "0503";
 constexpr const char* kRewardPage = "0901";
-
-const runtime::Ref<GameHandle>& hub()
-{
-    return GameHandle::getInstance();
-}
-
-runtime::Ref<game::dataCenter::DataCenter> center()
-{
-    return hub() ? hub()->data() : nullptr;
-}
-
-runtime::Value stored(const char* key)
-{
-    auto data = center();
-    return data ? data->getDataByType(key) : runtime::Value();
-}
 
 // The integer half of (w − width): the difference truncated, then shifted right by one bit.
 double centred(double w, double width)
@@ -238,7 +225,7 @@ void FirstPage::initUI()
         strip->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, Constants::StageWidth(),
             scene["pan"]->height() - 25 * Constants::uiScale()));
 
-    onTeamRes(stored(kTeamRes));
+    onTeamRes(storedValue(kTeamRes));
     startSailing();
 
     _openLT = switchOn(&net::data::SwitchSetting::openLT);
@@ -424,7 +411,7 @@ void FirstPage::createFromCache()
     UIWindow::createFromCache();
     releasePool();
     reservePool();
-    onTeamRes(stored(kTeamRes));
+    onTeamRes(storedValue(kTeamRes));
     startSailing();
     if (_openLT)
         showGainTip(stored(kRewardItems));

@@ -13,7 +13,6 @@
 
 namespace lumo::ui::displays::login {
 
-using lumo::game::handlers::GameHandle;
 
 void AccountFormPage::initialize()
 {
@@ -63,13 +62,13 @@ void AccountFormPage::onTriggered(components::VQButton& button, std::function<vo
 
 void AccountFormPage::swapTo(const std::string& code)
 {
-    if (auto& hub = GameHandle::getInstance(); hub && hub->ui())
-        hub->ui()->swapPage(code);
+    if (hub() && hub()->ui())
+        hub()->ui()->swapPage(code);
 }
 
 void AccountFormPage::notice(const std::string& text)
 {
-    GameHandle::getInstance()->addSystemNotice(text);
+    hub()->addSystemNotice(text);
 }
 
 bool AccountFormPage::passes(std::initializer_list<Rule> rules)

@@ -198,15 +198,15 @@ void LoginPage2::logoutCallback()
     toolkit::core::PopUpManager::removeAllPopup();
     guide::GuideManager::getInstance().hideGuide();
     common::UICacheManager2::getInstance().destory();
-    if (auto& hub = GameHandle::getInstance(); hub && hub->data())
-        hub->data()->clearClintData();
+    if (const auto& data = center())
+        data->clearClintData();
     if (_channelPanel) {
         auto panel = std::move(_channelPanel);
         _channelPanel = nullptr;
         panel->removeFromParent(true);
     }
-    if (auto& hub = GameHandle::getInstance(); hub && hub->ui())
-        hub->ui()->swapPage("00");
+    if (hub() && hub()->ui())
+        hub()->ui()->swapPage("00");
 }
 
 // --- own form ---

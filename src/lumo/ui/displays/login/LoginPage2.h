@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
 class TouchEvent;

@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
-#include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/SpiritData.h"
 #include "lumo/net/data/player/SpiritPanelData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/data/support/StoredItems.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::rendao {
-
-namespace {
-
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
-}
-
 
 // The shell replaces its copies, by instance id, in the stored panel and the line-up.
 void RenDaoManager::onUpdateSpiritInfo(const runtime::Value& record)
@@ -30,18 +22,16 @@ void RenDaoManager::onUpdateSpiritInfo(const runtime::Value& record)
     if (!spirit || !spirit->uid)
         return;
     auto same = [&](const auto& held) { return held && held->uid && *held->uid == *spirit->uid; };
-    auto panelValue = hub()->data()->getDataByType("openRenDaoPage");
-    if (auto panel = panelValue.as<SpiritPanelData>()) {
+    if (auto panel = data::support::stored(ClientDataType::OPEN_RENDAO_PAGE)) {
         std::replace_if(panel->spirits.begin(), panel->spirits.end(), same, spirit);
-        hub()->data()->saveClintData("openRenDaoPage", panelValue);
+        data::support::store(ClientDataType::OPEN_RENDAO_PAGE, panel);
     }
-    auto teamValue = hub()->data()->getDataByType("teamRes");
-    if (auto team = teamValue.as<TeamRes>(); team && team->team) {
+    if (auto team = data::support::stored(ClientDataType::TEAM_RES); team && team->team) {
         for (auto& member : team->team->members) {
             if (member)
                 std::replace_if(member->spirits.begin(), member->spirits.end(), same, spirit);
         }
-        hub()->data()->saveClintData("teamRes", teamValue);
+        data::support::store(ClientDataType::TEAM_RES, team);
     }
 }
 

@@ -5,19 +5,12 @@
 #include "lumo/net/client/handlers/CashshopProcessor.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::secretshop {
 
-
-namespace {
-
-const runtime::Ref<lumo::game::handlers::GameHandle>& hub()
-{
-    return lumo::game::handlers::GameHandle::getInstance();
-}
-
-}
+using lumo::ui::data::support::hub;
 
 void LianyuedaoDataManager::requestOpenMystery()
 {

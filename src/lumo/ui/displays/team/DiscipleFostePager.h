@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace lumo::ui::displays::team {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lumo/net/client/UiHooks.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace lumo::ui::displays::team {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "runtime/Value.h"
 
 namespace lumo::ui::displays::team {

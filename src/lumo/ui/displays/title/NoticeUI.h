@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
 class Event;

@@ -6,6 +6,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -15,17 +16,13 @@
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/fonts/FontManager.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::title::titlebar {
 
 using runtime::Value;
 
 namespace {
-
-game::dataCenter::DataCenter* center()
-{
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    return hub ? hub->data().get() : nullptr;
-}
 
 std::string numberText(double value) { return Value(value).toString(); }
 
@@ -33,13 +30,13 @@ std::string numberText(double value) { return Value(value).toString(); }
 
 Value currentPlayerData()
 {
-    auto* data = center();
-    return data ? data->getDataByType("playerData") : Value::null();
+    auto* data = components::VQToolkitControl::center().get();
+    return data ? data->storedValue(ClientDataType::PLAYER_DATA) : Value::null();
 }
 
 Value levelRecord()
 {
-    auto* data = center();
+    auto* data = components::VQToolkitControl::center().get();
     return data && data->playerDat.isObject() ? data->playerDat : Value::null();
 }
 
@@ -76,7 +73,7 @@ void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& even
 {
     if (!bar.stage() || !event.getTouch(bar.stage(), "ended"))
         return;
-    auto* data = center();
+    auto* data = components::VQToolkitControl::center().get();
     if (!data || !data->infoPopData)
         return;
     data->infoPopData->_atlas = bar.getAtlas("ui_title");

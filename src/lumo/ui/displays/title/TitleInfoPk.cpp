@@ -2,17 +2,21 @@
 
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
+
+using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::title {
 
@@ -22,17 +26,14 @@ namespace {
 
 size_t lineUpSize()
 {
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return 0;
-    auto team = hub->data()->getDataByType("teamRes").as<net::data::player::TeamRes>();
+    auto team = TitleInfoPk::stored(ClientDataType::TEAM_RES);
     return team && team->team ? team->team->members.size() : 0;
 }
 
 }
 
 // A value of another kind under "playerData" is traced once by the route and never cast.
-TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on<PlayerData>("playerData", &TitleInfoPk::showPlayer); }
+TitleInfoPk::TitleInfoPk(int32_t bgType) : UIWindow(bgType) { on(ClientDataType::PLAYER_DATA, &TitleInfoPk::showPlayer); }
 
 void TitleInfoPk::initialize()
 {
@@ -57,10 +58,10 @@ void TitleInfoPk::initUI()
     _breathLabel->setMy(80);
     addChild(_breathLabel);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoPk::onTouch));
-    setData("playerData", titlebar::currentPlayerData());
+    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }
 
-void TitleInfoPk::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+void TitleInfoPk::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
 
 void TitleInfoPk::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -77,9 +78,6 @@ void TitleInfoPk::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch
 
 void TitleInfoPk::dispose()
 {
-    components::cellparts::drop(_infoView);
-    components::cellparts::drop(_breathLabel);
-    components::cellparts::drop(_zhenLabel);
     _data = nullptr;
     UIWindow::dispose();
 }

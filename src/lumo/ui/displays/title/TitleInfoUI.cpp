@@ -4,8 +4,10 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -13,12 +15,14 @@
 #include "runtime/Listener.h"
 #include "toolkit/display/Scale3Image.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::title {
 
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI::TitleInfoUI() { on<PlayerData>("playerData", &TitleInfoUI::showPlayer); }
+TitleInfoUI::TitleInfoUI() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI::showPlayer); }
 
 void TitleInfoUI::initialize()
 {
@@ -61,11 +65,11 @@ void TitleInfoUI::initUI()
         (*row.label)->setMy(row.my);
         addChild(*row.label);
     }
-    setData("playerData", titlebar::currentPlayerData());
+    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
 }
 
-void TitleInfoUI::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+void TitleInfoUI::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
 
 void TitleInfoUI::showPlayer(const runtime::Ref<PlayerData>& player)
 {
@@ -85,11 +89,6 @@ void TitleInfoUI::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch
 void TitleInfoUI::dispose()
 {
     removeEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
-    components::cellparts::drop(_strengthLabel);
-    components::cellparts::drop(_breathLabel);
-    components::cellparts::drop(_silverLabel);
-    components::cellparts::drop(_goldLabel);
-    components::cellparts::drop(_infoView);
     _data = nullptr;
     VQToolkitControl::dispose();
 }

@@ -3,6 +3,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
@@ -10,12 +11,14 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::title {
 
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI2::TitleInfoUI2() { on<PlayerData>("playerData", &TitleInfoUI2::showPlayer); }
+TitleInfoUI2::TitleInfoUI2() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI2::showPlayer); }
 
 void TitleInfoUI2::initialize()
 {
@@ -41,10 +44,10 @@ void TitleInfoUI2::initUI()
     _silverLabel->setMy(75);
     addChild(_silverLabel);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI2::onTouch));
-    setData("playerData", titlebar::currentPlayerData());
+    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }
 
-void TitleInfoUI2::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+void TitleInfoUI2::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
 
 void TitleInfoUI2::showPlayer(const runtime::Ref<PlayerData>& player)
 {

@@ -2,18 +2,21 @@
 
 #include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 
+using lumo::game::dataCenter::ClientDataType;
+
 namespace lumo::ui::displays::title {
 
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-TitleInfoUI3::TitleInfoUI3() { on<PlayerData>("playerData", &TitleInfoUI3::showPlayer); }
+TitleInfoUI3::TitleInfoUI3() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI3::showPlayer); }
 
 void TitleInfoUI3::initialize()
 {
@@ -36,10 +39,10 @@ void TitleInfoUI3::initUI()
     _silverLabel->setMy(75);
     addChild(_silverLabel);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI3::onTouch));
-    setData("playerData", titlebar::currentPlayerData());
+    setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }
 
-void TitleInfoUI3::reAddToStage() { setData("playerData", titlebar::currentPlayerData()); }
+void TitleInfoUI3::reAddToStage() { setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData()); }
 
 void TitleInfoUI3::showPlayer(const runtime::Ref<PlayerData>& player)
 {

@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../skills/SkillFixtures.h"
 #include "lumo/net/data/fight/FightReport.h"
-#include "lumo/net/data/fight/FightReportRound.h"
-#include "lumo/net/data/fight/FightTeam.h"
-#include "lumo/skills/Battle.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "runtime/JSON.h"
 #include "support/PageTest.h"
@@ -20,21 +16,7 @@ namespace {
 
 class FightPageTest : public testing_support::PageTest {
 protected:
-    // Stand-ins for the page's face icons: a battle made without cells would skip every action.
-    static lumo::skills::battle::CellGrid cellsFor(const FightReport& report)
-    {
-        lumo::skills::battle::CellGrid grid;
-        for (const auto& round : report.rounds)
-            for (int side = 0; side < 2; ++side) {
-                grid[side].emplace_back();
-                for (size_t i = 0; i < (side == 0 ? round->team1 : round->team2)->members.size(); ++i)
-                    grid[side].back().push_back(runtime::make<engine::display::Sprite>());
-            }
-        return grid;
-    }
-
-    // The report of a fixture fight, its clips written to storage as the pack will hold them
-    // (the pack's own face atlases stand).
+    // The report of a fixture fight; its files are in the resource pack.
     Ref<FightReport> fight(int n)
     {
         std::ifstream in(testing_support::sourcePath("fixtures/server/world/fights/" + std::to_string(n) + ".json"));
@@ -42,16 +24,6 @@ protected:
         text << in.rdbuf();
         auto report = runtime::make<FightReport>();
         report->fromObject(runtime::JSON::parse(text.str()));
-        skills_test::PackWriter pack;
-        pack.root = dir.path();
-        pack.atlases = false;
-        auto battle = runtime::make<lumo::skills::Battle>(lumo::skills::Battle::Rounds(report->rounds.begin(), report->rounds.end()),
-            nullptr, cellsFor(*report));
-        for (const auto& round : battle->rounds())
-            pack.writeNeeds(round->resNeedVec());
-        pack.writeNeeds({ { 2, lumo::skills::battle::BattleRes::resUrlTotalDamageXml() },
-            { 3, lumo::skills::battle::BattleRes::resUrlTotalDamagePng() } });
-        battle->clear();
         return report;
     }
 };

@@ -6,7 +6,7 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 
@@ -128,5 +128,5 @@ TEST_F(DialogsRank, EachListTypeSendsItsOwnKey)
     const std::pair<int32_t, const char*> keys[] = { { 0, "RoleBagData" }, { 1, "EquipBagData" }, { 2, "EquipBagData" },
         { 3, "EquipBagData" }, { 4, "SkillBagData" }, { 9, "EquipBagData" } };
     for (auto& [type, key] : keys)
-        EXPECT_STREQ(RankPopWindow::dataKeyOf(type), key) << type;
+        EXPECT_STREQ(RankPopWindow::dataKeyOf(type).name, key) << type;
 }

@@ -9,7 +9,7 @@
 #include "lumo/common/image/ItemIconHooks.h"
 #include "lumo/common/image/RISpiritIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/displays/rendao/RenDaoCell.h"
+#include "lumo/ui/components/RenDaoCell.h"
 #include "runtime/utils/ByteArray.h"
 #include "runtime/xml/XML.h"
 

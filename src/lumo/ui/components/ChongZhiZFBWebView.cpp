@@ -1,4 +1,4 @@
-#include "lumo/ui/displays/chongzhi/ChongZhiZFBWebView.h"
+#include "lumo/ui/components/ChongZhiZFBWebView.h"
 
 #include "runtime/Singletons.h"
 

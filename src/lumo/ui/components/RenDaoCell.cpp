@@ -1,4 +1,4 @@
-#include "lumo/ui/displays/rendao/RenDaoCell.h"
+#include "lumo/ui/components/RenDaoCell.h"
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"

@@ -1,4 +1,4 @@
-#include "lumo/ui/displays/UIWindow.h"
+#include "lumo/ui/components/UIWindow.h"
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -6,7 +6,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 #include "runtime/Errors.h"
 
 namespace lumo::ui::displays {
@@ -42,10 +42,9 @@ void UIWindow::setGameBackgroungImage()
 
 void UIWindow::drawGameBackgroundImage()
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->ui() || !hub->ui()->bg)
+    if (!hub() || !hub()->ui() || !hub()->ui()->bg)
         return;
-    auto& bg = hub->ui()->bg;
+    auto& bg = hub()->ui()->bg;
     bg->bgType = _bgType;
     if (_bgType == 0)
         bg->setDefaultBackgroundImage();

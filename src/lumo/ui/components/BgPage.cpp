@@ -1,4 +1,4 @@
-#include "lumo/ui/displays/BgPage.h"
+#include "lumo/ui/components/BgPage.h"
 
 #include <algorithm>
 

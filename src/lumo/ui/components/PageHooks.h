@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace lumo::ui::components {
+
+// What the widgets and the shell's services ask of particular pages, which lie above them
+// (components/ and common/ include no page header). The pages' side fills them; unset, the
+// tutorial reads as unfinished, as a new crew's does, and no crew page is found.
+struct PageHooks {
+    // GuideManager.getInstance().isFinished().
+    static inline std::function<bool()> guideFinished;
+    // The crew page on the stage shows that line-up position; false when it is not there.
+    static inline std::function<bool(int32_t position)> selectTeamRole;
+
+    static bool isGuideFinished() { return guideFinished && guideFinished(); }
+    static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }
+};
+
+}
