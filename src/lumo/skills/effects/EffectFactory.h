@@ -3,7 +3,18 @@
 #include <array>
 #include <cstdint>
 
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::skills::battle {
+class BattleRes;
+}
+
 namespace lumo::skills::effects {
+
+namespace uieffects {
+class EffectBase;
+}
 
 // The celebration effects by key, and the clip each one plays (under
 // "resources/effects/uieffects/"). Keys 0, 8, 9, 10 and 12 have no effect of their own.
@@ -42,6 +53,15 @@ public:
         "chuangong", "qianghua", "zhaomu", "canjuan", nullptr, nullptr, nullptr, "xuyuan", nullptr, "getjuanzhou",
         "loading", "yuanbaodrop", "equiphecheng", "suyixiao", "shaizi", "guanghuan", "gaodengji", "caiquanwin",
         "caiquaneven", "caiquanlose", "rendao2", "hengxian", "xiulian", "ChouZhuEffect", "jinbidiaoluo" };
+
+    // Makes the effect of one key; a key's class is this function.
+    using EffectClass = runtime::Ref<uieffects::EffectBase> (*)(runtime::Value data, runtime::Ref<battle::BattleRes> battleRes);
+
+    // Null for a key without an effect.
+    static EffectClass getEffectClass(int32_t key);
+    // Null for a key without an effect.
+    static runtime::Ref<uieffects::EffectBase> createEffect(int32_t key, runtime::Value data,
+        runtime::Ref<battle::BattleRes> battleRes);
 
     // The clip name of a key; null for a key without an effect.
     static const char* getEffectName(int32_t key)

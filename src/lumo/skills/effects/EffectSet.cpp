@@ -1,99 +1,138 @@
 #include "lumo/skills/effects/EffectSet.h"
 
-#include "engine/animation/Juggler.h"
-#include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "lumo/skills/battle/BattleRes.h"
+#include "lumo/skills/effects/EffectFactory.h"
+#include "lumo/skills/effects/uieffects/EffectBase.h"
 #include "runtime/Bind.h"
-#include "runtime/utils/Timing.h"
+#include "runtime/Log.h"
 
 namespace lumo::skills::effects {
 
+using uieffects::EffectBase;
+
 namespace {
 
-// Runs `call` on the next frame of the current engine (or the next loop turn without one).
-void nextFrame(const runtime::Object* owner, std::function<void()> call)
-{
-    auto bound = runtime::bind(owner, std::move(call));
-    if (auto* juggler = engine::core::Engine::currentJuggler())
-        juggler->delayCall(engine::animation::Callback([bound] { bound(); }), 0);
-    else
-        runtime::utils::setTimeout([bound] { bound(); }, 0);
-}
+// Holds the position of an entry whose key has no effect: it loads nothing, and started it ends
+// on the next frame like any effect without a clip.
+class NoEffect final : public EffectBase {
+public:
+    NoEffect(int32_t key, runtime::Ref<battle::BattleRes> res) : EffectBase(key, runtime::Value(), std::move(res)) { }
+    std::string className() const override { return "lumo.skills.effects::NoEffect"; }
+    battle::ResNeedList resNeedVec() override { return {}; }
+    void createMC() override { }
+};
 
 }
 
 EffectSet::EffectSet(runtime::ValueArray entries, runtime::Ref<engine::display::DisplayObjectContainer> container)
     : _aryEffectKey(std::move(entries))
     , _container(std::move(container))
+    , _battleRes(runtime::make<battle::BattleRes>())
 {
-    for (const auto& entry : _aryEffectKey)
-        _vecEffects.push_back({ entry.isObject() ? entry["effectKey"].toInt32() : 0 });
+    createEffects();
+}
+
+EffectSet::~EffectSet() = default;
+
+void EffectSet::createEffects()
+{
+    _vecEffects.clear();
+    for (const auto& entry : _aryEffectKey) {
+        const int32_t key = entry.isObject() ? entry["effectKey"].toInt32() : 0;
+        const runtime::Value data = entry.isObject() ? entry["data"] : runtime::Value();
+        runtime::Ref<EffectBase> effect = EffectFactory::createEffect(key, data, _battleRes);
+        if (!effect) {
+            runtime::trace("[EffectSet] no effect for key " + std::to_string(key));
+            effect = runtime::make<NoEffect>(key, _battleRes);
+        }
+        effect->setContainer(_container);
+        effect->setStopFunc(runtime::bind(this, [this](base::SkillBase* stopped) {
+            oneEffectStopHandler(static_cast<const EffectBase*>(stopped));
+        }));
+        _vecEffects.push_back(std::move(effect));
+    }
 }
 
 void EffectSet::loadRes(std::function<void()> callback)
 {
-    if (_spent)
+    if (_spent || _clearing)
         return;
     _resOkFunc = std::move(callback);
-    uint32_t run = ++_loadRun;
-    nextFrame(this, [this, run] {
-        if (!_spent && run == _loadRun)
-            resOkHandler();
-    });
+    _loaded = false;
+    _battleRes->clear();
+    addResNeed();
+    _battleRes->setOkFunc(runtime::bind(this, [this] { resOkHandler(); }));
+    _battleRes->startLoad();
+}
+
+void EffectSet::addResNeed()
+{
+    for (const auto& effect : _vecEffects)
+        for (const auto& need : effect->resNeedVec())
+            _battleRes->addRes(need.type, need.resUrl);
 }
 
 void EffectSet::resOkHandler()
 {
+    if (_spent)
+        return;
     _loaded = true;
-    if (_resOkFunc)
-        _resOkFunc();
+    if (auto ready = _resOkFunc)
+        ready();
+}
+
+void EffectSet::oneEffectStopHandler(const EffectBase* effect)
+{
+    for (size_t i = 0; i < _vecEffects.size(); ++i) {
+        if (_vecEffects[i].get() == effect) {
+            if (auto report = _funcOneEffectStop)
+                report(static_cast<int32_t>(i));
+            return;
+        }
+    }
 }
 
 void EffectSet::startByIndex(int32_t index)
 {
-    if (_spent || !valid(index))
+    if (_spent || _clearing || !valid(index))
         return;
-    if (_vecEffects[static_cast<size_t>(index)].running) {
-        stop(index);
-        // The stop report may have started it again.
-        if (_spent || _vecEffects[static_cast<size_t>(index)].running)
+    runtime::Ref<EffectBase> effect = _vecEffects[static_cast<size_t>(index)];
+    if (effect->running()) {
+        effect->stop();
+        // The stop report may have started it again, or ended the set.
+        if (_spent || _clearing || effect->running())
             return;
     }
-    auto& effect = _vecEffects[static_cast<size_t>(index)];
-    effect.running = true;
-    uint32_t run = ++effect.run;
     ++_starts;
-    nextFrame(this, [this, index, run] { onEffectEnded(index, run); });
+    effect->start();
 }
 
 void EffectSet::startByEffectKey(int32_t key)
 {
+    if (_spent || _clearing)
+        return;
     for (size_t i = 0; i < _vecEffects.size(); ++i) {
-        if (_vecEffects[i].key == key) {
+        if (_vecEffects[i]->effectKey() == key) {
             startByIndex(static_cast<int32_t>(i));
             return;
         }
     }
 }
 
-void EffectSet::onEffectEnded(int32_t index, uint32_t run)
-{
-    if (_spent || !valid(index) || _vecEffects[static_cast<size_t>(index)].run != run)
-        return;
-    stop(index);
-}
-
 void EffectSet::stop(int32_t index)
 {
-    if (_spent || !valid(index) || !_vecEffects[static_cast<size_t>(index)].running)
+    if (_spent || !valid(index))
         return;
-    _vecEffects[static_cast<size_t>(index)].running = false;
-    oneEffectStopHandler(index);
+    runtime::Ref<EffectBase> effect = _vecEffects[static_cast<size_t>(index)];
+    effect->stop();
 }
 
 void EffectSet::stopAll()
 {
-    for (size_t i = 0; i < _vecEffects.size(); ++i)
+    if (_spent)
+        return;
+    for (size_t i = 0; i < _vecEffects.size() && !_spent; ++i)
         stop(static_cast<int32_t>(i));
 }
 
@@ -101,29 +140,33 @@ void EffectSet::clear()
 {
     if (_spent)
         return;
+    // A report may drop the caller's last reference to the set.
     runtime::Ref<runtime::Object> keep = selfRef();
-    for (size_t i = 0; i < _vecEffects.size() && !_spent; ++i)
-        stop(static_cast<int32_t>(i));
+    _clearing = true;
+    for (size_t i = 0; i < _vecEffects.size() && !_spent; ++i) {
+        runtime::Ref<EffectBase> effect = _vecEffects[i];
+        effect->dispose();
+    }
+    if (_spent)
+        return;
     _spent = true;
     _vecEffects.clear();
+    _battleRes->clear();
 }
 
-void EffectSet::oneEffectStopHandler(int32_t index)
+uieffects::EffectBase* EffectSet::effectAt(int32_t index) const
 {
-    if (_funcOneEffectStop) {
-        auto report = _funcOneEffectStop;
-        report(index);
-    }
+    return valid(index) ? _vecEffects[static_cast<size_t>(index)].get() : nullptr;
 }
 
 int32_t EffectSet::effectKeyAt(int32_t index) const
 {
-    return valid(index) ? _vecEffects[static_cast<size_t>(index)].key : 0;
+    return valid(index) ? _vecEffects[static_cast<size_t>(index)]->effectKey() : 0;
 }
 
 bool EffectSet::isRunning(int32_t index) const
 {
-    return valid(index) && _vecEffects[static_cast<size_t>(index)].running;
+    return valid(index) && _vecEffects[static_cast<size_t>(index)]->running();
 }
 
 }

@@ -11,20 +11,32 @@ namespace engine::display {
 class DisplayObjectContainer;
 }
 
+namespace lumo::skills::battle {
+class BattleRes;
+}
+
 namespace lumo::skills::effects {
 
+namespace uieffects {
+class EffectBase;
+}
+
 // A list of keyed celebration effects drawn in one container: loaded together, started by
-// position or key, each stop reported with the effect's position. This stand-in draws nothing:
-// its resources are ready on the next frame and an effect ends a frame after it starts.
+// position or key, each stop of a running effect reported with its position. An entry whose key
+// has no effect keeps its position and, started, ends on the next frame. After clear() the set
+// is spent and ignores every call; from clear()'s first step on it starts nothing.
 class EffectSet : public runtime::Object {
 public:
     EffectSet(runtime::ValueArray entries, runtime::Ref<engine::display::DisplayObjectContainer> container);
+    ~EffectSet() override;
 
     std::string className() const override { return "lumo.skills.effects::EffectSet"; }
 
     void setFuncOneEffectStop(std::function<void(int32_t)> callback) { _funcOneEffectStop = std::move(callback); }
+    // With nothing to load the callback comes at once, inside the call.
     void loadRes(std::function<void()> callback);
     void startByIndex(int32_t index);
+    // Starts the effect of the lowest index with this key.
     void startByEffectKey(int32_t key);
     void stop(int32_t index);
     void stopAll();
@@ -32,6 +44,10 @@ public:
 
     const runtime::ValueArray& entries() const { return _aryEffectKey; }
     const runtime::Ref<engine::display::DisplayObjectContainer>& container() const { return _container; }
+    const runtime::Ref<battle::BattleRes>& battleRes() const { return _battleRes; }
+    int32_t size() const { return static_cast<int32_t>(_vecEffects.size()); }
+    // Null outside the set.
+    uieffects::EffectBase* effectAt(int32_t index) const;
     int32_t effectKeyAt(int32_t index) const;
     bool isLoaded() const { return _loaded; }
     bool isRunning(int32_t index) const;
@@ -40,26 +56,22 @@ public:
     int32_t startCount() const { return _starts; }
 
 private:
-    struct Effect {
-        int32_t key = 0;
-        bool running = false;
-        uint32_t run = 0;
-    };
-
+    void createEffects();
+    void addResNeed();
     void resOkHandler();
-    void oneEffectStopHandler(int32_t index);
-    void onEffectEnded(int32_t index, uint32_t run);
+    void oneEffectStopHandler(const uieffects::EffectBase* effect);
     bool valid(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < _vecEffects.size(); }
 
     runtime::ValueArray _aryEffectKey;
-    std::vector<Effect> _vecEffects;
+    std::vector<runtime::Ref<uieffects::EffectBase>> _vecEffects;
     runtime::Ref<engine::display::DisplayObjectContainer> _container;
     std::function<void(int32_t)> _funcOneEffectStop;
     std::function<void()> _resOkFunc;
+    runtime::Ref<battle::BattleRes> _battleRes;
     bool _loaded = false;
+    bool _clearing = false;
     bool _spent = false;
     int32_t _starts = 0;
-    uint32_t _loadRun = 0;
 };
 
 }

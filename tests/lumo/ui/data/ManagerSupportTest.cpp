@@ -146,11 +146,10 @@ TEST_F(CelebrationSlotTest, LoadsStartsEffectZeroAndTakesTheNextStepOnTheStopRep
     EXPECT_EQ(set->container(), std::static_pointer_cast<engine::display::DisplayObjectContainer>(ui()));
     EXPECT_EQ(set->entries()[0]["effectKey"].toInt32(), 6);
     EXPECT_FALSE(set->isLoaded());
-    frames(1);
-    EXPECT_TRUE(set->isLoaded());
+    ASSERT_TRUE(waitFor([&] { return set->isLoaded(); }));
     EXPECT_EQ(set->startCount(), 1);
     EXPECT_TRUE(owner->steps.empty());
-    frames(1);
+    ASSERT_TRUE(waitFor([&] { return !owner->steps.empty(); }));
     EXPECT_EQ(owner->steps, std::vector<int32_t> { 0 });
     EXPECT_TRUE(set->isSpent());
     EXPECT_FALSE(owner->slot.effectSet());
@@ -163,11 +162,10 @@ TEST_F(CelebrationSlotTest, KeepsTheClearedSetWhenAskedAndLetsTheCallerStartIt)
     owner->slot.play(3, Value(21010001), [&](int32_t index) { owner->steps.push_back(index); }, [&] { loaded = true; },
         CelebrationSlot::AfterStop::KeepCleared);
     auto set = owner->slot.effectSet();
-    frames(3);
-    EXPECT_TRUE(loaded);
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
     EXPECT_EQ(set->startCount(), 0);
     owner->slot.start(0);
-    frames(2);
+    ASSERT_TRUE(waitFor([&] { return !owner->steps.empty(); }));
     EXPECT_EQ(owner->steps, std::vector<int32_t> { 0 });
     EXPECT_EQ(owner->slot.effectSet(), set);
     EXPECT_TRUE(set->isSpent());
@@ -178,11 +176,10 @@ TEST_F(CelebrationSlotTest, ANewCelebrationClearsTheOneStillPlaying)
     auto owner = runtime::make<Owner>();
     owner->slot.play(4, Value(), [&](int32_t) { owner->steps.push_back(4); });
     auto first = owner->slot.effectSet();
-    frames(1);
-    ASSERT_TRUE(first->isRunning(0));
+    ASSERT_TRUE(waitFor([&] { return first->isRunning(0); }));
     owner->slot.play(6, Value(), [&](int32_t) { owner->steps.push_back(6); });
     EXPECT_TRUE(first->isSpent());
-    frames(3);
+    ASSERT_TRUE(waitFor([&] { return !owner->steps.empty(); }));
     EXPECT_EQ(owner->steps, std::vector<int32_t> { 6 });
 }
 
