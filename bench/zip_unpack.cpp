@@ -2,7 +2,8 @@
 // incompressible, delivered by the reader one per timer step under the manual clock and
 // written into a staging copy with every check (local header, size, CRC-32, name) and the
 // final exchange. Printed beside zlib's raw inflate of the same entries from memory and
-// `unzip -qo` of the same archive when it is installed.
+// `unzip -qo` of the same archive when it is installed; then an archive of 65,535 one-byte
+// entries on the real clock.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +140,48 @@ double inflateFromMemory(const Archive& archive)
     return archive.totalBytes / 1e6 / elapsed;
 }
 
+// The smallest entries an archive can hold, as many as it can list, unpacked into a staging
+// copy on the real clock: the time a step may take, not one entry a step, sets the pace.
+double tinyEntriesOnTheRealClock(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    constexpr int kEntries = 65535;
+    respack::ZipWriter zip;
+    for (int i = 0; i < kEntries; ++i)
+        zip.add("vqResources/t" + std::to_string(i % 256) + "/" + std::to_string(i), std::vector<uint8_t> { uint8_t('a' + i % 26) });
+    std::string archivePath = folder + "/tiny.zip";
+    std::vector<uint8_t> bytes = zip.finish();
+    FILE* f = std::fopen(archivePath.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::string storage = folder + "/tiny-storage";
+    fs::remove_all(storage);
+    fs::create_directories(storage);
+
+    auto& loop = runtime::MainLoop::instance();
+    loop.setManualClock(false);
+    auto start = Clock::now();
+    auto staging = std::make_shared<lumo::welcome::ResourceStaging>(storage);
+    staging->begin();
+    auto reader = runtime::make<com::zipreader::ZipFileReader>();
+    reader->open(runtime::make<runtime::filesystem::File>(archivePath));
+    auto entries = reader->getEntries();
+    size_t left = entries ? entries->size() : 0;
+    reader->setEntryWriter(lumo::welcome::ResourceStaging::entryWriter(staging, "vqResources/", ""));
+    reader->addEventListener(com::zipreader::ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { --left; }));
+    for (auto& entry : *entries)
+        reader->unzipAsync(entry);
+    bool done = loop.runUntil([&] { return left == 0 || reader->hasFailed(); }, 900000);
+    double elapsed = seconds(start);
+    reader->close();
+    loop.setManualClock(true);
+    if (!done || left > 0) {
+        std::fprintf(stderr, "bench_zip_unpack: the tiny entries did not all arrive (%zu left)\n", left);
+        std::exit(1);
+    }
+    return elapsed;
+}
+
 double unzipTool(const std::string& archivePath, const std::string& target, double totalBytes)
 {
     if (std::system("command -v unzip >/dev/null 2>&1") != 0)
@@ -194,6 +237,9 @@ int main()
     } else {
         std::printf("unzip -qo: not installed\n");
     }
+    double tiny = tinyEntriesOnTheRealClock(dir.string());
+    std::printf("65,535 one-byte entries into staging, real clock: %8.2f s (one entry a step would spend %.0f s in steps alone)\n", tiny,
+        65535 * com::zipreader::ZipFileReader::NEXT_STEP_DELAY / 1000);
     fs::remove_all(dir);
     return 0;
 }

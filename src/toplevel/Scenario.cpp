@@ -55,10 +55,6 @@ bool number(const runtime::Value& value, double& out)
     return true;
 }
 
-}
-
-namespace {
-
 // Included scenarios may include others; a chain this deep is a loop or a mistake.
 constexpr int MAX_INCLUDE_DEPTH = 8;
 

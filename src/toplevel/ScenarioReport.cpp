@@ -2,37 +2,37 @@
 
 namespace {
 
-struct Log {
+struct ReportLog {
     bool on = false;
     std::vector<ScenarioReport::Entry> entries;
 };
 
-Log& log()
+ReportLog& reportLog()
 {
-    static Log instance;
+    static ReportLog instance;
     return instance;
 }
 
-void add(ScenarioReport::Entry entry)
+void addReport(ScenarioReport::Entry entry)
 {
-    if (log().on)
-        log().entries.push_back(std::move(entry));
+    if (reportLog().on)
+        reportLog().entries.push_back(std::move(entry));
 }
 
 }
 
-void ScenarioReport::round(int32_t n) { add({ Kind::Round, {}, n }); }
+void ScenarioReport::round(int32_t n) { addReport({ Kind::Round, {}, n }); }
 
-void ScenarioReport::skill(const std::string& className) { add({ Kind::Skill, className }); }
+void ScenarioReport::skill(const std::string& className) { addReport({ Kind::Skill, className }); }
 
-void ScenarioReport::effect(const std::string& key) { add({ Kind::Effect, key }); }
+void ScenarioReport::effect(const std::string& key) { addReport({ Kind::Effect, key }); }
 
-bool ScenarioReport::listening() { return log().on; }
+bool ScenarioReport::listening() { return reportLog().on; }
 
 void ScenarioReport::listen(bool on)
 {
-    log().on = on;
-    log().entries.clear();
+    reportLog().on = on;
+    reportLog().entries.clear();
 }
 
-const std::vector<ScenarioReport::Entry>& ScenarioReport::entries() { return log().entries; }
+const std::vector<ScenarioReport::Entry>& ScenarioReport::entries() { return reportLog().entries; }

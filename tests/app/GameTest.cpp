@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,23 @@ TEST_F(GameTest, MissingStorageFolderIsMadeForTheOwnerOnly)
     ASSERT_EQ(::stat(storage.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// Two clients on one storage would each take the other's staged update for a leftover: the
+// second start is refused while the first holds the folder.
+TEST_F(GameTest, AStorageFolderInUseIsRefused)
+{
+    std::string storage = scratch + "/storage";
+    ASSERT_EQ(::mkdir(storage.c_str(), 0700), 0);
+    int held = ::open(storage.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    Outcome outcome = run({ "--headless", "--frames", "1", "--storage-dir", storage });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("game: the storage folder " + storage + " is in use by another running game"), std::string::npos)
+        << outcome.errors;
+    ::close(held);
+    EXPECT_EQ(run({ "--headless", "--frames", "1", "--storage-dir", storage }).status, 0);
 }
 
 TEST_F(GameTest, VersionIsTheProjectVersion)

@@ -1,43 +1,19 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <functional>
-#include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <functional>
 #include <thread>
-#include <unistd.h>
 
 namespace testing_support {
 
 // Accepts one loopback connection and hands it to `serve` on a thread of its own, for
-// peers that speak raw bytes (a flood, a reply cut or shaped by hand).
+// peers that speak raw bytes (a flood, a reply cut or shaped by hand) through the socket
+// calls, which come with it.
 class OneShotServer {
 public:
-    explicit OneShotServer(std::function<void(int fd)> serve)
-    {
-        mListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mListen, 1);
-        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        mThread = std::thread([this, serve = std::move(serve)] {
-            int fd = ::accept(mListen, nullptr, nullptr);
-            if (fd >= 0) {
-                serve(fd);
-                ::close(fd);
-            }
-        });
-    }
-    ~OneShotServer()
-    {
-        ::shutdown(mListen, SHUT_RDWR);
-        ::close(mListen);
-        mThread.join();
-    }
+    explicit OneShotServer(std::function<void(int fd)> serve);
+    ~OneShotServer();
     OneShotServer(const OneShotServer&) = delete;
     OneShotServer& operator=(const OneShotServer&) = delete;
 

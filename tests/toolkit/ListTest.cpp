@@ -449,6 +449,23 @@ TEST_F(ListTest, BackgroundSkinsFollowTheEnabledState)
     EXPECT_EQ(skin->parent(), nullptr);
 }
 
+// One object may serve as both skins: it stays a child, and shown, while either holds it.
+TEST_F(ListTest, ASkinSharedByTwoStatesStaysWhileEitherHoldsIt)
+{
+    auto shared = make<Quad>(10, 10);
+    list->setBackgroundSkin(shared);
+    list->setBackgroundDisabledSkin(shared);
+    show(5);
+    EXPECT_TRUE(shared->visible());
+    list->setBackgroundSkin(make<Quad>(10, 10));
+    EXPECT_EQ(shared->parent(), list.get());
+    list->setIsEnabled(false);
+    frames(1);
+    EXPECT_TRUE(shared->visible());
+    list->setBackgroundDisabledSkin(nullptr);
+    EXPECT_EQ(shared->parent(), nullptr);
+}
+
 TEST_F(ListTest, AutoSizeAddsThePaddingsToTheScroller)
 {
     auto layout = make<toolkit::layout::VerticalLayout>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -52,7 +53,14 @@ TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndToEndScenarios, testing::ValuesIn(scenarioNames()),
-    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+    [](const testing::TestParamInfo<std::string>& info) {
+        // Test names take letters, digits and "_" only; a scenario file may be "battle-playback".
+        std::string name = info.param;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 
 void EndToEndScenarios::checkWhatRemains(const std::string& name)
 {

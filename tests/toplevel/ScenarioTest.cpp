@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
+#include "engine/display/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 #include "toplevel/Scenario.h"
@@ -175,4 +178,24 @@ TEST(ScenarioPlay, ReportedStatesReadTheReportsInOrder)
     EXPECT_FALSE(ScenarioReport::listening());
     ScenarioReport::effect("shengji");
     EXPECT_TRUE(ScenarioReport::entries().empty());
+}
+
+// A quiet client waits for tweens that end; one that repeats for ever keeps nobody waiting.
+TEST(ScenarioPlay, IdleWaitsForTweensThatEnd)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    auto& engine = *headless.engine;
+    EXPECT_TRUE(ScenarioPlayer::holds(engine, "idle"));
+    auto target = runtime::make<engine::display::Sprite>();
+    auto forever = runtime::make<engine::animation::Tween>(target, 1.0);
+    forever->animate("x", 10);
+    forever->setRepeatCount(0);
+    engine.juggler()->add(forever);
+    EXPECT_TRUE(ScenarioPlayer::holds(engine, "idle"));
+    auto once = runtime::make<engine::animation::Tween>(target, 0.5);
+    once->animate("alpha", 0);
+    engine.juggler()->add(once);
+    EXPECT_FALSE(ScenarioPlayer::holds(engine, "idle"));
+    engine.juggler()->advanceTime(0.6);
+    EXPECT_TRUE(ScenarioPlayer::holds(engine, "idle"));
 }

@@ -137,7 +137,6 @@ void Version::initLocalVersion()
 void Version::startAttemptTimer(void (Version::*onExpiry)())
 {
     stopAttemptTimer();
-    mOnStall = onExpiry;
     mAttemptTimer = runtime::utils::setTimeout(
         runtime::bind(this, [this, onExpiry] {
             mAttemptTimer = 0;
@@ -360,8 +359,9 @@ void Version::removeDownLoadEvents()
 void Version::onProgressDownloadOneFile()
 {
     startAttemptTimer(&Version::onErrorDownloadOneFile);
-    double kept = continues(*_urlLoaderDownLoad) || !mResumeFrom ? double(mResumeFrom) : 0;
-    _bytesDownLoading = runtime::ecma::toInt32(kept + _urlLoaderDownLoad->bytesLoaded());
+    // A resumed attempt counts the kept bytes too; whether its reply goes on from them is
+    // known at its end.
+    _bytesDownLoading = runtime::ecma::toInt32(double(mResumeFrom) + _urlLoaderDownLoad->bytesLoaded());
     dispatch(VersionEvent::EVENT_DOWNLOAD_PROGRESS);
 }
 

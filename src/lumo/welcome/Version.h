@@ -113,7 +113,6 @@ private:
     bool mHasVersionFlag = false;
     bool _forcibly = false;
     uint32_t mAttemptTimer = 0;
-    void (Version::*mOnStall)() = nullptr;
     // Bytes of `_curUpdatePath` kept from failed attempts, and where the attempt in hand
     // asked the server to go on from (0 for the whole file).
     std::string mPartial;

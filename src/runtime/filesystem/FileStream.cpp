@@ -276,28 +276,8 @@ void FileStream::writeWith(F&& write)
     mPosition += chunk.length();
 }
 
-bool FileStream::readBoolean() { return readWith(1, [](ByteArray& b) { return b.readBoolean(); }); }
-int32_t FileStream::readByte() { return readWith(1, [](ByteArray& b) { return b.readByte(); }); }
-uint32_t FileStream::readUnsignedByte() { return readWith(1, [](ByteArray& b) { return b.readUnsignedByte(); }); }
-int32_t FileStream::readShort() { return readWith(2, [](ByteArray& b) { return b.readShort(); }); }
-uint32_t FileStream::readUnsignedShort() { return readWith(2, [](ByteArray& b) { return b.readUnsignedShort(); }); }
-int32_t FileStream::readInt() { return readWith(4, [](ByteArray& b) { return b.readInt(); }); }
-uint32_t FileStream::readUnsignedInt() { return readWith(4, [](ByteArray& b) { return b.readUnsignedInt(); }); }
-double FileStream::readFloat() { return readWith(4, [](ByteArray& b) { return b.readFloat(); }); }
-double FileStream::readDouble() { return readWith(8, [](ByteArray& b) { return b.readDouble(); }); }
-
-void FileStream::readBytes(ByteArray& bytes, uint32_t offset, uint32_t length)
-{
-    uint64_t count = length ? length : bytesAvailable();
-    readWith(count, [&](ByteArray& b) { b.readBytes(bytes, offset, length); });
-}
-
-void FileStream::readBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
-{
-    if (!bytes)
-        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
-    readBytes(*bytes, offset, length);
-}
+void FileStream::readThrough(uint64_t count, Step read) { readWith(count, read); }
+void FileStream::writeThrough(Step write) { writeWith(write); }
 
 std::string FileStream::readUTF()
 {
@@ -306,47 +286,5 @@ std::string FileStream::readUTF()
     mPosition = start;
     return readWith(2ull + length, [](ByteArray& b) { return b.readUTF(); });
 }
-
-std::string FileStream::readUTFBytes(uint32_t length)
-{
-    return readWith(length, [length](ByteArray& b) { return b.readUTFBytes(length); });
-}
-
-std::string FileStream::readMultiByte(uint32_t length, std::string_view charSet)
-{
-    return readWith(length, [length, charSet](ByteArray& b) { return b.readMultiByte(length, charSet); });
-}
-
-Value FileStream::readObject() { return readWith(bytesAvailable(), [](ByteArray& b) { return b.readObject(); }); }
-
-void FileStream::writeBoolean(bool value) { writeWith([=](ByteArray& b) { b.writeBoolean(value); }); }
-void FileStream::writeByte(int32_t value) { writeWith([=](ByteArray& b) { b.writeByte(value); }); }
-void FileStream::writeShort(int32_t value) { writeWith([=](ByteArray& b) { b.writeShort(value); }); }
-void FileStream::writeInt(int32_t value) { writeWith([=](ByteArray& b) { b.writeInt(value); }); }
-void FileStream::writeUnsignedInt(uint32_t value) { writeWith([=](ByteArray& b) { b.writeUnsignedInt(value); }); }
-void FileStream::writeFloat(double value) { writeWith([=](ByteArray& b) { b.writeFloat(value); }); }
-void FileStream::writeDouble(double value) { writeWith([=](ByteArray& b) { b.writeDouble(value); }); }
-
-void FileStream::writeBytes(const ByteArray& bytes, uint32_t offset, uint32_t length)
-{
-    writeWith([&](ByteArray& b) { b.writeBytes(bytes, offset, length); });
-}
-
-void FileStream::writeBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
-{
-    if (!bytes)
-        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
-    writeBytes(*bytes, offset, length);
-}
-
-void FileStream::writeUTF(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTF(text); }); }
-void FileStream::writeUTFBytes(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTFBytes(text); }); }
-
-void FileStream::writeMultiByte(std::string_view text, std::string_view charSet)
-{
-    writeWith([=](ByteArray& b) { b.writeMultiByte(text, charSet); });
-}
-
-void FileStream::writeObject(const Value& value) { writeWith([&](ByteArray& b) { b.writeObject(value); }); }
 
 }

@@ -9,6 +9,7 @@
 #include "runtime/filesystem/File.h"
 #include "runtime/filesystem/FileMode.h"
 #include "runtime/utils/ByteArray.h"
+#include "runtime/utils/ByteArrayStream.h"
 
 namespace runtime::filesystem {
 
@@ -23,7 +24,7 @@ namespace runtime::filesystem {
 // openAsync() reports failures as "ioError" events instead of raising them, dispatches
 // "complete" once a read stream is ready, and "close" after close(); all on later loop
 // iterations.
-class FileStream final : public events::EventDispatcher, public utils::IDataInput, public utils::IDataOutput {
+class FileStream final : public events::EventDispatcher, public utils::ByteArrayStream {
 public:
     FileStream() = default;
     ~FileStream() override;
@@ -42,43 +43,16 @@ public:
     std::string endian() const override { return mLittleEndian ? utils::Endian::LITTLE : utils::Endian::BIG; }
     void setEndian(std::string_view endian) override;
 
-    bool readBoolean() override;
-    int32_t readByte() override;
-    uint32_t readUnsignedByte() override;
-    int32_t readShort() override;
-    uint32_t readUnsignedShort() override;
-    int32_t readInt() override;
-    uint32_t readUnsignedInt() override;
-    double readFloat() override;
-    double readDouble() override;
-    // `length` bytes (0: all available) into `bytes` at `offset`.
-    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
-    void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
+    // Reads the length first, so that only the string comes from the file.
     std::string readUTF() override;
-    std::string readUTFBytes(uint32_t length) override;
-    std::string readMultiByte(uint32_t length, std::string_view charSet) override;
-    // One AMF3 value from the rest of the file.
-    Value readObject() override;
-
-    void writeBoolean(bool value) override;
-    void writeByte(int32_t value) override;
-    void writeShort(int32_t value) override;
-    void writeInt(int32_t value) override;
-    void writeUnsignedInt(uint32_t value) override;
-    void writeFloat(double value) override;
-    void writeDouble(double value) override;
-    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
-    void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    void writeUTF(std::string_view text) override;
-    void writeUTFBytes(std::string_view text) override;
-    void writeMultiByte(std::string_view text, std::string_view charSet) override;
-    void writeObject(const Value& value) override;
 
 private:
     enum class Mode { Closed, Read, Write, Append, Update };
 
     void openFile(const File& file, std::string_view fileMode);
     void closeFile();
+    void readThrough(uint64_t count, Step read) override;
+    void writeThrough(Step write) override;
     template <class F>
     auto readWith(uint64_t count, F&& read);
     template <class F>

@@ -335,71 +335,8 @@ void Socket::writeWith(F&& write)
     write(mOutput);
 }
 
-bool Socket::readBoolean() { return readWith([](ByteArray& b) { return b.readBoolean(); }); }
-int32_t Socket::readByte() { return readWith([](ByteArray& b) { return b.readByte(); }); }
-uint32_t Socket::readUnsignedByte() { return readWith([](ByteArray& b) { return b.readUnsignedByte(); }); }
-int32_t Socket::readShort() { return readWith([](ByteArray& b) { return b.readShort(); }); }
-uint32_t Socket::readUnsignedShort() { return readWith([](ByteArray& b) { return b.readUnsignedShort(); }); }
-int32_t Socket::readInt() { return readWith([](ByteArray& b) { return b.readInt(); }); }
-uint32_t Socket::readUnsignedInt() { return readWith([](ByteArray& b) { return b.readUnsignedInt(); }); }
-
-void Socket::readBytes(ByteArray& bytes, uint32_t offset, uint32_t length)
-{
-    readWith([&](ByteArray& b) { b.readBytes(bytes, offset, length); });
-}
-
-void Socket::readBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
-{
-    if (!bytes)
-        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
-    readBytes(*bytes, offset, length);
-}
-
-std::string Socket::readUTFBytes(uint32_t length)
-{
-    return readWith([length](ByteArray& b) { return b.readUTFBytes(length); });
-}
-
-double Socket::readFloat() { return readWith([](ByteArray& b) { return b.readFloat(); }); }
-double Socket::readDouble() { return readWith([](ByteArray& b) { return b.readDouble(); }); }
-std::string Socket::readUTF() { return readWith([](ByteArray& b) { return b.readUTF(); }); }
-
-std::string Socket::readMultiByte(uint32_t length, std::string_view charSet)
-{
-    return readWith([=](ByteArray& b) { return b.readMultiByte(length, charSet); });
-}
-
-Value Socket::readObject() { return readWith([](ByteArray& b) { return b.readObject(); }); }
-
-void Socket::writeBoolean(bool value) { writeWith([=](ByteArray& b) { b.writeBoolean(value); }); }
-void Socket::writeByte(int32_t value) { writeWith([=](ByteArray& b) { b.writeByte(value); }); }
-void Socket::writeShort(int32_t value) { writeWith([=](ByteArray& b) { b.writeShort(value); }); }
-void Socket::writeInt(int32_t value) { writeWith([=](ByteArray& b) { b.writeInt(value); }); }
-void Socket::writeUnsignedInt(uint32_t value) { writeWith([=](ByteArray& b) { b.writeUnsignedInt(value); }); }
-
-void Socket::writeBytes(const ByteArray& bytes, uint32_t offset, uint32_t length)
-{
-    writeWith([&](ByteArray& b) { b.writeBytes(bytes, offset, length); });
-}
-
-void Socket::writeBytes(const Ref<ByteArray>& bytes, uint32_t offset, uint32_t length)
-{
-    if (!bytes)
-        throw TypeError("Error #2007: Parameter bytes must be non-null.", 2007);
-    writeBytes(*bytes, offset, length);
-}
-
-void Socket::writeUTFBytes(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTFBytes(text); }); }
-
-void Socket::writeFloat(double value) { writeWith([=](ByteArray& b) { b.writeFloat(value); }); }
-void Socket::writeDouble(double value) { writeWith([=](ByteArray& b) { b.writeDouble(value); }); }
-void Socket::writeUTF(std::string_view text) { writeWith([=](ByteArray& b) { b.writeUTF(text); }); }
-
-void Socket::writeMultiByte(std::string_view text, std::string_view charSet)
-{
-    writeWith([=](ByteArray& b) { b.writeMultiByte(text, charSet); });
-}
-
-void Socket::writeObject(const Value& value) { writeWith([&](ByteArray& b) { b.writeObject(value); }); }
+// What arrived is all there is to read from; the count matters to streams that fetch first.
+void Socket::readThrough(uint64_t, Step read) { readWith(read); }
+void Socket::writeThrough(Step write) { writeWith(write); }
 
 }

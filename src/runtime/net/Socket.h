@@ -8,6 +8,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/utils/ByteArray.h"
+#include "runtime/utils/ByteArrayStream.h"
 
 namespace runtime::net {
 
@@ -17,7 +18,7 @@ namespace runtime::net {
 // "securityError" for a port outside 1-65535. All come from the loop, never from inside a
 // call. Writes collect until flush(); reads take from the bytes received so far and raise
 // EOFError when too few are there.
-class Socket final : public events::EventDispatcher, public utils::IDataInput, public utils::IDataOutput {
+class Socket final : public events::EventDispatcher, public utils::ByteArrayStream {
 public:
     // Connects when a host is given.
     explicit Socket(std::string_view host = {}, int port = 0);
@@ -50,37 +51,6 @@ public:
     void setEndian(std::string_view endian) override;
     uint32_t bytesAvailable() const override { return mInput.bytesAvailable(); }
 
-    bool readBoolean() override;
-    int32_t readByte() override;
-    uint32_t readUnsignedByte() override;
-    int32_t readShort() override;
-    uint32_t readUnsignedShort() override;
-    int32_t readInt() override;
-    uint32_t readUnsignedInt() override;
-    // `length` bytes (0: all available) into `bytes` at `offset`.
-    void readBytes(utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
-    void readBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    std::string readUTFBytes(uint32_t length) override;
-    double readFloat() override;
-    double readDouble() override;
-    std::string readUTF() override;
-    std::string readMultiByte(uint32_t length, std::string_view charSet) override;
-    Value readObject() override;
-
-    void writeBoolean(bool value) override;
-    void writeByte(int32_t value) override;
-    void writeShort(int32_t value) override;
-    void writeInt(int32_t value) override;
-    void writeUnsignedInt(uint32_t value) override;
-    void writeBytes(const utils::ByteArray& bytes, uint32_t offset = 0, uint32_t length = 0) override;
-    void writeBytes(const Ref<utils::ByteArray>& bytes, uint32_t offset = 0, uint32_t length = 0);
-    void writeUTFBytes(std::string_view text) override;
-    void writeFloat(double value) override;
-    void writeDouble(double value) override;
-    void writeUTF(std::string_view text) override;
-    void writeMultiByte(std::string_view text, std::string_view charSet) override;
-    void writeObject(const Value& value) override;
-
     struct Resolution;
 
 private:
@@ -94,6 +64,8 @@ private:
     void sendPending();
     void fail();
     void shutdown();
+    void readThrough(uint64_t count, Step read) override;
+    void writeThrough(Step write) override;
     template <class F>
     auto readWith(F&& read);
     template <class F>

@@ -167,7 +167,9 @@ TEST_F(UpdaterHostileArchives, EachShapeIsInstalledExactlyOrRefusedWithTheLiveTr
             Outcome::Refused, "entries overlap" },
         { "declared sizes over the free space",
             [freeBytes](ZipBuilder& z, auto&) {
-                for (uint64_t declared = 0; declared <= freeBytes; declared += 0xFFFFFFFFu) {
+                // Twice the free space, so other work on the machine freeing some meanwhile
+                // cannot make it fit.
+                for (uint64_t declared = 0; declared <= 2 * freeBytes; declared += 0xFFFFFFFFu) {
                     ZipBuilder::Entry e;
                     e.name = "big" + std::to_string(declared) + ".bin";
                     e.content = "x";

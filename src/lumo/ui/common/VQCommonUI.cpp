@@ -8,6 +8,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Errors.h"
 #include "runtime/RegExp.h"
@@ -108,16 +109,7 @@ runtime::Ref<VQButton> VQCommonUI::getButton(const Atlas& atlas, std::string_vie
     std::string_view icon, std::string_view downIcon)
 {
     requireAtlas(atlas, "getButton");
-    auto button = runtime::make<VQButton>();
-    const runtime::Value source(atlas);
-    button->setDefaultSkin(VQUtil::getImage(skin, source));
-    if (!downSkin.empty())
-        button->setDownSkin(VQUtil::getImage(downSkin, source));
-    if (!icon.empty())
-        button->setDefaultIcon(VQUtil::getImage(icon, source));
-    if (!downIcon.empty())
-        button->setDownIcon(VQUtil::getImage(downIcon, source));
-    return button;
+    return components::layout::button(atlas, skin, downSkin, icon, downIcon);
 }
 
 runtime::Ref<VQToolkitControl> VQCommonUI::getItemCell(std::string_view iconName)

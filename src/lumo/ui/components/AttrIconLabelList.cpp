@@ -5,6 +5,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/RoleAttr.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -109,15 +110,6 @@ void AttrIconLabelList::refreshBasData(const runtime::Value& data)
         if (_rows[spec.row].label)
             _rows[spec.row].label->setText(_data[spec.key].toString());
     }
-}
-
-void AttrIconLabelList::dispose()
-{
-    for (RowState& row : _rows) {
-        cellparts::drop(row.label);
-        cellparts::drop(row.change);
-    }
-    ToolkitControl::dispose();
 }
 
 }

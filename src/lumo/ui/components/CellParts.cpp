@@ -6,25 +6,13 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/RoleDataManger.h"
 
 namespace lumo::ui::components::cellparts {
 
 using runtime::Ref;
 using runtime::Value;
-
-Ref<engine::display::Image> image(const Ref<engine::textures::TextureAtlas>& atlas, const std::string& region, bool touchable)
-{
-    if (!atlas)
-        return nullptr;
-    return lumo::common::VQUtil::getImage(region, Value(atlas), touchable);
-}
-
-Ref<engine::display::Image> icon(const std::string& region, bool touchable) { return image(GameUI::atlas_icon, region, touchable); }
-
-Ref<engine::display::Image> head(const std::string& region, bool touchable) { return image(GameUI::atlas_head, region, touchable); }
-
-Ref<engine::display::Image> equip(const std::string& region, bool touchable) { return image(GameUI::atlas_equip, region, touchable); }
 
 Value crewRecord(int32_t crewId)
 {
@@ -57,7 +45,7 @@ constexpr double NAME_TILT = -0.08726646259971647;
 Ref<engine::display::Image> addNamePlate(engine::display::DisplayObjectContainer& card)
 {
     double u = lumo::common::Constants::uiScale();
-    auto plate = icon("name_title", false);
+    auto plate = layout::image(GameUI::atlas_icon, "name_title", false);
     if (!plate)
         return nullptr;
     plate->setScale(u);

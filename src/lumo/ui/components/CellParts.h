@@ -16,14 +16,6 @@ class TextureAtlas;
 
 namespace lumo::ui::components::cellparts {
 
-// An image of a region of one of the shell's atlases; null when the atlas is not loaded yet
-// or lacks the region.
-runtime::Ref<engine::display::Image> image(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& region, bool touchable = false);
-runtime::Ref<engine::display::Image> icon(const std::string& region, bool touchable = false);
-runtime::Ref<engine::display::Image> head(const std::string& region, bool touchable = false);
-runtime::Ref<engine::display::Image> equip(const std::string& region, bool touchable = false);
-
 // The crew member's static record (the crew data manager's role table), null when none.
 runtime::Value crewRecord(int32_t crewId);
 // A record field as the text a texture name is built from ("" for a missing field).
@@ -42,16 +34,6 @@ namespace lumo::ui::components::cellparts {
 // name picture centred on it; the name's width is its picture's natural width.
 runtime::Ref<engine::display::Image> addNamePlate(engine::display::DisplayObjectContainer& card);
 void placeName(engine::display::DisplayObject& name, engine::display::DisplayObject& plate);
-// Takes a part off its parent, disposes it and forgets it.
-template <class T>
-void drop(runtime::Ref<T>& part)
-{
-    if (part) {
-        part->removeFromParent(true);
-        part = nullptr;
-    }
-}
-
 // After pooled pictures arrive: the card and a toolkit-control parent are baked again.
 void reflatten(engine::display::DisplayObjectContainer& card);
 

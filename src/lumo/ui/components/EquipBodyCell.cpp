@@ -5,7 +5,10 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIItemIcon.h"
 #include "lumo/common/image/RIItemName.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::components {
@@ -53,7 +56,7 @@ void EquipBodyCell::initUI()
     if (_nameSkin)
         cellparts::placeName(*_name, *_nameSkin);
     addChild(_name);
-    _aptIcon = cellparts::icon("icon_apt_" + cellparts::field(_equipDat, "aptitude"));
+    _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_equipDat, "aptitude"));
     if (_aptIcon) {
         _aptIcon->setScale(u);
         _aptIcon->setMx(20);
@@ -75,16 +78,6 @@ void EquipBodyCell::imgLoaded()
         _body->flatten();
     }
     cellparts::reflatten(*this);
-}
-
-void EquipBodyCell::dispose()
-{
-    cellparts::drop(_bg);
-    cellparts::drop(_body);
-    cellparts::drop(_name);
-    cellparts::drop(_aptIcon);
-    cellparts::drop(_nameSkin);
-    VQToolkitControl::dispose();
 }
 
 }

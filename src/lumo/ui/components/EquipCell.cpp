@@ -6,6 +6,8 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::components {
@@ -31,7 +33,7 @@ void EquipCell::setBackground(const Ref<engine::textures::Texture>& texture)
 
 void EquipCell::setLabel(const Ref<engine::textures::Texture>& texture)
 {
-    cellparts::drop(_label);
+    layout::drop(_label);
     if (!texture)
         return;
     double u = Constants::uiScale();
@@ -85,8 +87,8 @@ void EquipCell::setText(const std::string& value)
 void EquipCell::setLevel(int32_t level, int32_t aptitude)
 {
     double u = Constants::uiScale();
-    cellparts::drop(_lvBg);
-    _lvBg = cellparts::icon("corner_bg_" + std::to_string(aptitude));
+    layout::drop(_lvBg);
+    _lvBg = layout::image(GameUI::atlas_icon, "corner_bg_" + std::to_string(aptitude));
     if (!_lvBg)
         return;
     _lvBg->setMx(Constants::icon_offsetX);
@@ -113,11 +115,11 @@ void EquipCell::setLevel(int32_t level, int32_t aptitude)
 
 void EquipCell::setJingLian(int32_t level, int32_t aptitude)
 {
-    cellparts::drop(_jinglianBg);
+    layout::drop(_jinglianBg);
     if (level == 0)
         return;
     double u = Constants::uiScale();
-    _jinglianBg = cellparts::image(GameUI::atlas_equip_jinglian,
+    _jinglianBg = layout::image(GameUI::atlas_equip_jinglian,
         "icon_right_down_" + std::to_string(level) + "_" + std::to_string(aptitude));
     if (!_jinglianBg)
         return;
@@ -130,7 +132,7 @@ void EquipCell::setJingLian(int32_t level, int32_t aptitude)
 void EquipCell::setMask(const Ref<engine::textures::Texture>& texture)
 {
     if (!texture) {
-        cellparts::drop(_mask);
+        layout::drop(_mask);
         return;
     }
     double u = Constants::uiScale();
@@ -167,10 +169,10 @@ double EquipCell::height() { return _bg ? _bg->height() : 105 * Constants::Ratio
 
 void EquipCell::reset()
 {
-    cellparts::drop(_jinglianBg);
-    cellparts::drop(_item);
-    cellparts::drop(_lvTxt);
-    cellparts::drop(_lvBg);
+    layout::drop(_jinglianBg);
+    layout::drop(_item);
+    layout::drop(_lvTxt);
+    layout::drop(_lvBg);
     if (_bg && !holds(_bg.get()))
         addChildAt(_bg, 0);
     if (_label && !holds(_label.get()))
@@ -182,13 +184,6 @@ void EquipCell::reset()
 
 void EquipCell::dispose()
 {
-    cellparts::drop(_jinglianBg);
-    cellparts::drop(_bg);
-    cellparts::drop(_label);
-    cellparts::drop(_txt);
-    cellparts::drop(_item);
-    cellparts::drop(_lvTxt);
-    cellparts::drop(_lvBg);
     _data = runtime::Value::null();
     ToolkitControl::dispose();
 }

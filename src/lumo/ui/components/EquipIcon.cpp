@@ -4,7 +4,10 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -18,13 +21,13 @@ EquipIcon::EquipIcon(int32_t equipId, int32_t poolId, bool fragment)
         return;
     std::string apt = cellparts::field(record, "aptitude");
     Value data = Value::newObject();
-    if (auto bg = cellparts::icon("head_" + apt, true))
+    if (auto bg = layout::image(GameUI::atlas_icon, "head_" + apt, true))
         data.set("bg", Value(bg));
-    if (auto front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true))
+    if (auto front = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true))
         data.set("front", Value(front));
     data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, poolId)));
     setData(data);
-    if (fragment && (_mask = cellparts::icon("mask_suipian"))) {
+    if (fragment && (_mask = layout::image(GameUI::atlas_icon, "mask_suipian"))) {
         double u = Constants::uiScale();
         _mask->setScale(u);
         _mask->setX(u);
@@ -37,11 +40,5 @@ EquipIcon::EquipIcon(int32_t equipId, int32_t poolId, bool fragment)
 double EquipIcon::width() { return 105 * scaleX(); }
 
 double EquipIcon::height() { return 105 * scaleX(); }
-
-void EquipIcon::dispose()
-{
-    cellparts::drop(_mask);
-    VQCell::dispose();
-}
 
 }

@@ -2,7 +2,9 @@
 
 #include "engine/display/Image.h"
 #include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -11,7 +13,7 @@ using runtime::Value;
 FaceCell::FaceCell(int32_t faceId, int32_t poolId)
 {
     Value data = Value::newObject();
-    if (auto bg = cellparts::head("head_bg"))
+    if (auto bg = layout::image(GameUI::atlas_head, "head_bg"))
         data.set("bg", Value(bg));
     data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(faceId, poolId)));
     setData(data);

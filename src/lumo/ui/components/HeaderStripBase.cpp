@@ -7,6 +7,8 @@
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/HeaderCellBase.h"
 #include "lumo/ui/components/VQButton.h"
 #include "runtime/Bind.h"
@@ -46,7 +48,7 @@ void HeaderStripBase::initUI()
     VQToolkitControl::initUI();
     double u = Constants::uiScale();
     _atlas = getAtlas("ui_qiyu_header");
-    if ((_band = cellparts::image(_atlas, "bg"))) {
+    if ((_band = layout::image(_atlas, "bg"))) {
         _band->setScaleY(u);
         _band->setWidth(Constants::StageWidth());
         _band->setX(static_cast<int32_t>(Constants::StageWidth() - _band->width()) >> 1);
@@ -156,7 +158,7 @@ void HeaderStripBase::clearList()
 {
     _selectedItem = nullptr;
     _items.clear();
-    cellparts::drop(_list);
+    layout::drop(_list);
 }
 
 void HeaderStripBase::dispose()
@@ -164,9 +166,6 @@ void HeaderStripBase::dispose()
     if (isDisposed())
         return;
     pageChangedFun = nullptr;
-    cellparts::drop(_band);
-    cellparts::drop(_rightArrow);
-    cellparts::drop(_leftArrow);
     clearList();
     _atlas = nullptr;
     // The provider is the page's: the strip only lets go of it.

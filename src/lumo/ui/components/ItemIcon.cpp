@@ -5,7 +5,9 @@
 #include "engine/display/Image.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -18,9 +20,9 @@ ItemIcon::ItemIcon(int32_t itemId, int32_t poolId)
     if (!table || lumo::common::dat::DatTool::getDatObj(table, Value(itemId)).isNullish())
         return;
     Value data = Value::newObject();
-    if (auto bg = cellparts::icon("head_5", true))
+    if (auto bg = layout::image(GameUI::atlas_icon, "head_5", true))
         data.set("bg", Value(bg));
-    if (auto front = cellparts::icon("icon_item", true))
+    if (auto front = layout::image(GameUI::atlas_icon, "icon_item", true))
         data.set("front", Value(front));
     data.set("icon", Value(lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(itemId, poolId)));
     setData(data);

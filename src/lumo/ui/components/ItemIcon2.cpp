@@ -17,6 +17,8 @@
 #include "lumo/common/image/RIStoneIcon.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale9Image.h"
@@ -107,12 +109,12 @@ ItemIcon2::ItemIcon2(int32_t itemId, int32_t poolId) : _itemId(itemId), _poolId(
         }
         setData(data);
         double u = Constants::uiScale();
-        if (pieces.extra == Pieces::Extra::SOUL && (_extraMark = cellparts::icon("icon_soul", true))) {
+        if (pieces.extra == Pieces::Extra::SOUL && (_extraMark = layout::image(GameUI::atlas_icon, "icon_soul", true))) {
             _extraMark->setScale(0.7 * u);
             _extraMark->setX(5 * u);
             _extraMark->setY(100 * u - _extraMark->height());
             addChild(_extraMark);
-        } else if (pieces.extra == Pieces::Extra::FRAGMENT && (_extraMark = cellparts::icon("mask_suipian", true))) {
+        } else if (pieces.extra == Pieces::Extra::FRAGMENT && (_extraMark = layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
             _extraMark->setScale(u);
             _extraMark->setX(5 * u);
             _extraMark->setY(5 * u);
@@ -128,8 +130,8 @@ bool ItemIcon2::stone(ItemIcon2& cell, Pieces& p)
     Value record = itemRecord("Stone", cell._itemId);
     if (record.isNull())
         return false;
-    p.bg = cellparts::icon("head_5", true);
-    p.front = cellparts::icon("icon_item", true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
+    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
@@ -140,8 +142,8 @@ bool ItemIcon2::spirit(ItemIcon2& cell, Pieces& p)
     Value record = itemRecord("Spirit", cell._itemId);
     if (record.isNull())
         return false;
-    p.bg = cellparts::icon("head_5", true);
-    p.front = cellparts::icon("icon_item", true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
+    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
@@ -152,10 +154,10 @@ bool ItemIcon2::engravingPieces(ItemIcon2& cell, Pieces& p, const std::string& l
     if (skillId == 0)
         return false;
     if (int32_t grade = IconKinds::gradeOfLetter(letter))
-        p.bg = cellparts::icon("head_" + std::to_string(grade), true);
+        p.bg = layout::image(GameUI::atlas_icon, "head_" + std::to_string(grade), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(skillId, cell._poolId);
-    p.keyingMask = cellparts::icon("keying_mask", false);
-    p.keyingType = cellparts::icon(IconKinds::attributeMark(code), false);
+    p.keyingMask = layout::image(GameUI::atlas_icon, "keying_mask", false);
+    p.keyingType = layout::image(GameUI::atlas_icon, IconKinds::attributeMark(code), false);
     return true;
 }
 
@@ -171,7 +173,7 @@ bool ItemIcon2::engravingFragment(ItemIcon2& cell, Pieces& p)
     if (!engravingPieces(cell, p, ItemType::getTaBenSuiPianAptById(id), ItemType::getTaBenSuiPianTypeById(id),
             ItemType::getTaBenSuiPianSkillIdById(id)))
         return false;
-    p.mask = cellparts::icon("mask_suipian", false);
+    p.mask = layout::image(GameUI::atlas_icon, "mask_suipian", false);
     return true;
 }
 
@@ -180,8 +182,8 @@ bool ItemIcon2::crewPieces(ItemIcon2& cell, Pieces& p, int32_t crewId)
     Value record = cellparts::crewRecord(crewId);
     if (record.isNull())
         return false;
-    p.bg = cellparts::icon("head_" + cellparts::field(record, "apt"), true);
-    p.front = cellparts::head("role_head_" + cellparts::field(record, "gender"), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + cellparts::field(record, "apt"), true);
+    p.front = layout::image(GameUI::atlas_head, "role_head_" + cellparts::field(record, "gender"), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(record["face"].toInt32(), cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
@@ -205,8 +207,8 @@ bool ItemIcon2::equipmentFragment(ItemIcon2& cell, Pieces& p)
     if (record.isNullish())
         return false;
     std::string apt = cellparts::field(record, "aptitude");
-    p.bg = cellparts::icon("head_" + apt, true);
-    p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + apt, true);
+    p.front = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, cell._poolId);
     p.extra = Pieces::Extra::FRAGMENT;
     cell._name = cellparts::field(record, "name") + Lang::ITEMICON2_SUIPIAN;
@@ -215,9 +217,9 @@ bool ItemIcon2::equipmentFragment(ItemIcon2& cell, Pieces& p)
 
 bool ItemIcon2::pilePieces(ItemIcon2& cell, Pieces& p, bool silver)
 {
-    p.bg = cellparts::icon("head_5", true);
-    p.front = cellparts::icon("icon_item", true);
-    p.icon = cellparts::icon(pileOf(silver, cell._count), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
+    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
+    p.icon = layout::image(GameUI::atlas_icon, pileOf(silver, cell._count), true);
     cell._name = silver ? Lang::ITEMICON2_SULAN : Lang::ITEMICON2_YUANBAO;
     return true;
 }
@@ -229,9 +231,9 @@ bool ItemIcon2::silver(ItemIcon2& cell, Pieces& p) { return pilePieces(cell, p, 
 bool ItemIcon2::giftPack(ItemIcon2& cell, Pieces& p)
 {
     Value record = DatTool::getDatObj("LiBao", Value(cell._itemId));
-    p.bg = cellparts::icon("head_5", true);
-    p.front = cellparts::icon("icon_item", true);
-    p.icon = cellparts::icon("icon_libao", true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
+    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
+    p.icon = layout::image(GameUI::atlas_icon, "icon_libao", true);
     cell._name = infoName(record);
     return true;
 }
@@ -242,8 +244,8 @@ bool ItemIcon2::equipment(ItemIcon2& cell, Pieces& p)
     if (record.isNullish())
         return false;
     std::string apt = cellparts::field(record, "aptitude");
-    p.bg = cellparts::icon("head_" + apt, true);
-    p.front = cellparts::equip("equip_" + apt + "_" + std::to_string(cell._itemId % 2 + 1), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + apt, true);
+    p.front = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(cell._itemId % 2 + 1), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
@@ -254,7 +256,7 @@ bool ItemIcon2::skill(ItemIcon2& cell, Pieces& p)
     Value record = DatTool::getDatObj("Skill", Value(cell._itemId));
     if (record.isNullish())
         return false;
-    p.bg = cellparts::icon("head_" + cellparts::field(record, "aptitude"), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + cellparts::field(record, "aptitude"), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(cell._itemId, cell._poolId);
     cell._name = cellparts::field(record, "name");
     return true;
@@ -265,8 +267,8 @@ bool ItemIcon2::plainItem(ItemIcon2& cell, Pieces& p)
     Value record = DatTool::getItemObj(cell._itemId);
     if (record.isNullish())
         return false;
-    p.bg = cellparts::icon("head_5", true);
-    p.front = cellparts::icon("icon_item", true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
+    p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
     cell._name = infoName(record);
     return true;
@@ -277,7 +279,7 @@ void ItemIcon2::showPile()
     bool silver = _type == ItemType::YinBi;
     if ((!silver && _type != ItemType::YuanBao) || !_icon)
         return;
-    auto pile = cellparts::icon(pileOf(silver, _count), true);
+    auto pile = layout::image(GameUI::atlas_icon, pileOf(silver, _count), true);
     if (!pile)
         return;
     pile->setScale(_icon->scaleX());
@@ -285,7 +287,7 @@ void ItemIcon2::showPile()
     pile->setY(_icon->y());
     pile->setTouchable(false);
     addChildAt(pile, getChildIndex(_icon.get()));
-    cellparts::drop(_icon);
+    layout::drop(_icon);
     _icon = pile;
 }
 
@@ -293,8 +295,8 @@ void ItemIcon2::drawNumbg(int32_t count)
 {
     _count = count;
     showPile();
-    cellparts::drop(_numBg);
-    cellparts::drop(_numtf);
+    layout::drop(_numBg);
+    layout::drop(_numtf);
     bool silver = _type == ItemType::YinBi;
     if ((silver && count < 10000) || !GameUI::atlas_icon) {
         flattenCell();
@@ -343,8 +345,6 @@ double ItemIcon2::height() { return 110 * Constants::uiScale() * scaleX(); }
 
 void ItemIcon2::dispose()
 {
-    cellparts::drop(_numtf);
-    cellparts::drop(_numBg);
     _extraMark = nullptr;
     VQCell::dispose();
 }

@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -27,15 +28,7 @@ runtime::Ref<engine::display::Image> PopupFrame::frameImage(const std::string& n
 
 runtime::Ref<VQButton> PopupFrame::makeButton(const std::string& icon, const std::string& upSkin, const std::string& downSkin) const
 {
-    auto button = runtime::make<VQButton>();
-    button->setDefaultSkin(frameImage(upSkin));
-    if (!downSkin.empty())
-        button->setDownSkin(frameImage(downSkin));
-    if (!icon.empty()) {
-        button->setDefaultIcon(frameImage(icon));
-        button->setDownIcon(frameImage(icon + "_down"));
-    }
-    return button;
+    return layout::button(_atlas, upSkin, downSkin, icon, icon.empty() ? std::string() : icon + "_down");
 }
 
 void PopupFrame::addTitleLine(double width, double height, uint32_t colour, double my)
@@ -67,13 +60,6 @@ void PopupFrame::setTitleColor(uint32_t value)
 {
     if (_titleField)
         _titleField->setColor(value);
-}
-
-runtime::Ref<VQButton> PopupFrame::createButton(const std::string& icon, const std::string& upSkin, const std::string& downSkin)
-{
-    auto button = makeButton(icon, upSkin, downSkin);
-    addChild(button);
-    return button;
 }
 
 void PopupFrame::onCloseHandler(Event&)

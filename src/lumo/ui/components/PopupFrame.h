@@ -31,8 +31,6 @@ protected:
     explicit PopupFrame(bool showCloseBtn);
 
     virtual void configUI() {}
-    virtual runtime::Ref<VQButton> createButton(const std::string& icon, const std::string& upSkin = "btn_upSkin2",
-        const std::string& downSkin = "btn_upSkin2_down");
     virtual void onCloseHandler(engine::events::Event& event);
 
     // The title line across `width`, `height` high, `my` design units below the top.

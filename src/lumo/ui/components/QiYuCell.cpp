@@ -5,7 +5,9 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -76,7 +78,7 @@ Ref<DisplayObject> QiYuCell::piece(const char* key)
         return image;
     if (given.isNullish())
         return nullptr;
-    return cellparts::image(_atlas, given.toString());
+    return layout::image(_atlas, given.toString());
 }
 
 void QiYuCell::createUI()
@@ -84,8 +86,8 @@ void QiYuCell::createUI()
     double u = Constants::uiScale();
     int32_t colour = _data["color"].toInt32();
     if (_data["color"].isNumber() && colour >= 0 && colour <= 4) {
-        _bg = cellparts::icon(FRAME_COLOURS[colour].frame);
-        _btnIcon = cellparts::image(_atlas, FRAME_COLOURS[colour].plate);
+        _bg = layout::image(GameUI::atlas_icon, FRAME_COLOURS[colour].frame);
+        _btnIcon = layout::image(_atlas, FRAME_COLOURS[colour].plate);
     }
     if (_btnIcon)
         _btnIcon->setScale(u);

@@ -12,6 +12,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale3Image.h"
@@ -37,23 +38,23 @@ const std::vector<std::string>& RewardHeaderCell::getLayerNames()
 void RewardHeaderCell::createUI()
 {
     double u = Constants::uiScale();
-    _bg = cellparts::icon("head_1");
+    _bg = layout::image(GameUI::atlas_icon, "head_1");
     if (!_bg)
         return;
     _bg->setScale(u);
-    if ((_edge = cellparts::icon("icon_head_bg"))) {
+    if ((_edge = layout::image(GameUI::atlas_icon, "icon_head_bg"))) {
         _edge->setScale(u);
         _edge->setX(static_cast<int32_t>(_bg->width() - _edge->width()) >> 1);
         _edge->setY(static_cast<int32_t>(_bg->height() - _edge->height()) >> 1);
         _renderWidth = _edge->width();
         _renderHeight = _edge->height();
     }
-    auto flag = cellparts::icon("icon_head_flag");
+    auto flag = layout::image(GameUI::atlas_icon, "icon_head_flag");
     if (flag && _edge) {
         flag->setX(_edge->x());
         flag->setY(_edge->y());
     }
-    if ((_light = cellparts::icon("icon_head_edge"))) {
+    if ((_light = layout::image(GameUI::atlas_icon, "icon_head_edge"))) {
         _light->setVisible(false);
         _light->setScale(u);
         // The glow is centred on the frame and larger than it.
@@ -89,7 +90,7 @@ void RewardHeaderCell::showMessegeTip(int32_t count)
     std::string texture = d == 1 ? "bg_point" : "bg_point" + std::to_string(d);
     Ref<engine::display::DisplayObject> badge;
     if (d < 3) {
-        if ((badge = cellparts::icon(texture)))
+        if ((badge = layout::image(GameUI::atlas_icon, texture)))
             badge->setScaleX(u);
     } else if (GameUI::atlas_icon) {
         badge = lumo::common::VQUtil::getScale3Image(texture, runtime::Value(GameUI::atlas_icon), 5, 20);

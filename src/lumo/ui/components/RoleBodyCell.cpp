@@ -3,7 +3,10 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/image/RIFaceBody.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::components {
@@ -30,13 +33,13 @@ void RoleBodyCell::initUI()
     _body = ResTextureImageBase::create<lumo::common::image::RIFaceBody>(_roleDat["face"].toInt32(), _poolid);
     _body->setScale(u);
     addChild(_body);
-    _aptIcon = cellparts::icon("icon_apt_" + cellparts::field(_roleDat, "apt"));
+    _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_roleDat, "apt"));
     if (_aptIcon) {
         _aptIcon->setScale(u);
         addChild(_aptIcon);
     }
     if (_isSoul) {
-        _soulIcon = cellparts::icon("icon_soul");
+        _soulIcon = layout::image(GameUI::atlas_icon, "icon_soul");
         if (_soulIcon) {
             _soulIcon->setScale(u);
             addChild(_soulIcon);
@@ -49,9 +52,6 @@ void RoleBodyCell::imgLoaded() { cellparts::reflatten(*this); }
 
 void RoleBodyCell::dispose()
 {
-    cellparts::drop(_body);
-    cellparts::drop(_aptIcon);
-    cellparts::drop(_soulIcon);
     _roleDat = runtime::Value::null();
     _roleId = 0;
     _poolid = 0;

@@ -3,7 +3,9 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -22,16 +24,16 @@ RoleHeadCell::RoleHeadCell(int32_t roleId, int32_t poolId, bool isSoul) : _roleI
     _roleDat = record;
     std::string apt = cellparts::field(record, "apt");
     Value data = Value::newObject();
-    if (auto bg = cellparts::icon("head_" + apt, true))
+    if (auto bg = layout::image(GameUI::atlas_icon, "head_" + apt, true))
         data.set("bg", Value(bg));
-    if (auto front = cellparts::head("role_head_" + apt + "_" + cellparts::field(record, "gender"), true))
+    if (auto front = layout::image(GameUI::atlas_head, "role_head_" + apt + "_" + cellparts::field(record, "gender"), true))
         data.set("front", Value(front));
     auto face = ResTextureImageBase::create<RIFaceIcon>(record["face"].toInt32(), poolId);
     face->setTouchable(true);
     data.set("icon", Value(face));
     setData(data);
     if (isSoul) {
-        _soulIcon = cellparts::icon("icon_soul", true);
+        _soulIcon = layout::image(GameUI::atlas_icon, "icon_soul", true);
         if (_soulIcon) {
             double u = Constants::uiScale();
             _soulIcon->setScale(0.7 * u);

@@ -5,7 +5,10 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RISkillIcon.h"
 #include "lumo/common/image/RISkillName.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::components {
@@ -45,7 +48,7 @@ void SkillBodyCell::initUI()
     if (_nameSkin)
         cellparts::placeName(*_name, *_nameSkin);
     addChild(_name);
-    _aptIcon = cellparts::icon("icon_apt_" + cellparts::field(_skillDat, "aptitude"));
+    _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_skillDat, "aptitude"));
     if (_aptIcon) {
         _aptIcon->setScale(u);
         _aptIcon->setMx(_name->x() + 10);
@@ -72,11 +75,6 @@ void SkillBodyCell::imgLoaded()
 
 void SkillBodyCell::dispose()
 {
-    cellparts::drop(_bg);
-    cellparts::drop(_body);
-    cellparts::drop(_name);
-    cellparts::drop(_aptIcon);
-    cellparts::drop(_nameSkin);
     // The base releases the texture pool with the rest of the bag.
     VQToolkitControl::dispose();
 }

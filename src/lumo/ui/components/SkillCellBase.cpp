@@ -9,6 +9,8 @@
 #include "lumo/common/image/RISkillSmallIcon.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -22,7 +24,7 @@ bool SkillCellBase::build(int32_t poolId, int32_t grade)
         return false;
     Value data = Value::newObject();
     // Grade 0 (a letter outside A to D) names no background.
-    if (auto bg = grade > 0 ? cellparts::icon("head_" + std::to_string(grade), true) : nullptr)
+    if (auto bg = grade > 0 ? layout::image(GameUI::atlas_icon, "head_" + std::to_string(grade), true) : nullptr)
         data.set("bg", Value(bg));
     auto picture = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(_skillId, poolId);
     picture->setTouchable(true);
@@ -64,12 +66,12 @@ void SkillCellBase::setData(const Value& value)
     }
     int32_t aptitude = value["aptitude"].toInt32();
     if (value["fruitType"].toBoolean() && value["aptitude"].toBoolean() && aptitude < 4 && _bg) {
-        if ((_gradeFrame = cellparts::icon("icon_skill_apt_" + value["aptitude"].toString()))) {
+        if ((_gradeFrame = layout::image(GameUI::atlas_icon, "icon_skill_apt_" + value["aptitude"].toString()))) {
             _gradeFrame->setScale(u * _scaleValue);
             _gradeFrame->setX((_bg->x() + _bg->width() - _gradeFrame->width()) * _scaleValue);
             _gradeFrame->setY(_bg->y() - gradeFrameOffsetY());
             addChild(_gradeFrame);
-            if ((_fruitMark = cellparts::icon("icon_fruitType_" + value["fruitType"].toString()))) {
+            if ((_fruitMark = layout::image(GameUI::atlas_icon, "icon_fruitType_" + value["fruitType"].toString()))) {
                 _fruitMark->setScale(u * _scaleValue);
                 _fruitMark->setX(_gradeFrame->x() + (_gradeFrame->width() - _fruitMark->width()) * 0.5);
                 _fruitMark->setY(_gradeFrame->y() + (_gradeFrame->height() * 0.8 - _fruitMark->height()) * 0.5);
@@ -83,11 +85,11 @@ void SkillCellBase::setData(const Value& value)
 
 void SkillCellBase::setXiuLian(int32_t level, int32_t grade)
 {
-    cellparts::drop(_xiulianImg);
+    layout::drop(_xiulianImg);
     if (level == 0)
         return;
     double u = Constants::uiScale();
-    _xiulianImg = cellparts::image(GameUI::atlas_equip_jinglian,
+    _xiulianImg = layout::image(GameUI::atlas_equip_jinglian,
         "icon_right_down_" + std::to_string(std::min(level, 9)) + "_" + std::to_string(std::min(grade, 3)));
     if (!_xiulianImg)
         return;

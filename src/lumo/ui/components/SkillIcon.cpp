@@ -3,7 +3,10 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
@@ -18,8 +21,8 @@ SkillIcon::SkillIcon(int32_t skillId, int32_t poolId, double scaleValue) : Skill
 
 void SkillIcon::addKeyingIcon()
 {
-    cellparts::drop(_keyingIcon);
-    if (!(_keyingIcon = cellparts::icon("keying_icon")))
+    layout::drop(_keyingIcon);
+    if (!(_keyingIcon = layout::image(GameUI::atlas_icon, "keying_icon")))
         return;
     _keyingIcon->setScale(Constants::uiScale());
     _keyingIcon->setMx(-6);
@@ -30,7 +33,7 @@ void SkillIcon::addKeyingIcon()
 
 void SkillIcon::removeKeyingIcon()
 {
-    cellparts::drop(_keyingIcon);
+    layout::drop(_keyingIcon);
     flattenCell();
 }
 

@@ -66,4 +66,12 @@ void SmallPopupWindow::dispose()
     PopupFrame::dispose();
 }
 
+double SmallPopupWindow::frameWidth() { return _bg ? _bg->width() : width(); }
+
+double SmallPopupWindow::contentY() const { return _contentSkin ? _contentSkin->y() : 0; }
+
+double SmallPopupWindow::contentWidth() { return _contentSkin ? _contentSkin->width() : frameWidth(); }
+
+double SmallPopupWindow::contentHeight() { return _contentSkin ? _contentSkin->height() : height(); }
+
 }

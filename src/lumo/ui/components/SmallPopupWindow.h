@@ -20,6 +20,11 @@ public:
 
     double width() override;
     double height() override;
+    // The frame's width and the content skin's box; the whole window where either is missing.
+    double frameWidth();
+    double contentY() const;
+    double contentWidth();
+    double contentHeight();
     void initUI() override;
     void dispose() override;
 

@@ -2,7 +2,10 @@
 
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/IconKinds.h"
 
 namespace lumo::ui::components {
@@ -23,37 +26,29 @@ void TaBenIcon::addPieces()
     double u = Constants::uiScale();
     double square = 110 * u;
     // Replaced, never added twice, when the data is set again.
-    cellparts::drop(_keyingMask);
-    if ((_keyingMask = cellparts::icon("keying_mask"))) {
+    layout::drop(_keyingMask);
+    if ((_keyingMask = layout::image(GameUI::atlas_icon, "keying_mask"))) {
         _keyingMask->setScale(u * _scaleValue);
         _keyingMask->setX((square - _keyingMask->width()) * 0.5);
         _keyingMask->setY((square - _keyingMask->height()) * 0.5);
         addChild(_keyingMask);
     }
-    cellparts::drop(_typeIcon);
-    if ((_typeIcon = cellparts::icon(IconKinds::attributeMark(_type)))) {
+    layout::drop(_typeIcon);
+    if ((_typeIcon = layout::image(GameUI::atlas_icon, IconKinds::attributeMark(_type)))) {
         _typeIcon->setScale(u);
         _typeIcon->setY(0);
         _typeIcon->setX(_iconPosition == "right" ? square - _typeIcon->width() : 0);
         addChild(_typeIcon);
     }
     if (_isFragment) {
-        cellparts::drop(_fragmentIcon);
-        if ((_fragmentIcon = cellparts::icon("mask_suipian"))) {
+        layout::drop(_fragmentIcon);
+        if ((_fragmentIcon = layout::image(GameUI::atlas_icon, "mask_suipian"))) {
             _fragmentIcon->setScale(u);
             _fragmentIcon->setX((square - _fragmentIcon->width()) * 0.5);
             _fragmentIcon->setY((square - _fragmentIcon->height()) * 0.5);
             addChild(_fragmentIcon);
         }
     }
-}
-
-void TaBenIcon::dispose()
-{
-    cellparts::drop(_keyingMask);
-    cellparts::drop(_typeIcon);
-    cellparts::drop(_fragmentIcon);
-    SkillIcon2::dispose();
 }
 
 }

@@ -6,13 +6,13 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::components::tabs {
 
 using lumo::common::Constants;
-using lumo::ui::displays::pop::parts::image;
 
 namespace {
 
@@ -28,7 +28,7 @@ const char* skinName(bool selected, bool small)
 void reskin(VQButton& button, const Atlas& atlas, bool selected, bool small, double contentY)
 {
     const double u = Constants::uiScale();
-    button.setDefaultSkin(image(skinName(selected, small), atlas));
+    button.setDefaultSkin(layout::image(atlas, skinName(selected, small)));
     button.setY(contentY - (selected ? 43 : 37) * u);
     button.validateSize();
 }
@@ -44,11 +44,11 @@ Buttons build(engine::display::DisplayObjectContainer& panel, Buttons& old, cons
     for (int32_t i = 0; i < count; ++i) {
         auto button = runtime::make<VQButton>();
         const bool isSelected = i == selected;
-        button->setDefaultSkin(image(skinName(isSelected, small), atlas));
+        button->setDefaultSkin(layout::image(atlas, skinName(isSelected, small)));
         button->setY(contentY - (isSelected ? 43 : 37) * u);
         const runtime::Value iconName = list->getItemAt(i)["icon_name"];
         // A tab whose label texture is missing shows its skin alone.
-        if (auto label = iconName.isString() ? image(iconName.asString(), atlas) : nullptr) {
+        if (auto label = iconName.isString() ? layout::image(atlas, iconName.asString()) : nullptr) {
             label->setTouchable(false);
             button->setIcon(label);
         }

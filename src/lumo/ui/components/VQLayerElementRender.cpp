@@ -20,10 +20,10 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/data/RoleDataManger.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/fonts/FontSize.h"
-#include "runtime/Ecma.h"
 #include "runtime/Errors.h"
 #include "runtime/Log.h"
 
@@ -36,7 +36,6 @@ using lumo::common::Constants;
 using lumo::common::VQUtil;
 using lumo::common::dat::DatTool;
 using lumo::common::enum_::ItemType;
-using lumo::ui::displays::pop::parts::image;
 using runtime::Ref;
 using runtime::Value;
 
@@ -56,7 +55,7 @@ struct IconPieces {
 
 Ref<Image> iconImage(const std::string& name, bool touchable)
 {
-    return image(name, GameUI::atlas_icon, touchable);
+    return layout::image(GameUI::atlas_icon, name, touchable);
 }
 
 std::string text(const Value& value)
@@ -95,7 +94,7 @@ void crewMember(IconPieces& pieces, const Value& record, int32_t poolId)
 {
     std::string apt = text(record["apt"]);
     pieces.background = iconImage("head_" + apt, true);
-    pieces.frame = image("role_head_" + apt + "_" + text(record["gender"]), GameUI::atlas_head, true);
+    pieces.frame = layout::image(GameUI::atlas_head, "role_head_" + apt + "_" + text(record["gender"]), true);
     pieces.picture = picture<lumo::common::image::RIFaceIcon>(record["face"].toInt32(), poolId);
 }
 
@@ -132,7 +131,7 @@ std::optional<IconPieces> piecesOf(int32_t itemId, int32_t poolId, int32_t kind)
             return std::nullopt;
         std::string apt = text(record["aptitude"]);
         pieces.background = iconImage("head_" + apt, true);
-        pieces.frame = image("equip_" + apt + "_" + std::to_string(itemId % 2 + 1), GameUI::atlas_equip, true);
+        pieces.frame = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(itemId % 2 + 1), true);
         pieces.picture = picture<lumo::common::image::RIItemSmallIcon>(itemId, poolId);
         pieces.pictureLayer = LayerElementBase::getEquipIconLayerIconNameById(itemId);
         break;

@@ -13,6 +13,8 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/FightDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -59,11 +61,11 @@ void VQLootChipCell::init()
     _selectBg = runtime::make<Sprite>();
     _cell->addChild(_zhengmian);
     _cell->addChild(_selectBg);
-    if ((_front = cellparts::image(_atlas, "item_img", true))) {
+    if ((_front = layout::image(_atlas, "item_img", true))) {
         _front->setScale(u);
         _zhengmian->addChild(_front);
     }
-    if ((_bg = cellparts::image(_atlas, "rotate_img", true))) {
+    if ((_bg = layout::image(_atlas, "rotate_img", true))) {
         _bg->setScale(u);
         _cell->addChild(_bg);
         // The card turns about its centre while its corner stays at the origin.
@@ -109,7 +111,7 @@ void VQLootChipCell::setData(const runtime::Value& data, const std::string& text
     double u = Constants::uiScale();
     _isSelect = isSelect;
     if (_isSelect) {
-        if (auto selected = cellparts::image(_atlas, "selectItemBg", true)) {
+        if (auto selected = layout::image(_atlas, "selectItemBg", true)) {
             selected->setScale(u);
             _selectBg->addChild(selected);
         }
@@ -172,7 +174,7 @@ void VQLootChipCell::onUpdate(Tween& tween)
 void VQLootChipCell::onComplete()
 {
     if (_isSelect && _selectBg) {
-        if (auto tick = cellparts::image(_atlas, "check", true)) {
+        if (auto tick = layout::image(_atlas, "check", true)) {
             tick->setScale(Constants::uiScale());
             tick->setScaleX(-tick->scaleX());
             tick->setX(_selectBg->x() + _selectBg->width());
@@ -222,14 +224,14 @@ void VQLootChipCell::dispose()
         _timer->stop();
         _timer = nullptr;
     }
-    cellparts::drop(_bg);
-    cellparts::drop(_icon);
-    cellparts::drop(_front);
-    cellparts::drop(_text);
+    layout::drop(_bg);
+    layout::drop(_icon);
+    layout::drop(_front);
+    layout::drop(_text);
     for (auto* layer : { &_zhengmian, &_selectBg, &_cell }) {
         if (*layer) {
             removeChildAll(**layer);
-            cellparts::drop(*layer);
+            layout::drop(*layer);
         }
     }
     _data = runtime::Value::null();

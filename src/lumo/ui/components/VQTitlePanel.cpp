@@ -8,7 +8,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"
@@ -19,7 +19,6 @@ namespace lumo::ui::components {
 using engine::display::DisplayObject;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
-using lumo::ui::displays::pop::parts::image;
 
 namespace {
 
@@ -74,7 +73,7 @@ void VQTitlePanel::initUI()
     _contentBg->setWidth(_bg->width() - 40 * u);
     addChild(_contentBg);
 
-    if (auto diwen = image("diwen", atlas)) {
+    if (auto diwen = layout::image(atlas, "diwen")) {
         diwen->setScale(u);
         diwen->setX(_contentBg->x() + _contentBg->width() - diwen->width());
         diwen->setY(_contentBg->y() + _contentBg->height() - diwen->height());
@@ -82,8 +81,8 @@ void VQTitlePanel::initUI()
     }
 
     if (!_titleName.empty()) {
-        _title = image(_titleName, atlas);
-        _titleBg = image("tab_skin3", atlas);
+        _title = layout::image(atlas, _titleName);
+        _titleBg = layout::image(atlas, "tab_skin3");
         if (_title && _titleBg) {
             _title->setScale(u);
             _titleBg->setScale(u);
@@ -99,8 +98,8 @@ void VQTitlePanel::initUI()
         createBtns();
     }
 
-    auto left = image("huawen", atlas);
-    auto right = image("huawen", atlas);
+    auto left = layout::image(atlas, "huawen");
+    auto right = layout::image(atlas, "huawen");
     if (left && right) {
         left->setScale(u);
         left->setX(_bg->x() - 5 * u);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/TouchEvent.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Listener.h"
@@ -28,6 +29,8 @@ public:
 
     // The element being placed ("its width").
     engine::display::DisplayObject& it() const;
+    // Its width before any scale ("its unscaled width"): a picture's texture width.
+    double unscaledWidth() const;
     // An element made earlier in the table; an empty stand-in (and a report) for one that
     // was not made, so a computed position never reaches through nothing.
     engine::display::DisplayObject& operator[](std::string_view name) const;
@@ -48,7 +51,7 @@ private:
 
 struct Options {
     // The atlas of rows that name none.
-    runtime::Ref<engine::textures::TextureAtlas> atlas;
+    runtime::Ref<engine::textures::TextureAtlas> atlas = nullptr;
     // Where rows without a parent go; default the owner.
     engine::display::DisplayObjectContainer* root = nullptr;
     // A table built before this one, whose elements this one's rows may read and name.
@@ -76,13 +79,14 @@ private:
 class Builder {
 public:
     // The kind-independent part of a row.
-    struct Spec {
+    struct Fields {
         const char* name;
         Kind kind;
         const char* atlas;
         const runtime::Ref<engine::textures::TextureAtlas>* shared;
         const char* region;
         const char* down;
+        const char* disabled;
         const char* icon;
         const char* downIcon;
         const char* text;
@@ -105,10 +109,10 @@ public:
 
     const Ctx& ctx() const { return mCtx; }
     // Makes the element of a row (null when it cannot be made: reported).
-    runtime::Ref<engine::display::DisplayObject> make(const Spec& spec);
+    runtime::Ref<engine::display::DisplayObject> make(const Fields& fields);
     // Sizes, places and adds a made element; false when it could not be added (reported).
-    bool place(const Spec& spec, const runtime::Ref<engine::display::DisplayObject>& element);
-    void report(const Spec& spec, std::string_view fault);
+    bool place(const Fields& fields, const runtime::Ref<engine::display::DisplayObject>& element);
+    void report(const Fields& fields, std::string_view fault);
     Built finish() { return std::move(mBuilt); }
 
     double pixels(const Len& len) const;
@@ -116,7 +120,7 @@ public:
     engine::display::DisplayObject& standIn(std::string_view name) const;
 
 private:
-    runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Spec& spec);
+    runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Fields& fields);
 
     runtime::Object& mOwner;
     Options mOptions;
@@ -128,9 +132,9 @@ private:
 namespace detail {
 
 template <class Owner>
-Builder::Spec specOf(const Row<Owner>& row)
+Builder::Fields fieldsOf(const Row<Owner>& row)
 {
-    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.icon, row.downIcon, row.text, row.font,
+    return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
         row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable };
 }
@@ -147,25 +151,25 @@ Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& optio
 {
     Builder builder(owner, &owner, options);
     for (const auto& row : rows) {
-        const auto spec = detail::specOf(row);
+        const auto fields = detail::fieldsOf(row);
         if (row.when && !row.when(builder.ctx()))
             continue;
         if (row.kind == Kind::Button && !row.tap && !row.touch && !row.noTap)
-            builder.report(spec, "a button without a tap member");
-        auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(spec);
+            builder.report(fields, "a button without a tap member");
+        auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(fields);
         if (!made) {
             if (row.kind == Kind::Custom)
-                builder.report(spec, "nothing made");
+                builder.report(fields, "nothing made");
             continue;
         }
-        if (!builder.place(spec, made))
+        if (!builder.place(fields, made))
             continue;
         if (row.tap)
             detail::listenTap(*made, runtime::listener(&owner, row.tap));
         if (row.touch)
             detail::listenTouch(*made, runtime::listener(&owner, row.touch));
         if (row.bind && !row.bind(owner, made))
-            builder.report(spec, "a handle of another type");
+            builder.report(fields, "a handle of another type");
     }
     return builder.finish();
 }

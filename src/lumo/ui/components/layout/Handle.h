@@ -42,4 +42,15 @@ private:
     T* mRaw = nullptr;
 };
 
+// Takes a piece the owner replaces off the tree, disposing it, and forgets it.
+template <class P>
+void drop(P& piece)
+{
+    if (piece) {
+        auto held = piece;
+        piece = nullptr;
+        held->removeFromParent(true);
+    }
+}
+
 }

@@ -25,7 +25,7 @@ enum class Kind : uint8_t {
     Image,       // an untouchable picture of `region`
     Scale9,      // a nine-slice picture of `region`, cut by `grid`
     Scale3,      // a three-slice picture of `region`, cut by `grid` (first, second, 0, 0)
-    Button,      // a VQButton: skins `region` / `down`, icons `icon` / `downIcon`
+    Button,      // a VQButton: skins `region` / `down` / `disabled`, icons `icon` / `downIcon`
     Text,        // a text field of `width` x `height` holding `text`
     BitmapText,  // as Text, in the bitmap font `font`
     Sprite,      // an empty container
@@ -87,6 +87,7 @@ struct Row {
     const runtime::Ref<engine::textures::TextureAtlas>* shared = nullptr; // one of the shell's
     const char* region = nullptr;
     const char* down = nullptr;
+    const char* disabled = nullptr;       // a button's disabled skin
     const char* icon = nullptr;
     const char* downIcon = nullptr;
     const char* text = nullptr;

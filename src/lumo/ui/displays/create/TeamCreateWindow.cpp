@@ -19,7 +19,9 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
 
@@ -39,7 +41,7 @@ constexpr login::FieldStyle kField { .skin = "inputSkin", .paddingTop = 12, .pad
 
 runtime::Ref<engine::text::TextField> line(double mx, double my, double width, int32_t fontPc, const std::string& text)
 {
-    auto field = pop::parts::text(VQUtil::numberDPITransPC(width), VQUtil::numberDPITransPC(30), text, VQUtil::getFontDPI(fontPc),
+    auto field = components::layout::text(VQUtil::numberDPITransPC(width), VQUtil::numberDPITransPC(30), text, VQUtil::getFontDPI(fontPc),
         kTextColour);
     field->setHAlign("left");
     field->setVAlign("top");
@@ -93,7 +95,7 @@ void TeamCreateWindow::configUI()
     _randBtn->setX(_input->x() + _input->width());
     const double skinHeight = _input->height();
     _randBtn->setY(skinHeight > 1.2 * _randBtn->height() ? _input->y() + (skinHeight - 1.2 * _randBtn->height()) / 2 : _input->y());
-    _createBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
+    _createBtn = components::layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
     _createBtn->setX((_width - _createBtn->width()) / 2);
     _createBtn->setY(_height - _createBtn->height() - 100 * u);
 
@@ -155,15 +157,6 @@ void TeamCreateWindow::createHandler()
         hub->data()->playerCreateData->onCreatePlayer(name, _codeinput ? _codeinput->text() : std::string());
     }
     Loading::showLoading(10, "");
-}
-
-void TeamCreateWindow::dispose()
-{
-    pop::parts::drop(_input);
-    pop::parts::drop(_codeinput);
-    pop::parts::drop(_randBtn);
-    pop::parts::drop(_createBtn);
-    VQPopupWindow::dispose();
 }
 
 }

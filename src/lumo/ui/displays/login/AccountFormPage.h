@@ -7,7 +7,6 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
-#include "lumo/ui/components/PopParts.h"
 
 namespace engine::display {
 class Image;
@@ -53,13 +52,6 @@ protected:
         const char* notice;
     };
     static bool passes(std::initializer_list<Rule> rules);
-    // Removes and disposes the objects and forgets them.
-    template <class... T>
-    static void release(runtime::Ref<T>&... objects)
-    {
-        (pop::parts::drop(objects), ...);
-    }
-
     FieldPlaceholders _placeholders { *this };
 };
 

@@ -119,10 +119,5 @@ void LoginGamePage::onLoginHandler()
     swapTo("00");
 }
 
-void LoginGamePage::dispose()
-{
-    release(_loginField, _createField, _modifyField, _nameInput, _passwardInput, _cancelField);
-    AccountFormPage::dispose();
-}
 
 }

@@ -15,7 +15,6 @@ public:
 
     std::string className() const override { return NAME; }
     void initUI() override;
-    void dispose() override;
     virtual bool validateInput();
 
     const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }

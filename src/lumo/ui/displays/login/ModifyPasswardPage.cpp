@@ -118,10 +118,5 @@ void ModifyPasswardPage::submitHandler()
     game::GameClient::inst().requestChangePass(_mailInput->text(), _oldPWInput->text(), _newPWInput->text());
 }
 
-void ModifyPasswardPage::dispose()
-{
-    release(_submit, _mailInput, _oldPWInput, _newPWInput, _checkPWInput, _btn);
-    AccountFormPage::dispose();
-}
 
 }

@@ -18,7 +18,6 @@ public:
 
     std::string className() const override { return NAME; }
     void initUI() override;
-    void dispose() override;
     virtual bool validateInput();
 
     const runtime::Ref<components::VQButton>& returnButton() const { return _btn; }

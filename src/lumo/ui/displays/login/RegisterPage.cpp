@@ -128,10 +128,5 @@ void RegisterPage::submitHandler()
     common::Loading::showLoading(10, "");
 }
 
-void RegisterPage::dispose()
-{
-    release(_submit, _mailInput, _oldPWInput, _newPWInput, _phoneInput, _btn);
-    AccountFormPage::dispose();
-}
 
 }

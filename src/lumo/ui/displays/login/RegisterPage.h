@@ -19,7 +19,6 @@ public:
 
     std::string className() const override { return NAME; }
     void initUI() override;
-    void dispose() override;
 
     const runtime::Ref<components::VQButton>& topButton() const { return _btn; }
     const runtime::Ref<components::VQButton>& submitButton() const { return _submit; }

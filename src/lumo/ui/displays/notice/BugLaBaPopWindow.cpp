@@ -13,14 +13,14 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {
 
 using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
-namespace parts = pop::parts;
 
 BugLaBaPopWindow::BugLaBaPopWindow(runtime::Ref<net::data::message::MessageChatItem> res)
     : VQPopupWindow(true), _res(std::move(res))
@@ -44,62 +44,78 @@ runtime::Value BugLaBaPopWindow::offer() const
     return hub->data()->cashShopData->getCashItem(itemId(), "daoju");
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+
+}
+
+const components::layout::Row<BugLaBaPopWindow> BugLaBaPopWindow::kLayout[] = {
+    { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin", .scale = px(1),
+        .width = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>()._width - 60 * c.u; },
+        .x = [](const Ctx& c) { return (c.owner<BugLaBaPopWindow>()._width - c.it().width()) / 2; }, .y = 40 },
+    { .name = "titleDesc", .kind = Kind::Text, .size = [](const Ctx&) { return double(FontSize::getFontSizeFromPC(7)); },
+        .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 120,
+        .x = [](const Ctx& c) { return c["panel"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; },
+        .touchable = true, .bind = to<&BugLaBaPopWindow::_titleDesc> },
+    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["titleDesc"].x(); },
+        .y = [](const Ctx& c) { return c["titleDesc"].y() + c["titleDesc"].height() / 2 - 50 * c.u; },
+        .bind = to<&BugLaBaPopWindow::_item>, .make = [](BugLaBaPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::ItemCell>(w.itemId(), w._poolid);
+        } },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .width = px(300), .height = 50,
+        .x = [](const Ctx& c) { return c["item"].x() + 125 * c.u; }, .y = [](const Ctx& c) { return c["item"].y(); },
+        .touchable = true, .bind = to<&BugLaBaPopWindow::_nameTxt> },
+    { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .bold = true,
+        .width = [](const Ctx& c) { return c["panel"].width() - 200 * c.u; }, .height = px(200),
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 60 * c.u; },
+        .touchable = true, .bind = to<&BugLaBaPopWindow::_itemDesc> },
+    { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .bold = true, .width = px(400), .height = 40,
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 100 * c.u; },
+        .touchable = true, .bind = to<&BugLaBaPopWindow::_itemCount> },
+    { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
+        .x = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().width() / 2 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 20 * c.u; }, .tap = &BugLaBaPopWindow::closeWindow,
+        .bind = to<&BugLaBaPopWindow::_leftBtn> },
+    { .name = "buy", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_buy", .downIcon = "text_buy_down",
+        .x = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().width() / 2 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["cancel"].y(); },
+        .when = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().offer().isObject(); }, .tap = &BugLaBaPopWindow::onBuy,
+        .bind = to<&BugLaBaPopWindow::_rightBtn> },
+};
+
 void BugLaBaPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    const double u = Constants::uiScale();
-    auto panel = parts::image("contentSkin", getAtlas("ui_popupwindow2"));
-    panel->setWidth(_width - 60 * u);
-    panel->setX((_width - panel->width()) / 2);
-    panel->setY(panel->y() + 40 * u);
-    addChild(panel);
     // Without a table record the item is named by its id and has no description.
     _record = lumo::common::dat::DatTool::getItemObj(itemId());
     const runtime::Value& name = _record["info"]["name"];
     const runtime::Value& desc = _record["info"]["desc"];
     const std::string itemName = name.isNullish() ? std::to_string(itemId()) : name.toString();
     setTitle("购买" + itemName);
-    _titleDesc = parts::text(panel->width() - 60 * u, 120 * u, "报告船长！使用" + itemName + "可以让世界里其他船长都听到您的发言",
-        FontSize::getFontSizeFromPC(7), 0x442E13, true);
-    _titleDesc->setHAlign("left");
-    _titleDesc->setVAlign("top");
-    _titleDesc->setX(panel->x() + 40 * u);
-    _titleDesc->setY(panel->y() + 50 * u);
-    addChild(_titleDesc);
-    _item = runtime::make<components::ItemCell>(itemId(), _poolid);
-    _item->setX(_titleDesc->x());
-    _item->setY(_titleDesc->y() + _titleDesc->height() / 2 - 50 * u);
-    addChild(_item);
-    _nameTxt = parts::text(300, 50 * u, itemName, FontSize::NORMAL(), 0x442E13, true);
-    _nameTxt->setX(_item->x() + 125 * u);
-    _nameTxt->setY(_item->y());
-    addChild(_nameTxt);
-    _itemDesc = parts::text(panel->width() - 200 * u, 200, desc.isNullish() ? "" : desc.toString(), FontSize::NORMAL(), 0x5C3822, true);
-    _itemDesc->setX(_nameTxt->x());
-    _itemDesc->setY(_nameTxt->y() + 60 * u);
-    addChild(_itemDesc);
-    _itemCount = parts::text(400, 40 * u, "已经拥有数量：" + std::to_string(_res ? _res->quantity : 0), FontSize::NORMAL(), 0x5C3822, true);
-    _itemCount->setX(_nameTxt->x());
-    _itemCount->setY(_nameTxt->y() + 100 * u);
-    addChild(_itemCount);
-    _leftBtn = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _leftBtn->setX(width() / 2 - _leftBtn->width() - 40 * u);
-    _leftBtn->setY(panel->y() + panel->height() + 20 * u);
-    _leftBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &BugLaBaPopWindow::onTrigger));
-    if (!offer().isObject())
-        return;
-    _rightBtn = createButton("text_buy", "btn_upSkin2", "btn_upSkin2_down");
-    _rightBtn->setX(width() / 2 + 40 * u);
-    _rightBtn->setY(_leftBtn->y());
-    _rightBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &BugLaBaPopWindow::onTrigger));
+    components::layout::build(*this, kLayout);
+    if (_titleDesc)
+        _titleDesc->setText("报告船长！使用" + itemName + "可以让世界里其他船长都听到您的发言");
+    if (_nameTxt)
+        _nameTxt->setText(itemName);
+    if (_itemDesc)
+        _itemDesc->setText(desc.isNullish() ? "" : desc.toString());
+    if (_itemCount)
+        _itemCount->setText("已经拥有数量：" + std::to_string(_res ? _res->quantity : 0));
 }
 
 void BugLaBaPopWindow::imgFlatten() { flatten(); }
 
-void BugLaBaPopWindow::onTrigger(engine::events::Event& event)
+void BugLaBaPopWindow::onBuy()
 {
     auto self = selfRef();
-    runtime::Value found = _rightBtn && event.currentTarget() == _rightBtn.get() ? offer() : runtime::Value();
+    runtime::Value found = offer();
     if (found.isObject()) {
         // A copy: the shop table's own entry stays as it was read.
         runtime::Value itemData = runtime::Value::newObject();
@@ -114,11 +130,6 @@ void BugLaBaPopWindow::onTrigger(engine::events::Event& event)
 
 void BugLaBaPopWindow::dispose()
 {
-    for (auto* button : { &_rightBtn, &_leftBtn })
-        parts::drop(*button);
-    parts::drop(_item);
-    for (auto* field : { &_titleDesc, &_nameTxt, &_itemDesc, &_itemCount })
-        parts::drop(*field);
     _record = runtime::Value();
     VQPopupWindow::dispose();
 }

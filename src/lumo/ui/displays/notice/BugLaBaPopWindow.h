@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
 namespace engine::events {
@@ -29,34 +31,38 @@ public:
 
     void dispose() override;
 
-    const runtime::Ref<components::VQButton>& buyButton() const { return _rightBtn; }
-    const runtime::Ref<components::VQButton>& cancelButton() const { return _leftBtn; }
-    const runtime::Ref<engine::text::TextField>& titleDescField() const { return _titleDesc; }
-    const runtime::Ref<engine::text::TextField>& nameField() const { return _nameTxt; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _itemDesc; }
-    const runtime::Ref<engine::text::TextField>& countField() const { return _itemCount; }
-    const runtime::Ref<components::ItemCell>& itemCell() const { return _item; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& buyButton() const { return _rightBtn; }
+    const Handle<components::VQButton>& cancelButton() const { return _leftBtn; }
+    const Handle<engine::text::TextField>& titleDescField() const { return _titleDesc; }
+    const Handle<engine::text::TextField>& nameField() const { return _nameTxt; }
+    const Handle<engine::text::TextField>& descField() const { return _itemDesc; }
+    const Handle<engine::text::TextField>& countField() const { return _itemCount; }
+    const Handle<components::ItemCell>& itemCell() const { return _item; }
 
 protected:
     void initialize() override;
     void configUI() override;
     virtual void imgFlatten();
-    virtual void onTrigger(engine::events::Event& event);
+    virtual void onBuy();
 
 private:
+    static const components::layout::Row<BugLaBaPopWindow> kLayout[];
+
     int32_t itemId() const;
     // The shop's offer of the horn; not an object when the shop has none.
     runtime::Value offer() const;
 
     int32_t _poolid = 0;
     runtime::Ref<net::data::message::MessageChatItem> _res;
-    runtime::Ref<components::VQButton> _rightBtn;
-    runtime::Ref<components::VQButton> _leftBtn;
-    runtime::Ref<components::ItemCell> _item;
-    runtime::Ref<engine::text::TextField> _titleDesc;
-    runtime::Ref<engine::text::TextField> _nameTxt;
-    runtime::Ref<engine::text::TextField> _itemDesc;
-    runtime::Ref<engine::text::TextField> _itemCount;
+    Handle<components::VQButton> _rightBtn;
+    Handle<components::VQButton> _leftBtn;
+    Handle<components::ItemCell> _item;
+    Handle<engine::text::TextField> _titleDesc;
+    Handle<engine::text::TextField> _nameTxt;
+    Handle<engine::text::TextField> _itemDesc;
+    Handle<engine::text::TextField> _itemCount;
     runtime::Value _record;
 };
 

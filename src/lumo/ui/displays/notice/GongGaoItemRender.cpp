@@ -6,7 +6,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {
@@ -14,7 +15,6 @@ namespace lumo::ui::displays::notice {
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using lumo::ui::fonts::FontSize;
-namespace parts = pop::parts;
 
 namespace {
 
@@ -46,7 +46,7 @@ void GongGaoItemRender::createUI()
     _renderWidth = Constants::StageWidth() - 90 * u;
     _renderHeight = _bg->texture()->height() * Constants::RationScreenHeight + 3 * n;
     _bg->setX(5 * u);
-    _tfName = parts::text(_renderWidth, _renderHeight, itemTitle(), FontSize::H2(), 0x4D2E18);
+    _tfName = components::layout::text(_renderWidth, _renderHeight, itemTitle(), FontSize::H2(), 0x4D2E18);
     _tfName->setTouchable(false);
     _tfName->setVAlign("top");
     _tfName->setHAlign("center");
@@ -54,7 +54,7 @@ void GongGaoItemRender::createUI()
     _tfName->setMy(18);
     const double titleHeight = _tfName->textBounds().height;
     _tfName->setHeight(titleHeight);
-    _tfContent = parts::text(_renderWidth - 70 * Constants::RationScreenWidth, 6 * n + 10 * u, itemContent(),
+    _tfContent = components::layout::text(_renderWidth - 70 * Constants::RationScreenWidth, 6 * n + 10 * u, itemContent(),
         FontSize::NORMAL(), 0x824700);
     _tfContent->setTouchable(false);
     _tfContent->setX(35 * u);

@@ -3,7 +3,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/displays/notice/GongGaoList.h"
-#include "lumo/ui/components/PopParts.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::notice {
 
@@ -44,7 +44,10 @@ void GongGaoPopWindow::returnToLastPnl() { closeWindow(); }
 void GongGaoPopWindow::dispose()
 {
     // The list goes first, so that a build still under way stops before the frame goes.
-    pop::parts::drop(_content);
+    if (_content) {
+        _content->removeFromParent(true);
+        _content = nullptr;
+    }
     _thisAtlas = nullptr;
     VQPopupWindow::dispose();
     common::ReturnPanelHandler::inst().removeFromQueue(this);

@@ -14,7 +14,7 @@
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
@@ -57,25 +57,39 @@ bool BuyItemPop::allows(int32_t count) const { return count * price() <= gold();
 
 int32_t BuyItemPop::most() const { return runtime::ecma::toInt32(std::floor(gold() / price())); }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+
+}
+
+const components::layout::Row<BuyItemPop> BuyItemPop::kExtra[] = {
+    { .name = "priceLabel", .kind = Kind::Text, .text = "总价：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(7)); },
+        .hAlign = "left", .vAlign = "top", .width = 100, .height = 40,
+        .x = [](const Ctx& c) { return c.owner<BuyItemPop>().bg_num->x() - 40 * c.u; }, .y = r(220),
+        .bind = to<&BuyItemPop::priceLabel> },
+    { .name = "priceTxt", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& label = static_cast<engine::text::TextField&>(c["priceLabel"]);
+            return label.x() + label.textBounds().width * c.u;
+        },
+        .y = r(220), .bind = to<&BuyItemPop::priceTxt>,
+        .make = [](BuyItemPop& pop, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto total = runtime::make<components::VQIconLabel>(150 * c.u, VQUtil::getFontDPI(7), 0, "");
+            total->setIcon("gold", runtime::Value("ICON"));
+            const runtime::Value& discount = pop.itemData()["discountPrice"];
+            double unit = discount.toNumber() != 0 && !discount.isNullish() ? discount.toNumber() : pop.price();
+            total->setText(runtime::ecma::numberToString(unit * pop.shownCount()));
+            return total;
+        } },
+};
+
 void BuyItemPop::configExtra()
 {
-    double u = Constants::uiScale();
-    priceLabel = runtime::make<engine::text::TextField>(parts::toInt(100 * u), parts::toInt(40 * u), "总价：", "Verdana", 12);
-    priceLabel->setX(bg_num->x() - 40 * u);
-    priceLabel->setFontSize(VQUtil::getFontDPI(7));
-    priceLabel->setVAlign("top");
-    priceLabel->setHAlign("left");
-    priceLabel->setMy(220);
-    priceLabel->setTouchable(false);
-    addChild(priceLabel);
-    priceTxt = runtime::make<components::VQIconLabel>(150 * u, VQUtil::getFontDPI(7), 0, "");
-    priceTxt->setIcon("gold", runtime::Value("ICON"));
-    const runtime::Value& discount = itemData()["discountPrice"];
-    double unit = discount.toNumber() != 0 && !discount.isNullish() ? discount.toNumber() : price();
-    priceTxt->setText(runtime::ecma::numberToString(unit * shownCount()));
-    priceTxt->setX(priceLabel->x() + priceLabel->textBounds().width * u);
-    priceTxt->setMy(220);
-    addChild(priceTxt);
+    components::layout::build(*this, kExtra);
 }
 
 // The total is priced at the list price from the first press on, discount or not.
@@ -105,13 +119,6 @@ void BuyItemPop::confirm()
     if (item["sn"].toNumber() > 0 && data.checkYuanBaoEnough(toInt(item["origPrice"])))
         data.cashShopData->requestBuyItem(toInt(item["sn"]), shownCount());
     closeWindow();
-}
-
-void BuyItemPop::dispose()
-{
-    parts::drop(priceLabel);
-    parts::drop(priceTxt);
-    QuantityPop::dispose();
 }
 
 }

@@ -18,8 +18,7 @@ public:
     explicit BuyItemPop(runtime::Value data, std::string itemType = {});
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-    const runtime::Ref<components::VQIconLabel>& totalLabel() const { return priceTxt; }
+    const Handle<components::VQIconLabel>& totalLabel() const { return priceTxt; }
 
 protected:
     std::string titleText() const override { return "购买道具"; }
@@ -36,8 +35,10 @@ private:
     double price() const;
     double gold() const;
 
-    runtime::Ref<engine::text::TextField> priceLabel;
-    runtime::Ref<components::VQIconLabel> priceTxt;
+    static const components::layout::Row<BuyItemPop> kExtra[];
+
+    Handle<engine::text::TextField> priceLabel;
+    Handle<components::VQIconLabel> priceTxt;
     std::string _itemType;
 };
 

@@ -6,7 +6,9 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
@@ -18,35 +20,38 @@ CDKeyResult::CDKeyResult() : VQPopupWindow(true)
     _height = 330 * Constants::uiScale();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+
+}
+
+const components::layout::Row<CDKeyResult> CDKeyResult::kLayout[] = {
+    { .name = "text", .kind = Kind::Text, .text = CDKeyResult::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
+        .bold = true, .vAlign = "top", .width = [](const Ctx& c) { return c.owner<CDKeyResult>()._width - 40 * c.u; },
+        .height = 100, .x = rw(20), .y = r(80), .touchable = true, .bind = to<&CDKeyResult::_text> },
+    { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_view", .downIcon = "text_view_down",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<CDKeyResult>()._width - c.it().width()) >> 1); },
+        .y = r(170), .tap = &CDKeyResult::onView, .bind = to<&CDKeyResult::_viewBtn> },
+};
+
 void CDKeyResult::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
     setTitle("兑换成功");
-    _text = parts::text(parts::toInt(_width - 40 * u), parts::toInt(100 * u), MESSAGE, fonts::FontSize::NORMAL(), 0xFFFFFE, true);
-    _text->setVAlign("top");
-    _text->setMx(20);
-    _text->setMy(80);
-    addChild(_text);
-    _viewBtn = createButton("text_view", "btn_upSkin1", "btn_upSkin1_down");
-    _viewBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &CDKeyResult::onTrigger));
-    _viewBtn->setX(parts::toInt(_width - _viewBtn->width()) >> 1);
-    _viewBtn->setMy(170);
+    components::layout::build(*this, kLayout);
 }
 
-void CDKeyResult::onTrigger(engine::events::Event& event)
+void CDKeyResult::onView()
 {
     auto self = selfRef();
-    if (_viewBtn && event.currentTarget() == _viewBtn.get())
-        game::handlers::GameHandle::getInstance()->ui()->swapPage("0105");
+    game::handlers::GameHandle::getInstance()->ui()->swapPage("0105");
     closeWindow();
-}
-
-void CDKeyResult::dispose()
-{
-    parts::drop(_text);
-    parts::drop(_viewBtn);
-    VQPopupWindow::dispose();
 }
 
 }

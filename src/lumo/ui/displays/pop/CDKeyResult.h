@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -17,17 +19,18 @@ public:
     CDKeyResult();
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-    const runtime::Ref<components::VQButton>& viewButton() const { return _viewBtn; }
-    const runtime::Ref<engine::text::TextField>& textField() const { return _text; }
+    const components::layout::Handle<components::VQButton>& viewButton() const { return _viewBtn; }
+    const components::layout::Handle<engine::text::TextField>& textField() const { return _text; }
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onView();
 
 private:
-    runtime::Ref<engine::text::TextField> _text;
-    runtime::Ref<components::VQButton> _viewBtn;
+    static const components::layout::Row<CDKeyResult> kLayout[];
+
+    components::layout::Handle<engine::text::TextField> _text;
+    components::layout::Handle<components::VQButton> _viewBtn;
 };
 
 }

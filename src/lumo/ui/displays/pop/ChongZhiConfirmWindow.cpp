@@ -12,7 +12,8 @@
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/core/PropertyProxy.h"
 
@@ -36,68 +37,70 @@ void ChongZhiConfirmWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::rw;
+using components::layout::to;
+
+double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(); }
+
+}
+
+const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLayout[] = {
+    { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
+        .x = [](const Ctx& c) { return (c.owner<ChongZhiConfirmWindow>()._width - c.it().width()) * 0.5; }, .y = 95 },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center",
+        .vAlign = "center", .width = [](const Ctx& c) { return c["header"].width(); },
+        .height = [](const Ctx& c) { return c["header"].height(); }, .x = [](const Ctx& c) { return c["header"].x(); },
+        .y = [](const Ctx& c) { return c["header"].y(); }, .bind = to<&ChongZhiConfirmWindow::_desc> },
+    // With no offer at all the list stays empty.
+    // Sized before its rows come in, which the rows' layout reads.
+    { .name = "offers", .kind = Kind::Custom, .x = rw(-5), .y = [](const Ctx& c) { return headerBottom(c) + 20 * c.u; },
+        .bind = to<&ChongZhiConfirmWindow::_layerScrollContainer>,
+        .make = [](ChongZhiConfirmWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto offers = runtime::make<LayerScrollContainer>();
+            offers->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            offers->setWidth(w._width);
+            offers->setHeight(w._height - (headerBottom(c) + 20 * c.u) - 20 * c.u);
+            auto list = center()->vipData->getChonZhiList();
+            if (!list.empty()) {
+                auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(list.front(), w.getAtlas("ui_chongzhi"), w._poolid);
+                row->setY(0);
+                offers->addElement(row);
+            }
+            return offers;
+        } },
+    { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
+        .x = [](const Ctx& c) { return c.owner<ChongZhiConfirmWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<ChongZhiConfirmWindow>();
+            return (w._huaWen ? w._huaWen->y() + w._huaWen->height() : w._height) - c.it().height() - 40 * c.u;
+        },
+        .tap = &ChongZhiConfirmWindow::closeWindow, .bind = to<&ChongZhiConfirmWindow::_btnExit> },
+    { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
+        .x = [](const Ctx& c) { return c.owner<ChongZhiConfirmWindow>()._width * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["exit"].y(); }, .tap = &ChongZhiConfirmWindow::onPay,
+        .bind = to<&ChongZhiConfirmWindow::_btnPay> },
+};
+
 void ChongZhiConfirmWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_chongzhi");
     setTitle("元宝不足");
-    auto header = parts::image("chongzhi_header_bg", atlas);
-    header->setScale(u);
-    header->setX((_width - header->width()) * 0.5);
-    header->setY(95 * u);
-    addChild(header);
-    _desc = parts::text(header->width(), header->height(), "您的元宝不足，首次充值" + game::GlobalVars::sFirstCashMultiple,
-        fonts::FontSize::NORMAL(), 0x442E13);
-    _desc->setHAlign("center");
-    _desc->setVAlign("center");
-    _desc->setX(header->x());
-    _desc->setY(header->y());
-    _desc->setTouchable(false);
-    addChild(_desc);
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setMx(-5);
-    _layerScrollContainer->setY(header->y() + header->height() + 20 * u);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _layerScrollContainer->setWidth(_width);
-    _layerScrollContainer->setHeight(_height - _layerScrollContainer->y() - 20 * u);
-    // With no offer at all the list stays empty.
-    auto list = center()->vipData->getChonZhiList();
-    if (!list.empty()) {
-        auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(list.front(), atlas, _poolid);
-        row->setY(0);
-        _layerScrollContainer->addElement(row);
-    }
-    addChild(_layerScrollContainer);
-    double decoBottom = _huaWen ? _huaWen->y() + _huaWen->height() : _height;
-    _btnExit = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _btnExit->setX(_width * 0.5 - _btnExit->width() - 40 * u);
-    _btnExit->setY(decoBottom - _btnExit->height() - 40 * u);
-    _btnPay = createButton("text_pay", "btn_upSkin2", "btn_upSkin2_down");
-    _btnPay->setX(_width * 0.5 + 40 * u);
-    _btnPay->setY(_btnExit->y());
-    _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiConfirmWindow::onTrigger));
-    _btnPay->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiConfirmWindow::onTrigger));
+    components::layout::build(*this, kLayout);
+    if (_desc)
+        _desc->setText("您的元宝不足，首次充值" + game::GlobalVars::sFirstCashMultiple);
 }
 
-void ChongZhiConfirmWindow::onTrigger(engine::events::Event& event)
+void ChongZhiConfirmWindow::onPay()
 {
     auto self = selfRef();
-    if (_btnPay && event.currentTarget() == _btnPay.get())
-        center()->openChongZhiWindow();
+    center()->openChongZhiWindow();
     closeWindow();
-}
-
-void ChongZhiConfirmWindow::dispose()
-{
-    parts::drop(_desc);
-    parts::drop(_btnPay);
-    parts::drop(_btnExit);
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    VQPopupWindow::dispose();
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -20,23 +22,25 @@ public:
     ChongZhiConfirmWindow();
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-
-    const runtime::Ref<components::VQButton>& payButton() const { return _btnPay; }
-    const runtime::Ref<components::VQButton>& exitButton() const { return _btnExit; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& offers() const { return _layerScrollContainer; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& payButton() const { return _btnPay; }
+    const Handle<components::VQButton>& exitButton() const { return _btnExit; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
+    const Handle<common::layerScrollController::LayerScrollContainer>& offers() const { return _layerScrollContainer; }
 
 protected:
     void initialize() override;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onPay();
 
 private:
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<components::VQButton> _btnPay;
-    runtime::Ref<components::VQButton> _btnExit;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    static const components::layout::Row<ChongZhiConfirmWindow> kLayout[];
+
+    Handle<engine::text::TextField> _desc;
+    Handle<components::VQButton> _btnPay;
+    Handle<components::VQButton> _btnExit;
+    Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     int32_t _poolid = 0;
 };
 

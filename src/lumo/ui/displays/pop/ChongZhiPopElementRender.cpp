@@ -10,7 +10,8 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/FirstChongZhiMoreWindow.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -69,11 +70,11 @@ void ChongZhiPopElementRender::initUI()
 {
     std::string type = typeOf(_data);
     _renderHeight = heightOf(type);
-    _bg = parts::image(isSpecial(type) ? "title_bg" : "list_bg", atlas);
+    _bg = components::layout::image(atlas, isSpecial(type) ? "title_bg" : "list_bg");
     if (!_bg)
         return;
     _bg->setScale(Constants::uiScale());
-    _bg->setX(parts::toInt(Constants::StageWidth() - _bg->width()) >> 1);
+    _bg->setX(runtime::ecma::toInt32(Constants::StageWidth() - _bg->width()) >> 1);
     addChildToLayer(_bg, LAYER_BG);
     if (isSpecial(type))
         buildSpecial(type);
@@ -84,7 +85,7 @@ void ChongZhiPopElementRender::initUI()
 void ChongZhiPopElementRender::buildSpecial(const std::string& type)
 {
     double u = Constants::uiScale();
-    if (auto text = parts::image("title_bg_text", atlas)) {
+    if (auto text = components::layout::image(atlas, "title_bg_text")) {
         text->setScale(u);
         text->setX(_bg->x() + (_bg->width() - text->width()) * 0.5);
         text->setY(_bg->y() + 40 * u);
@@ -102,7 +103,7 @@ void ChongZhiPopElementRender::buildSpecial(const std::string& type)
     for (size_t i = 0; i < count; ++i) {
         const runtime::Value& item = items[i];
         int32_t itemId = item["itemid"].toInt32();
-        auto icon = addItemIcon(itemId, _poolid, getIconType(itemId), parts::toInt(_bg->mx() + offset + 128 * i), itemY);
+        auto icon = addItemIcon(itemId, _poolid, getIconType(itemId), runtime::ecma::toInt32(_bg->mx() + offset + 128 * i), itemY);
         if (!icon)
             continue;
         _icons.push_back(icon);
@@ -113,8 +114,8 @@ void ChongZhiPopElementRender::buildSpecial(const std::string& type)
     if (type == "first")
         return;
     std::string skin = type == "getyuanbao" ? "btn_getyuanbao" : "btn_getlibao";
-    _btn = parts::button(atlas, skin, skin + "_down");
-    _btn->setX(_bg->x() + (parts::toInt(_bg->width() - _btn->width()) >> 1));
+    _btn = components::layout::button(atlas, skin, skin + "_down");
+    _btn->setX(_bg->x() + (runtime::ecma::toInt32(_bg->width() - _btn->width()) >> 1));
     _btn->setY((last ? last->y() : itemY * Constants::RationScreenHeight) + 155 * u);
     _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopElementRender::onTrigger));
     addChildToLayer(_btn, LAYER_BG);
@@ -129,9 +130,9 @@ void ChongZhiPopElementRender::buildOffer()
     auto equals = addTextField("  =", _bg->x() + 105 * u, y, look);
     addIconLabel("icon_yb", _data["yuanbao"].toString(), equals->x() + equals->textBounds().width + 10 * u, y, look, atlas, u);
     addTextField((AppConfig::isIOS ? "   另送" : " 另送") + _data["zengsong"].toString(), _bg->x() + 265 * u, y, look);
-    _btn = parts::button(atlas, "btn_chongzhi", "btn_chongzhi_down");
+    _btn = components::layout::button(atlas, "btn_chongzhi", "btn_chongzhi_down");
     _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopElementRender::onTrigger));
-    _btn->setY(parts::toInt(_bg->height() - _btn->height()) >> 1);
+    _btn->setY(runtime::ecma::toInt32(_bg->height() - _btn->height()) >> 1);
     _btn->setX(_bg->x() + _bg->width() - _btn->width() - 10 * u);
     addChildToLayer(_btn, LAYER_BG);
 }

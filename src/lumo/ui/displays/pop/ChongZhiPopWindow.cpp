@@ -13,7 +13,7 @@
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/pop/VipContentPop.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -46,65 +46,67 @@ void ChongZhiPopWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+double centredIn(const Ctx& c, double width) { return (width - c.it().width()) * 0.5; }
+
+}
+
+const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = {
+    { .name = "title", .atlas = "ui_chongzhi", .region = "chongzhi_title",
+        .x = [](const Ctx& c) { return centredIn(c, c.owner<ChongZhiPopWindow>()._width); }, .y = 20 },
+    { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
+        .x = [](const Ctx& c) { return centredIn(c, c.owner<ChongZhiPopWindow>()._width); }, .y = 95 },
+    { .name = "vip", .kind = Kind::Button, .atlas = "ui_chongzhi", .region = "btn_vip", .down = "btn_vip_down",
+        .x = [](const Ctx& c) { return c["header"].x() + c["header"].width() - c.it().width() - 10 * c.u; },
+        .y = [](const Ctx& c) { return c["header"].y() + 18 * c.u; }, .tap = &ChongZhiPopWindow::onVip,
+        .bind = to<&ChongZhiPopWindow::btn_vip> },
+    { .name = "status", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(5)); },
+        .color = 0x442E13, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["header"].width() - c["vip"].width() - 12 * c.u; }, .height = 160,
+        .x = [](const Ctx& c) { return c["header"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["header"].y() + 18 * c.u; },
+        .bind = to<&ChongZhiPopWindow::_descTxt> },
+};
+
 void ChongZhiPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_chongzhi");
-    if (auto title = parts::image("chongzhi_title", atlas)) {
-        title->setScale(u);
-        title->setX((_width - title->width()) * 0.5);
-        title->setY(20 * u);
-        addChild(title);
-    }
-    auto header = parts::image("chongzhi_header_bg", atlas);
-    header->setScale(u);
-    header->setX((_width - header->width()) * 0.5);
-    header->setY(95 * u);
-    addChild(header);
-    btn_vip = parts::button(atlas, "btn_vip", "btn_vip_down");
-    btn_vip->setX(header->x() + header->width() - btn_vip->width() - 10 * u);
-    btn_vip->setY(header->y() + 18 * u);
-    btn_vip->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopWindow::onTrigger));
-    addChild(btn_vip);
+    components::layout::build(*this, kLayout);
     auto& player = center()->player;
     int32_t vip = player ? player->vip : 0;
     double need = player ? player->vip_levelup_need : 0;
     std::string status = "充值额度越高，越实惠！\n您是VIP" + std::to_string(vip);
     if (vip < 13 && need != 0)
         status += "再充" + runtime::ecma::numberToString(need) + "元宝就VIP" + std::to_string(vip + 1) + "啦";
-    _descTxt = parts::text(header->width() - btn_vip->width() - 12 * u, 160 * u, status, fonts::FontSize::getFontSizeFromPC(5),
-        0x442E13);
-    _descTxt->setVAlign("top");
-    _descTxt->setHAlign("left");
-    _descTxt->setX(header->x() + 10 * u);
-    _descTxt->setY(header->y() + 18 * u);
-    _descTxt->setTouchable(false);
-    addChild(_descTxt);
+    if (_descTxt)
+        _descTxt->setText(status);
     buildList();
 }
 
 void ChongZhiPopWindow::buildList()
 {
-    if (_layerScrollContainer) {
+    if (_layerScrollContainer)
         _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
     double u = Constants::uiScale();
     auto atlas = getAtlas("ui_chongzhi");
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setMy(170);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _layerScrollContainer->setWidth(_width);
-    _layerScrollContainer->setHeight(_height - _layerScrollContainer->y() - 70 * u);
+    auto offers = runtime::make<LayerScrollContainer>();
+    offers->setMy(170);
+    offers->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    offers->setWidth(_width);
+    offers->setHeight(_height - offers->y() - 70 * u);
     double y = 0;
     for (auto& offer : center()->vipData->getChonZhiList()) {
         auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(offer, atlas, _poolid);
         row->setY(y);
         y += row->renderHeight() + 5 * u;
-        _layerScrollContainer->addElement(row);
+        offers->addElement(row);
     }
-    addChild(_layerScrollContainer);
+    addChild(offers);
+    _layerScrollContainer = offers;
 }
 
 void ChongZhiPopWindow::resetChongzhi()
@@ -126,20 +128,13 @@ void ChongZhiPopWindow::refreshData()
         + std::to_string(vip + 1) + "特权");
 }
 
-void ChongZhiPopWindow::onTrigger(engine::events::Event& event)
+void ChongZhiPopWindow::onVip()
 {
-    if (btn_vip && event.currentTarget() == btn_vip.get())
-        common::VQPopUpManager::addPopUp(runtime::make<VipContentPop>(), true);
+    common::VQPopUpManager::addPopUp(runtime::make<VipContentPop>(), true);
 }
 
 void ChongZhiPopWindow::dispose()
 {
-    parts::drop(btn_vip);
-    parts::drop(_descTxt);
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
     auto& hub = game::handlers::GameHandle::getInstance();
     if (hub && hub->data() && hub->data()->vipData && hub->data()->vipData->chongzhiPop.get() == this)
         hub->data()->vipData->chongzhiPop = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -28,21 +30,25 @@ public:
     virtual void refreshData();
     void dispose() override;
 
-    const runtime::Ref<components::VQButton>& vipButton() const { return btn_vip; }
-    const runtime::Ref<engine::text::TextField>& statusText() const { return _descTxt; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& offers() const { return _layerScrollContainer; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& vipButton() const { return btn_vip; }
+    const Handle<engine::text::TextField>& statusText() const { return _descTxt; }
+    const Handle<common::layerScrollController::LayerScrollContainer>& offers() const { return _layerScrollContainer; }
 
 protected:
     void initialize() override;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onVip();
 
 private:
+    static const components::layout::Row<ChongZhiPopWindow> kLayout[];
+
     void buildList();
 
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
-    runtime::Ref<components::VQButton> btn_vip;
-    runtime::Ref<engine::text::TextField> _descTxt;
+    Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    Handle<components::VQButton> btn_vip;
+    Handle<engine::text::TextField> _descTxt;
     int32_t _poolid = 0;
 };
 

@@ -6,7 +6,8 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -28,7 +29,7 @@ std::string CodeInputWindow::restricted(const std::string& text)
 runtime::Ref<toolkit::controls::TextInput> CodeInputWindow::getTextInput(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
     double u = Constants::uiScale();
-    auto skin = parts::image("input_skin", atlas);
+    auto skin = components::layout::image(atlas, "input_skin");
     auto input = runtime::make<toolkit::controls::TextInput>();
     if (skin) {
         skin->setScaleY(u);
@@ -48,40 +49,44 @@ runtime::Ref<toolkit::controls::TextInput> CodeInputWindow::getTextInput(const r
     return input;
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+const components::layout::Row<CodeInputWindow> CodeInputWindow::kLayout[] = {
+    { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
+        .width = [](const Ctx& c) { return c.owner<CodeInputWindow>().texts().promptWidth * c.u; }, .height = 50, .x = 60,
+        .y = [](const Ctx& c) { return c.owner<CodeInputWindow>().texts().promptY * c.u; }, .bind = to<&CodeInputWindow::_label> },
+    { .name = "input", .kind = Kind::Custom, .x = 70, .y = 130, .bind = to<&CodeInputWindow::_inputTxt>,
+        .make = [](CodeInputWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return getTextInput(w._atlas); } },
+    { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<CodeInputWindow>().height() - c.it().height() - 60 * c.u; },
+        .tap = &CodeInputWindow::onOk, .bind = to<&CodeInputWindow::_buyBtn> },
+    { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
+        .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return c["ok"].y(); }, .tap = &CodeInputWindow::closeWindow, .bind = to<&CodeInputWindow::_exitBtn> },
+};
+
 void CodeInputWindow::configUI()
 {
     SmallPopupWindow::configUI();
-    double u = Constants::uiScale();
     Texts look = texts();
     setTitle(look.title);
-    _label = parts::text(parts::toInt(look.promptWidth * u), parts::toInt(50 * u), look.prompt, fonts::FontSize::NORMAL(), 0xFFFFFE, true);
-    _label->setX(60 * u);
-    _label->setTouchable(false);
-    _label->setY(look.promptY * u);
-    addChild(_label);
-    _inputTxt = getTextInput(_atlas);
-    _inputTxt->setX(70 * u);
-    _inputTxt->setY(130 * u);
-    addChild(_inputTxt);
-    _buyBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    _exitBtn = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _buyBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &CodeInputWindow::onTrigger));
-    _exitBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &CodeInputWindow::onTrigger));
-    double bgWidth = _bg ? _bg->width() : width();
-    double bgHeight = _bg ? _bg->height() : height();
-    _buyBtn->setY(bgHeight - _buyBtn->height() - 60 * u);
-    _exitBtn->setX(bgWidth * 0.5 - _exitBtn->width() - 40 * u);
-    _exitBtn->setY(_buyBtn->y());
-    _buyBtn->setX(bgWidth * 0.5 + 40 * u);
+    components::layout::build(*this, kLayout);
+    if (_label)
+        _label->setText(look.prompt);
 }
 
-void CodeInputWindow::onTrigger(engine::events::Event& event)
+void CodeInputWindow::onOk()
 {
     auto self = selfRef();
-    if (!_buyBtn || event.currentTarget() != _buyBtn.get()) {
-        closeWindow();
-        return;
-    }
     std::string code = restricted(_inputTxt ? _inputTxt->text() : std::string());
     Texts look = texts();
     auto& hub = game::handlers::GameHandle::getInstance();
@@ -99,13 +104,5 @@ void CodeInputWindow::onTrigger(engine::events::Event& event)
         closeWindow();
 }
 
-void CodeInputWindow::dispose()
-{
-    parts::drop(_label);
-    parts::drop(_inputTxt);
-    parts::drop(_buyBtn);
-    parts::drop(_exitBtn);
-    SmallPopupWindow::dispose();
-}
 
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -28,12 +30,12 @@ public:
     static std::string restricted(const std::string& text);
     static runtime::Ref<toolkit::controls::TextInput> getTextInput(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
 
-    void dispose() override;
-
-    const runtime::Ref<toolkit::controls::TextInput>& input() const { return _inputTxt; }
-    const runtime::Ref<components::VQButton>& okButton() const { return _buyBtn; }
-    const runtime::Ref<components::VQButton>& exitButton() const { return _exitBtn; }
-    const runtime::Ref<engine::text::TextField>& label() const { return _label; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<toolkit::controls::TextInput>& input() const { return _inputTxt; }
+    const Handle<components::VQButton>& okButton() const { return _buyBtn; }
+    const Handle<components::VQButton>& exitButton() const { return _exitBtn; }
+    const Handle<engine::text::TextField>& label() const { return _label; }
 
 protected:
     struct Texts {
@@ -53,12 +55,15 @@ protected:
     virtual bool ready() const { return true; }
 
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onOk();
 
-    runtime::Ref<engine::text::TextField> _label;
-    runtime::Ref<toolkit::controls::TextInput> _inputTxt;
-    runtime::Ref<components::VQButton> _buyBtn;
-    runtime::Ref<components::VQButton> _exitBtn;
+    Handle<engine::text::TextField> _label;
+    Handle<toolkit::controls::TextInput> _inputTxt;
+    Handle<components::VQButton> _buyBtn;
+    Handle<components::VQButton> _exitBtn;
+
+private:
+    static const components::layout::Row<CodeInputWindow> kLayout[];
 };
 
 }

@@ -11,7 +11,8 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
@@ -30,39 +31,42 @@ DisconnectPop::DisconnectPop() : SmallPopupWindow(false)
     ++disconnectedTimes;
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+
+}
+
+const components::layout::Row<DisconnectPop> DisconnectPop::kLayout[] = {
+    { .name = "message", .kind = Kind::Text, .text = DisconnectPop::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
+        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.owner<DisconnectPop>().contentWidth() - 80 * c.u; },
+        .height = px(100), .x = 40, .y = [](const Ctx& c) { return c.owner<DisconnectPop>().contentY() + 60 * c.u; },
+        .touchable = true, .bind = to<&DisconnectPop::_txt> },
+    { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<DisconnectPop>().frameWidth() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<DisconnectPop>();
+            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
+        },
+        .tap = &DisconnectPop::onOk, .bind = to<&DisconnectPop::_btn> },
+};
+
 void DisconnectPop::configUI()
 {
     SmallPopupWindow::configUI();
-    double u = Constants::uiScale();
     lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
     guide::GuideManager::getInstance().hideGuide();
     common::VQPopUpManager::removePopUpExceptClassName<DisconnectPop>();
     setTitle(TITLE);
-    double contentY = 0, contentWidth = width(), contentHeight = height();
-    if (_contentSkin) {
-        contentY = _contentSkin->y();
-        contentWidth = _contentSkin->width();
-        contentHeight = _contentSkin->height();
-    }
-    _txt = runtime::make<engine::text::TextField>(parts::toInt(contentWidth - 80 * u), 100, MESSAGE, "Verdana", 12);
-    _txt->setFontSize(fonts::FontSize::NORMAL());
-    _txt->setColor(0xFFFFFE);
-    _txt->setHAlign("center");
-    _txt->setVAlign("top");
-    _txt->setX(40 * u);
-    _txt->setY(contentY + 60 * u);
-    addChild(_txt);
-    _btn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &DisconnectPop::onTrigger));
-    double bgWidth = _bg ? _bg->width() : width();
-    _btn->setX(parts::toInt(bgWidth - _btn->width()) >> 1);
-    _btn->setY(contentY + contentHeight - _btn->height() - 35 * u);
+    components::layout::build(*this, kLayout);
 }
 
-void DisconnectPop::onTrigger(engine::events::Event& event)
+void DisconnectPop::onOk()
 {
-    if (!_btn || event.currentTarget() != _btn.get())
-        return;
     auto self = selfRef();
     auto& hub = game::handlers::GameHandle::getInstance();
     if (disconnectedTimes >= LEAVE_FROM) {
@@ -79,11 +83,5 @@ void DisconnectPop::onTrigger(engine::events::Event& event)
     closeWindow();
 }
 
-void DisconnectPop::dispose()
-{
-    parts::drop(_txt);
-    parts::drop(_btn);
-    SmallPopupWindow::dispose();
-}
 
 }

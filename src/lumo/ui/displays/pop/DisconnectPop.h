@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -26,17 +28,18 @@ public:
     DisconnectPop();
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-    const runtime::Ref<components::VQButton>& okButton() const { return _btn; }
-    const runtime::Ref<engine::text::TextField>& messageField() const { return _txt; }
+    const components::layout::Handle<components::VQButton>& okButton() const { return _btn; }
+    const components::layout::Handle<engine::text::TextField>& messageField() const { return _txt; }
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onOk();
 
 private:
-    runtime::Ref<engine::text::TextField> _txt;
-    runtime::Ref<components::VQButton> _btn;
+    static const components::layout::Row<DisconnectPop> kLayout[];
+
+    components::layout::Handle<engine::text::TextField> _txt;
+    components::layout::Handle<components::VQButton> _btn;
 };
 
 }

@@ -9,7 +9,9 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -29,59 +31,77 @@ void FirstChongZhiMoreWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+
+}
+
+const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::kLayout[] = {
+    { .name = "skin", .atlas = "ui_tili", .region = "conntentSkin",
+        .scale = [](const Ctx& c) {
+            auto& w = c.owner<FirstChongZhiMoreWindow>();
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FirstChongZhiMoreWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<FirstChongZhiMoreWindow>();
+            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+        } },
+    { .name = "upTxt", .kind = Kind::Text, .text = "首次充值的元宝将翻倍一旦错过将不再有", .size = fonts::FontSize::H2,
+        .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["skin"].width() - 60 * c.u; }, .height = 120,
+        .x = [](const Ctx& c) { return c["skin"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["skin"].y() + 50 * c.u; },
+        .bind = to<&FirstChongZhiMoreWindow::_upTxt> },
+    { .name = "icon", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FirstChongZhiMoreWindow>()._width - 104 * c.u) >> 1); },
+        .y = [](const Ctx& c) { return c["upTxt"].y() + 130 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_icon>,
+        .make = [](FirstChongZhiMoreWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return common::VQCommonUI::getYuanBaoCell();
+        } },
+    { .name = "iconLabel", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true, .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 40,
+        .y = [](const Ctx& c) { return c["icon"].y() + 140 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_iconLabel> },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true,
+        .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 100,
+        .y = [](const Ctx& c) { return c["iconLabel"].y() + 60 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_desc> },
+    { .name = "left", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down",
+        .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return c["skin"].y() + c["skin"].height() + 20 * c.u; },
+        .tap = &FirstChongZhiMoreWindow::onPickedOffer, .bind = to<&FirstChongZhiMoreWindow::_btnLeft> },
+    { .name = "right", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["left"].y(); }, .tap = &FirstChongZhiMoreWindow::onFirstOffer,
+        .bind = to<&FirstChongZhiMoreWindow::_btnRight> },
+};
+
 void FirstChongZhiMoreWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_tili");
     setTitle("首充翻倍");
-    auto skin = parts::image("conntentSkin", atlas);
-    skin->setScale(((_huaWen ? _huaWen->width() : _width) - 60 * u) / skin->texture()->width());
-    skin->setX(parts::toInt(_width - skin->width()) >> 1);
-    skin->setY((_huaWen ? _huaWen->y() : 0) + 40 * u);
-    addChild(skin);
-    _upTxt = parts::text(parts::toInt(skin->width() - 60 * u), parts::toInt(120 * u), "首次充值的元宝将翻倍一旦错过将不再有",
-        fonts::FontSize::H2(), 0x442E13, true);
-    _upTxt->setVAlign("top");
-    _upTxt->setHAlign("left");
-    _upTxt->setX(skin->x() + 40 * u);
-    _upTxt->setY(skin->y() + 50 * u);
-    addChild(_upTxt);
-    _icon = common::VQCommonUI::getYuanBaoCell();
-    _icon->setX(parts::toInt(_width - 104 * u) >> 1);
-    _icon->setY(_upTxt->y() + 130 * u);
-    addChild(_icon);
-    _iconLabel = parts::text(parts::toInt(_width), parts::toInt(40 * u), game::GlobalVars::sFirstCashMultiple,
-        fonts::FontSize::NORMAL(), 0x442E13, true);
-    _iconLabel->setVAlign("top");
-    _iconLabel->setY(_icon->y() + 140 * u);
-    addChild(_iconLabel);
+    components::layout::build(*this, kLayout);
     runtime::Value first = recharge::firstOffer();
     double doubled = 2 * first["yuanbao"].toNumber() + first["zengsong"].toNumber();
-    _desc = parts::text(parts::toInt(_width), parts::toInt(100 * u),
-        "充" + first["value"].toString() + "，您将获得" + runtime::ecma::numberToString(doubled) + "元宝", fonts::FontSize::H2(),
-        0x442E13, true);
-    _desc->setY(_iconLabel->y() + 60 * u);
-    addChild(_desc);
-    for (auto* text : { &_upTxt, &_iconLabel, &_desc })
-        (*text)->setTouchable(false);
-    _btnLeft = parts::button(_atlas, "btn_upSkin1", "btn_upSkin1_down");
-    _btnLeft->setText("充" + _data["value"].toString());
-    _btnLeft->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FirstChongZhiMoreWindow::onTrigger));
-    _btnLeft->setX(_width * 0.5 - _btnLeft->width() - 40 * u);
-    _btnLeft->setY(skin->y() + skin->height() + 20 * u);
-    addChild(_btnLeft);
-    _btnRight = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down");
-    _btnRight->setText("充" + first["value"].toString());
-    _btnRight->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FirstChongZhiMoreWindow::onTrigger));
-    _btnRight->setX(_width * 0.5 + 40 * u);
-    _btnRight->setY(_btnLeft->y());
-    addChild(_btnRight);
+    if (_iconLabel)
+        _iconLabel->setText(game::GlobalVars::sFirstCashMultiple);
+    if (_desc)
+        _desc->setText("充" + first["value"].toString() + "，您将获得" + runtime::ecma::numberToString(doubled) + "元宝");
+    if (_btnLeft)
+        _btnLeft->setText("充" + _data["value"].toString());
+    if (_btnRight)
+        _btnRight->setText("充" + first["value"].toString());
 }
 
-void FirstChongZhiMoreWindow::onTrigger(engine::events::Event& event)
+void FirstChongZhiMoreWindow::onPickedOffer() { pay(_data); }
+
+void FirstChongZhiMoreWindow::onFirstOffer() { pay(recharge::firstOffer()); }
+
+void FirstChongZhiMoreWindow::pay(const runtime::Value& offer)
 {
-    const runtime::Value offer = event.currentTarget() == _btnLeft.get() ? _data : recharge::firstOffer();
     _value = runtime::ecma::toInt32(offer["value"].toNumber());
     _zengsong = runtime::ecma::toInt32(offer["zengsong"].toNumber());
     recharge::queryCoins(_value, runtime::bind(this, [this](int32_t value) { onUpdateRuoqibi(value); }));
@@ -95,15 +115,5 @@ void FirstChongZhiMoreWindow::onUpdateRuoqibi(int32_t)
     common::Loading::hideLoading();
 }
 
-void FirstChongZhiMoreWindow::dispose()
-{
-    parts::drop(_upTxt);
-    parts::drop(_icon);
-    parts::drop(_iconLabel);
-    parts::drop(_btnLeft);
-    parts::drop(_btnRight);
-    parts::drop(_desc);
-    VQPopupWindow::dispose();
-}
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -18,26 +20,32 @@ public:
     std::string className() const override { return NAME; }
 
     void onUpdateRuoqibi(int32_t value = 0);
-    void dispose() override;
 
-    const runtime::Ref<components::VQButton>& leftButton() const { return _btnLeft; }
-    const runtime::Ref<components::VQButton>& rightButton() const { return _btnRight; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& leftButton() const { return _btnLeft; }
+    const Handle<components::VQButton>& rightButton() const { return _btnRight; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
     int32_t chosenValue() const { return _value; }
     int32_t chosenBonus() const { return _zengsong; }
 
 protected:
     void initialize() override;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onPickedOffer();
+    virtual void onFirstOffer();
 
 private:
-    runtime::Ref<engine::text::TextField> _upTxt;
-    runtime::Ref<components::VQToolkitControl> _icon;
-    runtime::Ref<engine::text::TextField> _iconLabel;
-    runtime::Ref<components::VQButton> _btnLeft;
-    runtime::Ref<components::VQButton> _btnRight;
-    runtime::Ref<engine::text::TextField> _desc;
+    static const components::layout::Row<FirstChongZhiMoreWindow> kLayout[];
+
+    void pay(const runtime::Value& offer);
+
+    Handle<engine::text::TextField> _upTxt;
+    Handle<components::VQToolkitControl> _icon;
+    Handle<engine::text::TextField> _iconLabel;
+    Handle<components::VQButton> _btnLeft;
+    Handle<components::VQButton> _btnRight;
+    Handle<engine::text::TextField> _desc;
     int32_t _value = 0;
     int32_t _zengsong = 0;
     runtime::Value _data;

@@ -22,10 +22,13 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/InfoPopDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
-#include "runtime/Ecma.h"
 #include "runtime/utils/Timing.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -71,7 +74,8 @@ void InfoPopWindow::initialize()
     VQPopupWindow::initialize();
 }
 
-runtime::Ref<components::VQIconLabel> InfoPopWindow::iconLabel(const std::string& icon, const std::string& text)
+runtime::Ref<engine::display::DisplayObject> InfoPopWindow::iconLabel(const std::string& icon, const std::string& text,
+    double paddingY)
 {
     double u = Constants::uiScale();
     auto label = runtime::make<components::VQIconLabel>(300 * u, fonts::FontSize::getFontSizeFromPC(5), 0x000000, "Verdana");
@@ -79,86 +83,108 @@ runtime::Ref<components::VQIconLabel> InfoPopWindow::iconLabel(const std::string
     label->setIconPaddingX(-15 * u);
     label->setText(text);
     label->setMx(105 * u);
+    if (paddingY != 0)
+        label->setIconPaddingY(paddingY * u);
     return label;
 }
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+// The lines start X = 105·u design units in; X − 15 for the name, X + 40 for the countdowns.
+double column(const Ctx& c, double offset) { return (105 * c.u + offset) * c.rw; }
+double under(const Ctx& c, const char* name, double gap)
+{
+    auto& above = c[name];
+    return above.y() + above.height() + gap * c.u;
+}
+runtime::Ref<engine::display::DisplayObject> countdownLine(const char* prefix)
+{
+    auto line = components::layout::text(300 * Constants::uiScale(), 35 * Constants::uiScale(), std::string(prefix) + "00:00:00",
+        FontSize::getFontSizeFromPC(4), 0x000000);
+    line->setHAlign("left");
+    line->setVAlign("top");
+    line->setTouchable(false);
+    return line;
+}
+
+}
+
+const InfoPopWindow::Row InfoPopWindow::kHead[] = {
+    { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
+        .scale = [](const Ctx& c) {
+            auto& w = c.owner<InfoPopWindow>();
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<InfoPopWindow>();
+            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+        } },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
+        .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
+    { .name = "teamName", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 300,
+        .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = 30, .bind = to<&InfoPopWindow::_teamNameLabel> },
+};
+
+// Below the name and its VIP badge.
+const InfoPopWindow::Row InfoPopWindow::kBody[] = {
+    { .name = "level", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "teamName", 0); },
+        .bind = to<&InfoPopWindow::_levelLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("level", "0"); } },
+    { .name = "lineUp", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "level", 30); },
+        .bind = to<&InfoPopWindow::_fightplayerLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("zhen", "0"); } },
+    { .name = "gold", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "lineUp", 35); },
+        .bind = to<&InfoPopWindow::_goldLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("gold", "0", 10); } },
+    { .name = "silver", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "gold", 30); },
+        .bind = to<&InfoPopWindow::_silverLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("silver", "0"); } },
+    { .name = "strength", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "silver", 40); },
+        .bind = to<&InfoPopWindow::_strengthLabel>,
+        .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("strength", "0/30", 10); } },
+    { .name = "nextStamina", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
+        .y = [](const Ctx& c) { return under(c, "strength", 20); }, .bind = to<&InfoPopWindow::_strengSubLabel>,
+        .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(NEXT_STAMINA); } },
+    { .name = "fullStamina", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
+        .y = [](const Ctx& c) { return under(c, "nextStamina", 0); }, .bind = to<&InfoPopWindow::_strengSubLabel2>,
+        .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_STAMINA); } },
+    { .name = "breath", .kind = Kind::Custom,
+        .y = [](const Ctx& c) { return c["nextStamina"].y() + c["nextStamina"].height() + 30 * c.u * c.u; },
+        .bind = to<&InfoPopWindow::_breathLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("breath", "0/12", 10); } },
+    { .name = "nextEnergy", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
+        .y = [](const Ctx& c) { return under(c, "breath", 20); }, .bind = to<&InfoPopWindow::_breathSubLabel>,
+        .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(NEXT_ENERGY); } },
+    { .name = "fullEnergy", .kind = Kind::Custom, .x = [](const Ctx& c) { return column(c, 40); },
+        .y = [](const Ctx& c) { return under(c, "nextEnergy", 0); }, .bind = to<&InfoPopWindow::_breathSubLabel2>,
+        .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_ENERGY); } },
+    { .name = "teamId", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top",
+        .width = components::layout::px(400), .height = 60, .x = [](const Ctx& c) { return column(c, 0); },
+        .y = [](const Ctx& c) { return c["fullEnergy"].y() + 25 * c.u; },
+        .when = [](const Ctx&) { return platforms::PlatformConstants::platformFlag >= 0; }, .bind = to<&InfoPopWindow::_teamIdLabel> },
+};
 
 void InfoPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
-    double X = 105 * u;
     setTitle("基础信息");
-    auto skin = parts::image("contentSkin", getAtlas("ui_popupwindow2"));
-    double skinBottom = 0;
-    if (skin) {
-        skin->setScale(((_huaWen ? _huaWen->width() : _width) - 60 * u) / skin->texture()->width());
-        skin->setX(parts::toInt(_width - skin->width()) >> 1);
-        skin->setY((_huaWen ? _huaWen->y() : 0) + 40 * u);
-        addChild(skin);
-        skinBottom = skin->y() + skin->height();
-    }
-    _btnOk = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok");
-    _btnOk->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &InfoPopWindow::onTrigger));
-    _btnOk->setX(parts::toInt(_width - _btnOk->width()) >> 1);
-    _btnOk->setY(skinBottom + 20 * u);
-    addChild(_btnOk);
     auto* data = center().get();
     _data = data ? data->player : nullptr;
     std::string name = _data && _data->name ? *_data->name : std::string();
-
-    auto textLine = [&](double width, double height, const std::string& text, int32_t size) {
-        auto field = parts::text(width, height, text, size, 0x000000);
-        field->setHAlign("left");
-        field->setVAlign("top");
-        field->setTouchable(false);
-        return field;
-    };
-    _teamNameLabel = textLine(300 * u, 60 * u, "船长名：" + name, fonts::FontSize::NORMAL());
-    _teamNameLabel->setAutoScale(true);
-    _teamNameLabel->setMx(X - 15);
-    _teamNameLabel->setY(30 * u);
-    addChild(_teamNameLabel);
+    auto head = components::layout::build(*this, kHead);
+    if (_teamNameLabel) {
+        _teamNameLabel->setText("船长名：" + name);
+        _teamNameLabel->setAutoScale(true);
+    }
     showvip(_data ? _data->vip : 0);
-
-    _levelLabel = iconLabel("level", "0");
-    _levelLabel->setY(_teamNameLabel->y() + _teamNameLabel->height());
-    addChild(_levelLabel);
-    _fightplayerLabel = iconLabel("zhen", "0");
-    _fightplayerLabel->setY(_levelLabel->y() + _levelLabel->height() + 30 * u);
-    addChild(_fightplayerLabel);
-    _goldLabel = iconLabel("gold", "0");
-    _goldLabel->setIconPaddingY(10 * u);
-    _goldLabel->setY(_fightplayerLabel->y() + _fightplayerLabel->height() + 35 * u);
-    addChild(_goldLabel);
-    _silverLabel = iconLabel("silver", "0");
-    _silverLabel->setY(_goldLabel->y() + _goldLabel->height() + 30 * u);
-    addChild(_silverLabel);
-    _strengthLabel = iconLabel("strength", "0/30");
-    _strengthLabel->setIconPaddingY(10 * u);
-    _strengthLabel->setY(_silverLabel->y() + _silverLabel->height() + 40 * u);
-    addChild(_strengthLabel);
-
-    auto countdownLine = [&](const std::string& prefix, double y) {
-        auto line = textLine(300 * u, 35 * u, prefix + "00:00:00", fonts::FontSize::getFontSizeFromPC(4));
-        line->setMx(X + 40);
-        line->setY(y);
-        addChild(line);
-        return line;
-    };
-    _strengSubLabel = countdownLine(NEXT_STAMINA, _strengthLabel->y() + _strengthLabel->height() + 20 * u);
-    _strengSubLabel2 = countdownLine(FULL_STAMINA, _strengSubLabel->y() + _strengSubLabel->height());
-    _breathLabel = iconLabel("breath", "0/12");
-    _breathLabel->setIconPaddingY(10 * u);
-    _breathLabel->setY(_strengSubLabel->y() + _strengSubLabel->height() + 30 * u * u);
-    addChild(_breathLabel);
-    _breathSubLabel = countdownLine(NEXT_ENERGY, _breathLabel->y() + _breathLabel->height() + 20 * u);
-    _breathSubLabel2 = countdownLine(FULL_ENERGY, _breathSubLabel->y() + _breathSubLabel->height());
-    if (platforms::PlatformConstants::platformFlag >= 0) {
-        _teamIdLabel = textLine(400, 60 * u, "ID：" + game::GlobalVars::openId, fonts::FontSize::NORMAL());
+    components::layout::build(*this, kBody, { .earlier = &head });
+    if (_teamIdLabel) {
+        _teamIdLabel->setText("ID：" + game::GlobalVars::openId);
         _teamIdLabel->setAutoScale(true);
-        _teamIdLabel->setMx(X);
-        _teamIdLabel->setY(_breathSubLabel2->y() + 25 * u);
-        addChild(_teamIdLabel);
     }
     _limit = data ? data->playerDat : runtime::Value::null();
     updateView();
@@ -183,16 +209,19 @@ void InfoPopWindow::updateView()
 
 void InfoPopWindow::showvip(int32_t vip)
 {
-    parts::drop(_vipImage);
+    if (_vipImage)
+        _vipImage->removeFromParent(true);
+    _vipImage = nullptr;
     if (vip == 0 || !_teamNameLabel)
         return;
-    _vipImage = parts::image("icon_vip" + std::to_string(vip), _vipatlas);
-    if (!_vipImage)
+    auto badge = components::layout::image(_vipatlas, "icon_vip" + std::to_string(vip));
+    if (!badge)
         return;
-    _vipImage->setScale(Constants::uiScale());
-    _vipImage->setMx(_teamNameLabel->mx() + _teamNameLabel->width());
-    _vipImage->setMy(_teamNameLabel->my());
-    addChild(_vipImage);
+    badge->setScale(Constants::uiScale());
+    badge->setMx(_teamNameLabel->mx() + _teamNameLabel->width());
+    badge->setMy(_teamNameLabel->my());
+    addChild(badge);
+    _vipImage = badge;
 }
 
 void InfoPopWindow::stareTime()
@@ -265,8 +294,7 @@ void InfoPopWindow::updateFullBreathTime()
 
 void InfoPopWindow::onTrigger(engine::events::TouchEvent& event)
 {
-    auto* touch = stage() ? event.getTouch(stage(), "ended") : nullptr;
-    if (touch)
+    if (stage() && components::TouchGate::ended(event, stage()))
         closeWindow();
 }
 
@@ -290,21 +318,6 @@ void InfoPopWindow::closeWindow()
 {
     auto self = selfRef();
     stopCountdowns();
-    if (_btnOk)
-        _btnOk->removeEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &InfoPopWindow::onTrigger));
-    parts::drop(_vipImage);
-    parts::drop(_strengthLabel);
-    parts::drop(_breathLabel);
-    parts::drop(_silverLabel);
-    parts::drop(_goldLabel);
-    parts::drop(_teamNameLabel);
-    parts::drop(_fightplayerLabel);
-    parts::drop(_levelLabel);
-    parts::drop(_strengSubLabel);
-    parts::drop(_strengSubLabel2);
-    parts::drop(_breathSubLabel);
-    parts::drop(_breathSubLabel2);
-    parts::drop(_btnOk);
     forgetMe();
     _data = nullptr;
     VQPopupWindow::closeWindow();

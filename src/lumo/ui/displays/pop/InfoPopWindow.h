@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class TouchEvent;
@@ -38,21 +40,23 @@ public:
     const runtime::Ref<engine::textures::TextureAtlas>& atlas() const { return _vipatlas; }
     const runtime::Ref<net::data::player::TiliRecoverRes>& res() const { return _timeData; }
 
+    template <class T>
+    using Handle = components::layout::Handle<T>;
     // The lines as shown, for the player and for tests.
-    const runtime::Ref<engine::text::TextField>& nameLabel() const { return _teamNameLabel; }
-    const runtime::Ref<engine::text::TextField>& idLabel() const { return _teamIdLabel; }
-    const runtime::Ref<engine::display::Image>& vipImage() const { return _vipImage; }
-    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
-    const runtime::Ref<components::VQIconLabel>& staminaLabel() const { return _strengthLabel; }
-    const runtime::Ref<components::VQIconLabel>& energyLabel() const { return _breathLabel; }
-    const runtime::Ref<components::VQIconLabel>& levelLabel() const { return _levelLabel; }
-    const runtime::Ref<components::VQIconLabel>& lineUpLabel() const { return _fightplayerLabel; }
-    const runtime::Ref<engine::text::TextField>& nextStaminaLine() const { return _strengSubLabel; }
-    const runtime::Ref<engine::text::TextField>& fullStaminaLine() const { return _strengSubLabel2; }
-    const runtime::Ref<engine::text::TextField>& nextEnergyLine() const { return _breathSubLabel; }
-    const runtime::Ref<engine::text::TextField>& fullEnergyLine() const { return _breathSubLabel2; }
-    const runtime::Ref<components::VQButton>& okButton() const { return _btnOk; }
+    const Handle<engine::text::TextField>& nameLabel() const { return _teamNameLabel; }
+    const Handle<engine::text::TextField>& idLabel() const { return _teamIdLabel; }
+    const Handle<engine::display::Image>& vipImage() const { return _vipImage; }
+    const Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+    const Handle<components::VQIconLabel>& staminaLabel() const { return _strengthLabel; }
+    const Handle<components::VQIconLabel>& energyLabel() const { return _breathLabel; }
+    const Handle<components::VQIconLabel>& levelLabel() const { return _levelLabel; }
+    const Handle<components::VQIconLabel>& lineUpLabel() const { return _fightplayerLabel; }
+    const Handle<engine::text::TextField>& nextStaminaLine() const { return _strengSubLabel; }
+    const Handle<engine::text::TextField>& fullStaminaLine() const { return _strengSubLabel2; }
+    const Handle<engine::text::TextField>& nextEnergyLine() const { return _breathSubLabel; }
+    const Handle<engine::text::TextField>& fullEnergyLine() const { return _breathSubLabel2; }
+    const Handle<components::VQButton>& okButton() const { return _btnOk; }
 
 protected:
     void initialize() override;
@@ -75,18 +79,22 @@ private:
     void step(Countdown& countdown, engine::text::TextField* line, const char* prefix);
     void stopCountdowns();
     void forgetMe();
-    runtime::Ref<components::VQIconLabel> iconLabel(const std::string& icon, const std::string& text);
+    runtime::Ref<engine::display::DisplayObject> iconLabel(const std::string& icon, const std::string& text, double paddingY = 0);
 
-    runtime::Ref<engine::text::TextField> _teamNameLabel;
-    runtime::Ref<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;
-    runtime::Ref<engine::display::Image> _vipImage;
+    using Row = components::layout::Row<InfoPopWindow>;
+    static const Row kHead[];
+    static const Row kBody[];
+
+    Handle<engine::text::TextField> _teamNameLabel;
+    Handle<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;
+    Handle<engine::display::Image> _vipImage;
     runtime::Ref<engine::textures::TextureAtlas> _vipatlas;
     runtime::Ref<net::data::player::PlayerData> _data;
     runtime::Ref<net::data::player::TiliRecoverRes> _timeData;
-    runtime::Ref<engine::text::TextField> _strengSubLabel2, _strengSubLabel, _breathSubLabel, _breathSubLabel2;
-    runtime::Ref<components::VQButton> _btnOk;
+    Handle<engine::text::TextField> _strengSubLabel2, _strengSubLabel, _breathSubLabel, _breathSubLabel2;
+    Handle<components::VQButton> _btnOk;
     runtime::Value _limit = runtime::Value::null();
-    runtime::Ref<engine::text::TextField> _teamIdLabel;
+    Handle<engine::text::TextField> _teamIdLabel;
     Countdown _nextTili, _fullTili, _nextBreath, _fullBreath;
 };
 

@@ -9,7 +9,9 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
@@ -42,67 +44,69 @@ void LevelUpWindow::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::r;
+using components::layout::to;
+
+runtime::Ref<engine::display::DisplayObject> rewardLabel(const char* icon)
+{
+    auto label = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), 0x964432, "");
+    label->setIcon(icon, runtime::Value("ICON"));
+    return label;
+}
+
+}
+
+// The reward labels stand 135 stage pixels apart around the stage's middle on every screen.
+const components::layout::Row<LevelUpWindow> LevelUpWindow::kLayout[] = {
+    { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x964432, .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<LevelUpWindow>().width() - 30 * c.u; }, .height = px(500), .x = 15, .y = r(173),
+        .bind = to<&LevelUpWindow::_text> },
+    { .name = "close", .kind = Kind::Button, .atlas = "ui_levelup2", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_close", .downIcon = "text_close_down",
+        .x = [](const Ctx& c) { return (runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 30 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<LevelUpWindow>().height() - c.it().height() - 25 * c.u; },
+        .tap = &LevelUpWindow::onClose, .bind = to<&LevelUpWindow::_btn> },
+    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) - 125); },
+        .y = [](const Ctx& c) { return c["close"].y() - 70 * c.u; }, .bind = to<&LevelUpWindow::_yuanbao>,
+        .make = [](LevelUpWindow&, const Ctx&) { return rewardLabel("gold"); } },
+    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) + 10); },
+        .y = [](const Ctx& c) { return c["gold"].y(); }, .bind = to<&LevelUpWindow::_yinbi>,
+        .make = [](LevelUpWindow&, const Ctx&) { return rewardLabel("silver"); } },
+};
+
 void LevelUpWindow::initUI()
 {
     UIWindow::initUI();
-    double u = Constants::uiScale();
     _atlas = getAtlas("ui_levelup2");
-    if (auto bg = parts::image("bg", _atlas)) {
-        bg->setScale(u);
+    if (auto bg = components::layout::image(_atlas, "bg")) {
+        bg->setScale(Constants::uiScale());
         _bg = bg;
         addChildAt(_bg, 0);
     }
+    components::layout::build(*this, kLayout);
     runtime::Value rows = lumo::common::dat::DatTool::getDatObj("Exp", runtime::Value("Player"));
     runtime::Value row = rows.isObject() ? rows[std::to_string(_level)] : runtime::Value();
-    _text = runtime::make<engine::text::TextField>(parts::toInt(width() - 30 * u), 500, "", "Verdana", 12);
-    _text->setColor(0x964432);
-    _text->setFontSize(fonts::FontSize::H2());
-    _text->setVAlign("top");
-    _text->setX(15 * u);
-    _text->setMy(173);
-    _text->setText("恭喜船长升级到：" + std::to_string(_level) + "\n\n体力最大值达到：" + figure(row, "max_tili")
-        + "\n可出战船员数量达到：" + figure(row, "team_limit") + "\n精力最大值达到：" + figure(row, "max_yuanqi")
-        + "\n\n获得升级奖励：");
-    _text->setTouchable(false);
-    addChild(_text);
-    _btn = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_close", "text_close_down");
-    _btn->setX((parts::toInt(Constants::StageWidth() - _btn->width()) >> 1) - 30 * u);
-    _btn->setY(height() - _btn->height() - 25 * u);
-    addChild(_btn);
-    _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &LevelUpWindow::onTrigger));
-    // The reward labels stand 135 stage pixels apart around the stage's middle on every screen.
-    _yuanbao = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), 0x964432, "");
-    _yuanbao->setIcon("gold", runtime::Value("ICON"));
-    _yuanbao->setText(figure(row, "gain_yuanbao"));
-    _yuanbao->setX((Constants::StageWidth() >> 1) - 125);
-    _yuanbao->setY(_btn->y() - 70 * u);
-    addChild(_yuanbao);
-    _yinbi = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), 0x964432, "");
-    _yinbi->setIcon("silver", runtime::Value("ICON"));
-    _yinbi->setText(figure(row, "gain_yinbi"));
-    _yinbi->setX((Constants::StageWidth() >> 1) + 10);
-    _yinbi->setY(_yuanbao->y());
-    addChild(_yinbi);
+    if (_text)
+        _text->setText("恭喜船长升级到：" + std::to_string(_level) + "\n\n体力最大值达到：" + figure(row, "max_tili")
+            + "\n可出战船员数量达到：" + figure(row, "team_limit") + "\n精力最大值达到：" + figure(row, "max_yuanqi")
+            + "\n\n获得升级奖励：");
+    if (_yuanbao)
+        _yuanbao->setText(figure(row, "gain_yuanbao"));
+    if (_yinbi)
+        _yinbi->setText(figure(row, "gain_yinbi"));
     common::Loading::hideLoading();
 }
 
-void LevelUpWindow::onTrigger(engine::events::Event& event)
+void LevelUpWindow::onClose()
 {
-    if (!_btn || event.currentTarget() != _btn.get())
-        return;
     auto self = selfRef();
-    event.stopPropagation();
     common::VQPopUpManager::removePopUp(this, true);
     common::VQPopUpManager::popDelay();
-}
-
-void LevelUpWindow::dispose()
-{
-    parts::drop(_btn);
-    parts::drop(_text);
-    parts::drop(_yuanbao);
-    parts::drop(_yinbi);
-    UIWindow::dispose();
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
@@ -28,24 +30,27 @@ public:
     double width() override;
     double height() override;
     void initUI() override;
-    void dispose() override;
 
-    const runtime::Ref<components::VQButton>& closeButton() const { return _btn; }
-    const runtime::Ref<engine::text::TextField>& textField() const { return _text; }
-    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _yuanbao; }
-    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _yinbi; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& closeButton() const { return _btn; }
+    const Handle<engine::text::TextField>& textField() const { return _text; }
+    const Handle<components::VQIconLabel>& goldLabel() const { return _yuanbao; }
+    const Handle<components::VQIconLabel>& silverLabel() const { return _yinbi; }
 
 protected:
     void initialize() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onClose();
 
 private:
+    static const components::layout::Row<LevelUpWindow> kLayout[];
+
     int32_t _level;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<engine::text::TextField> _text;
-    runtime::Ref<components::VQIconLabel> _yuanbao;
-    runtime::Ref<components::VQIconLabel> _yinbi;
+    Handle<components::VQButton> _btn;
+    Handle<engine::text::TextField> _text;
+    Handle<components::VQIconLabel> _yuanbao;
+    Handle<components::VQIconLabel> _yinbi;
 };
 
 }

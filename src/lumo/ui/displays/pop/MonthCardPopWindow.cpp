@@ -6,7 +6,8 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
@@ -19,43 +20,46 @@ MonthCardPopWindow::MonthCardPopWindow(runtime::Value data, int32_t type, int32_
     _height = 360 * Constants::uiScale();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::rw;
+using components::layout::r;
+using components::layout::to;
+
+}
+
+const components::layout::Row<MonthCardPopWindow> MonthCardPopWindow::kLayout[] = {
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._width; }, .height = 100, .y = r(100),
+        .bind = to<&MonthCardPopWindow::_desc> },
+    { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .x = rw(80),
+        .y = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._height - c.it().height() - 50 * c.u; },
+        .tap = &MonthCardPopWindow::closeWindow, .bind = to<&MonthCardPopWindow::_exitBtn> },
+    { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
+        .x = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._width - c.it().width() - c["exit"].x(); },
+        .y = [](const Ctx& c) { return c["exit"].y(); }, .tap = &MonthCardPopWindow::onPay,
+        .bind = to<&MonthCardPopWindow::_okBtn> },
+};
+
 void MonthCardPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
     setTitle("提示");
+    components::layout::build(*this, kLayout);
     std::string consume = _data.isObject() ? _data["consume"].toString() : std::string("undefined");
-    _desc = parts::text(parts::toInt(_width), parts::toInt(100 * u),
-        "已充值 " + consume + "元宝，再充值" + std::to_string(_need) + "元宝\n可购买" + std::to_string(_type) + "元月卡.",
-        fonts::FontSize::NORMAL(), 0xFFFFFE);
-    _desc->setVAlign("top");
-    _desc->setMy(100);
-    _desc->setTouchable(false);
-    addChild(_desc);
-    _exitBtn = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _exitBtn->setMx(80);
-    _exitBtn->setY(_height - _exitBtn->height() - 50 * u);
-    _okBtn = createButton("text_pay", "btn_upSkin2", "btn_upSkin2_down");
-    _okBtn->setX(_width - _okBtn->width() - _exitBtn->x());
-    _okBtn->setY(_exitBtn->y());
-    _exitBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &MonthCardPopWindow::onTrigger));
-    _okBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &MonthCardPopWindow::onTrigger));
+    if (_desc)
+        _desc->setText("已充值 " + consume + "元宝，再充值" + std::to_string(_need) + "元宝\n可购买" + std::to_string(_type) + "元月卡.");
 }
 
-void MonthCardPopWindow::onTrigger(engine::events::Event& event)
+void MonthCardPopWindow::onPay()
 {
     auto self = selfRef();
-    if (_okBtn && event.currentTarget() == _okBtn.get())
-        common::VQPopUpManager::addPopUp(runtime::make<ChongZhiPopWindow>(), true);
+    common::VQPopUpManager::addPopUp(runtime::make<ChongZhiPopWindow>(), true);
     closeWindow();
-}
-
-void MonthCardPopWindow::dispose()
-{
-    parts::drop(_desc);
-    parts::drop(_okBtn);
-    parts::drop(_exitBtn);
-    VQPopupWindow::dispose();
 }
 
 }

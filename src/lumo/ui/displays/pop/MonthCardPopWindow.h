@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -18,20 +20,22 @@ public:
     MonthCardPopWindow(runtime::Value data, int32_t type, int32_t need);
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-
-    const runtime::Ref<components::VQButton>& payButton() const { return _okBtn; }
-    const runtime::Ref<components::VQButton>& exitButton() const { return _exitBtn; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& payButton() const { return _okBtn; }
+    const Handle<components::VQButton>& exitButton() const { return _exitBtn; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onPay();
 
 private:
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<components::VQButton> _okBtn;
-    runtime::Ref<components::VQButton> _exitBtn;
+    static const components::layout::Row<MonthCardPopWindow> kLayout[];
+
+    Handle<engine::text::TextField> _desc;
+    Handle<components::VQButton> _okBtn;
+    Handle<components::VQButton> _exitBtn;
     runtime::Value _data;
     int32_t _type;
     int32_t _need;

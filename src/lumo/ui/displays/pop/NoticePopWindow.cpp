@@ -7,7 +7,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Singletons.h"
 
@@ -84,16 +85,16 @@ void NoticePopWindow::configUI()
     if (_titleField)
         _titleField->setText(_titleStr);
     if (row.cancelButton) {
-        _btnExit = parts::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel", "text_cancel_down");
-        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::onTrigger));
+        _btnExit = components::layout::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel", "text_cancel_down");
+        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::clickCancel));
         addChild(_btnExit);
     }
-    _btnOk = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
-    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::onTrigger));
+    _btnOk = components::layout::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
+    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::clickOk));
     if (_type == 0)
         _btnOk->setX(bgWidth * 0.5 - _btnOk->width() - 40 * u);
     else
-        _btnOk->setX(parts::toInt(bgWidth - _btnOk->width()) >> 1);
+        _btnOk->setX(runtime::ecma::toInt32(bgWidth - _btnOk->width()) >> 1);
     _btnOk->setMy(look.okMy);
     if (_type == 2)
         _btnOk->setY(bgHeight - 20 * u);
@@ -110,7 +111,7 @@ void NoticePopWindow::configUI()
     }
     double contentY = _contentSkin ? _contentSkin->y() : 0;
     double contentWidth = _contentSkin ? _contentSkin->width() : bgWidth;
-    _desc = parts::text(parts::toInt(contentWidth - 80 * u), parts::toInt(_btnOk->y() - contentY - look.textGap * u), _descStr,
+    _desc = components::layout::text(runtime::ecma::toInt32(contentWidth - 80 * u), runtime::ecma::toInt32(_btnOk->y() - contentY - look.textGap * u), _descStr,
         look.fontSize, 0xFFFFFE, true);
     _desc->setHAlign("center");
     _desc->setVAlign(row.messageCentred ? "center" : "top");
@@ -118,20 +119,15 @@ void NoticePopWindow::configUI()
     _desc->setY(contentY + 40 * u);
     _desc->setTouchable(false);
     addChild(_desc);
+    // Type -1 shows the message alone.
     if (_type == -1) {
-        parts::drop(_btnOk);
-        parts::drop(_btnExit);
+        for (auto* button : { &_btnOk, &_btnExit }) {
+            if (*button)
+                (*button)->removeFromParent(true);
+            *button = nullptr;
+        }
     }
     Loading::hideLoading();
-}
-
-void NoticePopWindow::onTrigger(engine::events::Event& event)
-{
-    auto* target = event.currentTarget();
-    if (_btnExit && target == _btnExit.get())
-        clickCancel();
-    else if (_btnOk && target == _btnOk.get())
-        clickOk();
 }
 
 void NoticePopWindow::clickOk()
@@ -173,9 +169,6 @@ bool NoticePopWindow::isDisposed() const { return _closed || VQToolkitControl::i
 void NoticePopWindow::dispose()
 {
     _onOkFun = nullptr;
-    parts::drop(_btnExit);
-    parts::drop(_btnOk);
-    parts::drop(_desc);
     SmallPopupWindow::dispose();
 }
 

@@ -69,7 +69,6 @@ protected:
     };
     virtual Layout layout() const;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
 
     std::string _titleStr;
     std::string _descStr;

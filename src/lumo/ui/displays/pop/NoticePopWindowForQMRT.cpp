@@ -9,7 +9,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -34,14 +35,14 @@ void NoticePopWindowForQMRT::configUI()
     double u = Constants::uiScale();
     setTitle(_titleStr);
     if (_type == 0) {
-        _btnExit = parts::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel");
-        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::onTrigger));
+        _btnExit = components::layout::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel");
+        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::clickCancel));
         addChild(_btnExit);
     }
-    _btnOk = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok");
-    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::onTrigger));
+    _btnOk = components::layout::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok");
+    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::clickOk));
     if (_type == 1)
-        _btnOk->setX(parts::toInt(_width - _btnOk->width()) >> 1);
+        _btnOk->setX(runtime::ecma::toInt32(_width - _btnOk->width()) >> 1);
     else if (_type == 0)
         _btnOk->setX(65 * u);
     else
@@ -56,22 +57,13 @@ void NoticePopWindowForQMRT::configUI()
     int32_t fontSize = VQUtil::getFontDPI(7);
     double textWidth = _width - 90 * u;
     double textHeight = std::max(VQUtil::getTextHeight(textWidth, _descStr, fontSize, true), 80 * u);
-    _desc = parts::text(parts::toInt(textWidth), parts::toInt(textHeight), _descStr, fontSize, 0xFFFFFE, true);
+    _desc = components::layout::text(runtime::ecma::toInt32(textWidth), runtime::ecma::toInt32(textHeight), _descStr, fontSize, 0xFFFFFE, true);
     _desc->setVAlign(_type == 2 ? "center" : "top");
     _desc->setX(45 * u);
     _desc->setY(80 * u);
     // A long message may reach over the buttons; it must not take their touches.
     _desc->setTouchable(false);
     addChild(_desc);
-}
-
-void NoticePopWindowForQMRT::onTrigger(engine::events::Event& event)
-{
-    auto* target = event.currentTarget();
-    if (_btnExit && target == _btnExit.get())
-        clickCancel();
-    else if (_btnOk && target == _btnOk.get())
-        clickOk();
 }
 
 void NoticePopWindowForQMRT::clickOk()
@@ -100,9 +92,6 @@ void NoticePopWindowForQMRT::closeWindow()
 void NoticePopWindowForQMRT::dispose()
 {
     _onOkFun = nullptr;
-    parts::drop(_btnExit);
-    parts::drop(_btnOk);
-    parts::drop(_desc);
     VQPopupWindow::dispose();
 }
 

@@ -38,7 +38,6 @@ public:
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
 
 private:
     std::string _titleStr;

@@ -5,7 +5,9 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
@@ -36,7 +38,7 @@ void QuantityPop::initialize()
     VQPopupWindow::initialize();
 }
 
-runtime::Ref<components::VQButton> QuantityPop::quantityButton(Step step) const
+QuantityPop::Handle<components::VQButton> QuantityPop::quantityButton(Step step) const
 {
     switch (step) {
     case Step::Add:
@@ -51,86 +53,68 @@ runtime::Ref<components::VQButton> QuantityPop::quantityButton(Step step) const
     return nullptr;
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+
+double stepRow(const Ctx& c) { return c["add"].y(); }
+
+}
+
+// The atlas spells the +10 button's disabled skin "disbaled".
+const QuantityPop::Row QuantityPop::kLayout[] = {
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<QuantityPop>()._width - 40 * c.u; }, .height = 100, .x = rw(20), .y = r(80),
+        .bind = to<&QuantityPop::_desc> },
+    { .name = "bg_num", .atlas = "ui_buy_pop", .region = "bg_num",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<QuantityPop>()._width - c.it().width()) >> 1); },
+        .y = r(140), .bind = to<&QuantityPop::bg_num> },
+    { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true,
+        .width = [](const Ctx& c) { return c["bg_num"].width(); }, .height = [](const Ctx& c) { return c["bg_num"].height(); },
+        .x = [](const Ctx& c) { return c["bg_num"].x(); }, .y = r(142), .bind = to<&QuantityPop::_numTxt> },
+    { .name = "add", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_add", .down = "btn_add_down",
+        .disabled = "btn_add_disabled", .x = [](const Ctx& c) { return c["bg_num"].x() + c["bg_num"].width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["bg_num"].y() - 10 * c.u; }, .when = &QuantityPop::stepped, .tap = &QuantityPop::onAdd,
+        .bind = to<&QuantityPop::btn_add> },
+    { .name = "addMax", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_add_max", .down = "btn_add_max_down",
+        .disabled = "btn_add_max_disbaled", .x = [](const Ctx& c) { return c["add"].x() + 90 * c.u; }, .y = stepRow,
+        .when = &QuantityPop::stepped, .tap = &QuantityPop::onAddMax, .bind = to<&QuantityPop::btn_add_max> },
+    { .name = "cut", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_cut", .down = "btn_cut_down",
+        .disabled = "btn_cut_disabled", .x = [](const Ctx& c) { return c["bg_num"].x() - 90 * c.u; }, .y = stepRow,
+        .when = &QuantityPop::stepped, .tap = &QuantityPop::onCut, .bind = to<&QuantityPop::btn_cut> },
+    { .name = "cutMax", .kind = Kind::Button, .atlas = "ui_buy_pop", .region = "btn_cut_max", .down = "btn_cut_max_down",
+        .disabled = "btn_cut_max_disabled", .x = [](const Ctx& c) { return c["cut"].x() - 90 * c.u; }, .y = stepRow,
+        .when = &QuantityPop::stepped, .tap = &QuantityPop::onCutMax, .bind = to<&QuantityPop::btn_cut_max> },
+};
+
+// After the subclass's own pieces.
+const QuantityPop::Row QuantityPop::kButtons[] = {
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return c.owner<QuantityPop>()._width - c.it().width() - 60 * c.u; }, .y = r(250),
+        .tap = &QuantityPop::onConfirm, .bind = to<&QuantityPop::_buyBtn> },
+    { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .x = rw(65), .y = r(250),
+        .tap = &QuantityPop::closeWindow, .bind = to<&QuantityPop::_exitBtn> },
+};
+
+bool QuantityPop::stepped(const components::layout::Ctx& c) { return c.owner<QuantityPop>().hasQuantityButtons(); }
+
 void QuantityPop::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
     setTitle(titleText());
-    _popAtlas = getAtlas("ui_buy_pop");
-    _desc = parts::text(_width - 40 * u, 100 * u, descText(), fonts::FontSize::NORMAL(), 0xFFFFFE, true);
-    _desc->setVAlign("top");
-    _desc->setMx(20);
-    _desc->setMy(80);
-    _desc->setTouchable(false);
-    addChild(_desc);
-    bg_num = parts::image("bg_num", _popAtlas);
-    bg_num->setScale(u);
-    bg_num->setMy(140);
-    bg_num->setX(parts::toInt(_width - bg_num->width()) >> 1);
-    addChild(bg_num);
-    _numTxt = parts::text(bg_num->width(), bg_num->height(), std::to_string(_count), fonts::FontSize::H2(), 0xFFFFFE, true);
-    _numTxt->setMy(142);
-    _numTxt->setX(bg_num->x());
-    _numTxt->setTouchable(false);
-    addChild(_numTxt);
-    if (hasQuantityButtons()) {
-        for (auto& row : quantityButtons()) {
-            auto button = runtime::make<components::VQButton>();
-            button->setDefaultSkin(parts::image(row.up, _popAtlas));
-            button->setDownSkin(parts::image(row.down, _popAtlas));
-            button->setDisabledSkin(parts::image(row.disabled, _popAtlas));
-            button->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &QuantityPop::onTrigger));
-            addChild(button);
-            switch (row.step) {
-            case Step::Add:
-                btn_add = button;
-                button->setX(bg_num->x() + bg_num->width() + 10 * u);
-                button->setY(bg_num->y() - 10 * u);
-                break;
-            case Step::AddMax:
-                btn_add_max = button;
-                break;
-            case Step::Cut:
-                btn_cut = button;
-                break;
-            case Step::CutMax:
-                btn_cut_max = button;
-                break;
-            }
-        }
-        btn_add_max->setX(btn_add->x() + 90 * u);
-        btn_cut->setX(bg_num->x() - 90 * u);
-        btn_cut_max->setX(btn_cut->x() - 90 * u);
-        for (auto* button : { &btn_add_max, &btn_cut, &btn_cut_max })
-            (*button)->setY(btn_add->y());
-    }
+    auto built = components::layout::build(*this, kLayout);
+    if (_desc)
+        _desc->setText(descText());
+    if (_numTxt)
+        _numTxt->setText(std::to_string(_count));
     configExtra();
-    _buyBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    _exitBtn = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _buyBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &QuantityPop::onTrigger));
-    _exitBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &QuantityPop::onTrigger));
-    _buyBtn->setMy(250);
-    _buyBtn->setX(_width - _buyBtn->width() - 60 * u);
-    _exitBtn->setMx(65);
-    _exitBtn->setMy(250);
-}
-
-void QuantityPop::onTrigger(engine::events::Event& event)
-{
-    auto self = selfRef();
-    auto* target = event.currentTarget();
-    if (_buyBtn && target == _buyBtn.get()) {
-        confirm();
-        return;
-    }
-    for (auto& row : quantityButtons()) {
-        auto button = quantityButton(row.step);
-        if (button && target == button.get()) {
-            press(row.step);
-            return;
-        }
-    }
-    closeWindow();
+    components::layout::build(*this, kButtons, { .earlier = &built });
 }
 
 void QuantityPop::press(Step step)
@@ -170,11 +154,6 @@ int32_t QuantityPop::shownCount() const
 void QuantityPop::dispose()
 {
     _data = runtime::Value();
-    for (auto* button : { &_buyBtn, &_exitBtn, &btn_add, &btn_add_max, &btn_cut, &btn_cut_max })
-        parts::drop(*button);
-    parts::drop(_desc);
-    parts::drop(_numTxt);
-    _popAtlas = nullptr;
     VQPopupWindow::dispose();
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -29,12 +31,13 @@ public:
     int32_t count() const { return _count; }
     void dispose() override;
 
-    const runtime::Ref<components::VQButton>& okButton() const { return _buyBtn; }
-    const runtime::Ref<components::VQButton>& exitButton() const { return _exitBtn; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
-    const runtime::Ref<engine::text::TextField>& numberField() const { return _numTxt; }
-    // Null for a dialog without quantity buttons.
-    runtime::Ref<components::VQButton> quantityButton(Step step) const;
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& okButton() const { return _buyBtn; }
+    const Handle<components::VQButton>& exitButton() const { return _exitBtn; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
+    const Handle<engine::text::TextField>& numberField() const { return _numTxt; }
+    Handle<components::VQButton> quantityButton(Step step) const;
 
 protected:
     QuantityPop(runtime::Value data);
@@ -42,35 +45,41 @@ protected:
     virtual std::string titleText() const = 0;
     virtual std::string descText() const = 0;
     virtual bool hasQuantityButtons() const { return true; }
-    // Whether the dialog may show this many.
     virtual bool allows(int32_t count) const = 0;
-    // The count +10 falls back to when ten more are not allowed.
     virtual int32_t most() const = 0;
-    // Builds what stands between the quantity and the buttons (the price row).
     virtual void configExtra() {}
     virtual void refreshExtra() {}
     virtual void confirm() = 0;
 
     void initialize() override;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
     void press(Step step);
     void refresh();
-    // The quantity as its text reads.
     int32_t shownCount() const;
 
     runtime::Value _data;
-    runtime::Ref<components::VQButton> _buyBtn;
-    runtime::Ref<components::VQButton> _exitBtn;
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<engine::text::TextField> _numTxt;
-    runtime::Ref<engine::textures::TextureAtlas> _popAtlas;
-    runtime::Ref<engine::display::Image> bg_num;
-    runtime::Ref<components::VQButton> btn_add;
-    runtime::Ref<components::VQButton> btn_add_max;
-    runtime::Ref<components::VQButton> btn_cut;
-    runtime::Ref<components::VQButton> btn_cut_max;
+    Handle<components::VQButton> _buyBtn;
+    Handle<components::VQButton> _exitBtn;
+    Handle<engine::text::TextField> _desc;
+    Handle<engine::text::TextField> _numTxt;
+    Handle<engine::display::Image> bg_num;
+    Handle<components::VQButton> btn_add;
+    Handle<components::VQButton> btn_add_max;
+    Handle<components::VQButton> btn_cut;
+    Handle<components::VQButton> btn_cut_max;
     int32_t _count = 1;
+
+private:
+    using Row = components::layout::Row<QuantityPop>;
+    static const Row kLayout[];
+    static const Row kButtons[];
+    static bool stepped(const components::layout::Ctx& c);
+
+    void onConfirm() { confirm(); }
+    void onAdd() { press(Step::Add); }
+    void onAddMax() { press(Step::AddMax); }
+    void onCut() { press(Step::Cut); }
+    void onCutMax() { press(Step::CutMax); }
 };
 
 }

@@ -12,7 +12,7 @@
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
@@ -32,59 +32,73 @@ QuestTimePopWindow::QuestTimePopWindow(runtime::Value data) : SmallPopupWindow(t
 {
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+bool canReset(const Ctx&) { return vipLevel() >= QuestTimePopWindow::RESET_VIP; }
+bool cannotReset(const Ctx&) { return vipLevel() < QuestTimePopWindow::RESET_VIP; }
+
+}
+
+const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] = {
+    { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
+        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<QuestTimePopWindow>();
+            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
+        },
+        .tap = &QuestTimePopWindow::onExit, .bind = to<&QuestTimePopWindow::_exitBtn> },
+    { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["exit"].y(); }, .when = canReset, .tap = &QuestTimePopWindow::onOk,
+        .bind = to<&QuestTimePopWindow::_okBtn> },
+    { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_pay", .downIcon = "text_pay_down",
+        .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["exit"].y(); }, .when = cannotReset, .tap = &QuestTimePopWindow::onOk,
+        .bind = to<&QuestTimePopWindow::_okBtn> },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().contentWidth() - 80 * c.u; },
+        .height = [](const Ctx& c) { return c.owner<QuestTimePopWindow>()._okBtn->y() - c.owner<QuestTimePopWindow>().contentY() - 40 * c.u; },
+        .x = 40, .y = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().contentY() + 40 * c.u; },
+        .bind = to<&QuestTimePopWindow::_desc> },
+};
+
 void QuestTimePopWindow::configUI()
 {
     SmallPopupWindow::configUI();
-    double u = Constants::uiScale();
     setTitle("达到今日挑战次数上限");
-    double bgWidth = _bg ? _bg->width() : width();
-    double contentY = _contentSkin ? _contentSkin->y() : 0;
-    double contentWidth = _contentSkin ? _contentSkin->width() : bgWidth;
-    double contentHeight = _contentSkin ? _contentSkin->height() : height();
-    bool canReset = vipLevel() >= RESET_VIP;
-    _exitBtn = createButton("text_close", "btn_upSkin1", "btn_upSkin1_down");
-    _exitBtn->setX(bgWidth * 0.5 - _exitBtn->width() - 40 * u);
-    _exitBtn->setY(contentY + contentHeight - _exitBtn->height() - 35 * u);
-    _okBtn = createButton(canReset ? "text_ok" : "text_pay", "btn_upSkin2", "btn_upSkin2_down");
-    _okBtn->setX(bgWidth * 0.5 + 40 * u);
-    _okBtn->setY(_exitBtn->y());
-    _exitBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &QuestTimePopWindow::onTrigger));
-    _okBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &QuestTimePopWindow::onTrigger));
+    components::layout::build(*this, kLayout);
     double price = (_data["refreshCount"].toNumber() + 1) * 10;
     std::string text = "您今天已经挑战 " + _data["challengeTimes"].toString() + " 次，达到上限。\nVIP3可花费 "
         + runtime::ecma::numberToString(price) + "元宝 把次数归零，";
-    if (!canReset)
+    if (vipLevel() < RESET_VIP)
         text += "快去充值。";
-    _desc = parts::text(contentWidth - 80 * u, _okBtn->y() - contentY - 40 * u, text, fonts::FontSize::NORMAL(), 0xFFFFFE);
-    _desc->setHAlign("center");
-    _desc->setVAlign("top");
-    _desc->setX(40 * u);
-    _desc->setY(contentY + 40 * u);
-    _desc->setTouchable(false);
-    addChild(_desc);
+    if (_desc)
+        _desc->setText(text);
 }
 
-// The gold check asks for refreshCount + 1, not the price shown; the server decides.
-void QuestTimePopWindow::onTrigger(engine::events::Event& event)
+void QuestTimePopWindow::onOk()
 {
     auto self = selfRef();
-    if (_okBtn && event.currentTarget() == _okBtn.get()) {
-        if (vipLevel() < RESET_VIP) {
-            common::VQPopUpManager::addPopUp(runtime::make<ChongZhiPopWindow>(), true);
-        } else if (center()->checkYuanBaoEnough(runtime::ecma::toInt32(_data["refreshCount"].toNumber() + 1))) {
-            center()->warData->requestRefreshMission(runtime::ecma::toInt32(_data["chapter"].toNumber()),
-                runtime::ecma::toInt32(_data["id"].toNumber()));
-        }
+    if (vipLevel() < RESET_VIP) {
+        common::VQPopUpManager::addPopUp(runtime::make<ChongZhiPopWindow>(), true);
+    } else if (center()->checkYuanBaoEnough(runtime::ecma::toInt32(_data["refreshCount"].toNumber() + 1))) {
+        center()->warData->requestRefreshMission(runtime::ecma::toInt32(_data["chapter"].toNumber()),
+            runtime::ecma::toInt32(_data["id"].toNumber()));
     }
     closeWindow();
 }
 
-void QuestTimePopWindow::dispose()
+void QuestTimePopWindow::onExit()
 {
-    parts::drop(_desc);
-    parts::drop(_okBtn);
-    parts::drop(_exitBtn);
-    SmallPopupWindow::dispose();
+    closeWindow();
 }
+
 
 }

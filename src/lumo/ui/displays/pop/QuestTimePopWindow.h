@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -19,20 +21,23 @@ public:
     explicit QuestTimePopWindow(runtime::Value data);
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-
-    const runtime::Ref<components::VQButton>& okButton() const { return _okBtn; }
-    const runtime::Ref<components::VQButton>& exitButton() const { return _exitBtn; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& okButton() const { return _okBtn; }
+    const Handle<components::VQButton>& exitButton() const { return _exitBtn; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onOk();
+    virtual void onExit();
 
 private:
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<components::VQButton> _okBtn;
-    runtime::Ref<components::VQButton> _exitBtn;
+    static const components::layout::Row<QuestTimePopWindow> kLayout[];
+
+    Handle<engine::text::TextField> _desc;
+    Handle<components::VQButton> _okBtn;
+    Handle<components::VQButton> _exitBtn;
     runtime::Value _data;
 };
 

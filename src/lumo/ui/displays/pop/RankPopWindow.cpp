@@ -12,7 +12,11 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
 
@@ -73,7 +77,7 @@ void RankPopWindow::initialize()
 runtime::Ref<engine::text::TextField> RankPopWindow::getTextField(const std::string& text)
 {
     double u = Constants::uiScale();
-    auto field = parts::text(parts::toInt(100 * u), parts::toInt(40 * u), text, fonts::FontSize::LITTLE_SMALL(), 0x442E13);
+    auto field = components::layout::text(100 * u, 40 * u, text, fonts::FontSize::LITTLE_SMALL(), 0x442E13);
     field->setHAlign("left");
     field->setVAlign("top");
     addChild(field);
@@ -89,6 +93,25 @@ void RankPopWindow::attachLabel(Box& box, const std::string& text)
     label->setScale(Constants::uiScale());
     box.setLabel(label);
 }
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+const components::layout::Row<RankPopWindow> RankPopWindow::kButtons[] = {
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<RankPopWindow>();
+            return (w._bg ? w._bg->height() : w._height) - c.it().height() - 80 * c.u;
+        },
+        .touch = &RankPopWindow::touchEventHandle, .bind = to<&RankPopWindow::_okBtn> },
+};
 
 void RankPopWindow::initUI()
 {
@@ -106,25 +129,25 @@ void RankPopWindow::initUI()
     runtime::Ref<engine::display::Image>* panels[] = { &_attr_bg1, &_attr_bg2, &_attr_bg3 };
     runtime::Ref<engine::display::Image>* titles[] = { &_title1, &_title2, &_title3 };
     for (int k = 0; k < 3; ++k) {
-        auto panel = parts::image("attr_bg", atlas);
+        auto panel = components::layout::image(atlas, "attr_bg");
         panel->setScale(u);
         panel->setX(decoX + 30 * u + column * k);
         panel->setY(120 * u);
         addChild(panel);
         *panels[k] = panel;
-        auto skull = parts::image(skullName, atlas);
+        auto skull = components::layout::image(atlas, skullName);
         skull->setScale(u);
         skull->setX(panel->x() + 15 * u);
         skull->setY(panel->y() + 20 * u);
         addChild(skull);
-        auto ornament = parts::image("top_huawen", atlas);
+        auto ornament = components::layout::image(atlas, "top_huawen");
         ornament->setScale(0.8 * u);
         ornament->setX(skull->x() + skull->width());
         ornament->setY(skull->y() + 5 * u);
         addChild(ornament);
-        auto title = parts::image(titleNames[k], atlas);
+        auto title = components::layout::image(atlas, titleNames[k]);
         title->setScale(u);
-        title->setX(panel->x() + (parts::toInt(panel->width() - title->width()) >> 1));
+        title->setX(panel->x() + (runtime::ecma::toInt32(panel->width() - title->width()) >> 1));
         title->setY(skull->y() + skull->height());
         addChild(title);
         *titles[k] = title;
@@ -162,16 +185,12 @@ void RankPopWindow::initUI()
         attachLabel(*radio, kSorts[i]);
         _rightRadios.push_back(radio);
     }
-    _okBtn = createButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    _okBtn->setX(parts::toInt(Constants::StageWidth() - _okBtn->width()) >> 1);
-    _okBtn->setY((_bg ? _bg->height() : _height) - _okBtn->height() - 80 * u);
-    _okBtn->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RankPopWindow::touchEventHandle));
+    components::layout::build(*this, kButtons);
 }
 
 bool RankPopWindow::endedOnStage(engine::events::TouchEvent& event)
 {
-    auto* touch = stage() ? event.getTouch(stage()) : nullptr;
-    if (!touch || touch->phase() != "ended")
+    if (!stage() || !components::TouchGate::ended(event, stage()))
         return false;
     event.stopPropagation();
     return true;
@@ -215,21 +234,5 @@ void RankPopWindow::touchEventHandle(engine::events::TouchEvent& event)
     closeWindow();
 }
 
-void RankPopWindow::dispose()
-{
-    for (auto* image : { &_attr_bg1, &_attr_bg2, &_attr_bg3, &_title1, &_title2, &_title3 })
-        parts::drop(*image);
-    parts::drop(_okBtn);
-    for (auto& box : _leftChecks)
-        box->dispose();
-    for (auto& box : _midChecks)
-        box->dispose();
-    for (auto& radio : _rightRadios)
-        radio->dispose();
-    _leftChecks.clear();
-    _midChecks.clear();
-    _rightRadios.clear();
-    VQPopupWindow::dispose();
-}
 
 }

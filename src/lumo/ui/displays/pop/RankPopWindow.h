@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class TouchEvent;
@@ -33,12 +35,11 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void dispose() override;
 
     const std::vector<runtime::Ref<components::LeafCheckBox>>& leftChecks() const { return _leftChecks; }
     const std::vector<runtime::Ref<components::LeafCheckBox>>& midChecks() const { return _midChecks; }
     const std::vector<runtime::Ref<components::PointRadioBox>>& rightRadios() const { return _rightRadios; }
-    const runtime::Ref<components::VQButton>& okButton() const { return _okBtn; }
+    const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
 
 protected:
     void initialize() override;
@@ -54,7 +55,9 @@ private:
 
     runtime::Ref<engine::display::Image> _attr_bg1, _attr_bg2, _attr_bg3;
     runtime::Ref<engine::display::Image> _title1, _title2, _title3;
-    runtime::Ref<components::VQButton> _okBtn;
+    static const components::layout::Row<RankPopWindow> kButtons[];
+
+    components::layout::Handle<components::VQButton> _okBtn;
     int32_t _rankType;
     std::vector<runtime::Ref<components::LeafCheckBox>> _leftChecks;
     std::vector<runtime::Ref<components::LeafCheckBox>> _midChecks;

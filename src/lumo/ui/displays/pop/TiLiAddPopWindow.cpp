@@ -14,7 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
@@ -70,71 +70,71 @@ void TiLiAddPopWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+double panelScale(const Ctx& c) { return c["panel"].scaleX(); }
+double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
+
+}
+
+const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
+    { .name = "panel", .atlas = "ui_tili", .region = "conntentSkin",
+        .scale = [](const Ctx& c) {
+            auto& w = c.owner<TiLiAddPopWindow>();
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<TiLiAddPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<TiLiAddPopWindow>();
+            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+        } },
+    { .name = "img", .atlas = "ui_tili", .region = "img", .scale = panelScale,
+        .x = [](const Ctx& c) { return c["panel"].x() + 15 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c) - c.it().height() - 20 * c.u; }, .bind = to<&TiLiAddPopWindow::_img> },
+    { .name = "desc", .atlas = "ui_tili", .region = "desc", .scale = panelScale,
+        .x = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c.it().width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 10 * c.u; }, .bind = to<&TiLiAddPopWindow::_descImg> },
+    { .name = "speech", .kind = Kind::Text, .text = "船长，您的体力不足，不能继续冒险了。要不吃份文希料理，能恢复8点体力哦~",
+        .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["desc"].width() - 40 * c.u; }, .height = [](const Ctx& c) { return c["desc"].height(); },
+        .x = [](const Ctx& c) { return c["desc"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["desc"].y() + 30 * c.u; } },
+    { .name = "meal", .kind = Kind::Text, .text = "文希料理", .size = FontSize::H2, .color = 0x442E13, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 60,
+        .x = [](const Ctx& c) { return c["desc"].x() + 65 * c.u; },
+        .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 30 * c.u; } },
+    { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["speech"].width() - 60 * c.u; }, .height = 200,
+        .x = [](const Ctx& c) { return c["meal"].x(); }, .y = [](const Ctx& c) { return c["meal"].y() + 60 * c.u; },
+        .bind = to<&TiLiAddPopWindow::_desc> },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
+        .x = [](const Ctx& c) { return c["meal"].x() + 70 * c.u; }, .y = [](const Ctx& c) { return panelBottom(c) - 130 * c.u; },
+        .bind = to<&TiLiAddPopWindow::_priceImg> },
+    { .name = "price", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "left",
+        .vAlign = "top", .width = 250, .height = [](const Ctx& c) { return c["gold"].height() + 10 * c.u; },
+        .x = [](const Ctx& c) { return c["meal"].x(); }, .y = [](const Ctx& c) { return c["gold"].y() + 10 * c.u; },
+        .bind = to<&TiLiAddPopWindow::_priceTxt> },
+    { .name = "arena", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_pk", .downIcon = "text_pk_down",
+        .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c) + 30 * c.u; }, .tap = &TiLiAddPopWindow::onArena,
+        .bind = to<&TiLiAddPopWindow::_pkBtn> },
+    { .name = "eat", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_huifu", .downIcon = "text_huifu_down",
+        .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["arena"].y(); }, .tap = &TiLiAddPopWindow::onEat, .bind = to<&TiLiAddPopWindow::_eatBtn> },
+};
+
 void TiLiAddPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_tili");
     setTitle("体力不足");
-    auto panel = parts::image("conntentSkin", atlas);
-    double scale = ((_huaWen ? _huaWen->width() : _width) - 60 * u) / panel->texture()->width();
-    panel->setScale(scale);
-    panel->setX(parts::toInt(_width - panel->width()) >> 1);
-    panel->setY((_huaWen ? _huaWen->y() : 0) + 40 * u);
-    addChild(panel);
-    _img = parts::image("img", atlas);
-    _img->setScale(scale);
-    _img->setX(panel->x() + 15 * u);
-    _img->setY(panel->y() + panel->height() - _img->height() - 20 * u);
-    addChild(_img);
-    _descImg = parts::image("desc", atlas);
-    _descImg->setScale(scale);
-    _descImg->setX(panel->x() + panel->width() - _descImg->width() + 5 * u);
-    _descImg->setY(panel->y() + 10 * u);
-    addChild(_descImg);
-    auto speech = parts::text(_descImg->width() - 40 * u, _descImg->height(),
-        "船长，您的体力不足，不能继续冒险了。要不吃份文希料理，能恢复8点体力哦~", fonts::FontSize::LITTLE_SMALL(), 0x5C3822);
-    speech->setX(_descImg->x() + 30 * u);
-    speech->setY(_descImg->y() + 30 * u);
-    speech->setHAlign("left");
-    speech->setVAlign("top");
-    speech->setTouchable(false);
-    addChild(speech);
-    auto meal = parts::text(150 * u, 60 * u, "文希料理", fonts::FontSize::H2(), 0x442E13, true);
-    meal->setX(_descImg->x() + 65 * u);
-    meal->setY(_descImg->y() + _descImg->height() + 30 * u);
-    meal->setHAlign("left");
-    meal->setVAlign("top");
-    meal->setTouchable(false);
-    addChild(meal);
-    _desc = parts::text(speech->width() - 60 * u, 200 * u, "", fonts::FontSize::LITTLE_SMALL(), 0x5C3822);
-    _desc->setVAlign("top");
-    _desc->setHAlign("left");
-    _desc->setX(meal->x());
-    _desc->setY(meal->y() + 60 * u);
-    _desc->setTouchable(false);
-    addChild(_desc);
-    _priceImg = parts::image("icon_gold", GameUI::atlas_icon);
-    _priceImg->setScale(u);
-    _priceImg->setX(meal->x() + 70 * u);
-    _priceImg->setY(panel->y() + panel->height() - 130 * u);
-    addChild(_priceImg);
-    _priceTxt = parts::text(250 * u, _priceImg->height() + 10 * u, "", fonts::FontSize::NORMAL(), 0x442E13, true);
-    _priceTxt->setX(meal->x());
-    _priceTxt->setY(_priceImg->y() + 10 * u);
-    _priceTxt->setHAlign("left");
-    _priceTxt->setVAlign("top");
-    _priceTxt->setTouchable(false);
-    addChild(_priceTxt);
+    components::layout::build(*this, kLayout);
     refreshTili();
-    _pkBtn = createButton("text_pk", "btn_upSkin1", "btn_upSkin1_down");
-    _eatBtn = createButton("text_huifu", "btn_upSkin2", "btn_upSkin2_down");
-    _pkBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &TiLiAddPopWindow::onTrigger));
-    _eatBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &TiLiAddPopWindow::onTrigger));
-    _pkBtn->setX(_width * 0.5 - _pkBtn->width() - 40 * u);
-    _pkBtn->setY(panel->y() + panel->height() + 30 * u);
-    _eatBtn->setX(_width * 0.5 + 40 * u);
-    _eatBtn->setY(_pkBtn->y());
 }
 
 void TiLiAddPopWindow::refreshTili()
@@ -150,13 +150,18 @@ void TiLiAddPopWindow::refreshTili()
     _priceTxt->setText("价格：　　" + std::to_string(priceOf(used)));
 }
 
-void TiLiAddPopWindow::onTrigger(engine::events::Event& event)
+void TiLiAddPopWindow::onArena()
+{
+    auto self = selfRef();
+    game::handlers::GameHandle::getInstance()->ui()->swapPage("05");
+    closeWindow();
+}
+
+void TiLiAddPopWindow::onEat()
 {
     auto self = selfRef();
     auto* data = center().get();
-    if (_pkBtn && event.currentTarget() == _pkBtn.get()) {
-        game::handlers::GameHandle::getInstance()->ui()->swapPage("05");
-    } else if (_eatBtn && event.currentTarget() == _eatBtn.get() && data && data->checkYuanBaoEnough(GOLD_CHECK)) {
+    if (data && data->checkYuanBaoEnough(GOLD_CHECK)) {
         if (data->tili && data->tili->used < data->tili->total)
             data->warData->requestBuyTili();
         else
@@ -167,13 +172,6 @@ void TiLiAddPopWindow::onTrigger(engine::events::Event& event)
 
 void TiLiAddPopWindow::dispose()
 {
-    parts::drop(_img);
-    parts::drop(_pkBtn);
-    parts::drop(_eatBtn);
-    parts::drop(_descImg);
-    parts::drop(_lamianImg);
-    parts::drop(_priceImg);
-    parts::drop(_priceTxt);
     if (auto* data = center().get(); data && data->warData && data->warData->tiliPop.lock().get() == this)
         data->warData->tiliPop.reset();
     VQPopupWindow::dispose();

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
-
-namespace engine::events {
-class Event;
-}
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -36,25 +34,29 @@ public:
     void refreshTili();
     void dispose() override;
 
-    const runtime::Ref<components::VQButton>& eatButton() const { return _eatBtn; }
-    const runtime::Ref<components::VQButton>& arenaButton() const { return _pkBtn; }
-    const runtime::Ref<engine::text::TextField>& countField() const { return _desc; }
-    const runtime::Ref<engine::text::TextField>& priceField() const { return _priceTxt; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& eatButton() const { return _eatBtn; }
+    const Handle<components::VQButton>& arenaButton() const { return _pkBtn; }
+    const Handle<engine::text::TextField>& countField() const { return _desc; }
+    const Handle<engine::text::TextField>& priceField() const { return _priceTxt; }
 
 protected:
     void initialize() override;
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onArena();
+    virtual void onEat();
 
 private:
-    runtime::Ref<engine::display::Image> _img;
-    runtime::Ref<components::VQButton> _pkBtn;
-    runtime::Ref<components::VQButton> _eatBtn;
-    runtime::Ref<engine::display::Image> _descImg;
-    runtime::Ref<engine::display::Image> _priceImg;
-    runtime::Ref<engine::display::Image> _lamianImg;
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<engine::text::TextField> _priceTxt;
+    static const components::layout::Row<TiLiAddPopWindow> kLayout[];
+
+    Handle<engine::display::Image> _img;
+    Handle<components::VQButton> _pkBtn;
+    Handle<components::VQButton> _eatBtn;
+    Handle<engine::display::Image> _descImg;
+    Handle<engine::display::Image> _priceImg;
+    Handle<engine::text::TextField> _desc;
+    Handle<engine::text::TextField> _priceTxt;
 };
 
 }

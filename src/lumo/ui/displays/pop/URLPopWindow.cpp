@@ -6,7 +6,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
-#include "lumo/ui/components/PopParts.h"
 #include "runtime/Date.h"
 #include "runtime/Ecma.h"
 #include "runtime/Log.h"

@@ -8,7 +8,8 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
 
@@ -83,17 +84,17 @@ void VipContentElementRender::initUI()
     auto& hub = game::handlers::GameHandle::getInstance();
     auto& player = hub->data()->player;
     int32_t playerVip = player ? player->vip : 0;
-    bg = parts::image(level() == playerVip ? "bg_select" : "bg_normal", atlas);
+    bg = components::layout::image(atlas, level() == playerVip ? "bg_select" : "bg_normal");
     if (bg) {
         bg->setScale(u);
-        bg->setX((parts::toInt(Constants::StageWidth() - bg->width()) >> 1) - 10 * u);
+        bg->setX((runtime::ecma::toInt32(Constants::StageWidth() - bg->width()) >> 1) - 10 * u);
         bg->setHeight(bg->height() * 1.2);
         addChildToLayer(bg, LAYER_BG);
     }
     const char* bullet = platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore
         ? "icon_point_appstore"
         : "icon_point";
-    auto title = parts::text(Constants::StageWidth(), parts::toInt(40 * u), "VIP" + std::to_string(level()), fonts::FontSize::H2(),
+    auto title = components::layout::text(Constants::StageWidth(), runtime::ecma::toInt32(40 * u), "VIP" + std::to_string(level()), fonts::FontSize::H2(),
         0x442E13);
     title->setMy(20);
     addChildToLayer(title, LAYER_TEXT);

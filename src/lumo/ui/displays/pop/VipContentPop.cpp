@@ -10,7 +10,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/data/VipDataManager.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/pop/VipContentElementRender.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -32,23 +32,32 @@ void VipContentPop::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+double centredInWindow(const Ctx& c) { return (c.owner<VipContentPop>().width() - c.it().width()) * 0.5; }
+
+}
+
+const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
+    { .name = "title", .atlas = "ui_vip", .region = "title_text", .x = centredInWindow, .y = 20, .bind = to<&VipContentPop::_title> },
+    { .name = "infoBg", .atlas = "ui_vip", .region = "header_bg", .x = centredInWindow, .y = 95,
+        .bind = to<&VipContentPop::_infoBg> },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = [](const Ctx& c) { return c.owner<VipContentPop>().width(); }, .height = 40,
+        .y = [](const Ctx& c) { return c["infoBg"].y() + (c["infoBg"].height() - c.it().height()) * 0.5; },
+        .bind = to<&VipContentPop::_desc> },
+};
+
 void VipContentPop::configUI()
 {
     VQPopupWindow::configUI();
     double u = Constants::uiScale();
     auto atlas = getAtlas("ui_vip");
-    _title = parts::image("title_text", atlas);
-    _title->setScale(u);
-    _title->setX((_width - _title->width()) * 0.5);
-    _title->setY(20 * u);
-    addChild(_title);
-    _infoBg = parts::image("header_bg", atlas);
-    _infoBg->setScale(u);
-    _infoBg->setX((_width - _infoBg->width()) * 0.5);
-    _infoBg->setY(95 * u);
-    addChild(_infoBg);
-    _desc = parts::text(parts::toInt(_width), parts::toInt(40 * u), "", fonts::FontSize::NORMAL(), 0x442E13, true);
-    _desc->setY(_infoBg->y() + (_infoBg->height() - _desc->height()) * 0.5);
+    components::layout::build(*this, kLayout);
     auto& data = *game::handlers::GameHandle::getInstance()->data();
     int32_t vip = data.player ? data.player->vip : 0;
     double need = data.player ? data.player->vip_levelup_need : 0;
@@ -59,35 +68,24 @@ void VipContentPop::configUI()
         status += "再充值" + runtime::ecma::numberToString(need) + "元宝享受VIP" + std::to_string(vip + 1) + "特权";
     else
         status += "享受VIP" + std::to_string(vip) + "特权";
-    _desc->setText(status);
-    _desc->setTouchable(false);
-    addChild(_desc);
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setMy(150);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _layerScrollContainer->setWidth(_width);
-    _layerScrollContainer->setHeight(_height - _layerScrollContainer->y() - 70 * u);
+    if (_desc)
+        _desc->setText(status);
+    auto pages = runtime::make<LayerScrollContainer>();
+    pages->setMy(150);
+    pages->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    pages->setWidth(_width);
+    pages->setHeight(_height - pages->y() - 70 * u);
     auto records = data.vipData->getVipContent();
     for (size_t i = 0; i < records.size(); ++i) {
         auto page = VipContentElementRender::create<VipContentElementRender>(records[i], atlas, static_cast<int32_t>(i));
         page->setY(i * (page->renderHeight() + lumo::common::VQUtil::numberDPITransPC(5)));
-        _layerScrollContainer->addElement(page);
+        pages->addElement(page);
     }
-    _layerScrollContainer->unTouchableAllLayer();
-    _layerScrollContainer->flattenAllLayers();
-    addChild(_layerScrollContainer);
+    pages->unTouchableAllLayer();
+    pages->flattenAllLayers();
+    addChild(pages);
+    _layerScrollContainer = pages;
 }
 
-void VipContentPop::dispose()
-{
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    parts::drop(_desc);
-    parts::drop(_title);
-    parts::drop(_infoBg);
-    VQPopupWindow::dispose();
-}
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::common::layerScrollController {
 class LayerScrollContainer;
@@ -18,20 +20,23 @@ public:
     VipContentPop();
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-
-    const runtime::Ref<engine::text::TextField>& statusText() const { return _desc; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& pages() const { return _layerScrollContainer; }
+    const components::layout::Handle<engine::text::TextField>& statusText() const { return _desc; }
+    const components::layout::Handle<common::layerScrollController::LayerScrollContainer>& pages() const
+    {
+        return _layerScrollContainer;
+    }
 
 protected:
     void initialize() override;
     void configUI() override;
 
 private:
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
-    runtime::Ref<engine::text::TextField> _desc;
-    runtime::Ref<engine::display::Image> _title;
-    runtime::Ref<engine::display::Image> _infoBg;
+    static const components::layout::Row<VipContentPop> kLayout[];
+
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    components::layout::Handle<engine::text::TextField> _desc;
+    components::layout::Handle<engine::display::Image> _title;
+    components::layout::Handle<engine::display::Image> _infoBg;
 };
 
 }

@@ -8,56 +8,56 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+// The cancel button stands left of pay, measured by pay's width, and is added first.
+const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[] = {
+    { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
+        .x = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().frameWidth() * 0.5 + 40 * c.u; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<YuanBaoNoticeWindow>();
+            return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
+        },
+        .tap = &YuanBaoNoticeWindow::onPay, .bind = to<&YuanBaoNoticeWindow::_btnPay> },
+    { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_cancel", .downIcon = "text_cancel_down",
+        .x = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().frameWidth() * 0.5 - c["pay"].width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return c["pay"].y(); }, .below = "pay", .tap = &YuanBaoNoticeWindow::closeWindow,
+        .bind = to<&YuanBaoNoticeWindow::_btnExit> },
+    { .name = "desc", .kind = Kind::Text, .text = YuanBaoNoticeWindow::MESSAGE, .size = fonts::FontSize::H2, .color = 0xFFFFFE,
+        .bold = true, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().contentWidth() - 80 * c.u; },
+        .height = [](const Ctx& c) { return c["pay"].y() - c.owner<YuanBaoNoticeWindow>().contentY() - 40 * c.u; },
+        .x = 40, .y = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().contentY() + 40 * c.u; },
+        .bind = to<&YuanBaoNoticeWindow::_desc> },
+};
+
 void YuanBaoNoticeWindow::configUI()
 {
-    double u = Constants::uiScale();
-    double bgWidth = _bg ? _bg->width() : width();
-    double contentY = _contentSkin ? _contentSkin->y() : 0;
-    double contentWidth = _contentSkin ? _contentSkin->width() : bgWidth;
-    double contentHeight = _contentSkin ? _contentSkin->height() : height();
     setTitle("元宝不足");
-    _btnExit = parts::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel", "text_cancel_down");
-    _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &YuanBaoNoticeWindow::onTrigger));
-    addChild(_btnExit);
-    _btnPay = parts::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_pay", "text_pay_down");
-    _btnPay->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &YuanBaoNoticeWindow::onTrigger));
-    _btnPay->setX(bgWidth * 0.5 + 40 * u);
-    _btnPay->setY(contentY + contentHeight - _btnPay->height() - 35 * u);
-    _btnExit->setX(bgWidth * 0.5 - _btnPay->width() - 40 * u);
-    _btnExit->setY(_btnPay->y());
-    addChild(_btnPay);
-    _desc = parts::text(parts::toInt(contentWidth - 80 * u), parts::toInt(_btnPay->y() - contentY - 40 * u), MESSAGE,
-        fonts::FontSize::H2(), 0xFFFFFE, true);
-    _desc->setHAlign("center");
-    _desc->setVAlign("top");
-    _desc->setX(40 * u);
-    _desc->setY(contentY + 40 * u);
-    _desc->setTouchable(false);
-    addChild(_desc);
+    components::layout::build(*this, kLayout);
     common::Loading::hideLoading();
 }
 
-void YuanBaoNoticeWindow::onTrigger(engine::events::Event& event)
+void YuanBaoNoticeWindow::onPay()
 {
     auto self = selfRef();
-    if (_btnPay && event.currentTarget() == _btnPay.get())
-        game::handlers::GameHandle::getInstance()->data()->openChongZhiWindow();
+    game::handlers::GameHandle::getInstance()->data()->openChongZhiWindow();
     closeWindow();
-}
-
-void YuanBaoNoticeWindow::dispose()
-{
-    parts::drop(_btnExit);
-    parts::drop(_btnPay);
-    parts::drop(_desc);
-    SmallPopupWindow::dispose();
 }
 
 }

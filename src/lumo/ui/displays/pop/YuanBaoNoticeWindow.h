@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -17,21 +19,22 @@ public:
     explicit YuanBaoNoticeWindow(bool flag = false) : SmallPopupWindow(flag) {}
     std::string className() const override { return NAME; }
 
-    void dispose() override;
-    bool isDisposed() const { return !_btnExit; }
-
-    const runtime::Ref<components::VQButton>& payButton() const { return _btnPay; }
-    const runtime::Ref<components::VQButton>& cancelButton() const { return _btnExit; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& payButton() const { return _btnPay; }
+    const Handle<components::VQButton>& cancelButton() const { return _btnExit; }
+    const Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     void configUI() override;
-    void onTrigger(engine::events::Event& event);
+    virtual void onPay();
 
 private:
-    runtime::Ref<components::VQButton> _btnExit;
-    runtime::Ref<components::VQButton> _btnPay;
-    runtime::Ref<engine::text::TextField> _desc;
+    static const components::layout::Row<YuanBaoNoticeWindow> kLayout[];
+
+    Handle<components::VQButton> _btnExit;
+    Handle<components::VQButton> _btnPay;
+    Handle<engine::text::TextField> _desc;
 };
 
 }

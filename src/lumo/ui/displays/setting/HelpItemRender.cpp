@@ -3,7 +3,8 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toplevel/Lang.h"
 
@@ -11,7 +12,6 @@ namespace lumo::ui::displays::setting {
 
 using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
-namespace parts = pop::parts;
 
 runtime::ValueArray HelpItemRender::GetHelpItemDatas()
 {
@@ -45,14 +45,14 @@ void HelpItemRender::createUI()
     _renderWidth = _bg->width();
     _renderHeight = _bg->height();
     addChildToLayer(_bg, LAYER_BG);
-    _tfName = parts::text(_renderWidth, 50 * u, itemName(), FontSize::H2(), 0x392A08);
+    _tfName = components::layout::text(_renderWidth, 50 * u, itemName(), FontSize::H2(), 0x392A08);
     _tfName->setTouchable(false);
     _tfName->setVAlign("top");
     _tfName->setHAlign("left");
     _tfName->setMx(30);
     _tfName->setMy(20);
     addChildToLayer(_tfName, LAYER_TEXT);
-    _tfContent = parts::text(_renderWidth - 50 * u, _renderHeight, itemContent(), FontSize::LITTLE_SMALL(), 0x4F3B26);
+    _tfContent = components::layout::text(_renderWidth - 50 * u, _renderHeight, itemContent(), FontSize::LITTLE_SMALL(), 0x4F3B26);
     _tfContent->setTouchable(false);
     _tfContent->setX(_tfName->x());
     _tfContent->setY(_tfName->y() + 40 * u);

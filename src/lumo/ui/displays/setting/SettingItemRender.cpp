@@ -13,7 +13,8 @@
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
 #include "platforms/PlatformConstants.h"
@@ -23,7 +24,6 @@ namespace lumo::ui::displays::setting {
 using lumo::common::Constants;
 using lumo::common::VQGameSetting;
 using platforms::PlatformConstants;
-namespace parts = pop::parts;
 
 const std::vector<SettingItemRender::TypeRow>& SettingItemRender::typeTable()
 {
@@ -128,7 +128,7 @@ void SettingItemRender::createUI()
     const TypeRow* found = row();
     if (!found)
         return;
-    _text = parts::text(_renderWidth, _renderHeight - 10 * u, found->label, lumo::common::VQUtil::getFontDPI(9), 0x442E13);
+    _text = components::layout::text(_renderWidth, _renderHeight - 10 * u, found->label, lumo::common::VQUtil::getFontDPI(9), 0x442E13);
     _text->setMx(60);
     _text->setHAlign("left");
     _text->setVAlign("center");
@@ -146,7 +146,7 @@ runtime::Ref<components::VQButton> SettingItemRender::makeSwitchFace(const char*
 {
     const double u = Constants::uiScale();
     const std::string s(skin), i(icon);
-    auto face = parts::button(_atlas, s + "_upSkin", s + "_downSkin", i + "_upSkin", i + "_downSkin");
+    auto face = components::layout::button(_atlas, s + "_upSkin", s + "_downSkin", i + "_upSkin", i + "_downSkin");
     face->setVisible(visible);
     face->setX(_bg->x() + _bg->width() - face->width() - 50 * u);
     face->setMy(17);
@@ -200,10 +200,15 @@ void SettingItemRender::onTouchBg(engine::events::TouchEvent& event)
 
 void SettingItemRender::dispose()
 {
-    parts::drop(_bg);
-    parts::drop(_text);
-    parts::drop(_btnOpen);
-    parts::drop(_btnOff);
+    // The pieces sit in the list's layers, not in the row.
+    auto takeOff = [](const auto& piece) {
+        if (piece)
+            piece->removeFromParent(true);
+    };
+    takeOff(_bg);
+    takeOff(_text);
+    takeOff(_btnOpen);
+    takeOff(_btnOff);
     touchFun = nullptr;
     LayerElementBase::dispose();
 }

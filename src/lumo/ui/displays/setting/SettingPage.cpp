@@ -16,7 +16,9 @@
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "lumo/ui/displays/pop/CDKeyWindow.h"
 #include "lumo/ui/displays/pop/InvitationCodeWindow.h"
-#include "lumo/ui/components/PopParts.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "lumo/ui/displays/setting/AboutPage.h"
 #include "lumo/ui/displays/setting/HelpPage.h"
@@ -37,7 +39,6 @@ namespace lumo::ui::displays::setting {
 using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
 using platforms::PlatformConstants;
-namespace parts = pop::parts;
 
 namespace {
 
@@ -75,21 +76,34 @@ void SettingPage::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+
+}
+
+const components::layout::Row<SettingPage> SettingPage::kLayout[] = {
+    { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&SettingPage::_tabPanel>,
+        .make = [](SettingPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "return", .kind = Kind::Button, .atlas = "ui_help", .region = "btnReturn_default", .down = "btnReturn_down",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 60 * c.u; },
+        .y = [](const Ctx& c) { return c["tabPanel"].y() + 30 * c.u; }, .tap = &SettingPage::ontouchBtnReturn,
+        .bind = to<&SettingPage::_btnReturn> },
+};
+
 void SettingPage::initUI()
 {
     UIWindow::initUI();
-    const double u = Constants::uiScale();
     _atlas = getAtlas("ui_setting");
     _subAtlas = getAtlas("ui_help");
-    _tabPanel = runtime::make<components::VQTitlePanel>("");
-    _tabPanel->setTouchable(false);
-    _tabPanel->setMy(130);
-    addChild(_tabPanel);
-    _btnReturn = parts::button(_subAtlas, "btnReturn_default", "btnReturn_down");
-    _btnReturn->setX(Constants::StageWidth() - _btnReturn->width() - 60 * u);
-    _btnReturn->setY(_tabPanel->y() + 30 * u);
-    _btnReturn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::ontouchBtnReturn));
-    addChild(_btnReturn);
+    components::layout::build(*this, kLayout);
     if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_YD)
         createWeiXin();
     showSettingView();
@@ -98,12 +112,12 @@ void SettingPage::initUI()
 void SettingPage::createWeiXin()
 {
     const double u = Constants::uiScale();
-    _weixinBtn = parts::button(_atlas, "weixin_up", "weixin_down");
+    _weixinBtn = components::layout::button(_atlas, "weixin_up", "weixin_down");
     _weixinBtn->setMx(70);
     _weixinBtn->setMy(245);
     _weixinBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::openWinXinHandler));
     addChild(_weixinBtn);
-    _weixinSkin = parts::image("weixin_skin", _atlas);
+    _weixinSkin = components::layout::image(_atlas, "weixin_skin");
     _weixinSkin->setScale(u);
     _weixinSkin->setY(_weixinBtn->y());
     // Button and picture together are centred on the stage.
@@ -111,7 +125,7 @@ void SettingPage::createWeiXin()
     _weixinBtn->setX((Constants::StageWidth() - together) / 2);
     _weixinSkin->setX(_weixinBtn->x() + _weixinBtn->width() - 10 * u);
     addChild(_weixinSkin);
-    _weixinText = parts::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
+    _weixinText = components::layout::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
         fonts::FontSize::getFontSizeFromPC(7), 0x442E13);
     _weixinText->setHAlign("left");
     _weixinText->setVAlign("top");
@@ -198,7 +212,7 @@ void SettingPage::onTouchItem(const std::string& type)
     }
 }
 
-void SettingPage::ontouchBtnReturn(engine::events::Event&) { showSettingView(); }
+void SettingPage::ontouchBtnReturn() { showSettingView(); }
 
 void SettingPage::openWinXinHandler(engine::events::Event&) { Constants::openWeiXin(); }
 
@@ -262,11 +276,6 @@ void SettingPage::logoutCallback() { game::GameClient::inst().modAccount_->logou
 void SettingPage::dispose()
 {
     clearContent();
-    parts::drop(_tabPanel);
-    parts::drop(_btnReturn);
-    parts::drop(_weixinBtn);
-    parts::drop(_weixinSkin);
-    parts::drop(_weixinText);
     _atlas = nullptr;
     _subAtlas = nullptr;
     UIWindow::dispose();

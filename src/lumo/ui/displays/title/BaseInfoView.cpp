@@ -8,6 +8,8 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -31,7 +33,7 @@ void BaseInfoView::initUI()
 {
     double u = Constants::uiScale();
     double h = Constants::RationScreenHeight;
-    auto badge = components::cellparts::image(_atlas, "level_bg");
+    auto badge = components::layout::image(_atlas, "level_bg");
     if (!badge)
         return;
     badge->setScale(u);
@@ -56,7 +58,7 @@ void BaseInfoView::initUI()
     _nameTxt->setY(66 * h + 38 * u);
     addChild(_nameTxt);
 
-    auto expIcon = components::cellparts::icon("icon_exp");
+    auto expIcon = components::layout::image(GameUI::atlas_icon, "icon_exp");
     double iconRight = _nameTxt->x(), iconY = _nameTxt->y() + _nameTxt->textBounds().height + 10 * u;
     if (expIcon) {
         expIcon->setScale(u);
@@ -68,8 +70,8 @@ void BaseInfoView::initUI()
 
     _expBar = runtime::make<components::VQProgressBar>(1);
     _expBar->setTextSize(FontSize::LITTLE_SMALL_2());
-    _expBar->setBgSkin(components::cellparts::image(_atlas, "exp_bg"));
-    _expBar->setFillSkin(components::cellparts::image(_atlas, "exp_bar"));
+    _expBar->setBgSkin(components::layout::image(_atlas, "exp_bg"));
+    _expBar->setFillSkin(components::layout::image(_atlas, "exp_bar"));
     _expBar->setFontColor(0xFFFFFF);
     addChild(_expBar);
     _expBar->setY(iconY - 5 * u);
@@ -96,11 +98,11 @@ void BaseInfoView::setNameColor(uint32_t value)
 
 void BaseInfoView::setVip(int32_t value)
 {
-    components::cellparts::drop(_vipImage);
+    components::layout::drop(_vipImage);
     if (value == 0 || !_atlas)
         return;
     double u = Constants::uiScale();
-    if (!(_vipImage = components::cellparts::image(_atlas, "icon_vip" + std::to_string(value))))
+    if (!(_vipImage = components::layout::image(_atlas, "icon_vip" + std::to_string(value))))
         return;
     _vipImage->setScale(u);
     _vipImage->setX(86 * u);
@@ -123,12 +125,8 @@ std::string BaseInfoView::getStringValue(int32_t value) { return std::to_string(
 
 void BaseInfoView::dispose()
 {
-    components::cellparts::drop(_expBar);
-    components::cellparts::drop(_nameTxt);
-    components::cellparts::drop(_levelTxt);
     // The atlas belongs to the atlas manager: the other bars and windows still draw from it.
     _atlas = nullptr;
-    components::cellparts::drop(_vipImage);
     Sprite::dispose();
 }
 

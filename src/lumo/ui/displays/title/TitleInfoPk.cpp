@@ -9,6 +9,7 @@
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -77,9 +78,6 @@ void TitleInfoPk::onTouch(engine::events::TouchEvent& event) { titlebar::onTouch
 
 void TitleInfoPk::dispose()
 {
-    components::cellparts::drop(_infoView);
-    components::cellparts::drop(_breathLabel);
-    components::cellparts::drop(_zhenLabel);
     _data = nullptr;
     UIWindow::dispose();
 }
