@@ -18,6 +18,7 @@
 
 #include "FixtureServer.h"
 #include "ZipWriter.h"
+#include "../tests/support/HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "lumo/welcome/Constants_Welcome.h"
 #include "platforms/PlatformConstants.h"
@@ -195,12 +196,11 @@ int main()
 
     auto wallStart = Clock::now();
     const double simStart = loop.now();
-    auto nativeStage = runtime::display::Stage::create(640, 960);
-    auto engine = runtime::make<engine::core::Engine>(engine::core::RootClass::of<GameContainer>("GameContainer"), nativeStage);
-    engine->start();
-    for (int i = 0; i < 100 && !engine->root(); ++i)
-        loop.runFrames(1);
-    if (!engine->root()) {
+    testing_support::HeadlessEngine headless;
+    const bool started = headless.launch(640, 960, engine::core::RootClass::of<GameContainer>("GameContainer"));
+    auto& nativeStage = headless.nativeStage;
+    auto& engine = headless.engine;
+    if (!started) {
         std::fprintf(stderr, "bench_start_to_home: the engine did not start: %s\n", engine->fatalError().c_str());
         return 1;
     }

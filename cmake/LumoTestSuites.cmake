@@ -22,9 +22,14 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     set(name "${TEST_PREFIX}.${suite}")
+    # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features.
+    set(timeout ${TEST_TIMEOUT})
+    if(suite STREQUAL "EndToEndScenarios")
+      math(EXPR timeout "${TEST_TIMEOUT} * 4")
+    endif()
     string(APPEND script
       "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] TIMEOUT ${TEST_TIMEOUT})\n")
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] TIMEOUT ${timeout})\n")
   endif()
 endforeach()
 file(WRITE "${CTEST_FILE}" "${script}")

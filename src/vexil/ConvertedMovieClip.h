@@ -42,6 +42,13 @@ public:
     // Set on the outermost clip of an import only.
     std::vector<runtime::Ref<engine::textures::TextureAtlas>> textureAtlases;
 
+    // Atlases the clip releases with itself only when `owned`.
+    void setTextureAtlases(std::vector<runtime::Ref<engine::textures::TextureAtlas>> atlases, bool owned)
+    {
+        textureAtlases = std::move(atlases);
+        _ownsAtlases = owned;
+    }
+
     bool loop() const { return _loop; }
     void setLoop(bool value) { _loop = value; }
     void setEnterFrameFunc(EnterFrameFunc func) { _enterFrameFunc = std::move(func); }
@@ -103,7 +110,8 @@ private:
     std::optional<std::string> _currentLabel;
     bool _loop = false;
     EnterFrameFunc _enterFrameFunc;
-    // A clone borrows its source's atlases and leaves them to the source.
+    // A clone borrows its source's atlases and leaves them to the source; a clip on shared
+    // textures leaves them to their owner.
     bool _ownsAtlases = true;
 };
 

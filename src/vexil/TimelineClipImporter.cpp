@@ -1,6 +1,7 @@
 #include "vexil/TimelineClipImporter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -46,6 +47,8 @@ int32_t indexAttribute(const XML& node, std::string_view name, size_t size, cons
 // What one import made, released together when the document turns out to be bad.
 struct Made {
     std::vector<Ref<TextureAtlas>> atlases;
+    // Atlases on the caller's textures are only dropped.
+    bool ownsAtlases = true;
     std::vector<Ref<DisplayObject>> objects;
     std::vector<bool> replaced;
 
@@ -57,26 +60,23 @@ struct Made {
             // A clip's own dispose also reaches objects its frames hold; the others go here.
             objects[i]->dispose();
         }
-        for (auto& atlas : atlases)
-            if (atlas)
-                atlas->dispose();
+        if (ownsAtlases)
+            for (auto& atlas : atlases)
+                if (atlas)
+                    atlas->dispose();
     }
 };
 
-void makeAtlases(const XML& xml, const std::vector<Ref<runtime::utils::ByteArray>>& atlasData, Made& made)
+// Makes atlas i on the texture `textureOf(i)` gives (null when there is none).
+void makeAtlases(const XML& xml, const std::function<Ref<engine::textures::Texture>(size_t)>& textureOf, Made& made)
 {
     auto atlases = required(xml, "atlases", "the document");
     runtime::xml::XMLList descriptions = atlases->child("TextureAtlas");
     made.atlases.resize(static_cast<size_t>(descriptions.length()));
     for (int32_t i = 0; i < descriptions.length(); ++i) {
-        if (static_cast<size_t>(i) >= atlasData.size() || !atlasData[static_cast<size_t>(i)])
+        Ref<engine::textures::Texture> texture = textureOf(static_cast<size_t>(i));
+        if (!texture)
             throw runtime::Error("Clip document: atlas " + std::to_string(i) + " has no texture data");
-        Ref<engine::textures::Texture> texture;
-        try {
-            texture = engine::textures::Texture::fromCtfData(atlasData[static_cast<size_t>(i)], 1, false, nullptr);
-        } catch (const std::exception& e) {
-            throw runtime::Error("Clip document: atlas " + std::to_string(i) + " texture: " + e.what());
-        }
         auto atlas = runtime::make<TextureAtlas>(texture, descriptions.at(i));
         atlas->qe_disposeCTFBMD = false;
         made.atlases[static_cast<size_t>(i)] = atlas;
@@ -123,9 +123,34 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLReplace(const XML& xm
     const std::vector<Ref<runtime::utils::ByteArray>>& atlasData, bool, const ReplaceMap& replaceObj,
     const ScaleList& scaleObjects, int32_t direction, const NameList& flipNames, int32_t flipDirection)
 {
+    auto textureOf = [&atlasData](size_t i) -> Ref<engine::textures::Texture> {
+        if (i >= atlasData.size() || !atlasData[i])
+            return nullptr;
+        try {
+            return engine::textures::Texture::fromCtfData(atlasData[i], 1, false, nullptr);
+        } catch (const std::exception& e) {
+            throw runtime::Error("Clip document: atlas " + std::to_string(i) + " texture: " + e.what());
+        }
+    };
+    return importDocument(xml, textureOf, true, replaceObj, scaleObjects, direction, flipNames, flipDirection);
+}
+
+Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLShared(const XML& xml, const TextureList& textures,
+    const ReplaceMap& replaceObj, const ScaleList& scaleObjects, int32_t direction, const NameList& flipNames,
+    int32_t flipDirection)
+{
+    auto textureOf = [&textures](size_t i) { return i < textures.size() ? textures[i] : nullptr; };
+    return importDocument(xml, textureOf, false, replaceObj, scaleObjects, direction, flipNames, flipDirection);
+}
+
+Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
+    const std::function<Ref<engine::textures::Texture>(size_t)>& textureOf, bool ownsTextures, const ReplaceMap& replaceObj,
+    const ScaleList& scaleObjects, int32_t direction, const NameList& flipNames, int32_t flipDirection)
+{
     Made made;
+    made.ownsAtlases = ownsTextures;
     try {
-        makeAtlases(xml, atlasData, made);
+        makeAtlases(xml, textureOf, made);
         const double frameRate = number(xml, "frameRate");
         auto objectsNode = required(xml, "objects", "the document");
         runtime::xml::XMLList elements = objectsNode->child("object");
@@ -193,7 +218,7 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLReplace(const XML& xm
         }
         releaseUnshown(nodes, made);
         auto root = std::static_pointer_cast<ConvertedMovieClip>(made.objects[0]);
-        root->textureAtlases = made.atlases;
+        root->setTextureAtlases(made.atlases, ownsTextures);
         return root;
     } catch (const std::exception& e) {
         made.release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Image;
 }
 
 namespace engine::textures {
+class Texture;
 class TextureAtlas;
 }
 
@@ -45,12 +47,24 @@ public:
         const std::vector<runtime::Ref<runtime::utils::ByteArray>>& atlasData, bool flag = true,
         const ReplaceMap& replaceObj = {}, const ScaleList& scaleObjects = {}, int32_t direction = 1,
         const NameList& flipNames = {}, int32_t flipDirection = 2);
+    // The same import on textures the caller made and keeps: the clip shares them and never
+    // releases them, so clips of one document need one upload between them.
+    using TextureList = std::vector<runtime::Ref<engine::textures::Texture>>;
+    static runtime::Ref<ConvertedMovieClip> importFromXMLShared(const runtime::xml::XML& xml, const TextureList& textures,
+        const ReplaceMap& replaceObj = {}, const ScaleList& scaleObjects = {}, int32_t direction = 1,
+        const NameList& flipNames = {}, int32_t flipDirection = 2);
     static runtime::Ref<ConvertedMovieClip> importFromXML(const runtime::xml::XML& xml,
         const std::vector<runtime::Ref<runtime::utils::ByteArray>>& atlasData, bool flag = true);
 
     static runtime::Ref<engine::display::Image> createImage(const runtime::xml::XML& object,
         const std::vector<runtime::Ref<engine::textures::TextureAtlas>>& atlases);
     static std::vector<runtime::display::Scene> importSceneData(const runtime::xml::XML& scenes);
+
+private:
+    static runtime::Ref<ConvertedMovieClip> importDocument(const runtime::xml::XML& xml,
+        const std::function<runtime::Ref<engine::textures::Texture>(size_t)>& textureOf, bool ownsTextures,
+        const ReplaceMap& replaceObj, const ScaleList& scaleObjects, int32_t direction, const NameList& flipNames,
+        int32_t flipDirection);
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "lumo/net/data/fight/FightReportRound.h"
 #include "lumo/skills/battle/BattleRes.h"
+#include "lumo/ui/fonts/FontManager.h"
 #include "runtime/Bind.h"
 #include "toplevel/ScenarioReport.h"
 
@@ -68,6 +69,9 @@ void Battle::loadRes(std::function<void()> onReady)
             if (!need.resUrl.empty())
                 _battleRes->addRes(need.type, need.resUrl);
     _battleRes->addTotalDamageTextResNeed();
+    // The numbers' fonts are built before the fight, not by the first skill that shows one.
+    ui::fonts::FontManager::fightBloodFont();
+    ui::fonts::FontManager::labelFont();
     _battleRes->setOkFunc(runtime::bind(this, &Battle::resOkHandler));
     _battleRes->startLoad();
 }

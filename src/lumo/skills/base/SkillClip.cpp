@@ -3,6 +3,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/textures/Texture.h"
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleRes.h"
 #include "runtime/Errors.h"
@@ -41,14 +42,15 @@ Ref<vexil::ConvertedMovieClip> importClip(battle::BattleRes* res, const std::str
         return nullptr;
     }
     auto xml = res->getXML(xmlUrl);
-    auto texture = res->getBitmapOrCtfdata(pngUrl);
+    auto texture = xml ? res->getTexture(pngUrl) : nullptr;
     if (!xml || !texture) {
         runtime::trace("[Skill] not loaded: " + (xml ? pngUrl : xmlUrl));
         return nullptr;
     }
     try {
-        return vexil::TimelineClipImporter::importFromXMLReplace(*xml, { texture }, true, replaceObj, scaleObjects,
-            direction, flipNames, flipDirection);
+        // The set's one texture of the document: clips of it upload nothing more.
+        return vexil::TimelineClipImporter::importFromXMLShared(*xml, { texture }, replaceObj, scaleObjects, direction,
+            flipNames, flipDirection);
     } catch (const runtime::Error& e) {
         runtime::trace("[Skill] " + xmlUrl + ": " + e.message());
         return nullptr;

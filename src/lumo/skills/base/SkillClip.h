@@ -32,8 +32,9 @@ std::string overlayXmlUrl(const std::string& name);
 std::string effectWordsPngUrl();
 std::string effectWordsXmlUrl();
 
-// The clip of a document and its one texture from the resource set; none, with a log line
-// naming the file, when the set lacks either or the document is bad.
+// The clip of a document and its one texture from the resource set, which keeps the texture
+// for every clip of the document; none, with a log line naming the file, when the set lacks
+// either or the document is bad.
 runtime::Ref<vexil::ConvertedMovieClip> importClip(battle::BattleRes* res, const std::string& xmlUrl,
     const std::string& pngUrl, const vexil::ReplaceMap& replaceObj = {}, const vexil::ScaleList& scaleObjects = {},
     int32_t direction = 1, const vexil::NameList& flipNames = {}, int32_t flipDirection = 2);

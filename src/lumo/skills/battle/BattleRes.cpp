@@ -126,6 +126,24 @@ Ref<engine::textures::TextureAtlas> BattleRes::getAtlasByPNGXML(const std::strin
     return atlas;
 }
 
+Ref<engine::textures::Texture> BattleRes::getTexture(const std::string& resUrl)
+{
+    if (auto found = _textures.find(resUrl); found != _textures.end())
+        return found->second;
+    auto bytes = getBitmapOrCtfdata(resUrl);
+    if (!bytes)
+        return nullptr;
+    Ref<engine::textures::Texture> texture;
+    try {
+        texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
+    } catch (const runtime::Error& e) {
+        runtime::trace("[BattleRes] " + resUrl + " is no texture: " + e.message());
+        return nullptr;
+    }
+    _textures[resUrl] = texture;
+    return texture;
+}
+
 void BattleRes::clear()
 {
     _okFunc = nullptr;
@@ -137,6 +155,9 @@ void BattleRes::clear()
     for (auto& [key, atlas] : _dicPngXMLToAtlas)
         atlas->dispose();
     _dicPngXMLToAtlas.clear();
+    for (auto& [url, texture] : _textures)
+        texture->dispose();
+    _textures.clear();
     nowloadingIndex = -1;
 }
 

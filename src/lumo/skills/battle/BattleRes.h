@@ -46,6 +46,9 @@ public:
     // Built once per pair and kept until clear(); none (and nothing kept) when either half is missing.
     runtime::Ref<engine::textures::TextureAtlas> getAtlasByPNGXML(const std::string& pngUrl, const std::string& xmlUrl);
     runtime::Ref<runtime::utils::ByteArray> getBitmapOrCtfdata(const std::string& resUrl) const;
+    // The texture of texture data, uploaded once and kept until clear(): every clip of one
+    // document shares it. None when the data is missing or no texture.
+    runtime::Ref<engine::textures::Texture> getTexture(const std::string& resUrl);
     runtime::Ref<runtime::xml::XML> getXML(const std::string& resUrl) const;
     void clear();
 
@@ -65,6 +68,7 @@ private:
 
     std::vector<runtime::Ref<BattleResItem>> _vecResItem;
     std::map<std::string, runtime::Ref<engine::textures::TextureAtlas>> _dicPngXMLToAtlas;
+    std::map<std::string, runtime::Ref<engine::textures::Texture>> _textures;
     std::function<void()> _okFunc;
     bool _turnPosted = false;
     uint32_t _generation = 0;

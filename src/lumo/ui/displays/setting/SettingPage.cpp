@@ -16,6 +16,7 @@
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 #include "lumo/ui/displays/pop/CDKeyWindow.h"
 #include "lumo/ui/displays/pop/InvitationCodeWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
@@ -75,21 +76,34 @@ void SettingPage::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+
+}
+
+const components::layout::Row<SettingPage> SettingPage::kLayout[] = {
+    { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&SettingPage::_tabPanel>,
+        .make = [](SettingPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "return", .kind = Kind::Button, .atlas = "ui_help", .region = "btnReturn_default", .down = "btnReturn_down",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 60 * c.u; },
+        .y = [](const Ctx& c) { return c["tabPanel"].y() + 30 * c.u; }, .tap = &SettingPage::ontouchBtnReturn,
+        .bind = to<&SettingPage::_btnReturn> },
+};
+
 void SettingPage::initUI()
 {
     UIWindow::initUI();
-    const double u = Constants::uiScale();
     _atlas = getAtlas("ui_setting");
     _subAtlas = getAtlas("ui_help");
-    _tabPanel = runtime::make<components::VQTitlePanel>("");
-    _tabPanel->setTouchable(false);
-    _tabPanel->setMy(130);
-    addChild(_tabPanel);
-    _btnReturn = components::layout::button(_subAtlas, "btnReturn_default", "btnReturn_down");
-    _btnReturn->setX(Constants::StageWidth() - _btnReturn->width() - 60 * u);
-    _btnReturn->setY(_tabPanel->y() + 30 * u);
-    _btnReturn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::ontouchBtnReturn));
-    addChild(_btnReturn);
+    components::layout::build(*this, kLayout);
     if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_YD)
         createWeiXin();
     showSettingView();
@@ -198,7 +212,7 @@ void SettingPage::onTouchItem(const std::string& type)
     }
 }
 
-void SettingPage::ontouchBtnReturn(engine::events::Event&) { showSettingView(); }
+void SettingPage::ontouchBtnReturn() { showSettingView(); }
 
 void SettingPage::openWinXinHandler(engine::events::Event&) { Constants::openWeiXin(); }
 

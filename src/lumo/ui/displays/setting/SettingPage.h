@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
@@ -45,13 +47,13 @@ public:
     void dispose() override;
 
     const runtime::Ref<engine::display::DisplayObject>& content() const { return _content; }
-    const runtime::Ref<components::VQTitlePanel>& titlePanel() const { return _tabPanel; }
-    const runtime::Ref<components::VQButton>& returnButton() const { return _btnReturn; }
+    const components::layout::Handle<components::VQTitlePanel>& titlePanel() const { return _tabPanel; }
+    const components::layout::Handle<components::VQButton>& returnButton() const { return _btnReturn; }
     const runtime::Ref<components::VQButton>& weixinButton() const { return _weixinBtn; }
 
 protected:
     void initialize() override;
-    void ontouchBtnReturn(engine::events::Event& event);
+    void ontouchBtnReturn();
     void openWinXinHandler(engine::events::Event& event);
 
 private:
@@ -77,9 +79,11 @@ private:
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<engine::textures::TextureAtlas> _subAtlas;
-    runtime::Ref<components::VQTitlePanel> _tabPanel;
+    static const components::layout::Row<SettingPage> kLayout[];
+
+    components::layout::Handle<components::VQTitlePanel> _tabPanel;
     runtime::Ref<engine::display::DisplayObject> _content;
-    runtime::Ref<components::VQButton> _btnReturn;
+    components::layout::Handle<components::VQButton> _btnReturn;
     runtime::Ref<components::VQButton> _weixinBtn;
     runtime::Ref<engine::display::Image> _weixinSkin;
     runtime::Ref<engine::text::TextField> _weixinText;

@@ -48,11 +48,12 @@ protected:
         runtime::text::TextInput::text(text);
         frames(1);
     }
-    // The stage as drawn now, at half size, against tests/lumo/golden/entry/<name>.png.
-    void expectGolden(const std::string& name)
+    // The stage as drawn now, at half size, against tests/<folder>/<name>.png (a feature's
+    // pages keep theirs in a folder of their own).
+    void expectGolden(const std::string& name, const std::string& folder = "lumo/golden/entry")
     {
         frames(2);
-        EXPECT_EQ(compareStageAtHalfSize(*engine, name), "") << name;
+        EXPECT_EQ(compareStageAtHalfSize(*engine, name, folder), "") << name;
     }
 };
 
