@@ -1,5 +1,6 @@
 #include "toolkit/controls/Scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Juggler.h"
@@ -818,7 +819,10 @@ void Scroller::stage_touchHandler(TouchEvent& event)
             _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
             _hasTouchBeginPoint = true;
         }
-        if (std::abs(_touchBeginPoint.x - touch->globalX()) > _scrollerDelayMoveDuration) {
+        // The dead zone is left in either direction: a vertical list follows a straight
+        // vertical drag.
+        if (std::max(std::abs(_touchBeginPoint.x - touch->globalX()), std::abs(_touchBeginPoint.y - touch->globalY()))
+            > _scrollerDelayMoveDuration) {
             HELPER_POINT = touch->getLocation(this);
             _currentTouchX = HELPER_POINT.x;
             _currentTouchY = HELPER_POINT.y;
