@@ -290,6 +290,22 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         filesystem::File::setApplicationDirectoryPath(*options.appDir);
     if (options.storageDir)
         filesystem::File::setApplicationStorageDirectoryPath(*options.storageDir);
+    // A scenario that cannot serve is a command-line error, told as one whatever the storage
+    // or the display: before the lock, which another running game may hold.
+    std::optional<Scenario> scenario;
+    std::optional<int32_t> channel = options.channel;
+    if (options.replay) {
+        std::string error;
+        scenario = Scenario::load(*options.replay, error);
+        if (scenario && static_cast<size_t>(options.start) > scenario->starts.size())
+            error = "it has no start " + std::to_string(options.start);
+        if (!error.empty()) {
+            std::fprintf(stderr, "game: --replay %s: %s\n", options.replay->c_str(), error.c_str());
+            return 2;
+        }
+        if (!channel)
+            channel = scenario->channel;
+    }
     std::string lockError;
     auto storageLock = lumo::welcome::StorageLock::acquire(filesystem::File::applicationStorageDirectory()->nativePath(), lockError);
     if (!storageLock) {
@@ -318,21 +334,6 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         if (!source.ends_with('/'))
             source += '/';
         storesdk::StoreSdk::getInstance()->script.source = source;
-    }
-    std::optional<Scenario> scenario;
-    std::optional<int32_t> channel = options.channel;
-    if (options.replay) {
-        std::string error;
-        scenario = Scenario::load(*options.replay, error);
-        if (scenario && static_cast<size_t>(options.start) > scenario->starts.size())
-            error = "it has no start " + std::to_string(options.start);
-        if (!error.empty()) {
-            std::fprintf(stderr, "game: --replay %s: %s\n", options.replay->c_str(), error.c_str());
-            host.close();
-            return 2;
-        }
-        if (!channel)
-            channel = scenario->channel;
     }
     Ref<kvr2_PP> document;
     auto lumoEngine = startEngine(stage, document, channel);

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/ImageCodec.h"
@@ -65,9 +66,19 @@ protected:
         for (auto& a : copies)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Its own default storage: the one in the home folder is locked by any other game
+        // running on the machine (another suite, another checkout), which would end this one.
+        std::vector<std::string> env { "XDG_DATA_HOME=" + scratch + "/data" };
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0)
+                env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
         pid_t pid = 0;
         Outcome outcome;
-        int spawned = posix_spawn(&pid, gamePath.c_str(), &actions, nullptr, argv.data(), environ);
+        int spawned = posix_spawn(&pid, gamePath.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << gamePath;

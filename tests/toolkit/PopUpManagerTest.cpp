@@ -69,7 +69,10 @@ TEST_F(PopUpTest, RemoveAllClosesNewestFirstAndByClassRemovesNeighbours)
 {
     std::vector<std::string> order;
     runtime::Ref<Dialog> a = make<Dialog>(), b = make<SpecialDialog>(), c = make<SpecialDialog>(), d = make<Dialog>();
-    for (auto& [p, name] : std::vector<std::pair<runtime::Ref<Dialog>, std::string>> { { a, "a" }, { b, "b" }, { c, "c" }, { d, "d" } }) {
+    for (auto& row : std::vector<std::pair<runtime::Ref<Dialog>, std::string>> { { a, "a" }, { b, "b" }, { c, "c" }, { d, "d" } }) {
+        // Plain names: some compilers cannot capture a structured binding in a lambda.
+        auto& p = row.first;
+        std::string name = row.second;
         PopUpManager::addPopUp(p);
         p->addEventListener(engine::events::Event::REMOVED_FROM_STAGE, runtime::Listener::fn([&order, name] { order.push_back(name); }));
     }

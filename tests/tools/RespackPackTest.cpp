@@ -140,8 +140,10 @@ TEST_F(RespackLoaderTest, ItemAtlasesHoldTheRegionsTheirRecordsName)
         ASSERT_TRUE(records.isObject()) << table;
         std::string field = rule["field"].asString();
         std::string first = field.substr(0, field.find('.')), second = field.substr(field.find('.') + 1);
-        for (const auto& [id, record] : records.asObject().entries()) {
-            Value r = record;
+        for (const auto& entry : records.asObject().entries()) {
+            // Plain names: some compilers cannot capture a structured binding in a lambda.
+            const std::string& id = entry.first;
+            Value r = entry.second;
             if (auto bytes = r.as<ByteArray>()) {
                 bytes->uncompress();
                 r = bytes->readObject();

@@ -55,6 +55,20 @@ constexpr PhaseOf kTouchPhases[] = {
     { "mouseUp", "ended" },
 };
 
+// Whether a native object shows anything: containers count only for what they hold.
+bool showsNatively(const runtime::display::DisplayObject& object)
+{
+    if (!object.visible() || !(object.alpha() > 0))
+        return false;
+    const auto* container = dynamic_cast<const runtime::display::DisplayObjectContainer*>(&object);
+    if (!container)
+        return true;
+    for (const auto& child : container->children())
+        if (showsNatively(*child))
+            return true;
+    return false;
+}
+
 }
 
 Engine::Engine(RootClass rootClass, Ref<runtime::display::Stage> stage, const runtime::geom::Rectangle* viewPort,
@@ -294,6 +308,8 @@ void Engine::initializeGraphicsAPI()
 {
     mContext = mGpuStage->gpuContext();
     mContext->setEnableErrorChecking(mEnableErrorChecking);
+    // A new context has an empty back buffer.
+    mRedrawRequired = true;
     // The programs of a lost context are dropped, not disposed; their owners register them again.
     mPrograms.clear();
     updateViewPort(true);
@@ -322,7 +338,7 @@ void Engine::onEnterFrame()
     if (mStarted)
         nextFrame();
     else
-        render();
+        renderIfChanged();
 }
 
 void Engine::nextFrame()
@@ -331,7 +347,7 @@ void Engine::nextFrame()
     const double passedTime = time - mLastFrameTimestamp;
     mLastFrameTimestamp = time;
     advanceTime(passedTime);
-    render();
+    renderIfChanged();
 }
 
 // Each phase is guarded on its own: a listener that throws in touch handling or on
@@ -345,10 +361,35 @@ void Engine::advanceTime(double passedTime)
     runtime::guarded([&] { mJuggler->advanceTime(passedTime); }, "juggler");
 }
 
+bool Engine::stageChangedSinceDrawn()
+{
+    if (display::DisplayObject::takeStageChanged())
+        ++sStageGeneration;
+    // A shared context is cleared and presented by its host, so the stage is drawn every time.
+    // The host composites native objects (text over the stage, the fatal-error message) into
+    // the back buffer at each present, so while any shows the stage is drawn every frame.
+    return mRedrawRequired || mShareContext || mDrawnGeneration != sStageGeneration
+        || !mPreviousViewPort.equals(mViewPort) || showsNatively(*mNativeStage);
+}
+
+// A still stage leaves the last picture in the back buffer and on screen: no clear, no walk,
+// no present. Listeners, timers and the juggler ran already.
+void Engine::renderIfChanged()
+{
+    if (contextValid() && stageChangedSinceDrawn())
+        render();
+}
+
 void Engine::render()
 {
     if (!contextValid())
         return;
+    if (display::DisplayObject::takeStageChanged())
+        ++sStageGeneration;
+    // Taken before the walk: what changes while drawing shows in the next frame.
+    mDrawnGeneration = sStageGeneration;
+    // Cleared only by a frame drawn to its end, so a failed one is drawn again.
+    mRedrawRequired = true;
     runtime::guarded([&] { renderFrame(); }, "render");
 }
 
@@ -378,6 +419,7 @@ void Engine::renderFrame()
 
     if (!mShareContext)
         mContext->present();
+    mRedrawRequired = false;
 }
 
 void Engine::updateViewPort(bool forceUpdate)
@@ -389,6 +431,7 @@ void Engine::updateViewPort(bool forceUpdate)
         runtime::geom::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
     if (mShareContext)
         return;
+    mRedrawRequired = true;
     if (mProfile == "baselineConstrained")
         mSupport->configureBackBuffer(32, 32, mAntiAliasing, false);
     mGpuStage->setX(mClippedViewPort.x);
@@ -458,6 +501,7 @@ void Engine::onKey(runtime::events::KeyboardEvent& event)
 
 void Engine::onResize()
 {
+    mRedrawRequired = true;
     auto resizeEvent = runtime::make<events::ResizeEvent>(events::Event::RESIZE, mNativeStage->stageWidth(),
         mNativeStage->stageHeight(), false);
     mStage->dispatchEvent(*resizeEvent);

@@ -80,6 +80,8 @@ public:
     void stop();
     void nextFrame();
     void advanceTime(double passedTime);
+    // Draws and presents the stage whether or not anything changed (screenshots, tests); the
+    // frame loop draws only a stage that changed since its last frame.
     void render();
     void makeCurrent();
 
@@ -137,6 +139,8 @@ public:
 private:
     void initialize();
     void renderFrame();
+    void renderIfChanged();
+    bool stageChangedSinceDrawn();
     void initializeGraphicsAPI();
     void initializeRoot();
     void updateViewPort(bool forceUpdate = false);
@@ -181,6 +185,10 @@ private:
     bool mDisposed = false;
     std::string mFatalError;
     runtime::Ref<StatsDisplay> mStatsDisplay;
+    // The stage's change count when this engine last drew it, and whether the back buffer
+    // must be drawn anew whatever the stage says (a new or resized buffer, a failed frame).
+    uint64_t mDrawnGeneration = 0;
+    bool mRedrawRequired = true;
     // The placement asked for before the context existed.
     struct StatsPlacement {
         std::string hAlign = "left";
@@ -190,6 +198,9 @@ private:
 
     static inline Engine* sCurrent = nullptr;
     static inline bool sHandleLostContext = false;
+    // Counts the frames at which some engine found the stage changed: each engine compares
+    // it with the count it drew, so one engine taking the change hides it from no other.
+    static inline uint64_t sStageGeneration = 1;
     static const bool sResetRegistered;
 };
 

@@ -114,6 +114,10 @@ void DisplayObject::setTouchable(bool value)
 
 void DisplayObject::setBlendModeName(utils::InternedName value)
 {
+    // The support's own batches take a mode for every state change; only a mode of something
+    // in a tree can change what is drawn.
+    if (mParent && blendModeName() != value)
+        markStageChanged();
     if (mCold || value != autoBlendMode())
         cold().blendMode = value;
     setSwitch(kOwnBlendMode, value != autoBlendMode());
@@ -124,6 +128,7 @@ void DisplayObject::setFilter(runtime::Ref<filters::FragmentFilter> value)
     if (mCold || value)
         cold().filter = std::move(value);
     setSwitch(kHasFilter, mCold && mCold->filter);
+    markStageChanged();
 }
 
 events::EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
@@ -252,7 +257,12 @@ void DisplayObject::updateTransformationMatrix() const
         // element stored once.
         double a = mScaleX, b = 0, c = 0, d = mScaleY;
         if (mRotation != 0) {
-            const double cosine = std::cos(mRotation), sine = std::sin(mRotation);
+            if (!mRotationTrigValid) {
+                mCosine = std::cos(mRotation);
+                mSine = std::sin(mRotation);
+                mRotationTrigValid = true;
+            }
+            const double cosine = mCosine, sine = mSine;
             a = mScaleX * cosine;
             b = mScaleX * sine;
             c = -(mScaleY * sine);
@@ -285,6 +295,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
 {
     // Taken as given: a later move rebuilds it from the decomposed fields.
     mMatrixStale = 0;
+    markStageChanged();
     mMatrixUnskewed = false;
     mTransformationMatrix.copyFrom(matrix);
     mX = matrix.tx;
@@ -302,6 +313,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
         mScaleY = -mScaleY;
         skewX = std::acos(matrix.d / mScaleY);
     }
+    mRotationTrigValid = false;
     if (isEquivalent(skewX, skewY)) {
         mRotation = skewX;
         skewX = skewY = 0;
@@ -356,7 +368,7 @@ void DisplayObject::setPivotX(double value)
 {
     if (changes(mPivotX, value)) {
         mPivotX = value;
-        mMatrixStale |= kOrientationStale;
+        placementChanged(kOrientationStale);
     }
 }
 
@@ -364,7 +376,7 @@ void DisplayObject::setPivotY(double value)
 {
     if (changes(mPivotY, value)) {
         mPivotY = value;
-        mMatrixStale |= kOrientationStale;
+        placementChanged(kOrientationStale);
     }
 }
 
@@ -372,7 +384,7 @@ void DisplayObject::setScaleX(double value)
 {
     if (changes(mScaleX, value)) {
         mScaleX = value;
-        mMatrixStale |= kOrientationStale;
+        placementChanged(kOrientationStale);
     }
 }
 
@@ -380,7 +392,7 @@ void DisplayObject::setScaleY(double value)
 {
     if (changes(mScaleY, value)) {
         mScaleY = value;
-        mMatrixStale |= kOrientationStale;
+        placementChanged(kOrientationStale);
     }
 }
 
@@ -388,7 +400,7 @@ void DisplayObject::setSkew(double& stored, double value)
 {
     if (changes(stored, value)) {
         stored = value;
-        mMatrixStale |= kOrientationStale;
+        placementChanged(kOrientationStale);
         setSwitch(kSkewed, !(mCold->skewX == 0 && mCold->skewY == 0));
     }
 }

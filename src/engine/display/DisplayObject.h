@@ -107,10 +107,10 @@ public:
     virtual void setAlpha(double value);
     // Both the object's own switch and scrollVisible.
     bool visible() const { return (mSwitches & (kVisible | kScrollVisible)) == (kVisible | kScrollVisible); }
-    virtual void setVisible(bool value) { setSwitch(kVisible, value); }
+    virtual void setVisible(bool value) { setShownSwitch(kVisible, value); }
     // A second switch with which scroll layers hide objects scrolled out of view.
     bool scrollVisible() const { return (mSwitches & kScrollVisible) != 0; }
-    virtual void setScrollVisible(bool value) { setSwitch(kScrollVisible, value); }
+    virtual void setScrollVisible(bool value) { setShownSwitch(kScrollVisible, value); }
     bool touchable() const { return !mCold || mCold->touchable; }
     virtual void setTouchable(bool value);
     const std::string& blendMode() const { return blendModeName(); }
@@ -160,6 +160,17 @@ public:
 
     static const runtime::PropertyTable& staticPropertyTable();
 
+    // Whether anything drawn may differ from the last frame the engines drew. Every change to
+    // what the render walk reads sets it (a plain store, so moving objects pay next to nothing),
+    // and the engine takes it once a frame to skip the drawing of a still stage.
+    static void markStageChanged() { sStageChanged = true; }
+    static bool takeStageChanged()
+    {
+        const bool changed = sStageChanged;
+        sStageChanged = false;
+        return changed;
+    }
+
 protected:
     DisplayObject();
 
@@ -176,7 +187,7 @@ protected:
     void setIsQuad() { mSwitches |= kQuad; }
 
     // Placement fields that subclasses with their own setters may write directly.
-    void setOrientationChanged() { mMatrixStale |= kOrientationStale; }
+    void setOrientationChanged() { placementChanged(kOrientationStale); }
 
 private:
     // What changed since the matrix was built: a move alone only rewrites the translation.
@@ -217,6 +228,20 @@ private:
     void updateTransformationMatrix() const;
     Cold& cold();
     void setSwitch(uint8_t flag, bool on) { mSwitches = on ? (mSwitches | flag) : (mSwitches & ~flag); }
+    // For switches that change what is drawn: only a real change marks the stage, so that code
+    // setting the same value every frame keeps a still stage still.
+    void setShownSwitch(uint8_t flag, bool on)
+    {
+        if (((mSwitches & flag) != 0) != on) {
+            setSwitch(flag, on);
+            markStageChanged();
+        }
+    }
+    void placementChanged(uint8_t stale)
+    {
+        mMatrixStale |= stale;
+        markStageChanged();
+    }
     void setSkew(double& stored, double value);
 
     // The object starts where its base's fields end, on a cache line of its own: the vtable
@@ -225,6 +250,8 @@ private:
     mutable uint8_t mMatrixStale = 0;
     // Whether the matrix was last built without skew, so a move may only rewrite its translation.
     mutable bool mMatrixUnskewed = true;
+    // Whether mCosine and mSine are those of the present rotation.
+    mutable bool mRotationTrigValid = false;
     uint8_t mSwitches = kVisible | kScrollVisible;
     int32_t mEnterFrameListeners = 0;
     double mX = 0;
@@ -236,15 +263,21 @@ private:
     double mPivotX = 0;
     double mPivotY = 0;
     mutable Matrix mTransformationMatrix;
+    // Kept while the rotation stands: an object that only scales or moves its pivot rebuilds
+    // its matrix without them.
+    mutable double mCosine = 1;
+    mutable double mSine = 0;
     DisplayObjectContainer* mParent = nullptr;
     std::unique_ptr<Cold> mCold;
+
+    static inline bool sStageChanged = true;
 };
 
 inline void DisplayObject::setX(double value)
 {
     if (changes(mX, value)) {
         mX = value;
-        mMatrixStale |= kPositionStale;
+        placementChanged(kPositionStale);
     }
 }
 
@@ -252,7 +285,7 @@ inline void DisplayObject::setY(double value)
 {
     if (changes(mY, value)) {
         mY = value;
-        mMatrixStale |= kPositionStale;
+        placementChanged(kPositionStale);
     }
 }
 
@@ -261,10 +294,18 @@ inline void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mMatrixStale |= kOrientationStale;
+        mRotationTrigValid = false;
+        placementChanged(kOrientationStale);
     }
 }
 
-inline void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
+inline void DisplayObject::setAlpha(double value)
+{
+    value = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
+    if (changes(mAlpha, value)) {
+        mAlpha = value;
+        markStageChanged();
+    }
+}
 
 }

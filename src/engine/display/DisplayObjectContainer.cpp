@@ -102,6 +102,7 @@ Ref<DisplayObject> DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& 
     const size_t at = std::min(static_cast<size_t>(index), mChildren.size());
     mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), child);
     child->setParent(this);
+    markStageChanged();
     child->dispatchEventWith(events::Event::ADDED, true);
 
     if (stage()) {
@@ -136,6 +137,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dis
             child->dispatchEventWith(events::Event::REMOVED_FROM_STAGE);
     }
     child->setParent(nullptr);
+    markStageChanged();
     // Listeners may have changed the list.
     auto it = std::find(mChildren.begin(), mChildren.end(), child);
     if (it != mChildren.end())
@@ -196,6 +198,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int32_t index)
     // A negative index counts as 0.
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), mChildren.size());
     mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(at), std::move(moving));
+    // Layouts often bring a child to the front that is there already.
+    if (at != static_cast<size_t>(old))
+        markStageChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* child1, DisplayObject* child2)
@@ -214,6 +219,8 @@ void DisplayObjectContainer::swapChildrenAt(int32_t index1, int32_t index2)
     Ref<DisplayObject> child2 = DisplayObjectContainer::getChildAt(index2);
     mChildren[static_cast<size_t>(index1)] = child2;
     mChildren[static_cast<size_t>(index2)] = child1;
+    if (index1 != index2)
+        markStageChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction)
@@ -221,6 +228,7 @@ void DisplayObjectContainer::sortChildren(const CompareFunction& compareFunction
     // A stable sort stays within bounds even when the function is inconsistent.
     std::stable_sort(mChildren.begin(), mChildren.end(),
         [&](const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) { return compareFunction(a.get(), b.get()) < 0; });
+    markStageChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const

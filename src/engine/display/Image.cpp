@@ -132,7 +132,10 @@ void Image::setSmoothing(std::string_view value)
 {
     if (!textures::TextureSmoothing::isValid(value))
         throw runtime::ArgumentError("Invalid smoothing mode: " + std::string(value));
-    mSmoothing = utils::InternedName(value);
+    const utils::InternedName name(value);
+    if (name != mSmoothing && parent())
+        markStageChanged();
+    mSmoothing = name;
 }
 
 }

@@ -64,7 +64,14 @@ public:
 
 protected:
     // Called after every change of the vertex data; overrides call this one too.
-    virtual void onVertexDataChanged() { mBatchVertexDataInvalid = true; }
+    virtual void onVertexDataChanged()
+    {
+        mBatchVertexDataInvalid = true;
+        // Quads outside any tree are drawn only by their owners (filters, compiled batches),
+        // whose own changes mark the stage; one that joins a tree marks it then.
+        if (parent())
+            markStageChanged();
+    }
     // Writes the four vertices as they are to be drawn, in the batch's numbers.
     virtual void updateBatchVertices(BatchVertices& target);
 

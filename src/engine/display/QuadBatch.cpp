@@ -266,6 +266,10 @@ void QuadBatch::reset()
     setTexture(nullptr);
     mSmoothing = noName();
     mSyncRequired = true;
+    // The support's batches are refilled every frame outside any tree; only a batch shown
+    // in one changes the picture.
+    if (parent())
+        markStageChanged();
 }
 
 void QuadBatch::addImage(Quad& image, double parentAlpha, const Matrix* modelViewMatrix, std::string_view blendMode)
@@ -347,6 +351,8 @@ void QuadBatch::appendQuadInGeneral(Quad& quad, const Matrix& matrix, double alp
 void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
+    if (parent())
+        markStageChanged();
     if (mNumQuads + 1 > capacity())
         expand();
     if (mNumQuads == 0) {
@@ -384,6 +390,8 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
     const int32_t vertexID = mNumQuads * 4;
     const int32_t numQuads = quadBatch.numQuads();
 
+    if (parent())
+        markStageChanged();
     if (mNumQuads + numQuads > capacity())
         expand(mNumQuads + numQuads);
     if (mNumQuads == 0) {

@@ -18,6 +18,7 @@ void Sprite::dispose()
 void Sprite::flatten()
 {
     mFlattenRequested = true;
+    markStageChanged();
     // Descendants (text, skins) bring their contents up to date before the compilation.
     broadcastEventWith(events::Event::FLATTEN);
 }
@@ -26,6 +27,7 @@ void Sprite::unflatten()
 {
     mFlattenRequested = false;
     disposeFlattenedContents();
+    markStageChanged();
 }
 
 void Sprite::disposeFlattenedContents()

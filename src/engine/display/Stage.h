@@ -21,11 +21,23 @@ public:
     DisplayObject* hitTest(const Point& localPoint, bool forTouch = false) override;
 
     uint32_t color() const { return mColor; }
-    virtual void setColor(uint32_t value) { mColor = value; }
+    virtual void setColor(uint32_t value)
+    {
+        mColor = value;
+        markStageChanged();
+    }
     int32_t stageWidth() const { return mWidth; }
-    virtual void setStageWidth(int32_t value) { mWidth = value; }
+    virtual void setStageWidth(int32_t value)
+    {
+        mWidth = value;
+        markStageChanged();
+    }
     int32_t stageHeight() const { return mHeight; }
-    virtual void setStageHeight(int32_t value) { mHeight = value; }
+    virtual void setStageHeight(int32_t value)
+    {
+        mHeight = value;
+        markStageChanged();
+    }
 
     void setWidth(double value) override;
     void setHeight(double value) override;

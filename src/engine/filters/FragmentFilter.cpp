@@ -169,12 +169,14 @@ void FragmentFilter::cache()
 {
     mCacheRequested = true;
     disposeCache();
+    shownChanged();
 }
 
 void FragmentFilter::clearCache()
 {
     mCacheRequested = false;
     disposeCache();
+    shownChanged();
 }
 
 void FragmentFilter::setResolution(double value)
@@ -182,7 +184,10 @@ void FragmentFilter::setResolution(double value)
     if (!(value > 0))
         throw runtime::ArgumentError("Resolution must be > 0");
     mResolution = value;
+    shownChanged();
 }
+
+void FragmentFilter::shownChanged() { display::DisplayObject::markStageChanged(); }
 
 const Ref<textures::Texture>& FragmentFilter::getPassTexture(int32_t pass) const
 {

@@ -72,17 +72,41 @@ public:
     // ArgumentError for values <= 0.
     virtual void setResolution(double value);
     const std::string& mode() const { return mMode; }
-    virtual void setMode(std::string_view value) { mMode.assign(value); }
+    virtual void setMode(std::string_view value)
+    {
+        mMode.assign(value);
+        shownChanged();
+    }
     double offsetX() const { return mOffsetX; }
-    virtual void setOffsetX(double value) { mOffsetX = value; }
+    virtual void setOffsetX(double value)
+    {
+        mOffsetX = value;
+        shownChanged();
+    }
     double offsetY() const { return mOffsetY; }
-    virtual void setOffsetY(double value) { mOffsetY = value; }
+    virtual void setOffsetY(double value)
+    {
+        mOffsetY = value;
+        shownChanged();
+    }
     double marginX() const { return mMarginX; }
-    virtual void setMarginX(double value) { mMarginX = value; }
+    virtual void setMarginX(double value)
+    {
+        mMarginX = value;
+        shownChanged();
+    }
     double marginY() const { return mMarginY; }
-    virtual void setMarginY(double value) { mMarginY = value; }
+    virtual void setMarginY(double value)
+    {
+        mMarginY = value;
+        shownChanged();
+    }
     int32_t numPasses() const { return mNumPasses; }
-    virtual void setNumPasses(int32_t value) { mNumPasses = value; }
+    virtual void setNumPasses(int32_t value)
+    {
+        mNumPasses = value;
+        shownChanged();
+    }
     int32_t vertexPosAtID() const { return mVertexPosAtID; }
     virtual void setVertexPosAtID(int32_t value) { mVertexPosAtID = value; }
     int32_t texCoordsAtID() const { return mTexCoordsAtID; }
@@ -125,6 +149,8 @@ protected:
 private:
     void initialize();
     void stopListening();
+    // What the filter draws changed: the next frame draws the stage again.
+    static void shownChanged();
 
     int32_t mVertexPosAtID = 0;
     int32_t mTexCoordsAtID = 1;

@@ -104,14 +104,22 @@ void TextField::onFlatten()
 
 void TextField::render(core::RenderSupport& support, double parentAlpha)
 {
-    if (mRequiresRedraw)
+    if (mRequiresRedraw) {
+        // The change was marked when it was made and is drawn now: rebuilding the contents
+        // for this very frame is no new change.
+        const bool marked = takeStageChanged();
         redrawContents();
+        takeStageChanged();
+        if (marked)
+            markStageChanged();
+    }
     DisplayObjectContainer::render(support, parentAlpha);
 }
 
 void TextField::redrawUnBitmapFontTextField()
 {
     mIsRenderedText = true;
+    markStageChanged();
     redrawContents();
 }
 

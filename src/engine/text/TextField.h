@@ -96,7 +96,11 @@ private:
     // False when the font is no longer registered.
     bool createComposedContents();
     void updateBorder();
-    void markForRedraw() { mRequiresRedraw = true; }
+    void markForRedraw()
+    {
+        mRequiresRedraw = true;
+        markStageChanged();
+    }
 
     static runtime::text::TextField& nativeTextField();
 

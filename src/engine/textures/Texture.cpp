@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/errors/MissingContextError.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/CtfData.h"
@@ -169,6 +170,8 @@ Ref<ConcreteTexture> Texture::fromCtfData(const Ref<runtime::utils::ByteArray>& 
             runtime::Listener registered = *self;
             *self = {};
             native->removeEventListener(NativeTexture::TEXTURE_READY, registered);
+            // An image may show the texture already: its pixels arrived only now.
+            display::DisplayObject::markStageChanged();
             loadAsync(concrete);
         });
         nativeTexture->addEventListener(NativeTexture::TEXTURE_READY, *self);

@@ -55,8 +55,8 @@ using common::UICacheManager2;
 using components::VQToolkitControl;
 using game::handlers::GameHandle;
 
-GameUI::GameUI(int32_t gameMode)
-    : _gameMode(gameMode), _swapPageTime(std::numeric_limits<double>::quiet_NaN()),
+GameUI::GameUI(int32_t)
+    : _swapPageTime(std::numeric_limits<double>::quiet_NaN()),
       _mainBoard(runtime::make<engine::display::Sprite>())
 {
     registerItemIconHooks();

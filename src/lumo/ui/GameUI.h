@@ -119,7 +119,6 @@ public:
     void initUI() override;
 
 private:
-    int32_t _gameMode;
     std::string _viewIndex;
     std::string _cachePage;
     double _swapPageTime;

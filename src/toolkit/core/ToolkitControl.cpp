@@ -107,6 +107,11 @@ void ToolkitControl::setMaxHeight(double value) { setInvalidating(_maxHeight, re
 
 void ToolkitControl::setClipRect(std::shared_ptr<Rectangle> value)
 {
+    // The clip is applied while drawing, so a new one must bring a frame; the same one set
+    // again (a bar that sets its clip every frame) must not.
+    const bool same = value == _clipRect || (value && _clipRect && value->equals(*_clipRect));
+    if (!same)
+        markStageChanged();
     _clipRect = std::move(value);
     if (_clipRect && !_scissorRect)
         _scissorRect = std::make_unique<Rectangle>();

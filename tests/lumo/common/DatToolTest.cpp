@@ -40,6 +40,51 @@ TEST_F(DatToolTest, RecordsAreServedOnceAndShared)
     EXPECT_TRUE(DatTool::getDatObj("Role", Value(9)).isNull());
 }
 
+// Ids are looked up by number where their text is a plain integer, and by text otherwise: each
+// form finds exactly the member whose name is that text, never a near one.
+TEST_F(DatToolTest, IdsFindTheMemberNamedByTheirText)
+{
+    writeTable(app(), "Pet", json(R"({"7":{"k":"7"},"007":{"k":"007"},"-3":{"k":"-3"},"0":{"k":"0"},"2.5":{"k":"2.5"},
+        "Pet":{"k":"Pet"},"123456789012345":{"k":"15 digits"},"1234567890123456":{"k":"16 digits"},"1e+21":{"k":"1e21"},"7_1":{"k":"7_1"}})"));
+    const struct {
+        Value id;
+        const char* found;
+    } cases[] = {
+        { Value(7), "7" },
+        { Value("7"), "7" },
+        { Value(7.0), "7" },
+        { Value("007"), "007" },
+        { Value(-3), "-3" },
+        { Value("-3"), "-3" },
+        { Value(-0.0), "0" },
+        { Value("-0"), nullptr },
+        { Value("+7"), nullptr },
+        { Value(2.5), "2.5" },
+        { Value("2.5"), "2.5" },
+        { Value("Pet"), "Pet" },
+        { Value(123456789012345.0), "15 digits" },
+        { Value(1234567890123456.0), "16 digits" },
+        { Value(1e21), "1e21" },
+        { Value(8), nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toString());
+        // Twice: the first read serves the member, the second comes from what was served.
+        for (int round = 0; round < 2; ++round) {
+            Value record = DatTool::getDatObj("Pet", c.id);
+            if (c.found)
+                EXPECT_EQ(record["k"].toString(), c.found);
+            else
+                EXPECT_TRUE(record.isNull());
+        }
+    }
+    // Served records are kept by table, not by table and id run together ("Pet_7" + "1" and
+    // "Pet" + "7_1" are two records).
+    writeTable(app(), "Pet_7", json(R"({"1":{"k":"other"}})"));
+    EXPECT_EQ(DatTool::getDatObj("Pet_7", Value(1))["k"].toString(), "other");
+    EXPECT_EQ(DatTool::getDatObj("Pet", Value("7_1"))["k"].toString(), "7_1");
+}
+
 TEST_F(DatToolTest, StorageCopyOfATableWins)
 {
     writeTable(app(), "Exp", json(R"({"1":{"from":"app"}})"));

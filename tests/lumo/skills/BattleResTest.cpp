@@ -107,6 +107,30 @@ TEST_F(BattleResTest, BuildsAtlasesFromFilePairsOnceAndOnlyFromBothHalves)
     EXPECT_EQ(res->getAtlasByPNGXML(png, xml), nullptr);
 }
 
+// The budget of a turn is game time: under the manual clock a set that takes long to read on a
+// loaded machine is still read in one turn, so a replayed fight starts on the same frame.
+TEST_F(BattleResTest, UnderTheManualClockTheWholeSetIsReadInOneTurnHoweverSlowTheReads)
+{
+    std::string big = "<clips>";
+    for (int i = 0; i < 40000; ++i)
+        big += "<clip name=\"c" + std::to_string(i) + "\" frames=\"12\"><f x=\"1\" y=\"2\"/></clip>";
+    big += "</clips>";
+    lumo::skills::battle::ResNeedList needs;
+    for (int i = 0; i < 6; ++i) {
+        const std::string url = "resources/skills/slow" + std::to_string(i) + ".xml";
+        needs.push_back({ BattleResNeed::TYPE_XML, url });
+        writeFile(url, big);
+        res->addRes(BattleResNeed::TYPE_XML, url);
+    }
+    writeNeeds(needs);
+    res->setOkFunc([this] { ++ready; });
+    res->startLoad();
+    loop().iterate();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(res->nowloadingIndex, 5);
+    EXPECT_TRUE(res->getXML("resources/skills/slow5.xml"));
+}
+
 TEST_F(BattleResTest, ClearDuringLoadingStopsAllReports)
 {
     writeNeeds({ { BattleResNeed::TYPE_XML, "resources/skills/smartskills/QD-clipData.xml" } });

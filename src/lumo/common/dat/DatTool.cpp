@@ -1,7 +1,10 @@
 #include "lumo/common/dat/DatTool.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/utils/StrictMode.h"
@@ -21,22 +24,85 @@ using runtime::utils::ByteArray;
 
 namespace {
 
+// A member name that is an integer as a number prints it ("22010001", "-5", "0"; not "007",
+// "-0" or "+1"), as nearly every record id is: such names are indexed and looked up by number,
+// without text. At most 15 digits, so every one is exactly a double.
+std::optional<int64_t> canonicalInteger(std::string_view text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 15 || (digits[0] == '0' && (digits.size() > 1 || negative)))
+        return std::nullopt;
+    int64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A record id: by number when its text would be a canonical integer, else by that text.
+struct RecordKey {
+    std::optional<int64_t> number;
+    std::string name;
+
+    static RecordKey of(const Value& id)
+    {
+        if (id.isNumber()) {
+            const double d = id.toNumber();
+            // Integral and within 15 digits: its text is the plain digits (and -0 prints "0").
+            if (d == std::trunc(d) && std::fabs(d) < 1e15)
+                return { static_cast<int64_t>(d), {} };
+        }
+        std::string text = id.toString();
+        if (auto number = canonicalInteger(text))
+            return { number, {} };
+        return { std::nullopt, std::move(text) };
+    }
+
+    std::string text() const { return number ? std::to_string(*number) : name; }
+};
+
+// Whether a member's name is the key's text, without making the key's text.
+bool nameIs(const std::string& memberName, const RecordKey& key)
+{
+    if (!key.number)
+        return memberName == key.name;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, *key.number).ptr;
+    return memberName == std::string_view(buffer, static_cast<size_t>(end - buffer));
+}
+
 // A loaded table. Records served are taken out of the object lazily (the object is
-// compacted before it is handed out), so serving a record costs a hash look-up rather
-// than a search and a shift of a long member list.
+// compacted before it is handed out), so serving a record costs a look-up rather than a
+// search and a shift of a long member list. The index points into the member list, whose
+// names it does not copy: numbers in a sorted list, other names (rare) in a map.
 struct Table {
     Value obj;
-    std::unordered_map<std::string, size_t> index;
+    std::vector<std::pair<int64_t, uint32_t>> byNumber;
+    std::unordered_map<std::string, uint32_t> byName;
     std::vector<char> served;
     size_t servedCount = 0;
+    // Records served, kept across compaction.
+    std::unordered_map<int64_t, Value> servedByNumber;
+    std::unordered_map<std::string, Value> servedByName;
 
     void rebuildIndex()
     {
         auto& entries = obj.asObject().entries();
-        index.clear();
-        index.reserve(entries.size());
-        for (size_t i = 0; i < entries.size(); ++i)
-            index.emplace(entries[i].first, i);
+        byNumber.clear();
+        byName.clear();
+        byNumber.reserve(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (auto number = canonicalInteger(entries[i].first))
+                byNumber.emplace_back(*number, static_cast<uint32_t>(i));
+            else
+                byName.emplace(entries[i].first, static_cast<uint32_t>(i));
+        }
+        // Stable, so that of two members of one name the first is found, as a map kept it.
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
         served.assign(entries.size(), 0);
         servedCount = 0;
     }
@@ -58,35 +124,69 @@ struct Table {
         rebuildIndex();
     }
 
+    std::optional<size_t> indexed(const RecordKey& key) const
+    {
+        if (key.number) {
+            auto it = std::lower_bound(byNumber.begin(), byNumber.end(), *key.number,
+                [](const auto& entry, int64_t number) { return entry.first < number; });
+            if (it == byNumber.end() || it->first != *key.number)
+                return std::nullopt;
+            return it->second;
+        }
+        auto it = byName.find(key.name);
+        if (it == byName.end())
+            return std::nullopt;
+        return it->second;
+    }
+
     // Position of an unserved member, or -1.
-    ptrdiff_t find(const std::string& id)
+    ptrdiff_t find(const RecordKey& key)
     {
         auto& entries = obj.asObject().entries();
         if (entries.size() != served.size()) {
             // Someone changed the object itself; start over from what it holds now.
             rebuildIndex();
         }
-        auto it = index.find(id);
-        if (it == index.end() || served[it->second])
+        auto pos = indexed(key);
+        if (!pos || served[*pos])
             return -1;
-        if (entries[it->second].first != id) {
+        if (!nameIs(entries[*pos].first, key)) {
             rebuildIndex();
-            return find(id);
+            pos = indexed(key);
+            if (!pos || served[*pos])
+                return -1;
         }
-        return static_cast<ptrdiff_t>(it->second);
+        return static_cast<ptrdiff_t>(*pos);
+    }
+
+    const Value* servedRecord(const RecordKey& key) const
+    {
+        if (key.number) {
+            auto it = servedByNumber.find(*key.number);
+            return it == servedByNumber.end() ? nullptr : &it->second;
+        }
+        auto it = servedByName.find(key.name);
+        return it == servedByName.end() ? nullptr : &it->second;
+    }
+
+    void keepServed(const RecordKey& key, const Value& record)
+    {
+        if (key.number)
+            servedByNumber[*key.number] = record;
+        else
+            servedByName[key.name] = record;
     }
 };
 
-std::unordered_map<std::string, Table>& tables()
-{
-    static std::unordered_map<std::string, Table> t;
-    return t;
-}
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+};
 
-std::unordered_map<std::string, Value>& records()
+std::unordered_map<std::string, Table, NameHash, std::equal_to<>>& tables()
 {
-    static std::unordered_map<std::string, Value> r;
-    return r;
+    static std::unordered_map<std::string, Table, NameHash, std::equal_to<>> t;
+    return t;
 }
 
 std::string fileName(std::string_view type) { return "dat/" + std::string(type) + ".dat"; }
@@ -94,7 +194,7 @@ std::string fileName(std::string_view type) { return "dat/" + std::string(type) 
 Table& loadTable(std::string_view type)
 {
     auto& all = tables();
-    auto it = all.find(std::string(type));
+    auto it = all.find(type);
     if (it != all.end())
         return it->second;
     const std::string name = fileName(type);
@@ -114,13 +214,13 @@ Table& loadTable(std::string_view type)
     }
     if (!obj.isObject())
         throw runtime::Error("DatTool: data table " + name + " holds no table object");
-    Table& table = all[std::string(type)];
+    Table& table = all.try_emplace(std::string(type)).first->second;
     table.obj = obj;
     table.rebuildIndex();
     return table;
 }
 
-Value unpack(const ByteArray& packed, const std::string& key, std::string_view type)
+Value unpack(const ByteArray& packed, const RecordKey& id, std::string_view type)
 {
     // Inflated in a copy, so a record that fails keeps its raw entry unchanged.
     ByteArray bytes(packed.data(), packed.length());
@@ -131,7 +231,8 @@ Value unpack(const ByteArray& packed, const std::string& key, std::string_view t
             throw runtime::Error("not a record");
         return record;
     } catch (const runtime::Error& e) {
-        throw runtime::Error("DatTool: record " + key + " of " + fileName(type) + " is damaged: " + e.what());
+        throw runtime::Error(
+            "DatTool: record " + std::string(type) + "_" + id.text() + " of " + fileName(type) + " is damaged: " + e.what());
     }
 }
 
@@ -139,16 +240,12 @@ Value unpack(const ByteArray& packed, const std::string& key, std::string_view t
 
 Value DatTool::getDatObj(std::string_view type, const Value& id)
 {
-    const std::string idText = id.toString();
-    std::string key;
-    key.reserve(type.size() + 1 + idText.size());
-    key.append(type).append("_").append(idText);
-    auto& cache = records();
-    if (auto hit = cache.find(key); hit != cache.end() && hit->second.toBoolean())
-        return hit->second;
-
+    const RecordKey key = RecordKey::of(id);
     Table& table = loadTable(type);
-    ptrdiff_t pos = table.find(idText);
+    if (const Value* hit = table.servedRecord(key); hit && hit->toBoolean())
+        return *hit;
+
+    ptrdiff_t pos = table.find(key);
     if (pos < 0)
         return Value::null();
     const Value& raw = table.obj.asObject().entries()[static_cast<size_t>(pos)].second;
@@ -157,7 +254,7 @@ Value DatTool::getDatObj(std::string_view type, const Value& id)
         record = unpack(*packed, key, type);
     else
         record = raw;
-    cache[key] = record;
+    table.keepServed(key, record);
     table.served[static_cast<size_t>(pos)] = 1;
     ++table.servedCount;
     return record;
@@ -268,7 +365,6 @@ std::vector<Value> DatTool::getAllJingLianId()
 void DatTool::clearCaches()
 {
     tables().clear();
-    records().clear();
 }
 
 }

@@ -6,7 +6,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleResItem.h"
 #include "lumo/skills/battle/BattleResNeed.h"
-#include <chrono>
 
 #include "runtime/Bind.h"
 #include "runtime/MainLoop.h"
@@ -50,15 +49,17 @@ void BattleRes::loadTurn()
 {
     _turnPosted = false;
     auto self = selfRef();
-    const auto start = std::chrono::steady_clock::now();
+    // The loop's clock, not the wall's: under the manual clock a turn takes no time, so how
+    // many files a turn reads never depends on how loaded the machine is.
+    auto& loop = runtime::MainLoop::instance();
+    const double start = loop.now();
     while (static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
         nowloadingIndex += 1;
         Ref<BattleResItem> item = _vecResItem[static_cast<size_t>(nowloadingIndex)];
         item->setOkFunc(runtime::bind(this, &BattleRes::itemOkFunc));
         item->load();
         // clear() from a report empties the list; the loop then ends by itself.
-        const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (spent >= LOAD_BUDGET_MS && static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
+        if (loop.now() - start >= LOAD_BUDGET_MS && static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
             postTurn();
             return;
         }

@@ -8,7 +8,7 @@
 namespace lumo::skills::fullScreenSkills {
 
 SkillFullScreenGroup::SkillFullScreenGroup(int32_t skillId)
-    : _skillId(skillId), _skillFullScreenFront(runtime::make<SkillFullScreenFront>())
+    : _skillFullScreenFront(runtime::make<SkillFullScreenFront>())
 {
     if (const battle::SkillClass* cls = battle::BattleSkillFactory::getSkillClass(skillId))
         _skill = cls->make();

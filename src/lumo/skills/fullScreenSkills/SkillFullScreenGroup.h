@@ -31,7 +31,6 @@ protected:
     base::SkillBase* inner() const override;
 
 private:
-    int32_t _skillId;
     runtime::Ref<SkillFullScreenFront> _skillFullScreenFront;
     runtime::Ref<base::SkillBase> _skill;
     bool _stopping = false;

@@ -112,9 +112,4 @@ void AttrIconLabelList::refreshBasData(const runtime::Value& data)
     }
 }
 
-void AttrIconLabelList::dispose()
-{
-    ToolkitControl::dispose();
-}
-
 }

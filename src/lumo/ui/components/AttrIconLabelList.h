@@ -31,7 +31,6 @@ public:
     // New base values; the change texts stay as they are.
     virtual void refreshBasData(const runtime::Value& data);
     virtual runtime::Ref<engine::text::TextField> getAttText(int32_t value, double y);
-    void dispose() override;
 
     enum Row { HP, ATTACK, DEFINE, MP, ROWS };
     const runtime::Ref<VQIconLabel>& row(Row r) const { return _rows[r].label; }

@@ -80,9 +80,4 @@ void EquipBodyCell::imgLoaded()
     cellparts::reflatten(*this);
 }
 
-void EquipBodyCell::dispose()
-{
-    VQToolkitControl::dispose();
-}
-
 }

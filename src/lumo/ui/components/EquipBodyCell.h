@@ -25,7 +25,6 @@ public:
     std::string bgAtlasName() const;
 
     void initUI() override;
-    void dispose() override;
     virtual void imgLoaded();
 
 protected:

@@ -41,9 +41,4 @@ double EquipIcon::width() { return 105 * scaleX(); }
 
 double EquipIcon::height() { return 105 * scaleX(); }
 
-void EquipIcon::dispose()
-{
-    VQCell::dispose();
-}
-
 }

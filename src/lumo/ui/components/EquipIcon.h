@@ -17,7 +17,6 @@ public:
     const runtime::Ref<engine::display::Image>& fragmentMark() const { return _mask; }
     double width() override;
     double height() override;
-    void dispose() override;
 
 private:
     runtime::Ref<engine::display::Image> _mask;

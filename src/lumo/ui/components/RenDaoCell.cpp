@@ -14,8 +14,8 @@ namespace lumo::ui::displays::rendao {
 using lumo::common::Constants;
 using runtime::Ref;
 
-RenDaoCell::RenDaoCell(int32_t itemid, int32_t poolId, bool showBg, bool multiScale)
-    : _itemid(itemid), _poolId(poolId), _showBg(showBg), _multiScale(multiScale)
+RenDaoCell::RenDaoCell(int32_t itemid, int32_t poolId, bool, bool multiScale)
+    : _itemid(itemid), _poolId(poolId), _multiScale(multiScale)
 {
 }
 

@@ -34,7 +34,6 @@ private:
 
     int32_t _itemid;
     int32_t _poolId;
-    bool _showBg;
     bool _multiScale;
     runtime::Ref<engine::display::DisplayObject> _countPlate;
     runtime::Ref<engine::text::TextField> _countText;

@@ -51,9 +51,4 @@ void TaBenIcon::addPieces()
     }
 }
 
-void TaBenIcon::dispose()
-{
-    SkillIcon2::dispose();
-}
-
 }

@@ -18,7 +18,6 @@ public:
     const runtime::Ref<engine::display::Image>& keyingMask() const { return _keyingMask; }
     const runtime::Ref<engine::display::Image>& typeIcon() const { return _typeIcon; }
     const runtime::Ref<engine::display::Image>& fragmentIcon() const { return _fragmentIcon; }
-    void dispose() override;
 
 protected:
     double gradeFrameOffsetY() const override;

@@ -128,7 +128,7 @@ void VQLayerPageList::setQiYuCellInitState(int32_t page)
     }
 }
 
-bool VQLayerPageList::contains(const VQLayerPageListRender* cell) const
+bool VQLayerPageList::holdsCell(const VQLayerPageListRender* cell) const
 {
     return std::any_of(_cells.begin(), _cells.end(), [&](const CellRef& c) { return c.get() == cell; });
 }
@@ -151,7 +151,7 @@ void VQLayerPageList::placeCell(VQLayerPageListRender& cell, int32_t index, int3
 
 void VQLayerPageList::addCell(const CellRef& cell)
 {
-    if (!cell || contains(cell.get()))
+    if (!cell || holdsCell(cell.get()))
         return;
     placeCell(*cell, static_cast<int32_t>(_cells.size()), -1);
     _cells.push_back(cell);
@@ -159,7 +159,7 @@ void VQLayerPageList::addCell(const CellRef& cell)
 
 void VQLayerPageList::addCellAt(const CellRef& cell, int32_t index)
 {
-    if (!cell || contains(cell.get()))
+    if (!cell || holdsCell(cell.get()))
         return;
     if (index < 0 || index >= static_cast<int32_t>(_cells.size())) {
         addCell(cell);
@@ -171,7 +171,7 @@ void VQLayerPageList::addCellAt(const CellRef& cell, int32_t index)
 
 void VQLayerPageList::setCellIndex(const VQLayerPageListRender* cell, int32_t index)
 {
-    if (!cell || !_scroll || !contains(cell) || _scroll->getChildIndex(cell) < 0)
+    if (!cell || !_scroll || !holdsCell(cell) || _scroll->getChildIndex(cell) < 0)
         return;
     const int32_t last = _scroll->numChildren() - 1;
     const int32_t target = index < 0 || index >= static_cast<int32_t>(_cells.size()) ? last : std::min(index, last);

@@ -73,7 +73,8 @@ protected:
 
 private:
     void placeCell(VQLayerPageListRender& cell, int32_t index, int32_t childIndex);
-    bool contains(const VQLayerPageListRender* cell) const;
+    // Named apart from the display container's contains(), which it would hide.
+    bool holdsCell(const VQLayerPageListRender* cell) const;
 
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 

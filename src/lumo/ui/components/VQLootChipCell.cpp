@@ -40,8 +40,8 @@ engine::animation::Juggler* juggler()
 
 }
 
-VQLootChipCell::VQLootChipCell(Ref<engine::textures::TextureAtlas> atlas, int32_t poolid)
-    : _atlas(std::move(atlas)), _poolid(poolid)
+VQLootChipCell::VQLootChipCell(Ref<engine::textures::TextureAtlas> atlas, int32_t)
+    : _atlas(std::move(atlas))
 {
     init();
 }

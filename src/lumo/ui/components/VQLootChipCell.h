@@ -64,7 +64,6 @@ private:
     bool replay() const;
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    int32_t _poolid;
     bool _stats = false;
     runtime::Ref<engine::display::Sprite> _cell;
     runtime::Ref<engine::display::Sprite> _zhengmian;

@@ -15,9 +15,8 @@ namespace lumo::ui::components {
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 
-VQTitlePanel_XueZhan::VQTitlePanel_XueZhan(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double width,
-    double height)
-    : _atlas(atlas), _bgWidth(width), _bgHeight(height)
+VQTitlePanel_XueZhan::VQTitlePanel_XueZhan(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double width, double height)
+    : _atlas(atlas)
 {
     const double u = Constants::uiScale();
     const runtime::Value source(std::static_pointer_cast<runtime::Object>(_atlas));

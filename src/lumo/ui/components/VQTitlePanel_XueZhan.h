@@ -50,8 +50,6 @@ private:
     runtime::Ref<toolkit::data::ListCollection> _dataProvider;
     int32_t _selectIndex = 0;
     ChangeFun _changeFun;
-    double _bgWidth = std::numeric_limits<double>::quiet_NaN();
-    double _bgHeight = std::numeric_limits<double>::quiet_NaN();
     bool _tabsBuilt = false;
 };
 

@@ -76,9 +76,9 @@ Builder::Builder(runtime::Object& owner, void* typedOwner, const Options& option
 
 Builder::~Builder() = default;
 
-void Builder::report(const Spec& spec, std::string_view fault)
+void Builder::report(const Fields& fields, std::string_view fault)
 {
-    std::string what = mOwner.className() + " \"" + (spec.name ? spec.name : spec.region ? spec.region : "?") + "\": ";
+    std::string what = mOwner.className() + " \"" + (fields.name ? fields.name : fields.region ? fields.region : "?") + "\": ";
     what += fault;
     engine::utils::StrictMode::reportMissing("layout element", what);
 }
@@ -123,62 +123,62 @@ double Builder::pixels(const Len& len) const
     return 0;
 }
 
-runtime::Ref<engine::textures::TextureAtlas> Builder::atlasOf(const Spec& spec)
+runtime::Ref<engine::textures::TextureAtlas> Builder::atlasOf(const Fields& fields)
 {
-    if (spec.shared)
-        return *spec.shared;
-    if (!spec.atlas)
+    if (fields.shared)
+        return *fields.shared;
+    if (!fields.atlas)
         return mOptions.atlas;
     auto* control = dynamic_cast<VQToolkitControl*>(&mOwner);
     if (!control)
         return nullptr;
     try {
-        return control->getAtlas(spec.atlas);
+        return control->getAtlas(fields.atlas);
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-runtime::Ref<DisplayObject> Builder::make(const Spec& spec)
+runtime::Ref<DisplayObject> Builder::make(const Fields& fields)
 {
-    const bool pictured = spec.kind == Kind::Image || spec.kind == Kind::Scale9 || spec.kind == Kind::Scale3
-        || spec.kind == Kind::Button || spec.kind == Kind::ProgressBar;
+    const bool pictured = fields.kind == Kind::Image || fields.kind == Kind::Scale9 || fields.kind == Kind::Scale3
+        || fields.kind == Kind::Button || fields.kind == Kind::ProgressBar;
     runtime::Ref<engine::textures::TextureAtlas> atlas;
     if (pictured) {
-        atlas = atlasOf(spec);
+        atlas = atlasOf(fields);
         if (!atlas) {
-            report(spec, std::string("no atlas ") + (spec.atlas ? spec.atlas : ""));
+            report(fields, std::string("no atlas ") + (fields.atlas ? fields.atlas : ""));
             return nullptr;
         }
     }
-    const std::string region = spec.region ? spec.region : "";
+    const std::string region = fields.region ? fields.region : "";
     try {
-        switch (spec.kind) {
+        switch (fields.kind) {
         case Kind::Image:
-            return image(atlas, region, spec.touchable);
+            return image(atlas, region, fields.touchable);
         case Kind::Scale9:
-            return scale9(atlas, region, { spec.grid.x, spec.grid.y, spec.grid.width, spec.grid.height });
+            return scale9(atlas, region, { fields.grid.x, fields.grid.y, fields.grid.width, fields.grid.height });
         case Kind::Scale3:
-            return scale3(atlas, region, spec.grid.x, spec.grid.y);
+            return scale3(atlas, region, fields.grid.x, fields.grid.y);
         case Kind::Button: {
-            auto made = button(atlas, region, spec.down ? spec.down : "", spec.icon ? spec.icon : "",
-                spec.downIcon ? spec.downIcon : "");
-            if (spec.disabled)
-                made->setDisabledSkin(image(atlas, spec.disabled));
+            auto made = button(atlas, region, fields.down ? fields.down : "", fields.icon ? fields.icon : "",
+                fields.downIcon ? fields.downIcon : "");
+            if (fields.disabled)
+                made->setDisabledSkin(image(atlas, fields.disabled));
             return made;
         }
         case Kind::BitmapText:
-            if (!spec.font)
-                report(spec, "a bitmap text without a font");
+            if (!fields.font)
+                report(fields, "a bitmap text without a font");
             [[fallthrough]];
         case Kind::Text: {
-            auto field = text(pixels(spec.width), pixels(spec.height), spec.text ? spec.text : "",
-                spec.size.given() ? pixels(spec.size) : 12, spec.color, spec.bold, spec.font ? spec.font : "Verdana");
-            if (spec.hAlign)
-                field->setHAlign(spec.hAlign);
-            if (spec.vAlign)
-                field->setVAlign(spec.vAlign);
-            field->setTouchable(spec.touchable);
+            auto field = text(pixels(fields.width), pixels(fields.height), fields.text ? fields.text : "",
+                fields.size.given() ? pixels(fields.size) : 12, fields.color, fields.bold, fields.font ? fields.font : "Verdana");
+            if (fields.hAlign)
+                field->setHAlign(fields.hAlign);
+            if (fields.vAlign)
+                field->setVAlign(fields.vAlign);
+            field->setTouchable(fields.touchable);
             return field;
         }
         case Kind::Sprite:
@@ -189,71 +189,71 @@ runtime::Ref<DisplayObject> Builder::make(const Spec& spec)
             return runtime::make<VQList>();
         case Kind::ProgressBar: {
             auto bar = runtime::make<VQProgressBar>();
-            if (spec.region)
+            if (fields.region)
                 bar->setBgSkin(image(atlas, region));
-            if (spec.down)
-                bar->setFillSkin(image(atlas, spec.down));
+            if (fields.down)
+                bar->setFillSkin(image(atlas, fields.down));
             return bar;
         }
         case Kind::Custom:
             return nullptr;
         }
     } catch (const std::exception& error) {
-        report(spec, error.what());
+        report(fields, error.what());
     }
     return nullptr;
 }
 
-bool Builder::place(const Spec& spec, const runtime::Ref<DisplayObject>& element)
+bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& element)
 {
-    if (spec.name && find(spec.name))
-        report(spec, "a duplicate name");
+    if (fields.name && find(fields.name))
+        report(fields, "a duplicate name");
     DisplayObjectContainer* parent = mOptions.root;
-    if (spec.parent) {
-        parent = dynamic_cast<DisplayObjectContainer*>(find(spec.parent));
+    if (fields.parent) {
+        parent = dynamic_cast<DisplayObjectContainer*>(find(fields.parent));
         if (!parent) {
-            report(spec, std::string("an unknown parent \"") + spec.parent + "\"");
+            report(fields, std::string("an unknown parent \"") + fields.parent + "\"");
             return false;
         }
     }
     if (!parent) {
-        report(spec, "no parent");
+        report(fields, "no parent");
         return false;
     }
     mCtx.mIt = element.get();
     // Pictures are drawn at the UI scale unless the row scales them itself.
-    const bool picture = spec.kind == Kind::Image || spec.kind == Kind::Scale9 || spec.kind == Kind::Scale3;
-    if (spec.scale.given())
-        element->setScale(pixels(spec.scale));
-    else if (picture && !spec.scaleX.given() && !spec.scaleY.given())
+    const bool picture = fields.kind == Kind::Image || fields.kind == Kind::Scale9 || fields.kind == Kind::Scale3;
+    if (fields.scale.given())
+        element->setScale(pixels(fields.scale));
+    else if (picture && !fields.scaleX.given() && !fields.scaleY.given())
         element->setScale(mCtx.u);
-    if (spec.scaleX.given())
-        element->setScaleX(pixels(spec.scaleX));
-    if (spec.scaleY.given())
-        element->setScaleY(pixels(spec.scaleY));
-    const bool boxed = spec.kind == Kind::Text || spec.kind == Kind::BitmapText;
-    if (spec.width.given() && !boxed)
-        element->setWidth(pixels(spec.width));
-    if (spec.height.given() && !boxed)
-        element->setHeight(pixels(spec.height));
-    if (spec.x.given())
-        element->setX(pixels(spec.x));
-    if (spec.y.given())
-        element->setY(pixels(spec.y));
-    if (spec.hidden)
+    if (fields.scaleX.given())
+        element->setScaleX(pixels(fields.scaleX));
+    if (fields.scaleY.given())
+        element->setScaleY(pixels(fields.scaleY));
+    const bool boxed = fields.kind == Kind::Text || fields.kind == Kind::BitmapText;
+    if (fields.width.given() && !boxed)
+        element->setWidth(pixels(fields.width));
+    if (fields.height.given() && !boxed)
+        element->setHeight(pixels(fields.height));
+    if (fields.x.given())
+        element->setX(pixels(fields.x));
+    if (fields.y.given())
+        element->setY(pixels(fields.y));
+    if (fields.hidden)
         element->setVisible(false);
     mCtx.mIt = nullptr;
-    if (spec.below) {
-        auto* sibling = find(spec.below);
+    if (fields.below) {
+        auto* sibling = find(fields.below);
         if (!sibling || sibling->parent() != parent) {
-            report(spec, std::string("an unknown sibling \"") + spec.below + "\"");
+            report(fields, std::string("an unknown sibling \"") + fields.below + "\"");
             return false;
         }
         parent->addChildAt(element, parent->getChildIndex(sibling));
     } else {
         parent->addChild(element);
     }
-    mBuilt.mElements.emplace_back(spec.name ? spec.name : "", element);
+    mBuilt.mElements.emplace_back(fields.name ? fields.name : "", element);
     return true;
 }
 

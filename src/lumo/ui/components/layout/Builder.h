@@ -79,7 +79,7 @@ private:
 class Builder {
 public:
     // The kind-independent part of a row.
-    struct Spec {
+    struct Fields {
         const char* name;
         Kind kind;
         const char* atlas;
@@ -109,10 +109,10 @@ public:
 
     const Ctx& ctx() const { return mCtx; }
     // Makes the element of a row (null when it cannot be made: reported).
-    runtime::Ref<engine::display::DisplayObject> make(const Spec& spec);
+    runtime::Ref<engine::display::DisplayObject> make(const Fields& fields);
     // Sizes, places and adds a made element; false when it could not be added (reported).
-    bool place(const Spec& spec, const runtime::Ref<engine::display::DisplayObject>& element);
-    void report(const Spec& spec, std::string_view fault);
+    bool place(const Fields& fields, const runtime::Ref<engine::display::DisplayObject>& element);
+    void report(const Fields& fields, std::string_view fault);
     Built finish() { return std::move(mBuilt); }
 
     double pixels(const Len& len) const;
@@ -120,7 +120,7 @@ public:
     engine::display::DisplayObject& standIn(std::string_view name) const;
 
 private:
-    runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Spec& spec);
+    runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Fields& fields);
 
     runtime::Object& mOwner;
     Options mOptions;
@@ -132,7 +132,7 @@ private:
 namespace detail {
 
 template <class Owner>
-Builder::Spec specOf(const Row<Owner>& row)
+Builder::Fields fieldsOf(const Row<Owner>& row)
 {
     return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
@@ -151,25 +151,25 @@ Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& optio
 {
     Builder builder(owner, &owner, options);
     for (const auto& row : rows) {
-        const auto spec = detail::specOf(row);
+        const auto fields = detail::fieldsOf(row);
         if (row.when && !row.when(builder.ctx()))
             continue;
         if (row.kind == Kind::Button && !row.tap && !row.touch && !row.noTap)
-            builder.report(spec, "a button without a tap member");
-        auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(spec);
+            builder.report(fields, "a button without a tap member");
+        auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(fields);
         if (!made) {
             if (row.kind == Kind::Custom)
-                builder.report(spec, "nothing made");
+                builder.report(fields, "nothing made");
             continue;
         }
-        if (!builder.place(spec, made))
+        if (!builder.place(fields, made))
             continue;
         if (row.tap)
             detail::listenTap(*made, runtime::listener(&owner, row.tap));
         if (row.touch)
             detail::listenTouch(*made, runtime::listener(&owner, row.touch));
         if (row.bind && !row.bind(owner, made))
-            builder.report(spec, "a handle of another type");
+            builder.report(fields, "a handle of another type");
     }
     return builder.finish();
 }

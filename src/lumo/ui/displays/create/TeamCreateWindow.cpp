@@ -159,9 +159,4 @@ void TeamCreateWindow::createHandler()
     Loading::showLoading(10, "");
 }
 
-void TeamCreateWindow::dispose()
-{
-    VQPopupWindow::dispose();
-}
-
 }

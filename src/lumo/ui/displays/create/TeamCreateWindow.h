@@ -22,7 +22,6 @@ public:
 
     virtual void onRandName(const std::string& name);
     virtual bool validateName(const std::string& text);
-    void dispose() override;
 
     bool isRename() const { return _isRename; }
     const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _input; }

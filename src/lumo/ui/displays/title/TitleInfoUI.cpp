@@ -9,6 +9,7 @@
 #include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -32,39 +33,55 @@ void TitleInfoUI::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Grid;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+
+runtime::Ref<engine::display::DisplayObject> titleLabel(const char* icon, const char* text)
+{
+    return titlebar::label(300 * Constants::uiScale(), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE, icon, text);
+}
+
+// The backings: "propBg" cut at 5 and 80 (gold) or 5 and 10, a design unit below their label.
+double wideBacking(const Ctx& c) { return 160 * c.rw - 39 * c.u; }
+double leftColumn(const Ctx& c) { return 350 * c.rw + 39 * c.u; }
+double narrowBacking(const Ctx& c) { return 90 * c.rw; }
+double rightColumn(const Ctx& c) { return 510 * c.rw + 39 * c.u; }
+
+}
+
+const components::layout::Row<TitleInfoUI> TitleInfoUI::kLayout[] = {
+    { .name = "info", .kind = Kind::Custom, .bind = to<&TitleInfoUI::_infoView>,
+        .make = [](TitleInfoUI& bar, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<BaseInfoView>(bar.getAtlas("ui_title"));
+        } },
+    { .name = "goldBg", .kind = Kind::Scale3, .atlas = "ui_title", .region = "propBg", .grid = Grid { 5, 80 }, .scaleY = 1,
+        .width = wideBacking, .x = leftColumn, .y = r(91) },
+    { .name = "gold", .kind = Kind::Custom, .x = rw(350), .y = r(90), .bind = to<&TitleInfoUI::_goldLabel>,
+        .make = [](TitleInfoUI&, const Ctx&) { return titleLabel("gold", "0"); } },
+    { .name = "silverBg", .kind = Kind::Scale3, .atlas = "ui_title", .region = "propBg", .grid = Grid { 5, 10 }, .scaleY = 1,
+        .width = wideBacking, .x = leftColumn, .y = r(126) },
+    { .name = "silver", .kind = Kind::Custom, .x = rw(350), .y = r(125), .bind = to<&TitleInfoUI::_silverLabel>,
+        .make = [](TitleInfoUI&, const Ctx&) { return titleLabel("silver", "0"); } },
+    { .name = "strengthBg", .kind = Kind::Scale3, .atlas = "ui_title", .region = "propBg", .grid = Grid { 5, 10 }, .scaleY = 1,
+        .width = narrowBacking, .x = rightColumn, .y = r(91) },
+    { .name = "strength", .kind = Kind::Custom, .x = rw(510), .y = r(90), .bind = to<&TitleInfoUI::_strengthLabel>,
+        .make = [](TitleInfoUI&, const Ctx&) { return titleLabel("strength", "0/30"); } },
+    { .name = "breathBg", .kind = Kind::Scale3, .atlas = "ui_title", .region = "propBg", .grid = Grid { 5, 10 }, .scaleY = 1,
+        .width = narrowBacking, .x = rightColumn, .y = r(126) },
+    { .name = "breath", .kind = Kind::Custom, .x = rw(510), .y = r(125), .bind = to<&TitleInfoUI::_breathLabel>,
+        .make = [](TitleInfoUI&, const Ctx&) { return titleLabel("breath", "0/12"); } },
+};
+
 void TitleInfoUI::initUI()
 {
     VQToolkitControl::initUI();
-    auto atlas = getAtlas("ui_title");
-    _infoView = runtime::make<BaseInfoView>(atlas);
-    addChild(_infoView);
-    double u = Constants::uiScale();
-    double W = Constants::RationScreenWidth;
-    int32_t fs = fonts::FontSize::getFontSizeFromPC(5);
-    struct Row {
-        runtime::Ref<components::VQIconLabel>* label;
-        const char* icon;
-        const char* text;
-        double firstRegion, secondRegion, backingWidth, backingX, my, labelMx;
-    };
-    const Row rows[] = {
-        { &_goldLabel, "gold", "0", 5, 80, 160 * W - 39 * u, 350 * W + 39 * u, 90, 350 },
-        { &_silverLabel, "silver", "0", 5, 10, 160 * W - 39 * u, 350 * W + 39 * u, 125, 350 },
-        { &_strengthLabel, "strength", "0/30", 5, 10, 90 * W, 510 * W + 39 * u, 90, 510 },
-        { &_breathLabel, "breath", "0/12", 5, 10, 90 * W, 510 * W + 39 * u, 125, 510 },
-    };
-    for (const Row& row : rows) {
-        auto backing = lumo::common::VQUtil::getScale3Image("propBg", runtime::Value(atlas), row.firstRegion, row.secondRegion);
-        backing->setScaleY(u);
-        backing->setWidth(row.backingWidth);
-        backing->setX(row.backingX);
-        backing->setMy(row.my + 1);
-        addChild(backing);
-        *row.label = titlebar::label(300 * u, fs, 0xFFFFFE, row.icon, row.text);
-        (*row.label)->setMx(row.labelMx);
-        (*row.label)->setMy(row.my);
-        addChild(*row.label);
-    }
+    components::layout::build(*this, kLayout);
     setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI::onTouch));
 }

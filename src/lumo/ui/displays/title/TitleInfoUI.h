@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 
 namespace engine::events {
@@ -31,11 +33,11 @@ public:
     virtual void onTouch(engine::events::TouchEvent& event);
     void dispose() override;
 
-    const runtime::Ref<BaseInfoView>& infoView() const { return _infoView; }
-    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
-    const runtime::Ref<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
-    const runtime::Ref<components::VQIconLabel>& strengthLabel() const { return _strengthLabel; }
+    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
+    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+    const components::layout::Handle<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
+    const components::layout::Handle<components::VQIconLabel>& strengthLabel() const { return _strengthLabel; }
 
 protected:
     void initialize() override;
@@ -45,11 +47,13 @@ private:
     // A record that comes while the bar is off the stage waits for the next addition.
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
-    runtime::Ref<BaseInfoView> _infoView;
-    runtime::Ref<components::VQIconLabel> _goldLabel;
-    runtime::Ref<components::VQIconLabel> _silverLabel;
-    runtime::Ref<components::VQIconLabel> _breathLabel;
-    runtime::Ref<components::VQIconLabel> _strengthLabel;
+    static const components::layout::Row<TitleInfoUI> kLayout[];
+
+    components::layout::Handle<BaseInfoView> _infoView;
+    components::layout::Handle<components::VQIconLabel> _goldLabel;
+    components::layout::Handle<components::VQIconLabel> _silverLabel;
+    components::layout::Handle<components::VQIconLabel> _breathLabel;
+    components::layout::Handle<components::VQIconLabel> _strengthLabel;
     runtime::Ref<net::data::player::PlayerData> _data;
 };
 

@@ -58,7 +58,10 @@ TEST_F(PanBoxTest, ATapSelectsAndOpensItsPageTheCacheClearsTheSelection)
     EXPECT_FALSE(box->button(2)->selected());
     ASSERT_TRUE(openPage("01"));
     // Every button opens its page again, the one opened last too.
-    for (auto [index, code] : std::vector<std::pair<int32_t, std::string>> { { 2, "03" }, { 0, "0104" }, { 4, "0101" } }) {
+    for (const auto& row : std::vector<std::pair<int32_t, std::string>> { { 2, "03" }, { 0, "0104" }, { 4, "0101" } }) {
+        // Plain names: some compilers cannot capture a structured binding in a lambda.
+        const int32_t index = row.first;
+        const std::string& code = row.second;
         tapOn(*box->button(index));
         EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == code && !Loading::isLoading(); })) << code;
         ASSERT_TRUE(openPage("01"));
