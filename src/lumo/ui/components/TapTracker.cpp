@@ -1,6 +1,5 @@
 #include "lumo/ui/components/TapTracker.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
@@ -15,17 +14,6 @@ using engine::events::Touch;
 using engine::events::TouchEvent;
 using engine::events::TouchPhase;
 
-namespace {
-
-// Travel in either direction counts: a list that cannot scroll (or is at its end) reports no
-// scroll, and a drag over it must still not tap the row under the finger.
-double travel(const runtime::geom::Point& from, const Touch& touch)
-{
-    return std::max(std::abs(from.x - touch.globalX()), std::abs(from.y - touch.globalY()));
-}
-
-}
-
 bool TapTracker::track(TouchEvent& event, const Touch* touch)
 {
     if (!touch)
@@ -36,7 +24,7 @@ bool TapTracker::track(TouchEvent& event, const Touch* touch)
         return false;
     }
     if (phase == TouchPhase::MOVED) {
-        if (_touchBeginPoint && travel(*_touchBeginPoint, *touch) > _limits.dropBeyond)
+        if (_touchBeginPoint && std::abs(_touchBeginPoint->x - touch->globalX()) > _limits.dropBeyond)
             drop();
         return false;
     }
@@ -44,7 +32,7 @@ bool TapTracker::track(TouchEvent& event, const Touch* touch)
         return false;
     _touchPointID = -1;
     _scroll.reset();
-    bool tap = !_hasScrolled && _touchBeginPoint && travel(*_touchBeginPoint, *touch) < _limits.tapUnder;
+    bool tap = !_hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - touch->globalX()) < _limits.tapUnder;
     if (!tap)
         return false;
     _touchBeginPoint.reset();

@@ -18,10 +18,10 @@ namespace lumo::ui::components {
 
 // Tells a tap from a drag for the rows of lists, the cells of the paged list, the layered rows
 // and the header cells. One touch is followed from "began"; it is dropped when it travels
-// beyond `dropBeyond` (in either direction) while it moves, or when the list beneath scrolls;
-// it is a tap when the same touch ends less than `tapUnder` from where it began. A drag never
-// taps, also over a list that has nothing to scroll. Owners override `onTouch` and call it
-// when `track` says so.
+// sideways beyond `dropBeyond` while it moves, or when the list beneath scrolls; it is a tap
+// when the same touch ends less than `tapUnder` sideways from where it began. Only sideways
+// travel counts: a vertical drag shows up as the list's scroll. Owners override `onTouch` and
+// call it when `track` says so.
 //
 // No tap is delivered to a control beneath the loading indicator: the request it would send is
 // already on its way (two taps in one touch pass, a second finger). Dialogs above the indicator
@@ -29,8 +29,8 @@ namespace lumo::ui::components {
 class TapTracker {
 public:
     struct Limits {
-        double dropBeyond; // travel while moving that drops the touch
-        double tapUnder;   // distance at release below which it is a tap
+        double dropBeyond; // sideways travel while moving that drops the touch
+        double tapUnder;   // sideways distance at release below which it is a tap
     };
     static constexpr double NEVER = std::numeric_limits<double>::infinity();
     static constexpr Limits LIST_ROW { 10, 10 };
