@@ -16,6 +16,7 @@
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "lumo/ui/components/listRender/ButtomListRender.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -93,41 +94,37 @@ runtime::Ref<BtnBottomMenuItem> BottomView::makeEntry(const Entry& entry, const 
     return button;
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+const components::layout::Row<BottomView> BottomView::kLayout[] = {
+    { .name = "bar", .region = "qe_ui_bottom", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .y = 0,
+        .bind = [](BottomView& view, const runtime::Ref<engine::display::DisplayObject>& bar) {
+            view._bg = bar;
+            return true;
+        } },
+    { .name = "home", .kind = Kind::Custom, .x = -10, .y = [](const Ctx& c) { return c["bar"].y(); },
+        .bind = to<&BottomView::_indexBtn>,
+        .make = [](BottomView& view, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return view.makeEntry(HOME, view.getAtlas("ui_bottom"));
+        } },
+    { .name = "left", .region = "right_jiantou", .scaleX = -1, .scaleY = 1,
+        .x = [](const Ctx& c) { return c["home"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["bar"].y() + (c["bar"].height() - c.it().height()) / 2; }, .hidden = true,
+        .bind = to<&BottomView::_left_arrow> },
+    { .name = "right", .region = "right_jiantou", .x = [](const Ctx& c) { return c.W - c.it().width(); },
+        .y = [](const Ctx& c) { return c["left"].y(); }, .bind = to<&BottomView::_right_arrow> },
+};
+
 void BottomView::initUI()
 {
     UIWindow::initUI();
-    auto atlas = getAtlas("ui_bottom");
-    const double u = Constants::uiScale();
-    const double w = Constants::StageWidth();
-    const runtime::Value source(atlas);
-
-    auto bar = lumo::common::VQUtil::getImage("qe_ui_bottom", source);
-    bar->setScaleY(u);
-    bar->setWidth(w);
-    bar->setTouchable(false);
-    bar->setY(0);
-    _bg = bar;
-    addChild(bar);
-
-    _indexBtn = makeEntry(HOME, atlas);
-    _indexBtn->setX(-10 * u);
-    _indexBtn->setY(bar->y());
-    addChild(_indexBtn);
-
-    _left_arrow = lumo::common::VQUtil::getImage("right_jiantou", source);
-    _left_arrow->setScaleX(-u);
-    _left_arrow->setScaleY(u);
-    _left_arrow->setX(_indexBtn->width() + 20 * u);
-    _left_arrow->setY(bar->y() + (bar->height() - _left_arrow->height()) / 2);
-    _left_arrow->setVisible(false);
-    addChild(_left_arrow);
-
-    _right_arrow = lumo::common::VQUtil::getImage("right_jiantou", source);
-    _right_arrow->setScale(u);
-    _right_arrow->setX(w - _right_arrow->width());
-    _right_arrow->setY(_left_arrow->y());
-    addChild(_right_arrow);
-
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom") });
     createList();
     showGuideView();
 }
@@ -150,8 +147,9 @@ void BottomView::createList()
     _list->addEventListener(engine::events::Event::SCROLL, runtime::listener(this, &BottomView::scrollHandler));
     addChild(_list);
     // The hints stay above the strip.
-    addChild(_left_arrow);
-    addChild(_right_arrow);
+    for (const auto& arrow : { _left_arrow.ref(), _right_arrow.ref() })
+        if (arrow)
+            addChild(arrow);
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::ButtomListRender>());
     _list->setDataProvider(getDataProvider(atlas));
 }
@@ -254,7 +252,7 @@ void BottomView::drawGuideView(const runtime::Ref<BtnBottomMenuItem>& entry, con
 
 void BottomView::dispose()
 {
-    for (auto* button : { &_indexBtn, &_warBtn, &_teamBtn, &_storeBtn }) {
+    for (auto* button : { &_warBtn, &_teamBtn, &_storeBtn }) {
         if (*button)
             (*button)->removeFromParent(true);
         *button = nullptr;

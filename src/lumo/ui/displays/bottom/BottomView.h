@@ -6,6 +6,8 @@
 
 #include "lumo/ui/components/TapTracker.h"
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -62,12 +64,12 @@ public:
     static bool checkHaveFireBtn();
 
     const runtime::Ref<components::VQList>& list() const { return _list; }
-    const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& indexBtn() const { return _indexBtn; }
+    runtime::Ref<components::bottomMenu::BtnBottomMenuItem> indexBtn() const { return _indexBtn.ref(); }
     const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& teamBtn() const { return _teamBtn; }
     const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& warBtn() const { return _warBtn; }
     const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& storeBtn() const { return _storeBtn; }
-    const runtime::Ref<engine::display::Image>& leftArrow() const { return _left_arrow; }
-    const runtime::Ref<engine::display::Image>& rightArrow() const { return _right_arrow; }
+    runtime::Ref<engine::display::Image> leftArrow() const { return _left_arrow.ref(); }
+    runtime::Ref<engine::display::Image> rightArrow() const { return _right_arrow.ref(); }
     bool haveFire() const { return _bHaveFire; }
 
 protected:
@@ -79,19 +81,21 @@ protected:
     virtual runtime::Ref<toolkit::data::ListCollection> getDataProvider(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
 
 private:
+    static const components::layout::Row<BottomView> kLayout[];
+
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> makeEntry(const Entry& entry,
         const runtime::Ref<engine::textures::TextureAtlas>& atlas);
     void drawGuideView(const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& entry, const char* page, int32_t step);
 
-    runtime::Ref<components::bottomMenu::BtnBottomMenuItem> _indexBtn;
+    components::layout::Handle<components::bottomMenu::BtnBottomMenuItem> _indexBtn;
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> _teamBtn;
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> _warBtn;
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> _storeBtn;
     // The strip's entries, which the renderers only show.
     std::vector<runtime::Ref<components::bottomMenu::BtnBottomMenuItem>> _entries;
     runtime::Ref<components::VQList> _list;
-    runtime::Ref<engine::display::Image> _left_arrow;
-    runtime::Ref<engine::display::Image> _right_arrow;
+    components::layout::Handle<engine::display::Image> _left_arrow;
+    components::layout::Handle<engine::display::Image> _right_arrow;
     bool _bHaveFire = false;
     components::TapTracker _tap { TAP };
 };

@@ -16,7 +16,9 @@
 #include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/index/CountBadge.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Bind.h"
+#include "runtime/Ecma.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -28,19 +30,8 @@ namespace {
 
 constexpr auto kMailCount = ClientDataType::MAIL_NEW_MESSEGE;
 
-struct BarButton {
-    const char* skin;
-    const char* page;
-};
-// Left to right; the mail button is the third.
-constexpr BarButton kButtons[] = {
-    { "bag", "0105" },
-    { "book", "0106" },
-    { "message", "0107" },
-    { "enemy", "0109" },
-    { "chat", "0110" },
-    { "system", "0108" },
-};
+// The pages of the buttons, left to right; the mail button is the third.
+constexpr const char* kPages[] = { "0105", "0106", "0107", "0109", "0110", "0108" };
 constexpr size_t kMail = 2;
 
 int32_t storedMailCount()
@@ -59,40 +50,58 @@ void IndexBottomView::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+
+// The six buttons stand 103 units apart, the row of 618 centred on the screen.
+template <size_t I>
+double buttonX(const Ctx& c)
+{
+    return (runtime::ecma::toInt32(c.W - 618 * c.u) >> 1) + 2 * c.u + double(I) * 103 * c.u;
+}
+
+double buttonY(const Ctx& c)
+{
+    return c["bg"].y() + 20 * c.u;
+}
+
+}
+
+template <size_t I>
+bool IndexBottomView::bindButton(IndexBottomView& owner, const runtime::Ref<engine::display::DisplayObject>& element)
+{
+    auto typed = std::dynamic_pointer_cast<components::VQButton>(element);
+    if (!typed)
+        return false;
+    owner._buttons[I] = typed;
+    return true;
+}
+
+const components::layout::Row<IndexBottomView> IndexBottomView::kLayout[] = {
+    { .name = "bg", .region = "bottom_bg", .scaleY = 1, .width = [](const Ctx& c) { return c.W; },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c.B - c.it().height(); } },
+    { .name = "bag", .kind = Kind::Button, .region = "qe_ui_btn_index_bag", .down = "qe_ui_btn_index_bag1", .x = buttonX<0>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<0>, .bind = &IndexBottomView::bindButton<0> },
+    { .name = "book", .kind = Kind::Button, .region = "qe_ui_btn_index_book", .down = "qe_ui_btn_index_book1", .x = buttonX<1>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<1>, .bind = &IndexBottomView::bindButton<1> },
+    { .name = "message", .kind = Kind::Button, .region = "qe_ui_btn_index_message", .down = "qe_ui_btn_index_message1", .x = buttonX<2>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<2>, .bind = &IndexBottomView::bindButton<2> },
+    { .name = "enemy", .kind = Kind::Button, .region = "qe_ui_btn_index_enemy", .down = "qe_ui_btn_index_enemy1", .x = buttonX<3>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<3>, .bind = &IndexBottomView::bindButton<3> },
+    { .name = "chat", .kind = Kind::Button, .region = "qe_ui_btn_index_chat", .down = "qe_ui_btn_index_chat1", .x = buttonX<4>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<4>, .bind = &IndexBottomView::bindButton<4> },
+    { .name = "system", .kind = Kind::Button, .region = "qe_ui_btn_index_system", .down = "qe_ui_btn_index_system1", .x = buttonX<5>,
+        .y = buttonY, .tap = &IndexBottomView::onButton<5>, .bind = &IndexBottomView::bindButton<5> },
+};
+
 void IndexBottomView::initUI()
 {
     VQToolkitControl::initUI();
-    const double u = Constants::uiScale();
-    const double w = Constants::StageWidth();
-    auto atlas = getAtlas("ui_bottom2");
-    auto bg = lumo::common::VQUtil::getImage("bottom_bg", runtime::Value(atlas));
-    bg->setScaleY(u);
-    bg->setWidth(w);
-    bg->setY(Constants::MainBoardHeight() - bg->height());
-    bg->setX(static_cast<int32_t>(w - bg->width()) >> 1);
-    addChild(bg);
-    double x = (static_cast<int32_t>(w - 618 * u) >> 1) + 2 * u;
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
-        _buttons[i] = getSkinButton("", atlas, kButtons[i].skin, bg->y() + 20 * u);
-        _buttons[i]->setX(x);
-        x += 103 * u;
-    }
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom2") });
     showMessegeTip();
-}
-
-runtime::Ref<components::VQButton> IndexBottomView::getSkinButton(const std::string& iconName,
-    const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& skinName, double y)
-{
-    runtime::Value atlasValue(atlas);
-    auto button = runtime::make<components::VQButton>();
-    button->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_index_" + skinName, atlasValue));
-    button->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_index_" + skinName + "1", atlasValue));
-    if (!iconName.empty())
-        button->setDefaultIcon(lumo::common::VQUtil::getImage("qe_ui_text_btn_" + iconName, atlasValue));
-    button->setY(y);
-    button->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &IndexBottomView::btnTouchEventHandle));
-    addChild(button);
-    return button;
 }
 
 void IndexBottomView::setData(const std::string& key, const runtime::Value& data)
@@ -135,16 +144,12 @@ void IndexBottomView::hideMessegeTip(bool clearCount)
             data->saveClintData(kMailCount, runtime::Value(0));
 }
 
-void IndexBottomView::btnTouchEventHandle(engine::events::Event& event)
+template <size_t I>
+void IndexBottomView::onButton()
 {
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
-        if (!_buttons[i] || event.currentTarget() != _buttons[i].get())
-            continue;
-        if (i == kMail)
-            hideMessegeTip(true);
-        hub()->ui()->swapPage(kButtons[i].page);
-        return;
-    }
+    if (I == kMail)
+        hideMessegeTip(true);
+    hub()->ui()->swapPage(kPages[I]);
 }
 
 void IndexBottomView::showGuideView()
@@ -159,7 +164,7 @@ void IndexBottomView::showGuideView()
 
 void IndexBottomView::onFinishGuide()
 {
-    hub()->ui()->swapPage(kButtons[0].page);
+    hub()->ui()->swapPage(kPages[0]);
     bag().timeout(runtime::bind(this, &IndexBottomView::nextGuide), 200);
 }
 
@@ -171,11 +176,6 @@ void IndexBottomView::nextGuide()
 
 void IndexBottomView::dispose()
 {
-    for (auto& button : _buttons) {
-        if (button)
-            button->removeFromParent(true);
-        button = nullptr;
-    }
     if (_messegeTip) {
         _messegeTip->removeFromParent(true);
         _messegeTip = nullptr;

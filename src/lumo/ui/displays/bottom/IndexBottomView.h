@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Sprite;
@@ -33,20 +35,24 @@ public:
     virtual void hideMessegeTip(bool clearCount = false);
     virtual void showGuideView();
 
-    const runtime::Ref<components::VQButton>& button(size_t index) const { return _buttons[index]; }
+    runtime::Ref<components::VQButton> button(size_t index) const { return _buttons[index].ref(); }
     const runtime::Ref<engine::display::Sprite>& messegeTip() const { return _messegeTip; }
 
 protected:
     void initialize() override;
-    virtual runtime::Ref<components::VQButton> getSkinButton(const std::string& iconName,
-        const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& skinName, double y);
-    virtual void btnTouchEventHandle(engine::events::Event& event);
+    // The button of `kButtons[I]` was tapped.
+    template <size_t I>
+    void onButton();
     virtual void onFinishGuide();
     virtual void nextGuide();
 
 private:
+    static const components::layout::Row<IndexBottomView> kLayout[];
+    template <size_t I>
+    static bool bindButton(IndexBottomView& owner, const runtime::Ref<engine::display::DisplayObject>& element);
+
     // Bag, handbook, mail, friends and enemies, chat, settings.
-    runtime::Ref<components::VQButton> _buttons[6];
+    components::layout::Handle<components::VQButton> _buttons[6];
     runtime::Ref<engine::display::Sprite> _messegeTip;
 };
 
