@@ -55,7 +55,9 @@ const char* USAGE =
     "  --start N            with --replay: the scenario's start to play (default 1)\n"
     "  --shots DIR          with --replay: where its pictures go, as NAME.png (made if missing)\n"
     "  --version            the version of the game\n"
-    "  --help               this text\n";
+    "  --help               this text\n"
+    "In the window the mouse is the finger and Escape is the back key: it closes the top pop-up\n"
+    "or page, and on the home page asks whether to quit.\n";
 
 struct Options {
     bool headless = false;
@@ -316,6 +318,9 @@ int run(const Options& options, const std::vector<std::string>& arguments)
     hostOptions.windowScale = options.windowScale;
     auto& host = display::Host::instance();
     auto stage = host.open(hostOptions);
+    if (!options.headless && host.headless())
+        std::fprintf(stderr, "game: no window could open; running headless instead (--headless says so, "
+                             "--frames N bounds the run, --screenshot FILE keeps the last frame)\n");
     stage->setColor(0x1E283C);
 
     auto app = desktop::NativeApplication::nativeApplication();

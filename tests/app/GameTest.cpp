@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -195,6 +196,32 @@ TEST_F(GameTest, VersionIsTheProjectVersion)
     Outcome outcome = run({ "--version" });
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, std::string("game ") + LUMO_VERSION + "\n");
+}
+
+// A window user learns the back key from the help text.
+TEST_F(GameTest, HelpNamesTheBackKey)
+{
+    Outcome outcome = run({ "--help" });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.output.find("Escape is the back key"), std::string::npos) << outcome.output;
+}
+
+// Without a display and without --headless no window can open: the game says so and runs
+// headless rather than on as if a window were shown.
+TEST_F(GameTest, NoDisplayWithoutHeadlessSaysNoWindowOpened)
+{
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    Outcome outcome = run({ "--frames", "1", "--storage-dir", scratch + "/storage" });
+    if (!display.empty())
+        ::setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty())
+        ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("game: no window could open; running headless instead"), std::string::npos)
+        << outcome.errors;
 }
 
 // A 640 x 960 picture with the page's panel, text, pictures and controls: far more than a

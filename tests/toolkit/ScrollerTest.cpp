@@ -318,14 +318,18 @@ TEST_F(ScrollerTest, HorizontalDeadZoneHoldsTheTouchPosition)
     EXPECT_EQ(scroller->currentTouchX(), 55.5);
 }
 
-TEST_F(ScrollerTest, DeadZoneZeroIgnoresAMoveAtTheBeginX)
+// A list must follow a straight vertical drag, as a mouse gives it.
+TEST_F(ScrollerTest, WithoutADeadZoneAStraightVerticalDragScrolls)
 {
     build(100, 400);
     touch(TouchPhase::BEGAN, 50, 50);
     frames(1);
     touch(TouchPhase::MOVED, 50, 10);
     frames(1);
-    EXPECT_FALSE(scroller->draggingVertically());
+    EXPECT_TRUE(scroller->draggingVertically());
+    touch(TouchPhase::MOVED, 50, 0);
+    frames(1);
+    EXPECT_GT(scroller->verticalScrollPosition(), 0);
 }
 
 TEST_F(ScrollerTest, FreeThrowInsideTheBounds)

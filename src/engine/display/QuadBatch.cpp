@@ -19,6 +19,7 @@
 #include "engine/textures/TextureSmoothing.h"
 #include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
+#include "runtime/Guarded.h"
 #include "runtime/Listener.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/gpu/GpuContext.h"
@@ -196,6 +197,12 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
 {
     if (mNumQuads == 0)
         return;
+    // An image whose texture went with its owner is left out (and reported once) so that
+    // the rest of the frame is still drawn and presented.
+    if (mTexture && (!mTexture->base() || mTexture->base()->isDisposed())) {
+        runtime::detail::reportUncaught("render", "An image draws a texture that was disposed; it is skipped.");
+        return;
+    }
     if (mSyncRequired)
         syncBuffers();
 

@@ -162,6 +162,15 @@ bool Host::Impl::openWindow()
         trace(std::string("No window: ") + SDL_GetError());
         return false;
     }
+    // Without a display the video system may still start on a driver that shows nothing;
+    // a window there is no window to the player.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+        trace("No window: no display to show one on (DISPLAY and WAYLAND_DISPLAY are not set)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

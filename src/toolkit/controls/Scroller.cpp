@@ -1,5 +1,6 @@
 #include "toolkit/controls/Scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Juggler.h"
@@ -818,7 +819,11 @@ void Scroller::stage_touchHandler(TouchEvent& event)
             _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
             _hasTouchBeginPoint = true;
         }
-        if (std::abs(_touchBeginPoint.x - touch->globalX()) > _scrollerDelayMoveDuration) {
+        // Without a dead zone every move is followed, also a straight vertical one (a mouse
+        // drag, a steady finger) that never leaves the begin x.
+        const double dx = std::abs(_touchBeginPoint.x - touch->globalX());
+        const double dy = std::abs(_touchBeginPoint.y - touch->globalY());
+        if (dx > _scrollerDelayMoveDuration || (_scrollerDelayMoveDuration <= 0 && dy > 0)) {
             HELPER_POINT = touch->getLocation(this);
             _currentTouchX = HELPER_POINT.x;
             _currentTouchY = HELPER_POINT.y;

@@ -48,8 +48,10 @@ void UIWindow::drawGameBackgroundImage()
     bg->bgType = _bgType;
     if (_bgType == 0)
         bg->setDefaultBackgroundImage();
-    else if (_bgAtlas)
+    else if (_bgAtlas) {
         bg->setBackgroundImage(lumo::common::VQUtil::getImage("bg", runtime::Value(std::static_pointer_cast<runtime::Object>(_bgAtlas)), false));
+        _shownBg = bg->backgroundImage();
+    }
 }
 
 void UIWindow::createFromCache()
@@ -109,6 +111,11 @@ void UIWindow::dispose()
         _bg->removeFromParent(true);
         _bg = nullptr;
     }
+    // A next page that sets no background of its own would keep drawing this one from the
+    // atlas released below.
+    if (_shownBg && hub() && hub()->ui() && hub()->ui()->bg && hub()->ui()->bg->backgroundImage() == _shownBg)
+        hub()->ui()->bg->setDefaultBackgroundImage();
+    _shownBg = nullptr;
     _bgAtlas = nullptr;
     VQToolkitControl::dispose();
 }

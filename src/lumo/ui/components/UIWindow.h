@@ -44,6 +44,8 @@ private:
 
     int32_t _bgType;
     runtime::Ref<engine::textures::TextureAtlas> _bgAtlas;
+    // The background this page put on the shared layer; its atlas goes with the page.
+    runtime::Ref<engine::display::Image> _shownBg;
 };
 
 }

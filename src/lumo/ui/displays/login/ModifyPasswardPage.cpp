@@ -90,7 +90,10 @@ void ModifyPasswardPage::initUI()
         auto& field = **input;
         FormFactory::setEditor(field, "returnKeyLabel", runtime::Value(input == &_checkPWInput ? "done" : "next"));
         FormFactory::setEditor(field, "softKeyboardType", runtime::Value("email"));
-        FormFactory::setEditor(field, "restrict", runtime::Value(FormFactory::PASSWORD_CHARS));
+        // The old password is whatever the account signs in with, as the login field takes it;
+        // only a new one follows the letters-and-digits rule.
+        if (input != &_oldPWInput)
+            FormFactory::setEditor(field, "restrict", runtime::Value(FormFactory::PASSWORD_CHARS));
         _placeholders.add({ *input, defaultName, true, kBlack, kRed });
         _placeholders.showPlaceholder(field);
     }

@@ -84,13 +84,14 @@ TEST_F(ModifyPasswardPageTest, TheNewPasswordIsStoredOnlyWhenTheChangeSucceeded)
         EXPECT_EQ(line.find("fresh99"), std::string::npos) << line;
 }
 
-TEST_F(ModifyPasswardPageTest, FieldsTakeLettersAndDigitsAndShowThePlaceholderRedAndUnmaskedWhenLeftEmpty)
+TEST_F(ModifyPasswardPageTest, NewFieldsTakeLettersAndDigitsTheOldOneWhatLoginTakesAndEmptyShowsThePlaceholderRed)
 {
     auto form = openForm();
     ASSERT_TRUE(form);
     auto& old = *form->oldPWInput();
-    typeInto(old, "ab!c[1]é");
-    EXPECT_EQ(old.text(), "abc1");
+    // The fixture accounts sign in with passwords such as "veteran-pass".
+    typeInto(old, "veteran-pass");
+    EXPECT_EQ(old.text(), "veteran-pass");
     EXPECT_TRUE(masked(old));
     EXPECT_EQ(colour(old), 0x000000u);
     old.setText("");
@@ -107,6 +108,10 @@ TEST_F(ModifyPasswardPageTest, FieldsTakeLettersAndDigitsAndShowThePlaceholderRe
     frames(2);
     EXPECT_FALSE(runtime::text::TextInput::active());
     EXPECT_TRUE(server.requestsTo("change_pass.php").empty());
+    for (auto* fresh : { form->newPWInput().get(), form->checkPWInput().get() }) {
+        typeInto(*fresh, "ab!c-[1]é");
+        EXPECT_EQ(fresh->text(), "abc1");
+    }
 }
 
 TEST_F(ModifyPasswardPageTest, ReturnLeadsToTheSettingsPage)
