@@ -1,8 +1,6 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include "FixtureFight.h"
 #include "SkillFixtures.h"
 #include "lumo/common/VQGameSetting.h"
 #include "lumo/net/data/fight/FightReport.h"
@@ -25,14 +23,7 @@ namespace {
 class FixtureFights : public skills_test::SkillTest {
 protected:
     Ref<FightReport> read(int n)
-    {
-        std::ifstream in(testing_support::sourcePath("fixtures/server/world/fights/" + std::to_string(n) + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        auto report = runtime::make<FightReport>();
-        report->fromObject(runtime::JSON::parse(text.str()));
-        return report;
-    }
+    { return skills_test::fixtureFight(n); }
     // One cell per member of each side of each round, as the fight page gives them.
     lumo::skills::battle::CellGrid grid(const Ref<FightReport>& report)
     {

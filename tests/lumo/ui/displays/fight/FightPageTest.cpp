@@ -1,9 +1,7 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "lumo/net/data/fight/FightReport.h"
+#include "lumo/skills/FixtureFight.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "runtime/JSON.h"
 #include "support/PageTest.h"
@@ -18,14 +16,7 @@ class FightPageTest : public testing_support::PageTest {
 protected:
     // The report of a fixture fight; its files are in the resource pack.
     Ref<FightReport> fight(int n)
-    {
-        std::ifstream in(testing_support::sourcePath("fixtures/server/world/fights/" + std::to_string(n) + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        auto report = runtime::make<FightReport>();
-        report->fromObject(runtime::JSON::parse(text.str()));
-        return report;
-    }
+    { return skills_test::fixtureFight(n); }
 };
 
 TEST_F(FightPageTest, PlaysEveryRoundOfAReportAndEndsOnTheResultPage)

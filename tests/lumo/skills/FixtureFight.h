@@ -1,0 +1,24 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "lumo/net/data/fight/FightReport.h"
+#include "runtime/JSON.h"
+#include "support/ManualLoop.h"
+
+namespace skills_test {
+
+// Fight report n of the fixture world, read as the game reads a reply.
+inline runtime::Ref<lumo::net::data::fight::FightReport> fixtureFight(int n)
+{
+    std::ifstream in(testing_support::sourcePath("fixtures/server/world/fights/" + std::to_string(n) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto report = runtime::make<lumo::net::data::fight::FightReport>();
+    report->fromObject(runtime::JSON::parse(text.str()));
+    return report;
+}
+
+}
