@@ -122,6 +122,36 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
     }
 }
 
+TEST(RespackBuilder, PartsBesideTheManifestAddToItsLists)
+{
+    SmallPack pack;
+    testing_support::TempDir::write(pack.dir / "manifest.d/b.json",
+        R"({"sounds": [{"path": "s/b.mp3", "tone": 1, "ms": 50}], "sets": {"S": ["r1"]}})");
+    testing_support::TempDir::write(pack.dir / "manifest.d/a.json",
+        R"({"atlases": [{"name": "ui_part", "size": [8, 8], "regions": ["p"]}]})");
+    testing_support::TempDir::write(pack.dir / "manifest.d/notes.txt", "not a part");
+    auto files = pack.build();
+    EXPECT_TRUE(files.count("unpacked/vqResources/s/b.mp3"));
+    EXPECT_TRUE(files.count("unpacked/vqResources/resources/ui/ui_part.xml"));
+
+    const struct {
+        const char* text;
+        const char* expected;
+    } faults[] = {
+        { "[1]", "not a JSON object" },
+        { R"({"archive": "x.zip"})", "\"archive\" cannot be added" },
+        { R"({"clips": {"path": "c/x"}})", "clips must be a list" },
+        { R"({"sounds": [{"path": "s/a.mp3", "tone": 0, "ms": 50}]})", "twice" },
+        { "{", "manifest part z.json" },
+    };
+    for (const auto& f : faults) {
+        SmallPack bad;
+        testing_support::TempDir::write(bad.dir / "manifest.d/z.json", f.text);
+        std::string message = bad.fault();
+        EXPECT_NE(message.find(f.expected), std::string::npos) << f.text << ": \"" << message << "\"";
+    }
+}
+
 TEST(RespackBuilder, WritesOnlyChangedFilesAndOnlyBelowTheOutputFolder)
 {
     SmallPack pack;

@@ -617,6 +617,56 @@ struct Build {
 
 }
 
+namespace {
+
+// Each feature keeps its resources in a file of its own beside the manifest, so features
+// added side by side never edit one list. Files join in name order: the pack is the same
+// whichever order the folder lists them in.
+void addFragments(const Value& manifest, const fs::path& dir)
+{
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string what = "manifest part " + file.filename().string();
+        Value part = parseJson(what, readFile(what, file));
+        if (!part.isObject())
+            fail(what + " is not a JSON object");
+        for (const auto& [key, value] : part.asObject().entries()) {
+            if (key == "sets") {
+                if (!value.isObject())
+                    fail(what + ": sets must be an object");
+                if (manifest["sets"].isUndefined())
+                    manifest.set("sets", Value::newObject());
+                for (const auto& [set, regions] : value.asObject().entries()) {
+                    if (manifest["sets"].has(set))
+                        fail(what + ": set \"" + set + "\" is named twice");
+                    manifest["sets"].set(set, regions);
+                }
+                continue;
+            }
+            static constexpr std::string_view lists[] = { "tables", "atlases", "itemTextures", "clips", "sounds", "fonts" };
+            if (std::find(std::begin(lists), std::end(lists), key) == std::end(lists))
+                fail(what + ": \"" + key + "\" cannot be added by a part");
+            if (!value.isArray())
+                fail(what + ": " + key + " must be a list");
+            if (manifest[key].isUndefined())
+                manifest.set(key, Value::newArray());
+            if (!manifest[key].isArray())
+                fail(std::string(key) + " must be a list");
+            for (size_t i = 0; i < value.length(); ++i)
+                manifest[key].push(value[i]);
+        }
+    }
+}
+
+}
+
 PackFiles PackBuilder::build(const std::string& manifestFile)
 {
     Build b;
@@ -624,6 +674,7 @@ PackFiles PackBuilder::build(const std::string& manifestFile)
     b.manifest = parseJson("manifest " + manifestFile, readFile("manifest", manifestFile));
     if (!b.manifest.isObject())
         fail("manifest " + manifestFile + " is not a JSON object");
+    addFragments(b.manifest, b.sourceDir / "manifest.d");
     b.run();
     return std::move(b.files);
 }
