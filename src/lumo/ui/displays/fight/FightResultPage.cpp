@@ -79,6 +79,17 @@ const FightReport& reportOf(const Ctx& c) { return *c.owner<FightResultPage>().r
 
 int32_t winnerOf(const FightReport& report) { return report.result ? report.result->winner : 0; }
 bool notTrial(const Ctx& c) { return reportOf(c).type != FightReport::TYPE_BATTLE_FIGHT; }
+// The pack draws the result art for one to three rounds only.
+bool hasArt(const Ctx& c)
+{
+    const int32_t rounds = reportOf(c).result ? reportOf(c).result->round : 0;
+    return rounds >= 1 && rounds <= 3;
+}
+bool hasReason(const Ctx& c)
+{
+    const int32_t rounds = c.owner<FightResultPage>().memberRounds();
+    return rounds >= 0 && rounds <= 3;
+}
 
 DisplayRef art(FightResultPage& page, const char* prefix)
 {
@@ -120,7 +131,7 @@ const FightResultPage::Row FightResultPage::kButtons[] = {
 const FightResultPage::Row FightResultPage::kWin[] = {
     { .name = "title", .region = "title_win", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .x = 0, .y = 0 },
     { .name = "art", .kind = Kind::Custom, .scale = 1, .x = rw(75),
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; }, .when = hasArt,
         .make = [](FightResultPage& page, const Ctx&) -> DisplayRef { return art(page, "win_"); } },
     { .name = "lb_fight", .region = "lb_fight", .x = rw(220), .y = r(100) },
     { .name = "lb_pingjia", .region = "lb_pingjia", .x = rw(420), .y = r(100) },
@@ -130,7 +141,7 @@ const FightResultPage::Row FightResultPage::kWin[] = {
 const FightResultPage::Row FightResultPage::kFail[] = {
     { .name = "title", .region = "title_fail", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .x = 0, .y = 0 },
     { .name = "art", .kind = Kind::Custom, .scale = 1, .x = rw(75),
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; }, .when = hasArt,
         .make = [](FightResultPage& page, const Ctx&) -> DisplayRef { return art(page, "fail_"); } },
     { .name = "lb_fightcount", .region = "lb_fightcount", .x = rw(70), .y = r(250) },
 };
@@ -178,8 +189,8 @@ const FightResultPage::Row FightResultPage::kMember[] = {
 
 const FightResultPage::Row FightResultPage::kMemberLoss[] = {
     { .name = "reason", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return (cellMy(c) + 80) * c.r; },
-.make = [](FightResultPage& page, const Ctx&) -> DisplayRef {
+        .y = [](const Ctx& c) { return (cellMy(c) + 80) * c.r; }, .when = hasReason,
+        .make = [](FightResultPage& page, const Ctx&) -> DisplayRef {
             return components::layout::image(page.getAtlas(kResultAtlas), "reasion_" + std::to_string(page.memberRounds()));
         } },
 };
