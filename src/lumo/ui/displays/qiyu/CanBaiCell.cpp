@@ -30,46 +30,41 @@ using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::CanBaiQueryResult;
 
-namespace {
+namespace canbai_units {
 
-double pageH()
-{
-    double h = data::QiYuDataManager::pageHeight;
-    return std::isfinite(h) ? h : Constants::StageHeight;
-}
-
-double halved(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
 
 bool widthCovers(const Ctx& c)
 {
     double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-    return c.W / w > pageH() / h;
+    return c.W / w > ActivityCell::pageHeight() / h;
 }
 
 }
+
+using namespace canbai_units;
 
 const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
     // Covers the whole cell, centred on the axis that overflows.
     { .name = "bg", .region = "bg",
         .scale = [](const Ctx& c) {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
-            return widthCovers(c) ? c.W / w : pageH() / h;
+            return widthCovers(c) ? c.W / w : pageHeight() / h;
         },
         .x = [](const Ctx& c) { return c.it().width() > c.W ? halved(c.W - c.it().width()) : 0.0; },
-        .y = [](const Ctx& c) { return c.it().height() > pageH() ? halved(pageH() - c.it().height()) : 0.0; } },
+        .y = [](const Ctx& c) { return c.it().height() > pageHeight() ? halved(pageHeight() - c.it().height()) : 0.0; } },
     { .name = "board", .region = "txt_bg", .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
         .y = components::layout::r(30), .bind = to<&CanBaiCell::_contentBg> },
     { .name = "title", .region = "title_txt", .x = [](const Ctx& c) { return c["board"].x() + halved(c["board"].width() - c.it().width()); },
         .y = components::layout::r(45) },
     { .name = "bar", .region = "bottom", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return pageH() - c.it().height() - 80 * c.u; }, .bind = to<&CanBaiCell::_bottom> },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.u; }, .bind = to<&CanBaiCell::_bottom> },
     { .name = "care", .kind = Kind::Button, .region = "btn_canbai", .down = "btn_canbai_down", .disabled = "btn_canbai_disabled",
         .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
-        .y = [](const Ctx& c) { return pageH() - c.it().height() - 120 * c.u; }, .tap = &CanBaiCell::onTrigger,
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.u; }, .tap = &CanBaiCell::onTrigger,
         .bind = to<&CanBaiCell::_btn> },
     { .name = "desc", .kind = Kind::Text, .text = "已养护0/0次", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .width = [](const Ctx& c) { return std::trunc(30 * c.u + c["care"].width()); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
-        .x = [](const Ctx& c) { return c["care"].x() - 15 * c.u; }, .y = [](const Ctx& c) { return pageH() - 130 * c.u; },
+        .x = [](const Ctx& c) { return c["care"].x() - 15 * c.u; }, .y = [](const Ctx& c) { return pageHeight() - 130 * c.u; },
         .bind = to<&CanBaiCell::_desc> },
     { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },
 };

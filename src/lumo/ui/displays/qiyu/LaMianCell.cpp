@@ -25,7 +25,7 @@ using components::layout::to;
 using lumo::common::Constants;
 using net::data::huodong::ChiJiRes;
 
-namespace {
+namespace lamian_units {
 
 struct StatusLook {
     const char* suffix;
@@ -51,11 +51,7 @@ double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 
 }
 
-double LaMianCell::pageHeight()
-{
-    double h = data::QiYuDataManager::pageHeight;
-    return std::isfinite(h) ? h : Constants::StageHeight;
-}
+using namespace lamian_units;
 
 const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
     // The background covers the page whatever its proportions.

@@ -67,7 +67,6 @@ protected:
 private:
     static const components::layout::Row<LaMianCell> kScene[];
     static const components::layout::Row<LaMianCell> kState[];
-    static double pageHeight();
 
     void updateView();
     void clearViews();
