@@ -23,7 +23,8 @@ Ref<engine::display::DisplayObject> RenDaoCell::part(const char* region)
 {
     if (!GameUI::atlas_icon)
         return nullptr;
-    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon));
+    // The pictures take the touches meant for the cell (its hosts listen on the cell).
+    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon), true);
     if (image && _multiScale) {
         image->setScaleX(Constants::uiScale());
         image->setScaleY(Constants::uiScale());
@@ -40,8 +41,24 @@ void RenDaoCell::clearContent()
     _countText = nullptr;
 }
 
+void RenDaoCell::setItemid(int32_t value)
+{
+    if (value == _itemid)
+        return;
+    _itemid = value;
+    setFengYin(_fengYin);
+}
+
+void RenDaoCell::setCount(int32_t value)
+{
+    count = value;
+    if (_countText)
+        _countText->setText(std::to_string(value));
+}
+
 void RenDaoCell::setFengYin(bool value)
 {
+    _fengYin = value;
     clearContent();
     if (value) {
         part("rendao_feng");
