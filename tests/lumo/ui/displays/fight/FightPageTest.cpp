@@ -93,6 +93,27 @@ TEST_F(FightPageTest, RowsMomentumAndHitsFollowTheReportRoundByRound)
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0701"; }));
 }
 
+TEST_F(FightPageTest, EqualMomentumLetsTheLeftMoveFirstAndAQuestHidesTheRightValue)
+{
+    auto json = fight_test::oneRound(4);
+    json.replace(json.find("我方"), std::string("我方").size(), "一二三四五六七八九十甲乙丙丁戊己庚辛");
+    auto fightPage = start(fight_test::report(json));
+    ASSERT_TRUE(waitFor([&] { return fightPage->qishiView(1) && fightPage->qishiView(2); }));
+    auto texts = [](const Ref<engine::display::Sprite>& view) {
+        std::vector<std::string> found;
+        for (int32_t i = 0; i < view->numChildren(); ++i)
+            if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(view->getChildAt(i)))
+                found.push_back(field->text());
+        return found;
+    };
+    EXPECT_EQ(texts(fightPage->qishiView(1)), (std::vector<std::string> { "100", "一二三四五六七八九十甲乙丙丁戊己" }))
+        << "a side name is cut to 16 characters";
+    EXPECT_EQ(texts(fightPage->qishiView(2)), (std::vector<std::string> { "?", "首领" }));
+    const double u = Constants::uiScale();
+    EXPECT_DOUBLE_EQ(fightPage->xianshouImg()->x(), fightPage->leftTeamCells()[0][0]->x() + 60 * u);
+    ASSERT_TRUE(waitFor([&] { return fightPage->xianshouImg()->y() == fightPage->qishiView(1)->y() - 10 * u; }));
+}
+
 TEST_F(FightPageTest, ReportsThatDisagreeWithThemselvesStillEnd)
 {
     struct Case {
