@@ -30,9 +30,12 @@ void RoleBodyCell::initUI()
     if (_roleDat.isNullish())
         return;
     double u = Constants::uiScale();
-    _body = ResTextureImageBase::create<lumo::common::image::RIFaceBody>(_roleDat["face"].toInt32(), _poolid);
-    _body->setScale(u);
-    addChild(_body);
+    // A record without a face has no picture to load (asking would fetch a file that is not there).
+    if (!_roleDat["face"].isNullish()) {
+        _body = ResTextureImageBase::create<lumo::common::image::RIFaceBody>(_roleDat["face"].toInt32(), _poolid);
+        _body->setScale(u);
+        addChild(_body);
+    }
     _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_roleDat, "apt"));
     if (_aptIcon) {
         _aptIcon->setScale(u);

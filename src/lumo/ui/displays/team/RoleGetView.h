@@ -1,40 +1,98 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/team/RecruitCardFace.h"
 #include "runtime/Value.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+namespace lumo::ui::components {
+class ItemIcon2;
+class VQButton;
+}
 
 namespace lumo::ui::displays::team {
 
-// The recruit result page: the recruited crew member, or the souls received.
+// The outcome of one recruit: the new member's card, or its souls, and with an event bonus a
+// board of bonus items that a highlight runs over until it stops on the server's slot.
 class RoleGetView : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::RoleGetView";
+    static constexpr int32_t HIGHLIGHT_STEPS = 21;
+
+    RoleGetView();
     std::string className() const override { return NAME; }
 
-    // An empty key carries the recruit reply.
-    void setData(const std::string& key, const runtime::Value& data) override
-    {
-        if (key.empty())
-            _res = data;
-        else
-            UIWindow::setData(key, data);
-    }
-    void showGuideView() { _guideShown = true; }
-    void startSoulSelectAnimation() { _soulAnimationStarted = true; }
+    // The key is not read: openers hand the recruit reply under any key.
+    void setData(const std::string& key, const runtime::Value& data) override;
+    void initUI() override;
+    void showGuideView();
+    void startSoulSelectAnimation();
+    void refreshUI() {}
+    void touchEventHandle(engine::events::TouchEvent& e);
+    void imageLoaded();
+    void soulLoadComplete();
+    void onFinishGuide();
+    void randamGetSoul();
+    void showDoneBoard();
+    void dispose() override;
+
+    static std::string getNameByItemId(int32_t itemId);
+    // The result board's two lines for the winning item and count.
+    static std::pair<std::string, std::string> doneTexts(int32_t itemId, int32_t count);
 
     // The page its leave buttons open.
-    std::string fromPage;
+    std::string fromPage = "0101";
 
     const runtime::Value& res() const { return _res; }
     bool guideShown() const { return _guideShown; }
     bool soulAnimationStarted() const { return _soulAnimationStarted; }
+    bool canAnimation() const { return _canAnimation; }
+    int32_t loopCount() const { return _loop; }
+    int32_t jumps() const { return _jumps; }
+    const RecruitCardFace& face() const { return _face; }
+    const std::vector<runtime::Ref<components::ItemIcon2>>& soulSelects() const { return _getSoulSelects; }
+    engine::display::Image* selectMask() const { return _getSoulSelectMask.get(); }
+    engine::display::Image* doneBoard() const { return _getSoulDoneBoard.get(); }
+    engine::text::TextField* doneIntro() const { return _getSoulDoneTextIntro.get(); }
+    engine::text::TextField* doneGet() const { return _getSoulDoneTextGet.get(); }
+    components::VQButton* goonBtn() const { return btn_goon.get(); }
+    components::VQButton* memberBtn() const { return btn_member.get(); }
+
+protected:
+    void initialize() override;
 
 private:
+    void apply();
+    void refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& items);
+    void placeMask(int32_t slot);
+    void leave(const std::string& page);
+
     runtime::Value _res;
     bool _guideShown = false;
     bool _soulAnimationStarted = false;
+    bool _canAnimation = false;
+    int32_t _finalSoulPos = -1;
+    int32_t _finalSoulCount = -1;
+    int32_t _loop = 0;
+    int32_t _jumps = 0;
+    int32_t _poolid = 0;
+    int32_t _soulPoolId = 0;
+    bool _built = false;
+    RecruitCardFace _face;
+    std::vector<runtime::Ref<components::ItemIcon2>> _getSoulSelects;
+    runtime::Ref<engine::display::Image> _getSoulSelectMask;
+    runtime::Ref<engine::display::Image> _getSoulDoneBoard;
+    runtime::Ref<engine::text::TextField> _getSoulDoneTextIntro;
+    runtime::Ref<engine::text::TextField> _getSoulDoneTextGet;
+    runtime::Ref<components::VQButton> btn_goon;
+    runtime::Ref<components::VQButton> btn_member;
 };
 
 }

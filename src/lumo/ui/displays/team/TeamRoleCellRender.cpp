@@ -422,7 +422,7 @@ void TeamRoleCellRender::drawMember(TeamMember& m)
     }
     if (!_name) {
         auto record = roles ? roles->roleRecord(role.role_id) : runtime::Value();
-        if (record.isObject()) {
+        if (record.isObject() && !record["face"].isNullish()) {
             _name = ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(
                 record["face"].toInt32(), _poolid);
             _name->setScale(0.8 * u);

@@ -1,0 +1,373 @@
+#include "lumo/ui/displays/team/RoleGetView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Assets.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/cashshop/RecruitHuodong.h"
+#include "lumo/net/data/cashshop/RecruitRes.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/ItemIcon2.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/team/TeamRoleView.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Random.h"
+
+namespace lumo::ui::displays::team {
+
+using components::ItemIcon2;
+using components::VQButton;
+using fonts::FontSize;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr const char* kRecruitCrewListPage = "0101";
+constexpr const char* kRecruitCrewPage = "02";
+constexpr int32_t kGold = -1;
+constexpr int32_t kSulan = -2;
+
+int32_t halfInt(double v) { return runtime::ecma::toInt32(v) >> 1; }
+
+// The result board's lines by the winning item.
+struct DoneLine {
+    int32_t itemId; // 0: any other item
+    const char* intro;
+    const char* unit;
+};
+constexpr DoneLine kDoneLines[] = {
+    { kGold, "招募送元宝活动奖励", "元宝" },
+    { kSulan, "招募送苏兰活动奖励", "苏兰" },
+    { 0, "招募送魂魄活动奖励", nullptr },
+};
+
+}
+
+RoleGetView::RoleGetView() : UIWindow(-1)
+{
+    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::imageLoaded));
+}
+
+void RoleGetView::initialize()
+{
+    auto black = runtime::make<engine::display::Image>(::lumo::common::Assets::BlackTexture());
+    black->setWidth(Constants::StageWidth());
+    black->setHeight(Constants::StageHeight);
+    addChild(black);
+    addAtlas("ui_team");
+    addAtlas("ui3_rolegetview");
+    UIWindow::initialize();
+    loadAtlas();
+}
+
+void RoleGetView::initUI()
+{
+    UIWindow::initUI();
+    if (_built)
+        return;
+    _built = true;
+    const double u = Constants::uiScale();
+    auto team = getAtlas("ui_team");
+    auto probe = components::layout::image(team, "qe_ui_team_bg");
+    const double w = probe ? probe->width() * u : 0, h = probe ? probe->height() * u : 0;
+    _face.build(*this, team, double(runtime::ecma::toInt32((Constants::StageWidth() - w) / 2)),
+        double(runtime::ecma::toInt32((Constants::StageHeight - h) / 2)) - 100 * Constants::RationScreenHeight);
+    auto& bg = _face.bgImage;
+    if (!bg)
+        return;
+    _getSoulDoneTextIntro = components::layout::text(300 * u, 50 * u, "", FontSize::NORMAL(), 0);
+    _getSoulDoneTextGet = components::layout::text(300 * u, 30 * u, "", FontSize::LITTLE_SMALL(), 0x442e13);
+    for (auto& line : { _getSoulDoneTextIntro, _getSoulDoneTextGet }) {
+        line->setHAlign("center");
+        line->setVAlign("center");
+        line->setVisible(false);
+        addChild(line);
+    }
+    btn_member = components::layout::button(team, "btn_yellow", "btn_yellow1", "txt_member", "txt_member_down");
+    btn_goon = components::layout::button(team, "btn_red", "btn_red1", "txt_goon", "txt_goon_down");
+    btn_member->setX(bg->x());
+    btn_member->setY(bg->y() + bg->height() + 20 * u);
+    btn_goon->setX(bg->x() + bg->width() - btn_goon->width());
+    btn_goon->setY(btn_member->y());
+    for (auto& button : { btn_member, btn_goon }) {
+        button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RoleGetView::touchEventHandle));
+        addChild(button);
+    }
+    _soulPoolId = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::soulLoadComplete));
+    if (!_res.isNullish())
+        apply();
+}
+
+void RoleGetView::setData(const std::string&, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    _res = data;
+    if (_built)
+        apply();
+}
+
+void RoleGetView::apply()
+{
+    auto res = _res.as<net::data::cashshop::RecruitRes>();
+    if (!res || !_face.bgImage)
+        return;
+    _canAnimation = false;
+    _finalSoulPos = _finalSoulCount = -1;
+    std::vector<std::pair<int32_t, int32_t>> items;
+    if (res->bonus) {
+        for (const auto& item : res->bonus->items) {
+            if (item)
+                items.push_back({ item->itemid, item->quantity });
+        }
+    }
+    // Slots for the entries present; a position outside them runs nothing.
+    if (!items.empty()) {
+        const int32_t pos = res->bonus->pos;
+        const bool inside = pos >= 0 && size_t(pos) < std::min<size_t>(items.size(), 6);
+        _canAnimation = inside;
+        if (inside) {
+            _finalSoulPos = pos;
+            _finalSoulCount = items[pos].second;
+        }
+        refreshSoulUI(items);
+    } else {
+        refreshSoulUI({});
+    }
+    if (auto body = _face.draw(*this, *res, _poolid))
+        body->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RoleGetView::touchEventHandle));
+}
+
+void RoleGetView::refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& items)
+{
+    for (auto& slot : _getSoulSelects)
+        slot->removeFromParent(true);
+    _getSoulSelects.clear();
+    components::layout::drop(_getSoulSelectMask);
+    components::layout::drop(_getSoulDoneBoard);
+    if (_getSoulDoneTextIntro)
+        _getSoulDoneTextIntro->setVisible(false);
+    if (_getSoulDoneTextGet)
+        _getSoulDoneTextGet->setVisible(false);
+    const bool board = !items.empty();
+    if (btn_goon)
+        btn_goon->setVisible(!board || !_canAnimation);
+    if (btn_member)
+        btn_member->setVisible(!board || !_canAnimation);
+    if (!board)
+        return;
+    if (isFlattened())
+        unflatten();
+    const double u = Constants::uiScale();
+    auto& bg = *_face.bgImage;
+    const double gap = runtime::ecma::toInt32(4 * u);
+    const double bottom = bg.y() + bg.height();
+    for (size_t i = 0; i < items.size() && i < 6; ++i) {
+        auto slot = runtime::make<ItemIcon2>(items[i].first, _soulPoolId);
+        if (items[i].first != kGold && items[i].first != kSulan)
+            slot->drawNumbg(items[i].second);
+        const int32_t column = int32_t(i % 3), row = int32_t(i / 3);
+        const double x = column == 0 ? bg.x() : column == 1 ? bg.x() + halfInt(bg.width() - slot->width()) : bg.x() + bg.width() - slot->width();
+        slot->setX(x);
+        slot->setY(bottom + gap + row * (gap + slot->height()));
+        addChild(slot);
+        _getSoulSelects.push_back(slot);
+    }
+    auto atlas = getAtlas("ui3_rolegetview");
+    if ((_getSoulSelectMask = components::layout::image(atlas, "soul_mask"))) {
+        _getSoulSelectMask->setScale(u);
+        _getSoulSelectMask->setVisible(false);
+        addChild(_getSoulSelectMask);
+    }
+    if ((_getSoulDoneBoard = components::layout::image(atlas, "soul_done_bg"))) {
+        _getSoulDoneBoard->setScale(u);
+        _getSoulDoneBoard->setX((Constants::StageWidth() - _getSoulDoneBoard->width()) / 2 + 5 * u);
+        _getSoulDoneBoard->setY(bottom);
+        _getSoulDoneBoard->setVisible(false);
+        addChildAt(_getSoulDoneBoard, getChildIndex(_getSoulSelects.front().get()));
+        if (btn_member && btn_goon) {
+            btn_member->setX(bg.x() - 30 * u);
+            btn_goon->setX(bg.x() + bg.width() - btn_goon->width() + 20 * u);
+            btn_member->setY(_getSoulDoneBoard->y() + _getSoulDoneBoard->height());
+            btn_goon->setY(btn_member->y());
+        }
+    }
+}
+
+std::string RoleGetView::getNameByItemId(int32_t itemId)
+{
+    using ::lumo::common::dat::DatTool;
+    const std::string kind = ::lumo::common::enum_::ItemType::getItemTypeByItemid(itemId);
+    auto nameOf = [](const runtime::Value& record) {
+        return record.isObject() && !record["name"].isNullish() ? record["name"].toString() : std::string();
+    };
+    if (kind == "Skill" || kind == "ZhuangBei")
+        return nameOf(DatTool::getItemObj(itemId));
+    if (kind == "Role")
+        return nameOf(DatTool::getRoleObj(itemId));
+    if (kind == "Soul")
+        return nameOf(DatTool::getRoleObj(itemId - 1000000)) + " 灵魂";
+    if (kind == "ZhuangBeiSuiPian")
+        return nameOf(DatTool::getItemObj(itemId + 9000000)) + " 碎片";
+    auto record = DatTool::getItemObj(itemId);
+    return record.isObject() ? nameOf(record["info"]) : std::string();
+}
+
+std::pair<std::string, std::string> RoleGetView::doneTexts(int32_t itemId, int32_t count)
+{
+    for (const auto& line : kDoneLines) {
+        if (line.itemId != itemId && line.itemId != 0)
+            continue;
+        if (line.unit)
+            return { line.intro, "奖励" + std::to_string(count) + line.unit };
+        return { line.intro, "奖励" + getNameByItemId(itemId) + " " + std::to_string(count) + " 个" };
+    }
+    return {};
+}
+
+void RoleGetView::startSoulSelectAnimation()
+{
+    _soulAnimationStarted = true;
+    if (!_canAnimation) {
+        showGuideView();
+        return;
+    }
+    if (isFlattened())
+        unflatten();
+    _loop = 0;
+    bag().tick(runtime::listener(this, &RoleGetView::randamGetSoul), false, 1);
+}
+
+void RoleGetView::placeMask(int32_t slot)
+{
+    if (!_getSoulSelectMask || slot < 0 || size_t(slot) >= _getSoulSelects.size())
+        return;
+    auto& s = *_getSoulSelects[slot];
+    _getSoulSelectMask->setX(s.x() + (s.width() - _getSoulSelectMask->width()) / 2);
+    _getSoulSelectMask->setY(s.y() + (s.height() - _getSoulSelectMask->height()) / 2);
+    _getSoulSelectMask->setVisible(true);
+}
+
+void RoleGetView::randamGetSoul()
+{
+    if (_getSoulSelects.empty())
+        return;
+    placeMask(int32_t(std::floor(runtime::mathRandom() * double(_getSoulSelects.size()))));
+    ++_jumps;
+    if (++_loop < HIGHLIGHT_STEPS)
+        return;
+    ::lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &RoleGetView::randamGetSoul));
+    _loop = 0;
+    placeMask(_finalSoulPos);
+    bag().timeout([this] { showDoneBoard(); }, 300);
+}
+
+void RoleGetView::showDoneBoard()
+{
+    if (_getSoulSelectMask)
+        _getSoulSelectMask->setVisible(false);
+    for (auto& slot : _getSoulSelects)
+        slot->setVisible(false);
+    showGuideView();
+    if (btn_goon)
+        btn_goon->setVisible(true);
+    if (btn_member)
+        btn_member->setVisible(true);
+    if (!_getSoulDoneBoard || _finalSoulPos < 0 || size_t(_finalSoulPos) >= _getSoulSelects.size())
+        return;
+    const double u = Constants::uiScale();
+    auto& board = *_getSoulDoneBoard;
+    auto& slot = *_getSoulSelects[_finalSoulPos];
+    setChildIndex(&slot, numChildren() - 1);
+    slot.setVisible(true);
+    slot.setX(board.x() + halfInt(board.height()) - halfInt(slot.height()));
+    slot.setY(board.y() + 25 * u);
+    auto [intro, get] = doneTexts(slot.itemId(), _finalSoulCount);
+    _getSoulDoneTextIntro->setText(intro);
+    _getSoulDoneTextGet->setText(get);
+    const double left = slot.x() + slot.width();
+    _getSoulDoneTextIntro->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextIntro->width()));
+    _getSoulDoneTextIntro->setY(board.y() + 20 * u);
+    _getSoulDoneTextGet->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextGet->width()));
+    _getSoulDoneTextGet->setY(_getSoulDoneTextIntro->y() + _getSoulDoneTextIntro->height() + 15 * u);
+    board.setVisible(true);
+    _getSoulDoneTextIntro->setVisible(true);
+    _getSoulDoneTextGet->setVisible(true);
+}
+
+void RoleGetView::showGuideView()
+{
+    _guideShown = true;
+    auto& guide = guide::GuideManager::getInstance();
+    if (!guide.isNeedGuide(5) || !btn_goon)
+        return;
+    auto centre = btn_goon->localToGlobal(runtime::geom::Point(btn_goon->width() / 2, btn_goon->height() / 2));
+    // The hand-over runs after the page may be gone: it only switches pages.
+    guide.showGuide(5, centre.x, centre.y, [] {
+        if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
+            hub->ui()->swapPage(kRecruitCrewPage);
+    }, 0.5, 1, -1, -1);
+}
+
+void RoleGetView::onFinishGuide()
+{
+    if (auto& h = hub(); h && h->ui())
+        h->ui()->swapPage(kRecruitCrewPage);
+}
+
+void RoleGetView::leave(const std::string& page)
+{
+    if (auto& h = hub(); h && h->ui())
+        h->ui()->swapPage(page);
+    common::VQPopUpManager::popDelay();
+}
+
+void RoleGetView::touchEventHandle(engine::events::TouchEvent& e)
+{
+    auto* target = e.currentTarget();
+    auto* touch = e.getTouch(this, "ended");
+    if (!touch)
+        return;
+    auto self = selfRef();
+    if ((btn_goon && target == btn_goon.get()) || (_face.body && target == _face.body.get()))
+        leave(fromPage);
+    else if (btn_member && target == btn_member.get())
+        leave(kRecruitCrewListPage);
+}
+
+void RoleGetView::imageLoaded() { _face.nameLoaded(*this); }
+
+void RoleGetView::soulLoadComplete()
+{
+    for (auto& slot : _getSoulSelects)
+        slot->flatten();
+}
+
+void RoleGetView::dispose()
+{
+    auto& pools = ::lumo::common::image::ResTexturePool::getInstance();
+    pools.releaseOnePool(_poolid);
+    if (_soulPoolId)
+        pools.releaseOnePool(_soulPoolId);
+    _face.clear();
+    UIWindow::dispose();
+}
+
+}

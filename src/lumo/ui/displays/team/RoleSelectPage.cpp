@@ -1,0 +1,246 @@
+#include "lumo/ui/displays/team/RoleSelectPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/TeamProcessor.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/listRender/SelectRoleListRender.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/bottom/BottomView.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::r;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr const char* kSelectCrewPage = "02";
+
+int32_t promptFont() { return lumo::common::VQUtil::getFontDPI(9); }
+
+data::RoleDataManger* selectRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center ? center->roleData.get() : nullptr;
+}
+
+data::TeamDataManager* selectTeam()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center ? center->teamData.get() : nullptr;
+}
+
+void toCrewPage()
+{
+    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
+        hub->ui()->swapPage(kSelectCrewPage);
+}
+
+}
+
+struct RoleSelectPage::Layout {
+    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+    static runtime::Ref<engine::display::DisplayObject> panel(RoleSelectPage&, const Ctx&)
+    {
+        return runtime::make<components::VQTitlePanel>("txt_disciple");
+    }
+    static runtime::Ref<engine::display::DisplayObject> list(RoleSelectPage&, const Ctx& c)
+    {
+        auto l = runtime::make<components::VQList>();
+        l->setScrollerDelayMoveDuration(5);
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(10 * c.u);
+        l->setLayout(layout);
+        l->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+        l->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+        return l;
+    }
+
+    static constexpr Row<RoleSelectPage> kRows[] = {
+        { .name = "panel", .kind = Kind::Custom, .y = r(130), .make = panel },
+        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
+        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &RoleSelectPage::onOk,
+            .bind = to<&RoleSelectPage::_okBtn> },
+        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
+            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &RoleSelectPage::onRank,
+            .bind = to<&RoleSelectPage::_rankBtn> },
+        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
+            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &RoleSelectPage::onSelect,
+            .bind = to<&RoleSelectPage::_selectBtn> },
+        { .name = "prompt", .kind = Kind::Text, .size = +promptFont, .color = 0x333333, .bold = true, .hAlign = "center",
+            .vAlign = "center", .width = components::layout::px(640), .height = components::layout::px(160),
+            .x = 0, .y = r(550), .hidden = true, .bind = to<&RoleSelectPage::_promptText> },
+        { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); },
+            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
+        { .name = "list", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["tiaowen"].x(); },
+            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&RoleSelectPage::_list>,
+            .make = list },
+    };
+};
+
+RoleSelectPage::RoleSelectPage() : UIWindow(1)
+{
+    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleSelectPage::faceLoadComplete));
+    forward(ClientDataType::ROLE_BAG_DATA, &RoleSelectPage::onBag);
+}
+
+void RoleSelectPage::initialize()
+{
+    addAtlas("ui_selectlist");
+    UIWindow::initialize();
+    loadAtlas();
+}
+
+void RoleSelectPage::initUI()
+{
+    UIWindow::initUI();
+    atlas = getAtlas("ui_selectlist");
+    components::layout::build(*this, Layout::kRows, { .atlas = atlas });
+    if (_list) {
+        if (auto bar = components::layout::image(atlas, "tiaowen"))
+            _list->setWidth(bar->width() * Constants::uiScale());
+        _list->setHeight(Constants::MainBoardHeight() - _list->y() - 45 * Constants::uiScale());
+    }
+    if (_promptText)
+        _promptText->setWidth(Constants::StageWidth());
+    if (auto held = storedValue(ClientDataType::ROLE_BAG_DATA); !held.isNullish()) {
+        onBag(held);
+    } else if (auto* roles = selectRoles()) {
+        roles->requestOpenBag();
+    }
+    showGuideView();
+}
+
+void RoleSelectPage::onBag(const runtime::Value& bag)
+{
+    if (bag.isNullish())
+        return;
+    _data = bag;
+    auto* team = selectTeam();
+    showRows(false, !(team && team->isSubTeam));
+}
+
+void RoleSelectPage::showRows(bool flip, bool withSubTeam)
+{
+    auto* roles = selectRoles();
+    if (!roles || !_list || _data.isNullish())
+        return;
+    auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true, flip,
+        0, false, withSubTeam);
+    _list->setDataProvider(rows);
+    if (_promptText) {
+        _promptText->setText("没有多余空闲船员");
+        _promptText->setVisible(!rows || rows->length() == 0);
+    }
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
+}
+
+int32_t RoleSelectPage::selectedRole() const
+{
+    if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
+        return 0;
+    return _list->dataProvider()->getItemAt(_list->selectedIndex())["role_id"].toInt32();
+}
+
+void RoleSelectPage::onOk()
+{
+    auto* team = selectTeam();
+    const int32_t roleId = selectedRole();
+    if (roleId) {
+        if (team && team->isSubTeam) {
+            const int32_t slot = team->subTeamPos;
+            data::support::send([=](net::client::VQClient& client) { client.modTeam()->requestChangeFormation(slot, roleId); });
+        } else if (auto* roles = selectRoles()) {
+            roles->requestChangeRole(roles->selectRolePos, roleId);
+        }
+    }
+    if (team)
+        team->isSubTeam = false;
+    toCrewPage();
+}
+
+void RoleSelectPage::onRank()
+{
+    _isOrder = !_isOrder;
+    showRows(_isOrder, false);
+}
+
+void RoleSelectPage::onSelect() { common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(0), true); }
+
+void RoleSelectPage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void RoleSelectPage::showGuideView()
+{
+    auto& guide = guide::GuideManager::getInstance();
+    if (!guide.isNeedGuide(8) || !_okBtn)
+        return;
+    auto centre = _okBtn->localToGlobal(runtime::geom::Point(_okBtn->width() / 2 - 10 * Constants::uiScale(), _okBtn->height() / 2));
+    guide.showGuide(8, centre.x, centre.y, runtime::bind(this, &RoleSelectPage::onFinishGuide), 0.4, 2, -1, -1);
+}
+
+void RoleSelectPage::onFinishGuide()
+{
+    if (const int32_t roleId = selectedRole()) {
+        if (auto* roles = selectRoles())
+            roles->requestChangeRole(1, roleId);
+    }
+    toCrewPage();
+    // The next step belongs to the bottom menu, which outlives this page.
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->ui())
+        return;
+    hub->ui()->bag().timeout([] {
+        auto& h = game::handlers::GameHandle::getInstance();
+        if (!h || !guide::GuideManager::getInstance().isNeedGuide(9))
+            return;
+        if (auto bottom = h->getUiFromCache<bottom::BottomView>())
+            bottom->showGuideView();
+    }, 200);
+}
+
+void RoleSelectPage::dispose()
+{
+    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    _data = runtime::Value::null();
+    UIWindow::dispose();
+}
+
+}
