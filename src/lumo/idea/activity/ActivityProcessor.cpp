@@ -1,0 +1,28 @@
+#include "lumo/idea/activity/ActivityProcessor.h"
+
+#include "lumo/idea/activity/monthsign/MonthSignData.h"
+#include "lumo/net/data/player/LibaoData.h"
+
+namespace lumo::idea::activity {
+
+void ActivityProcessor::onInit()
+{
+    reply<monthsign::MonthSignData>(ACT_QUERY, &IActivityListener::onOpen);
+    reply<monthsign::MonthSignData>(ACT_SIGN, &IActivityListener::onOpen);
+    reply<net::data::player::LibaoData>(ACT_GAIN, &IActivityListener::onGainGoods);
+}
+
+void ActivityProcessor::requestOpen() { sendRequest(ACT_QUERY, runtime::Value::null()); }
+
+void ActivityProcessor::requestSign(const std::string& type, const runtime::Value& data)
+{
+    runtime::Value request = runtime::Value::newObject();
+    request.set("sign", type);
+    if (data.isObject()) {
+        for (const auto& [key, value] : data.asObject().entries())
+            request.set(key, value);
+    }
+    sendRequest(ACT_SIGN, request);
+}
+
+}
