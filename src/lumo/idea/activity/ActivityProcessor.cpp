@@ -12,7 +12,8 @@ void ActivityProcessor::onInit()
     reply<net::data::player::LibaoData>(ACT_GAIN, &IActivityListener::onGainGoods);
 }
 
-void ActivityProcessor::requestOpen() { sendRequest(ACT_QUERY, runtime::Value::null()); }
+// An empty object rather than none: the command script takes objects only.
+void ActivityProcessor::requestOpen() { sendFields(ACT_QUERY); }
 
 void ActivityProcessor::requestSign(const std::string& type, const runtime::Value& data)
 {
