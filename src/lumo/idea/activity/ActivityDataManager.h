@@ -1,21 +1,30 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
+namespace lumo::idea::activity::monthsign {
+class MonthSignData;
+}
+namespace lumo::net::data::player {
+class LibaoData;
+}
+
 namespace lumo::idea::activity {
 
+// The monthly sign-in: its requests, and the windows its replies open.
 class ActivityDataManager : public runtime::Object {
 public:
     static constexpr const char* NAME = "lumo.idea.activity::ActivityDataManager";
     std::string className() const override { return NAME; }
-    // Asks for the month's sign-in state; its module is not on the client yet, so nothing is sent.
-    virtual void requestOpen() { ++requests; }
-    int32_t requests = 0;
 
+    virtual void requestOpen();
+    virtual void requestSign(const std::string& type, const runtime::Value& data = runtime::Value::null());
+    // Every month record opens a new sign-in window.
+    void openMonthSign(const runtime::Ref<monthsign::MonthSignData>& data);
+    void gainGoods(const runtime::Ref<net::data::player::LibaoData>& data);
 };
 
 }

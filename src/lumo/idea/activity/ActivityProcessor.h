@@ -3,19 +3,27 @@
 #include <string>
 
 #include "lumo/idea/activity/IActivityListener.h"
-#include "lumo/net/client/AbstractProcessor.h"
 #include "lumo/net/client/ModuleCodes.h"
+#include "lumo/net/client/ModuleProcessor.h"
+#include "runtime/Value.h"
 
 namespace lumo::idea::activity {
 
-// The processor of the activity module; its reply handlers come with the activity hub.
-class ActivityProcessor : public net::client::AbstractProcessor {
+// The monthly sign-in's server module.
+class ActivityProcessor : public net::client::ModuleProcessor<IActivityListener> {
 public:
-    ActivityProcessor() : AbstractProcessor(net::client::ModuleCodes::MOD_ACTIVITY) {}
+    static constexpr int32_t ACT_QUERY = 1;
+    static constexpr int32_t ACT_SIGN = 2;
+    static constexpr int32_t ACT_GAIN = 3;
+
+    ActivityProcessor() : ModuleProcessor(net::client::ModuleCodes::MOD_ACTIVITY) {}
 
     std::string className() const override { return "lumo.idea.activity::ActivityProcessor"; }
+    void onInit() override;
 
-    std::weak_ptr<IActivityListener> listener;
+    void requestOpen();
+    // {sign: type} and every key of `data` (which may name `sign` itself).
+    void requestSign(const std::string& type, const runtime::Value& data = runtime::Value::null());
 };
 
 }

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "runtime/Object.h"
+
+namespace lumo::idea::activity::monthsign {
+class MonthSignData;
+}
+namespace lumo::net::data::player {
+class LibaoData;
+}
+
 namespace lumo::idea::activity {
 
-// Receives the replies of the monthly-activity module; its handlers come with the activity.
+// Receives the replies of the monthly sign-in module.
 class IActivityListener {
 public:
     virtual ~IActivityListener() = default;
+    virtual void onOpen(const runtime::Ref<monthsign::MonthSignData>& data) = 0;
+    virtual void onGainGoods(const runtime::Ref<net::data::player::LibaoData>& data) = 0;
 };
 
 }

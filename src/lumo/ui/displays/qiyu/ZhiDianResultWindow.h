@@ -1,26 +1,63 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
+
+namespace engine::display {
+class Sprite;
+}
+namespace lumo::net::data::huodong {
+class RoleExp;
+class ZhidianGainResult;
+}
+namespace lumo::ui::components {
+class RoleHeadCell;
+}
 
 namespace lumo::ui::displays::qiyu {
 
-// What a finished coaching task gave.
+// What a thanked guidance gave: the master's farewell and, two to a row, each crew member's
+// experience and levels.
 class ZhiDianResultWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::ZhiDianResultWindow";
-    explicit ZhiDianResultWindow(runtime::Value res)
-        : _res(std::move(res))
-    {
-    }
+    static constexpr const char* ATLAS = "ui_zhidian_result";
+
+    explicit ZhiDianResultWindow(runtime::Value res);
     std::string className() const override { return NAME; }
 
     const runtime::Value& res() const { return _res; }
+    // Where a member's entry stands, in design units across and pixels below the speech box.
+    static double entryMx(int32_t index);
+    static int32_t entryRow(int32_t index);
+
+    runtime::Ref<engine::display::Sprite> getMemberItem(const net::data::huodong::RoleExp& entry);
+    void imgLoadComplete();
+    void closeWindow() override;
+
+    const std::vector<runtime::Ref<engine::display::Sprite>>& entries() const { return _entries; }
+    const std::vector<runtime::Ref<components::RoleHeadCell>>& cells() const { return _cells; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
 
 private:
+    static const components::layout::Row<ZhiDianResultWindow> kHeader[];
+    static const components::layout::Row<ZhiDianResultWindow> kMember[];
+
+    const double HEADER_WIDTH;
     runtime::Value _res;
+    runtime::Ref<net::data::huodong::ZhidianGainResult> _data;
+    int32_t _poolId = -1;
+    std::vector<runtime::Ref<components::RoleHeadCell>> _cells;
+    std::vector<runtime::Ref<engine::display::Sprite>> _entries;
+    // The member whose entry is being built.
+    const net::data::huodong::RoleExp* _entry = nullptr;
 };
 
 }

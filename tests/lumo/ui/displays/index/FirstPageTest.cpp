@@ -207,8 +207,15 @@ TEST_F(FirstPage, TheSignInPanelSlidesOutHidesAndSlidesOutAgain)
     EXPECT_EQ(home->sevenSignBtn(), seven);
     EXPECT_EQ(home->monthSignBtn(), month);
 
+    // The month's button asks the sign-in module for the month, with no check of its own.
+    struct Recording : lumo::idea::activity::ActivityDataManager {
+        void requestOpen() override { ++opens; }
+        int opens = 0;
+    };
+    auto recording = runtime::make<Recording>();
+    hub()->data()->activityDataM = recording;
     tapOn(*month);
-    EXPECT_EQ(hub()->data()->activityDataM->requests, 1);
+    EXPECT_EQ(recording->opens, 1);
     tapOn(*seven);
     EXPECT_TRUE(lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::qiandao::QianDaoPopWindow>());
 }

@@ -1,0 +1,60 @@
+#include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using lumo::common::Constants;
+
+double RealmHelpPopWindow::huaWenY(const Ctx& c)
+{
+    auto& w = c.owner<RealmHelpPopWindow>();
+    return w._huaWen ? w._huaWen->y() : 0;
+}
+
+const components::layout::Row<RealmHelpPopWindow> RealmHelpPopWindow::kLayout[] = {
+    // 40 design units of margin on both sides of the frame.
+    { .name = "help", .kind = Kind::Text, .text = HELP, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return c.owner<RealmHelpPopWindow>().width() - 80 * c.u; },
+        .height = [](const Ctx& c) { return c.owner<RealmHelpPopWindow>().height() - 20 * c.u; }, .x = 40,
+        .y = [](const Ctx& c) { return huaWenY(c) + 50 * c.u; }, .bind = to<&RealmHelpPopWindow::_contentText> },
+};
+
+RealmHelpPopWindow::RealmHelpPopWindow(std::string title) : VQPopupWindow(true), _title(std::move(title))
+{
+    _height = Constants::StageHeight - 100 * Constants::uiScale();
+    _poolid = bag().pool(runtime::listener(this, &RealmHelpPopWindow::faceLoadComplete));
+    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+}
+
+void RealmHelpPopWindow::initialize()
+{
+    addAtlas("ui_popupwindow");
+    VQPopupWindow::initialize();
+}
+
+void RealmHelpPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(_title);
+    components::layout::build(*this, kLayout);
+}
+
+void RealmHelpPopWindow::returnToLastPnl() { closeWindow(); }
+
+void RealmHelpPopWindow::dispose()
+{
+    VQPopupWindow::dispose();
+    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
+}
+
+}

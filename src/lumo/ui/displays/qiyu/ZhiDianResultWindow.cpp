@@ -1,0 +1,205 @@
+#include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/huodong/RoleExp.h"
+#include "lumo/net/data/huodong/ZhidianGainResult.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/qiyu/ZhiDianCell.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using net::data::huodong::RoleExp;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace zhidian_result_units {
+
+constexpr const char* FAREWELL = "无需客气，你的船员们大有长进，还要再接再厉。就此别过 ，以后有缘再见";
+
+double pixelsOf(double designLength) { return double(runtime::ecma::toInt32(VQUtil::numberDPITransPC(designLength))); }
+
+// The master's role id from the guidance table; 0 when the table lacks the master.
+int32_t masterRole(int32_t masterId)
+{
+    runtime::Value table = lumo::common::dat::DatTool::getDatObj("Huodong", runtime::Value("zhidian"));
+    runtime::Value entry = table.isObject() ? table[std::to_string(masterId)] : runtime::Value();
+    double face = entry.isObject() ? entry["face"].toNumber() : NAN;
+    return std::isfinite(face) ? runtime::ecma::toInt32(std::fmod(face, 1000000) + 10000000) : 0;
+}
+
+std::string crewName(int32_t roleId)
+{
+    auto& hub = game::handlers::GameHandle::getInstance();
+    auto center = hub ? hub->data() : nullptr;
+    runtime::Value role = center && center->roleData ? center->roleData->roleRecord(roleId) : runtime::Value();
+    return role.isObject() && !role["name"].isNullish() ? role["name"].toString() : "";
+}
+
+runtime::Ref<components::VQIconLabel> iconLabel(const char* icon, uint32_t colour, const std::string& text)
+{
+    auto label = runtime::make<components::VQIconLabel>(VQUtil::numberDPITransPC(100), fonts::FontSize::NORMAL(), colour, "Verdana");
+    label->setIcon(icon, runtime::Value("ICON"));
+    label->setText(text);
+    return label;
+}
+
+}
+
+using namespace zhidian_result_units;
+
+const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kHeader[] = {
+    // A master the table lacks shows no head.
+    { .name = "head", .kind = Kind::Custom, .y = components::layout::r(78),
+        .when = [](const Ctx& c) {
+            auto& w = c.owner<ZhiDianResultWindow>();
+            return w._data && masterRole(w._data->npc) != 0;
+        },
+        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+            int32_t role = masterRole(w._data->npc);
+            auto head = runtime::make<components::RoleHeadCell>(role, w._poolId, false);
+            w._cells.push_back(head);
+            return head;
+        } },
+    { .name = "textSkin", .region = "textSkin", .y = components::layout::r(78) },
+    { .name = "words", .kind = Kind::Text, .text = FAREWELL, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
+        .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["textSkin"].width() - 22 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(c["textSkin"].height()); },
+        .x = [](const Ctx& c) { return c["textSkin"].x() + 24 * c.u; }, .y = [](const Ctx& c) { return c["textSkin"].y(); } },
+};
+
+// One member's entry, in its own sprite.
+const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[] = {
+    { .name = "head", .kind = Kind::Custom, .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+         auto head = runtime::make<components::RoleHeadCell>(w._entry->role, w._poolId, false);
+         w._cells.push_back(head);
+         return head;
+     } },
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<ZhiDianResultWindow>().HEADER_WIDTH + 5 * c.u; },
+        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+            auto name = components::layout::text(pixelsOf(140), pixelsOf(20), crewName(w._entry->role), fonts::FontSize::NORMAL(),
+                0xFFFFFE, true);
+            name->setHAlign("left");
+            name->setVAlign("top");
+            return name;
+        } },
+    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); }, .y = components::layout::r(32),
+        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+            return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
+        } },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["exp"].y() + 32 * c.r; },
+        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+            return iconLabel("level", 0xFFFFFE, std::to_string(w._entry->level_before));
+        } },
+    { .name = "point", .region = "point", .scale = 0.5, .x = components::layout::rw(200),
+        .y = [](const Ctx& c) { return c["level"].y() + 10 * c.u; },
+        .when = [](const Ctx& c) {
+            auto* e = c.owner<ZhiDianResultWindow>()._entry;
+            return e->level_before < e->level_after;
+        } },
+    { .name = "after", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["point"].x() + c["point"].width(); },
+        .y = [](const Ctx& c) { return c["level"].y() + 5 * c.u; },
+        .when = [](const Ctx& c) {
+            auto* e = c.owner<ZhiDianResultWindow>()._entry;
+            return e->level_before < e->level_after;
+        },
+        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+            auto after = components::layout::text(pixelsOf(50), pixelsOf(20), std::to_string(w._entry->level_after),
+                fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE, true);
+            after->setHAlign("left");
+            after->setVAlign("top");
+            return after;
+        } },
+};
+
+ZhiDianResultWindow::ZhiDianResultWindow(runtime::Value res)
+    : VQPopupWindow(true, 0), HEADER_WIDTH(105 * Constants::uiScale()), _res(std::move(res))
+{
+    if (Constants::StageHeight > 800 * Constants::uiScale())
+        _height = 800 * Constants::uiScale();
+    _data = _res.as<net::data::huodong::ZhidianGainResult>();
+}
+
+void ZhiDianResultWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+double ZhiDianResultWindow::entryMx(int32_t index) { return index % 2 == 0 ? 40 : 310; }
+
+int32_t ZhiDianResultWindow::entryRow(int32_t index) { return index / 2; }
+
+void ZhiDianResultWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    double u = Constants::uiScale();
+    _poolId = bag().pool(runtime::listener(this, &ZhiDianResultWindow::imgLoadComplete));
+    setTitle("高人指点结果");
+    auto atlas = getAtlas(ATLAS);
+    auto header = components::layout::build(*this, kHeader, { .atlas = atlas });
+    auto head = header["head"];
+    auto box = header["textSkin"];
+    if (!box)
+        return;
+    double headX = (Constants::StageWidth() - HEADER_WIDTH - box->width() - 20 * u) * 0.5;
+    if (head)
+        head->setX(headX);
+    box->setX(headX + HEADER_WIDTH + 20 * u);
+    if (auto words = header["words"])
+        words->setX(box->x() + 24 * u);
+    if (!_data)
+        return;
+    int32_t i = 0;
+    for (const auto& entry : _data->expGains) {
+        if (!entry)
+            continue;
+        auto item = getMemberItem(*entry);
+        item->setMx(entryMx(i));
+        item->setY(box->y() + box->height() + 25 * u + entryRow(i) * (HEADER_WIDTH + 20 * u));
+        addChild(item);
+        ++i;
+    }
+}
+
+runtime::Ref<engine::display::Sprite> ZhiDianResultWindow::getMemberItem(const RoleExp& entry)
+{
+    auto item = runtime::make<engine::display::Sprite>();
+    _entry = &entry;
+    components::layout::build(*this, kMember, { .atlas = getAtlas(ATLAS), .root = item.get() });
+    _entry = nullptr;
+    _entries.push_back(item);
+    return item;
+}
+
+void ZhiDianResultWindow::imgLoadComplete()
+{
+    for (auto& cell : _cells)
+        cell->flatten();
+}
+
+void ZhiDianResultWindow::closeWindow()
+{
+    _cells.clear();
+    _entries.clear();
+    VQPopupWindow::closeWindow();
+}
+
+}
