@@ -453,14 +453,14 @@ bool VipDataManager::fillOrderForm(runtime::net::URLVariables& form) const
     return true;
 }
 
-void VipDataManager::requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
+bool VipDataManager::requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
     const std::string& method)
 {
     auto form = runtime::make<runtime::net::URLVariables>();
     if (!fillOrderForm(*form)) {
         Loading::hideLoading();
         systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
-        return;
+        return false;
     }
     Loading::showLoading(10, "");
     form->set("cardamount", card_amount);
@@ -485,6 +485,7 @@ void VipDataManager::requestYiBaoChongZhi(int32_t card_amount, const std::string
             Loading::hideLoading();
             systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
         });
+    return true;
 }
 
 }

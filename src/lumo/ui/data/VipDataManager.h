@@ -66,8 +66,8 @@ public:
     // Opens the Alipay page in the payment web view.
     void requestZhifubaoChongZhi(int32_t amount);
     // Posts a prepaid card against the held payment order. The serial and password go into
-    // this form only: never kept, traced or logged.
-    void requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
+    // this form only: never kept, traced or logged. False when refused (nothing sent).
+    bool requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
         const std::string& method);
     // The card and web payment fields of the held order; false (nothing sent) when no usable
     // order is held. Posting absent fields would charge a card against no order.
