@@ -1,30 +1,36 @@
 #pragma once
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
 
-namespace toolkit::data {
-class ListCollection;
+namespace lumo::ui::components {
+class VQList;
 }
 
 namespace lumo::ui::displays::chongzhiyouli {
 
-// The rebate window, as far as its rows go: it takes them from the rebate manager when it is
-// built and again after a claim; closing it lets the manager forget it.
+// The rebate window "限时大奖": one list of the period, the cumulative tiers, the per-recharge
+// tiers and the description, rebuilt after each claim at the same scroll position.
 class ChongZhiYouLiPopWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.chongzhiyouli::ChongZhiYouLiPopWindow";
+    static constexpr const char* ATLAS = "ui_xianshidajiang";
+
     ChongZhiYouLiPopWindow();
     std::string className() const override { return NAME; }
 
     void updateListData();
+    void faceLoadComplete();
     void closeWindow() override;
-    const runtime::Ref<toolkit::data::ListCollection>& rows() const { return _rows; }
+    int32_t poolId() const { return _poolid; }
+
+    components::layout::Handle<components::VQList> _list;
 
 protected:
+    void initialize() override;
     void configUI() override;
 
 private:
-    runtime::Ref<toolkit::data::ListCollection> _rows;
     int32_t _poolid = 0;
 };
 

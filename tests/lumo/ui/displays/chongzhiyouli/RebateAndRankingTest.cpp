@@ -10,7 +10,12 @@
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/chongzhiyouli/CZYLItemInfo.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
 #include "lumo/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
+#include "lumo/ui/components/ItemIcon2.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "runtime/JSON.h"
@@ -145,7 +150,7 @@ TEST_F(Rebate, TheWindowOpensFromLevelFiveAndAClaimShowsWhatItGave)
     EXPECT_FALSE(rebate().gameUIClickbtn);
     auto window = waitForPopUp<lumo::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->rows()->length(), 7);
+    EXPECT_EQ(window->_list->dataProvider()->length(), 7);
 
     auto gold = runtime::make<CZYLItemInfo>();
     gold->type = "yuanBao";
@@ -169,7 +174,7 @@ TEST_F(Rebate, TheWindowOpensFromLevelFiveAndAClaimShowsWhatItGave)
     EXPECT_EQ(item->itemid, -1);
     EXPECT_EQ(item->quantity, 50);
     EXPECT_EQ(rebate().isLingJiang("total", 0), 2);
-    EXPECT_EQ(window->rows()->getItemAt(2).as<PrizeDataInfo>()->isLingJiang, 2) << "the list was rebuilt";
+    EXPECT_EQ(window->_list->dataProvider()->getItemAt(2).as<PrizeDataInfo>()->isLingJiang, 2) << "the list was rebuilt";
 
     toolkit::core::PopUpManager::removePopUp(shown.get(), true);
     gain->success = false;
@@ -211,4 +216,74 @@ TEST_F(Rebate, TheRankingStateComesFromItsStaticDocumentOnly)
         EXPECT_EQ(ranking->url, c.url) << c.body;
     }
     RequestConfig::staticUrl.clear();
+}
+
+TEST(RebateRow, TheClaimButtonFollowsTheTierAndItsClaimState)
+{
+    using Row = lumo::ui::displays::chongzhiyouli::ChongZhiYouLiListRender;
+    struct Case {
+        bool isTotal;
+        int32_t value;
+        bool reached;
+        const char* skin;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { true, 1, false, "btn_lingqu_click", true },
+        { true, 0, true, "btn_lingqu_enable", false },
+        { true, 2, true, "btn_lingqu_disabled", false },
+        { false, 2, true, "btn_lingqu_click", true },
+        { false, 0, true, "btn_lingqu_disabled", false },
+        { false, 2, false, "btn_lingqu_enable", false },
+    };
+    for (auto& c : cases) {
+        auto look = Row::buttonLook(c.isTotal, c.value, c.reached);
+        EXPECT_EQ(look.enabled, c.enabled) << c.isTotal << c.value << c.reached;
+        EXPECT_EQ(std::string(look.enabled ? look.up : look.disabled), c.skin) << c.isTotal << c.value << c.reached;
+    }
+}
+
+TEST_F(Rebate, TheWindowDrawsEveryRowKindAndARowClaimsOnceInItsGuard)
+{
+    connect();
+    rebate().res = state(7, 400, R"({"total": [{"index": 1, "value": 1}], "every": [{"index": 0, "value": 2}]})", true)
+                       .as<CzHuodongQueryRes>();
+    rebate().openCZYLWindow();
+    auto window = waitForPopUp<lumo::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->_list);
+    frames(3);
+    expectGoldenOf(*window, "rebate_window");
+
+    using Row = lumo::ui::displays::chongzhiyouli::ChongZhiYouLiListRender;
+    auto rows = rebate().getCZYLRenderListData(window->getAtlas(lumo::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow::ATLAS),
+        window->poolId());
+    auto period = runtime::make<Row>();
+    period->setData(rows->getItemAt(1));
+    EXPECT_EQ(period->timeTxt->text(), "2014.05.01-2014.06.01");
+    EXPECT_EQ(period->timeTxt22->text(), "累充：400元宝");
+    auto title = runtime::make<Row>();
+    title->setData(rows->getItemAt(4));
+    EXPECT_EQ(title->_titleTfTxt->text(), "额度充值奖励，宝物多多哦！");
+    auto every = runtime::make<Row>();
+    every->setData(rows->getItemAt(5));
+    EXPECT_EQ(every->_timeTxt3->text(), "可领：2次");
+    ASSERT_EQ(every->rewardIcons().size(), 1u);
+    EXPECT_EQ(every->rewardIcons()[0]->itemId(), -2);
+    auto tier = runtime::make<Row>();
+    tier->setData(rows->getItemAt(3));
+    ASSERT_TRUE(tier->_btn);
+    EXPECT_TRUE(tier->_btn->isEnabled());
+    EXPECT_EQ(tier->rewardIcons()[0]->itemId(), 22030009);
+
+    tier->onLingQu();
+    tier->onLingQu();
+    ASSERT_TRUE(waitFor([&] { return rebateRequests().size() == 1; }));
+    frames(5);
+    EXPECT_EQ(rebateRequests().size(), 1u) << "a second tap within the guard sends nothing";
+    EXPECT_EQ(rebate().currItems.size(), 1u);
+    loop().advance(1000);
+    frames(1);
+    tier->onLingQu();
+    ASSERT_TRUE(waitFor([&] { return rebateRequests().size() == 2; }));
 }
