@@ -13,6 +13,8 @@
 
 #include "app/kvr2_PP.h"
 #include "engine/core/Engine.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/PaymentConfig.h"
 #include "lumo/welcome/StorageLock.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/Log.h"
@@ -334,6 +336,10 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         if (!source.ends_with('/'))
             source += '/';
         storesdk::StoreSdk::getInstance()->script.source = source;
+        // The account scripts, the Alipay pages and the card gateway are on the same host.
+        std::string origin = source.substr(0, source.size() - 1);
+        lumo::common::Constants::buildSettings().accountServer = origin;
+        lumo::common::PaymentConfig::setCardGateway(origin);
     }
     Ref<kvr2_PP> document;
     auto lumoEngine = startEngine(stage, document, channel);

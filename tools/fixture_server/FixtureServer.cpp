@@ -369,6 +369,8 @@ struct FixtureServer::Impl {
             break;
         }
         out.status = reply.status;
+        if (!reply.location.empty())
+            out.set_header("Location", reply.location);
         if (reply.stallAfter >= 0 && static_cast<size_t>(reply.stallAfter) < reply.body.size()) {
             auto body = std::make_shared<std::string>(std::move(reply.body));
             size_t sent = static_cast<size_t>(reply.stallAfter);

@@ -23,6 +23,8 @@ struct Reply {
     // With a Body: sends only this many bytes of it, then holds the connection without a
     // byte more until the server is released, and drops it (a transfer that stalls).
     long stallAfter = -1;
+    // Sent as the Location header when not empty (a redirect's target).
+    std::string location = {};
 
     static Reply text(std::string body, int status = 200) { return { Kind::Body, status, std::move(body) }; }
     static Reply json(std::string body) { return { Kind::Body, 200, std::move(body), "application/json; charset=utf-8" }; }

@@ -28,6 +28,10 @@ public:
     // Responses are never cached by this layer; kept for the callers that turn them off.
     bool useCache() const { return mUseCache; }
     void setUseCache(bool use) { mUseCache = use; }
+    // False hands a redirect back to the caller: its status, then "ioError", with the
+    // "Location" header readable on the loader.
+    bool followRedirects() const { return mFollowRedirects; }
+    void setFollowRedirects(bool follow) { mFollowRedirects = follow; }
     bool cacheResponse() const { return mCacheResponse; }
     void setCacheResponse(bool cache) { mCacheResponse = cache; }
     // Header lines sent besides the loader's own, as (name, value); a line that would break
@@ -42,6 +46,7 @@ private:
     std::string mContentType = "application/x-www-form-urlencoded";
     bool mUseCache = true;
     bool mCacheResponse = true;
+    bool mFollowRedirects = true;
     std::vector<std::pair<std::string, std::string>> mRequestHeaders;
 };
 

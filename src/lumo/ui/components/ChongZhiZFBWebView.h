@@ -1,21 +1,49 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/Object.h"
+
+namespace runtime::media {
+class StageWebView;
+}
 
 namespace lumo::ui::displays::chongzhi {
 
-// The web payment view, as far as the back key needs it: one shared instance while the view
-// is open. The back-key queue closes it before any queued panel.
+// The Alipay page over the whole screen, in the in-process web view: hidden until its first
+// page has loaded, closed when the site sends it to the completion address. One shared
+// instance while open; the back-key queue closes it before any queued panel.
 class ChongZhiZFBWebView : public runtime::Object {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.chongzhi::ChongZhiZFBWebView";
     std::string className() const override { return NAME; }
+    ~ChongZhiZFBWebView() override;
+
+    // Opens `url` with the account, server and amount as its query, each value
+    // percent-encoded (a "&" or "#" in an account name would otherwise change the address).
+    void show(const std::string& account, const std::string& serverid, const std::string& money, const std::string& url);
+    // Disposes the native view, if any.
+    void disposeView();
+
+    // The address show() loads.
+    static std::string pageAddress(const std::string& account, const std::string& serverid, const std::string& money,
+        const std::string& url);
+
+    const runtime::Ref<runtime::media::StageWebView>& view() const { return view_; }
+    bool isLoaded() const { return isLoaded_; }
 
     // Creates the instance on first use (or after a close).
     static const runtime::Ref<ChongZhiZFBWebView>& inst();
     static bool isShow();
     // Closes the view and forgets the instance.
     static void dispose();
+
+private:
+    void onComplete();
+    void onLocationChange();
+
+    bool isLoaded_ = false;
+    runtime::Ref<runtime::media::StageWebView> view_;
 };
 
 }

@@ -23,7 +23,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/store/CashShopBuyResult.h"
+#include "lumo/ui/displays/pop/CashShopBuyResult.h"
 #include "lumo/ui/displays/team/RoleCard.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
 #include "runtime/Bind.h"
@@ -181,13 +181,13 @@ void CashShopDataManager::onBuyVipLibaoResult(const Value& resValue)
             bought->levels->push_back(Value(res->level));
         bought.push();
     }
-    common::VQPopUpManager::addPopUp(runtime::make<displays::store::CashShopBuyResult>(resValue, "libao"), true);
+    common::VQPopUpManager::addPopUp(runtime::make<displays::pop::CashShopBuyResult>(resValue, "libao"), true);
 }
 
 void CashShopDataManager::onBuyItem(const Value& res)
 {
     if (showBuyResult)
-        common::VQPopUpManager::addPopUp(runtime::make<displays::store::CashShopBuyResult>(res, ""), true);
+        common::VQPopUpManager::addPopUp(runtime::make<displays::pop::CashShopBuyResult>(res, ""), true);
 }
 
 void CashShopDataManager::onRoleRecruit(const Value& resValue)

@@ -2,12 +2,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
 namespace lumo::net::data::huodong::cz {
 class CzHuodongQueryRes;
+}
+
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace toolkit::data {
+class ListCollection;
+}
+namespace lumo::ui::displays::chongzhiyouli {
+class CZYLItemInfo;
+class ChongZhiYouLiPopWindow;
 }
 
 namespace lumo::ui::data {
@@ -20,7 +32,23 @@ public:
     std::string className() const override { return NAME; }
     void requestOpenCZYLWindow(bool isQueryResource);
     void receiveCZYLResult(const runtime::Value& record);
+    void requestCZYLGains(int32_t index, const std::string& type, int32_t huoDongId);
     void receiveCZYLGainResult(const runtime::Value& record);
+    // What a claim gave, in the gift-pack window; nothing for a refused claim.
+    void showGainWindow(const runtime::Value& record);
+    void openCZYLWindow();
+    void removePop();
+    // The rebate window's rows: the "total" title, the period, the total rows, the "every"
+    // title, the every rows, the description; none without the event's content.
+    runtime::Ref<toolkit::data::ListCollection> getCZYLRenderListData(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        int32_t poolid);
+    // The claim state of a row of the section ("total" or "every"); 0 when none is given.
+    int32_t isLingJiang(const std::string& kind, int32_t index) const;
+
+    static constexpr int32_t LV = 5;
+    // The prizes of the row whose claim is on its way.
+    std::vector<runtime::Ref<displays::chongzhiyouli::CZYLItemInfo>> currItems;
+    runtime::Ref<displays::chongzhiyouli::ChongZhiYouLiPopWindow> pop;
 
     // The state held (with the event's content once it came) and the last one received.
     runtime::Ref<net::data::huodong::cz::CzHuodongQueryRes> res;

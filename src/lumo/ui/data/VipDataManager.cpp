@@ -1,9 +1,11 @@
 #include "lumo/ui/data/VipDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/LocalParams.h"
+#include "lumo/common/PaymentConfig.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/GlobalVars.h"
@@ -15,6 +17,15 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "com/toolbox/crypto/MD5.h"
+#include "lumo/net/data/player/ChargeResult.h"
+#include "lumo/net/data/player/FirstChargeYuanbaoRes.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/ui/components/ChongZhiZFBWebView.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/chongzhi/ChongZhiCenterPage.h"
+#include "lumo/ui/displays/chongzhi/ChongZhiKaPage.h"
+#include "lumo/ui/displays/chongzhi/ChongZhiSurePage.h"
 #include "lumo/ui/displays/pop/CDKeyResult.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
@@ -22,6 +33,7 @@
 #include "platforms/PlatformConstants.h"
 #include "platforms/PlatformBase.h"
 #include "runtime/Bind.h"
+#include "runtime/Date.h"
 #include "runtime/Ecma.h"
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
@@ -63,6 +75,30 @@ struct CodeNotice {
     const char* reply;
     const char* const* text;
 };
+// The recharge result codes that are a failure, and their notice; other codes read as 0.
+struct ChargeFailure {
+    int32_t suc;
+    const char* const* text;
+};
+const ChargeFailure kChargeFailures[] = {
+    { -1, &Lang::VIPDATAMANAGER_SIGN_ERR },
+    { 0, &Lang::VIPDATAMANAGER_BUY_FAIL },
+    { 2, &Lang::VIPDATAMANAGER_NOACTIVE },
+    { 3, &Lang::VIPDATAMANAGER_CARD_USED },
+    { 4, &Lang::VIPDATAMANAGER_CARD_TIMEOUT },
+    { 5, &Lang::VIPDATAMANAGER_SYSTEM_BUSY },
+    { 6, &Lang::VIPDATAMANAGER_PASS_ERR },
+};
+
+std::string storedAccount() { return lumo::common::LocalParams::getInstance().readString("account").value_or(""); }
+
+// A field the order must carry to be paid against: present, and not an empty text.
+bool orderHas(const runtime::Value& order, const char* key)
+{
+    const runtime::Value* value = order.asObject().find(key);
+    return value && !value->isNullish() && !(value->isString() && value->asString().empty());
+}
+
 const CodeNotice kCodeNotices[] = {
     { "1", &Lang::VIPDATAMANAGER_CODE_1 },
     { "2", &Lang::VIPDATAMANAGER_CODE_2 },
@@ -188,8 +224,38 @@ runtime::ValueArray VipDataManager::getChonZhiList()
     return list;
 }
 
-void VipDataManager::onUserChargeResult(const runtime::Value&)
+void VipDataManager::onUserChargeResult(const runtime::Value& record)
 {
+    if (auto result = record.as<net::data::player::ChargeResult>()) {
+        if (result->suc == 1) {
+            onYiBaoChongZhiSuccess();
+        } else {
+            const char* text = Lang::VIPDATAMANAGER_BUY_FAIL;
+            for (auto& failure : kChargeFailures) {
+                if (failure.suc == result->suc)
+                    text = *failure.text;
+            }
+            onYiBaoChongZhiFail(text);
+        }
+    }
+    Loading::hideLoading();
+}
+
+void VipDataManager::onYiBaoChongZhiSuccess()
+{
+    common::VQPopUpManager::removePopUpByClassName<displays::chongzhi::ChongZhiSurePage>();
+    common::VQPopUpManager::removePopUpByClassName<displays::chongzhi::ChongZhiKaPage>();
+    common::VQPopUpManager::removePopUpByClassName<displays::chongzhi::ChongZhiCenterPage>();
+    systemNotice(Lang::VIPDATAMANAGER_BUY_TIME);
+    Loading::hideLoading();
+}
+
+// The payment centre stays open: the player may try another card or road.
+void VipDataManager::onYiBaoChongZhiFail(const std::string& message)
+{
+    common::VQPopUpManager::removePopUpByClassName<displays::chongzhi::ChongZhiSurePage>();
+    common::VQPopUpManager::removePopUpByClassName<displays::chongzhi::ChongZhiKaPage>();
+    systemNotice(message);
     Loading::hideLoading();
 }
 
@@ -200,8 +266,16 @@ void VipDataManager::onFirstChargeResult(const runtime::Value& record)
         chongzhiPop->resetChongzhi();
 }
 
-void VipDataManager::onFirstChargeYuanbao(const runtime::Value&)
+void VipDataManager::onFirstChargeYuanbao(const runtime::Value& record)
 {
+    auto gold = record.as<net::data::player::FirstChargeYuanbaoRes>();
+    if (!gold || gold->charge <= 0)
+        return;
+    auto item = runtime::make<net::data::player::ItemData>();
+    item->itemid = -1;
+    item->quantity = gold->charge;
+    common::VQPopUpManager::addPopUp(
+        runtime::make<displays::bag::LiBaoInfoWindow>(runtime::Value::newArray({ runtime::Value(item) }), "bag"), true);
 }
 
 void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
@@ -315,6 +389,103 @@ void VipDataManager::requestQueryPlatformBi(CoinCallback callBack, int32_t value
             callBack(value);
     }),
         [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
+}
+
+std::string VipDataManager::chargeSignature(const std::string& account, int32_t channel, int32_t value, const std::string& time)
+{
+    return com::toolbox::crypto::MD5::hash(
+        account + std::to_string(channel) + std::to_string(value) + time + lumo::common::PaymentConfig::chargeKey());
+}
+
+void VipDataManager::requestChongZhi(int32_t value, int32_t zengsong)
+{
+    Loading::showLoading(10, "");
+    // Seconds with the milliseconds as a fraction, in the same text in the form and the signature.
+    std::string time = runtime::ecma::numberToString(runtime::Date::now() / 1000);
+    std::string account = storedAccount();
+    auto form = runtime::make<runtime::net::URLVariables>();
+    form->set("account", account);
+    form->set("server_id", Constants::Config_Channel);
+    form->set("amount", value);
+    form->set("time", time);
+    form->set("md5", chargeSignature(account, Constants::Config_Channel, value, time));
+    post(Constants::ChongZhi_Url(), form, runtime::bind(this, [value, zengsong](const std::string& text) {
+        Loading::hideLoading();
+        if (text == "OK")
+            displays::pop::NoticePopWindow::show(
+                "成功充值" + runtime::ecma::numberToString(double(value) * 10 + double(zengsong)) + "元宝");
+        else
+            displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_BUY_ERR);
+    }),
+        [] {
+            Loading::hideLoading();
+            displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_NOTICE_BUYERR);
+        });
+}
+
+void VipDataManager::requestZhifubaoChongZhi(int32_t amount)
+{
+    displays::chongzhi::ChongZhiZFBWebView::inst()->show(
+        storedAccount(), std::to_string(Constants::Config_Channel), std::to_string(amount), Constants::ZhiFuBao_ChongZhi_Url());
+}
+
+bool VipDataManager::fillOrderForm(runtime::net::URLVariables& form) const
+{
+    const runtime::Value& order = chongzhiData;
+    if (!order.isObject())
+        return false;
+    for (const char* key : { "CooOrderSerial", "productPrice", "roleId", "productName", "payDescription" }) {
+        if (!orderHas(order, key))
+            return false;
+    }
+    double price = order["productPrice"].toNumber();
+    if (!std::isfinite(price) || price <= 0)
+        return false;
+    int32_t appid = platforms::PlatformConstants::YD_APPID;
+    form.set("appid", appid != 0 ? appid : 7);
+    form.set("username", storedAccount());
+    form.set("amount", runtime::ecma::numberToString(price * 100));
+    form.set("serverid", std::to_string(Constants::Config_ServerID()));
+    form.set("roleid", order["roleId"]);
+    form.set("extrainfo", order["CooOrderSerial"]);
+    form.set("productname", order["productName"]);
+    form.set("productdesc", order["payDescription"]);
+    return true;
+}
+
+bool VipDataManager::requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
+    const std::string& method)
+{
+    auto form = runtime::make<runtime::net::URLVariables>();
+    if (!fillOrderForm(*form)) {
+        Loading::hideLoading();
+        systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
+        return false;
+    }
+    Loading::showLoading(10, "");
+    form->set("cardamount", card_amount);
+    form->set("cardno", card_num);
+    form->set("cardpwd", card_pass);
+    form->set("cardtype", method);
+    post(lumo::common::PaymentConfig::YiBao_CardPay_Url(), form, runtime::bind(this, [](const std::string& text) {
+        Loading::hideLoading();
+        runtime::Value reply;
+        try {
+            reply = runtime::JSON::parse(text);
+        } catch (const std::exception&) {
+        }
+        // The gateway's word is only a notice; the recharge result decides.
+        const runtime::Value* msg = reply.isObject() ? reply.asObject().find("msg") : nullptr;
+        if (!msg || msg->isNullish() || (msg->isString() && msg->asString().empty()))
+            systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
+        else
+            systemNotice(msg->toString());
+    }),
+        [] {
+            Loading::hideLoading();
+            systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
+        });
+    return true;
 }
 
 }

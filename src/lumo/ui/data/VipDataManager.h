@@ -61,6 +61,19 @@ public:
     // A payment order of `value` yuan: kept and handed to callBack (channel 0) or to the
     // store platform's payment (store channels).
     void requestQueryPlatformBi(CoinCallback callBack, int32_t value = 0);
+    // The signed coin charge of `value` yuan; the reply is a notice.
+    void requestChongZhi(int32_t value, int32_t zengsong);
+    // Opens the Alipay page in the payment web view.
+    void requestZhifubaoChongZhi(int32_t amount);
+    // Posts a prepaid card against the held payment order. The serial and password go into
+    // this form only: never kept, traced or logged. False when refused (nothing sent).
+    bool requestYiBaoChongZhi(int32_t card_amount, const std::string& card_num, const std::string& card_pass,
+        const std::string& method);
+    // The card and web payment fields of the held order; false (nothing sent) when no usable
+    // order is held. Posting absent fields would charge a card against no order.
+    bool fillOrderForm(runtime::net::URLVariables& form) const;
+    // The digest of the text signed for a coin charge (the build's charge key last).
+    static std::string chargeSignature(const std::string& account, int32_t channel, int32_t value, const std::string& time);
 
     // Item id of the first-recharge gift pack in the table "LiBao".
     const int32_t libao_first = 23000015;
@@ -71,11 +84,15 @@ public:
     runtime::Value chongzhiObjectArr = runtime::Value::null();
     runtime::Value chongzhiData = runtime::Value::null();
 
-private:
     using TextHandler = std::function<void(const std::string&)>;
+    // The one road of every payment post: one request, no retry, the reply as text.
     void post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
         std::function<void()> onFail);
+
+private:
     runtime::Value firstChargeEntry();
+    void onYiBaoChongZhiSuccess();
+    void onYiBaoChongZhiFail(const std::string& message);
     std::string offerTable() const;
     void onCDKeyReply(const std::string& text);
 

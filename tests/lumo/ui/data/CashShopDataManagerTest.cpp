@@ -10,7 +10,7 @@
 #include "lumo/net/data/huodong/LevelPrizeQueryRes.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/data/CashShopDataManager.h"
-#include "lumo/ui/displays/store/CashShopBuyResult.h"
+#include "lumo/ui/displays/pop/CashShopBuyResult.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
 #include "support/ManagerTest.h"
 
@@ -18,7 +18,7 @@ using manager_test::json;
 using manager_test::openPopUps;
 using manager_test::record;
 using runtime::Value;
-using BuyResult = lumo::ui::displays::store::CashShopBuyResult;
+using BuyResult = lumo::ui::displays::pop::CashShopBuyResult;
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/FirstChargeRes.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/chongzhi/ChongZhiCenterPage.h"
 #include "lumo/ui/displays/chongzhi/ChongZhiPage.h"
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
@@ -153,6 +155,11 @@ TEST_F(Recharge, ClaimRowsSendTheirRequestsAndTheNewStateRebuildsTheList)
     // The world answers 3/12 with the state whose gold is claimed: the list is rebuilt.
     ASSERT_TRUE(waitFor([&] { return typeOf(*rows(*window->offers())[0]) == "getlibao"; }));
     EXPECT_EQ(gameRequests().front(), (std::pair<int, int>(3, 12)));
+    // The gold claimed shows in its pack window above the offers; closing it leaves the list.
+    auto gold = waitForPopUp<lumo::ui::displays::bag::LiBaoInfoWindow>();
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->items().length(), 1u);
+    toolkit::core::PopUpManager::removePopUp(gold.get(), true);
     auto claim = rows(*window->offers())[0];
     EXPECT_EQ(claim->rewardIcons().size(), 3u);
     tapOn(*claim->button());

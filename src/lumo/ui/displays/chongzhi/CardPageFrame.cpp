@@ -1,0 +1,79 @@
+#include "lumo/ui/displays/chongzhi/CardPageFrame.h"
+
+#include "engine/display/Image.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/chongzhi/PayChannels.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::chongzhi {
+
+using namespace components::layout;
+using lumo::common::Constants;
+
+namespace {
+
+double frameShiftCentred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+
+const Row<CardPageFrame> kFrame[] = {
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        .x = px(0), .y = px(0) },
+    { .name = "bg_top", .region = "bg_top", .x = px(0), .y = px(0) },
+    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .y = r(10), .make = [](CardPageFrame& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto* channel = page.channel();
+            return channel && channel->title ? image(page.getAtlas(CardPageFrame::ATLAS), channel->title) : nullptr;
+        } },
+    { .name = "back", .kind = Kind::Button, .region = "back_upSkin", .down = "back_downSkin", .x = px(0),
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg_top"].height() - c.it().height()) >> 1); },
+        .tap = &CardPageFrame::fanHuiHandler },
+    { .name = "panel", .region = "bg2_1", .x = frameShiftCentred,
+        .y = [](const Ctx& c) { return c["bg_top"].height() + 20 * c.u; } },
+};
+
+}
+
+CardPageFrame::CardPageFrame(std::string type) : UIWindow(-1), _type(std::move(type)), _channel(payChannel(_type))
+{
+    common::ReturnPanelHandler::inst().addToQueue(this);
+}
+
+double CardPageFrame::width() { return Constants::StageWidth(); }
+
+double CardPageFrame::height() { return Constants::StageHeight; }
+
+void CardPageFrame::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+const Built& CardPageFrame::buildFrame()
+{
+    _frame = build(*this, kFrame, { .atlas = atlas() });
+    return _frame;
+}
+
+void CardPageFrame::fanHuiHandler() { closeWindow(); }
+
+void CardPageFrame::returnToLastPnl() { fanHuiHandler(); }
+
+void CardPageFrame::closeWindow() { dispose(); }
+
+void CardPageFrame::dispose()
+{
+    if (_closing)
+        return;
+    _closing = true;
+    runtime::Ref<runtime::Object> hold = selfRef();
+    toolkit::core::PopUpManager::removePopUp(this, true);
+    common::VQPopUpManager::popDelay();
+    common::ReturnPanelHandler::inst().removeFromQueue(this);
+    _frame = {};
+    UIWindow::dispose();
+}
+
+}

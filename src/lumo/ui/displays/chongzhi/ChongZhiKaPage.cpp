@@ -1,0 +1,324 @@
+#include "lumo/ui/displays/chongzhi/ChongZhiKaPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/displays/chongzhi/PayChannels.h"
+#include "lumo/ui/displays/login/FormFactory.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/utils/Timing.h"
+#include "toolkit/controls/TextInput.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/core/ToolkitEventType.h"
+#include "toplevel/Lang.h"
+
+namespace lumo::ui::displays::chongzhi {
+
+using namespace components::layout;
+using lumo::common::Constants;
+using lumo::ui::fonts::FontSize;
+
+// --- RadioButton ---
+
+RadioButton::RadioButton(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t count, TouchFun touchFun)
+    : count(count), _touchFun(std::move(touchFun))
+{
+    _btn = components::layout::button(atlas, "btn1_upSkin", "btn1_downSkin");
+    if (_btn) {
+        _btn->setSelectedUpSkin(image(atlas, "btn1_selectSkin"));
+        _btn->setSelectedDownSkin(image(atlas, "btn1_selectSkin"));
+        _btn->setSelectedHoverSkin(image(atlas, "btn1_selectSkin"));
+        _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &RadioButton::onTouchHandler));
+        addChild(_btn);
+        _btn->validate();
+    }
+    double w = _btn ? _btn->width() : 0, h = _btn ? _btn->height() : 0;
+    _label = text(w, h, std::to_string(count) + Lang::CHONGZHIKAPAGE_LAB_YUAN, FontSize::NORMAL(), 0x646363);
+    _label->setHAlign("center");
+    _label->setVAlign("center");
+    _label->setTouchable(false);
+    addChild(_label);
+}
+
+void RadioButton::setSelected(bool value)
+{
+    if (value == _selected)
+        return;
+    _selected = value;
+    if (_btn)
+        _btn->setIsSelected(value);
+}
+
+void RadioButton::setSelectedButton()
+{
+    runtime::utils::setTimeout(this, &RadioButton::callUpdateButton, 50);
+}
+
+void RadioButton::onTouchHandler()
+{
+    if (_touchFun)
+        _touchFun(*this);
+}
+
+void RadioButton::dispose()
+{
+    if (_btn) {
+        _btn->removeFromParent(true);
+        _btn = nullptr;
+    }
+    if (_label) {
+        _label->removeFromParent(true);
+        _label = nullptr;
+    }
+    _touchFun = nullptr;
+    engine::display::Sprite::dispose();
+}
+
+// --- the page ---
+
+namespace {
+
+using KaPage = ChongZhiKaPage;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+double kaGreyText(const Ctx&) { return FontSize::NORMAL(); }
+double kaRedFont(const Ctx&) { return FontSize::getFontSizeFromPC(7); }
+double kaLastFaceY(const Ctx& c) { return c["grid"].y() + c.owner<KaPage>().lastFaceY(); }
+bool kaAlipay(const Ctx& c) { return c.owner<KaPage>().isAlipay(); }
+bool kaCard(const Ctx& c) { return !c.owner<KaPage>().isAlipay(); }
+
+runtime::Ref<toolkit::controls::TextInput> kaTextInput(KaPage& page, std::initializer_list<std::pair<const char*, runtime::Value>> editor)
+{
+    const double u = Constants::uiScale();
+    auto input = runtime::make<toolkit::controls::TextInput>();
+    if (auto skin = image(page.getAtlas(CardPageFrame::ATLAS), "input")) {
+        skin->setScale(u);
+        input->setBackgroundSkin(skin);
+        input->setWidth(skin->width());
+        input->setHeight(skin->height());
+    }
+    using login::FormFactory;
+    FormFactory::setEditor(*input, "fontFamily", runtime::Value("Verdana"));
+    FormFactory::setEditor(*input, "fontSize", runtime::Value(FontSize::NORMAL()));
+    FormFactory::setEditor(*input, "color", runtime::Value(0x646363));
+    FormFactory::setEditor(*input, "editable", runtime::Value(true));
+    for (auto& [name, value] : editor)
+        FormFactory::setEditor(*input, name, value);
+    input->setPaddingLeft(10 * u);
+    input->setPaddingTop(5 * u);
+    input->addEventListener(toolkit::core::ToolkitEventType::ENTER, runtime::listener(&page, &KaPage::keyDownHandler));
+    return input;
+}
+
+DisplayRef kaMakeGrid(KaPage& page, const Ctx&);
+
+const Row<KaPage> kKaPageBody[] = {
+    { .name = "caption", .region = "label", .x = [](const Ctx& c) { return c["panel"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 10 * c.u; } },
+    { .name = "grid", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["caption"].y() + c["caption"].height() + 30 * c.u; }, .make = kaMakeGrid },
+    { .name = "money", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<KaPage>().gridBottom() + c["grid"].y() + 20 * c.u; }, .when = kaAlipay,
+        .bind = to<&KaPage::_moneyInput>, .make = [](KaPage& page, const Ctx&) -> DisplayRef {
+            auto input = kaTextInput(page, { { "softKeyboardType", runtime::Value("number") },
+                { "returnKeyLabel", runtime::Value("done") }, { "restrict", runtime::Value("0-9") } });
+            input->addEventListener(engine::events::Event::CHANGE, runtime::listener(&page, &KaPage::textChangedHandler));
+            return input;
+        } },
+    { .name = "yuan", .kind = Kind::Text, .text = "元", .size = kaGreyText, .color = 0x646363, .hAlign = "left",
+        .vAlign = "top", .width = 50, .height = 40,
+        .x = [](const Ctx& c) { return c["money"].x() + c["money"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["money"].y() + 5 * c.u; }, .when = kaAlipay },
+    { .name = "serialLabel", .kind = Kind::Text, .text = "充值卡序列号", .size = kaGreyText, .color = 0x646363,
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40,
+        .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return kaLastFaceY(c) + 60 * c.u; }, .when = kaCard },
+    { .name = "serial", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["serialLabel"].x() + c["serialLabel"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["serialLabel"].y(); }, .when = kaCard, .bind = to<&KaPage::_nameInput>,
+        .make = [](KaPage& page, const Ctx&) -> DisplayRef {
+            return kaTextInput(page, { { "returnKeyLabel", runtime::Value("next") },
+                { "softKeyboardType", runtime::Value("email") }, { "restrict", runtime::Value("[A-Za-z0-9]") } });
+        } },
+    { .name = "passwordLabel", .kind = Kind::Text, .text = "充值卡密码", .size = kaGreyText, .color = 0x646363,
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40,
+        .x = [](const Ctx& c) { return c["serialLabel"].x(); },
+        .y = [](const Ctx& c) { return c["serial"].y() + c["serial"].height() + 20 * c.u; }, .when = kaCard },
+    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["serial"].x(); },
+        .y = [](const Ctx& c) { return c["passwordLabel"].y(); }, .when = kaCard, .bind = to<&KaPage::_passwordInput>,
+        .make = [](KaPage& page, const Ctx&) -> DisplayRef {
+            return kaTextInput(page, { { "returnKeyLabel", runtime::Value("done") },
+                { "softKeyboardType", runtime::Value("email") }, { "restrict", runtime::Value("[A-Za-z0-9]") },
+                { "displayAsPassword", runtime::Value(true) } });
+        } },
+    { .name = "amountCaption", .region = "text_chongzhi", .x = [](const Ctx& c) { return c["caption"].x(); },
+        .y = [](const Ctx& c) {
+            const char* last = c.has("money") ? "money" : "passwordLabel";
+            return c[last].y() + c[last].height() + 40 * c.u;
+        } },
+    { .name = "amount", .kind = Kind::Text, .size = kaRedFont, .color = 0xFF0000, .bold = true, .hAlign = "center",
+        .vAlign = "top", .width = 140, .height = 40,
+        .x = [](const Ctx& c) { return c["amountCaption"].x() + c["amountCaption"].width(); },
+        .y = [](const Ctx& c) { return c["amountCaption"].y() - 5 * c.u; }, .bind = to<&KaPage::_yuanBaoField> },
+    { .name = "unit", .region = "text_yuanbao", .x = [](const Ctx& c) { return c["amount"].x() + c["amount"].width(); },
+        .y = [](const Ctx& c) { return c["amountCaption"].y(); } },
+    { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 60 * c.u; },
+        .tap = &KaPage::chongZhiHandler, .bind = to<&KaPage::_btn> },
+    { .name = "alipayTip", .kind = Kind::Text, .text = "您将转入支付宝官方页面进行充值", .size = kaGreyText,
+        .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 100,
+        .x = px(0), .y = [](const Ctx& c) { return c["confirm"].y() + c["confirm"].height() + 60 * c.u; },
+        .when = kaAlipay },
+    { .name = "cardTip", .kind = Kind::Text, .text = "您选择的面额必须与手机充值卡面额保持一致\r以免导致支付不成功或充值卡余额丢失",
+        .size = kaGreyText, .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .height = 100, .x = px(0),
+        .y = [](const Ctx& c) { return c["confirm"].y() + c["confirm"].height() + 60 * c.u; }, .when = kaCard },
+};
+
+DisplayRef kaMakeGrid(KaPage& page, const Ctx&)
+{
+    auto grid = runtime::make<engine::display::Sprite>();
+    auto atlas = page.getAtlas(CardPageFrame::ATLAS);
+    auto* channel = page.channel();
+    if (!channel)
+        return grid;
+    const double u = Constants::uiScale();
+    size_t chosen = preselectedFace(channel->faces, page.amount());
+    for (size_t i = 0; i < channel->faces.size(); ++i) {
+        auto face = runtime::make<RadioButton>(atlas, channel->faces[i],
+            runtime::bind(&page, [&page](RadioButton& btn) { page.selectedHandler(btn); }));
+        auto at = KaPage::facePosition(i, 0, 0, face->width(), face->height(), u);
+        face->setX(at.x);
+        face->setY(at.y);
+        grid->addChild(face);
+        page.addFace(face, i == chosen);
+    }
+    return grid;
+}
+
+}
+
+runtime::geom::Point ChongZhiKaPage::facePosition(size_t i, double left, double top, double width, double height, double u)
+{
+    size_t column = i % 2, row = i / 2;
+    return { left + double(column) * (width + 20 * u), top + double(row) * (height + 20 * u) };
+}
+
+void ChongZhiKaPage::addFace(const runtime::Ref<RadioButton>& face, bool chosen)
+{
+    _faces.push_back(face);
+    if (chosen) {
+        face->setSelectedButton();
+        _selectedBtn = face;
+    }
+}
+
+double ChongZhiKaPage::lastFaceY() const { return _faces.empty() ? 0 : _faces.back()->y(); }
+
+double ChongZhiKaPage::gridBottom() const { return _faces.empty() ? 0 : _faces.back()->y() + _faces.back()->height(); }
+
+void ChongZhiKaPage::initUI()
+{
+    UIWindow::initUI();
+    common::Loading::hideLoading();
+    buildFrame();
+    build(*this, kKaPageBody, { .atlas = atlas(), .earlier = &_frame });
+    if (_yuanBaoField)
+        _yuanBaoField->setText(_selectedBtn ? std::to_string(_selectedBtn->count) : "");
+    if (_moneyInput && _selectedBtn)
+        _moneyInput->setText(std::to_string(_selectedBtn->count));
+}
+
+void ChongZhiKaPage::selectedHandler(RadioButton& btn)
+{
+    if (_selectedBtn.get() == &btn)
+        return;
+    if (_selectedBtn)
+        _selectedBtn->setSelected(false);
+    for (auto& face : _faces) {
+        if (face.get() == &btn)
+            _selectedBtn = face;
+    }
+    btn.setSelected(true);
+    if (_yuanBaoField)
+        _yuanBaoField->setText(std::to_string(btn.count));
+    if (isAlipay() && _moneyInput)
+        _moneyInput->setText(std::to_string(btn.count));
+}
+
+void ChongZhiKaPage::textChangedHandler()
+{
+    if (!_moneyInput)
+        return;
+    const std::string& typed = _moneyInput->text();
+    if (_yuanBaoField)
+        _yuanBaoField->setText(typed);
+    TypedAmount amount = typedAmount(typed);
+    if (_selectedBtn && (amount.empty ? 0 : amount.value) != _selectedBtn->count) {
+        _selectedBtn->setSelected(false);
+        _selectedBtn = nullptr;
+    }
+}
+
+void ChongZhiKaPage::keyDownHandler(engine::events::Event& event)
+{
+    auto* target = event.target();
+    if (_nameInput && target == _nameInput.get()) {
+        if (_passwordInput)
+            _passwordInput->setFocus();
+    } else if ((_passwordInput && target == _passwordInput.get()) || (_moneyInput && target == _moneyInput.get())) {
+        login::FormFactory::closeKeyboard();
+    }
+}
+
+void ChongZhiKaPage::chongZhiHandler()
+{
+    auto notice = [](const char* text) {
+        if (hub())
+            hub()->addSystemNotice(text);
+    };
+    auto data = center();
+    if (isAlipay()) {
+        TypedAmount amount = typedAmount(_moneyInput ? _moneyInput->text() : std::string());
+        if (amount.empty)
+            return notice(Lang::CHONGZHIKAPAGE_RECHARGE_5);
+        if (amount.value < 1)
+            return notice(Lang::CHONGZHIKAPAGE_RECHARGE_6);
+        if (data && data->vipData)
+            data->vipData->requestZhifubaoChongZhi(amount.value);
+        return;
+    }
+    std::string serial = _nameInput ? _nameInput->text() : std::string();
+    std::string password = _passwordInput ? _passwordInput->text() : std::string();
+    if (const char* wrong = cardInputNotice(serial, password))
+        return notice(wrong);
+    if (!_selectedBtn)
+        return notice(Lang::CHONGZHIKAPAGE_RECHARGE_5);
+    // A kaCard refused for want of an order was not sent: the page keeps what was typed.
+    if (!data || !data->vipData || !data->vipData->requestYiBaoChongZhi(_selectedBtn->count, serial, password, _type))
+        return;
+    common::Loading::showLoading(10000000, "");
+    closeWindow();
+}
+
+void ChongZhiKaPage::dispose()
+{
+    for (auto* handle : { &_nameInput, &_moneyInput, &_passwordInput })
+        drop(*handle);
+    drop(_yuanBaoField);
+    _selectedBtn = nullptr;
+    _faces.clear();
+    CardPageFrame::dispose();
+}
+
+}

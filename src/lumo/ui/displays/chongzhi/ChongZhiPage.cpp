@@ -1,0 +1,105 @@
+#include "lumo/ui/displays/chongzhi/ChongZhiPage.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/LocalParams.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toplevel/Lang.h"
+
+namespace lumo::ui::displays::chongzhi {
+
+using namespace components::layout;
+using lumo::common::Constants;
+using lumo::ui::fonts::FontSize;
+
+namespace {
+
+using CoinPage = ChongZhiPage;
+
+
+double coinRedFont(const Ctx&) { return FontSize::getFontSizeFromPC(7); }
+double coinBgWidth(const Ctx& c) { return c["bg"].width(); }
+double coinBgHeight(const Ctx& c) { return c["bg"].height(); }
+
+// The account keeps the field's larger size; the figures use the normal one.
+const Row<CoinPage> kCoinPageLayout[] = {
+    { .name = "bg", .region = "bg", .scale = 1.2, .x = px(0), .y = px(0) },
+    { .name = "chuan", .region = "chuan", .x = rw(20), .y = px(0) },
+    { .name = "zhanghao", .region = "zhanghao", .x = rw(70), .y = r(100) },
+    { .name = "account", .kind = Kind::Text, .size = coinRedFont, .color = 0xFF0000, .hAlign = "left", .vAlign = "top",
+        .width = 300, .height = 50,
+        .x = [](const Ctx& c) { return c["zhanghao"].x() + c["zhanghao"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["zhanghao"].y() - 3 * c.u; }, .bind = to<&CoinPage::_accountTxt> },
+    { .name = "yuer", .region = "yuer", .x = [](const Ctx& c) { return c["zhanghao"].x(); },
+        .y = [](const Ctx& c) { return c["zhanghao"].y() + c["zhanghao"].height() + 30 * c.u; } },
+    { .name = "balance", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
+        .vAlign = "top", .width = 80, .height = 50, .x = [](const Ctx& c) { return c["account"].x(); },
+        .y = [](const Ctx& c) { return c["yuer"].y(); }, .bind = to<&CoinPage::_balanceTxt> },
+    { .name = "text1", .region = "text1", .x = [](const Ctx& c) { return c["zhanghao"].x() + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["yuer"].y() + c["yuer"].height() + 30 * c.u; } },
+    { .name = "product", .kind = Kind::Text, .text = "云帆录", .size = FontSize::NORMAL, .color = 0xFF0000,
+        .hAlign = "left", .vAlign = "top", .width = 160, .height = 50,
+        .x = [](const Ctx& c) { return c["text1"].x() + 165 * c.u; },
+        .y = [](const Ctx& c) { return c["text1"].y() - 10 * c.u; } },
+    { .name = "text3", .region = "text3", .x = [](const Ctx& c) { return c["text1"].x(); },
+        .y = [](const Ctx& c) { return c["text1"].y() + c["text1"].height() + 30 * c.u; } },
+    { .name = "price", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
+        .vAlign = "top", .width = 100, .height = 50, .x = [](const Ctx& c) { return c["text3"].x() + 35 * c.u; },
+        .y = [](const Ctx& c) { return c["text3"].y() - 8 * c.u; }, .bind = to<&CoinPage::_priceTxt> },
+    { .name = "ok", .kind = Kind::Button, .region = "sure_upSkin", .down = "sure_downSkin",
+        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return coinBgHeight(c) - c.it().height() - 80 * c.u; }, .tap = &CoinPage::okHandler,
+        .bind = to<&CoinPage::_okBtn> },
+    { .name = "cancel", .kind = Kind::Button, .region = "cancel_upSkin", .down = "cancel_downSKin",
+        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 + 40 * c.u; }, .y = [](const Ctx& c) { return c["ok"].y(); },
+        .tap = &CoinPage::cancelHandler, .bind = to<&CoinPage::_cancelBtn> },
+};
+
+}
+
+double ChongZhiPage::width() { return 471 * 1.2 * Constants::uiScale(); }
+
+double ChongZhiPage::height() { return 535 * 1.2 * Constants::uiScale(); }
+
+void ChongZhiPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void ChongZhiPage::initUI()
+{
+    UIWindow::initUI();
+    common::Loading::hideLoading();
+    build(*this, kCoinPageLayout, { .atlas = getAtlas(ATLAS) });
+    auto data = center();
+    if (_accountTxt)
+        _accountTxt->setText(lumo::common::LocalParams::getInstance().readString("account").value_or(""));
+    if (_balanceTxt)
+        _balanceTxt->setText(std::to_string(data && data->player ? data->player->ruoqibi : 0));
+    if (_priceTxt)
+        _priceTxt->setText(std::to_string(_count));
+}
+
+void ChongZhiPage::okHandler()
+{
+    if (auto data = center(); data && data->vipData)
+        data->vipData->requestChongZhi(_count, _zengsong);
+    cancelHandler();
+}
+
+void ChongZhiPage::cancelHandler()
+{
+    runtime::Ref<runtime::Object> hold = selfRef();
+    toolkit::core::PopUpManager::removePopUp(this, true);
+    common::VQPopUpManager::popDelay();
+}
+
+}

@@ -1,0 +1,99 @@
+#include "lumo/ui/displays/chongzhi/ChongZhiSurePage.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/VipDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Strings.h"
+
+namespace lumo::ui::displays::chongzhi {
+
+using namespace components::layout;
+using lumo::ui::fonts::FontSize;
+
+namespace {
+
+using SurePage = ChongZhiSurePage;
+
+double sureGreyText(const Ctx&) { return FontSize::NORMAL(); }
+
+const Row<SurePage> kSureBody[] = {
+    { .name = "sentence", .kind = Kind::Text, .text = "您的充值面额是                   元", .size = sureGreyText,
+        .color = 0x646363, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].width(); },
+        .height = 40, .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; } },
+    { .name = "amount", .kind = Kind::Text, .size = sureGreyText, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
+        .width = 80, .height = 40, .x = [](const Ctx& c) { return c["sentence"].x() + 220 * c.u; },
+        .y = [](const Ctx& c) { return c["sentence"].y(); }, .bind = to<&SurePage::_yuanBaoField> },
+    { .name = "serialLabel", .kind = Kind::Text, .text = "充值卡序列号", .size = sureGreyText, .color = 0x646363,
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = [](const Ctx& c) { return c["sentence"].x(); },
+        .y = [](const Ctx& c) { return c["sentence"].y() + 70 * c.u; } },
+    { .name = "serialFrame", .region = "input",
+        .x = [](const Ctx& c) { return c["serialLabel"].x() + c["serialLabel"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["serialLabel"].y() - 8 * c.u; } },
+    { .name = "serial", .kind = Kind::Text, .size = sureGreyText, .color = 0x646363, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["serialFrame"].width(); }, .height = 40,
+        .x = [](const Ctx& c) { return c["serialFrame"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["serialLabel"].y(); },
+        .bind = to<&SurePage::_nameInput> },
+    { .name = "passwordLabel", .kind = Kind::Text, .text = "充值卡密码", .size = sureGreyText, .color = 0x646363,
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = [](const Ctx& c) { return c["serialLabel"].x(); },
+        .y = [](const Ctx& c) { return c["serial"].y() + c["serial"].height() + 30 * c.u; } },
+    { .name = "passwordFrame", .region = "input", .x = [](const Ctx& c) { return c["serialFrame"].x(); },
+        .y = [](const Ctx& c) { return c["passwordLabel"].y() - 8 * c.u; } },
+    { .name = "password", .kind = Kind::Text, .size = sureGreyText, .color = 0x646363, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["passwordFrame"].width(); }, .height = 40,
+        .x = [](const Ctx& c) { return c["passwordFrame"].x() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["passwordLabel"].y(); }, .bind = to<&SurePage::_passwordInput> },
+    { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 60 * c.u; },
+        .tap = &SurePage::chongZhiHandler, .bind = to<&SurePage::_btn> },
+};
+
+}
+
+std::string ChongZhiSurePage::masked(const std::string& password)
+{
+    return std::string(static_cast<size_t>(std::max(0, runtime::str::length(password))), '*');
+}
+
+void ChongZhiSurePage::initUI()
+{
+    UIWindow::initUI();
+    common::Loading::hideLoading();
+    buildFrame();
+    build(*this, kSureBody, { .atlas = atlas(), .earlier = &_frame });
+    if (_yuanBaoField)
+        _yuanBaoField->setText(std::to_string(_count));
+    if (_nameInput)
+        _nameInput->setText(_zhanghao);
+    if (_passwordInput)
+        _passwordInput->setText(masked(_password));
+}
+
+void ChongZhiSurePage::chongZhiHandler()
+{
+    auto data = center();
+    if (_sent || !data || !data->vipData)
+        return;
+    _sent = data->vipData->requestYiBaoChongZhi(_count, _zhanghao, _password, _type);
+    // The indicator stays until the gateway's reply hides it.
+    if (_sent)
+        common::Loading::showLoading(10000000, "");
+}
+
+void ChongZhiSurePage::dispose()
+{
+    drop(_nameInput);
+    drop(_passwordInput);
+    drop(_yuanBaoField);
+    _zhanghao.clear();
+    _password.clear();
+    CardPageFrame::dispose();
+}
+
+}

@@ -1,0 +1,291 @@
+#include "lumo/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/ItemIcon2.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/CzylDataManager.h"
+#include "lumo/ui/displays/chongzhiyouli/CZYLItemInfo.h"
+#include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Strings.h"
+#include "runtime/utils/Timing.h"
+#include "toolkit/display/Scale9Image.h"
+
+namespace lumo::ui::displays::chongzhiyouli {
+
+using namespace components::layout;
+using lumo::common::Constants;
+using lumo::common::enum_::ItemType;
+using lumo::ui::fonts::FontSize;
+
+namespace {
+
+using RebateRow = ChongZhiYouLiListRender;
+
+double rebateSmall(const Ctx&) { return FontSize::LITTLE_SMALL(); }
+double rebateNormal(const Ctx&) { return FontSize::NORMAL(); }
+// x = int(W - 20s - width) halved, rounding down.
+double rebateCentred(const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c.W - 20 * c.u - c.it().width())) / 2); }
+double descTextHeight(const Ctx& c)
+{
+    return lumo::common::VQUtil::getTextHeight(c.W - 90 * c.u, c.owner<RebateRow>().czData()->desc, FontSize::LITTLE_SMALL(), false);
+}
+
+const Row<RebateRow> kDescRow[] = {
+    { .name = "bg", .kind = Kind::Scale9, .region = "desc_tf_bg", .grid = { 20, 20, 570, 50 },
+        .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = [](const Ctx& c) { return descTextHeight(c) + 20 * c.u; },
+        .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::descTfBg2> },
+    { .name = "text", .kind = Kind::Text, .size = rebateSmall, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W - 90 * c.u; }, .height = descTextHeight,
+        .x = [](const Ctx& c) { return c["bg"].x() + 15 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 10 * c.u; },
+        .bind = to<&RebateRow::timeTxt2> },
+};
+
+const Row<RebateRow> kTimeRow[] = {
+    { .name = "bg", .region = "txt_00_bg", .width = [](const Ctx& c) { return c.W - 100 * c.u; }, .height = 30,
+        .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::timeBg> },
+    { .name = "bt", .region = "txt_0", .x = [](const Ctx& c) { return c["bg"].x(); },
+        .y = [](const Ctx& c) { return c["bg"].y() + 4 * c.u; } },
+    { .name = "dates", .kind = Kind::Text, .size = rebateSmall, .color = 0xE87400, .hAlign = "center", .vAlign = "center",
+        .width = 280, .height = [](const Ctx& c) { return c["bg"].height(); },
+        .x = [](const Ctx& c) { return c["bt"].x() + c["bt"].width() - 15 * c.u; },
+        .y = [](const Ctx& c) { return c["bt"].y() - 2 * c.u; }, .bind = to<&RebateRow::timeTxt> },
+    { .name = "et", .region = "txt_00", .x = [](const Ctx& c) { return c["dates"].x() + c["dates"].width() - 15 * c.u; },
+        .y = [](const Ctx& c) { return c["bt"].y(); } },
+    { .name = "total", .kind = Kind::Text, .size = rebateSmall, .color = 0xE87400, .hAlign = "left", .vAlign = "center",
+        .width = [](const Ctx& c) {
+            auto& row = *c.owner<RebateRow>().czData();
+            return double(runtime::str::length(row.beginTime + "-" + row.endTime)) * 20 * c.u;
+        },
+        .height = [](const Ctx& c) { return c["bg"].height(); }, .x = [](const Ctx& c) { return c["et"].x() + c["et"].width(); },
+        .y = [](const Ctx& c) { return c["bt"].y() - 2 * c.u; }, .bind = to<&RebateRow::timeTxt22> },
+};
+
+const Row<RebateRow> kTitleRow[] = {
+    { .name = "bg", .region = "sm_tf_bg", .width = 570,
+        .x = [](const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c.W - 570 * c.u)) / 2); }, .y = px(0),
+        .bind = to<&RebateRow::_descTfBgImg> },
+    { .name = "title", .kind = Kind::Text, .size = rebateNormal, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
+        .width = [](const Ctx& c) { return c["bg"].width(); }, .height = [](const Ctx& c) { return c["bg"].height(); },
+        .x = [](const Ctx& c) { return c["bg"].x(); }, .y = [](const Ctx& c) { return c["bg"].y() - 5 * c.u; },
+        .bind = to<&RebateRow::_titleTfTxt> },
+    { .name = "chest", .region = "yuabbaoxiang", .x = [](const Ctx& c) { return c["title"].x(); },
+        .y = [](const Ctx& c) { return c["title"].y() - 30 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->isTotal; } },
+};
+
+const Row<RebateRow> kTierRow[] = {
+    { .name = "bg", .region = "cell_bg", .width = [](const Ctx& c) { return c.W - 100 * c.u; }, .height = 160,
+        .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::_bg> },
+    { .name = "claim", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 100 * c.u; },
+        .y = [](const Ctx& c) { return c["bg"].y() + 28 * c.u; }, .bind = to<&RebateRow::_btn>,
+        .make = [](RebateRow& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto& data = *row.czData();
+            auto look = RebateRow::buttonLook(data.isTotal, data.isLingJiang, data.totalCharge >= data.ybCount);
+            runtime::Ref<components::VQButton> made;
+            if (look.enabled) {
+                made = button(data.atlas, look.up, look.down);
+            } else {
+                made = runtime::make<components::VQButton>();
+                made->setDisabledSkin(image(data.atlas, look.disabled));
+                made->setDefaultSkin(image(data.atlas, look.disabled));
+            }
+            made->setIsEnabled(look.enabled);
+            made->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(&row, &RebateRow::onLingQu));
+            return made;
+        } },
+    { .name = "left", .kind = Kind::Text, .size = rebateSmall, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
+        .width = 200, .height = 35, .x = [](const Ctx& c) { return c["claim"].x() - 30 * c.u; },
+        .y = [](const Ctx& c) { return c["claim"].y() + 93 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->type == "every"; }, .bind = to<&RebateRow::_timeTxt3> },
+};
+
+}
+
+ChongZhiYouLiListRender::ButtonLook ChongZhiYouLiListRender::buttonLook(bool isTotal, int32_t lingJiang, bool reached)
+{
+    if (isTotal) {
+        if (lingJiang == 1)
+            return { "btn_lingqu_click", "btn_lingqu_clicked", nullptr, true };
+        return { nullptr, nullptr, lingJiang == 0 ? "btn_lingqu_enable" : "btn_lingqu_disabled", false };
+    }
+    if (!reached)
+        return { nullptr, nullptr, "btn_lingqu_enable", false };
+    if (lingJiang >= 1)
+        return { "btn_lingqu_click", "btn_lingqu_clicked", nullptr, true };
+    return { nullptr, nullptr, "btn_lingqu_disabled", false };
+}
+
+void ChongZhiYouLiListRender::setData(const runtime::Value& data)
+{
+    _data = data;
+    _czData = data.as<PrizeDataInfo>();
+    drawView();
+}
+
+void ChongZhiYouLiListRender::drawView()
+{
+    removeDisplay();
+    if (!_czData || !_czData->atlas)
+        return;
+    Options options { .atlas = _czData->atlas };
+    if (_czData->type == "desc") {
+        _built = build(*this, kDescRow, options);
+        if (timeTxt2)
+            timeTxt2->setText(_czData->desc);
+    } else if (_czData->type == "time") {
+        _built = build(*this, kTimeRow, options);
+        if (timeTxt)
+            timeTxt->setText(_czData->beginTime + "-" + _czData->endTime);
+        if (timeTxt22)
+            timeTxt22->setText("累充：" + std::to_string(_czData->totalCharge) + "元宝");
+    } else if (_czData->isShowTitle) {
+        _built = build(*this, kTitleRow, options);
+        if (_titleTfTxt)
+            _titleTfTxt->setText(_czData->isTotal ? "累计充值奖励，宝物多多哦！" : "额度充值奖励，宝物多多哦！");
+    } else {
+        drawTier();
+    }
+    flatten();
+}
+
+runtime::Ref<engine::display::Sprite> ChongZhiYouLiListRender::getCzDesc()
+{
+    const double u = Constants::uiScale();
+    auto sprite = runtime::make<engine::display::Sprite>();
+    auto first = image(_czData->atlas, _czData->isTotal ? "txt_1" : "txt_11");
+    double x = 0, y = 0;
+    if (first) {
+        first->setScale(u);
+        sprite->addChild(first);
+        x = first->width();
+        y = first->y();
+    }
+    std::string digits = std::to_string(_czData->ybCount);
+    auto number = text(double(digits.size()) * 20 * u, 45 * u, digits, FontSize::NORMAL(), 0xFF0000);
+    number->setX(x);
+    number->setY(y - 10 * u);
+    sprite->addChild(number);
+    if (auto last = image(_czData->atlas, "txt_2")) {
+        last->setScale(u);
+        last->setX(number->x() + number->width());
+        sprite->addChild(last);
+    }
+    return sprite;
+}
+
+void ChongZhiYouLiListRender::drawTier()
+{
+    const double u = Constants::uiScale();
+    _built = build(*this, kTierRow, { .atlas = _czData->atlas });
+    if (_bg) {
+        auto desc = getCzDesc();
+        desc->setX(std::floor(double(runtime::ecma::toInt32(_bg->x() + _bg->width() - desc->width())) / 2));
+        desc->setY(20 * u);
+        addChild(desc);
+        _descSp = runtime::Ref<engine::display::DisplayObject>(desc);
+    }
+    if (_timeTxt3)
+        _timeTxt3->setText("可领：" + std::to_string(_czData->isLingJiang) + "次");
+    double left = _bg ? _bg->x() : 0, top = _bg ? _bg->y() : 0;
+    for (size_t i = 0; i < _czData->items.size(); ++i) {
+        auto& prize = _czData->items[i];
+        // The reward icon of the lists stands in for the sign-in icon: its currency ids.
+        if (prize->type == "yinBi" || prize->type == "yuanBao")
+            prize->id = prize->shownItemId();
+        auto icon = runtime::make<components::ItemIcon2>(prize->id, _czData->poolid);
+        addChild(icon);
+        _items.push_back(icon);
+        if (prize->count >= 1)
+            icon->drawNumbg(prize->count);
+        icon->setScale(0.9);
+        icon->setX(left + 20 * u + double(i) * 107 * u);
+        icon->setY(top + 45 * u);
+        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChongZhiYouLiListRender::touchEventHandle));
+    }
+}
+
+double ChongZhiYouLiListRender::height()
+{
+    for (auto* piece : { &descTfBg2, &timeBg, &_bg, &_descTfBgImg }) {
+        if (*piece)
+            return (*piece)->height();
+    }
+    return 160 * Constants::uiScale();
+}
+
+double ChongZhiYouLiListRender::width()
+{
+    return _bg ? _bg->width() : Constants::StageWidth() - 100 * Constants::uiScale();
+}
+
+void ChongZhiYouLiListRender::removeDisplay()
+{
+    unflatten();
+    for (auto& icon : _items) {
+        if (icon)
+            icon->removeFromParent(true);
+    }
+    _items.clear();
+    drop(_descSp);
+    for (auto& [name, piece] : _built.elements()) {
+        if (piece)
+            piece->removeFromParent(true);
+    }
+    _built = {};
+}
+
+void ChongZhiYouLiListRender::onLingQu()
+{
+    if (!_czData || !_btn || _czData->isLingJiang <= 0 || sended)
+        return;
+    sended = true;
+    common::Loading::showLoading(10, "");
+    if (auto data = center(); data && data->czylData) {
+        data->czylData->currItems = _czData->items;
+        data->czylData->requestCZYLGains(_czData->index, _czData->type, _czData->huoDongId);
+    }
+    runtime::utils::setTimeout(this, &ChongZhiYouLiListRender::sendedTrue, CLAIM_GUARD_MS);
+}
+
+void ChongZhiYouLiListRender::onTouch(engine::events::TouchEvent& event)
+{
+    auto* icon = dynamic_cast<components::ItemIcon2*>(event.currentTarget());
+    if (!icon || !_czData)
+        return;
+    reward::PrizeItemDetails::Variant variant;
+    variant.poolId = _czData->poolid;
+    variant.atlas = _czData->atlas;
+    variant.spiritAsOwned = true;
+    variant.kinds = { ItemType::ZhuangBei, ItemType::Skill, ItemType::FuZhu, ItemType::TeShu, ItemType::ZhuangBeiSuiPian,
+        ItemType::Soul, ItemType::Spirit, ItemType::Stone, ItemType::Taben, ItemType::TaBenSuiPian };
+    int32_t count = 0;
+    for (auto& prize : _czData->items) {
+        if (prize->id == icon->itemId())
+            count = prize->count;
+    }
+    reward::PrizeItemDetails::show(icon->itemId(), count, variant);
+}
+
+void ChongZhiYouLiListRender::dispose()
+{
+    removeDisplay();
+    _czData = nullptr;
+    VQListRender::dispose();
+}
+
+}

@@ -1,0 +1,235 @@
+#include "lumo/ui/displays/secretshop/LianYueDaoPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/mystery/MysteryData.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQHelpWindow.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/displays/secretshop/LianYueDaoRender.h"
+#include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/utils/Timing.h"
+#include "toolkit/controls/List.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toplevel/Lang.h"
+
+namespace lumo::ui::displays::secretshop {
+
+using namespace components::layout;
+using lumo::common::Constants;
+using lumo::ui::fonts::FontSize;
+
+namespace {
+
+using ShopPage = LianYueDaoPage;
+
+double shopText(const Ctx&) { return FontSize::NORMAL(); }
+double shopTopRight(const Ctx& c) { return c["topBar"].x() + c["topBar"].width(); }
+double chainHeight(const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y(); }
+
+const Row<ShopPage> kShopLayout[] = {
+    { .name = "frame", .kind = Kind::Scale9, .region = "main_frame", .grid = { 56, 56, 499, 658 },
+        .width = [](const Ctx& c) { return c.W - 30 * c.u; }, .height = [](const Ctx& c) { return c.B - 120 * c.u; },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = r(120),
+        .bind = to<&ShopPage::_mainFrame> },
+    { .name = "topBar", .region = "info_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["frame"].y() + 30 * c.u; }, .bind = to<&ShopPage::_topBg> },
+    { .name = "bottomBar", .region = "info_bg", .x = [](const Ctx& c) { return c["topBar"].x(); },
+        .y = [](const Ctx& c) { return c["frame"].y() + c["frame"].height() - 30 * c.u - c.it().height(); },
+        .bind = to<&ShopPage::_bottomBg> },
+    { .name = "head", .region = "head_icon", .x = [](const Ctx& c) { return c["topBar"].x() + 2 * c.u; },
+        .y = [](const Ctx& c) { return c["topBar"].y() - 2 * c.u; } },
+    { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
+        .x = [](const Ctx& c) { return shopTopRight(c) - 10 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c["head"].y() + 10 * c.u; }, .tap = &ShopPage::onHelp, .bind = to<&ShopPage::_helpBtn> },
+    { .name = "jifen", .kind = Kind::Text, .size = shopText, .color = 0xCCCCCC, .hAlign = "left", .width = 300, .height = 50,
+        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["topBar"].y() + 5 * c.u; }, .bind = to<&ShopPage::_jifenTf> },
+    { .name = "countdown", .kind = Kind::Text, .size = shopText, .color = 0xFFFFFE, .width = 350, .height = 50,
+        .x = [](const Ctx& c) { return c["jifen"].x(); },
+        .y = [](const Ctx& c) { return c["jifen"].y() + c["jifen"].height() + 5 * c.u; }, .bind = to<&ShopPage::_refreshTime> },
+    { .name = "leftChain", .region = "chain", .height = chainHeight, .x = [](const Ctx& c) { return c["topBar"].x() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["topBar"].y() + 10 * c.u; }, .below = "frame" },
+    { .name = "rightChain", .region = "chain", .height = chainHeight, .x = [](const Ctx& c) { return shopTopRight(c) - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["topBar"].y() + 10 * c.u; }, .below = "frame" },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y() - c["topBar"].height() - 10 * c.u; },
+        .x = px(0), .y = [](const Ctx& c) { return c["topBar"].y() + c["topBar"].height() + 10 * c.u; },
+        .bind = to<&ShopPage::_layerScrollContainer> },
+    { .name = "refresh", .kind = Kind::Button, .region = "refesh_normal", .down = "refesh_down",
+        .x = [](const Ctx& c) { return c["bottomBar"].x() + (c["bottomBar"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["bottomBar"].y() + (c["bottomBar"].height() - c.it().height()) / 2; },
+        .tap = &ShopPage::onRefresh, .bind = to<&ShopPage::_refresh> },
+};
+
+int32_t bagCount(int32_t itemId)
+{
+    auto data = components::VQToolkitControl::center();
+    return data && data->bagData ? data->bagData->getItemCount(itemId) : 0;
+}
+
+}
+
+LianYueDaoPage::LianYueDaoPage()
+{
+    _poolid = bag().pool(runtime::listener(this, &LianYueDaoPage::imgLoaded));
+    if (auto data = center())
+        _handle = data->lianyuedaoData;
+}
+
+void LianYueDaoPage::initialize()
+{
+    VQToolkitControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+double LianYueDaoPage::height() { return _mainFrame ? _mainFrame->height() : 0; }
+
+void LianYueDaoPage::initUI()
+{
+    VQToolkitControl::initUI();
+    _atlas = getAtlas(ATLAS);
+    build(*this, kShopLayout, { .atlas = _atlas });
+    if (_layerScrollContainer) {
+        _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+        _layerScrollContainer->setItemRendererType(toolkit::controls::ItemRendererType::of<LianYueDaoRender>());
+    }
+    if (_handle && _handle->data)
+        setData("", runtime::Value(_handle->data));
+}
+
+void LianYueDaoPage::setData(const std::string&, const runtime::Value& value)
+{
+    auto state = value.as<net::data::mystery::MysteryData>();
+    if (!state)
+        return;
+    _state = state;
+    _seconds = runtime::ecma::toInt32(state->nextFreeTime);
+    if (!_atlas || !inStage)
+        return;
+    if (_seconds >= 1)
+        bag().tick(runtime::listener(this, &LianYueDaoPage::run), false, 10);
+    if (_jifenTf && _handle)
+        _jifenTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_KEYINTUZHI, { runtime::Value(bagCount(_handle->tuzhiId)) }));
+    if (_layerScrollContainer && _handle)
+        _layerScrollContainer->setDataProvider(_handle->getShenMiShangDaiListData(state, _poolid, _atlas));
+    setRefreshBtnLabel();
+}
+
+void LianYueDaoPage::run()
+{
+    int32_t arrived = _handle ? _handle->arenTime : 0;
+    int32_t elapsed = (runtime::utils::getTimer() - arrived) / 1000;
+    int32_t remaining = _seconds / 1000 - elapsed;
+    if (_refreshTime)
+        _refreshTime->setText(Lang::substitute(Lang::PKPRIZELISTVIEW_NOTICE_1,
+            { runtime::Value(lumo::common::VQUtil::getFormatTime(std::max(0, remaining))) }));
+    if (remaining <= 0)
+        stopTimer();
+}
+
+void LianYueDaoPage::stopTimer() { lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &LianYueDaoPage::run)); }
+
+void LianYueDaoPage::setRefreshBtnLabel()
+{
+    if (!_refresh || !_state || !_handle)
+        return;
+    const double u = Constants::uiScale();
+    double barHeight = _bottomBg ? _bottomBg->height() : 90 * u;
+    auto label = [&](Handle<engine::text::TextField>& field, const char* align) {
+        if (field)
+            return;
+        auto made = text(200 * u, barHeight, "", FontSize::NORMAL(), 0xFFFFFE);
+        made->setHAlign(align);
+        made->setVAlign("center");
+        made->setTouchable(false);
+        addChild(made);
+        field = made;
+    };
+    label(_leftTf, "right");
+    label(_rightTf, "left");
+    int32_t tokens = bagCount(_handle->lingpaiId);
+    double right = _refresh->x();
+    if (tokens > 0) {
+        if (!_lingpai) {
+            auto icon = image(_atlas, "refesh_lingpai");
+            if (icon) {
+                icon->setScale(u);
+                icon->setX(_refresh->x() - 10 * u - icon->width());
+                icon->setY(_refresh->y() + (_refresh->height() - icon->height()) / 2);
+                addChild(icon);
+                _lingpai = icon;
+            }
+        }
+        if (_lingpai)
+            right = _lingpai->x();
+        _leftTf->setText(Lang::LIANYUEDAOPAGE_TEXT_1);
+        _rightTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_2, { runtime::Value(tokens) }));
+    } else {
+        drop(_lingpai);
+        _leftTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_3, { runtime::Value(_state->constYuanbao) }));
+        _rightTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_4, { runtime::Value(_state->yuanBaoNum) }));
+    }
+    _leftTf->setX(right - _leftTf->width());
+    double y = _bottomBg ? _bottomBg->y() : _refresh->y() + (_refresh->height() - barHeight) / 2;
+    _leftTf->setY(y);
+    _rightTf->setY(y);
+    _rightTf->setX(_refresh->x() + _refresh->width() + 2);
+}
+
+void LianYueDaoPage::onRefresh()
+{
+    if (!_handle)
+        return;
+    auto data = center();
+    double gold = data && data->player ? data->player->yuanbao : 0;
+    // Without a state there is no price to check against: the server answers with one.
+    int32_t price = _state ? _state->constYuanbao : 0;
+    if (bagCount(_handle->lingpaiId) == 0 && !(gold >= price)) {
+        if (hub())
+            hub()->addSystemNotice(Lang::YUANBAONOTICEWINDOW_TEXT_2);
+        return;
+    }
+    _handle->requestRefreshMystery();
+}
+
+void LianYueDaoPage::onHelp()
+{
+    auto help = runtime::Value::newObject();
+    help.set("text", Lang::LIANYUEDAOPAGE_TEXT_5);
+    help.set("title", Lang::LIANYUEDAOPAGE_TEXT_6);
+    common::VQPopUpManager::addPopUp(runtime::make<components::VQHelpWindow>(help, true, true), true);
+}
+
+void LianYueDaoPage::imgLoaded()
+{
+    if (_layerScrollContainer)
+        _layerScrollContainer->childrenFlatten();
+}
+
+void LianYueDaoPage::dispose()
+{
+    stopTimer();
+    _atlas = nullptr;
+    _handle = nullptr;
+    _state = nullptr;
+    _poolid = 0;
+    VQToolkitControl::dispose();
+}
+
+}
