@@ -121,6 +121,12 @@ void EnYuanItemRenderer::addButton(const RowButton& look)
 void EnYuanItemRenderer::clear()
 {
     removeChildren(0, -1, true);
+    // A flattened row may still hold its old pieces in its drawing cache: the handles let go.
+    _bg = {};
+    _tfName = {};
+    _levelIcon = {};
+    _tfLevel = {};
+    _btn = {};
     _buttonLook = nullptr;
 }
 

@@ -197,9 +197,17 @@ void MailItemRender2::buildLabel(Label kind)
         components::layout::build(*this, kRequestLabel, { .atlas = _atlas });
 }
 
+// A flattened row may still hold its old pieces in its drawing cache: the handles let go here.
 void MailItemRender2::clear()
 {
     removeChildren(0, -1, true);
+    _bg = {};
+    _tfText = {};
+    _tfTime = {};
+    _btn = {};
+    _btn2 = {};
+    _btn3 = {};
+    _label = {};
     _look = nullptr;
 }
 
