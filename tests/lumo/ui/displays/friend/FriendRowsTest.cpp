@@ -81,8 +81,9 @@ TEST_F(FriendRows, EnemyKindsDecideTheLabelAndTheFightBack)
         hub()->data()->warData->fightFromPage = "";
         size_t before = requestCount();
         touchButton(*enemy, 40);
-        if (c.page)
+        if (c.page) {
             EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == c.page; }));
+        }
         if (c.fight) {
             ASSERT_TRUE(waitForRequests("cmd.php", before + 1));
             EXPECT_EQ(sentSince(before).front(), (std::pair<int, int> { 13, 3 }));
