@@ -78,7 +78,8 @@ void ChatPage::initUI()
     // Only a page built on the guild tab leads back to the guild page.
     if (_title->selectIndex() == GUILD)
         components::layout::build(*this, kBack, { .earlier = &built });
-    game::GameClient::inst().client()->modMessage()->requestChatItem();
+    if (auto& client = game::GameClient::inst().client())
+        client->modMessage()->requestChatItem();
 }
 
 void ChatPage::setData(const std::string& key, const runtime::Value& data)
