@@ -112,6 +112,8 @@ TEST_F(ChatPage, TheHornRecordDecidesWhatTheSendButtonOpens)
         const char* record; // null: not come yet
         bool sendWindow;
     };
+    // The world's horn record never comes: each case gives its own.
+    server.fault("10/1:hang");
     const Case cases[] = { { nullptr, true }, { R"({"itemid":24010001,"quantity":0})", false },
         { R"({"itemid":24010001,"quantity":1})", true } };
     for (const Case& c : cases) {
