@@ -27,6 +27,7 @@ struct Tabs {
     size_t tabs;
     bool guildView;
     bool back;
+    const char* picture;
 };
 
 }
@@ -34,10 +35,10 @@ struct Tabs {
 TEST_F(ChatPage, TabsFollowTheGuildAndTheLastTab)
 {
     const Tabs cases[] = {
-        { 0, 0, 1, false, false },
-        { 0, 1, 1, false, false }, // no guild: the last tab does not count
-        { 5, 0, 2, false, false },
-        { 5, 1, 2, true, true },
+        { 0, 0, 1, false, false, "chat_no_guild" },
+        { 0, 1, 1, false, false, nullptr }, // no guild: the last tab does not count
+        { 5, 0, 2, false, false, nullptr },
+        { 5, 1, 2, true, true, "chat_guild_back" },
     };
     for (const Tabs& c : cases) {
         SCOPED_TRACE("guild " + std::to_string(c.familyId) + " tab " + std::to_string(c.chatIndex));
@@ -47,6 +48,8 @@ TEST_F(ChatPage, TabsFollowTheGuildAndTheLastTab)
         EXPECT_EQ(bool(std::dynamic_pointer_cast<FamilyChatView>(chat->currentView())), c.guildView);
         EXPECT_EQ(bool(chat->backButton()) && chat->backButton()->visible(), c.back);
         EXPECT_EQ(store()->chatIndex, c.guildView ? 1 : 0);
+        if (c.picture)
+            expectScreen(c.picture);
         ASSERT_TRUE(leave());
     }
 }
@@ -125,6 +128,8 @@ TEST_F(ChatPage, TheHornRecordDecidesWhatTheSendButtonOpens)
             item->fromObject(runtime::JSON::parse(c.record));
             hub()->sendDataToUI("MessageChatItem", runtime::Value(item));
             EXPECT_EQ(chat->currentView()->hornCount()->text(), std::to_string(item->quantity));
+            if (item->quantity == 0)
+                expectScreen("chat_no_horn");
         }
         tapOn(*chat->currentView()->sendButton());
         frames(2);

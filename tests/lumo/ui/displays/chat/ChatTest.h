@@ -73,6 +73,15 @@ protected:
             loop().advance(100);
         frames(1);
     }
+    // The whole stage against tests/lumo/golden/social/<name>.png, at half size.
+    void expectScreen(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        EXPECT_EQ(testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/social", name), "");
+    }
     static std::string coolDown(const ChatPage& chat)
     {
         return chat.currentView()->coolDownCount()->text();

@@ -45,6 +45,8 @@ TEST_F(EnYuanPage, HeldListsShowAtOnceAndAnEmptyOneShowsItsPrompt)
         EXPECT_EQ(friends->prompt()->text(), c.prompt);
         EXPECT_EQ(friends->prompt()->visible(), c.tab == 1);
         EXPECT_EQ(rows(*friends), c.tab == 0 ? 2u : c.tab == 1 ? 0u : 1u);
+        if (c.tab == 1)
+            expectScreen("friends_empty");
     }
     EXPECT_TRUE(row<FriendItemRenderer>(*friends, 0) == nullptr);
     selectTab(*friends, 0);
@@ -110,6 +112,10 @@ TEST_F(EnYuanPage, TheSearchSendsTheNameAsTypedAndShowsItsResultInAddFriendMode)
     hold("EnemyData", { "1:6" });
     hub()->sendDataToUI("EnemyData", hub()->data()->getDataByType("EnemyData"));
     EXPECT_EQ(rows(*friends), 0u);
+    hub()->sendDataToUI("AddFriendData", runtime::Value(runtime::make<lumo::net::data::player::FriendInfoRes>()));
+    EXPECT_EQ(rows(*friends), 0u);
+    EXPECT_FALSE(friends->prompt()->visible());
+    expectScreen("search_empty");
     hold("AddFriendData", { "4:40", "4:41" });
     hub()->sendDataToUI("AddFriendData", hub()->data()->getDataByType("AddFriendData"));
     EXPECT_EQ(rows(*friends), 2u);

@@ -108,6 +108,10 @@ TEST_F(MailPage, ANewMailboxRefillsTheHighlightedTabAndNoneHeldIsAskedFor)
         asked = asked || (sent.queryValue("moduleId") == "15" && sent.queryValue("actId") == "1");
     EXPECT_TRUE(asked);
     EXPECT_EQ(rows(*mailPage), 0u);
+    hub()->sendDataToUI("MailData", runtime::Value(runtime::make<MailList>()));
+    for (int32_t tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(mailPage->listData(tab)->length(), 0u);
+    expectScreen("mail_empty");
 
     mailPage->tabBar()->setSelectIndex(3);
     frames(3);
