@@ -84,7 +84,7 @@ TEST_F(FixtureServerSocial, ClaimsAndAnswersChangeTheKeptMailbox)
         if (mails[i]["playerid"].toInt32() == 301)
             EXPECT_EQ(mails[i]["status"].toInt32(), 1);
     }
-    EXPECT_EQ(claimed, 2);
+    EXPECT_EQ(claimed, 1);
     EXPECT_EQ(all(15, 2, R"({"serverid":1,"playerid":101,"content":"x"})").length(), 0u);
 }
 

@@ -153,12 +153,23 @@ void EnYuanItemRenderer::onTouch(engine::events::TouchEvent& event)
         common::VQPopUpManager::addPopUp(runtime::make<AttentionInfoWindow>(_friendData));
 }
 
-// A button acts when the touch that began on it ends, wherever it ends.
+// A button acts when the touch that began on it ends, wherever it ends, unless the list
+// scrolled meanwhile (a drag of the list taps nothing).
 void EnYuanItemRenderer::onButtonTouch(engine::events::TouchEvent& event)
 {
-    if (!_btn || !_buttonLook || !event.getTouch(_btn.get(), "ended"))
+    if (!_btn || !_buttonLook)
+        return;
+    if (event.getTouch(_btn.get(), "began"))
+        _listScrolled = false;
+    if (!event.getTouch(_btn.get(), "ended") || _listScrolled)
         return;
     (this->*(_buttonLook->action))();
+}
+
+void EnYuanItemRenderer::owner_scrollHandler()
+{
+    VQListRender::owner_scrollHandler();
+    _listScrolled = true;
 }
 
 void EnYuanItemRenderer::dispose()

@@ -68,6 +68,7 @@ protected:
     virtual const RowButton* rowButton() const { return nullptr; }
     void addButton(const RowButton& look);
     void onButtonTouch(engine::events::TouchEvent& event);
+    void owner_scrollHandler() override;
     void onBackgroundTouch(engine::events::TouchEvent& event);
 
     runtime::Ref<net::data::player::FriendInfo> _friendData;
@@ -78,6 +79,8 @@ protected:
     Handle<engine::display::Sprite> _tfLevel;
     Handle<components::VQButton> _btn;
     bool _flatten = true;
+    // The list scrolled since the button's touch began: a drag taps nothing.
+    bool _listScrolled = false;
     // The enemy row places its name, badge and level in design units of the screen height.
     bool _enemyLook = false;
 

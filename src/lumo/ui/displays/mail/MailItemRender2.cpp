@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/mail/MailItemRender2.h"
 
 #include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
@@ -20,6 +21,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
 #include "runtime/Log.h"
 
 namespace lumo::ui::displays::mail {
@@ -145,7 +147,22 @@ std::string MailItemRender2::bodyText(Body body, const net::data::mail::MailItem
     return "";
 }
 
-MailItemRender2::MailItemRender2() : VQListRender(false) {}
+MailItemRender2::MailItemRender2() : VQListRender(false)
+{
+    addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &MailItemRender2::onRowTouch));
+}
+
+void MailItemRender2::onRowTouch(engine::events::TouchEvent& event)
+{
+    if (event.getTouch(this, "began"))
+        _listScrolled = false;
+}
+
+void MailItemRender2::owner_scrollHandler()
+{
+    VQListRender::owner_scrollHandler();
+    _listScrolled = true;
+}
 
 void MailItemRender2::setData(const runtime::Value& data)
 {
@@ -228,7 +245,7 @@ void MailItemRender2::hideMain()
 
 void MailItemRender2::onMainTap()
 {
-    if (!_look || !_mailItem)
+    if (!_look || !_mailItem || _listScrolled)
         return;
     auto& client = game::GameClient::inst().client();
     switch (_look->act) {
@@ -273,7 +290,7 @@ void MailItemRender2::onMainTap()
 
 void MailItemRender2::onAgreeHandler()
 {
-    if (!_mailItem)
+    if (!_mailItem || _listScrolled)
         return;
     if (_label)
         _label->setText("已同意");
@@ -284,7 +301,7 @@ void MailItemRender2::onAgreeHandler()
 
 void MailItemRender2::onLiuYanHandler()
 {
-    if (_mailItem)
+    if (_mailItem && !_listScrolled)
         hub()->ui()->showLeaveMSGWindow(_mailItem->serverid, _mailItem->playerid, _mailItem->name.value_or(""));
 }
 

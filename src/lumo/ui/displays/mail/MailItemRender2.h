@@ -77,6 +77,9 @@ public:
     const Handle<components::VQButton>& replyButton() const { return _btn3; }
     const Handle<engine::text::TextField>& label() const { return _label; }
 
+protected:
+    void owner_scrollHandler() override;
+
 private:
     friend struct MailRowParts;
     static const components::layout::Row<MailItemRender2> kLayout[];
@@ -89,10 +92,14 @@ private:
     void buildLabel(Label kind);
     void updateFriendStatus();
     void hideMain();
+    // A touch on the row or its buttons starts; a drag of the list during it taps nothing.
+    void onRowTouch(engine::events::TouchEvent& event);
+    bool scrolledSinceTouch() const { return _listScrolled; }
 
     runtime::Ref<net::data::mail::MailItem> _mailItem;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     const Look* _look = nullptr;
+    bool _listScrolled = false;
     int32_t bgWidth = 0;
     Handle<engine::display::Image> _bg;
     Handle<engine::text::TextField> _tfText;

@@ -66,7 +66,6 @@ const components::layout::Row<MailPage> MailPage::kLayout[] = {
             layout->setPaddingBottom(10);
             list->setLayout(layout);
             list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-            list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
             list->setItemRendererType(toolkit::controls::ItemRendererType::of<MailItemRender2>());
             return list;
         } },
