@@ -212,12 +212,13 @@ TEST_F(RespackLoaderTest, ItemAtlasesHoldTheRegionsTheirRecordsName)
 
 TEST(RespackAtlas, SheetMatchesGoldenAndItsTextureHoldsTheSamePixels)
 {
-    std::string path = uiAtlasPath("ui_icon");
+    // An atlas no feature adds to: shared sheets repack whenever a feature adds a region.
+    std::string path = uiAtlasPath("ui_setting");
     auto png = packFile("preview/" + path + ".png");
     std::string error;
     auto preview = runtime::display::ImageCodec::decode(png.data(), png.size(), error);
     ASSERT_TRUE(preview) << error;
-    EXPECT_EQ(testing_support::compareWithGolden(*preview, "tools/golden/ui_icon.png", 0), "");
+    EXPECT_EQ(testing_support::compareWithGolden(*preview, "tools/golden/ui_setting.png", 0), "");
 
     auto ctfBytes = packFile("unpacked/vqResources/" + path + ".ctf");
     auto ctf = runtime::gpu::CtfContainer::parse(ctfBytes.data(), ctfBytes.size());

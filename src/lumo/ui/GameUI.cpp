@@ -17,6 +17,8 @@
 #include "lumo/common/image/ItemIconHooks.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/components/RenDaoCell.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/TeamPage.h"
 
 #include "engine/display/Sprite.h"
@@ -90,6 +92,10 @@ void GameUI::registerItemIconHooks()
         if (team)
             team->selectRole(position);
         return team != nullptr;
+    };
+    components::PageHooks::showRoleInfo = [](const runtime::Value& role) {
+        if (auto r = role.as<net::data::player::RoleData>())
+            common::VQPopUpManager::addPopUp(runtime::make<displays::team::RoleInfoPanel>(r, nullptr, 0), true);
     };
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "runtime/Value.h"
+
 namespace lumo::ui::components {
 
 // What the widgets and the shell's services ask of particular pages, which lie above them
@@ -13,6 +15,16 @@ struct PageHooks {
     static inline std::function<bool()> guideFinished;
     // The crew page on the stage shows that line-up position; false when it is not there.
     static inline std::function<bool(int32_t position)> selectTeamRole;
+
+    // GuideManager.getInstance().isNeedGuide(step) and showGuide(...).
+    static inline std::function<bool(int32_t step)> guideNeeded;
+    static inline std::function<void(int32_t step, double x, double y, std::function<void()> done, double scale,
+        int32_t arrowDirection, double npcX, double npcY)>
+        showGuide;
+    // The role information pop-up for a role of the player's own (a RoleData).
+    static inline std::function<void(const runtime::Value& role)> showRoleInfo;
+    // The role selection page holding a list points its own tutorial hint.
+    static inline std::function<void()> roleSelectGuide;
 
     static bool isGuideFinished() { return guideFinished && guideFinished(); }
     static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }

@@ -75,6 +75,11 @@ GuideManager& GuideManager::getInstance()
         runtime::registerSingletonReset([] { gInstance->forget(); });
         // The page cache keeps pages only once the tutorial is over.
         components::PageHooks::guideFinished = [] { return gInstance->isFinished(); };
+        components::PageHooks::guideNeeded = [](int32_t step) { return gInstance->isNeedGuide(step); };
+        components::PageHooks::showGuide = [](int32_t step, double x, double y, std::function<void()> done, double scale,
+                                               int32_t arrow, double npcX, double npcY) {
+            gInstance->showGuide(step, x, y, std::move(done), scale, arrow, npcX, npcY);
+        };
     }
     return *gInstance;
 }

@@ -83,7 +83,7 @@ void QianDaoListRender::setData(const Value& value)
     }
     setItems(_tdata->items);
     std::string name = getbtnImg();
-    if (!name.empty() && _atlas && _atlas->getTexture(name) && (_btnImg = components::layout::image(_atlas, name, true))) {
+    if (!name.empty() && _atlas && _atlas->getRegion(name) && (_btnImg = components::layout::image(_atlas, name, true))) {
         _btnImg->setScale(u);
         double left = _bg ? _bg->x() + _bg->width() : QianDaoPopWindow::INNER_X + QianDaoPopWindow::INNER_WIDTH;
         _btnImg->setX(left - _btnImg->width() - stateButton(_tdata->isQianDao)->inset * u);

@@ -1,8 +1,21 @@
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 
+#include <cmath>
+
+#include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::qiyu {
+
+double ActivityCell::pageHeight()
+{
+    double h = data::QiYuDataManager::pageHeight;
+    return std::isfinite(h) ? h : lumo::common::Constants::StageHeight;
+}
+
+double ActivityCell::halved(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
 
 ActivityCell::ActivityCell(std::string atlas, bool canTouch) : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)) {}
 

@@ -31,6 +31,11 @@ public:
     void dispose() override;
 
     bool built() const { return _built; }
+
+    // The height of the hub's cell area; the stage's before the hub set it.
+    static double pageHeight();
+    // A length truncated to an integer and shifted right by one bit, as the layouts halve.
+    static double halved(double value);
     // The last item of a key, undefined when none came.
     runtime::Value kept(const std::string& key) const;
     const std::vector<std::pair<std::string, runtime::Value>>& keptItems() const { return _kept; }

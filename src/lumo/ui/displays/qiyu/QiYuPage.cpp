@@ -133,8 +133,9 @@ void QiYuPage::initUI()
 {
     UIWindow::initUI();
     components::layout::build(*this, kLayout);
+    // The list's own size stays as it was; its pages are as high as the rest of the stage.
     if (_scroll)
-        data::QiYuDataManager::pageHeight = _scroll->height();
+        data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
     _ready = true;
     requestData();
     createCells();

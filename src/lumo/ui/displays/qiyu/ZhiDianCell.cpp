@@ -1,22 +1,320 @@
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/RIFaceBody.h"
+#include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/ZhidianProcessor.h"
+#include "lumo/net/data/huodong/Zhidian.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/TimeLeft.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
 
 namespace lumo::ui::displays::qiyu {
 
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
 using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using net::data::huodong::Zhidian;
 
-ZhiDianCell::ZhiDianCell(const runtime::Value& data)
+namespace zhidian_units {
+
+constexpr const char* GUIDING = "你的船员天赋不错，就让我来指点他们一段时间吧！";
+constexpr const char* THANKING = "你的船员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
+
+double whole(double value) { return double(runtime::ecma::toInt32(value)); }
+double centred(const Ctx& c) { return (c.W - c.it().width()) * 0.5; }
+
+runtime::Value masterEntry(int32_t masterId)
 {
+    runtime::Value table = lumo::common::dat::DatTool::getDatObj("Huodong", runtime::Value("zhidian"));
+    runtime::Value entry = table.isObject() ? table[std::to_string(masterId)] : runtime::Value();
+    return entry.isObject() ? entry : runtime::Value();
+}
+
+int32_t labelSize() { return 2 * fonts::FontSize::H2(); }
+
+}
+
+using namespace zhidian_units;
+
+const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
+    { .name = "bg", .region = "bg",
+        .scale = [](const Ctx& c) {
+            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+            return std::max(c.W / w, pageHeight() / h);
+        },
+        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+    { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
+    // Placed with the master's picture.
+    { .name = "textSkin", .region = "textSkin", .bind = to<&ZhiDianCell::_textSkin> },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
+        .width = [](const Ctx& c) { return whole(c["textSkin"].width() - 22 * c.u); },
+        .height = [](const Ctx& c) { return whole(c["textSkin"].height() - 22 * c.u); }, .bind = to<&ZhiDianCell::_descField> },
+};
+
+// In the countdown view, whose top the cell sets.
+const components::layout::Row<ZhiDianCell> ZhiDianCell::kCountdown[] = {
+    { .name = "wen", .region = "wen", .x = centred, .y = 0 },
+    { .name = "icon", .region = "icon", .x = [](const Ctx& c) { return c["wen"].x(); },
+        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); } },
+    { .name = "time", .kind = Kind::Text, .size = labelSize, .color = 0xFFB504, .bold = true, .hAlign = "left", .vAlign = "center",
+        .width = [](const Ctx& c) { return whole(300 * c.u); }, .height = [](const Ctx& c) { return whole(c["icon"].height()); },
+        .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .bind = to<&ZhiDianCell::_timeField> },
+    { .name = "rule", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return whole(c.W - 80 * c.u); }, .height = [](const Ctx& c) { return whole(140 * c.u); },
+        .x = components::layout::rw(40),
+        .y = [](const Ctx& c) { return pageHeight() - 140 * c.u - c.owner<ZhiDianCell>()._zhiDianView->y(); } },
+};
+
+// In the thanks view, whose top the cell sets.
+const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
+    { .name = "row", .region = "itemSkin", .x = components::layout::rw(50), .y = 0 },
+    { .name = "plain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
+        .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row"].width()); },
+        .height = [](const Ctx& c) { return whole(c["row"].height()); }, .x = [](const Ctx& c) { return c["row"].x() + 15 * c.u; },
+        .y = [](const Ctx& c) { return c["row"].y(); } },
+    { .name = "thank", .kind = Kind::Button, .region = "btn_baixie_upSkin", .down = "btn_baixie_downSkin",
+        .x = [](const Ctx& c) { return c["row"].x() + c["row"].width() - c.it().width() - 10 * c.u; },
+        .y = [](const Ctx& c) { return c["row"].y() + 5 * c.u; }, .tap = &ZhiDianCell::onBaixieHandler, .bind = to<&ZhiDianCell::_baiXieBtn> },
+    { .name = "row2", .region = "itemSkin", .x = [](const Ctx& c) { return c["row"].x(); },
+        .y = [](const Ctx& c) { return c["row"].y() + c["row"].height() + 15 * c.u; } },
+    { .name = "doubled", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
+        .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row2"].width()); },
+        .height = [](const Ctx& c) { return whole(c["row2"].height()); }, .x = [](const Ctx& c) { return c["row2"].x() + 15 * c.u; },
+        .y = [](const Ctx& c) { return c["row2"].y(); },
+        .when = [](const Ctx& c) { return c.owner<ZhiDianCell>()._data && giftBoxes(c.owner<ZhiDianCell>()._data->id) >= 0; } },
+    { .name = "thank2", .kind = Kind::Button, .region = "btn_doubleBaixie_upSkin", .down = "btn_doubleBaixie_downSkin",
+        .x = [](const Ctx& c) { return c["row2"].x() + c["row2"].width() - c.it().width() - 5 * c.u; },
+        .y = [](const Ctx& c) { return c["row2"].y() - 7 * c.u; }, .tap = &ZhiDianCell::onDoubleBaixieHandler,
+        .bind = to<&ZhiDianCell::_doubleBaiXieBtn> },
+    { .name = "hint", .region = "text_desc", .x = centred,
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - c.owner<ZhiDianCell>()._baiXiewView->y() - 80 * c.u; } },
+};
+
+ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS)
+{
+    _poolid = bag().pool(runtime::listener(this, &ZhiDianCell::imgLoadComplete));
     if (!data.isNullish())
         setData(ClientDataType::ZHIDIAN_DATA.name, data);
 }
 
+double ZhiDianCell::width() { return Constants::StageWidth(); }
+
+double ZhiDianCell::height() { return 700; }
+
+int32_t ZhiDianCell::masterFace(int32_t masterId)
+{
+    runtime::Value entry = masterEntry(masterId);
+    if (entry.isUndefined())
+        return 0;
+    auto center = game::handlers::GameHandle::getInstance() ? game::handlers::GameHandle::getInstance()->data() : nullptr;
+    if (!center || !center->roleData)
+        return 0;
+    double face = entry["face"].toNumber();
+    if (!std::isfinite(face))
+        return 0;
+    int32_t roleId = runtime::ecma::toInt32(std::fmod(face, 1000000) + 10000000);
+    runtime::Value role = center->roleData->roleRecord(roleId);
+    return role.isObject() ? role["face"].toInt32() : 0;
+}
+
+int32_t ZhiDianCell::giftBoxes(int32_t masterId)
+{
+    runtime::Value entry = masterEntry(masterId);
+    return entry.isUndefined() ? -1 : entry["quantity"].toInt32();
+}
+
+void ZhiDianCell::parseData(const runtime::Value& data)
+{
+    if (!data.isObject())
+        return;
+    if (auto guidance = data["zhiDian"].as<Zhidian>())
+        _data = guidance;
+    if (data["index"].isNumber())
+        _zhiDianIndex = data["index"].toInt32();
+}
+
 void ZhiDianCell::setData(const std::string& key, const runtime::Value& data)
 {
-    if (key == ClientDataType::ZHIDIAN_DATA.name && data.isObject() && data["index"].isNumber())
-        _zhiDianIndex = data["index"].toInt32();
+    if (data.isNullish())
+        return;
+    parseData(data);
     ActivityCell::setData(key, data);
+}
+
+void ZhiDianCell::initUI()
+{
+    if (!_data)
+        return;
+    _base = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    updateView();
+}
+
+void ZhiDianCell::drawData(const std::string&, const runtime::Value&)
+{
+    if (!_base)
+        initUI();
+    else
+        updateView();
+}
+
+void ZhiDianCell::computeLeftTime()
+{
+    _leftTime = _data ? data::support::wholeSecondsLeft(_data->time, center() && center()->qiyuData ? center()->qiyuData->zhiDianQueryTime : NAN) : 0;
+}
+
+void ZhiDianCell::updateView()
+{
+    if (!_textSkin || !_data)
+        return;
+    double u = Constants::uiScale();
+    if (_bodyImage) {
+        _bodyImage->removeFromParent(true);
+        _bodyImage = nullptr;
+    }
+    if (int32_t face = masterFace(_data->id)) {
+        _bodyImage = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, _poolid);
+        _bodyImage->setScaleX(-u);
+        _bodyImage->setX(Constants::StageWidth() * 0.5 + 20 * u);
+        addChild(_bodyImage);
+    }
+    _textSkin->setX(Constants::StageWidth() * 0.5 + 20 * u);
+    _textSkin->setY(_textImage ? _textImage->y() + _textImage->height() + 5 * u : 5 * u);
+    if (_descField) {
+        _descField->setX(_textSkin->x() + 10 * u);
+        _descField->setY(_textSkin->y());
+    }
+    if (_bodyImage)
+        _bodyImage->setY(_textSkin->y() + _textSkin->height() * 0.2);
+    computeLeftTime();
+    if (_leftTime < 1)
+        drawBaiXieView();
+    else
+        drawZhiDianView();
+}
+
+void ZhiDianCell::drawZhiDianView()
+{
+    clearBaiXieView();
+    clearZhiDianView();
+    if (_descField)
+        _descField->setText(GUIDING);
+    double u = Constants::uiScale();
+    _zhiDianView = runtime::make<engine::display::Sprite>();
+    _zhiDianView->setY(pageHeight() - (_descField ? _descField->y() + _descField->height() : 0) - 352 * u);
+    addChild(_zhiDianView);
+    components::layout::build(*this, kCountdown, { .atlas = getAtlas(ATLAS), .root = _zhiDianView.get() });
+    if (_timeField) {
+        if (auto font = fonts::FontManager::labelFont())
+            _timeField->setFontName(font->name());
+    }
+    std::string rule = "指点倒计时结束后，拜谢老师，即可让所有出战船员获得" + std::to_string(_data->exp) + "经验。";
+    for (int32_t i = 0; i < _zhiDianView->numChildren(); ++i) {
+        if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(_zhiDianView->getChildAt(i)); text && text.get() != _timeField.get())
+            text->setText(rule);
+    }
+    startTick(runtime::listener(this, &ZhiDianCell::updateTime));
+}
+
+void ZhiDianCell::updateTime()
+{
+    _leftTime -= 1;
+    if (_timeField)
+        _timeField->setText(lumo::common::VQUtil::getFormatTime(std::max(_leftTime, 0)));
+    if (_leftTime < 0) {
+        stopTick();
+        drawBaiXieView();
+    }
+}
+
+void ZhiDianCell::drawBaiXieView()
+{
+    clearZhiDianView();
+    clearBaiXieView();
+    if (_descField)
+        _descField->setText(THANKING);
+    _baiXiewView = runtime::make<engine::display::Sprite>();
+    _baiXiewView->setY((_descField ? _descField->y() + _descField->height() : 0) + 150 * Constants::uiScale());
+    addChild(_baiXiewView);
+    auto built = components::layout::build(*this, kThanks, { .atlas = getAtlas(ATLAS), .root = _baiXiewView.get() });
+    if (auto plain = std::dynamic_pointer_cast<engine::text::TextField>(built["plain"]))
+        plain->setText("上阵船员获得" + std::to_string(_data->exp) + "经验。");
+    if (auto doubled = std::dynamic_pointer_cast<engine::text::TextField>(built["doubled"]))
+        doubled->setText("承上" + std::to_string(giftBoxes(_data->id)) + "份礼盒，获得双倍奖励");
+}
+
+void ZhiDianCell::clearZhiDianView()
+{
+    stopTick();
+    _timeField = nullptr;
+    if (_zhiDianView) {
+        _zhiDianView->removeFromParent(true);
+        _zhiDianView = nullptr;
+    }
+}
+
+void ZhiDianCell::clearBaiXieView()
+{
+    _baiXieBtn = nullptr;
+    _doubleBaiXieBtn = nullptr;
+    if (_baiXiewView) {
+        _baiXiewView->removeFromParent(true);
+        _baiXiewView = nullptr;
+    }
+}
+
+void ZhiDianCell::resetCacheView()
+{
+    if (!built() || !_zhiDianView)
+        return;
+    computeLeftTime();
+    startTick(runtime::listener(this, &ZhiDianCell::updateTime));
+}
+
+void ZhiDianCell::releaseDisplay()
+{
+    clearZhiDianView();
+    clearBaiXieView();
+    _bodyImage = nullptr;
+    _base.reset();
+}
+
+void ZhiDianCell::imgLoadComplete()
+{
+    if (_bodyImage)
+        _bodyImage->flatten();
+}
+
+void ZhiDianCell::onBaixieHandler()
+{
+    if (auto& client = game::GameClient::inst().client())
+        client->modZhidian()->requestGain(_zhiDianIndex, 0);
+}
+
+void ZhiDianCell::onDoubleBaixieHandler()
+{
+    if (auto& client = game::GameClient::inst().client())
+        client->modZhidian()->requestGain(_zhiDianIndex, 1);
 }
 
 }

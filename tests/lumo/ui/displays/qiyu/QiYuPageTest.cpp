@@ -221,6 +221,8 @@ TEST_F(QiYuPageTest, OnlyTheCurrentCellAndItsNeighboursAreBuiltAndItemsWaitInThe
         return states;
     };
     EXPECT_EQ(hubPage->currentPage(), 0);
+    EXPECT_EQ(lumo::ui::data::QiYuDataManager::pageHeight, lumo::common::Constants::StageHeight - hubPage->scroll()->y());
+    EXPECT_GT(lumo::ui::data::QiYuDataManager::pageHeight, 0);
     EXPECT_EQ(built(), (std::vector<bool> { true, true, false, false }));
     // An item for a cell whose display is not built is kept and drawn when it is.
     auto care = std::dynamic_pointer_cast<ActivityCell>(hubPage->cellAt(2));

@@ -1,0 +1,270 @@
+#include "lumo/ui/components/listRender/SelectRoleListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::components::listRender {
+
+using fonts::FontSize;
+using layout::Ctx;
+using layout::Kind;
+using layout::Row;
+using layout::to;
+using lumo::common::Constants;
+
+namespace {
+
+// The state words, first rule that holds; a word drops the dot to the state line.
+struct StateRule {
+    bool (*holds)(const runtime::Value& row);
+    const char* word;
+};
+bool cannotPray(const runtime::Value& row) { return row.has("enableXuYuan") && !row["enableXuYuan"].toBoolean(); }
+bool fighting(const runtime::Value& row) { return row["inTeam"].toInt32() == 1; }
+bool guarding(const runtime::Value& row)
+{
+    auto& center = VQToolkitControl::center();
+    return center && center->teamData && center->teamData->isInSubTeam(row["role_id"].toInt32());
+}
+constexpr StateRule kStateRules[] = {
+    { cannotPray, "无法祈祷" },
+    { fighting, "已出战" },
+    { guarding, "已入守护之阵" },
+};
+
+runtime::Ref<engine::display::DisplayObject> valueLabel(const char* icon, const runtime::Value& source)
+{
+    auto font = fonts::FontManager::commonFont();
+    auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442e13, font ? font->name() : std::string());
+    label->setIcon(icon, source);
+    label->setTouchable(false);
+    return label;
+}
+
+}
+
+struct SelectRoleListRender::Layout {
+    static SelectRoleListRender& row(const Ctx& c) { return c.owner<SelectRoleListRender>(); }
+    static double rowWidth(const Ctx& c) { return row(c).width(); }
+
+    static runtime::Ref<engine::display::DisplayObject> level(SelectRoleListRender&, const Ctx&)
+    {
+        return valueLabel("icon_level", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+    }
+    static runtime::Ref<engine::display::DisplayObject> price(SelectRoleListRender&, const Ctx&)
+    {
+        return valueLabel("gold", runtime::Value("ICON"));
+    }
+    static runtime::Ref<engine::display::DisplayObject> check(SelectRoleListRender& r, const Ctx&)
+    {
+        auto box = runtime::make<PointRadioBox>(r._atlas);
+        box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&r, &SelectRoleListRender::touchEventHandle));
+        return box;
+    }
+
+    static constexpr Row<SelectRoleListRender> kRows[] = {
+        { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return row(c).height() - c.it().height(); },
+            .bind = to<&SelectRoleListRender::_bg> },
+        { .name = "diwen", .region = "diwen",
+            .x = [](const Ctx& c) { return double(int32_t(c["tiaowen"].width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return (row(c).height() - c["tiaowen"].height() - c.it().height()) / 2; },
+            .touchable = true },
+        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
+            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
+        { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
+            .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 50 * c.u; },
+            .bind = to<&SelectRoleListRender::_qualityLabel> },
+        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
+            .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
+        { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442e13, .width = 120,
+            .height = 40, .x = [](const Ctx& c) { return c["quality"].x(); }, .y = [](const Ctx& c) { return c["quality"].y() + 50 * c.u; },
+            .bind = to<&SelectRoleListRender::_priceLabel> },
+        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceLabel"].x() + 100 * c.u; },
+            .y = [](const Ctx& c) { return c["priceLabel"].y() - 3 * c.u; }, .bind = to<&SelectRoleListRender::_priceTxt>,
+            .make = price },
+        { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "right", .width = 300,
+            .height = 40, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+            .bind = to<&SelectRoleListRender::_stateTxt> },
+        { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
+            .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&SelectRoleListRender::_check>, .make = check },
+    };
+};
+
+SelectRoleListRender::SelectRoleListRender() : VQListRender(true) {}
+
+double SelectRoleListRender::height() { return 160 * Constants::uiScale(); }
+
+double SelectRoleListRender::width() { return _bg ? _bg->width() : 474 * scaleX(); }
+
+void SelectRoleListRender::initialize()
+{
+    VQListRender::initialize();
+    if (!_data.isNullish())
+        createUI();
+}
+
+void SelectRoleListRender::createUI()
+{
+    if (uiCreated || !_atlas)
+        return;
+    uiCreated = true;
+    layout::build(*this, Layout::kRows, { .atlas = _atlas });
+    // The separator lies behind everything the row shows.
+    if (_bg)
+        setChildIndex(_bg.get(), 0);
+    flatten();
+}
+
+std::string SelectRoleListRender::stateWord(const runtime::Value& row)
+{
+    for (const auto& rule : kStateRules) {
+        if (rule.holds(row))
+            return rule.word;
+    }
+    return "";
+}
+
+void SelectRoleListRender::setData(const runtime::Value& value)
+{
+    _data = value;
+    if (_data.isObject() && _data["atlas"].as<engine::textures::TextureAtlas>())
+        _atlas = _data["atlas"].as<engine::textures::TextureAtlas>();
+    createUI();
+    if (!_data.isObject() || !uiCreated)
+        return;
+    const double u = Constants::uiScale();
+    if (_qualityIcon) {
+        _qualityIcon->removeFromParent(true);
+        _qualityIcon = nullptr;
+    }
+    if (_cell) {
+        _cell->removeFromParent(true);
+        _cell = nullptr;
+    }
+    _cell = runtime::make<RoleHeadCell>(_data["role_id"].toInt32(), _data["poolid"].toInt32());
+    _cell->setMy(5);
+    _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SelectRoleListRender::touchEventHandle));
+    addChild(_cell);
+    auto text = [&](const char* key) { return _data[key].isNullish() ? std::string() : _data[key].toString(); };
+    if (_nameTxt)
+        _nameTxt->setText(text("name"));
+    if (_priceTxt)
+        _priceTxt->setText(text("price"));
+    if (_levelLabel)
+        _levelLabel->setText(text("level"));
+    if ((_qualityIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + text("quality")))) {
+        _qualityIcon->setScale(u);
+        _qualityIcon->setX((_nameTxt ? _nameTxt->x() : 0) + 70 * Constants::RationScreenWidth);
+        _qualityIcon->setY(_qualityLabel ? _qualityLabel->y() : 0);
+        addChild(_qualityIcon);
+    }
+    const std::string word = stateWord(_data);
+    if (_stateTxt)
+        _stateTxt->setText(word);
+    if (_check && _stateTxt && _levelLabel)
+        _check->setY((word.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * u);
+    flatten();
+    callater([this] { initSelected(); });
+}
+
+void SelectRoleListRender::setIndex(int32_t value)
+{
+    VQListRender::setIndex(value);
+    if (value == 0)
+        callater([this] { showGuideView(); });
+}
+
+void SelectRoleListRender::initSelected()
+{
+    if (_data.isObject() && _data.has("selected"))
+        setIsSelected(_data["selected"].toBoolean());
+}
+
+void SelectRoleListRender::setIsSelected(bool value)
+{
+    if (value == _isSelected)
+        return;
+    if (value && cannotPray(_data)) {
+        if (auto& hub = VQToolkitControl::hub())
+            hub->addSystemNotice("不能对该船员祈祷哦~");
+        return;
+    }
+    _isSelected = value;
+    if (_check)
+        _check->setSelected(value);
+    flatten();
+}
+
+void SelectRoleListRender::onTouch(engine::events::TouchEvent& e)
+{
+    if (_cell && e.currentTarget() == _cell.get()) {
+        if (PageHooks::showRoleInfo)
+            PageHooks::showRoleInfo(_data["content"]);
+        if (auto* list = owner())
+            list->stopScrolling();
+        return;
+    }
+    if (auto* list = owner())
+        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+}
+
+void SelectRoleListRender::showGuideView()
+{
+    if (!PageHooks::guideNeeded || !PageHooks::guideNeeded(7) || !PageHooks::showGuide || !_bg)
+        return;
+    const double u = Constants::uiScale();
+    const double x = _bg->width() - 95 * u;
+    auto* list = owner();
+    const double y = list ? list->y() + _bg->height() / 2 - 8 * u
+                          : 180 * Constants::RationScreenHeight + _bg->height() / 2 + 2 * lumo::common::VQUtil::numberDPITrans(10);
+    PageHooks::showGuide(7, x, y, runtime::bind(this, &SelectRoleListRender::onFinishGuide), 0.4, 2, -1, -1);
+}
+
+void SelectRoleListRender::onFinishGuide()
+{
+    if (auto* list = owner())
+        list->setSelectedIndex(index());
+    bag().timeout([this] { nextGuide(); }, 200);
+}
+
+void SelectRoleListRender::nextGuide()
+{
+    if (PageHooks::roleSelectGuide)
+        PageHooks::roleSelectGuide();
+}
+
+void SelectRoleListRender::dispose()
+{
+    if (_cell) {
+        _cell->removeFromParent(true);
+        _cell = nullptr;
+    }
+    if (_qualityIcon) {
+        _qualityIcon->removeFromParent(true);
+        _qualityIcon = nullptr;
+    }
+    _atlas = nullptr;
+    VQListRender::dispose();
+}
+
+}

@@ -1,0 +1,198 @@
+#include "lumo/ui/displays/qiyu/CanBaiCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/CanBaiProcessor.h"
+#include "lumo/net/data/huodong/CanBaiQueryResult.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using net::data::huodong::CanBaiQueryResult;
+
+namespace canbai_units {
+
+
+bool widthCovers(const Ctx& c)
+{
+    double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+    return c.W / w > ActivityCell::pageHeight() / h;
+}
+
+}
+
+using namespace canbai_units;
+
+const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
+    // Covers the whole cell, centred on the axis that overflows.
+    { .name = "bg", .region = "bg",
+        .scale = [](const Ctx& c) {
+            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+            return widthCovers(c) ? c.W / w : pageHeight() / h;
+        },
+        .x = [](const Ctx& c) { return c.it().width() > c.W ? halved(c.W - c.it().width()) : 0.0; },
+        .y = [](const Ctx& c) { return c.it().height() > pageHeight() ? halved(pageHeight() - c.it().height()) : 0.0; } },
+    { .name = "board", .region = "txt_bg", .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
+        .y = components::layout::r(30), .bind = to<&CanBaiCell::_contentBg> },
+    { .name = "title", .region = "title_txt", .x = [](const Ctx& c) { return c["board"].x() + halved(c["board"].width() - c.it().width()); },
+        .y = components::layout::r(45) },
+    { .name = "bar", .region = "bottom", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.u; }, .bind = to<&CanBaiCell::_bottom> },
+    { .name = "care", .kind = Kind::Button, .region = "btn_canbai", .down = "btn_canbai_down", .disabled = "btn_canbai_disabled",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.u; }, .tap = &CanBaiCell::onTrigger,
+        .bind = to<&CanBaiCell::_btn> },
+    { .name = "desc", .kind = Kind::Text, .text = "已养护0/0次", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
+        .width = [](const Ctx& c) { return std::trunc(30 * c.u + c["care"].width()); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
+        .x = [](const Ctx& c) { return c["care"].x() - 15 * c.u; }, .y = [](const Ctx& c) { return pageHeight() - 130 * c.u; },
+        .bind = to<&CanBaiCell::_desc> },
+    { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },
+};
+
+CanBaiCell::CanBaiCell() : ActivityCell(ATLAS) {}
+
+std::string CanBaiCell::countText(int32_t days, int32_t cycle)
+{
+    return "已养护" + std::to_string(days) + "/" + std::to_string(cycle) + "次";
+}
+
+int32_t CanBaiCell::cycleDays(int32_t id)
+{
+    runtime::Value table = lumo::common::dat::DatTool::getDatObj("Huodong", runtime::Value("canbai"));
+    runtime::Value entry = table.isObject() ? table[std::to_string(id)] : runtime::Value();
+    // A cycle of a year at most: a table value past it draws no endless row.
+    return entry.isObject() ? std::clamp(entry["days"].toInt32(), 0, 366) : 0;
+}
+
+CanBaiCell::Stage CanBaiCell::stageOf(int32_t stage, int32_t days, int32_t cycle)
+{
+    bool reached = stage < days, last = stage == cycle - 1;
+    Stage look;
+    look.flag = std::string(reached ? "flag_light" : "flag_down") + (last ? "_end" : "");
+    look.bg = last ? "flag_bg_end" : reached ? "flag_bg" : "flag_bg_down";
+    look.visible = reached || !last;
+    return look;
+}
+
+void CanBaiCell::initialize()
+{
+    if (storedValue(ClientDataType::CANBAI_QUERY_RESULT).isNullish()) {
+        if (auto& client = game::GameClient::inst().client())
+            client->modCanBai()->requestQuery();
+    }
+    ActivityCell::initialize();
+}
+
+void CanBaiCell::initUI()
+{
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    // An item the hub handed earlier is drawn right after; the stored record otherwise.
+    runtime::Value stored = storedValue(ClientDataType::CANBAI_QUERY_RESULT);
+    if (kept(ClientDataType::CANBAI_QUERY_RESULT.name).isUndefined() && stored.as<CanBaiQueryResult>())
+        drawData(ClientDataType::CANBAI_QUERY_RESULT.name, stored);
+}
+
+void CanBaiCell::drawData(const std::string&, const runtime::Value& data)
+{
+    auto record = data.as<CanBaiQueryResult>();
+    if (!record)
+        return;
+    _can = record->can;
+    auto atlas = getAtlas(ATLAS);
+    double u = Constants::uiScale();
+    int32_t cycle = cycleDays(record->id);
+    if (_btn) {
+        if (auto skin = components::layout::image(atlas, _can ? "btn_canbai" : "btn_canbai_disabled"))
+            _btn->setDefaultSkin(skin);
+    }
+    if (_desc)
+        _desc->setText(countText(record->days, cycle));
+    if (_num) {
+        _num->removeFromParent(true);
+        _num = nullptr;
+    }
+    if (_contentBg && atlas && atlas->getRegion(std::to_string(cycle)) && (_num = components::layout::image(atlas, std::to_string(cycle)))) {
+        _num->setScale(u);
+        _num->setX(_contentBg->x() + halved(_contentBg->width() - _num->width()));
+        _num->setMy(_contentBg->my() + 45);
+        addChild(_num);
+    }
+    drawFlags(record->days, cycle);
+}
+
+void CanBaiCell::drawFlags(int32_t days, int32_t cycle)
+{
+    if (!_progressSprite || !_bottom)
+        return;
+    auto atlas = getAtlas(ATLAS);
+    double u = Constants::uiScale();
+    _progressSprite->removeChildren(0, -1, true);
+    double x = 50 * u;
+    for (int32_t i = 0; i < cycle; ++i) {
+        Stage look = stageOf(i, days, cycle);
+        bool last = i == cycle - 1;
+        auto flag = components::layout::image(atlas, look.flag);
+        auto bg = components::layout::image(atlas, look.bg);
+        if (!flag || !bg)
+            return;
+        if (last)
+            x += 5 * u;
+        bg->setScale(u);
+        bg->setX(x);
+        bg->setY(_bottom->y() + halved(_bottom->height() - bg->height()) + (last ? 5 * u : 0));
+        _progressSprite->addChildAt(bg, 0);
+        flag->setScale(u);
+        flag->setVisible(look.visible);
+        flag->setX(bg->x() + halved(bg->width() - flag->width()));
+        flag->setY(_bottom->y() + halved(_bottom->height() - flag->height()));
+        _progressSprite->addChild(flag);
+        if (!last) {
+            if (auto line = components::layout::image(atlas, "line")) {
+                line->setScale(u);
+                line->setX(flag->x() + halved(flag->width()) + 5 * u);
+                line->setY(flag->y() + (flag->height() - line->height()) * 0.5 - 2 * u);
+                _progressSprite->addChild(line);
+            }
+        }
+        x += flag->width();
+    }
+}
+
+void CanBaiCell::releaseDisplay()
+{
+    _num = nullptr;
+    _btn = nullptr;
+}
+
+void CanBaiCell::onTrigger()
+{
+    if (_can) {
+        if (auto& client = game::GameClient::inst().client())
+            client->modCanBai()->requestSign();
+        return;
+    }
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        hub->addSystemNotice("您今天已经对船只进行了养护，请明天再来");
+}
+
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/TextField.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/listRender/SelectRoleListRender.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/team/CrewTest.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "runtime/JSON.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+using lumo::game::dataCenter::ClientDataType;
+using lumo::ui::components::VQList;
+namespace list_render = lumo::ui::components::listRender;
+
+namespace {
+
+class SelectRoleListRender : public crew_test::CrewTest {
+protected:
+    void SetUp() override
+    {
+        CrewTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        rowAtlas = atlas("ui_selectlist");
+        pool = lumo::common::image::ResTexturePool::getInstance().addOnePool();
+        // One crew member stands in the substitute formation.
+        auto res = runtime::make<lumo::net::data::player::TeamRes>();
+        res->fromObject(runtime::JSON::parse(R"({"formation": {"open": 1, "formStates": [10010004, -1]}})"));
+        hub()->data()->saveClintData(ClientDataType::TEAM_RES, res);
+    }
+    runtime::Value row(int32_t roleId, const char* extra = "")
+    {
+        auto r = runtime::JSON::parse(std::string(R"({"name": "船员", "price": 1200, "level": 33, "quality": 2)") + extra + "}");
+        r.set("role_id", roleId);
+        r.set("poolid", pool);
+        r.set("atlas", runtime::Value(std::static_pointer_cast<runtime::Object>(rowAtlas)));
+        r.set("content", runtime::Value(std::static_pointer_cast<runtime::Object>(role(roleId, 33))));
+        return r;
+    }
+    runtime::Ref<VQList> show(std::vector<runtime::Value> items)
+    {
+        auto rows = runtime::Value::newArray();
+        for (auto& item : items)
+            rows.push(item);
+        auto list = runtime::make<VQList>();
+        list->setItemRendererType(toolkit::controls::ItemRendererType::of<list_render::SelectRoleListRender>());
+        list->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
+        list->setSize(640, 700);
+        list->setY(100);
+        list->setDataProvider(runtime::make<toolkit::data::ListCollection>(rows));
+        engine->stage()->addChild(list);
+        frames(3);
+        return list;
+    }
+    list_render::SelectRoleListRender& at(VQList& list, int i)
+    {
+        return dynamic_cast<list_render::SelectRoleListRender&>(*list.getRenderByIndex(i));
+    }
+    void tapAt(engine::display::DisplayObject& part, double fx = 0.5, double fy = 0.5)
+    {
+        frames(2);
+        auto p = part.localToGlobal(runtime::geom::Point(part.width() / part.scaleX() * fx, part.height() / part.scaleY() * fy));
+        touch("began", p.x, p.y);
+        touch("ended", p.x, p.y);
+        frames(3);
+    }
+    runtime::Ref<engine::textures::TextureAtlas> rowAtlas;
+    int32_t pool = 0;
+};
+
+}
+
+TEST_F(SelectRoleListRender, StateWordsFollowTheFirstRuleThatHolds)
+{
+    struct Case {
+        int32_t roleId;
+        const char* extra;
+        const char* word;
+    };
+    const Case cases[] = {
+        { 10010001, "", "" },
+        { 10010004, "", "已入守护之阵" },
+        { 10010004, R"(, "inTeam": 1)", "已出战" },
+        { 10010004, R"(, "inTeam": 1, "enableXuYuan": false)", "无法祈祷" },
+        { 10010002, R"(, "enableXuYuan": true)", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list_render::SelectRoleListRender::stateWord(row(c.roleId, c.extra)), c.word) << c.extra;
+
+    auto list = show({ row(10010001), row(10010004) });
+    auto& plain = at(*list, 0);
+    auto& guard = at(*list, 1);
+    EXPECT_EQ(plain.nameTxt()->text(), "船员");
+    EXPECT_EQ(plain.levelLabel()->text(), "33");
+    EXPECT_EQ(plain.priceTxt()->text(), "1200");
+    ASSERT_TRUE(plain.qualityIcon());
+    EXPECT_EQ(guard.stateTxt()->text(), "已入守护之阵");
+    // The dot sits under the level without a word, under the word with one.
+    EXPECT_DOUBLE_EQ(plain.check()->y(), plain.levelLabel()->y() + 40 * lumo::common::Constants::uiScale());
+    EXPECT_DOUBLE_EQ(guard.check()->y(), guard.stateTxt()->y() + 40 * lumo::common::Constants::uiScale());
+}
+
+TEST_F(SelectRoleListRender, TapsToggleTheSelectionAndTheHeadInforms)
+{
+    auto list = show({ row(10010001), row(10010002, R"(, "selected": true)") });
+    EXPECT_TRUE(at(*list, 1).isSelected()) << "the row object's initial selection";
+    EXPECT_TRUE(at(*list, 1).check()->selected());
+    tapAt(at(*list, 0), 0.5, 0.3);
+    EXPECT_EQ(list->selectedIndex(), 0);
+    tapAt(at(*list, 0), 0.5, 0.3);
+    EXPECT_EQ(list->selectedIndex(), -1);
+    // The head opens the member's information and leaves the selection alone.
+    list->setSelectedIndex(1);
+    tapAt(*at(*list, 0).cell());
+    auto info = waitForPopUp<lumo::ui::displays::team::RoleInfoPanel>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->type(), 0);
+    EXPECT_EQ(list->selectedIndex(), 1);
+}
+
+TEST_F(SelectRoleListRender, AMemberThatCannotPrayStaysUnselected)
+{
+    auto list = show({ row(10010003, R"(, "enableXuYuan": false)") });
+    auto& r = at(*list, 0);
+    r.setIsSelected(true);
+    EXPECT_FALSE(r.isSelected());
+    ASSERT_FALSE(notices().empty());
+    EXPECT_EQ(notices().back(), "不能对该船员祈祷哦~");
+}
