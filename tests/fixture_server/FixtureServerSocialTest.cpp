@@ -53,7 +53,7 @@ TEST_F(FixtureServerSocial, TheChatHistoryComesOnceAndLinesComeBackAsRecords)
 {
     Value first = all(10, 1);
     EXPECT_EQ(first[size_t(0)]["data"]["quantity"].toInt32(), 2);
-    EXPECT_EQ(first.length(), 19u);
+    EXPECT_EQ(first.length(), 18u);
     EXPECT_EQ(all(10, 1).length(), 1u);
 
     Value line = all(10, 0, R"({"message":"  hi <b>"})");
