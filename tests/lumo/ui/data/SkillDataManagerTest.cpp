@@ -20,6 +20,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/taben/TaBenSelectListRender.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/displays/skill/SkillListRender.h"
 #include "lumo/ui/displays/skill/TaBenListRender.h"
 #include "support/ManagerTest.h"
@@ -434,6 +436,9 @@ TEST_F(SkillDataManager, AnOpenSkillPanelRedrawsItsEngravingsFromTheUpdatedBag)
     auto shown = record<SkillData>(R"({"uid": "s1", "itemid": 21010001})");
     auto panel = runtime::make<lumo::ui::displays::skill::SkillInfoPanel>(shown, 1);
     lumo::common::Constants::currentSkillInfoPanel = panel;
+    // Engraving slots show from fleet level 20.
+    center()->player = runtime::make<lumo::net::data::player::PlayerData>();
+    center()->player->level = 20;
     storeBag(R"({"skills": [{"uid": "s1", "itemid": 21010001, "quantity": 1}]})");
     skill().onSkillInfo(Value(record<SkillData>(
         R"({"uid": "s1", "itemid": 21010001, "quantity": 1, "teamMember": -1, "tuoBen": [{"pos": 0, "id": 28010001}]})")));
@@ -570,13 +575,16 @@ TEST_F(SkillDataManager, RowCellsHandTheirRowToTheManager)
 {
     Value row = json(R"({"uid": "t1", "skill_id": 21010001})");
     lumo::ui::displays::skill::TaBenListRender engraving;
-    lumo::ui::displays::skill::TaBenSelectListRender choice;
+    lumo::ui::displays::taben::TaBenSelectListRender choice;
     engraving.setData(row);
     choice.setData(row);
     engraving.setIsSelected(true);
-    choice.setIsSelected(true);
+    engraving.setIsSelected(true);
     EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" })) << "marked once";
+    // The chooser's row keeps its own selection: only engraving rows fill the exchange.
     choice.setIsSelected(false);
+    EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" }));
+    engraving.setIsSelected(false);
     EXPECT_TRUE(skill().tanbenToBeSoldIds.empty());
 
     auto cell = runtime::make<lumo::ui::displays::skill::SkillListRender>();

@@ -21,11 +21,5 @@ private:
     bool _selected = false;
 };
 
-// The engraving row of the engraving choice; marks as the engraving list's row does.
-class TaBenSelectListRender : public TaBenListRender {
-public:
-    static constexpr const char* NAME = "lumo.ui.displays.skill::TaBenSelectListRender";
-    std::string className() const override { return NAME; }
-};
 
 }
