@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "runtime/Value.h"
+
 namespace lumo::ui::components {
 
 // What the widgets and the shell's services ask of particular pages, which lie above them
@@ -14,8 +16,16 @@ struct PageHooks {
     // The crew page on the stage shows that line-up position; false when it is not there.
     static inline std::function<bool(int32_t position)> selectTeamRole;
 
+    // Opens the details of a skill (a SkillData) of the player's own, as its bag shows it.
+    static inline std::function<void(const runtime::Value& skill)> showSkillInfo;
+
     static bool isGuideFinished() { return guideFinished && guideFinished(); }
     static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }
+    static void callShowSkillInfo(const runtime::Value& skill)
+    {
+        if (showSkillInfo)
+            showSkillInfo(skill);
+    }
 };
 
 }

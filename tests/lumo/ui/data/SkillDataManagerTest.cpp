@@ -22,8 +22,8 @@
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/taben/TaBenSelectListRender.h"
 #include "lumo/net/data/player/PlayerData.h"
-#include "lumo/ui/displays/skill/SkillListRender.h"
-#include "lumo/ui/displays/skill/TaBenListRender.h"
+#include "lumo/ui/components/listRender/SkillListRender.h"
+#include "lumo/ui/components/listRender/TaBenListRender.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -574,20 +574,20 @@ TEST_F(SkillDataManager, RequestsCarryTheirKeysAndCountsAndChancesArePushed)
 TEST_F(SkillDataManager, RowCellsHandTheirRowToTheManager)
 {
     Value row = json(R"({"uid": "t1", "skill_id": 21010001})");
-    lumo::ui::displays::skill::TaBenListRender engraving;
+    lumo::ui::components::listRender::TaBenListRender engraving;
     lumo::ui::displays::taben::TaBenSelectListRender choice;
     engraving.setData(row);
     choice.setData(row);
-    engraving.setIsSelected(true);
-    engraving.setIsSelected(true);
+    engraving.setIsselected(true);
+    engraving.setIsselected(true);
     EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" })) << "marked once";
     // The chooser's row keeps its own selection: only engraving rows fill the exchange.
     choice.setIsSelected(false);
     EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" }));
-    engraving.setIsSelected(false);
+    engraving.setIsselected(false);
     EXPECT_TRUE(skill().tanbenToBeSoldIds.empty());
 
-    auto cell = runtime::make<lumo::ui::displays::skill::SkillListRender>();
+    auto cell = runtime::make<lumo::ui::components::listRender::SkillListRender>();
     cell->setData(row);
     cell->onThink();
     EXPECT_EQ(skill().selectThinkSkill["uid"].toString(), "t1");

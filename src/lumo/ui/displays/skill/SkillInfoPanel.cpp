@@ -30,7 +30,7 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
-#include "lumo/ui/displays/skill/SkillGrades.h"
+#include "lumo/ui/components/listRender/EngravingGrades.h"
 #include "lumo/ui/displays/taben/TaBenSelectPopWindow.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -52,6 +52,9 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using net::data::player::SkillData;
 using runtime::Value;
+using components::listRender::engravingGrade;
+using components::listRender::engravingType;
+using components::listRender::EngravingType;
 
 namespace {
 

@@ -2,16 +2,11 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/BitmapFont.h"
-#include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/PointRadioBox.h"
-#include "lumo/ui/components/TaBenIcon.h"
 #include "lumo/ui/components/VQIconLabel.h"
-#include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/components/layout/Elements.h"
-#include "lumo/ui/displays/skill/SkillGrades.h"
+#include "lumo/ui/components/listRender/EngravingGrades.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/List.h"
@@ -20,102 +15,42 @@ namespace lumo::ui::displays::taben {
 
 using components::layout::Ctx;
 using components::layout::Kind;
-using components::layout::r;
 using components::layout::to;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
 
-namespace {
-
-constexpr uint32_t TEXT_COLOUR = 0xFFFFFE;
-
-}
-
-// The row's parts, remade for every item.
-struct SelectRowParts {
-    using Row = TaBenSelectListRender::Row;
-    static const Value& item(const Ctx& c) { return c.owner<TaBenSelectListRender>()._data; }
-    static std::string text(const Ctx& c, const char* key)
-    {
-        const Value& value = item(c)[key];
-        return value.isNullish() ? std::string() : value.toString();
-    }
-    static runtime::Ref<engine::display::DisplayObject> line(const Ctx& c, double w, double h, const std::string& content,
-        int32_t size, const char* vAlign)
-    {
-        auto field = components::layout::text(w * c.u, h * c.u, content, size, TEXT_COLOUR);
-        field->setHAlign("left");
-        field->setVAlign(vAlign);
-        field->setTouchable(false);
-        return field;
-    }
-    static bool graded(const Ctx& c) { return skill::engravingGrade(item(c)["apt"]) != nullptr; }
-};
-
-const TaBenSelectListRender::Row TaBenSelectListRender::kRow[] = {
-    { .name = "bg", .region = "taben_cell_bg", .y = 45, .touchable = true, .touch = &TaBenSelectListRender::tapRow,
-        .bind = to<&TaBenSelectListRender::_bg> },
-    { .name = "skillName", .kind = Kind::Custom, .x = 10, .y = 0,
-        .make = [](TaBenSelectListRender&, const Ctx& c) {
-            return SelectRowParts::line(c, 300, 40, SelectRowParts::text(c, "skillName"), FontSize::H2(), "top");
-        } },
-    { .name = "name", .kind = Kind::Custom, .x = 140, .y = 60,
-        .make = [](TaBenSelectListRender&, const Ctx& c) {
-            return SelectRowParts::line(c, 450, 36, SelectRowParts::text(c, "name"), FontSize::NORMAL(), "center");
-        } },
-    { .name = "aptCaption", .kind = Kind::Custom, .x = 140, .y = 90,
-        .make = [](TaBenSelectListRender&, const Ctx& c) {
-            return SelectRowParts::line(c, 300, 40, "品质：", FontSize::LITTLE_SMALL(), "center");
-        } },
-    { .name = "desc", .kind = Kind::Custom, .x = 140, .y = 125,
-        .make = [](TaBenSelectListRender&, const Ctx& c) {
-            return SelectRowParts::line(c, 320, 40, "描述：" + SelectRowParts::text(c, "desc"), FontSize::LITTLE_SMALL(), "center");
-        } },
-    { .name = "icon", .kind = Kind::Custom, .x = 10, .y = 55,
-        .make = [](TaBenSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            const Value& it = SelectRowParts::item(c);
-            return runtime::make<components::TaBenIcon>(it["skill_id"].toInt32(), it["poolid"].toInt32(), 1.0,
-                SelectRowParts::text(c, "apt"), SelectRowParts::text(c, "type"), false, "right");
-        } },
-    { .name = "aptIcon", .kind = Kind::Custom, .x = 200, .y = 90, .when = SelectRowParts::graded,
-        .make = [](TaBenSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            return components::layout::image(GameUI::atlas_icon, skill::engravingGrade(SelectRowParts::item(c)["apt"])->aptIcon);
-        } },
+const TaBenSelectListRender::OwnRow TaBenSelectListRender::kOwn[] = {
     { .name = "check", .kind = Kind::Custom, .x = 370, .y = 70, .bind = to<&TaBenSelectListRender::_check>,
-        .make = [](TaBenSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
-            auto box = runtime::make<components::PointRadioBox>(SelectRowParts::item(c)["atlas"].as<engine::textures::TextureAtlas>());
+        .make = [](TaBenSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto box = runtime::make<components::PointRadioBox>(r.partsAtlas());
             box->setTouchable(false);
             return box;
         } },
     { .name = "price", .kind = Kind::Custom, .x = 380, .y = [](const Ctx& c) { return c["icon"].y() - 40 * c.u; },
-        .make = [](TaBenSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+        .make = [](TaBenSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
-            auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), TEXT_COLOUR,
+            auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE,
                 font ? font->name() : std::string());
-            label->setIcon("keying_icon", SelectRowParts::item(c)["atlas"]);
-            const auto* grade = skill::engravingGrade(SelectRowParts::item(c)["apt"]);
+            label->setIcon("keying_icon", r.data()["atlas"]);
+            const auto* grade = components::listRender::engravingGrade(r.data()["apt"]);
             label->setText(grade ? grade->blueprints : std::string_view("0"));
             label->setTouchable(false);
             return label;
         } },
 };
 
-void TaBenSelectListRender::setData(const Value& data)
+runtime::Ref<engine::textures::TextureAtlas> TaBenSelectListRender::partsAtlas() const
 {
-    unflatten();
-    removeChildren(0, -1, true);
+    return _data["atlas"].as<engine::textures::TextureAtlas>();
+}
+
+void TaBenSelectListRender::buildOwnParts(const components::layout::Options& options)
+{
     _isSelected = false;
-    _data = data;
-    auto atlas = data.isObject() ? data["atlas"].as<engine::textures::TextureAtlas>() : nullptr;
-    if (!atlas)
-        return;
-    components::layout::Options options;
-    options.atlas = atlas;
-    components::layout::build(*this, kRow, options);
+    components::layout::build(*this, kOwn, options);
     if (_data["itemSelected"].toBoolean())
         setIsSelected(true);
-    flatten();
 }
 
 void TaBenSelectListRender::setIsSelected(bool selected)
@@ -140,17 +75,6 @@ void TaBenSelectListRender::onTouch(engine::events::TouchEvent&)
 double TaBenSelectListRender::width()
 {
     return _bg ? _bg->width() : 480 * Constants::uiScale();
-}
-
-double TaBenSelectListRender::height()
-{
-    return 180 * Constants::RationScreenHeight;
-}
-
-void TaBenSelectListRender::dispose()
-{
-    removeChildren(0, -1, true);
-    VQListRender::dispose();
 }
 
 }

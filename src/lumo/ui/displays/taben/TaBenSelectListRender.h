@@ -1,12 +1,7 @@
 #pragma once
 
-#include "lumo/ui/components/VQListRender.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/listRender/TaBenRowBase.h"
 
-namespace engine::display {
-class Image;
-}
 namespace lumo::ui::components {
 class PointRadioBox;
 }
@@ -14,36 +9,31 @@ class PointRadioBox;
 namespace lumo::ui::displays::taben {
 
 // A row of the engraving chooser: one unset engraving of the skill; a tap on its background
-// selects it, a second tap clears the selection.
-class TaBenSelectListRender : public components::VQListRender {
+// selects it, a second tap clears the selection. It keeps its selection to itself.
+class TaBenSelectListRender : public components::listRender::TaBenRowBase {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.taben::TaBenSelectListRender";
-    using Row = components::layout::Row<TaBenSelectListRender>;
+    using OwnRow = components::layout::Row<TaBenSelectListRender>;
 
-    TaBenSelectListRender() : VQListRender(false) {}
+    TaBenSelectListRender() : TaBenRowBase(false) {}
     std::string className() const override { return NAME; }
 
-    void setData(const runtime::Value& data) override;
-    using VQListRender::setData;
     bool isSelected() const override { return _isSelected; }
     void setIsSelected(bool selected) override;
     double width() override;
-    double height() override;
-    void dispose() override;
 
     components::PointRadioBox* check() const { return _check.get(); }
-    engine::display::Image* background() const { return _bg.get(); }
 
 protected:
+    runtime::Ref<engine::textures::TextureAtlas> partsAtlas() const override;
+    uint32_t textColour() const override { return 0xFFFFFE; }
+    bool backgroundTaps() const override { return true; }
+    void buildOwnParts(const components::layout::Options& options) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
-    friend struct SelectRowParts;
-    static const Row kRow[];
-    void tapRow(engine::events::TouchEvent& event) { touchEventHandle(event); }
-
+    static const OwnRow kOwn[];
     bool _isSelected = false;
-    components::layout::Handle<engine::display::Image> _bg;
     components::layout::Handle<components::PointRadioBox> _check;
 };
 

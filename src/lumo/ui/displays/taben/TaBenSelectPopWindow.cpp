@@ -7,6 +7,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"

@@ -5,7 +5,7 @@
 
 #include "runtime/Value.h"
 
-namespace lumo::ui::displays::skill {
+namespace lumo::ui::components::listRender {
 
 // What an engraving's grade letter decides wherever engravings and fragments are shown.
 struct EngravingGrade {
