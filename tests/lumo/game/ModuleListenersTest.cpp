@@ -195,8 +195,8 @@ TEST_F(ModuleListeners, PageSwitchesAndTheFightPage)
     auto page = GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
     ASSERT_TRUE(page);
     auto& fights = GameHandle::getInstance()->data()->fightData;
-    EXPECT_TRUE(page->report.isInstance());
-    EXPECT_TRUE(runtime::Value(fights->fightPeportData()).strictEquals(page->report));
+    ASSERT_TRUE(page->fightReport());
+    EXPECT_EQ(fights->fightPeportData(), page->fightReport());
     EXPECT_FALSE(fights->replay());
 }
 

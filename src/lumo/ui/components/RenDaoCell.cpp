@@ -40,8 +40,24 @@ void RenDaoCell::clearContent()
     _countText = nullptr;
 }
 
+void RenDaoCell::setItemid(int32_t value)
+{
+    if (value == _itemid)
+        return;
+    _itemid = value;
+    setFengYin(_fengYin);
+}
+
+void RenDaoCell::setCount(int32_t value)
+{
+    count = value;
+    if (_countText)
+        _countText->setText(std::to_string(value));
+}
+
 void RenDaoCell::setFengYin(bool value)
 {
+    _fengYin = value;
     clearContent();
     if (value) {
         part("rendao_feng");

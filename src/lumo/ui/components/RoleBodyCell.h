@@ -21,6 +21,7 @@ public:
     double poolid() const { return _poolid; }
     const runtime::Value& roleDat() const { return _roleDat; }
     const runtime::Ref<engine::display::Image>& soulIcon() const { return _soulIcon; }
+    const runtime::Ref<engine::display::Image>& aptIcon() const { return _aptIcon; }
 
     // 441 by 460 design units, whatever the picture measures.
     double width() override;

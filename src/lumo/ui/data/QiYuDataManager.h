@@ -66,6 +66,8 @@ public:
 
     int32_t CONSUME = 1;
     int32_t showPage = 0;
+    // An activity type the hub shows first on its next build, forgotten 3 s after it.
+    std::string showPageType;
     int32_t showFirePage = 0;
     double zhiDianQueryTime = NAN;
     runtime::Ref<engine::textures::TextureAtlas> xuyuan_count_atals;

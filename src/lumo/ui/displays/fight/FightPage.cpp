@@ -1,177 +1,628 @@
 #include "lumo/ui/displays/fight/FightPage.h"
 
+#include "engine/animation/Transitions.h"
+#include "engine/animation/Tween.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
-#include "lumo/net/data/fight/FightMember.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/canjuan/CanjuanRobRes.h"
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/net/data/fight/FightReportRound.h"
+#include "lumo/net/data/fight/FightResult.h"
 #include "lumo/net/data/fight/FightTeam.h"
 #include "lumo/skills/Battle.h"
+#include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/CanJuanDataManager.h"
+#include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/fight/FightRoleCell.h"
+#include "lumo/ui/displays/pop/CanJuanSuccessPopWindow2.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
-#include "runtime/Log.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Strings.h"
 
 namespace lumo::ui::displays::fight {
 
+using lumo::common::Constants;
+using components::layout::Ctx;
 using components::layout::Kind;
-using components::layout::Row;
 using components::layout::to;
 using net::data::fight::FightReport;
-using runtime::Ref;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 
-// The rows of the current round under the effect layer, which every skill draws in.
-const Row<FightPage> kPage[] = {
-    { .name = "rolePanel", .kind = Kind::Sprite, .bind = to<&FightPage::_rolePanel> },
-    { .name = "effectBattleContainer", .kind = Kind::Sprite, .bind = to<&FightPage::_effectBattleContainer> },
-};
+constexpr const char* kAtlas = "ui_fight";
+constexpr const char* kBgPrefix = "ui_quest_bg_";
+constexpr const char* kLockedNotice = "船长，敌况未明，不能跳过战斗";
 
-// A row is 110 design units high with 2 between rows; the face sits at each end of its row.
-constexpr double kRowHeight = 110;
-constexpr double kRowGap = 2;
-constexpr double kFaceInset = 40;
-constexpr double kFaceSize = 100;
+const runtime::Ref<data::WarDataManager>& warData()
+{
+    static const runtime::Ref<data::WarDataManager> none;
+    const auto& center = components::VQToolkitControl::center();
+    return center ? center->warData : none;
+}
+
+int32_t jumpRound()
+{
+    const auto& war = warData();
+    return war ? war->jumpRound : 4;
+}
+
+void setJumpRound(int32_t value)
+{
+    if (const auto& war = warData())
+        war->jumpRound = value;
+}
+
+runtime::Ref<GameUI> shell()
+{
+    const auto& hub = components::VQToolkitControl::hub();
+    return hub ? hub->ui() : nullptr;
+}
+
+bool sideTwo(const Ctx& c) { return c.owner<FightPage>().qishiSide() == 2; }
+bool sideOne(const Ctx& c) { return !sideTwo(c); }
 
 }
 
-FightPage::FightPage() : UIWindow(-1) { _poolid = bag().pool(); }
+const FightPage::Row FightPage::kPage[] = {
+    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        .x = 0, .y = 0, .touchable = true, .make = [](FightPage& page, const Ctx&) -> DisplayRef {
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page._data.get()))), true);
+        } },
+};
+
+const FightPage::Row FightPage::kBadge[] = {
+    { .name = "xianshou", .region = "xianshou", .hidden = true, .bind = to<&FightPage::_xianshouImg> },
+};
+
+// The skip button lives on the shell's root, above every page.
+const FightPage::Row FightPage::kJump[] = {
+    { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump3",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
+        .tap = &FightPage::btnTouchEventHandle, .bind = to<&FightPage::_btnJump> },
+};
+
+// One momentum display: the side's plate, the momentum icon sticking out above it, the value
+// and the side's name; the right side's is mirrored.
+const FightPage::Row FightPage::kQiShi[] = {
+    { .name = "bg", .region = "qishi_bg", .x = 0, .y = 0, .when = sideOne },
+    { .name = "bg", .region = "qishi_bg2", .x = 0, .y = 0, .when = sideTwo },
+    { .name = "icon", .region = "qishi",
+        .x = [](const Ctx& c) { return sideTwo(c) ? c["bg"].width() - c.it().width() - 10 * c.u : 10 * c.u; },
+        .y = [](const Ctx& c) { return -0.5 * c.it().height(); } },
+    { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "top",
+        .width = 100, .height = 45, .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); }, .y = 2, .when = sideOne },
+    { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "top",
+        .width = 100, .height = 45, .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); }, .y = 2, .when = sideTwo },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "bottom",
+        .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideOne },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "bottom",
+        .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideTwo },
+};
+
+FightPage::FightPage() : FightRoundsPage(-1) {}
 
 FightPage::~FightPage() = default;
+
+std::string FightPage::getBgId(const FightReport* report)
+{
+    const int32_t type = report ? report->type : 0;
+    if (type == FightReport::TYPE_BATTLE_FIGHT)
+        return "xuezhan";
+    if (type == FightReport::TYPE_LUOXULAIXI)
+        return "luoxulaixi";
+    if (type == FightReport::TYPE_QUEST) {
+        // A chapter outside the table (or none) falls back to the common picture.
+        const auto& war = warData();
+        const auto chapter = report->extra.isObject() ? report->extra["chapter"] : runtime::Value();
+        const auto id = war && chapter.isNumber() ? war->getBgId(chapter.toInt32()) : runtime::Value();
+        if (id.isString() && !id.asString().empty())
+            return id.asString();
+    }
+    return "xianren";
+}
 
 void FightPage::setData(const std::string& key, const runtime::Value& data)
 {
     if (!key.empty())
-        return UIWindow::setData(key, data);
-    report = data;
-    _data = data.as<FightReport>();
-    if (!_data && data.isObject()) {
-        _data = runtime::make<FightReport>();
-        _data->fromObject(data);
+        return FightRoundsPage::setData(key, data);
+    auto report = data.as<FightReport>();
+    if (!report && data.isObject()) {
+        report = runtime::make<FightReport>();
+        report->fromObject(data);
     }
-    if (_built)
-        play();
+    if (!report)
+        return;
+    const auto previous = _data;
+    _data = report;
+    _dataChanged = true;
+    if (!inCache() || inStage) {
+        initEffect();
+        playMusic(false);
+        if (_data && _data->type == FightReport::TYPE_LUOXULAIXI)
+            setJumpRound(14);
+        else if (_data && _data->type == FightReport::TYPE_KUAFU_ZHANKUANG)
+            setJumpRound(6);
+    }
+    if (previous && _bg && getBgId(previous.get()) != getBgId(_data.get())) {
+        auto bg = std::move(_bg);
+        _bg = nullptr;
+        bg->removeFromParent(true);
+    }
+}
+
+void FightPage::playMusic(bool rebuild)
+{
+    const int32_t type = _data ? _data->type : 0;
+    const char* name = "fight";
+    if (type == FightReport::TYPE_ARENA_FIGHT || type == FightReport::TYPE_BATTLE_FIGHT)
+        name = "xuezhan";
+    else if (type == FightReport::TYPE_LUOXULAIXI)
+        name = "luoxulaixi";
+    else if (type == FightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
+        name = "xuezhan";
+    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
+}
+
+void FightPage::initEffect()
+{
+    _dataChanged = false;
+    if (_effectBattleContainer) {
+        auto layer = std::move(_effectBattleContainer);
+        _effectBattleContainer = nullptr;
+        layer->removeFromParent(true);
+    }
+    _effectBattleContainer = runtime::make<engine::display::Sprite>();
+    addChild(_effectBattleContainer);
+    // The earlier fight's effects must not report into the new one.
+    clearEffectSet();
+    _effectSet = runtime::make<skills::effects::EffectSet>(effectList(), _effectBattleContainer);
+    _effectSet->setFuncOneEffectStop(runtime::bind(this, &FightPage::oneEffectStopHandler));
+    _effectSet->loadRes(runtime::bind(this, &FightPage::effectSetLoadOkHandler));
+}
+
+void FightPage::effectSetLoadOkHandler()
+{
+    addAtlas(kAtlas);
+    addAtlas(kBgPrefix + getBgId(_data.get()));
+    loadAtlas();
 }
 
 void FightPage::initUI()
 {
-    UIWindow::initUI();
-    components::layout::build(*this, kPage);
-    _built = true;
-    if (_data)
-        play();
+    if (_isCreated)
+        return reInitUI();
+    FightRoundsPage::initUI();
+    listenTouch(true);
+    resetGate();
+    _routes = 0;
+    auto built = components::layout::build(*this, kPage);
+    _bg = built["bg"];
+    components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
+    addJumpButton();
+    _rolePanel = runtime::make<engine::display::Sprite>();
+    addChild(_rolePanel);
+    startJumpCounter();
+    build();
+    _isCreated = true;
 }
 
-void FightPage::play()
+void FightPage::build()
 {
-    disposeView();
-    if (!_data || _data->rounds.empty()) {
-        runtime::trace("[FightPage] a report without rounds ends at once");
-        bag().timeout(runtime::bind(this, &FightPage::showResultPage), RESULT_DELAY_MS);
-        return;
-    }
-    for (const auto& round : _data->rounds) {
-        for (int side = 0; side < 2; ++side) {
-            auto& column = (side == 0 ? _leftTeamCells : _rightTeamCells).emplace_back();
-            const auto& team = round ? (side == 0 ? round->team1 : round->team2) : nullptr;
-            if (!team)
-                continue;
-            for (const auto& member : team->members)
-                column.push_back(common::image::ResTextureImageBase::create<common::image::RIFaceIcon>(member ? member->face : 0, _poolid));
-        }
-    }
-    _battle = runtime::make<skills::Battle>(skills::Battle::Rounds(_data->rounds.begin(), _data->rounds.end()),
-        _effectBattleContainer.ref(), skills::battle::CellGrid { _leftTeamCells, _rightTeamCells });
-    _battle->setRoundOverFunc(runtime::bind(this, &FightPage::battRoundOverHandler));
-    _battle->loadRes(runtime::bind(this, &FightPage::battleLoadOk));
-    showRound(0);
-}
-
-void FightPage::showRound(int32_t round)
-{
-    if (!_rolePanel)
-        return;
-    _rolePanel->removeChildren(0, -1, false);
-    _roundShown = round;
-    if (round < 0 || static_cast<size_t>(round) >= _leftTeamCells.size())
-        return;
-    const double u = common::Constants::uiScale();
-    const double W = common::Constants::StageWidth();
-    const double H = common::Constants::StageHeight;
-    const auto& left = _leftTeamCells[static_cast<size_t>(round)];
-    const auto& right = _rightTeamCells[static_cast<size_t>(round)];
-    const size_t k = std::max(left.size(), right.size());
-    const double top = static_cast<int32_t>(H - ((k - 1.0) * kRowGap * u + k * kRowHeight * u)) >> 1;
-    for (size_t i = 0; i < k; ++i) {
-        const double y = top + i * (kRowGap + kRowHeight) * u;
-        if (i < left.size()) {
-            left[i]->setX(kFaceInset * u);
-            left[i]->setY(y);
-            _rolePanel->addChild(left[i]);
-        }
-        if (i < right.size()) {
-            right[i]->setX(W - (kFaceInset + kFaceSize) * u);
-            right[i]->setY(y);
-            _rolePanel->addChild(right[i]);
-        }
+    initRoundCell(true, _data && _data->type == FightReport::TYPE_LUOXULAIXI);
+    if (_effectBattleContainer)
+        setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+    createBattle(_effectBattleContainer);
+    createRoleCellByRound(0);
+    if (builtRounds() == 0) {
+        // Nothing to play: the fight is over as soon as it is shown.
+        lastRoundOver();
     }
 }
 
-void FightPage::battleLoadOk()
+void FightPage::reInitUI()
 {
-    if (_battle)
-        _battle->start(0);
+    listenTouch(true);
+    playMusic(true);
+    clearBattle();
+    disposeRows();
+    removeQiShiViews();
+    resetGate();
+    _routes = 0;
+    if (!_bg) {
+        auto built = components::layout::build(*this, kPage);
+        _bg = built["bg"];
+        if (_bg)
+            setChildIndex(_bg.get(), 0);
+    }
+    if (!_xianshouImg)
+        components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
+    else
+        _xianshouImg->setVisible(false);
+    if (!_rolePanel) {
+        _rolePanel = runtime::make<engine::display::Sprite>();
+        addChild(_rolePanel);
+    }
+    startJumpCounter();
+    build();
+    if (!_btnJump) {
+        addJumpButton();
+    } else if (auto root = shell()) {
+        _btnJump->setVisible(false);
+        root->addChild(_btnJump.ref());
+    }
 }
 
-void FightPage::battRoundOverHandler(int32_t round)
+void FightPage::addJumpButton()
 {
-    if (!_battle)
+    auto root = shell();
+    if (!root)
         return;
-    if (round >= _battle->roundNum() - 1) {
-        auto battle = std::move(_battle);
-        _battle = nullptr;
-        battle->clear();
-        bag().timeout(runtime::bind(this, &FightPage::showResultPage), RESULT_DELAY_MS);
+    components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
+}
+
+void FightPage::listenTouch(bool on)
+{
+    auto root = shell();
+    if (!root || on == _listening)
         return;
+    _listening = on;
+    const auto listener = runtime::listener(this, &FightPage::touchEventHandle);
+    if (on)
+        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
+    else
+        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
+}
+
+void FightPage::startJumpCounter()
+{
+    if (jumpRound() <= 2)
+        bag().tick(runtime::listener(this, &FightPage::configJumpBtnEnabel), false, 10);
+}
+
+void FightPage::configJumpBtnEnabel()
+{
+    ++_jumpSecond;
+    if (!(jumpRound() * 10 < _jumpSecond && _btnJump && _jumpSecond != UNLOCKED))
+        return;
+    _btnJump->setIsEnabled(true);
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
+    auto atlas = getAtlas(kAtlas);
+    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
+    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
+    _jumpSecond = UNLOCKED;
+}
+
+void FightPage::touchEventHandle(engine::events::TouchEvent& event)
+{
+    auto* touch = event.getTouch(stage());
+    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
+        return;
+    event.stopPropagation();
+    auto* button = _btnJump.get();
+    if (!button)
+        return;
+    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
+    if (target == button || (target && button->contains(target)))
+        return;
+    button->setVisible(!button->visible());
+}
+
+void FightPage::btnTouchEventHandle()
+{
+    if (_jumpSecond == UNLOCKED) {
+        clearEffectSet();
+        clearBattle();
+        showResultPage();
+    } else if (const auto& hub = FightRoundsPage::hub()) {
+        hub->addSystemNotice(kLockedNotice);
     }
-    showRound(round + 1);
-    _battle->start(round + 1);
+}
+
+void FightPage::skipFightScene()
+{
+    clearEffectSet();
+    clearBattle();
+}
+
+void FightPage::roundRowsArrived(int32_t round)
+{
+    if (!_effectSet)
+        return;
+    if (round == 0) {
+        if (_batlleLoadOK)
+            _effectSet->startByIndex(0);
+    } else if (round == 1) {
+        _effectSet->startByIndex(2);
+    } else if (round == 2) {
+        _effectSet->startByIndex(3);
+    }
+}
+
+void FightPage::battleReady()
+{
+    if (_aryMoveEndOK[0] && _effectSet)
+        _effectSet->startByIndex(0);
+}
+
+void FightPage::oneEffectStopHandler(int32_t index)
+{
+    switch (index) {
+    case 0:
+        if (_effectSet)
+            _effectSet->startByIndex(1);
+        break;
+    case 1:
+        xianshouAni();
+        break;
+    case 2:
+        if (_battle)
+            _battle->start(1);
+        break;
+    case 3:
+        if (_battle)
+            _battle->start(2);
+        break;
+    default:
+        break;
+    }
+}
+
+void FightPage::lastRoundOver()
+{
+    clearBattle();
+    bag().tick(runtime::listener(this, &FightPage::showResultPage), true, RESULT_DELAY_TICKS);
+}
+
+int32_t FightPage::damageType() const
+{
+    return _data ? _data->type : 0;
+}
+
+runtime::Ref<engine::textures::TextureAtlas> FightPage::rowAtlas()
+{
+    return getAtlas(kAtlas);
 }
 
 void FightPage::showResultPage()
 {
-    if (const auto& handle = game::handlers::GameHandle::getInstance(); handle && handle->ui())
-        handle->ui()->createFightResultView(report);
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::showResultPage));
+    if (_routes > 0 || !_data || isDisposed())
+        return;
+    ++_routes;
+    lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
+    auto ui = shell();
+    if (!ui)
+        return;
+    // The switch may dispose this page: everything needed afterwards is held here.
+    const auto report = _data;
+    const runtime::Value value(report);
+    if (report->type == FightReport::TYPE_KUAFU_ZHANKUANG) {
+        setJumpRound(4);
+        skipFightScene();
+        ui->swapPage("05");
+        return;
+    }
+    if (report->type == FightReport::TYPE_LUOXULAIXI) {
+        const auto& center = FightRoundsPage::center();
+        if (center && center->luoxuData)
+            center->luoxuData->showPrizeNow();
+        return;
+    }
+    const auto& setting = game::GlobalVars::setting;
+    if (setting && setting->openCJFP) {
+        if (report->type == FightReport::TYPE_SKILL_ROBBERY) {
+            const auto& center = FightRoundsPage::center();
+            const auto canjuan = center ? center->canjuanData : nullptr;
+            const auto result = canjuan ? canjuan->canjuanResult : runtime::Value();
+            // Without a robbery result there is nothing to count: show the plain result.
+            if (!canjuan || !result.isObject()) {
+                ui->createFightResultView(value);
+                return;
+            }
+            if (result["win"].toInt32() == 1 && result["canjuan_id"].toInt32() != 0)
+                ++canjuan->curSkillGot;
+            if (canjuan->curSkillGot != canjuan->curSkillTotal)
+                ui->swapPage("0401");
+            common::VQPopUpManager::popDelay();
+            return;
+        }
+        if (report->type == FightReport::TYPE_ARENA_FIGHT) {
+            ui->swapPage("05");
+            const bool won = report->result && report->result->winner == 1;
+            common::VQPopUpManager::addPopUp(runtime::make<pop::CanJuanSuccessPopWindow2>(
+                runtime::Value(runtime::make<net::data::canjuan::CanjuanRobRes>()), value, won, false), true);
+            return;
+        }
+    }
+    ui->createFightResultView(value);
+}
+
+bool FightPage::leftMovesFirst() const
+{
+    if (_cells.empty() || _cells[0].empty() || !_cells[0][0]->data())
+        return true;
+    const auto& row = *_cells[0][0]->data();
+    return row.qishi1 >= row.qishi2;
+}
+
+void FightPage::xianshouAni()
+{
+    createQiShiView();
+    auto badge = _xianshouImg.ref();
+    if (!badge) {
+        if (_battle)
+            _battle->start(0);
+        return;
+    }
+    badge->setVisible(true);
+    const double u = Constants::uiScale();
+    const size_t k = _cells.empty() ? 0 : _cells[0].size();
+    const double top = (Constants::StageHeight - ((k - 1.0) * 2 * u + k * 110 * u)) * 0.5;
+    if (k > 0) {
+        const bool left = leftMovesFirst();
+        const auto& icons = left ? _leftTeamCells : _rightTeamCells;
+        if (!icons.empty() && !icons[0].empty() && icons[0][0])
+            badge->setX(left ? icons[0][0]->x() + 60 * u : icons[0][0]->x() - badge->width() + 20 * u);
+        badge->setY(top);
+    }
+    badge->setScale(2 * u);
+    auto tween = runtime::make<engine::animation::Tween>(badge, 0.5, engine::animation::Transitions::EASE_IN_OUT);
+    tween->animate("scale", u);
+    tween->setOnComplete(runtime::bind(this, [this] { onXianShouImgAnimationComplete(); }));
+    bag().tween(tween);
+}
+
+void FightPage::onXianShouImgAnimationComplete()
+{
+    callater([this] { xianshou(); });
+    if (_battle)
+        _battle->start(0);
+}
+
+void FightPage::xianshou()
+{
+    auto badge = _xianshouImg.ref();
+    if (!badge)
+        return;
+    const auto& display = leftMovesFirst() ? _team1QiShi : _team2QiShi;
+    if (display)
+        badge->setY(display->y() - 10 * Constants::uiScale());
+}
+
+void FightPage::removeQiShiViews()
+{
+    for (auto* view : { &_team1QiShi, &_team2QiShi })
+        if (*view) {
+            auto held = std::move(*view);
+            *view = nullptr;
+            held->removeFromParent(true);
+        }
+}
+
+void FightPage::createQiShiView()
+{
+    if (!_data || _data->rounds.empty() || !_data->rounds[0])
+        return;
+    const auto& round = _data->rounds[0];
+    const double u = Constants::uiScale();
+    const double W = Constants::StageWidth();
+    const double H = Constants::StageHeight;
+    for (int32_t side = 1; side <= 2; ++side) {
+        const auto& team = side == 1 ? round->team1 : round->team2;
+        if (!team || !team->name || team->name->empty())
+            continue;
+        auto& view = side == 1 ? _team1QiShi : _team2QiShi;
+        if (view) {
+            auto held = std::move(view);
+            view = nullptr;
+            held->removeFromParent(true);
+        }
+        view = createQiShiSp(team->qishi, *team->name, side);
+        const int32_t index = _xianshouImg ? getChildIndex(_xianshouImg.get()) : numChildren();
+        addChildAt(view, std::max(0, index));
+        view->setX(side == 1 ? 0 : W - view->width());
+        view->setY(H - view->height() + 32 * u);
+    }
+    if (_effectBattleContainer)
+        setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+    if (_xianshouImg)
+        setChildIndex(_xianshouImg.get(), numChildren() - 2);
+}
+
+runtime::Ref<engine::display::Sprite> FightPage::createQiShiSp(int32_t qishi, const std::string& name, int32_t side)
+{
+    auto sprite = runtime::make<engine::display::Sprite>();
+    _qishiSide = side;
+    auto built = components::layout::build(*this, kQiShi, { .atlas = getAtlas(kAtlas), .root = sprite.get() });
+    const bool hidden = side == 2 && _data && _data->type == FightReport::TYPE_QUEST;
+    if (auto value = std::dynamic_pointer_cast<engine::text::TextField>(built["value"]))
+        value->setText(hidden ? "?" : std::to_string(qishi));
+    if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(built["name"])) {
+        text->setText(runtime::str::substring(name, 0, 16));
+        if (text->width() > sprite->width())
+            text->setWidth(sprite->width());
+    }
+    return sprite;
 }
 
 void FightPage::disposeView()
 {
-    if (_battle) {
-        auto battle = std::move(_battle);
-        _battle = nullptr;
-        battle->stop();
-        battle->clear();
+    if (auto badge = _xianshouImg.ref()) {
+        _xianshouImg = nullptr;
+        badge->removeFromParent(true);
     }
-    if (_rolePanel)
-        _rolePanel->removeChildren(0, -1, false);
-    for (auto* side : { &_leftTeamCells, &_rightTeamCells }) {
-        for (auto& column : *side)
-            for (auto& cell : column)
-                if (cell)
-                    cell->dispose();
-        side->clear();
+    clearEffectSet();
+    clearBattle();
+    if (_effectBattleContainer) {
+        auto layer = std::move(_effectBattleContainer);
+        _effectBattleContainer = nullptr;
+        layer->removeFromParent(true);
     }
-    _roundShown = -1;
+    disposeRows();
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
+}
+
+void FightPage::addToCache()
+{
+    FightRoundsPage::addToCache();
+    disposeView();
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::showResultPage));
+    if (_btnJump)
+        _btnJump->removeFromParent(false);
+    listenTouch(false);
+}
+
+void FightPage::createFromCache()
+{
+    FightRoundsPage::createFromCache();
+    resetGate();
+    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
+    listenTouch(true);
+    if (_dataChanged)
+        initEffect();
 }
 
 void FightPage::dispose()
 {
+    removeQiShiViews();
+    listenTouch(false);
+    if (auto button = _btnJump.ref()) {
+        _btnJump = nullptr;
+        // A shell going down takes its children itself; taking one out under it would upset
+        // its walk over them.
+        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
+        if (!root || !root->isDisposed())
+            button->removeFromParent(true);
+    }
+    if (_rolePanel) {
+        auto panel = std::move(_rolePanel);
+        _rolePanel = nullptr;
+        panel->removeFromParent(true);
+    }
     disposeView();
-    UIWindow::dispose();
+    FightRoundsPage::dispose();
 }
 
 }

@@ -1,64 +1,117 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <string>
 
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/fight/FightRoundsPage.h"
 
 namespace engine::display {
+class Image;
 class Sprite;
 }
-
-namespace lumo::net::data::fight {
-class FightReport;
+namespace engine::events {
+class TouchEvent;
 }
-
-namespace lumo::skills {
-class Battle;
+namespace lumo::ui::components {
+class VQButton;
 }
 
 namespace lumo::ui::displays::fight {
 
-// The fight page (page code "07"): plays a fight report round by round over a column of the
-// fighters' faces per side, then shows the result page. The shell hands it the report with an
-// empty key.
-class FightPage : public lumo::ui::displays::UIWindow {
+// The fight page (page code "07"). Entry: `GameUI::createFightView(report)` switches here and
+// hands the page the report with an empty key. It slides in each round's rows, plays the
+// opening effects, shows both sides' momentum and who moves first, plays the battle round by
+// round writing every hit into the rows, and at the end routes by report type (the result page
+// "0701" for most fights). The skip allowance is `warData.jumpRound`, set by whoever asks for
+// the fight (0, 1, 2: unlocked after that many tens of seconds; above 2: never).
+class FightPage : public FightRoundsPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.fight::FightPage";
-    // After the last round, the result page follows this much later.
-    static constexpr double RESULT_DELAY_MS = 500;
+    // The skip counter's mark of an unlocked button.
+    static constexpr int32_t UNLOCKED = 10000;
+    // Ticks of 100 ms from the last round's end to the routing.
+    static constexpr int32_t RESULT_DELAY_TICKS = 5;
 
     FightPage();
     ~FightPage() override;
-
     std::string className() const override { return NAME; }
 
     void setData(const std::string& key, const runtime::Value& data) override;
     void initUI() override;
+    void addToCache() override;
     void dispose() override;
 
-    runtime::Value report;
-    const runtime::Ref<lumo::skills::Battle>& battle() const { return _battle; }
-    int32_t roundShown() const { return _roundShown; }
+    // Background id of a report: the fight page's and the result page's.
+    static std::string getBgId(const net::data::fight::FightReport* report);
+    // Stops the effects and the battle, keeping the page; the raid's prize flow calls it.
+    void skipFightScene();
 
-    components::layout::Handle<engine::display::Sprite> _rolePanel;
-    components::layout::Handle<engine::display::Sprite> _effectBattleContainer;
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
+    const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
+    int32_t jumpSecond() const { return _jumpSecond; }
+    const Handle<engine::display::Image>& xianshouImg() const { return _xianshouImg; }
+    const runtime::Ref<engine::display::Sprite>& qishiView(int32_t side) const { return side == 1 ? _team1QiShi : _team2QiShi; }
+    bool routed() const { return _routes > 0; }
+    int32_t routes() const { return _routes; }
+    int32_t qishiSide() const { return _qishiSide; }
+
+    Handle<engine::display::Image> _xianshouImg;
+    Handle<components::VQButton> _btnJump;
+
+protected:
+    void createFromCache() override;
+    bool buildsWithoutAtlases() const override { return false; }
+
+    void roundRowsArrived(int32_t round) override;
+    void battleReady() override;
+    void lastRoundOver() override;
+    int32_t damageType() const override;
+    runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
+
+    virtual void initEffect();
+    virtual void disposeView();
+    virtual void effectSetLoadOkHandler();
+    virtual void reInitUI();
+    virtual void oneEffectStopHandler(int32_t index);
+    virtual void showResultPage();
+    virtual void btnTouchEventHandle();
+    virtual void configJumpBtnEnabel();
+    virtual void touchEventHandle(engine::events::TouchEvent& event);
+    virtual void xianshouAni();
+    virtual void onXianShouImgAnimationComplete();
+    virtual void xianshou();
+    virtual void createQiShiView();
+    virtual runtime::Ref<engine::display::Sprite> createQiShiSp(int32_t qishi, const std::string& name, int32_t side);
 
 private:
-    void play();
-    void showRound(int32_t round);
-    void battleLoadOk();
-    void battRoundOverHandler(int32_t round);
-    void showResultPage();
-    void disposeView();
+    using Row = components::layout::Row<FightPage>;
+    static const Row kPage[];
+    static const Row kBadge[];
+    static const Row kJump[];
+    static const Row kQiShi[];
 
-    runtime::Ref<lumo::net::data::fight::FightReport> _data;
-    runtime::Ref<lumo::skills::Battle> _battle;
-    std::vector<std::vector<runtime::Ref<engine::display::DisplayObject>>> _leftTeamCells;
-    std::vector<std::vector<runtime::Ref<engine::display::DisplayObject>>> _rightTeamCells;
-    int32_t _poolid = -1;
-    int32_t _roundShown = -1;
-    bool _built = false;
+    void build();
+    void playMusic(bool rebuild);
+    void startJumpCounter();
+    void listenTouch(bool on);
+    void addJumpButton();
+    void removeQiShiViews();
+    bool leftMovesFirst() const;
+
+    bool _dataChanged = false;
+    bool _isCreated = false;
+    int32_t _jumpSecond = 0;
+    int32_t _routes = 0;
+    bool _listening = false;
+    // The side a momentum display is being built for (its table reads it).
+    int32_t _qishiSide = 1;
+    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
+    runtime::Ref<engine::display::Sprite> _team1QiShi;
+    runtime::Ref<engine::display::Sprite> _team2QiShi;
 };
 
 }

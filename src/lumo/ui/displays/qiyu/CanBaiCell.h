@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the ship care.
-class CanBaiCell : public components::VQToolkitControl {
+// The hub's ship-care cell.
+class CanBaiCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::CanBaiCell";
     std::string className() const override { return NAME; }

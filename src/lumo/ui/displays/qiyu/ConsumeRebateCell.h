@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the spending rebate.
-class ConsumeRebateCell : public components::VQToolkitControl {
+// The hub's spending-rebate cell.
+class ConsumeRebateCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::ConsumeRebateCell";
     std::string className() const override { return NAME; }

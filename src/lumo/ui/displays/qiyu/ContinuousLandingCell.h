@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the consecutive-login prizes.
-class ContinuousLandingCell : public components::VQToolkitControl {
+// The hub's continuous-login cell: one activity's days and their rewards.
+class ContinuousLandingCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::ContinuousLandingCell";
     std::string className() const override { return NAME; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the invitation prizes.
-class InvPrizeCell : public components::VQToolkitControl {
+// The hub's invitation-prize cell.
+class InvPrizeCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::InvPrizeCell";
     std::string className() const override { return NAME; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the level prizes.
-class LevelPrizeCell : public components::VQToolkitControl {
+// The hub's level-prize cell.
+class LevelPrizeCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::LevelPrizeCell";
     std::string className() const override { return NAME; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
 
 namespace lumo::ui::displays::qiyu {
 
-// The activity hub's cell of the month card.
-class MonthCardCell : public components::VQToolkitControl {
+// The hub's month-card cell.
+class MonthCardCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::MonthCardCell";
     std::string className() const override { return NAME; }

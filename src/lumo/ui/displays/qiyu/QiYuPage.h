@@ -1,34 +1,99 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace lumo::ui::components {
+class ActivityHeaderList;
+class VQLayerPageList;
+class VQLayerPageListRender;
+}
+namespace lumo::ui::data {
+class QiYuDataManager;
+}
 
 namespace lumo::ui::displays::qiyu {
 
+// The activity hub, page "04": a strip of activity icons over a paged list of one cell per
+// activity. It sends the activities' queries when it opens, rebuilds its cells once enough
+// replies came, and hands every item that arrives to the cell of its route key.
 class QiYuPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::QiYuPage";
+    // Counted replies of a request batch before the cells are rebuilt.
+    static constexpr int32_t BATCH_ARRIVALS = 4;
+    static constexpr double SHOW_TYPE_MS = 3000;
+
+    // Where an item goes and whether it counts as a reply of the batch.
+    struct Route {
+        std::string key;
+        bool counted;
+    };
+    static Route routeOf(const std::string& key);
+
+    QiYuPage();
     std::string className() const override { return NAME; }
 
-    // The activity cell on view.
+    void setData(const std::string& key, const runtime::Value& data) override;
+    using UIWindow::setData;
+    void onPageChanged(int32_t page, bool force = false);
+    // The player swiped to `page`: its neighbours are built already.
+    void list_scrollHandler(int32_t page);
+    // The guidance of that stored index was thanked: its cell goes.
+    void finishedOneZhiDian(int32_t index);
+    // Every level prize is claimed: the level-prize cell goes.
+    void hideHuoDongPage();
+    // The bag changed: the prayer cell recounts while current.
+    void onItemDataChanged();
+    void requestData();
+    void createCells();
+    void addToCache() override;
+    void dispose() override;
+
+    // The cell on view; kept as the current page changes.
     runtime::WeakRef<components::VQToolkitControl> curentPageView;
 
-    // The prayer cell redraws its item count.
-    void onItemDataChanged() { ++_itemChanges; }
-    // The coaching cell of that index goes and the strip is rebuilt from the activity rows.
-    void finishedOneZhiDian(int32_t index) { _finishedZhiDian.push_back(index); }
-    // The level-prize cell goes and the strip is rebuilt from the activity rows.
-    void hideHuoDongPage() { _huoDongHidden = true; }
+    int32_t currentPage() const { return _currentPage; }
+    int32_t dataState() const { return _dataState; }
+    bool pageRequested() const { return _pageRequested; }
+    // The route key's cell position, -1 when it has none.
+    int32_t cellPosition(const std::string& routeKey) const;
+    const std::vector<std::pair<std::string, int32_t>>& cellMap() const { return _cellMap; }
+    const components::layout::Handle<components::VQLayerPageList>& scroll() const { return _scroll; }
+    const components::layout::Handle<components::ActivityHeaderList>& headerList() const { return _headerList; }
+    runtime::Ref<components::VQLayerPageListRender> cellAt(int32_t position) const;
+    int32_t cellCount() const;
 
-    int32_t itemChangeCount() const { return _itemChanges; }
-    const std::vector<int32_t>& finishedZhiDian() const { return _finishedZhiDian; }
-    bool huoDongHidden() const { return _huoDongHidden; }
+protected:
+    void initialize() override;
+    void initUI() override;
+    void createFromCache() override;
 
 private:
-    int32_t _itemChanges = 0;
-    std::vector<int32_t> _finishedZhiDian;
-    bool _huoDongHidden = false;
+    static const components::layout::Row<QiYuPage> kLayout[];
+
+    void onDataReady();
+    void updatePageView();
+    void route(const std::string& routeKey, const std::string& key, const runtime::Value& data);
+    void setMapEntry(const std::string& routeKey, int32_t position);
+    void removeCellAt(int32_t position);
+    void refreshStrip(bool withIndexTable);
+    void showLoading();
+
+    // Set once the page's build is done; items before it only hide the indicator.
+    bool _ready = false;
+    int32_t _dataState = 0;
+    bool _pageRequested = false;
+    int32_t _currentPage = -1;
+    runtime::Ref<data::QiYuDataManager> _handle;
+    components::layout::Handle<components::ActivityHeaderList> _headerList;
+    components::layout::Handle<components::VQLayerPageList> _scroll;
+    std::vector<std::pair<std::string, int32_t>> _cellMap;
 };
 
 }

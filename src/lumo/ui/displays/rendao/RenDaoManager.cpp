@@ -1,7 +1,9 @@
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/SpiritData.h"
 #include "lumo/net/data/player/SpiritPanelData.h"
@@ -9,6 +11,7 @@
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/rendao/RenDaoItem.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -33,6 +36,37 @@ void RenDaoManager::onUpdateSpiritInfo(const runtime::Value& record)
         }
         data::support::store(ClientDataType::TEAM_RES, team);
     }
+}
+
+runtime::Ref<RenDaoItem> RenDaoManager::getRenDaoItemBySpiritData(const net::data::player::SpiritData& spirit, int32_t,
+    const runtime::Ref<engine::textures::TextureAtlas>&)
+{
+    auto table = ::lumo::common::dat::DatTool::getDatObj("Spirit", runtime::Value("items"));
+    auto record = table.isObject() ? table[std::to_string(spirit.itemid)] : runtime::Value();
+    if (!record.isObject())
+        return nullptr;
+    // A missing or non-numeric amount adds nothing rather than spreading NaN into totals.
+    auto number = [](const runtime::Value& v) {
+        double d = v.toNumber();
+        return std::isnan(d) ? 0.0 : d;
+    };
+    auto item = runtime::make<RenDaoItem>();
+    item->itemid = spirit.itemid;
+    item->level = spirit.level;
+    item->name = record["name"].isNullish() ? std::string() : record["name"].toString();
+    item->spiritType = record["spiritType"].toInt32();
+    item->attType = record["attType"].isNullish() ? std::string() : record["attType"].toString();
+    item->addAttribute = number(record["addAttribute"]);
+    item->base = number(record["base"]);
+    auto numbers = [&](const runtime::Value& list) {
+        std::vector<double> out;
+        for (size_t i = 0; list.isArray() && i < list.length(); ++i)
+            out.push_back(number(list[i]));
+        return out;
+    };
+    item->addAttributes = numbers(record["addAttributes"]);
+    item->bases = numbers(record["bases"]);
+    return item;
 }
 
 }

@@ -14,6 +14,8 @@ public:
     std::string className() const override { return NAME; }
     void onPaiHang(const runtime::Value& record);
     void showPrize(int32_t type, const runtime::Value& prize, bool now);
+    // The raid fight is over: its playback stops where it stands and the kept prize shows.
+    void showPrizeNow();
     int32_t prizeType = 0;
     runtime::Value prize;
     // Prizes shown at once; a kept one waits for its page.

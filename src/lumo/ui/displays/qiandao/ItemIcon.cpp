@@ -1,0 +1,333 @@
+#include "lumo/ui/displays/qiandao/ItemIcon.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/common/image/RISpiritIcon.h"
+#include "lumo/common/image/RIStoneIcon.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/geom/Rectangle.h"
+#include "toolkit/display/Scale9Image.h"
+
+namespace lumo::ui::displays::qiandao {
+
+using engine::display::DisplayObject;
+using engine::display::Image;
+using lumo::common::Constants;
+using lumo::common::dat::DatTool;
+using lumo::common::enum_::ItemType;
+using lumo::common::image::ResTextureImageBase;
+using runtime::Ref;
+using runtime::Value;
+
+namespace {
+
+// Offsets between related item ids.
+constexpr int32_t EQUIP_OF_FRAGMENT = 9000000;
+constexpr int32_t RUBBING_OF_FRAGMENT = 14000000;
+constexpr int32_t ROLE_OF_SOUL = 1000000;
+constexpr double SIDE = 105;
+constexpr double BADGE_RIGHT = 110;
+
+struct PileTier {
+    int32_t upTo;
+    const char* picture;
+    Ref<components::VQToolkitControl> (*make)();
+};
+// The last tier of each takes any larger amount.
+const PileTier GOLD_PILES[] = {
+    { 100, "yuanbao_l", &common::VQCommonUI::getYuanBaoCellLittle },
+    { 300, "yuanbao", &common::VQCommonUI::getYuanBaoCell },
+    { 1000, "yuanbao_b", &common::VQCommonUI::getYuanBaoCellBig },
+    { INT32_MAX, "yuanbao_la", &common::VQCommonUI::getYuanBaoCellLarge },
+};
+const PileTier SILVER_PILES[] = {
+    { 300000, "yinbi_s", &common::VQCommonUI::getYinBiCellSmall },
+    { 1000000, "yinbi", &common::VQCommonUI::getYinBiCell },
+    { INT32_MAX, "yinbi_b", &common::VQCommonUI::getYinBiCellBig },
+};
+
+const PileTier* tierOf(int32_t itemid, int32_t count)
+{
+    std::span<const PileTier> tiers;
+    if (itemid == ItemIcon::TYPE_YUANBAO)
+        tiers = GOLD_PILES;
+    else if (itemid == ItemIcon::TYPE_YINBI)
+        tiers = SILVER_PILES;
+    for (const auto& tier : tiers) {
+        if (count <= tier.upTo)
+            return &tier;
+    }
+    return nullptr;
+}
+
+Value record(const char* table, int32_t id)
+{
+    Value found = DatTool::getDatObj(table, Value(id));
+    return found.isObject() ? found : Value::null();
+}
+
+}
+
+ItemIcon::ItemIcon(int32_t itemid, int32_t poolid, Ref<engine::textures::TextureAtlas> atlas, Value objData, int32_t count)
+    : _itemid(itemid), _count(count), _poolid(poolid), _atlas(std::move(atlas)), _objData(std::move(objData))
+{
+    createCell();
+}
+
+const char* ItemIcon::pileOf(int32_t itemid, int32_t count)
+{
+    const PileTier* tier = tierOf(itemid, count);
+    return tier ? tier->picture : nullptr;
+}
+
+Ref<Image> ItemIcon::addStaticImageMXY(const Ref<engine::textures::TextureAtlas>& atlas, const std::string& name,
+    double mx, double my, double scaleX, double scaleY)
+{
+    auto image = atlas ? components::layout::image(atlas, name, true) : nullptr;
+    if (!image)
+        return nullptr;
+    addChild(image);
+    image->setMx(mx);
+    image->setMy(my);
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    return image;
+}
+
+void ItemIcon::createCell()
+{
+    if (_itemid < 1)
+        createSpecial();
+    else
+        createItem();
+    flatten();
+}
+
+void ItemIcon::createSpecial()
+{
+    double u = Constants::uiScale();
+    if (const PileTier* tier = tierOf(_itemid, _count)) {
+        if (auto pile = tier->make()) {
+            _pile = pile;
+            addChild(pile);
+        }
+        return;
+    }
+    if (_itemid != TYPE_SKILL || !_atlas)
+        return;
+    _frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
+    auto tile = addStaticImageMXY(GameUI::atlas_icon, "icon_item", Constants::icon_offsetX, Constants::icon_offsetY, u, u);
+    Value name = _objData.isObject() ? _objData["icon"] : Value();
+    if (!name.isNullish())
+        _skillCell = components::layout::image(_atlas, name.toString());
+    for (const auto& piece : { Ref<DisplayObject>(_frame), Ref<DisplayObject>(tile), Ref<DisplayObject>(_skillCell) }) {
+        if (piece)
+            addChild(piece);
+    }
+    if (_skillCell && tile) {
+        _skillCell->setScale(u);
+        _skillCell->setX((tile->width() - _skillCell->width()) / 2);
+        _skillCell->setY((tile->height() - _skillCell->height()) / 2);
+    }
+}
+
+void ItemIcon::createItem()
+{
+    double u = Constants::uiScale();
+    const char* kindName = ItemType::getItemTypeByItemid(_itemid);
+    std::string kind = kindName ? kindName : "";
+    Ref<Image> frame;
+    int32_t equipId = _itemid + EQUIP_OF_FRAGMENT;
+    Value equipRecord;
+    if (kind == ItemType::ZhuangBei) {
+        int32_t aptitude = record(ItemType::ZhuangBei, _itemid)["aptitude"].toInt32();
+        if (aptitude >= 1 && aptitude <= 4)
+            frame = addStaticImageMXY(GameUI::atlas_icon, "head_" + std::to_string(aptitude), 0, 0, u, u);
+    } else if (kind == ItemType::ZhuangBeiSuiPian) {
+        equipRecord = record(ItemType::ZhuangBei, equipId);
+        if (equipRecord.isObject())
+            frame = components::layout::image(GameUI::atlas_icon, "head_" + equipRecord["aptitude"].toString(), true);
+        if ((_mask = components::layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
+            _mask->setScale(u);
+            _mask->setX(1);
+            _mask->setY(1);
+        }
+    } else {
+        frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
+    }
+    _frame = frame;
+
+    auto iconAt = [u](const Ref<DisplayObject>& picture) {
+        picture->setScale(u);
+        picture->setMx(Constants::icon_offsetX);
+        picture->setMy(Constants::icon_offsetY);
+    };
+    auto tile = [] { return components::layout::image(GameUI::atlas_icon, "icon_item", true); };
+    auto cellData = [](const Ref<DisplayObject>& bg, const Ref<DisplayObject>& front, const Ref<DisplayObject>& icon) {
+        Value data = Value::newObject();
+        if (bg)
+            data.set("bg", Value(bg));
+        if (front)
+            data.set("front", Value(front));
+        if (icon)
+            data.set("icon", Value(icon));
+        return data;
+    };
+    auto sized = [this](const Ref<toolkit::core::ToolkitControl>& piece) {
+        piece->setWidth(100);
+        piece->setHeight(100);
+        addChild(piece);
+    };
+    auto rubbing = [&](int32_t rubbingId, bool fragment) {
+        Value rows = DatTool::getDatObj(ItemType::Taben, Value("tuoBen"));
+        Value row = rows.isObject() ? rows[std::to_string(rubbingId)] : Value();
+        if (!row.isObject())
+            return;
+        sized(runtime::make<components::TaBenIcon>(row["skillId"].toInt32(), _poolid, 1.0, row["aptitude"].toString(),
+            row["type"].toString(), fragment, "left"));
+    };
+
+    if (kind == ItemType::Stone || kind == ItemType::Spirit) {
+        Ref<ResTextureImageBase> picture;
+        if (kind == ItemType::Stone)
+            picture = ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(_itemid, _poolid);
+        else
+            picture = ResTextureImageBase::create<lumo::common::image::RISpiritIcon>(_itemid, _poolid);
+        iconAt(picture);
+        setData(cellData(frame, tile(), picture));
+        if (kind == ItemType::Spirit) {
+            picture->setPivotX(picture->width() / 2);
+            picture->setPivotY(picture->height() / 2);
+            picture->setX(59);
+            picture->setY(59);
+        }
+    } else if (kind == ItemType::Skill) {
+        sized(runtime::make<components::SkillIcon>(_itemid, _poolid, 1.0));
+    } else if (kind == ItemType::Soul) {
+        sized(runtime::make<components::RoleHeadCell>(_itemid - ROLE_OF_SOUL, _poolid, true));
+    } else if (kind == ItemType::Taben) {
+        rubbing(_itemid, false);
+    } else if (kind == ItemType::TaBenSuiPian) {
+        rubbing(_itemid + RUBBING_OF_FRAGMENT, true);
+    } else if (kind == ItemType::ZhuangBeiSuiPian) {
+        auto picture = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, _poolid);
+        iconAt(picture);
+        Ref<Image> front;
+        if (equipRecord.isObject()) {
+            front = components::layout::image(GameUI::atlas_equip,
+                "equip_" + equipRecord["aptitude"].toString() + "_" + std::to_string(equipId % 2 + 1), true);
+        }
+        setData(cellData(frame, front, picture));
+        if (_mask)
+            addChild(_mask);
+    } else if (!kind.empty()) {
+        auto picture = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(_itemid, _poolid);
+        iconAt(picture);
+        setData(cellData(frame, tile(), picture));
+    }
+}
+
+std::string ItemIcon::badgeText(int32_t count)
+{
+    double q = count / 10000.0;
+    if (q >= 1)
+        return std::to_string(static_cast<int64_t>(q)) + "万";
+    return std::to_string(count);
+}
+
+double ItemIcon::badgeWidth(int32_t count)
+{
+    double q = count / 10000.0;
+    std::string value = q >= 1 ? std::to_string(static_cast<int64_t>(q)) : std::to_string(count);
+    double w = 20.0 * static_cast<double>(value.size()) + (q >= 1 ? 30 : 0);
+    return std::max(w, 31.0);
+}
+
+void ItemIcon::drawNumbg(int32_t count)
+{
+    double u = Constants::uiScale();
+    if (_numBg) {
+        _numBg->removeFromParent(true);
+        _numBg = nullptr;
+    }
+    double w = badgeWidth(count) * u, h = 30 * u;
+    if (GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point")) {
+        _numBg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
+        _numBg->setTextureScale(u);
+        _numBg->setWidth(w);
+        _numBg->setHeight(h);
+        _numBg->setX(BADGE_RIGHT * u - w);
+        _numBg->setY(0);
+        addChild(_numBg);
+    }
+    if (_numtf) {
+        _numtf->removeFromParent(true);
+        _numtf = nullptr;
+    }
+    _numtf = components::layout::text(w, h, badgeText(count), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    _numtf->setHAlign("center");
+    _numtf->setX(BADGE_RIGHT * u - w);
+    _numtf->setY(0);
+    addChild(_numtf);
+    flatten();
+}
+
+void ItemIcon::setText(const std::string& value)
+{
+    if (_text) {
+        _text->setText(value);
+    } else {
+        _text = components::layout::text(100, 30, value, fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE, true);
+        _text->setTouchable(false);
+        _text->setVAlign("center");
+        _text->setHAlign("center");
+        addChild(_text);
+    }
+    _text->setX((SIDE - _text->width()) / 2);
+    _text->setY(80);
+    flatten();
+}
+
+void ItemIcon::setTextPosY(double value)
+{
+    if (_text)
+        _text->setY(value);
+}
+
+double ItemIcon::width() { return SIDE * scale(); }
+
+double ItemIcon::height() { return SIDE * scale(); }
+
+void ItemIcon::dispose()
+{
+    auto drop = [](auto& piece) {
+        if (piece) {
+            piece->removeFromParent(true);
+            piece = nullptr;
+        }
+    };
+    drop(_pile);
+    drop(_skillCell);
+    drop(_mask);
+    drop(_numtf);
+    drop(_numBg);
+    _frame = nullptr;
+    VQCell::dispose();
+}
+
+}

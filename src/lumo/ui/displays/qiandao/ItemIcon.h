@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/VQCell.h"
+
+namespace engine::display {
+class Image;
+class Sprite;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace toolkit::display {
+class Scale9Image;
+}
+
+namespace lumo::ui::displays::qiandao {
+
+// The square reward icon of reward lists: gold, silver, a picture of the caller's atlas, or
+// any item by id, with its quality frame, an optional count badge and an optional caption.
+// Built whole by the constructor; a different reward takes a new icon.
+class ItemIcon : public components::VQCell {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiandao::ItemIcon";
+    static constexpr int32_t TYPE_YUANBAO = -3;
+    static constexpr int32_t TYPE_YINBI = -2;
+    // A picture named by the data object's `icon`, from the caller's atlas.
+    static constexpr int32_t TYPE_SKILL = -4;
+
+    ItemIcon(int32_t itemid, int32_t poolid, runtime::Ref<engine::textures::TextureAtlas> atlas = nullptr,
+        runtime::Value objData = runtime::Value::null(), int32_t count = 0);
+
+    std::string className() const override { return NAME; }
+
+    // Puts, or replaces, the badge: counts of ten thousand and more in units of "万".
+    void drawNumbg(int32_t count);
+    void setText(const std::string& value) override;
+    void setTextPosY(double value);
+    int32_t itemid() const { return _itemid; }
+    // 105 times the icon's own scale, whatever its pictures measure.
+    double width() override;
+    double height() override;
+    void dispose() override;
+
+    // Null, adding nothing, when the atlas lacks the texture.
+    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
+
+    // The picture variant a gold or silver amount takes.
+    static const char* pileOf(int32_t itemid, int32_t count);
+    // The badge's value text and width in design units.
+    static std::string badgeText(int32_t count);
+    static double badgeWidth(int32_t count);
+
+    const runtime::Ref<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
+    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+    const runtime::Ref<engine::display::DisplayObject>& pile() const { return _pile; }
+    const runtime::Ref<engine::display::Image>& frame() const { return _frame; }
+    const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
+    const runtime::Ref<engine::display::Image>& skillCell() const { return _skillCell; }
+
+private:
+    void createCell();
+    void createSpecial();
+    void createItem();
+
+    int32_t _itemid;
+    int32_t _count;
+    int32_t _poolid;
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Value _objData;
+    // The gold or silver picture.
+    runtime::Ref<engine::display::DisplayObject> _pile;
+    runtime::Ref<engine::display::Image> _frame;
+    runtime::Ref<engine::display::Image> _skillCell;
+    runtime::Ref<engine::display::Image> _mask;
+    runtime::Ref<toolkit::display::Scale9Image> _numBg;
+    runtime::Ref<engine::text::TextField> _numtf;
+};
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lumo/ui/components/VQListRender.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+
+namespace lumo::ui::displays::qiandao {
+
+class ItemIcon;
+class QianDayData;
+
+// One day of the daily login gifts: its rewards and the button of its state. Only a tap on
+// a ready day's button claims, once per renderer.
+class QianDaoListRender : public components::VQListRender {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiandao::QianDaoListRender";
+    static constexpr double ROW_HEIGHT = 120;
+
+    // Taps are told from drags by the base; the button is found under the tap.
+    QianDaoListRender() : VQListRender(true) {}
+    std::string className() const override { return NAME; }
+
+    double height() override;
+    void setData(const runtime::Value& value) override;
+    using VQListRender::setData;
+    void dispose() override;
+
+    // The button texture of the row's state; "" for a state without one.
+    std::string getbtnImg() const;
+    static std::string buttonOf(int32_t day, int32_t state);
+
+    bool sended = false;
+    const runtime::Ref<engine::display::Image>& btnImg() const { return _btnImg; }
+    const runtime::Ref<engine::display::Image>& bg() const { return _bg; }
+    const std::vector<runtime::Ref<ItemIcon>>& items() const { return _items; }
+    const runtime::Ref<QianDayData>& tdata() const { return _tdata; }
+
+protected:
+    void onTouch(engine::events::TouchEvent& event) override;
+
+private:
+    void removeItemIcon();
+    void setItems(const runtime::Value& items);
+    void onLingQu();
+
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Ref<engine::display::Image> _bg;
+    runtime::Ref<engine::display::Image> _btnImg;
+    std::vector<runtime::Ref<ItemIcon>> _items;
+    runtime::Ref<QianDayData> _tdata;
+};
+
+}

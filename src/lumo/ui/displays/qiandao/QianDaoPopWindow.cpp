@@ -1,0 +1,161 @@
+#include "lumo/ui/displays/qiandao/QianDaoPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/QianDaoManager.h"
+#include "lumo/ui/displays/qiandao/QianDaoListRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::qiandao {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr const char* ATLAS = "ui_qiandao";
+
+}
+
+double QianDaoPopWindow::huaWenX(const Ctx& c)
+{
+    auto& w = c.owner<QianDaoPopWindow>();
+    return w._huaWen ? w._huaWen->x() : 0;
+}
+
+double QianDaoPopWindow::huaWenY(const Ctx& c)
+{
+    auto& w = c.owner<QianDaoPopWindow>();
+    return w._huaWen ? w._huaWen->y() : 0;
+}
+
+double QianDaoPopWindow::huaWenWidth(const Ctx& c)
+{
+    auto& w = c.owner<QianDaoPopWindow>();
+    return w._huaWen ? w._huaWen->width() : w._width;
+}
+
+double QianDaoPopWindow::huaWenHeight(const Ctx& c)
+{
+    auto& w = c.owner<QianDaoPopWindow>();
+    return w._huaWen ? w._huaWen->height() : w._height;
+}
+
+const components::layout::Row<QianDaoPopWindow> QianDaoPopWindow::kLayout[] = {
+    { .name = "band", .atlas = ATLAS, .region = "title_bg",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 90, .bind = to<&QianDaoPopWindow::_imgTxt> },
+    { .name = "subtitle", .kind = Kind::Text, .text = "连续登陆领大奖，不要中断哦！", .size = fonts::FontSize::NORMAL,
+        .color = 0x000000, .hAlign = "center", .vAlign = "center",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].width())); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].height())); },
+        .x = [](const Ctx& c) { return c["band"].x() + (c["band"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["band"].y() + (c["band"].height() - c.it().height()) / 2; } },
+    { .name = "list", .kind = Kind::List,
+        .width = [](const Ctx& c) { return huaWenWidth(c) - 20 * c.u; },
+        .height = [](const Ctx& c) {
+            return huaWenY(c) + huaWenHeight(c) - (c["band"].y() + c["band"].height() + 2 * c.u) - 24 * c.u;
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(huaWenX(c) + huaWenWidth(c) - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c["band"].y() + c["band"].height() + 2 * c.u; },
+        .bind = to<&QianDaoPopWindow::_list> },
+};
+
+QianDaoPopWindow::QianDaoPopWindow() : VQPopupWindow(true, 0)
+{
+    _poolid = bag().pool(runtime::listener(this, &QianDaoPopWindow::faceLoadComplete));
+    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+}
+
+void QianDaoPopWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+void QianDaoPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("每日签到");
+    setTitleColor(0x000000);
+    _thisAtlas = getAtlas(ATLAS);
+    components::layout::build(*this, kLayout);
+    if (!_list)
+        return;
+    INNER_WIDTH = _list->width();
+    INNER_X = _list->x();
+    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+    layout->setGap(lumo::common::VQUtil::numberDPITransPC(10));
+    _list->setLayout(layout);
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+    if (auto data = center(); data && data->qiandaoPopData)
+        _list->setDataProvider(data->qiandaoPopData->getQianDaoData(_thisAtlas, _poolid));
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<QianDaoListRender>());
+}
+
+void QianDaoPopWindow::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void QianDaoPopWindow::updateListData()
+{
+    if (!_list)
+        return;
+    auto data = center();
+    if (!data || !data->qiandaoPopData)
+        return;
+    double position = _list->verticalScrollPosition();
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<QianDaoListRender>());
+    _list->setDataProvider(data->qiandaoPopData->getQianDaoData(_thisAtlas, _poolid));
+    _list->setVerticalScrollPosition(position);
+    _list->childrenFlatten();
+}
+
+void QianDaoPopWindow::forget()
+{
+    // The atlas is the shell's shared one: a later gift window draws from it, so it is only
+    // let go here, never disposed.
+    _thisAtlas = nullptr;
+    if (auto data = center(); data && data->qiandaoPopData && data->qiandaoPopData->pop.get() == this)
+        data->qiandaoPopData->pop = nullptr;
+    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
+}
+
+void QianDaoPopWindow::closeWindow()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    auto self = selfRef();
+    if (_list)
+        _list->removeFromParent(true);
+    VQPopupWindow::closeWindow();
+    forget();
+}
+
+void QianDaoPopWindow::returnToLastPnl() { closeWindow(); }
+
+void QianDaoPopWindow::dispose()
+{
+    forget();
+    VQPopupWindow::dispose();
+}
+
+}

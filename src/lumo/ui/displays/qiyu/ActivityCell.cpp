@@ -1,0 +1,112 @@
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
+
+#include "lumo/common/TimerManager.h"
+
+namespace lumo::ui::displays::qiyu {
+
+ActivityCell::ActivityCell(std::string atlas, bool canTouch) : VQLayerPageListRender(canTouch), _atlasName(std::move(atlas)) {}
+
+void ActivityCell::initialize()
+{
+    VQLayerPageListRender::initialize();
+    if (!_atlasName.empty()) {
+        addAtlas(_atlasName);
+        loadAtlas();
+    }
+}
+
+void ActivityCell::setData(const std::string& key, const runtime::Value& data)
+{
+    bool found = false;
+    for (auto& [k, v] : _kept) {
+        if (k == key) {
+            v = data;
+            found = true;
+        }
+    }
+    if (!found)
+        _kept.emplace_back(key, data);
+    if (_built)
+        drawData(key, data);
+}
+
+runtime::Value ActivityCell::kept(const std::string& key) const
+{
+    for (const auto& [k, v] : _kept) {
+        if (k == key)
+            return v;
+    }
+    return runtime::Value();
+}
+
+void ActivityCell::createUIWidthData()
+{
+    if (_isCreate || isDisposed())
+        return;
+    _isCreate = true;
+    if (_atlasName.empty() || atlasLoadComplete())
+        build();
+}
+
+void ActivityCell::loadAtlasComplete()
+{
+    if (isDisposed())
+        return;
+    _atlasLoadComplete = true;
+    if (_isCreate && !_built)
+        build();
+}
+
+void ActivityCell::build()
+{
+    _built = true;
+    initUI();
+    // Items drawn in turn may replace the list being walked.
+    auto items = _kept;
+    for (const auto& [key, data] : items) {
+        if (!_built)
+            return;
+        drawData(key, data);
+    }
+}
+
+void ActivityCell::removeDisExceptData()
+{
+    stopTick();
+    if (_built) {
+        _built = false;
+        releaseDisplay();
+        removeChildren(0, -1, true);
+    }
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+void ActivityCell::addToCache() { stopTick(); }
+
+void ActivityCell::startTick(const runtime::Listener& tick, int32_t ticks)
+{
+    stopTick();
+    _tick = tick;
+    lumo::common::TimerManager::getInstance().add(tick, false, ticks);
+}
+
+void ActivityCell::stopTick()
+{
+    if (!_tick)
+        return;
+    lumo::common::TimerManager::getInstance().remove(*_tick);
+    _tick.reset();
+}
+
+void ActivityCell::dispose()
+{
+    stopTick();
+    if (_built) {
+        _built = false;
+        releaseDisplay();
+    }
+    _kept.clear();
+    VQLayerPageListRender::dispose();
+}
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lumo/ui/components/VQLayerPageListRender.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::qiyu {
+
+// The base of the activity hub's cells. A cell keeps every item the hub hands it, builds its
+// display only when the paged list asks and its atlas is loaded, draws what it kept then, and
+// drops its display again (keeping the items) when the list moves away. Its countdown tick
+// stops whenever the display goes, the hub goes into the page cache or the cell is disposed,
+// so no tick ever reaches a widget that is gone.
+class ActivityCell : public components::VQLayerPageListRender {
+public:
+    // `atlas`: the cell's own UI atlas, or "" for none.
+    explicit ActivityCell(std::string atlas = {}, bool canTouch = false);
+
+    std::string className() const override { return "lumo.ui.displays.qiyu::ActivityCell"; }
+
+    // Kept whatever the display's state; drawn at once only while built.
+    void setData(const std::string& key, const runtime::Value& data) override;
+    void createUIWidthData() override;
+    void removeDisExceptData() override;
+    void loadAtlasComplete() override;
+    void addToCache() override;
+    void dispose() override;
+
+    bool built() const { return _built; }
+    // The last item of a key, undefined when none came.
+    runtime::Value kept(const std::string& key) const;
+    const std::vector<std::pair<std::string, runtime::Value>>& keptItems() const { return _kept; }
+
+protected:
+    void initialize() override;
+    // Builds the display; the kept items are drawn right after.
+    void initUI() override {}
+    // Draws one item on the built display.
+    virtual void drawData(const std::string&, const runtime::Value&) {}
+    // Drops what the display tree does not own; the tree itself goes after.
+    virtual void releaseDisplay() {}
+
+    // The cell's countdown on the 100 ms scheduler: every `ticks` ticks, and at once.
+    void startTick(const runtime::Listener& tick, int32_t ticks = 10);
+    void stopTick();
+    bool ticking() const { return _tick.has_value(); }
+
+    std::string _atlasName;
+
+private:
+    void build();
+
+    bool _built = false;
+    std::optional<runtime::Listener> _tick;
+    std::vector<std::pair<std::string, runtime::Value>> _kept;
+};
+
+}

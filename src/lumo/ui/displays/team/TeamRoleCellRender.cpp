@@ -1,0 +1,893 @@
+#include "lumo/ui/displays/team/TeamRoleCellRender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/RIFaceBodyName.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/SkillData.h"
+#include "lumo/net/data/player/SpiritData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/EquipCell.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/RenDaoCell.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/equip/EquipInfoPanel.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/pop/YuanPopWindow.h"
+#include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "lumo/ui/displays/rendao/RenDaoItem.h"
+#include "lumo/ui/displays/rendao/RenDaoManager.h"
+#include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/team/TeamRoleView.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/ScrollContainer.h"
+
+namespace lumo::ui::displays::team {
+
+using components::EquipCell;
+using components::VQButton;
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using net::data::player::TeamMember;
+using rendao::RenDaoCell;
+
+namespace {
+
+constexpr const char* kCardRolePage = "0203";
+constexpr const char* kCardSkillPage = "0205";
+constexpr const char* kCardEquipPage = "0207";
+constexpr const char* kCardShellPage = "0505";
+constexpr const char* kCardActivityPage = "04";
+constexpr int32_t kFourthSkillCell = 6;
+
+// Slot cells: what each holds, its type (and label) and where it stands.
+struct SlotCell {
+    int32_t type;
+    const char* label;
+};
+constexpr SlotCell kSlotCells[] = {
+    { 0, "label_0" }, { 1, "label_1" }, { 1, "label_1" }, { 2, "label_2" }, { 3, "label_3" }, { 4, "label_4" },
+};
+
+// Shell positions open one after another with the member's level; the left column holds the
+// even positions.
+struct ShellTable {
+    std::vector<int32_t> openLevel;
+    std::vector<int32_t> pos;
+};
+const ShellTable kShells6 { { 50, 65, 80, 95, 110, 125 }, { 0, 2, 4, 1, 3, 5 } };
+const ShellTable kShells8 { { 50, 65, 80, 95, 110, 125, 140, 155 }, { 0, 2, 4, 6, 1, 3, 5, 7 } };
+
+const char* const kAttrIcons[] = { "hp", "attack", "define", "mp" };
+
+double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+double dpi(double n) { return VQUtil::numberDPITrans(n); }
+double rsw() { return Constants::RationScreenWidth; }
+
+bool switchOn(bool net::data::SwitchSetting::*flag)
+{
+    const auto& setting = game::GlobalVars::setting;
+    return setting && (*setting).*flag;
+}
+
+game::dataCenter::DataCenter* crewCenter()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center ? center.get() : nullptr;
+}
+
+GameUI* crewUi()
+{
+    auto& hub = components::VQToolkitControl::hub();
+    return hub && hub->ui() ? hub->ui().get() : nullptr;
+}
+
+void openPage(const char* code)
+{
+    if (auto* ui = crewUi())
+        ui->swapPage(code);
+}
+
+std::string labelFontName()
+{
+    auto font = fonts::FontManager::labelFont();
+    return font ? font->name() : std::string();
+}
+
+runtime::Ref<engine::textures::Texture> textureOf(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name)
+{
+    return atlas ? atlas->getTexture(name) : nullptr;
+}
+
+}
+
+struct TeamRoleCellRender::Layout {
+    static TeamRoleCellRender& card(const Ctx& c) { return c.owner<TeamRoleCellRender>(); }
+    static engine::display::DisplayObject& bg(const Ctx& c) { return c["bg"]; }
+    static engine::display::DisplayObject& strip(const Ctx& c) { return c["strip"]; }
+
+    static runtime::Ref<engine::display::DisplayObject> makeCell(TeamRoleCellRender& card, int32_t i)
+    {
+        auto cell = runtime::make<EquipCell>();
+        const bool fourth = i == kFourthSkillCell;
+        cell->setType(fourth ? 5 : kSlotCells[i].type);
+        cell->setIndex(i);
+        if (fourth)
+            cell->setState(0);
+        cell->setBackground(textureOf(card._atlas, "qe_ui_cell_bg"));
+        cell->setLabel(textureOf(card._atlas, fourth ? "label_lock" : kSlotCells[i].label));
+        // Another player's cells answer taps only where the gem view can open from them.
+        const bool taps = card._isMe || (!fourth && switchOn(&net::data::SwitchSetting::openBaoShi));
+        if (taps)
+            card.listenTap(*cell);
+        if (!card._isMe)
+            cell->setScale(0.95);
+        return cell;
+    }
+    static void placeCell(TeamRoleCellRender& card, EquipCell& cell, int32_t i, const Ctx& c)
+    {
+        const double u = c.u;
+        if (i < 3 || i == kFourthSkillCell)
+            cell.setMx(card._isMe ? 20 * u : 20);
+        else
+            cell.setX(Constants::StageWidth() - cell.width() - 15 * rsw());
+        const int32_t row = i == kFourthSkillCell ? 3 : i % 3;
+        cell.setY(bg(c).y() + row * (cell.height() + dpi(70)) + dpi(20));
+    }
+    template <int I>
+    static runtime::Ref<engine::display::DisplayObject> cell(TeamRoleCellRender& card, const Ctx& c)
+    {
+        auto made = makeCell(card, I);
+        placeCell(card, static_cast<EquipCell&>(*made), I, c);
+        card._cells.push_back(std::static_pointer_cast<EquipCell>(made));
+        return made;
+    }
+
+    // The fate area's left edge: 20 stage pixels left of the strip, unscaled.
+    static double yuanX(const Ctx& c) { return strip(c).x() - 20; }
+    static bool noSkill4(const Ctx& c) { return !card(c)._openSkill4; }
+    static runtime::Ref<engine::display::DisplayObject> priceTxt(TeamRoleCellRender&, const Ctx& c)
+    {
+        auto label = runtime::make<VQIconLabel>(c["priceTitle"].width(), FontSize::LITTLE_SMALL(), 0x000000, labelFontName());
+        label->setIcon("gold");
+        label->setText("0");
+        return label;
+    }
+
+    static constexpr Row<TeamRoleCellRender> kCard[] = {
+        { .name = "bg", .region = "qe_ui_team_bg",
+            .x = [](const Ctx& c) { return half(card(c).ownerWidth() - c.it().width()) + 3 * c.u; },
+            .y = [](const Ctx& c) { return half(card(c).ownerHeight() - c.it().height()); },
+            .bind = to<&TeamRoleCellRender::_bgImage> },
+        { .name = "strip", .region = "qe_ui_team_attbg",
+            .x = [](const Ctx& c) { return bg(c).x() + half(bg(c).width() - c.it().width()); },
+            .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 15 * c.u; }, .touchable = true,
+            .bind = to<&TeamRoleCellRender::_attBg> },
+        { .name = "cell0", .kind = Kind::Custom, .make = cell<0> },
+        { .name = "cell1", .kind = Kind::Custom, .make = cell<1> },
+        { .name = "cell2", .kind = Kind::Custom, .make = cell<2> },
+        { .name = "cell3", .kind = Kind::Custom, .make = cell<3> },
+        { .name = "cell4", .kind = Kind::Custom, .make = cell<4> },
+        { .name = "cell5", .kind = Kind::Custom, .make = cell<5> },
+        { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
+            .y = [](const Ctx& c) { return strip(c).y() + half(strip(c).height() - c.it().height()) + 15 * c.u; },
+            .bind = to<&TeamRoleCellRender::_yuan> },
+        { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = [](const Ctx& c) { return strip(c).y() + 60 * c.u; },
+            .bind = to<&TeamRoleCellRender::_yuanSprite> },
+        { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
+            .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height(); }, .when = noSkill4,
+            .bind = to<&TeamRoleCellRender::_priceBg> },
+        { .name = "priceTitle", .region = "total_price", .x = [](const Ctx& c) { return c["priceBg"].x() + 10 * c.rw; },
+            .y = [](const Ctx& c) { return c["priceBg"].y() + 10 * c.r; }, .when = noSkill4,
+            .bind = to<&TeamRoleCellRender::_priceTitle> },
+        { .name = "priceTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceTitle"].x() + 4 * c.rw; },
+            .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
+            .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
+    };
+};
+
+TeamRoleCellRender::TeamRoleCellRender(runtime::Value data, runtime::Ref<engine::textures::TextureAtlas> atlas, int32_t poolid,
+    bool isMe)
+    : VQLayerPageListRender(false), _data(std::move(data)), _atlas(std::move(atlas)), _poolid(poolid), _isMe(isMe),
+      _openSkill4(switchOn(&net::data::SwitchSetting::openSkill4)), _openRD8(switchOn(&net::data::SwitchSetting::openRD8))
+{
+    const ShellTable& shells = _openRD8 ? kShells8 : kShells6;
+    _openLevel = shells.openLevel;
+    _rendaoPos = shells.pos;
+}
+
+double TeamRoleCellRender::width() { return Constants::StageWidth(); }
+
+double TeamRoleCellRender::fatePitch(int32_t n)
+{
+    if (n <= 2)
+        return 60;
+    const double rows = std::ceil(n / 2.0);
+    return n <= 4 ? 60 / rows : 90 / rows;
+}
+
+components::VQIconLabel* TeamRoleCellRender::attr(int32_t i) const { return i >= 0 && i < 4 ? _attrs[i].get() : nullptr; }
+
+void TeamRoleCellRender::listenTap(engine::display::DisplayObject& part)
+{
+    part.addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TeamRoleCellRender::touchEventHandle));
+}
+
+void TeamRoleCellRender::initUI()
+{
+    VQLayerPageListRender::initUI();
+    if (_bgImage) {
+        setVisible(true);
+        return;
+    }
+    const double u = Constants::uiScale();
+    components::layout::build(*this, Layout::kCard, { .atlas = _atlas });
+    if (!_bgImage)
+        return;
+    if (_attBg)
+        listenTap(*_attBg);
+    if (_openSkill4) {
+        _cellSkill4 = std::static_pointer_cast<EquipCell>(Layout::makeCell(*this, kFourthSkillCell));
+        components::layout::Builder builder(*this, this, {});
+        Layout::placeCell(*this, *_cellSkill4, kFourthSkillCell, builder.ctx());
+        _cells.push_back(_cellSkill4);
+    }
+    for (int i = 0; i < 4; ++i) {
+        _attrs[i] = runtime::make<VQIconLabel>(100 * u, FontSize::getFontSizeFromPC(4), 0xFFFFFE, labelFontName());
+        _attrs[i]->setIcon(kAttrIcons[i]);
+        _attrs[i]->setX(_bgImage->x() + 53 * u + 71 * u * i);
+        _attrs[i]->setY((_attBg ? _attBg->y() : 0) + 150 * u);
+    }
+    initRendao();
+    if (!_data.isNullish())
+        setData("0", _data);
+    callater([this] { showGuideView(); });
+}
+
+runtime::Ref<TeamMember> TeamRoleCellRender::member() const
+{
+    return _data.isObject() ? _data["content"].as<TeamMember>() : nullptr;
+}
+
+int32_t TeamRoleCellRender::memberLevel() const
+{
+    auto m = member();
+    return m && m->role ? m->role->level : 0;
+}
+
+void TeamRoleCellRender::clearMember()
+{
+    resetRendaoCells();
+    for (auto& cell : _cells)
+        cell->reset();
+    if (_name) {
+        _name->setVisible(false);
+        _name->removeChildren(0, -1, true);
+        _name->removeFromParent(true);
+        _name = nullptr;
+    }
+    if (_yuanSprite) {
+        for (auto& label : _yuanCells) {
+            if (label->parent() == _yuanSprite.get())
+                _yuanSprite->removeChild(label.get(), false);
+        }
+    }
+    if (_body) {
+        lumo::common::Debug::qeTrace("crew card: body view released");
+        components::layout::drop(_body);
+    }
+    components::layout::drop(_noBody);
+}
+
+void TeamRoleCellRender::setData(const std::string&, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    clearMember();
+    _data = data;
+    if (!_bgImage)
+        initUI();
+    if (!_bgImage)
+        return;
+    auto m = member();
+    if (data["role_id"].toBoolean() && m && m->role)
+        drawMember(*m);
+    else if (data["content"].isObject() && data["content"]["type"].toString() == "open")
+        drawOpen();
+    auto* team = crewCenter() ? crewCenter()->teamData.get() : nullptr;
+    switchViewNow(team ? (team->isOtherTeamPop || team->curTeamView) : true);
+}
+
+void TeamRoleCellRender::drawMember(TeamMember& m)
+{
+    const double u = Constants::uiScale();
+    auto& role = *m.role;
+    auto view = runtime::make<TeamRoleView>(m.role, _atlas, false, false, false);
+    view->setX(_bgImage->x() + (_bgImage->width() - view->width()) / 2);
+    view->setY(_bgImage->y());
+    if (_isMe)
+        listenTap(*view);
+    addChildAt(view, _attBg ? getChildIndex(_attBg.get()) : 1);
+    _body = view;
+
+    for (const auto& e : m.equips) {
+        if (!e)
+            continue;
+        auto record = ::lumo::common::dat::DatTool::getDatObj("ZhuangBei", runtime::Value(e->itemid));
+        const int32_t kind = data::EquipDataManager::getEquipType(e->itemid);
+        if (record.isNullish() || kind < 0 || kind > 2 || size_t(kind + 3) >= _cells.size())
+            continue;
+        auto& cell = _cells[kind + 3];
+        const int32_t aptitude = record["aptitude"].toInt32();
+        cell->setIcon(runtime::make<components::EquipIcon>(e->itemid, _poolid, false));
+        cell->setData(runtime::Value(std::static_pointer_cast<runtime::Object>(e)));
+        cell->setText(record["name"].toString());
+        cell->setLevel(e->strength, aptitude);
+        cell->setJingLian(e->jingLianLevel, aptitude);
+    }
+
+    auto* roles = crewCenter() ? crewCenter()->roleData.get() : nullptr;
+    const int32_t talent = roles ? roles->getTianFuSkillIdByRoleid(role.role_id) : 0;
+    const bool engravings = switchOn(&net::data::SwitchSetting::openXBD);
+    for (const auto& s : m.skills) {
+        if (!s)
+            continue;
+        auto record = ::lumo::common::dat::DatTool::getDatObj("Skill", runtime::Value(s->itemid));
+        const int32_t at = _openSkill4 && s->memberPos == 3 ? kFourthSkillCell : s->memberPos;
+        if (record.isNullish() || at < 0 || size_t(at) >= _cells.size() || at == 3 || at == 4 || at == 5)
+            continue;
+        auto& cell = _cells[at];
+        const int32_t aptitude = record["aptitude"].toInt32();
+        auto icon = runtime::make<components::SkillIcon>(s->itemid, _poolid, 1);
+        cell->setIcon(icon);
+        cell->setData(runtime::Value(std::static_pointer_cast<runtime::Object>(s)));
+        cell->setText(record["name"].toString());
+        cell->setLevel(s->level, aptitude);
+        if (talent == s->itemid && role.biguan_level > 0)
+            icon->setXiuLian(role.biguan_level, aptitude);
+        if (engravings) {
+            if (!s->tuoBen->empty())
+                icon->addKeyingIcon();
+            else
+                icon->removeKeyingIcon();
+        }
+    }
+
+    if (_openSkill4 && _cellSkill4) {
+        auto player = crewCenter() ? crewCenter()->player : nullptr;
+        if (player && player->level >= SKILL4_TEAM_LEVEL_LIMITED && role.level >= SKILL4_MEMBER_LEVEL_LIMITED) {
+            addChild(_cellSkill4);
+            _cellSkill4->setState(role.biguan_level);
+            const int32_t level = role.biguan_level;
+            _cellSkill4->setLabel(textureOf(_atlas, level == 0 ? "label_lock" : "label_1"));
+            _cellSkill4->setMask(level >= 1 && level <= 4 ? textureOf(_atlas, "mask_" + std::to_string(level)) : nullptr);
+        } else {
+            _cellSkill4->removeFromParent(false);
+        }
+    }
+
+    const int32_t values[] = { role.total_attr->hp, role.total_attr->atk, role.total_attr->def, role.total_attr->mp };
+    for (int i = 0; i < 4; ++i)
+        _attrs[i]->setText(std::to_string(values[i]));
+
+    if (!_rendaoCells.empty())
+        placeShells(m);
+    if (!_openSkill4 && _priceTxt)
+        _priceTxt->setText(std::to_string(m.total_shenjia > 0 ? m.total_shenjia : role.shenjia));
+
+    drawFates(m);
+    if (_yuan)
+        _yuan->setVisible(true);
+    if (_attBg)
+        _attBg->setVisible(true);
+    if (_attrs[0]->parent() != this) {
+        for (auto& a : _attrs)
+            addChild(a);
+    }
+    if (!_name) {
+        auto record = roles ? roles->roleRecord(role.role_id) : runtime::Value();
+        if (record.isObject()) {
+            _name = ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(
+                record["face"].toInt32(), _poolid);
+            _name->setScale(0.8 * u);
+            _name->setY((_attBg ? _attBg->y() : 0) + 8 * u);
+            if (_name->atlasExist()) {
+                _name->setX(_bgImage->x() + (_bgImage->width() - _name->width()) / 2);
+                addChild(_name);
+            }
+        }
+    }
+}
+
+void TeamRoleCellRender::drawFates(const TeamMember& m)
+{
+    const double u = Constants::uiScale();
+    auto list = ::lumo::common::dat::DatTool::getDatObj("Combine", runtime::Value(m.role->role_id));
+    std::vector<runtime::Value> fates;
+    if (list.isArray()) {
+        for (size_t i = 0; i < list.length(); ++i)
+            fates.push_back(list[i]);
+    }
+    const int32_t n = int32_t(fates.size());
+    const double g = fatePitch(n);
+    const auto& active = *m.combines;
+    for (int32_t i = 0; i < n && _yuanSprite; ++i) {
+        if (size_t(i) >= _yuanCells.size()) {
+            auto label = runtime::make<VQIconLabel>(150 * u, FontSize::LITTLE_SMALL(), 0x442E13);
+            label->setIcon("icon_p", runtime::Value(std::static_pointer_cast<runtime::Object>(_atlas)));
+            label->setX(u * (70 + 130 * (i % 2)));
+            _yuanCells.push_back(label);
+        }
+        auto& label = _yuanCells[i];
+        label->setY(u * (g * (i / 2 + 1) - 20));
+        label->setText(fates[i].isObject() ? fates[i]["name"].toString() : std::string());
+        const bool on = std::any_of(active.begin(), active.end(), [&](const runtime::Value& v) { return v.toInt32() == i; });
+        label->setColor(on ? 0xFFFFFE : 0x999999);
+        if (i >= _yuanSprite->numChildren())
+            _yuanSprite->addChild(label);
+    }
+    // Labels beyond this member's fates leave the area (kept for the next member).
+    while (_yuanSprite && _yuanSprite->numChildren() > n)
+        _yuanSprite->removeChildAt(_yuanSprite->numChildren() - 1, false);
+}
+
+void TeamRoleCellRender::drawOpen()
+{
+    const double u = Constants::uiScale();
+    auto picture = VQUtil::getImage("bg_no_role", runtime::Value(std::static_pointer_cast<runtime::Object>(_atlas)), true);
+    if (!picture)
+        return;
+    if (_yuan)
+        _yuan->setVisible(false);
+    if (_attBg)
+        _attBg->setVisible(false);
+    if (_isMe)
+        listenTap(*picture);
+    picture->setScale(u);
+    picture->setMx(_bgImage->mx() + 15);
+    picture->setMy(_bgImage->my() + 5);
+    addChild(picture);
+    _noBody = picture;
+}
+
+void TeamRoleCellRender::updateData(const runtime::Value& data, bool redraw)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (redraw)
+        setData("", data);
+}
+
+void TeamRoleCellRender::removeDisExceptData()
+{
+    if (_bgImage)
+        setVisible(false);
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+void TeamRoleCellRender::flatten()
+{
+    for (auto& cell : _cells)
+        cell->flatten();
+    if (_name && _bgImage) {
+        _name->setX(_bgImage->x() + (_bgImage->width() - _name->width()) / 2);
+        if (!_name->parent())
+            addChild(_name);
+        _name->flatten();
+    }
+    VQLayerPageListRender::flatten();
+}
+
+void TeamRoleCellRender::dispose()
+{
+    for (auto* list : { &_cells }) {
+        while (!list->empty()) {
+            list->back()->removeFromParent(true);
+            list->pop_back();
+        }
+    }
+    while (!_yuanCells.empty()) {
+        _yuanCells.back()->removeFromParent(true);
+        _yuanCells.back()->dispose();
+        _yuanCells.pop_back();
+    }
+    while (!_rendaoCells.empty()) {
+        if (_rendaoCells.back())
+            _rendaoCells.back()->removeFromParent(true);
+        _rendaoCells.pop_back();
+    }
+    removeAtt();
+    for (auto& a : _attrs) {
+        if (a) {
+            a->removeFromParent(true);
+            a->dispose();
+            a = nullptr;
+        }
+    }
+    if (_cellSkill4) {
+        _cellSkill4->removeFromParent(true);
+        _cellSkill4->dispose();
+        _cellSkill4 = nullptr;
+    }
+    if (_name) {
+        _name->setVisible(false);
+        _name->removeFromParent(true);
+        _name = nullptr;
+    }
+    _data = runtime::Value::null();
+    _atlas = nullptr;
+    VQLayerPageListRender::dispose();
+}
+
+// ---- shell view
+
+void TeamRoleCellRender::initRendao()
+{
+    const double u = Constants::uiScale();
+    _rendaoCells.assign(_openRD8 ? 8 : 6, nullptr);
+    _attsVec.clear();
+    const int32_t level = memberLevel();
+    auto box = VQUtil::getImage("rendao_cell_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+    const double w = box ? box->width() * u : 0, h = box ? box->height() * u : 0;
+    const int32_t n = int32_t(_rendaoCells.size()), halfN = n / 2;
+    const double gap = _openRD8 ? dpi(20) : dpi(70);
+    for (int32_t i = 0; i < n; ++i) {
+        auto cell = runtime::make<RenDaoCell>(0, _poolid, false, true);
+        cell->pos = _rendaoPos[i];
+        cell->setFengYin(level < _openLevel[cell->pos]);
+        if (_isMe)
+            listenTap(*cell);
+        else
+            cell->setScale(0.95);
+        if (i < halfN)
+            cell->setMx(_isMe ? 12 : 20);
+        else
+            cell->setX(Constants::StageWidth() - w - 15 * rsw());
+        addChild(cell);
+        cell->setY(_bgImage->y() + (i % halfN) * (h + gap) + dpi(20));
+        _rendaoCells[cell->pos] = cell;
+    }
+    auto rendaoBtn = components::layout::button(_atlas, "btn_rendao_click", "btn_rendao_clicked");
+    rendaoBtn->setX(Constants::StageWidth() - 140 * u);
+    rendaoBtn->setY(_bgImage->y() + _bgImage->height() - rendaoBtn->height() + (_openRD8 ? 20 : -20) * u);
+    components::layout::detail::listenTap(*rendaoBtn, runtime::listener(this, &TeamRoleCellRender::onSwitchViewHandler));
+    addChild(rendaoBtn);
+    _rendaoBtn = rendaoBtn;
+    auto teamBtn = components::layout::button(_atlas, "btn_duiyuan_click", "btn_duiyuan_clicked");
+    teamBtn->setX(Constants::StageWidth() - 130 * u);
+    teamBtn->setY(_bgImage->y() + _bgImage->height() - 0.7 * teamBtn->height());
+    components::layout::detail::listenTap(*teamBtn, runtime::listener(this, &TeamRoleCellRender::onSwitchViewHandler));
+    teamBtn->setVisible(false);
+    addChild(teamBtn);
+    _teamBtn = teamBtn;
+    auto atts = runtime::make<engine::display::Sprite>();
+    atts->setX((_yuanSprite ? _yuanSprite->x() : 0) + 10 * u);
+    atts->setY((_yuanSprite ? _yuanSprite->y() : 0) + 20 * u);
+    atts->setTouchable(false);
+    addChild(atts);
+    _attSprite = atts;
+    updateAtts();
+}
+
+void TeamRoleCellRender::resetRendaoCells()
+{
+    for (auto& cell : _rendaoCells) {
+        if (!cell)
+            continue;
+        cell->data = nullptr;
+        cell->setItemid(0);
+    }
+}
+
+void TeamRoleCellRender::placeShells(const TeamMember& m)
+{
+    auto* shells = crewCenter() ? crewCenter()->rendaoData.get() : nullptr;
+    (void)shells;
+    for (const auto& s : m.spirits) {
+        if (!s || s->memberPos < 0 || size_t(s->memberPos) >= _rendaoCells.size() || !_rendaoCells[s->memberPos])
+            continue;
+        auto& cell = _rendaoCells[s->memberPos];
+        cell->data = rendao::RenDaoManager::getRenDaoItemBySpiritData(*s, _poolid, nullptr);
+        cell->setItemid(s->itemid);
+        cell->setFengYin(false);
+        cell->setCount(s->level);
+    }
+    updateRenDaoCell();
+    updateAtts();
+}
+
+void TeamRoleCellRender::updateRenDaoCell()
+{
+    const int32_t level = memberLevel();
+    for (size_t p = 0; p < _rendaoCells.size(); ++p) {
+        auto& cell = _rendaoCells[p];
+        if (!cell)
+            continue;
+        if (level >= _openLevel[p]) {
+            cell->setFengYin(false);
+            cell->showName = true;
+            cell->setShowCount(true);
+            if (cell->data)
+                cell->setCount(cell->data->level);
+        } else {
+            // A shell worn above the member's reach is neither shown nor counted.
+            cell->data = nullptr;
+            cell->setItemid(0);
+            cell->setFengYin(true);
+            cell->showName = false;
+            cell->setCount(0);
+        }
+    }
+}
+
+void TeamRoleCellRender::removeAtt()
+{
+    for (auto& label : _attsVec) {
+        label->removeFromParent(true);
+        label->dispose();
+    }
+    _attsVec.clear();
+}
+
+void TeamRoleCellRender::updateAtts()
+{
+    if (_rendaoCells.empty())
+        return;
+    removeAtt();
+    const double u = Constants::uiScale();
+    std::map<std::string, runtime::Ref<VQIconLabel>> byType;
+    const int32_t fontSize = FontSize::getFontSizeFromPC(5);
+    for (auto& cell : _rendaoCells) {
+        if (!cell || cell->itemid() <= 0 || !cell->data)
+            continue;
+        const auto& item = *cell->data;
+        std::vector<std::pair<std::string, double>> attrs;
+        if (item.spiritType != 0) {
+            std::string types = item.attType;
+            size_t k = 0, start = 0;
+            while (start <= types.size()) {
+                size_t end = types.find(';', start);
+                std::string type = types.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                const double add = k < item.addAttributes.size() ? item.addAttributes[k] : 0;
+                const double base = k < item.bases.size() ? item.bases[k] : 0;
+                attrs.push_back({ type, (item.level - 1) * add + base });
+                ++k;
+                if (end == std::string::npos)
+                    break;
+                start = end + 1;
+            }
+        } else {
+            attrs.push_back({ item.attType, (item.level - 1) * item.addAttribute + item.base });
+        }
+        for (auto& [type, amount] : attrs) {
+            const int32_t value = runtime::ecma::toInt32(amount);
+            auto found = byType.find(type);
+            if (found != byType.end()) {
+                const std::string text = found->second->text();
+                const int32_t before = text.size() > 1 ? runtime::ecma::toInt32(runtime::ecma::toNumber(text.substr(1))) : 0;
+                found->second->setText("+" + std::to_string(value + before));
+                continue;
+            }
+            auto label = runtime::make<VQIconLabel>(200 * u, fontSize, 0xFFFFFE, "Verdana");
+            label->setTouchable(false);
+            const bool plain = type == "attack" || type == "define" || type == "hp" || type == "mp";
+            label->setIcon(plain ? type + "_white" : type);
+            label->setText("+" + std::to_string(value));
+            if (_attSprite)
+                _attSprite->addChild(label);
+            byType[type] = label;
+            _attsVec.push_back(label);
+        }
+    }
+    const double t = _attsVec.size() > 6 ? 40 : 10;
+    for (size_t i = 0; i < _attsVec.size(); ++i) {
+        _attsVec[i]->setX(u * (50 + 130 * (i % 2)));
+        _attsVec[i]->setY(u * (30 * double(i / 2) - t));
+    }
+}
+
+bool TeamRoleCellRender::open(int32_t pos)
+{
+    if (pos < 0 || size_t(pos) >= _openLevel.size())
+        return false;
+    if (memberLevel() >= _openLevel[pos])
+        return true;
+    if (auto& hub = components::VQToolkitControl::hub())
+        hub->addSystemNotice("船员等级达到" + std::to_string(_openLevel[pos]) + "级开放");
+    return false;
+}
+
+void TeamRoleCellRender::switchViewNow(bool teamView)
+{
+    if (_rendaoBtn)
+        _rendaoBtn->setVisible(teamView);
+    if (_teamBtn)
+        _teamBtn->setVisible(!teamView);
+    for (auto& cell : _cells)
+        cell->setVisible(teamView);
+    for (auto& label : _yuanCells)
+        label->setVisible(teamView);
+    if (_yuan)
+        _yuan->setVisible(teamView && (!_noBody));
+    if (_yuanSprite)
+        _yuanSprite->setVisible(teamView);
+    if (_attBg) {
+        auto tap = runtime::listener(this, &TeamRoleCellRender::touchEventHandle);
+        if (teamView)
+            _attBg->addEventListener(engine::events::TouchEvent::TOUCH, tap);
+        else
+            _attBg->removeEventListener(engine::events::TouchEvent::TOUCH, tap);
+    }
+    for (auto& cell : _rendaoCells) {
+        if (cell)
+            cell->setVisible(!teamView);
+    }
+    if (_attSprite)
+        _attSprite->setVisible(!teamView);
+    flatten();
+}
+
+void TeamRoleCellRender::onSwitchViewHandler()
+{
+    auto* team = crewCenter() ? crewCenter()->teamData.get() : nullptr;
+    if (!team)
+        return;
+    if (team->isOtherTeamPop) {
+        team->switchOtherTeamView();
+        return;
+    }
+    team->curTeamView = !team->curTeamView;
+    team->switchTeamView();
+}
+
+// ---- taps
+
+void TeamRoleCellRender::onTouch(engine::events::TouchEvent& e)
+{
+    auto* center = crewCenter();
+    if (!center)
+        return;
+    if (center->roleData)
+        center->roleData->selectRolePos = _index;
+    auto* target = e.currentTarget();
+    auto self = selfRef();
+
+    for (auto& cell : _rendaoCells) {
+        if (!cell || target != cell.get())
+            continue;
+        if (!open(cell->pos))
+            return;
+        if (center->rendaoData)
+            center->rendaoData->pos = cell->pos;
+        if (cell->itemid() >= 1)
+            common::VQPopUpManager::addPopUp(runtime::make<rendao::RenDaoInfoPopWindow>(cell->data, "team"), true);
+        else
+            openPage(kCardShellPage);
+        return;
+    }
+
+    for (auto& cell : _cells) {
+        if (target != cell.get())
+            continue;
+        const int32_t n = cell->index();
+        if (cell->state() == 0 && _isMe) {
+            if (auto& hub = components::VQToolkitControl::hub())
+                hub->addPopNoticeWindow("提示", "船员闭关修炼一次后，将开启第四个技能栏。是否前往？", [] { openPage(kCardActivityPage); }, 0);
+            return;
+        }
+        const bool held = !cell->data().isNullish();
+        if (n <= 2 || n == kFourthSkillCell) {
+            if (center->skillData)
+                center->skillData->selectSkillPos = n == kFourthSkillCell ? 3 : n;
+            if (held) {
+                auto skill = cell->data().as<net::data::player::SkillData>();
+                runtime::Value training = runtime::Value::null();
+                auto m = member();
+                auto record = center->roleData && m ? center->roleData->roleRecord(m->role->role_id) : runtime::Value();
+                if (record.isObject() && skill && skill->itemid == record["skill_id"].toInt32())
+                    training = center->roleData->getXiuLianInfoByRoleId(m->role->role_id);
+                common::VQPopUpManager::addPopUp(runtime::make<skill::SkillInfoPanel>(skill, n, "技能信息", training, _isMe, true), true);
+            } else if (n != 0) {
+                openPage(kCardSkillPage);
+            }
+            return;
+        }
+        if (center->equipData)
+            center->equipData->selectEquipPos = n - 3;
+        if (!held) {
+            openPage(kCardEquipPage);
+            return;
+        }
+        auto equip = cell->data().as<net::data::player::EquipData>();
+        if (center->equipData)
+            center->equipData->equipOperateFromPage = "02";
+        if (switchOn(&net::data::SwitchSetting::openBaoShi))
+            lumo::common::Debug::qeTrace("crew card: gem information not yet");
+        else
+            common::VQPopUpManager::addPopUp(runtime::make<equip::EquipInfoPanel>(equip, 0, ""), true);
+        return;
+    }
+
+    if (_attBg && target == _attBg.get()) {
+        common::VQPopUpManager::addPopUp(runtime::make<pop::YuanPopWindow>(_data), true);
+        return;
+    }
+    auto m = member();
+    if (_data["role_id"].toBoolean() && m && m->role) {
+        common::VQPopUpManager::addPopUp(runtime::make<RoleInfoPanel>(m->role, nullptr, 0), true);
+        if (auto* list = owner())
+            list->stopScrolling();
+    } else if (_data["content"].isObject() && _data["content"]["type"].toString() == "open") {
+        openPage(kCardRolePage);
+    }
+}
+
+double TeamRoleCellRender::listBase() const
+{
+    auto* list = owner();
+    if (list && list->parent())
+        return list->parent()->y();
+    return 191 * Constants::RationScreenHeight;
+}
+
+void TeamRoleCellRender::showGuideView()
+{
+    if (!_bgImage)
+        return;
+    auto& guide = guide::GuideManager::getInstance();
+    const double base = listBase();
+    if (guide.isNeedGuide(6)) {
+        const double x = _bgImage->x() + _bgImage->width() / 2, y = base + _bgImage->y() + _bgImage->height() / 2;
+        guide.showGuide(6, x, y, [] { openPage(kCardRolePage); }, 1, 2, 0,
+            100 * Constants::uiScale());
+    } else if (guide.isNeedGuide(14) && _cells.size() > 3) {
+        auto& weapon = *_cells[3];
+        const double x = weapon.x() + weapon.width() / 2, y = base + weapon.y() + weapon.height() / 2;
+        guide.showGuide(14, x, y, [] { openPage(kCardEquipPage); }, 0.4, 1, -1, -1);
+    }
+}
+
+// The tutorial's hand-over outlives the card: the guide manager runs it after the switch.
+void TeamRoleCellRender::onFinishSelecteMemberGuide() { openPage(kCardRolePage); }
+
+void TeamRoleCellRender::onFinishSelecteWuQIGuide() { openPage(kCardEquipPage); }
+
+}
