@@ -23,7 +23,8 @@ Ref<engine::display::DisplayObject> RenDaoCell::part(const char* region)
 {
     if (!GameUI::atlas_icon)
         return nullptr;
-    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon));
+    // The pictures take the touches meant for the cell (its hosts listen on the cell).
+    auto image = lumo::common::VQUtil::getImage(region, runtime::Value(GameUI::atlas_icon), true);
     if (image && _multiScale) {
         image->setScaleX(Constants::uiScale());
         image->setScaleY(Constants::uiScale());

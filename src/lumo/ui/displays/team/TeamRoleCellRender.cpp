@@ -161,21 +161,21 @@ struct TeamRoleCellRender::Layout {
             cell->setScale(0.95);
         return cell;
     }
-    static void placeCell(TeamRoleCellRender& card, EquipCell& cell, int32_t i, const Ctx& c)
+    static void placeCell(TeamRoleCellRender& card, EquipCell& cell, int32_t i, double bgY)
     {
-        const double u = c.u;
+        const double u = Constants::uiScale();
         if (i < 3 || i == kFourthSkillCell)
             cell.setMx(card._isMe ? 20 * u : 20);
         else
             cell.setX(Constants::StageWidth() - cell.width() - 15 * rsw());
         const int32_t row = i == kFourthSkillCell ? 3 : i % 3;
-        cell.setY(bg(c).y() + row * (cell.height() + dpi(70)) + dpi(20));
+        cell.setY(bgY + row * (cell.height() + dpi(70)) + dpi(20));
     }
     template <int I>
     static runtime::Ref<engine::display::DisplayObject> cell(TeamRoleCellRender& card, const Ctx& c)
     {
         auto made = makeCell(card, I);
-        placeCell(card, static_cast<EquipCell&>(*made), I, c);
+        placeCell(card, static_cast<EquipCell&>(*made), I, bg(c).y());
         card._cells.push_back(std::static_pointer_cast<EquipCell>(made));
         return made;
     }
@@ -265,8 +265,7 @@ void TeamRoleCellRender::initUI()
         listenTap(*_attBg);
     if (_openSkill4) {
         _cellSkill4 = std::static_pointer_cast<EquipCell>(Layout::makeCell(*this, kFourthSkillCell));
-        components::layout::Builder builder(*this, this, {});
-        Layout::placeCell(*this, *_cellSkill4, kFourthSkillCell, builder.ctx());
+        Layout::placeCell(*this, *_cellSkill4, kFourthSkillCell, _bgImage->y());
         _cells.push_back(_cellSkill4);
     }
     for (int i = 0; i < 4; ++i) {
