@@ -111,7 +111,7 @@ std::string numberText(double value)
 bool storedBag()
 {
     auto& hub = game::handlers::GameHandle::getInstance();
-    return hub && hub->data() && !hub->data()->getDataByType("SkillBagData").isNullish();
+    return hub && hub->data() && !components::VQToolkitControl::storedValue(game::dataCenter::ClientDataType::SKILL_BAG_DATA).isNullish();
 }
 
 void requestBag()

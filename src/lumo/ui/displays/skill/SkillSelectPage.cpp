@@ -112,7 +112,7 @@ void SkillSelectPage::initUI()
         _list->setItemRendererType(
             toolkit::controls::ItemRendererType::of<components::listRender::SkillSelectListRender>());
     }
-    Value stored = center()->getDataByType("SkillBagData");
+    Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
     else if (center()->skillData)

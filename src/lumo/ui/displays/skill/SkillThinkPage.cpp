@@ -329,7 +329,7 @@ void SkillThinkPage::onAutonHand()
     auto* skills = thinkManager();
     if (!skills || !_data.isObject())
         return;
-    Value bag = center()->getDataByType("SkillBagData");
+    Value bag = storedValue(ClientDataType::SKILL_BAG_DATA);
     if (bag.isNullish()) {
         skills->requestOpenBag();
         return;

@@ -140,7 +140,7 @@ void SkillThinkResultPage::initUI()
         button->setDefaultIcon(components::layout::image(options.atlas, caption));
         button->setDownIcon(components::layout::image(options.atlas, std::string(caption) + "_down"));
     }
-    onLevelUp(center()->getDataByType("SkillLevelUpData"));
+    onLevelUp(storedValue(ClientDataType::SKILL_LEVEL_UP_DATA));
 }
 
 void SkillThinkResultPage::onLevelUp(const Value& data)

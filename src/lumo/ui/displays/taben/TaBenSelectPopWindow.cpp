@@ -3,6 +3,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
@@ -77,7 +78,7 @@ void TaBenSelectPopWindow::configUI()
         return;
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<TaBenSelectListRender>());
     auto& center = hub()->data();
-    runtime::Value bag = center ? center->getDataByType("SkillBagData") : runtime::Value::null();
+    runtime::Value bag = storedValue(game::dataCenter::ClientDataType::SKILL_BAG_DATA);
     if (center && center->skillData && !bag.isNullish()) {
         _list->setDataProvider(center->skillData->getUnequipedTaBenBagListDataBySkillID(
             bag, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, _skillId));
