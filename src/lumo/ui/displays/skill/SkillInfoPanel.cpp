@@ -19,6 +19,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/SkillData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/SkillBodyCell.h"
 #include "lumo/ui/components/TouchGate.h"
@@ -26,7 +27,9 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/qiyu/CanJuanBookCell2.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -445,7 +448,7 @@ SkillInfoPanel::SkillInfoPanel(runtime::Ref<SkillData> skill, int32_t mode, std:
         requestBag();
 }
 
-SkillInfoPanel::SkillInfoPanel(FragmentPanel, runtime::Ref<SkillData> skill, int32_t mode, std::string title)
+SkillInfoPanel::SkillInfoPanel(FragmentPanel, runtime::Ref<SkillData> skill, int32_t mode, std::string title, bool askBag)
     : VQPopupWindow(true)
     , _index(mode)
     , _skill(skill ? std::move(skill) : runtime::make<SkillData>())
@@ -454,9 +457,75 @@ SkillInfoPanel::SkillInfoPanel(FragmentPanel, runtime::Ref<SkillData> skill, int
     , _isMe(true)
     , _showTaBen(false)
     , _registers(false)
+    , _fragment(true)
 {
-    if (!storedBag())
+    if (askBag && !storedBag())
         requestBag();
+}
+
+void SkillInfoPanel::buildFragmentPart(const Value& data)
+{
+    double u = Constants::uiScale();
+    _fragmentData = data.isObject() ? data : Value::newObject();
+    const Value& kinds = _fragmentData["canjuanType"];
+    const Value& pieces = _fragmentData["canjuans"];
+    // A kind count that is no number from 1 to 9 draws no piece and enables nothing.
+    double k = kinds.isNumber() ? kinds.toNumber() : -1;
+    int32_t count = (k >= 1 && k <= 9 && k == std::floor(k)) ? int32_t(k) : 0;
+    int32_t owned = 0;
+    for (size_t i = 0; pieces.isArray() && i < pieces.length(); ++i) {
+        if (pieces[i].isObject() && pieces[i]["count"].toNumber() > 0)
+            ++owned;
+    }
+    _mergeEnabled = count > 0 && owned == count;
+    if (_transformBtn) {
+        auto atlas = _atlas;
+        _transformBtn->setDefaultIcon(components::layout::image(atlas, _mergeEnabled ? "text_hecheng" : "text_hecheng_down"));
+        _transformBtn->setIsEnabled(_mergeEnabled);
+    }
+    for (auto* button : { _changeBtn.get(), _transformBtn.get() }) {
+        if (button && _changeBtn)
+            button->setY(_scroll->height() - _changeBtn->height() - 10 * u);
+    }
+    auto pieceAtlas = getAtlas("ui_icon_canjuan_2");
+    auto measure = components::layout::image(pieceAtlas, "cellSkin");
+    if (!measure || !_infoBg || count == 0)
+        return;
+    double w = measure->width() * u * 0.6;
+    double frame = _bg ? _bg->width() : _width;
+    double gap = (frame - 30 * Constants::RationScreenWidth - w * count) / (count + 1);
+    int32_t skillId = _fragmentData["skillId"].toInt32();
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t id = data::CanJuanDataManager::getCanjuanIdFromSkillId(skillId, i + 1);
+        Value cell = Value::newObject();
+        int32_t have = 0;
+        for (size_t j = 0; pieces.isArray() && j < pieces.length(); ++j) {
+            if (pieces[j].isObject() && pieces[j]["id"].toInt32() == id) {
+                have = pieces[j]["count"].toInt32();
+                break;
+            }
+        }
+        cell.set("count", have);
+        std::string digits = std::to_string(id);
+        cell.set("id", digits.size() > 2 ? digits.substr(2, 1) : std::string());
+        cell.set("skillId", _fragmentData["skillId"]);
+        auto piece = runtime::make<qiyu::CanJuanBookCell2>(cell, pieceAtlas);
+        piece->setX(gap + i * (gap + w));
+        piece->setY(_infoBg->y() + _infoBg->height() - 5 * u);
+        _scroll->addChild(piece);
+    }
+}
+
+void SkillInfoPanel::onHeChengHandler()
+{
+    if (!_mergeEnabled)
+        return;
+    int32_t skillId = _fragmentData["skillId"].toInt32();
+    closeWindow();
+    common::Loading::showLoading(10, "");
+    auto& center = components::VQToolkitControl::center();
+    if (center && center->canjuanData)
+        center->canjuanData->requestCanjuanMerge(skillId);
 }
 
 void SkillInfoPanel::initialize()
@@ -695,6 +764,10 @@ void SkillInfoPanel::onFirst()
 
 void SkillInfoPanel::onSecond()
 {
+    if (_fragment) {
+        onHeChengHandler();
+        return;
+    }
     auto& hub = game::handlers::GameHandle::getInstance();
     if (hub && hub->data() && hub->data()->skillData) {
         auto& manager = *hub->data()->skillData;

@@ -93,7 +93,15 @@ protected:
     // The fragment panels: no registration, no engraving area; `requestBag` asks for the bag
     // when none is stored whatever the switch says.
     struct FragmentPanel {};
-    SkillInfoPanel(FragmentPanel, runtime::Ref<net::data::player::SkillData> skill, int32_t mode, std::string title);
+    SkillInfoPanel(FragmentPanel, runtime::Ref<net::data::player::SkillData> skill, int32_t mode, std::string title,
+        bool requestBag);
+
+    // The fragment panels' part: the piece cells under the picture and the second button as
+    // the synthesis button, enabled when every piece kind is owned.
+    void buildFragmentPart(const runtime::Value& data);
+    void onHeChengHandler();
+    bool mergeEnabled() const { return _mergeEnabled; }
+    const runtime::Value& fragmentData() const { return _fragmentData; }
 
     void initialize() override;
     void configUI() override;
@@ -130,6 +138,9 @@ private:
     bool _slotsDrawn = false;
     bool _slotsTappable = false;
     bool _refreshLabels = false;
+    bool _fragment = false;
+    bool _mergeEnabled = false;
+    runtime::Value _fragmentData = runtime::Value::null();
 
     components::layout::Handle<components::SkillBodyCell> _skillImg;
     components::layout::Handle<engine::display::Image> _txtBg;
