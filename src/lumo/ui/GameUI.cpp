@@ -49,6 +49,8 @@
 #include "lumo/ui/data/ChongZhiPaiHangDataManager.h"
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
+#include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/net/data/player/SkillData.h"
 
 namespace lumo::ui {
 
@@ -85,6 +87,10 @@ void GameUI::registerItemIconHooks()
         cell->setFengYin(false);
         cell->setShowCount(false);
         return cell;
+    };
+    components::PageHooks::showSkillInfo = [](const runtime::Value& skill) {
+        common::VQPopUpManager::addPopUp(
+            runtime::make<displays::skill::SkillInfoPanel>(skill.as<net::data::player::SkillData>(), 0, "技能信息"), true);
     };
     components::PageHooks::selectTeamRole = [](int32_t position) {
         const auto& hub = game::handlers::GameHandle::getInstance();

@@ -25,9 +25,16 @@ struct PageHooks {
     static inline std::function<void(const runtime::Value& role)> showRoleInfo;
     // The role selection page holding a list points its own tutorial hint.
     static inline std::function<void()> roleSelectGuide;
+    // Opens the details of a skill (a SkillData) of the player's own, as its bag shows it.
+    static inline std::function<void(const runtime::Value& skill)> showSkillInfo;
 
     static bool isGuideFinished() { return guideFinished && guideFinished(); }
     static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }
+    static void callShowSkillInfo(const runtime::Value& skill)
+    {
+        if (showSkillInfo)
+            showSkillInfo(skill);
+    }
 };
 
 }

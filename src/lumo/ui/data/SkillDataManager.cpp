@@ -52,6 +52,9 @@ constexpr SortKey LEVEL_UP_ORDER[] = { { "apt", By::Number, Dir::Up, true }, { "
 // Engraving grades are letters: the number key puts them after any number, in letter order.
 constexpr SortKey TABEN_ORDER[] = { { "apt" }, { "name", By::Text }, { "skillPos" } };
 
+// A fragment makes the engraving whose id is the fragment's moved up by this much.
+constexpr int32_t FRAGMENT_TO_ENGRAVING = 14000000;
+
 // The list filter setting of the skill lists.
 constexpr size_t SKILL_RANK = 4;
 
@@ -201,7 +204,7 @@ Value engravingRow(const ItemData& item, const Value& definition, const Value& a
 // definition become rows by `rowOf` (undefined: left out); entries that are no record or have
 // no definition are left out with a log line. The rows come sorted.
 template <class T, class Wanted, class RowOf>
-SkillDataManager::Rows definedRows(const net::data::RecordList<T>& list, Wanted&& wanted, RowOf&& rowOf)
+SkillDataManager::Rows definedRows(const net::data::RecordList<T>& list, Wanted&& wanted, RowOf&& rowOf, int32_t recordOffset = 0)
 {
     Value definitions = DatTool::getDatObj("TuoBen", Value("tuoBen"));
     runtime::ValueArray rows;
@@ -214,9 +217,10 @@ SkillDataManager::Rows definedRows(const net::data::RecordList<T>& list, Wanted&
         }
         if (!wanted(*entry))
             continue;
-        Value definition = definitions.isObject() ? definitions[std::to_string(entry->itemid)] : Value();
+        const std::string id = std::to_string(int64_t(entry->itemid) + recordOffset);
+        Value definition = definitions.isObject() ? definitions[id] : Value();
         if (!definition.isObject()) {
-            skipEntry(i, "item " + std::to_string(entry->itemid) + " has no \"TuoBen\" definition");
+            skipEntry(i, "item " + id + " has no \"TuoBen\" definition");
             continue;
         }
         Value row = rowOf(*entry, definition);
@@ -527,7 +531,8 @@ SkillDataManager::Rows SkillDataManager::getTaBenSuiPianBagListData(
             row.set("itemid", stack.itemid);
             row.set("poolid", poolid);
             return row;
-        });
+        },
+        FRAGMENT_TO_ENGRAVING);
 }
 
 // ---- engraving and fragment updates

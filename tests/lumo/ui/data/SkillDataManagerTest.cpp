@@ -20,8 +20,10 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
-#include "lumo/ui/displays/skill/SkillListRender.h"
-#include "lumo/ui/displays/skill/TaBenListRender.h"
+#include "lumo/ui/displays/taben/TaBenSelectListRender.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/components/listRender/SkillListRender.h"
+#include "lumo/ui/components/listRender/TaBenListRender.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -279,9 +281,9 @@ const char* ENGRAVINGS = R"({"tuobens": [
     {"uid": "nodef", "itemid": 28019999, "skillPos": -1, "quantity": 1},
     {"uid": "c", "itemid": 28010003, "skillPos": 1, "quantity": 0}
 ], "suiPians": [
-    {"itemid": 28020002, "quantity": 4},
-    {"itemid": 28029999, "quantity": 1},
-    {"itemid": 28020001, "quantity": 9}
+    {"itemid": 14020002, "quantity": 4},
+    {"itemid": 14029999, "quantity": 1},
+    {"itemid": 14020001, "quantity": 9}
 ]})";
 
 TEST_F(SkillDataManager, EngravingListsKeepTheirGradeOrSkillAndSortLettersAToD)
@@ -324,11 +326,11 @@ TEST_F(SkillDataManager, FragmentRowsCarryTheirStackAndSkipUndefinedPieces)
 {
     Value bag = bagOf(ENGRAVINGS);
     auto rows = skill().getTaBenSuiPianBagListData(bag, Value(), 4);
-    EXPECT_EQ(column(rows, "itemid"), (Strings { "28020001", "28020002" }));
+    EXPECT_EQ(column(rows, "itemid"), (Strings { "14020001", "14020002" }));
     EXPECT_EQ(rows->getItemAt(0)["quantity"].toInt32(), 9);
     EXPECT_EQ(rows->getItemAt(0)["name"].toString(), "piece-a");
     EXPECT_FALSE(rows->getItemAt(0).has("uid"));
-    EXPECT_EQ(column(skill().getTaBenSuiPianBagListData(bag, Value(), 4, 1), "itemid"), (Strings { "28020002" }));
+    EXPECT_EQ(column(skill().getTaBenSuiPianBagListData(bag, Value(), 4, 1), "itemid"), (Strings { "14020002" }));
 }
 
 TEST_F(SkillDataManager, EngravingsAreOwnedWithAQuantityAboveZero)
@@ -364,21 +366,21 @@ TEST_F(SkillDataManager, AFragmentUpdateChangesTheStackInPlaceAndAlwaysHidesTheI
 {
     listen("SkillBagData");
     lumo::ui::common::Loading::showLoading(10, "");
-    skill().updateSuiPianData(Value(record<SimpleItemData>(R"({"itemid": 28020001, "quantity": 7})")));
+    skill().updateSuiPianData(Value(record<SimpleItemData>(R"({"itemid": 14020001, "quantity": 7})")));
     EXPECT_FALSE(lumo::ui::common::Loading::isLoading()) << "also without a bag";
 
     storeBag(ENGRAVINGS);
     auto held = storedBag()->suiPians[2];
-    serverPush(6, 19, R"({"itemid": 28020001, "quantity": 7})");
+    serverPush(6, 19, R"({"itemid": 14020001, "quantity": 7})");
     EXPECT_EQ(storedBag()->suiPians[2], held) << "the stored stack stays the same object";
     EXPECT_EQ(held->quantity, 7);
-    serverPush(6, 19, R"({"itemid": 28020002, "quantity": 0})");
-    serverPush(6, 19, R"({"itemid": 28020003, "quantity": 2})");
-    serverPush(6, 19, R"({"itemid": 28020003, "quantity": -4})");
+    serverPush(6, 19, R"({"itemid": 14020002, "quantity": 0})");
+    serverPush(6, 19, R"({"itemid": 14020003, "quantity": 2})");
+    serverPush(6, 19, R"({"itemid": 14020003, "quantity": -4})");
     Strings ids;
     for (auto& s : storedBag()->suiPians)
         ids.push_back(std::to_string(s->itemid) + ":" + std::to_string(s->quantity));
-    EXPECT_EQ(ids, (Strings { "28029999:1", "28020001:7", "28020003:2" })) << "a count below 0 is left out";
+    EXPECT_EQ(ids, (Strings { "14029999:1", "14020001:7", "14020003:2" })) << "a count below 0 is left out";
     EXPECT_EQ(pushes("SkillBagData").size(), 3u);
 }
 
@@ -434,6 +436,9 @@ TEST_F(SkillDataManager, AnOpenSkillPanelRedrawsItsEngravingsFromTheUpdatedBag)
     auto shown = record<SkillData>(R"({"uid": "s1", "itemid": 21010001})");
     auto panel = runtime::make<lumo::ui::displays::skill::SkillInfoPanel>(shown, 1);
     lumo::common::Constants::currentSkillInfoPanel = panel;
+    // Engraving slots show from fleet level 20.
+    center()->player = runtime::make<lumo::net::data::player::PlayerData>();
+    center()->player->level = 20;
     storeBag(R"({"skills": [{"uid": "s1", "itemid": 21010001, "quantity": 1}]})");
     skill().onSkillInfo(Value(record<SkillData>(
         R"({"uid": "s1", "itemid": 21010001, "quantity": 1, "teamMember": -1, "tuoBen": [{"pos": 0, "id": 28010001}]})")));
@@ -569,17 +574,20 @@ TEST_F(SkillDataManager, RequestsCarryTheirKeysAndCountsAndChancesArePushed)
 TEST_F(SkillDataManager, RowCellsHandTheirRowToTheManager)
 {
     Value row = json(R"({"uid": "t1", "skill_id": 21010001})");
-    lumo::ui::displays::skill::TaBenListRender engraving;
-    lumo::ui::displays::skill::TaBenSelectListRender choice;
+    lumo::ui::components::listRender::TaBenListRender engraving;
+    lumo::ui::displays::taben::TaBenSelectListRender choice;
     engraving.setData(row);
     choice.setData(row);
-    engraving.setIsSelected(true);
-    choice.setIsSelected(true);
+    engraving.setIsselected(true);
+    engraving.setIsselected(true);
     EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" })) << "marked once";
+    // The chooser's row keeps its own selection: only engraving rows fill the exchange.
     choice.setIsSelected(false);
+    EXPECT_EQ(skill().tanbenToBeSoldIds, (Strings { "t1" }));
+    engraving.setIsselected(false);
     EXPECT_TRUE(skill().tanbenToBeSoldIds.empty());
 
-    auto cell = runtime::make<lumo::ui::displays::skill::SkillListRender>();
+    auto cell = runtime::make<lumo::ui::components::listRender::SkillListRender>();
     cell->setData(row);
     cell->onThink();
     EXPECT_EQ(skill().selectThinkSkill["uid"].toString(), "t1");

@@ -1,20 +1,797 @@
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/SkillData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/SkillBodyCell.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/CanJuanDataManager.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/qiyu/CanJuanBookCell2.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/components/listRender/EngravingGrades.h"
+#include "lumo/ui/displays/taben/TaBenSelectPopWindow.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::skill {
 
-void SkillInfoPanel::updateTabenData(const runtime::Value& skills)
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using net::data::player::SkillData;
+using runtime::Value;
+using components::listRender::engravingGrade;
+using components::listRender::engravingType;
+using components::listRender::EngravingType;
+
+namespace {
+
+// The attribute icons of the two additive kinds, by the record's attribute key.
+constexpr std::pair<std::string_view, std::string_view> ADDITIVE_ICONS[] = {
+    { "ATK", "attack+" }, { "DEF", "define+" }, { "MP", "mp+" }, { "HP", "hp+" } };
+
+// The icon of a training bonus by its attribute; anything else shows "hp".
+constexpr std::pair<std::string_view, std::string_view> BIGUAN_ICONS[] = { { "REDUCE", "gedang" },
+    { "REFLECT", "pozhao" }, { "HIT", "mingzhong" }, { "ANTI_BSK", "fangbao" }, { "BSK", "baoji" },
+    { "AVD", "shanbi" }, { "MP", "mp" }, { "ATK", "attack" }, { "HP", "hp" }, { "DEF", "define" } };
+
+// The first button's caption by mode; 100 takes the window atlas's caption.
+struct ModeButton {
+    int32_t from, to;
+    const char* icon;
+    bool windowAtlas;
+    bool centred;
+};
+constexpr ModeButton MODE_BUTTONS[] = {
+    { 0, 0, "txt_close", false, false },
+    { 1, 99, "txt_changeskill", false, false },
+    { 100, 100, "text_accept", true, true },
+    { 101, 101, "txt_close", false, true },
+};
+
+// Slot 1 opens at this fleet level; the area shows from ENGRAVING_LEVEL.
+constexpr int32_t SLOT1_LEVEL = 25;
+constexpr int32_t ENGRAVING_LEVEL = 20;
+constexpr const char* SLOT_NAMES[] = { "slot0", "slot1", "slot2", "slot3" };
+
+int32_t fleetLevel()
 {
-    if (!_skill || !_skill->uid || !skills.isArray())
+    auto& hub = game::handlers::GameHandle::getInstance();
+    return hub && hub->data() && hub->data()->player ? hub->data()->player->level : 0;
+}
+
+bool engravingsOn()
+{
+    return game::GlobalVars::setting && game::GlobalVars::setting->openXBD;
+}
+
+std::string commonFontName()
+{
+    auto font = fonts::FontManager::commonFont();
+    return font ? font->name() : std::string();
+}
+
+std::string numberText(double value)
+{
+    return runtime::ecma::numberToString(value);
+}
+
+bool storedBag()
+{
+    auto& hub = game::handlers::GameHandle::getInstance();
+    return hub && hub->data() && !components::VQToolkitControl::storedValue(game::dataCenter::ClientDataType::SKILL_BAG_DATA).isNullish();
+}
+
+void requestBag()
+{
+    data::support::send([](net::client::VQClient& client) { client.modSkill()->requestOpenBag(); });
+}
+
+}
+
+Value SkillAttribute::attr() const
+{
+    return all ? Value("(全体)" + numberText(value)) : Value(value);
+}
+
+SkillAttribute skillAttribute(const Value& record, int32_t level)
+{
+    SkillAttribute out;
+    const Value& kindValue = record.isObject() ? record["skillType"] : Value::undefined();
+    std::string_view kind = kindValue.isString() ? std::string_view(kindValue.asString()) : std::string_view();
+    out.additive = kind == "ADD_ATTR" || kind == "ADD_ALL";
+    out.all = kind == "ADD_ALL";
+    out.value = data::support::tableNumber(record, "base") + (level - 1) * data::support::tableNumber(record, "add");
+    if (!std::isfinite(out.value))
+        out.value = 0;
+    if (out.additive) {
+        const Value& type = record["type"];
+        for (const auto& [key, icon] : ADDITIVE_ICONS) {
+            if (type.isString() && type.asString() == key)
+                out.icon = icon;
+        }
+        out.typeName = "%";
+    } else {
+        out.icon = "qiang";
+        out.typeName = kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击";
+    }
+    return out;
+}
+
+// ---- the tables
+
+struct InfoPanelRows {
+    using Row = SkillInfoPanel::Row;
+
+    static SkillInfoPanel& panel(const Ctx& c) { return c.owner<SkillInfoPanel>(); }
+    static double frameWidth(const Ctx& c)
+    {
+        auto& p = panel(c);
+        return p._bg ? p._bg->width() : p._width;
+    }
+    static double decorationWidth(const Ctx& c)
+    {
+        auto& p = panel(c);
+        return p._huaWen ? p._huaWen->width() : p._width;
+    }
+    static double contentWidth(const Ctx& c) { return panel(c)._scroll->width(); }
+    static double contentHeight(const Ctx& c) { return panel(c)._scroll->height(); }
+    static bool valueShown(const Ctx& c) { return panel(c)._skill->shenjia >= 1; }
+    static bool biguanShown(const Ctx& c)
+    {
+        const Value& b = panel(c)._biguan;
+        return b.isObject() && b["biguan_level"].toNumber() > 0;
+    }
+    static bool hasSecond(const Ctx& c) { return panel(c)._index <= 99; }
+    static double firstX(const Ctx& c)
+    {
+        if (panel(c)._index <= 99)
+            return 80 * c.u;
+        return double(runtime::ecma::toInt32(contentWidth(c) - c.it().width()) / 2);
+    }
+    static double buttonY(const Ctx& c) { return contentHeight(c) - c.it().height() - 30 * c.u; }
+
+    static runtime::Ref<engine::display::DisplayObject> firstButton(SkillInfoPanel& p, const Ctx&)
+    {
+        const ModeButton* mode = nullptr;
+        int32_t index = p._index < 0 ? 0 : (p._index > 101 ? 101 : p._index);
+        for (const auto& m : MODE_BUTTONS) {
+            if (index >= m.from && index <= m.to)
+                mode = &m;
+        }
+        // An index no opener uses gets the buttons of its neighbour mode without a caption.
+        bool captioned = p._index >= 0 && p._index <= 101;
+        auto button = components::layout::button(p._atlas, "btn_upSkin1", "btn_upSkin1_down");
+        if (button && mode && captioned) {
+            auto& atlas = mode->windowAtlas ? p._atlas : p._atlasSkillInfoPanel;
+            button->setDefaultIcon(components::layout::image(atlas, mode->icon));
+        }
+        // Measured by its skin, as it lays itself out later.
+        if (button)
+            button->validateSize();
+        return button;
+    }
+    static runtime::Ref<engine::display::DisplayObject> secondButton(SkillInfoPanel& p, const Ctx&)
+    {
+        auto button = components::layout::button(p._atlas, "btn_upSkin2", "btn_upSkin2_down");
+        if (!button)
+            return nullptr;
+        button->setDisabledSkin(components::layout::image(p._atlas, "btn_disabled"));
+        button->setDefaultIcon(components::layout::image(p._atlasSkillInfoPanel, "txt_think"));
+        button->validateSize();
+        return button;
+    }
+    static runtime::Ref<engine::display::DisplayObject> label(const Ctx& c, const char* text)
+    {
+        auto field = components::layout::text(200 * c.u, 40 * c.u, text, FontSize::NORMAL(), 0x160700);
+        field->setHAlign("left");
+        field->setVAlign("top");
+        field->setTouchable(false);
+        return field;
+    }
+    static runtime::Ref<engine::display::DisplayObject> attrLabel(SkillInfoPanel& p, const Ctx& c)
+    {
+        auto label = runtime::make<components::VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), 0, "");
+        auto attribute = skillAttribute(p._record, p._skill->level);
+        if (!attribute.icon.empty())
+            label->setIcon(attribute.icon, Value("ICON"));
+        std::string text = numberText(attribute.value) + (attribute.additive ? " %" : attribute.typeName);
+        label->setText(attribute.all ? "(全体)" + text : text);
+        return label;
+    }
+    static runtime::Ref<engine::display::DisplayObject> biguanLabel(SkillInfoPanel& p, const Ctx& c)
+    {
+        auto label = runtime::make<components::VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), 0, "");
+        const Value& bonus = p._biguan["biguan"];
+        const Value& type = bonus.isObject() ? bonus["attrType"] : Value::undefined();
+        std::string icon = "hp";
+        for (const auto& [key, name] : BIGUAN_ICONS) {
+            if (type.isString() && type.asString() == key)
+                icon = name;
+        }
+        label->setIcon(icon, Value("ICON"));
+        double level = p._biguan["biguan_level"].toNumber();
+        double value = data::support::tableNumber(bonus, "base") + (level - 1) * data::support::tableNumber(bonus, "inc");
+        label->setText(numberText(std::isfinite(value) ? std::trunc(value) : 0));
+        return label;
+    }
+
+    static const Row kContent[];
+
+    // ---- engraving slots
+    template <size_t I>
+    static double slotX(const Ctx& c)
+    {
+        double w = decorationWidth(c);
+        return (w * 0.25 - 96 * c.u) * 0.5 + double(I) * w * 0.25 - 20 * c.u;
+    }
+    static double slotY(const Ctx& c) { return contentHeight(c) - c.it().height() - 20 * c.u; }
+    static double centreX(const Ctx& c, size_t slot)
+    {
+        auto& cell = c[SLOT_NAMES[slot]];
+        return cell.x() + (cell.width() - c.it().width()) * 0.5;
+    }
+    static double centreY(const Ctx& c, size_t slot)
+    {
+        auto& cell = c[SLOT_NAMES[slot]];
+        return cell.y() + (cell.height() - c.it().height()) * 0.5;
+    }
+    template <size_t S>
+    static double lockX(const Ctx& c) { return centreX(c, S); }
+    template <size_t S>
+    static double lockY(const Ctx& c) { return centreY(c, S); }
+    static bool slot1Locked(const Ctx&) { return fleetLevel() < SLOT1_LEVEL; }
+
+    static const Row kSlots[];
+
+    // ---- one engraving entry, by its place I in the skill's list
+    template <size_t I>
+    static bool drawn(const Ctx& c) { return panel(c).entryDrawn(I); }
+    template <size_t I>
+    static size_t slotOf(const Ctx& c) { return static_cast<size_t>(panel(c).entryPos(I)); }
+    template <size_t I>
+    static double pieceX(const Ctx& c) { return centreX(c, slotOf<I>(c)); }
+    template <size_t I>
+    static double pieceY(const Ctx& c) { return centreY(c, slotOf<I>(c)); }
+    template <size_t I>
+    static bool bgDrawn(const Ctx& c)
+    {
+        return drawn<I>(c) && engravingGrade(panel(c).entryRecord(I)["aptitude"]);
+    }
+    template <size_t I>
+    static bool badgeDrawn(const Ctx& c)
+    {
+        return drawn<I>(c) && engravingType(panel(c).entryRecord(I)["type"]);
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> gradeBg(SkillInfoPanel& p, const Ctx&)
+    {
+        return components::layout::image(p._atlasSkillInfoPanel, engravingGrade(p.entryRecord(I)["aptitude"])->slotBg);
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> badge(SkillInfoPanel& p, const Ctx&)
+    {
+        return components::layout::image(p._atlasSkillInfoPanel, engravingType(p.entryRecord(I)["type"])->badge);
+    }
+    template <size_t I>
+    static double badgeX(const Ctx& c) { return c[SLOT_NAMES[slotOf<I>(c)]].x() + 100 * c.u - c.it().width(); }
+    template <size_t I>
+    static double badgeY(const Ctx& c) { return c[SLOT_NAMES[slotOf<I>(c)]].y(); }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> description(SkillInfoPanel& p, const Ctx& c)
+    {
+        const Value& record = p.entryRecord(I);
+        const EngravingType* type = engravingType(record["type"]);
+        std::string label = type ? std::string(p._refreshLabels ? type->label : type->builtLabel) : std::string();
+        const Value& desc = record["desc"];
+        auto field = components::layout::text(600 * c.u, 50 * c.u, label + (desc.isString() ? desc.asString() : std::string()),
+            FontSize::NORMAL(), 0xFFFFFF);
+        field->setVAlign("center");
+        field->setHAlign("left");
+        field->setTouchable(false);
+        return field;
+    }
+    template <size_t I>
+    static double descY(const Ctx& c)
+    {
+        auto& cell = c[SLOT_NAMES[slotOf<I>(c)]];
+        return cell.y() + cell.height() + 10 * c.u + double(I) * 60 * c.u;
+    }
+
+    template <size_t I>
+    static constexpr std::array<Row, 4> entry(const char* bg, const char* icon, const char* type, const char* desc)
+    {
+        return { {
+            { .name = bg, .kind = Kind::Custom, .x = pieceX<I>, .y = pieceY<I>, .when = bgDrawn<I>, .make = gradeBg<I> },
+            { .name = icon, .atlas = "ui_infopanel", .region = "taben_icon", .x = pieceX<I>, .y = pieceY<I>,
+                .when = drawn<I> },
+            { .name = type, .kind = Kind::Custom, .x = badgeX<I>, .y = badgeY<I>, .when = badgeDrawn<I>, .make = badge<I> },
+            { .name = desc, .kind = Kind::Custom, .x = rw(30), .y = descY<I>, .when = drawn<I>, .make = description<I> },
+        } };
+    }
+    static const std::array<Row, 4> kEntries[4];
+};
+
+const InfoPanelRows::Row InfoPanelRows::kContent[] = {
+    { .name = "info_bg", .atlas = "ui_infopanel", .region = "info_bg", .x = rw(15), .y = r(17),
+        .bind = to<&SkillInfoPanel::_infoBg> },
+    { .name = "txt_bg", .atlas = "ui_infopanel", .region = "txt_bg",
+        .x = [](const Ctx& c) { return frameWidth(c) - c.it().width() - 55 * c.u; },
+        .y = [](const Ctx& c) { return c["info_bg"].y() - 25 * c.u; }, .bind = to<&SkillInfoPanel::_txtBg> },
+    { .name = "introCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + 30 * c.u; },
+        .make = [](SkillInfoPanel&, const Ctx& c) { return label(c, "简介："); } },
+    { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + 70 * c.u; },
+        .bind = to<&SkillInfoPanel::_txtDesc>,
+        .make = [](SkillInfoPanel& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const Value& desc = p._record["desc"];
+            auto field = components::layout::text(c["txt_bg"].width() - 40 * c.u, 250 * c.u,
+                desc.isNullish() ? std::string() : desc.toString(), FontSize::LITTLE_SMALL(), 0x442E13);
+            field->setVAlign("top");
+            field->setHAlign("left");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "priceCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height() - 100 * c.u; }, .when = valueShown,
+        .make = [](SkillInfoPanel&, const Ctx& c) { return label(c, "价值："); } },
+    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height() - 60 * c.u; }, .when = valueShown,
+        .bind = to<&SkillInfoPanel::_lbPrice>,
+        .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto price = runtime::make<components::VQIconLabel>(100, FontSize::NORMAL(), 0, "Verdana");
+            price->setIcon("gold", Value("ICON"));
+            price->setText(std::to_string(p._skill->shenjia));
+            return price;
+        } },
+    { .name = "picture", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 17 * c.u; },
+        .y = [](const Ctx& c) { return c["info_bg"].y() + 18 * c.u; }, .bind = to<&SkillInfoPanel::_skillImg>,
+        .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::SkillBodyCell>(p._skill->itemid);
+        } },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 60 * c.u; },
+        .y = [](const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height() - 65 * c.u; },
+        .bind = to<&SkillInfoPanel::_level>,
+        .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto level = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13, commonFontName());
+            level->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            level->setCount(p._skill->level);
+            return level;
+        } },
+    { .name = "attr", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width() / 2 - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = to<&SkillInfoPanel::_lbAttr>, .make = attrLabel },
+    { .name = "biguan", .kind = Kind::Custom, .x = 100, .y = [](const Ctx& c) { return c["attr"].y() - 50 * c.u; },
+        .when = biguanShown, .bind = to<&SkillInfoPanel::_biguanAttr>, .make = biguanLabel },
+    { .name = "first", .kind = Kind::Custom, .x = firstX, .y = buttonY, .tap = &SkillInfoPanel::onFirst,
+        .bind = to<&SkillInfoPanel::_changeBtn>, .make = firstButton },
+    { .name = "second", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return contentWidth(c) - c.it().width() - c["first"].x(); },
+        .y = [](const Ctx& c) { return c["first"].y(); }, .when = hasSecond, .tap = &SkillInfoPanel::onSecond,
+        .bind = to<&SkillInfoPanel::_transformBtn>, .make = secondButton },
+};
+
+const InfoPanelRows::Row InfoPanelRows::kSlots[] = {
+    { .name = "slot0", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<0>, .y = slotY, .touchable = true,
+        .touch = &SkillInfoPanel::onCellTouched },
+    { .name = "slot1", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<1>, .y = slotY, .touchable = true,
+        .touch = &SkillInfoPanel::onCellTouched },
+    { .name = "slot2", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<2>, .y = slotY, .touchable = true,
+        .touch = &SkillInfoPanel::onCellTouched },
+    { .name = "slot3", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<3>, .y = slotY, .touchable = true,
+        .touch = &SkillInfoPanel::onCellTouched },
+    { .name = "lock3", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<3>, .y = lockY<3> },
+    { .name = "lock2", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<2>, .y = lockY<2> },
+    { .name = "lock1", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<1>, .y = lockY<1>, .when = slot1Locked },
+};
+
+const std::array<InfoPanelRows::Row, 4> InfoPanelRows::kEntries[4] = {
+    entry<0>("bg0", "icon0", "type0", "desc0"),
+    entry<1>("bg1", "icon1", "type1", "desc1"),
+    entry<2>("bg2", "icon2", "type2", "desc2"),
+    entry<3>("bg3", "icon3", "type3", "desc3"),
+};
+
+// ---- the panel
+
+SkillInfoPanel::SkillInfoPanel(runtime::Ref<SkillData> skill, int32_t mode, std::string title, Value biguan, bool isMe,
+    bool showTaBen)
+    : VQPopupWindow(true)
+    , _index(mode)
+    , _skill(skill ? std::move(skill) : runtime::make<SkillData>())
+    , _titleStr(std::move(title))
+    , _biguan(std::move(biguan))
+    , _isMe(isMe)
+{
+    if (!engravingsOn()) {
+        _registers = false;
+        return;
+    }
+    _showTaBen = showTaBen;
+    if (!storedBag())
+        requestBag();
+}
+
+SkillInfoPanel::SkillInfoPanel(FragmentPanel, runtime::Ref<SkillData> skill, int32_t mode, std::string title, bool askBag)
+    : VQPopupWindow(true)
+    , _index(mode)
+    , _skill(skill ? std::move(skill) : runtime::make<SkillData>())
+    , _titleStr(std::move(title))
+    , _biguan(Value::null())
+    , _isMe(true)
+    , _showTaBen(false)
+    , _registers(false)
+    , _fragment(true)
+{
+    if (askBag && !storedBag())
+        requestBag();
+}
+
+void SkillInfoPanel::buildFragmentPart(const Value& data)
+{
+    double u = Constants::uiScale();
+    _fragmentData = data.isObject() ? data : Value::newObject();
+    const Value& kinds = _fragmentData["canjuanType"];
+    const Value& pieces = _fragmentData["canjuans"];
+    // A kind count that is no number from 1 to 9 draws no piece and enables nothing.
+    double k = kinds.isNumber() ? kinds.toNumber() : -1;
+    int32_t count = (k >= 1 && k <= 9 && k == std::floor(k)) ? int32_t(k) : 0;
+    int32_t owned = 0;
+    for (size_t i = 0; pieces.isArray() && i < pieces.length(); ++i) {
+        if (pieces[i].isObject() && pieces[i]["count"].toNumber() > 0)
+            ++owned;
+    }
+    _mergeEnabled = count > 0 && owned == count;
+    if (_transformBtn) {
+        auto atlas = _atlas;
+        _transformBtn->setDefaultIcon(components::layout::image(atlas, _mergeEnabled ? "text_hecheng" : "text_hecheng_down"));
+        _transformBtn->setIsEnabled(_mergeEnabled);
+    }
+    for (auto* button : { _changeBtn.get(), _transformBtn.get() }) {
+        if (button && _changeBtn)
+            button->setY(_scroll->height() - _changeBtn->height() - 10 * u);
+    }
+    auto pieceAtlas = getAtlas("ui_icon_canjuan_2");
+    auto measure = components::layout::image(pieceAtlas, "cellSkin");
+    if (!measure || !_infoBg || count == 0)
+        return;
+    double w = measure->width() * u * 0.6;
+    double frame = _bg ? _bg->width() : _width;
+    double gap = (frame - 30 * Constants::RationScreenWidth - w * count) / (count + 1);
+    int32_t skillId = _fragmentData["skillId"].toInt32();
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t id = data::CanJuanDataManager::getCanjuanIdFromSkillId(skillId, i + 1);
+        Value cell = Value::newObject();
+        int32_t have = 0;
+        for (size_t j = 0; pieces.isArray() && j < pieces.length(); ++j) {
+            if (pieces[j].isObject() && pieces[j]["id"].toInt32() == id) {
+                have = pieces[j]["count"].toInt32();
+                break;
+            }
+        }
+        cell.set("count", have);
+        std::string digits = std::to_string(id);
+        cell.set("id", digits.size() > 2 ? digits.substr(2, 1) : std::string());
+        cell.set("skillId", _fragmentData["skillId"]);
+        auto piece = runtime::make<qiyu::CanJuanBookCell2>(cell, pieceAtlas);
+        piece->setX(gap + i * (gap + w));
+        piece->setY(_infoBg->y() + _infoBg->height() - 5 * u);
+        _scroll->addChild(piece);
+    }
+}
+
+void SkillInfoPanel::onHeChengHandler()
+{
+    if (!_mergeEnabled)
+        return;
+    int32_t skillId = _fragmentData["skillId"].toInt32();
+    closeWindow();
+    common::Loading::showLoading(10, "");
+    auto& center = components::VQToolkitControl::center();
+    if (center && center->canjuanData)
+        center->canjuanData->requestCanjuanMerge(skillId);
+}
+
+void SkillInfoPanel::initialize()
+{
+    addAtlas("ui_infopanel");
+    registerSelf();
+    VQPopupWindow::initialize();
+}
+
+void SkillInfoPanel::registerSelf()
+{
+    // Registered once shown: a panel built and parked behind another dialog is not the one the
+    // player sees, and the newest shown replaces the older.
+    if (_registers)
+        Constants::currentSkillInfoPanel = std::static_pointer_cast<runtime::Object>(shared_from_this());
+}
+
+void SkillInfoPanel::unregisterSelf()
+{
+    // Only its own registration: a newer panel on view keeps its refreshes.
+    auto& current = Constants::currentSkillInfoPanel;
+    if (current && current.get() == static_cast<runtime::Object*>(this))
+        current = nullptr;
+}
+
+void SkillInfoPanel::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(_titleStr);
+    _record = data::support::skillRecord(_skill->itemid);
+    if (!_record.isObject())
+        _record = Value::newObject();
+    _atlasSkillInfoPanel = getAtlas("ui_infopanel");
+
+    double u = Constants::uiScale();
+    _scroll = runtime::make<toolkit::controls::ScrollContainer>();
+    double baseX = _huaWen ? _huaWen->x() : 0, baseY = _huaWen ? _huaWen->y() : 0;
+    double baseW = _huaWen ? _huaWen->width() : _width, baseH = _huaWen ? _huaWen->height() : _height;
+    _scroll->setX(baseX + 20 * u);
+    _scroll->setY(baseY + 23 * u);
+    _scroll->setWidth(baseW - 40 * u);
+    _scroll->setHeight(baseH - 43 * u);
+    _scroll->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _scroll->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    addChild(_scroll);
+
+    components::layout::Options options;
+    options.atlas = _atlasSkillInfoPanel;
+    options.root = _scroll.get();
+    components::layout::build(*this, InfoPanelRows::kContent, options);
+    if (!_isMe && _index <= 99) {
+        if (_changeBtn)
+            _changeBtn->setVisible(false);
+        if (_transformBtn)
+            _transformBtn->setVisible(false);
+    }
+    if (engravingsOn() && fleetLevel() >= ENGRAVING_LEVEL && _showTaBen) {
+        for (auto* button : { _changeBtn.get(), _transformBtn.get() }) {
+            if (button)
+                button->setY(button->y() - 100 * u);
+        }
+        _slotsTappable = _isMe;
+        drawEngravings(Value(_skill->tuoBen.shared()), false);
+    }
+}
+
+void SkillInfoPanel::clearEngravings()
+{
+    for (auto& slot : _slots) {
+        if (auto cell = slot.cell.ref()) {
+            cell->removeFromParent(true);
+        }
+        slot = {};
+    }
+    for (auto& piece : _engravingPieces)
+        piece->removeFromParent(true);
+    _engravingPieces.clear();
+    for (auto& line : _tabenDescriptions)
+        line->removeFromParent(true);
+    _tabenDescriptions.clear();
+    _entries.clear();
+    _slotsDrawn = false;
+}
+
+void SkillInfoPanel::drawEngravings(const Value& tuoBen, bool refreshed)
+{
+    clearEngravings();
+    _refreshLabels = refreshed;
+    components::layout::Options options;
+    options.atlas = _atlasSkillInfoPanel;
+    options.root = _scroll.get();
+    auto slots = components::layout::build(*this, InfoPanelRows::kSlots, options);
+    for (size_t i = 0; i < _slots.size(); ++i)
+        _slots[i].cell = std::dynamic_pointer_cast<engine::display::Image>(slots[SLOT_NAMES[i]]);
+    for (const char* lock : { "lock1", "lock2", "lock3" }) {
+        if (auto image = slots[lock])
+            _engravingPieces.push_back(image);
+    }
+    _slots[1].state = fleetLevel() < SLOT1_LEVEL ? LOCKED : OPEN;
+    _slots[2].state = LOCKED;
+    _slots[3].state = LOCKED;
+    _slotsDrawn = true;
+
+    // The skill's entries in list order; drawing stops at the first one that cannot be drawn
+    // (no entry object, no id, a slot outside 0 to 3, or no engraving record), the rest of
+    // the panel staying as built.
+    const Value records = lumo::common::dat::DatTool::getDatObj("TuoBen", Value("tuoBen"));
+    if (tuoBen.isArray()) {
+        for (const auto& item : tuoBen.asArray()) {
+            if (_entries.size() >= _slots.size() || !item.isObject())
+                break;
+            const Value& id = item["id"];
+            const Value& pos = item["pos"];
+            if (!id.isNumber() && !id.isString())
+                break;
+            double slot = pos.toNumber();
+            if (!std::isfinite(slot) || slot < 0 || slot > 3 || slot != std::floor(slot))
+                break;
+            std::string key = std::to_string(runtime::ecma::toInt32(id.toNumber()));
+            const Value& record = records.isObject() ? records[key] : Value::undefined();
+            if (!record.isObject())
+                break;
+            _entries.push_back({ record, static_cast<int32_t>(slot) });
+            _slots[static_cast<size_t>(slot)].state = HOLDING;
+        }
+    }
+    components::layout::Options pieces = options;
+    pieces.earlier = &slots;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        auto built = components::layout::build(*this, std::span<const Row>(InfoPanelRows::kEntries[i]), pieces);
+        for (const auto& [name, element] : built.elements()) {
+            if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(element))
+                _tabenDescriptions.push_back(line);
+            else
+                _engravingPieces.push_back(element);
+        }
+    }
+}
+
+void SkillInfoPanel::updateTabenData(const Value& skills)
+{
+    if (fleetLevel() < ENGRAVING_LEVEL || !_skill || !_skill->uid || !skills.isArray())
         return;
     for (const auto& entry : skills.asArray()) {
-        auto skill = entry.as<net::data::player::SkillData>();
-        if (skill && skill->uid == _skill->uid) {
+        auto skill = entry.as<SkillData>();
+        if (!skill || skill->uid != _skill->uid)
+            continue;
+        if (!_scroll) {
+            // Not built yet: the build draws from this record.
             _skill->tuoBen = skill->tuoBen;
             return;
         }
+        _slotsTappable = true;
+        drawEngravings(Value(skill->tuoBen.shared()), true);
+        flatten();
+        _scroll->unflatten();
+        return;
     }
+}
+
+std::vector<std::string> SkillInfoPanel::descriptionTexts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& line : _tabenDescriptions)
+        texts.push_back(line->text());
+    return texts;
+}
+
+void SkillInfoPanel::onCellTouched(engine::events::TouchEvent& event)
+{
+    auto* target = components::TouchGate::tapped(event);
+    if (!target || !_slotsTappable)
+        return;
+    for (size_t index = 0; index < _slots.size(); ++index) {
+        if (_slots[index].cell.get() != target)
+            continue;
+        auto& hub = game::handlers::GameHandle::getInstance();
+        switch (_slots[index].state) {
+        case OPEN:
+            common::VQPopUpManager::addPopUp(runtime::make<taben::TaBenSelectPopWindow>(_skill->teamMember,
+                                                 _skill->memberPos, _skill->uid.value_or(""), int32_t(index), _skill->itemid),
+                true);
+            break;
+        case LOCKED:
+            if (hub)
+                hub->addSystemNotice(index == 1 ? Lang::substitute("需要船队等级{0}级开启", { Value(SLOT1_LEVEL) })
+                                                : std::string("暂未开放，敬请期待。"));
+            break;
+        case HOLDING:
+            if (hub)
+                hub->addPopNoticeWindow("提示", "是否要卸下该刻印?",
+                    runtime::bind(this, [this, index] { removeEngraving(int32_t(index)); }), 0);
+            break;
+        }
+        return;
+    }
+}
+
+void SkillInfoPanel::removeEngraving(int32_t pos)
+{
+    data::support::send([&](net::client::VQClient& client) {
+        client.modSkill()->requestRemoveTuoben(_skill->teamMember, _skill->memberPos, _skill->uid.value_or(""), pos);
+    });
+}
+
+Value SkillInfoPanel::thinkObject(const SkillData& skill, const Value& record)
+{
+    auto attribute = skillAttribute(record, skill.level);
+    Value think = Value::newObject();
+    think.set("skill_id", skill.itemid);
+    think.set("name", record["name"]);
+    think.set("level", skill.level);
+    think.set("price", skill.shenjia);
+    think.set("apt", record["aptitude"]);
+    if (!attribute.icon.empty())
+        think.set("skillType", attribute.icon);
+    think.set("skillTypeName", attribute.typeName);
+    think.set("attr", attribute.attr());
+    think.set("uid", skill.uid ? Value(*skill.uid) : Value::null());
+    think.set("teamMember", skill.teamMember);
+    think.set("memberPos", skill.memberPos);
+    think.set("teamMemberName", data::support::memberName(skill.teamMember));
+    return think;
+}
+
+void SkillInfoPanel::onFirst()
+{
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (_index > 0 && _index < 100 && hub && hub->data() && hub->data()->skillData) {
+        hub->data()->skillData->selectSkill = _skill;
+        if (hub->ui())
+            hub->ui()->swapPage("0205");
+    }
+    closeWindow();
+}
+
+void SkillInfoPanel::onSecond()
+{
+    if (_fragment) {
+        onHeChengHandler();
+        return;
+    }
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (hub && hub->data() && hub->data()->skillData) {
+        auto& manager = *hub->data()->skillData;
+        manager.selectThinkSkill = thinkObject(*_skill, _record);
+        manager.thinkFromPage = "02";
+        if (hub->ui())
+            hub->ui()->swapPage("02010301");
+    }
+    closeWindow();
+}
+
+void SkillInfoPanel::closeWindow()
+{
+    unregisterSelf();
+    VQPopupWindow::closeWindow();
+}
+
+void SkillInfoPanel::dispose()
+{
+    unregisterSelf();
+    clearEngravings();
+    _scroll = nullptr;
+    _atlasSkillInfoPanel = nullptr;
+    VQPopupWindow::dispose();
 }
 
 }

@@ -1,20 +1,86 @@
 #pragma once
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "runtime/Value.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQList;
+class VQTitlePanel;
+}
 
 namespace lumo::ui::displays::skill {
 
+// The skill bag "0103": the skills and, with the engraving feature, the engravings (ticked for
+// the exchange) and their fragments, one tab each.
 class SkillPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.skill::SkillPage";
-    std::string className() const override { return NAME; }
+    using Row = components::layout::Row<SkillPage>;
+    enum Tab { SKILLS = 0, ENGRAVINGS = 1, FRAGMENTS = 2, TRAINING = 3 };
 
-    // Redraws the fusion (skill training) view.
+    SkillPage();
+    std::string className() const override { return NAME; }
+    void createFromCache() override;
+    void dispose() override;
+
+    // Redraws the training view (the fusion manager calls it after a fusion).
     void refreshRongHeUI() { ++_rongHeRefreshes; }
     int32_t rongHeRefreshCount() const { return _rongHeRefreshes; }
 
+    int32_t selectedTab() const;
+    int32_t rebuildCount() const { return _rebuilds; }
+    components::VQList* list() const { return _list.get(); }
+    components::VQTitlePanel* tabPanel() const { return _tabPanel.get(); }
+    components::VQButton* exchangeButton() const { return _exchange.get(); }
+    components::VQButton* islandButton() const { return _goToLianYueIsland.get(); }
+    engine::text::TextField* caption() const { return _title.get(); }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
 private:
+    friend struct SkillPageParts;
+    static const Row kLayout[];
+    static const Row kEngravings[];
+    void onBag(const runtime::Value& data);
+    // A loop turn's last bag rebuilds the list once, before the next frame.
+    void scheduleRebuild();
+    void rebuildList();
+    void tabBar_changeHandler(engine::events::Event* event);
+    void faceLoadComplete();
+    void onTriggered();
+    void exchange();
+    void gogogo();
+    void clearExchange();
+
+    runtime::Value _data = runtime::Value::null();
+    int32_t _poolid = -1;
+    int32_t _selectAptType = -1;
     int32_t _rongHeRefreshes = 0;
+    int32_t _rebuilds = 0;
+    bool _rebuildPending = false;
+    bool _lyd = false;
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    components::layout::Handle<components::VQTitlePanel> _tabPanel;
+    components::layout::Handle<engine::display::Image> _titleSkin;
+    components::layout::Handle<engine::text::TextField> _title;
+    components::layout::Handle<components::VQList> _list;
+    components::layout::Handle<engine::display::Image> _bottomLine;
+    components::layout::Handle<components::VQButton> _goToLianYueIsland;
+    components::layout::Handle<components::VQButton> _exchange;
 };
 
 }

@@ -1,13 +1,107 @@
 #pragma once
 
+#include <vector>
+
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/skill/SkillPager.h"
+#include "runtime/Value.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class LeafCheckBox;
+class VQButton;
+}
 
 namespace lumo::ui::displays::skill {
 
+// One candidate of the comprehension materials: the skill's icon (a tap opens its details),
+// name, grade, level, attribute, worth, who has it equipped, and its tick box.
+class SkillThinkSelectElementRender : public components::VQLayerElementRender {
+public:
+    SkillThinkSelectElementRender(runtime::Ref<engine::textures::TextureAtlas> rowAtlas, runtime::Value row);
+    std::string className() const override { return "lumo.ui.displays.skill::SkillThinkSelectElementRender"; }
+
+    bool selected() const { return _selected; }
+    void setSelected(bool value);
+    components::LeafCheckBox* check() const { return _check.get(); }
+    engine::display::DisplayObject* cell() const { return _cell.get(); }
+
+protected:
+    void initUI() override;
+    void onTouch(engine::events::TouchEvent& event) override;
+
+private:
+    bool _selected = false;
+    runtime::Ref<components::LeafCheckBox> _check;
+    runtime::Ref<engine::display::DisplayObject> _cell;
+};
+
+// The choice of up to five skills to consume in a comprehension: the bag's other skills,
+// filtered and paged by 50, each with a tick box; OK hands the ticked rows back.
 class SkillThinkSelectPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.skill::SkillThinkSelectPage";
+    using Row = components::layout::Row<SkillThinkSelectPage>;
+    static constexpr size_t PAGE_ROWS = 50;
+    static constexpr int32_t MOST = 5;
+    static constexpr const char* DESC = "选择的数量越多，使用同种技能\r升级越容易成功，当前选择数量：";
+
+    SkillThinkSelectPage();
     std::string className() const override { return NAME; }
+    void dispose() override;
+
+    // A row's tick box was tapped: ticks or unticks it, up to five ticked rows.
+    void toggle(SkillThinkSelectElementRender& row);
+    void refreshCountTxt();
+    void showPage(int32_t page);
+    int32_t selectCount() const { return _selectCount; }
+
+    const std::vector<runtime::Ref<SkillThinkSelectElementRender>>& cells() const { return _cells; }
+    components::VQButton* okButton() const { return _okBtn.get(); }
+    components::VQButton* preButton() const { return _preBtn.get(); }
+    components::VQButton* nextButton() const { return _nextBtn.get(); }
+    components::VQButton* rankButton() const { return _rankBtn.get(); }
+    engine::text::TextField* countText() const { return _countTxt.get(); }
+    engine::text::TextField* pageText() const { return _pageTF.get(); }
+    const SkillPager& pager() const { return _pager; }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    static const Row kLayout[];
+    void onBag(const runtime::Value& data);
+    void createBagList();
+    void clearRows();
+    void faceLoadComplete();
+    void onOk();
+    void onRank();
+    void onSelect();
+    void onPre();
+    void onNext();
+
+    runtime::Value _data = runtime::Value::null();
+    int32_t _poolid = -1;
+    int32_t _selectCount = 0;
+    bool _isOrder = true;
+    SkillPager _pager { PAGE_ROWS };
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    std::vector<runtime::Ref<SkillThinkSelectElementRender>> _cells;
+    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    components::layout::Handle<engine::text::TextField> _countTxt;
+    components::layout::Handle<components::VQButton> _okBtn;
+    components::layout::Handle<components::VQButton> _rankBtn;
+    components::layout::Handle<components::VQButton> _selectBtn;
+    components::layout::Handle<components::VQButton> _preBtn;
+    components::layout::Handle<components::VQButton> _nextBtn;
+    components::layout::Handle<engine::text::TextField> _pageTF;
 };
 
 }

@@ -1,0 +1,231 @@
+#include "lumo/ui/components/listRender/SkillListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::components::listRender {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row)
+{
+    auto* list = dynamic_cast<VQList*>(row.owner());
+    return list ? list->atlas : nullptr;
+}
+
+struct SkillRowParts {
+    using Row = SkillListRender::Row;
+    static SkillListRender& row(const Ctx& c) { return c.owner<SkillListRender>(); }
+    static double rowWidth(const Ctx& c)
+    {
+        auto* list = row(c).owner();
+        double w = list ? list->width() : 0;
+        return w > 0 ? w : c.W;
+    }
+    static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, double h, const char* content, int32_t size,
+        const char* align = "left")
+    {
+        auto field = layout::text(w * c.u, h * c.u, content, size, 0x000000);
+        field->setHAlign(align);
+        field->setVAlign("top");
+        field->setTouchable(false);
+        return field;
+    }
+    static runtime::Ref<engine::display::DisplayObject> iconLabel(const Ctx&)
+    {
+        auto font = fonts::FontManager::labelFont();
+        auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
+        label->setTouchable(false);
+        return label;
+    }
+    static double nameX(const Ctx& c) { return c["name"].x(); }
+    static double nameY(const Ctx& c) { return c["name"].y(); }
+    static bool graded(const Ctx& c)
+    {
+        int32_t apt = row(c).data()["apt"].toInt32();
+        return apt >= 1 && apt <= 4;
+    }
+};
+
+const SkillListRender::Row SkillListRender::kFixed[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return 165 * c.u - c.it().height(); } },
+    { .name = "panel", .region = "equip_diwen",
+        .x = [](const Ctx& c) { return (SkillRowParts::rowWidth(c) - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
+    { .name = "name", .kind = Kind::Custom, .x = 130, .y = 12, .bind = to<&SkillListRender::_nameTxt>,
+        .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 300, 45, "", FontSize::H2()); } },
+    { .name = "level", .region = "lv", .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 70 * c.u - c.it().width(); },
+        .y = SkillRowParts::nameY, .bind = to<&SkillListRender::_levelIcon> },
+    { .name = "aptCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 38 * c.u; },
+        .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 100, 40, "品质：", FontSize::NORMAL()); } },
+    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 130 * c.u; },
+        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 38 * c.u; }, .bind = to<&SkillListRender::_attLabel>,
+        .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::iconLabel(c); } },
+    { .name = "priceCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
+        .y = [](const Ctx& c) { return c["attr"].y() + 37 * c.u; },
+        .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 200, 40, "价值：", FontSize::NORMAL()); } },
+    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 80 * c.u; },
+        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&SkillListRender::_priceTxt>,
+        .make = [](SkillListRender&, const Ctx& c) {
+            auto label = SkillRowParts::iconLabel(c);
+            std::static_pointer_cast<VQIconLabel>(label)->setIcon("gold", Value("ICON"));
+            return label;
+        } },
+    { .name = "think", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
+        .icon = "canwu", .downIcon = "canwu_down",
+        .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() + 8 * c.u; }, .tap = &SkillListRender::onThink,
+        .bind = to<&SkillListRender::_strengthBtn> },
+    { .name = "state", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c["think"].y() + c["think"].height(); }, .bind = to<&SkillListRender::_stateTxt>,
+        .make = [](SkillListRender&, const Ctx& c) {
+            return SkillRowParts::text(c, 300, 30, "", FontSize::LITTLE_SMALL(), "right");
+        } },
+};
+
+const SkillListRender::Row SkillListRender::kItem[] = {
+    { .name = "cell", .kind = Kind::Custom, .x = 10, .y = 10, .touch = &SkillListRender::tapCell,
+        .bind = to<&SkillListRender::_cell>,
+        .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<SkillIcon>(r._data["skill_id"].toInt32(), r._data["poolid"].toInt32(), 1.0);
+        } },
+    { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 75 * c.u; },
+        .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 40 * c.u; }, .when = SkillRowParts::graded,
+        .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["apt"].toInt32()));
+        } },
+    { .name = "levelNumber", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y(); },
+        .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return common::VQCommonUI::getNumberImage(r._data["level"].toInt32(), "hei_");
+        } },
+};
+
+void SkillListRender::initialize()
+{
+    VQListRender::initialize();
+    redrawOnceBuilt();
+}
+
+void SkillListRender::setOwner(toolkit::controls::List* value)
+{
+    VQListRender::setOwner(value);
+    redrawOnceBuilt();
+}
+
+// An item that came before the list's atlas could be reached is drawn once it can be.
+void SkillListRender::redrawOnceBuilt()
+{
+    if (!_fixed && buildFixed() && _data.isObject()) {
+        Value item = _data;
+        _data = Value::null();
+        setData(item);
+    }
+}
+
+bool SkillListRender::buildFixed()
+{
+    if (_fixed)
+        return true;
+    auto atlas = rowAtlas(*this);
+    if (!atlas)
+        return false;
+    layout::Options options;
+    options.atlas = atlas;
+    _fixed = layout::build(*this, kFixed, options);
+    flatten();
+    return true;
+}
+
+void SkillListRender::setData(const Value& data)
+{
+    if (data.strictEquals(_data))
+        return;
+    _data = data;
+    for (const auto& [name, element] : _item.elements())
+        element->removeFromParent(true);
+    _item = {};
+    if (!buildFixed() || !data.isObject())
+        return;
+    unflatten();
+    auto text = [&](const char* key) { return data[key].isNullish() ? std::string() : data[key].toString(); };
+    if (_nameTxt)
+        _nameTxt->setText(text("name"));
+    if (_priceTxt)
+        _priceTxt->setText(text("price"));
+    int32_t member = data["teamMember"].isNullish() ? -1 : data["teamMember"].toInt32();
+    if (_stateTxt)
+        _stateTxt->setText(member == -1 ? std::string() : "已装备于" + text("teamMemberName"));
+    if (_attLabel) {
+        if (!text("skillType").empty())
+            _attLabel->setIcon(text("skillType"), Value("ICON"));
+        _attLabel->setText(text("attr") + " " + text("skillTypeName"));
+    }
+    layout::Options options;
+    options.atlas = rowAtlas(*this);
+    options.earlier = &*_fixed;
+    _item = layout::build(*this, kItem, options);
+    flatten();
+}
+
+void SkillListRender::onTouch(engine::events::TouchEvent&)
+{
+    if (!_data.isObject())
+        return;
+    PageHooks::callShowSkillInfo(_data["content"]);
+    if (auto* list = owner())
+        list->stopScrolling();
+}
+
+void SkillListRender::onThink()
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data() || !hub->data()->skillData || !_data.isObject())
+        return;
+    if (!_data["atlas"].isUndefined())
+        _data.set("atlas", Value::null());
+    auto& manager = *hub->data()->skillData;
+    manager.selectThinkSkill = _data;
+    manager.thinkFromPage = "0103";
+    if (hub->ui())
+        hub->ui()->swapPage("02010301");
+}
+
+double SkillListRender::height()
+{
+    return 165 * Constants::uiScale();
+}
+
+void SkillListRender::dispose()
+{
+    _item = {};
+    _fixed.reset();
+    VQListRender::dispose();
+}
+
+}

@@ -1,0 +1,224 @@
+#include "lumo/ui/components/listRender/SkillSelectListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/SkillListRender.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::components::listRender {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::px;
+using layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+struct SelectRowParts2 {
+    static SkillSelectListRender& row(const Ctx& c) { return c.owner<SkillSelectListRender>(); }
+    static runtime::Ref<engine::display::DisplayObject> text(const Ctx& c, double w, const char* content, int32_t size,
+        const char* align = "left")
+    {
+        auto field = layout::text(w * c.u, 40 * c.u, content, size, 0x000000);
+        field->setHAlign(align);
+        field->setVAlign("top");
+        field->setTouchable(false);
+        return field;
+    }
+    static runtime::Ref<engine::display::DisplayObject> label()
+    {
+        auto font = fonts::FontManager::commonFont();
+        return runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
+    }
+    static double rowWidth(const Ctx& c) { return c["bg"].width(); }
+    static bool graded(const Ctx& c)
+    {
+        int32_t apt = row(c).data()["apt"].toInt32();
+        return apt >= 1 && apt <= 4;
+    }
+};
+
+const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return 165 * c.u - c.it().height(); },
+        .bind = to<&SkillSelectListRender::_bg> },
+    { .name = "panel", .region = "equip_diwen",
+        .x = [](const Ctx& c) { return std::floor((SelectRowParts2::rowWidth(c) - c.it().width()) / 2); },
+        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
+    { .name = "name", .kind = Kind::Custom, .x = 120, .y = 0, .bind = to<&SkillSelectListRender::_nameTxt>,
+        .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 250, "", FontSize::H2()); } },
+    { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; },
+        .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 100, "品质：", FontSize::NORMAL()); } },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return SelectRowParts2::rowWidth(c) - 85 * c.u; },
+        .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&SkillSelectListRender::_levelLabel>,
+        .make = [](SkillSelectListRender&, const Ctx&) {
+            auto label = SelectRowParts2::label();
+            std::static_pointer_cast<VQIconLabel>(label)->setIcon("icon_level",
+                Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            return label;
+        } },
+    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
+        .y = [](const Ctx& c) { return c["quality"].y() + 40 * c.u; }, .bind = to<&SkillSelectListRender::_attLabel>,
+        .make = [](SkillSelectListRender&, const Ctx&) { return SelectRowParts2::label(); } },
+    { .name = "priceCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["attr"].y() + 35 * c.u; },
+        .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 120, "价值：", FontSize::NORMAL()); } },
+    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceCaption"].x() + 80 * c.u; },
+        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&SkillSelectListRender::_priceTxt>,
+        .make = [](SkillSelectListRender&, const Ctx&) {
+            auto label = SelectRowParts2::label();
+            std::static_pointer_cast<VQIconLabel>(label)->setIcon("gold", Value("ICON"));
+            label->setTouchable(false);
+            return label;
+        } },
+    { .name = "state", .kind = Kind::Custom, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+        .bind = to<&SkillSelectListRender::_stateTxt>,
+        .make = [](SkillSelectListRender&, const Ctx& c) {
+            return SelectRowParts2::text(c, 300, "", FontSize::LITTLE_SMALL(), "right");
+        } },
+    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
+        .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .touch = &SkillSelectListRender::tapPart,
+        .bind = to<&SkillSelectListRender::_check>,
+        .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<PointRadioBox>(rowAtlas(r));
+        } },
+};
+
+const SkillSelectListRender::Row SkillSelectListRender::kItem[] = {
+    { .name = "cell", .kind = Kind::Custom, .x = 0, .y = 15, .touch = &SkillSelectListRender::tapPart,
+        .bind = to<&SkillSelectListRender::_cell>,
+        .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<SkillIcon>(r._data["skill_id"].toInt32(), r._data["poolid"].toInt32(), 1.0);
+        } },
+    { .name = "apt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 70; },
+        .y = [](const Ctx& c) { return c["quality"].y(); }, .when = SelectRowParts2::graded,
+        .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["apt"].toInt32()));
+        } },
+};
+
+void SkillSelectListRender::initialize()
+{
+    VQListRender::initialize();
+    redrawOnceBuilt();
+}
+
+void SkillSelectListRender::setOwner(toolkit::controls::List* value)
+{
+    VQListRender::setOwner(value);
+    redrawOnceBuilt();
+}
+
+void SkillSelectListRender::redrawOnceBuilt()
+{
+    if (!_fixed && buildFixed() && _data.isObject()) {
+        Value item = _data;
+        _data = Value::null();
+        setData(item);
+    }
+}
+
+bool SkillSelectListRender::buildFixed()
+{
+    if (_fixed)
+        return true;
+    auto atlas = rowAtlas(*this);
+    if (!atlas)
+        return false;
+    layout::Options options;
+    options.atlas = atlas;
+    _fixed = layout::build(*this, kFixed, options);
+    if (_check)
+        _check->setSelected(_isSelected);
+    flatten();
+    return true;
+}
+
+void SkillSelectListRender::setData(const Value& data)
+{
+    for (const auto& [name, element] : _item.elements())
+        element->removeFromParent(true);
+    _item = {};
+    _data = data;
+    if (!buildFixed() || !data.isObject())
+        return;
+    unflatten();
+    auto text = [&](const char* key) { return data[key].isNullish() ? std::string() : data[key].toString(); };
+    if (_nameTxt)
+        _nameTxt->setText(text("name"));
+    if (_priceTxt)
+        _priceTxt->setText(text("price"));
+    if (_levelLabel)
+        _levelLabel->setText(text("level"));
+    std::string member = text("teamMemberName");
+    if (_stateTxt)
+        _stateTxt->setText(member.empty() ? std::string() : "已装备于" + member);
+    if (_check && _levelLabel && _stateTxt)
+        _check->setY((member.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * Constants::uiScale());
+    if (_attLabel) {
+        if (!text("skillType").empty())
+            _attLabel->setIcon(text("skillType"), Value("ICON"));
+        _attLabel->setText(text("attr") + " " + text("skillTypeName"));
+    }
+    layout::Options options;
+    options.atlas = rowAtlas(*this);
+    options.earlier = &*_fixed;
+    _item = layout::build(*this, kItem, options);
+    flatten();
+}
+
+void SkillSelectListRender::setIsSelected(bool selected)
+{
+    if (selected == _isSelected)
+        return;
+    _isSelected = selected;
+    unflatten();
+    if (_check)
+        _check->setSelected(selected);
+    flatten();
+}
+
+void SkillSelectListRender::onTouch(engine::events::TouchEvent& event)
+{
+    auto* target = event.currentTarget();
+    auto* list = owner();
+    if (_cell && target == static_cast<engine::events::EventDispatcher*>(_cell.get())) {
+        PageHooks::callShowSkillInfo(_data["content"]);
+        if (list)
+            list->stopScrolling();
+    } else if (_check && target == static_cast<engine::events::EventDispatcher*>(_check.get()) && list) {
+        list->setSelectedIndex(list->selectedIndex() == _index ? -1 : _index);
+    }
+}
+
+double SkillSelectListRender::height()
+{
+    return 165 * Constants::uiScale();
+}
+
+double SkillSelectListRender::width()
+{
+    return _bg ? _bg->width() : 474 * Constants::uiScale();
+}
+
+void SkillSelectListRender::dispose()
+{
+    _item = {};
+    _fixed.reset();
+    VQListRender::dispose();
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::components {
+class PointRadioBox;
+class SkillIcon;
+class VQIconLabel;
+}
+
+namespace lumo::ui::components::listRender {
+
+// A row of the skill choice: the skill's icon (a tap opens its details), name, grade, level,
+// attribute, worth and who has it equipped, and the dot that selects the row.
+class SkillSelectListRender : public VQListRender {
+public:
+    static constexpr const char* NAME = "lumo.ui.components.listRender::SkillSelectListRender";
+    using Row = layout::Row<SkillSelectListRender>;
+
+    SkillSelectListRender() : VQListRender(false) {}
+    std::string className() const override { return NAME; }
+
+    void setData(const runtime::Value& data) override;
+    using VQListRender::setData;
+    bool isSelected() const override { return _isSelected; }
+    void setIsSelected(bool selected) override;
+    void setOwner(toolkit::controls::List* value) override;
+    double height() override;
+    double width() override;
+    void dispose() override;
+
+    SkillIcon* cell() const { return _cell.get(); }
+    PointRadioBox* check() const { return _check.get(); }
+    engine::text::TextField* stateText() const { return _stateTxt.get(); }
+    VQIconLabel* attLabel() const { return _attLabel.get(); }
+
+protected:
+    void initialize() override;
+    void onTouch(engine::events::TouchEvent& event) override;
+
+private:
+    friend struct SelectRowParts2;
+    static const Row kFixed[];
+    static const Row kItem[];
+    bool buildFixed();
+    void redrawOnceBuilt();
+    void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
+
+    bool _isSelected = false;
+    std::optional<layout::Built> _fixed;
+    layout::Built _item;
+    layout::Handle<engine::display::DisplayObject> _bg;
+    layout::Handle<SkillIcon> _cell;
+    layout::Handle<engine::text::TextField> _nameTxt;
+    layout::Handle<engine::text::TextField> _stateTxt;
+    layout::Handle<VQIconLabel> _levelLabel;
+    layout::Handle<VQIconLabel> _attLabel;
+    layout::Handle<VQIconLabel> _priceTxt;
+    layout::Handle<PointRadioBox> _check;
+};
+
+}

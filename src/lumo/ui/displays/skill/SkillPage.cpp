@@ -1,0 +1,320 @@
+#include "lumo/ui/displays/skill/SkillPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/SkillListRender.h"
+#include "lumo/ui/components/listRender/TaBenListRender.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::skill {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+// Tabs by player level and the training switch.
+constexpr int32_t TABS_LEVEL = 20;
+const char* const ONE_TAB[] = { "txt_skill" };
+const char* const THREE_TABS[] = { "txt_skill", "txt_keying", "txt_suipian" };
+const char* const FOUR_TABS[] = { "txt_skill", "txt_keying", "txt_suipian", "txt_skillxiulian" };
+
+bool lydOn()
+{
+    return game::GlobalVars::setting && game::GlobalVars::setting->openXBD;
+}
+bool trainingOn()
+{
+    return game::GlobalVars::setting && game::GlobalVars::setting->openSkillXL;
+}
+
+}
+
+struct SkillPageParts {
+    static SkillPage& page(const Ctx& c) { return c.owner<SkillPage>(); }
+    static bool lyd(const Ctx& c) { return page(c)._lyd; }
+    static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
+};
+
+const SkillPage::Row SkillPage::kLayout[] = {
+    { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&SkillPage::_tabPanel>,
+        .make = [](SkillPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>(p._lyd ? "" : "txt_skill");
+            panel->isSmallBtn = true;
+            return panel;
+        } },
+    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255),
+        .bind = to<&SkillPage::_titleSkin> },
+    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
+        .y = [](const Ctx& c) { return c["textSkin"].y(); }, .bind = to<&SkillPage::_title>,
+        .make = [](SkillPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto field = components::layout::text(c["textSkin"].width(), c["textSkin"].height(), "参悟技能，提高攻击、航海士属性",
+                FontSize::LITTLE_SMALL(), 0x442E13);
+            field->setHAlign("center");
+            field->setVAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "divider", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
+        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() + 5 * c.u; } },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
+        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
+        .x = [](const Ctx& c) { return c["divider"].x(); },
+        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&SkillPage::_list> },
+};
+
+// The engravings tab's own pieces, hidden until it is chosen.
+const SkillPage::Row SkillPage::kEngravings[] = {
+    { .name = "bottomLine", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
+        .y = [](const Ctx& c) { return c.B - 135 * c.r; }, .hidden = true, .bind = to<&SkillPage::_bottomLine> },
+    { .name = "island", .kind = Kind::Button, .region = "go_lianyue_island_normal", .down = "go_lianyue_island_down",
+        .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 - 155 * c.u; },
+        .y = [](const Ctx& c) { return c["bottomLine"].y() + c["bottomLine"].height() + 5 * c.u; }, .hidden = true,
+        .tap = &SkillPage::gogogo, .bind = to<&SkillPage::_goToLianYueIsland> },
+    { .name = "exchange", .kind = Kind::Button, .region = "exchange_normal", .down = "exchange_down",
+        .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 + 25 * c.u; },
+        .y = [](const Ctx& c) { return c["island"].y(); }, .hidden = true, .tap = &SkillPage::onTriggered,
+        .bind = to<&SkillPage::_exchange> },
+};
+
+SkillPage::SkillPage() : UIWindow(1)
+{
+    _poolid = bag().pool(runtime::listener(this, &SkillPage::faceLoadComplete));
+    forward(ClientDataType::SKILL_BAG_DATA, &SkillPage::onBag);
+}
+
+void SkillPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_disciple");
+    loadAtlas();
+    common::Loading::showLoading(10, "");
+}
+
+void SkillPage::initUI()
+{
+    UIWindow::initUI();
+    _lyd = lydOn();
+    _atlas = getAtlas("ui_disciple");
+    components::layout::Options options;
+    options.atlas = _atlas;
+    auto built = components::layout::build(*this, kLayout, options);
+    if (_tabPanel) {
+        setChildIndex(_tabPanel.get(), 0);
+        if (_lyd) {
+            auto& player = center()->player;
+            int32_t level = player ? player->level : 0;
+            auto tabs = Value::newArray();
+            auto add = [&](const auto& names) {
+                for (const char* name : names) {
+                    Value tab = Value::newObject();
+                    tab.set("icon_name", name);
+                    tabs.push(tab);
+                }
+            };
+            if (level < TABS_LEVEL)
+                add(ONE_TAB);
+            else if (trainingOn())
+                add(FOUR_TABS);
+            else
+                add(THREE_TABS);
+            _tabPanel->setOnChangeFun(runtime::bind(this, [this](engine::events::Event* event) { tabBar_changeHandler(event); }));
+            _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(tabs));
+        }
+    }
+    if (_list) {
+        _list->atlas = _atlas;
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(10 * Constants::uiScale());
+        _list->setLayout(layout);
+        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillListRender>());
+    }
+    if (_lyd) {
+        options.earlier = &built;
+        components::layout::build(*this, kEngravings, options);
+    }
+    Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (center()->skillData)
+        center()->skillData->requestOpenBag();
+    if (trainingOn()) {
+        if (storedValue(ClientDataType::ROLE_BAG_DATA).isNullish() && center()->roleData)
+            center()->roleData->requestOpenBag();
+        if (storedValue(ClientDataType::EQUIP_BAG_DATA).isNullish() && center()->equipData)
+            center()->equipData->requestOpenBag();
+    }
+}
+
+int32_t SkillPage::selectedTab() const
+{
+    return _lyd && _tabPanel ? _tabPanel->selectIndex() : SKILLS;
+}
+
+void SkillPage::onBag(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (inStage && atlasLoadComplete())
+        scheduleRebuild();
+    common::Loading::hideLoading();
+}
+
+void SkillPage::scheduleRebuild()
+{
+    if (_rebuildPending)
+        return;
+    _rebuildPending = true;
+    callater(runtime::bind(this, [this] {
+        _rebuildPending = false;
+        rebuildList();
+    }));
+}
+
+void SkillPage::clearExchange()
+{
+    auto& data = center();
+    if (data && data->skillData)
+        data->skillData->tanbenToBeSoldIds.clear();
+}
+
+void SkillPage::rebuildList()
+{
+    auto& skills = center()->skillData;
+    if (!skills || !_list || _data.isNullish())
+        return;
+    Value atlas(std::static_pointer_cast<runtime::Object>(_atlas));
+    ++_rebuilds;
+    switch (selectedTab()) {
+    case SKILLS:
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillListRender>());
+        _list->setDataProvider(skills->getSkillBagListData(_data, atlas, _poolid));
+        break;
+    case ENGRAVINGS:
+        // Rows come back unticked: so does the exchange.
+        clearExchange();
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::TaBenListRender>());
+        _list->setDataProvider(skills->getTaBenBagListData(_data, atlas, _poolid, _selectAptType));
+        break;
+    case FRAGMENTS:
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::TaBenSuiPianListRender>());
+        _list->setDataProvider(skills->getTaBenSuiPianBagListData(_data, atlas, _poolid, _selectAptType));
+        break;
+    default:
+        break;
+    }
+}
+
+void SkillPage::tabBar_changeHandler(engine::events::Event*)
+{
+    int32_t tab = selectedTab();
+    if (auto& skills = center()->skillData)
+        skills->skillPageSelectIndex = tab;
+    if (_title)
+        _title->setVisible(tab == SKILLS);
+    if (_titleSkin)
+        _titleSkin->setVisible(tab == SKILLS);
+    if (_data.isNullish())
+        return;
+    for (auto* piece : std::initializer_list<engine::display::DisplayObject*> { _exchange.get(), _goToLianYueIsland.get(), _bottomLine.get() }) {
+        if (piece)
+            piece->setVisible(tab == ENGRAVINGS);
+    }
+    double u = Constants::uiScale();
+    if (_list && tab != TRAINING) {
+        _list->setHeight(Constants::MainBoardHeight() - _list->y() - (tab == ENGRAVINGS ? 145 : 45) * u);
+        rebuildList();
+    }
+    if (_list)
+        _list->setVisible(tab != TRAINING);
+}
+
+void SkillPage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void SkillPage::onTriggered()
+{
+    auto& skills = center()->skillData;
+    if (!skills || skills->tanbenToBeSoldIds.empty()) {
+        hub()->addSystemNotice("请选择一个技能刻印");
+        return;
+    }
+    hub()->addPopNoticeWindow("提示", "确定要兑换技能刻印？兑换后选择的刻印消失，得到刻印图纸。", runtime::bind(this, &SkillPage::exchange), 0);
+}
+
+void SkillPage::exchange()
+{
+    auto& skills = center()->skillData;
+    if (!skills || skills->tanbenToBeSoldIds.empty())
+        return;
+    Value tuids = Value::newArray();
+    for (const auto& uid : skills->tanbenToBeSoldIds)
+        tuids.push(uid);
+    data::support::send([&](net::client::VQClient& client) { client.modSkill()->requestSellTuoben(tuids); });
+    skills->tanbenToBeSoldIds.clear();
+}
+
+void SkillPage::gogogo()
+{
+    hub()->ui()->swapPage("0902");
+}
+
+void SkillPage::createFromCache()
+{
+    UIWindow::createFromCache();
+    clearExchange();
+    Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (center()->skillData)
+        center()->skillData->requestOpenBag();
+}
+
+void SkillPage::dispose()
+{
+    clearExchange();
+    _data = Value::null();
+    _atlas = nullptr;
+    UIWindow::dispose();
+}
+
+}

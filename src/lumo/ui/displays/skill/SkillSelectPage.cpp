@@ -1,0 +1,205 @@
+#include "lumo/ui/displays/skill/SkillSelectPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/SkillSelectListRender.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::skill {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+// The skill lists' entry of the list filter settings.
+constexpr int32_t SKILL_RANK = 4;
+
+double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
+double pagerY(const Ctx& c) { return c.B - 55 * c.u; }
+
+}
+
+const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
+    { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
+        .make = [](SkillSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("txt_changeskill");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "huawen", .region = "top_huawen", .x = centred, .y = r(235) },
+    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &SkillSelectPage::onOk,
+        .bind = to<&SkillSelectPage::_okBtn> },
+    { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
+        .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onRank,
+        .bind = to<&SkillSelectPage::_rankBtn> },
+    { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",
+        .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onSelect,
+        .bind = to<&SkillSelectPage::_selectBtn> },
+    { .name = "divider", .region = "tiaowen", .x = centred,
+        .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
+        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
+        .x = [](const Ctx& c) { return c["divider"].x(); },
+        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&SkillSelectPage::_list> },
+    { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
+        .y = pagerY, .tap = &SkillSelectPage::onPre, .bind = to<&SkillSelectPage::_preBtn> },
+    { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
+        .y = pagerY, .tap = &SkillSelectPage::onNext, .bind = to<&SkillSelectPage::_nextBtn> },
+    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
+    { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = [](const Ctx& c) { return c["pageBg"].y(); },
+        .bind = to<&SkillSelectPage::_pageTF> },
+};
+
+SkillSelectPage::SkillSelectPage() : UIWindow(1)
+{
+    _poolid = bag().pool(runtime::listener(this, &SkillSelectPage::faceLoadComplete));
+    forward(ClientDataType::SKILL_BAG_DATA, &SkillSelectPage::onBag);
+}
+
+void SkillSelectPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_selectlist");
+    loadAtlas();
+}
+
+void SkillSelectPage::initUI()
+{
+    UIWindow::initUI();
+    auto atlas = getAtlas("ui_selectlist");
+    components::layout::Options options;
+    options.atlas = atlas;
+    components::layout::build(*this, kLayout, options);
+    if (_list) {
+        _list->atlas = atlas;
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(0);
+        _list->setLayout(layout);
+        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        _list->setScrollerDelayMoveDuration(5);
+        _list->setItemRendererType(
+            toolkit::controls::ItemRendererType::of<components::listRender::SkillSelectListRender>());
+    }
+    Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (center()->skillData)
+        center()->skillData->requestOpenBag();
+}
+
+void SkillSelectPage::onBag(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (inStage && atlasLoadComplete())
+        rebuild(false);
+}
+
+void SkillSelectPage::rebuild(bool invert)
+{
+    auto& skills = center()->skillData;
+    if (!skills || !_list || _data.isNullish())
+        return;
+    auto rows = skills->getSkillSelectListData(_data, Value::null(), _poolid, true, invert);
+    _pager.paginate(rows ? rows->data() : Value::null());
+    if (_pager.empty()) {
+        // Nothing the filter shows stays selectable.
+        _list->setSelectedIndex(-1);
+        _listDataProvider = runtime::make<toolkit::data::ListCollection>(Value::newArray());
+        _list->setDataProvider(_listDataProvider);
+        if (_pageTF)
+            _pageTF->setText(_pager.counter());
+        return;
+    }
+    _pager.show(0);
+    showPage(0);
+}
+
+void SkillSelectPage::showPage(int32_t page)
+{
+    int32_t target = _pager.target(page);
+    if (target >= 0 && (target == page || target != _pager.current() || !_listDataProvider)) {
+        _pager.show(target);
+        _listDataProvider = runtime::make<toolkit::data::ListCollection>(_pager.rows());
+        if (_list)
+            _list->setDataProvider(_listDataProvider);
+    }
+    if (_pageTF)
+        _pageTF->setText(_pager.counter());
+}
+
+void SkillSelectPage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void SkillSelectPage::onOk()
+{
+    auto& skills = center()->skillData;
+    Value row = _list ? _list->selectedItem() : Value::null();
+    if (skills && row.isObject() && !row["uid"].isNullish()) {
+        int32_t position = center()->roleData ? center()->roleData->selectRolePos : 0;
+        skills->requestChangeSkill(position, skills->selectSkillPos, row["uid"].toString());
+    }
+    hub()->ui()->swapPage("02");
+}
+
+void SkillSelectPage::onRank()
+{
+    // Before the first bag there is nothing to sort.
+    if (_data.isNullish())
+        return;
+    _isOrder = !_isOrder;
+    rebuild(_isOrder);
+}
+
+void SkillSelectPage::onSelect()
+{
+    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(SKILL_RANK), true);
+}
+
+void SkillSelectPage::onPre()
+{
+    showPage(_pager.current() - 1);
+}
+
+void SkillSelectPage::onNext()
+{
+    showPage(_pager.current() + 1);
+}
+
+}

@@ -1,0 +1,344 @@
+#include "lumo/ui/displays/skill/SkillThinkSelectPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LeafCheckBox.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "lumo/ui/displays/skill/SkillThinkPage.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::skill {
+
+using common::layerScrollController::LayerScrollContainer;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+Value look(uint32_t colour, double width, int32_t size, const char* align = "left")
+{
+    double u = Constants::uiScale();
+    Value format = Value::newObject();
+    format.set("color", colour);
+    format.set("width", width * u);
+    format.set("height", 40 * u);
+    format.set("size", size);
+    format.set("hAlign", align);
+    return format;
+}
+
+std::string textOf(const Value& row, const char* key)
+{
+    return row[key].isNullish() ? std::string() : row[key].toString();
+}
+
+}
+
+// ---- row
+
+SkillThinkSelectElementRender::SkillThinkSelectElementRender(runtime::Ref<engine::textures::TextureAtlas> rowAtlas, Value row)
+    : VQLayerElementRender(std::move(row))
+{
+    atlas = std::move(rowAtlas);
+}
+
+void SkillThinkSelectElementRender::initUI()
+{
+    double u = Constants::uiScale();
+    _renderHeight = 165 * u;
+    if (!atlas || !_data.isObject())
+        return;
+    auto bg = components::layout::image(atlas, "tiaowen");
+    if (!bg)
+        return;
+    bg->setScale(u);
+    bg->setY(_renderHeight - bg->height());
+    addChildToLayer(bg, LAYER_BG);
+    if (auto frame = components::layout::image(atlas, "equip_diwen")) {
+        frame->setScale(u);
+        frame->setX((bg->width() - frame->width()) / 2);
+        frame->setY((bg->y() - frame->height()) / 2);
+        addChildToLayer(frame, LAYER_BG);
+    }
+    _cell = addItemIcon(_data["skill_id"].toInt32(), _data["poolid"].toInt32(), 1, 0, 20);
+    if (_cell)
+        _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillThinkSelectElementRender::qeTouchEventHandle));
+    double nameX = 120 * u, nameY = 0;
+    addTextField(textOf(_data, "name"), nameX, nameY, look(0, 250, 7));
+    auto quality = addTextField("品质：", nameX, nameY + 42 * u, look(0, 100, 5));
+    int32_t apt = _data["apt"].toInt32();
+    if (apt >= 1 && apt <= 4)
+        addImageXYFromAtlas(GameUI::atlas_icon, "icon_apt_" + std::to_string(apt), nameX + 70 * u, quality->y(), u);
+    addIconLabel("icon_level", textOf(_data, "level"), 390 * u, nameY, look(0, 150, 5));
+    if (!textOf(_data, "skillType").empty())
+        addIconLabel("icon_" + textOf(_data, "skillType"), textOf(_data, "attr"), nameX + 2 * u, quality->y() + 35 * u, look(0, 150, 5));
+    auto worth = addTextField("价值：", nameX, quality->y() + 65 * u, look(0, 100, 5));
+    addIconLabel("icon_gold", textOf(_data, "price"), nameX + 80 * u, worth->y() - 7 * u, look(0, 150, 4));
+    int32_t member = _data["teamMember"].isNullish() ? -1 : _data["teamMember"].toInt32();
+    auto note = addTextField(member == -1 ? std::string() : "已装备于" + textOf(_data, "teamMemberName"), 174 * u, nameY + 38 * u,
+        look(0, 300, 4, "right"));
+    _check = runtime::make<components::LeafCheckBox>(atlas, "radio_0", "radio_1");
+    _check->setX(370 * u);
+    _check->setY(note->y() + (member == -1 ? 10 : 38) * u);
+    _check->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillThinkSelectElementRender::qeTouchEventHandle));
+    addChildToLayer(_check, LAYER_BG);
+}
+
+void SkillThinkSelectElementRender::setSelected(bool value)
+{
+    _selected = value;
+    if (_check)
+        _check->setSelected(value);
+}
+
+void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent& event)
+{
+    auto* target = event.currentTarget();
+    if (_cell && target == static_cast<engine::events::EventDispatcher*>(_cell.get())) {
+        components::PageHooks::callShowSkillInfo(_data["content"]);
+        if (auto container = layerScrollContainer())
+            container->stopScrolling();
+        return;
+    }
+    if (_check && target == static_cast<engine::events::EventDispatcher*>(_check.get())) {
+        if (auto page = game::handlers::GameHandle::getInstance()->getUiFromStage<SkillThinkSelectPage>())
+            page->toggle(*this);
+    }
+}
+
+// ---- page
+
+const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
+    { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
+        .make = [](SkillThinkSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("tab_skilllist");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "bar", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255) },
+    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bar"].x(); }, .y = [](const Ctx& c) { return c["bar"].y(); },
+        .bind = to<&SkillThinkSelectPage::_countTxt>,
+        .make = [](SkillThinkSelectPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto field = components::layout::text(c["bar"].width(), c["bar"].height(), std::string(DESC) + "0",
+                FontSize::LITTLE_SMALL(), 0x442E13);
+            field->setHAlign("center");
+            field->setVAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &SkillThinkSelectPage::onOk,
+        .bind = to<&SkillThinkSelectPage::_okBtn> },
+    { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
+        .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; },
+        .y = [](const Ctx& c) { return c["bar"].y() + c["bar"].height() + 10 * c.u; }, .tap = &SkillThinkSelectPage::onRank,
+        .bind = to<&SkillThinkSelectPage::_rankBtn> },
+    { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",
+        .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = [](const Ctx& c) { return c["rank"].y(); },
+        .tap = &SkillThinkSelectPage::onSelect, .bind = to<&SkillThinkSelectPage::_selectBtn> },
+    { .name = "divider", .region = "tiaowen", .x = rw(80), .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
+    { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
+        .y = [](const Ctx& c) { return c.B - 55 * c.u; }, .tap = &SkillThinkSelectPage::onPre, .bind = to<&SkillThinkSelectPage::_preBtn> },
+    { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
+        .y = [](const Ctx& c) { return c["pre"].y(); }, .tap = &SkillThinkSelectPage::onNext, .bind = to<&SkillThinkSelectPage::_nextBtn> },
+    { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
+    { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = [](const Ctx& c) { return c["pageBg"].y(); },
+        .bind = to<&SkillThinkSelectPage::_pageTF> },
+};
+
+SkillThinkSelectPage::SkillThinkSelectPage() : UIWindow(1)
+{
+    _poolid = bag().pool(runtime::listener(this, &SkillThinkSelectPage::faceLoadComplete));
+    forward(ClientDataType::SKILL_BAG_DATA, &SkillThinkSelectPage::onBag);
+    if (auto& skills = center()->skillData)
+        skills->requestOpenBag();
+}
+
+void SkillThinkSelectPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_selectlist");
+    loadAtlas();
+}
+
+void SkillThinkSelectPage::initUI()
+{
+    UIWindow::initUI();
+    _atlas = getAtlas("ui_selectlist");
+    components::layout::Options options;
+    options.atlas = _atlas;
+    components::layout::build(*this, kLayout, options);
+    Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (auto& skills = center()->skillData)
+        skills->requestOpenBag();
+}
+
+void SkillThinkSelectPage::onBag(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (inStage && atlasLoadComplete())
+        createBagList();
+}
+
+void SkillThinkSelectPage::clearRows()
+{
+    for (auto& cell : _cells)
+        cell->dispose();
+    _cells.clear();
+    // Only the rows shown count: a rebuild starts them unticked.
+    _selectCount = 0;
+    refreshCountTxt();
+}
+
+void SkillThinkSelectPage::createBagList()
+{
+    auto& skills = center()->skillData;
+    if (!skills)
+        return;
+    clearRows();
+    if (_layerScrollContainer) {
+        _layerScrollContainer->removeFromParent(true);
+        _layerScrollContainer = nullptr;
+    }
+    double u = Constants::uiScale();
+    _layerScrollContainer = runtime::make<LayerScrollContainer>();
+    _layerScrollContainer->setMx(80);
+    _layerScrollContainer->setY(_rankBtn ? _rankBtn->y() + _rankBtn->height() + 25 * u : 0);
+    _layerScrollContainer->setWidth(_countTxt ? _countTxt->width() : Constants::StageWidth());
+    _layerScrollContainer->setHeight(Constants::MainBoardHeight() - _layerScrollContainer->y() - 50 * u);
+    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    addChild(_layerScrollContainer);
+    const Value& target = skills->selectThinkSkill;
+    std::string uid = target.isObject() ? textOf(target, "uid") : std::string();
+    auto rows = skills->getSkillLevelUpListData(uid, _data, _poolid, _isOrder);
+    _pager.paginate(rows ? rows->data() : Value::null());
+    _pager.show(0);
+    showPage(0);
+}
+
+void SkillThinkSelectPage::showPage(int32_t page)
+{
+    if (_pager.target(page) >= 0 && _layerScrollContainer) {
+        _pager.show(page);
+        clearRows();
+        _layerScrollContainer->removeAllElements();
+        const Value& rows = _pager.rows();
+        double y = 0;
+        for (size_t i = 0; i < rows.length(); ++i) {
+            auto cell = common::layerScrollController::LayerElementBase::create<SkillThinkSelectElementRender>(_atlas, rows[i]);
+            cell->setY(y);
+            y += cell->renderHeight();
+            _cells.push_back(cell);
+            _layerScrollContainer->addElement(cell);
+        }
+        _layerScrollContainer->flattenLayer(components::VQLayerElementRender::LAYER_ATLAS);
+        _layerScrollContainer->flattenLayer(components::VQLayerElementRender::LAYER_ITEM_BG);
+        _layerScrollContainer->unTouchableLayers({ components::VQLayerElementRender::LAYER_ATLAS,
+            components::VQLayerElementRender::LAYER_ITEM_BG, components::VQLayerElementRender::LAYER_GAME_ICON,
+            components::VQLayerElementRender::LAYER_TEXT });
+    }
+    if (_pageTF)
+        _pageTF->setText(_pager.counter());
+}
+
+void SkillThinkSelectPage::toggle(SkillThinkSelectElementRender& row)
+{
+    if (!row.selected() && _selectCount >= MOST) {
+        hub()->addSystemNotice("亲，最多只能选择5个参悟技能");
+        return;
+    }
+    row.setSelected(!row.selected());
+    _selectCount += row.selected() ? 1 : -1;
+    refreshCountTxt();
+}
+
+void SkillThinkSelectPage::refreshCountTxt()
+{
+    if (_countTxt)
+        _countTxt->setText(std::string(DESC) + std::to_string(_selectCount));
+}
+
+void SkillThinkSelectPage::faceLoadComplete()
+{
+    if (_layerScrollContainer)
+        _layerScrollContainer->flattenLayer(components::VQLayerElementRender::LAYER_GAME_ICON);
+}
+
+void SkillThinkSelectPage::onOk()
+{
+    std::vector<Value> chosen;
+    for (const auto& cell : _cells) {
+        if (cell->selected())
+            chosen.push_back(cell->data());
+    }
+    hub()->ui()->swapPage("02010301");
+    auto think = hub()->getUiFromStage<SkillThinkPage>();
+    if (think && chosen.size() <= size_t(MOST))
+        think->setSelectSkills(chosen);
+}
+
+void SkillThinkSelectPage::onRank()
+{
+    if (_data.isNullish())
+        return;
+    _isOrder = !_isOrder;
+    createBagList();
+}
+
+void SkillThinkSelectPage::onSelect()
+{
+    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(4), true);
+}
+
+void SkillThinkSelectPage::onPre()
+{
+    showPage(_pager.current() - 1);
+}
+
+void SkillThinkSelectPage::onNext()
+{
+    showPage(_pager.current() + 1);
+}
+
+void SkillThinkSelectPage::dispose()
+{
+    for (auto& cell : _cells)
+        cell->dispose();
+    _cells.clear();
+    _selectCount = 0;
+    _layerScrollContainer = nullptr;
+    _atlas = nullptr;
+    UIWindow::dispose();
+}
+
+}

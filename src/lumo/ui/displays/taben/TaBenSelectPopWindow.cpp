@@ -1,0 +1,122 @@
+#include "lumo/ui/displays/taben/TaBenSelectPopWindow.h"
+
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/SkillProcessor.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/taben/TaBenSelectListRender.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::taben {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+using lumo::common::Constants;
+
+namespace {
+
+double quitX(const Ctx& c)
+{
+    auto& w = c.owner<TaBenSelectPopWindow>();
+    return double(runtime::ecma::toInt32(w.width() - 430 * c.u) / 2);
+}
+double buttonsY(const Ctx& c) { return c.owner<TaBenSelectPopWindow>().height() - 167 * c.u; }
+
+}
+
+const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; }, .height = 600, .y = 100,
+        .bind = to<&TaBenSelectPopWindow::_list> },
+    { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = buttonsY, .tap = &TaBenSelectPopWindow::onQuit,
+        .bind = to<&TaBenSelectPopWindow::_quitBtn> },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 215 * c.u + 15 * c.u; },
+        .y = buttonsY, .tap = &TaBenSelectPopWindow::onOk, .bind = to<&TaBenSelectPopWindow::_okBtn> },
+};
+
+TaBenSelectPopWindow::TaBenSelectPopWindow(int32_t teamMember, int32_t memberPos, std::string suid, int32_t pos, int32_t skillId)
+    : VQPopupWindow(true)
+    , _teamMember(teamMember)
+    , _memberPos(memberPos)
+    , _suid(std::move(suid))
+    , _pos(pos)
+    , _skillId(skillId)
+{
+    _poolid = bag().pool(runtime::listener(this, &TaBenSelectPopWindow::faceLoadComplete));
+}
+
+void TaBenSelectPopWindow::initialize()
+{
+    addAtlas("ui3_taben_select_popup");
+    VQPopupWindow::initialize();
+}
+
+void TaBenSelectPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    auto atlas = getAtlas("ui3_taben_select_popup");
+    setTitle("选择刻印");
+    components::layout::build(*this, kLayout);
+    if (!_list)
+        return;
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<TaBenSelectListRender>());
+    auto& center = hub()->data();
+    runtime::Value bag = storedValue(game::dataCenter::ClientDataType::SKILL_BAG_DATA);
+    if (center && center->skillData && !bag.isNullish()) {
+        _list->setDataProvider(center->skillData->getUnequipedTaBenBagListDataBySkillID(
+            bag, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, _skillId));
+    }
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
+    layout->setGap(lumo::common::VQUtil::numberDPITransPC(2));
+    _list->setLayout(layout);
+}
+
+void TaBenSelectPopWindow::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void TaBenSelectPopWindow::onOk()
+{
+    runtime::Value item = _list ? _list->selectedItem() : runtime::Value::null();
+    if (item.isObject() && !item["uid"].isNullish()) {
+        std::string tuid = item["uid"].toString();
+        data::support::send([&](net::client::VQClient& client) {
+            client.modSkill()->requestEquipTuoben(_teamMember, _memberPos, _suid, tuid, _pos);
+        });
+    }
+    closeWindow();
+}
+
+void TaBenSelectPopWindow::onQuit()
+{
+    closeWindow();
+}
+
+void TaBenSelectPopWindow::closeWindow()
+{
+    VQPopupWindow::closeWindow();
+}
+
+}
