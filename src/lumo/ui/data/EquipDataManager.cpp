@@ -22,16 +22,16 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/data/EquipChongZhuData.h"
-#include "lumo/ui/data/EquipJingLianData.h"
-#include "lumo/ui/data/EquipXiangQianData.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/baoshi/EquipXiangQianData.h"
+#include "lumo/ui/displays/chongzhu/EquipChongZhuData.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/EquipStrengthResultPage.h"
 #include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
+#include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -338,6 +338,21 @@ void EquipDataManager::onSellEquip(const Value& res)
     requestOpenBag();
 }
 
+double EquipDataManager::attrBaseShare(const Value& record, int32_t strength)
+{
+    return baseAttr(record, strength);
+}
+
+double EquipDataManager::attrRefineShare(const EquipData& equip, int32_t grade)
+{
+    return refineShare(equip, grade);
+}
+
+double EquipDataManager::attrRecastShare(const EquipData& equip)
+{
+    return recastShare(equip);
+}
+
 // ---- lists
 
 runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataList(
@@ -623,7 +638,7 @@ runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
         const Value& spec = material["spec"];
         if (!spec.isObject() || spec["type"].toString() != kind->material)
             continue;
-        auto item = runtime::make<JingLianCaiLiaoData>();
+        auto item = runtime::make<displays::equip::jinglian::JingLianCaiLiaoData>();
         item->itemid = material["itemid"].toInt32();
         item->addJindu = spec["params"].isObject() ? spec["params"]["value"].toInt32() : 0;
         data->items.push_back(item);
@@ -648,7 +663,8 @@ runtime::Ref<T> viewOf(const Value& row)
     data->qianhuaLevel = row["level"].toInt32();
     data->attr = row["attr"].toInt32();
     data->attrType = row["attrType"].isNullish() ? "" : row["attrType"].toString();
-    data->stones = row.has("stones") ? row["stones"] : Value::null();
+    if (row.has("stones") && row["stones"].isArray())
+        data->stones = row["stones"];
     return data;
 }
 
@@ -657,7 +673,8 @@ runtime::Ref<T> viewOf(const Value& row)
 void EquipDataManager::getEquipChongZhuData()
 {
     equipChongZhuData = viewOf<EquipChongZhuData>(selectEquip);
-    equipChongZhuData->recasts = selectEquip.isObject() && selectEquip.has("recasts") ? selectEquip["recasts"] : Value::null();
+    if (selectEquip.isObject() && selectEquip["recasts"].isArray())
+        equipChongZhuData->recasts = selectEquip["recasts"];
 }
 
 void EquipDataManager::getEquipXiangQianInfo()

@@ -12,7 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/EquipDataManager.h"
-#include "lumo/ui/data/EquipJingLianData.h"
+#include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
