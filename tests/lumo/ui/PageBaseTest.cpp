@@ -106,14 +106,21 @@ TEST_F(PageBase, DataBeforeTheBuildArrivesOnceAfterItAndWrongTypesAreTracedNotCa
     EXPECT_EQ(sample->shownValue, 2);
     EXPECT_EQ(sample->shownCount.toInt32(), 7);
 
+    auto wrongTypeTraces = [&] {
+        int wrong = 0;
+        for (auto& line : traces)
+            wrong += line.find("\"SampleData\" has the wrong type") != std::string::npos;
+        return wrong;
+    };
+    // Nothing stored yet is no wrong type: a title bar asks for the player before login ends.
+    sample->receiveData("SampleData", Value());
+    sample->receiveData("SampleData", Value::null());
+    EXPECT_EQ(wrongTypeTraces(), 0);
     sample->receiveData("SampleData", Value("not a record"));
     sample->receiveData("SampleData", Value(3));
     EXPECT_EQ(sample->shownValue, 2);
     runtime::setTraceSink(nullptr);
-    int wrong = 0;
-    for (auto& line : traces)
-        wrong += line.find("\"SampleData\" has the wrong type") != std::string::npos;
-    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(wrongTypeTraces(), 1);
 }
 
 TEST_F(PageBase, ClosingAPageReleasesEverythingItHeld)

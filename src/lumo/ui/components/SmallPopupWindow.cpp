@@ -1,5 +1,7 @@
 #include "lumo/ui/components/SmallPopupWindow.h"
 
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
@@ -27,9 +29,13 @@ void SmallPopupWindow::initUI()
     double u = Constants::uiScale();
     _atlas = getAtlas("ui_small_popup_window");
     if (auto frame = frameImage("bg")) {
+        // Whoever placed the window did so by the default size; the frame keeps that centre.
+        const double placedWidth = width(), placedHeight = height();
         frame->setScale(u);
         _bg = frame;
         addChildAt(_bg, 0);
+        setX(std::round(x() + (placedWidth - width()) / 2));
+        setY(std::round(y() + (placedHeight - height()) / 2));
     }
     _contentSkin = frameImage("contentSkin");
     if (_contentSkin) {

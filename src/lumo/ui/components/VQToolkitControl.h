@@ -166,7 +166,7 @@ void VQToolkitControl::on(const game::dataCenter::DataKey<T>& dataKey, void (C::
     _routes.push_back({ key, [this, self, member, key](const runtime::Value& data) {
                            if (auto typed = data.as<T>())
                                (self->*member)(typed);
-                           else
+                           else if (!data.isNullish())
                                traceWrongType(key, data);
                        } });
 }

@@ -129,6 +129,10 @@ TEST_F(NoticesDialogs, TheBackKeysExitPromptQuitsOnOkAndReleasesNoParkedDialog)
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->desc(), "要退出游戏吗？");
     ASSERT_TRUE(waitFor([&] { return prompt->atlasLoadComplete() && !Loading::isLoading(); }));
+    // Centred by its frame as drawn, not by the size it had before its pictures came.
+    auto frame = prompt->background()->getBounds(engine->stage().get());
+    EXPECT_NEAR(frame.x + frame.width / 2, engine->stage()->stageWidth() / 2, 1);
+    EXPECT_NEAR(frame.y + frame.height / 2, engine->stage()->stageHeight() / 2, 1);
     expectGolden(*prompt->background(), "NoticePopWindow");
     // A second back key while the prompt is open opens no second one.
     backKey();
