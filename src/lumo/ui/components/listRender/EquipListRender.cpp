@@ -135,7 +135,7 @@ void EquipListRender::openInfo()
 {
     auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
     if (equip && EquipRows::openInfo)
-        EquipRows::openInfo(equip, gemsOn());
+        EquipRows::openInfo(equip, gemsOn() ? EquipRows::GEM_WINDOW : 1);
     if (auto* list = owner())
         list->stopScrolling();
 }

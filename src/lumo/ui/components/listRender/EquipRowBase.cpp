@@ -180,7 +180,7 @@ void EquipRowBase::openInfo()
 {
     auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
     if (equip && EquipRows::openInfo)
-        EquipRows::openInfo(equip, false);
+        EquipRows::openInfo(equip, 1);
     if (auto* list = owner())
         list->stopScrolling();
 }

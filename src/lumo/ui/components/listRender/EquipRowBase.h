@@ -29,11 +29,12 @@ class VQIconLabel;
 namespace lumo::ui::components::listRender {
 
 // What the equipment rows ask of the equipment page, which lies above them: its atlas while
-// it exists, and the information window a tap on a row's icon opens (the gem-aware one when
-// `gems`). The page's side fills them.
+// it exists, and the information window a tap on a row's icon opens in a mode (4 the
+// gem-aware window, 1 from a list, 3 view only). The page's side fills them.
 struct EquipRows {
+    static constexpr int32_t GEM_WINDOW = 4;
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas;
-    static inline std::function<void(const runtime::Ref<net::data::player::EquipData>&, bool gems)> openInfo;
+    static inline std::function<void(const runtime::Ref<net::data::player::EquipData>&, int32_t mode)> openInfo;
 };
 
 // The piece rows of the equipment page: strip, name, level digits, grade, attribute, value,

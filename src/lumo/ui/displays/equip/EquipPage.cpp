@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/listRender/EquipFragmentListRender.h"
 #include "lumo/ui/components/listRender/EquipListRender.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/data/EquipDataManager.h"
@@ -199,12 +200,12 @@ EquipPage::EquipPage() : UIWindow(1)
     if (auto* equip = manager())
         equip->equipOperateFromPage = "0102";
     // The rows open the information windows through the page's side.
-    EquipRows::openInfo = [](const runtime::Ref<net::data::player::EquipData>& equip, bool gems) {
+    EquipRows::openInfo = [](const runtime::Ref<net::data::player::EquipData>& equip, int32_t mode) {
         runtime::Ref<components::VQPopupWindow> window;
-        if (gems)
-            window = runtime::make<baoshi::GemstoneItemInfoPopWindow>(equip, 4, true, EquipInfoBase::DEFAULT_TITLE);
+        if (mode == EquipRows::GEM_WINDOW)
+            window = runtime::make<baoshi::GemstoneItemInfoPopWindow>(equip, mode, true, EquipInfoBase::DEFAULT_TITLE);
         else
-            window = runtime::make<EquipInfoPanel>(equip, 1, "");
+            window = runtime::make<EquipInfoPanel>(equip, mode, mode == 3 ? EquipInfoBase::DEFAULT_TITLE : "");
         common::VQPopUpManager::addPopUp(window, true);
     };
 }
@@ -319,6 +320,7 @@ void EquipPage::showFragments()
         equip->requestOpenFragmentBag();
         return;
     }
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::EquipFragmentListRender>());
     _list->setDataProvider(equip->getEquipFragmentList(stored, _poolid));
 }
 

@@ -6,6 +6,8 @@
 #include "lumo/game/GlobalVars.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/net/data/player/FragmentBagData.h"
+#include "lumo/ui/components/listRender/EquipFragmentListRender.h"
 #include "lumo/ui/components/EquipIcon.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/VQButton.h"
@@ -214,4 +216,37 @@ TEST_F(EquipPageTest, KindTabsHaveASellButtonAndAFragmentTitle)
     frames(2);
     tapOn(*page->sellButton());
     EXPECT_TRUE(waitFor([&] { return this->page<lumo::ui::displays::equip::EquipSellPage>() != nullptr; }));
+}
+
+TEST_F(EquipPageTest, FragmentRowsMergeACompleteSetAndShowWhatIsMissing)
+{
+    connect();
+    auto fragments = runtime::make<lumo::net::data::player::FragmentBagData>();
+    fragments->fromObject(runtime::JSON::parse(R"({"fragments": [{"id": 13010001, "count": 10}, {"id": 13010001, "count": 4}]})"));
+    hub()->data()->saveClintData("FragmentBagData", Value(fragments));
+    auto page = open(true);
+    page->selectTab(EquipPage::FRAGMENT_TAB);
+    frames(2);
+    EXPECT_TRUE(page->hint()->visible());
+    EXPECT_FALSE(page->kindButton(0)->visible());
+    using lumo::ui::components::listRender::EquipFragmentListRender;
+    auto complete = row<EquipFragmentListRender>(*page, 0);
+    auto partial = row<EquipFragmentListRender>(*page, 1);
+    ASSERT_TRUE(complete && partial);
+    EXPECT_EQ(complete->countField()->text(), "数量：10");
+    EXPECT_EQ(complete->stateField()->text(), "");
+    ASSERT_TRUE(complete->mergeButton());
+    EXPECT_FALSE(partial->mergeButton());
+    EXPECT_EQ(partial->stateField()->text(), "加6可合成");
+    EXPECT_EQ(partial->nameField()->text().rfind(" 碎片"), partial->nameField()->text().size() - std::string(" 碎片").size());
+
+    tapOn(*partial->cell());
+    auto panel = waitForPopUp<lumo::ui::displays::equip::EquipInfoPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->mode(), 3);
+    EXPECT_EQ(panel->equip()->itemid, 22010001);
+    panel->closeWindow();
+    frames(2);
+    tapOn(*complete->mergeButton());
+    EXPECT_TRUE(waitFor([&] { return !gameRequests().empty() && gameRequests().back() == std::pair<int, int> { 5, 6 }; }));
 }
