@@ -268,15 +268,22 @@ double EquipDataManager::getAddValue(const std::string& attrType, int32_t grade)
     return support::tableNumber(adds, column);
 }
 
-std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
+std::optional<double> EquipDataManager::strengthPrice(int32_t level, int32_t grade, int32_t kind)
 {
     if (grade < 0 || grade >= static_cast<int32_t>(STRENGTH_MULTI.size()) || !kindAt(kind))
         return std::nullopt;
     double base = entryAt(etcRow("ZhuangBei_strength"), level).toNumber();
-    if (std::isnan(base))
+    if (!std::isfinite(base))
         return std::nullopt;
-    double cost = std::trunc(base * STRENGTH_MULTI[static_cast<size_t>(grade)][static_cast<size_t>(kind)]);
-    return static_cast<int32_t>(std::clamp(cost, -2147483648.0, 2147483647.0));
+    return base * STRENGTH_MULTI[static_cast<size_t>(grade)][static_cast<size_t>(kind)];
+}
+
+std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
+{
+    auto price = strengthPrice(level, grade, kind);
+    if (!price)
+        return std::nullopt;
+    return static_cast<int32_t>(std::clamp(std::trunc(*price), -2147483648.0, 2147483647.0));
 }
 
 runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemId(int32_t itemId, int32_t maxStrength, int32_t teamMember) const

@@ -67,6 +67,9 @@ public:
     // The silver one strengthen step costs from `level`; none for a kind, grade or level the
     // tables do not price.
     static std::optional<int32_t> strengthCost(int32_t level, int32_t grade, int32_t kind);
+    // The same price unrounded, as the strengthen windows show it ("22.5"); none where the
+    // tables do not price it, so no window shows "NaN".
+    static std::optional<double> strengthPrice(int32_t level, int32_t grade, int32_t kind);
     // The shares of a piece's attribute, unrounded: its record's base plus the strengthen
     // steps, the refine bonus of its kind and grade (none below refine level 1), the forge sum.
     static double attrBaseShare(const runtime::Value& record, int32_t strength);
