@@ -22,16 +22,16 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
-#include "lumo/ui/data/EquipChongZhuData.h"
-#include "lumo/ui/data/EquipJingLianData.h"
-#include "lumo/ui/data/EquipXiangQianData.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/baoshi/EquipXiangQianData.h"
+#include "lumo/ui/displays/chongzhu/EquipChongZhuData.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/EquipStrengthResultPage.h"
 #include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
+#include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -268,15 +268,22 @@ double EquipDataManager::getAddValue(const std::string& attrType, int32_t grade)
     return support::tableNumber(adds, column);
 }
 
-std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
+std::optional<double> EquipDataManager::strengthPrice(int32_t level, int32_t grade, int32_t kind)
 {
     if (grade < 0 || grade >= static_cast<int32_t>(STRENGTH_MULTI.size()) || !kindAt(kind))
         return std::nullopt;
     double base = entryAt(etcRow("ZhuangBei_strength"), level).toNumber();
-    if (std::isnan(base))
+    if (!std::isfinite(base))
         return std::nullopt;
-    double cost = std::trunc(base * STRENGTH_MULTI[static_cast<size_t>(grade)][static_cast<size_t>(kind)]);
-    return static_cast<int32_t>(std::clamp(cost, -2147483648.0, 2147483647.0));
+    return base * STRENGTH_MULTI[static_cast<size_t>(grade)][static_cast<size_t>(kind)];
+}
+
+std::optional<int32_t> EquipDataManager::strengthCost(int32_t level, int32_t grade, int32_t kind)
+{
+    auto price = strengthPrice(level, grade, kind);
+    if (!price)
+        return std::nullopt;
+    return static_cast<int32_t>(std::clamp(std::trunc(*price), -2147483648.0, 2147483647.0));
 }
 
 runtime::Ref<EquipData> EquipDataManager::getEquipDataByItemId(int32_t itemId, int32_t maxStrength, int32_t teamMember) const
@@ -336,6 +343,21 @@ void EquipDataManager::onSellEquip(const Value& res)
     if (support::hub())
         support::hub()->addSystemNotice("共获得苏兰：" + std::to_string(sold ? sold->yinbi : 0));
     requestOpenBag();
+}
+
+double EquipDataManager::attrBaseShare(const Value& record, int32_t strength)
+{
+    return baseAttr(record, strength);
+}
+
+double EquipDataManager::attrRefineShare(const EquipData& equip, int32_t grade)
+{
+    return refineShare(equip, grade);
+}
+
+double EquipDataManager::attrRecastShare(const EquipData& equip)
+{
+    return recastShare(equip);
 }
 
 // ---- lists
@@ -623,7 +645,7 @@ runtime::Ref<EquipJingLianData> EquipDataManager::getEquipJinglianData()
         const Value& spec = material["spec"];
         if (!spec.isObject() || spec["type"].toString() != kind->material)
             continue;
-        auto item = runtime::make<JingLianCaiLiaoData>();
+        auto item = runtime::make<displays::equip::jinglian::JingLianCaiLiaoData>();
         item->itemid = material["itemid"].toInt32();
         item->addJindu = spec["params"].isObject() ? spec["params"]["value"].toInt32() : 0;
         data->items.push_back(item);
@@ -648,7 +670,8 @@ runtime::Ref<T> viewOf(const Value& row)
     data->qianhuaLevel = row["level"].toInt32();
     data->attr = row["attr"].toInt32();
     data->attrType = row["attrType"].isNullish() ? "" : row["attrType"].toString();
-    data->stones = row.has("stones") ? row["stones"] : Value::null();
+    if (row.has("stones") && row["stones"].isArray())
+        data->stones = row["stones"];
     return data;
 }
 
@@ -657,7 +680,8 @@ runtime::Ref<T> viewOf(const Value& row)
 void EquipDataManager::getEquipChongZhuData()
 {
     equipChongZhuData = viewOf<EquipChongZhuData>(selectEquip);
-    equipChongZhuData->recasts = selectEquip.isObject() && selectEquip.has("recasts") ? selectEquip["recasts"] : Value::null();
+    if (selectEquip.isObject() && selectEquip["recasts"].isArray())
+        equipChongZhuData->recasts = selectEquip["recasts"];
 }
 
 void EquipDataManager::getEquipXiangQianInfo()

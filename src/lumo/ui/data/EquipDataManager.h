@@ -17,11 +17,21 @@ class EquipData;
 class SoulData;
 }
 
+namespace lumo::ui::displays::equip::jinglian {
+class EquipJingLianData;
+}
+namespace lumo::ui::displays::chongzhu {
+class EquipChongZhuData;
+}
+namespace lumo::ui::displays::baoshi {
+class EquipXiangQianData;
+}
+
 namespace lumo::ui::data {
 
-class EquipJingLianData;
-class EquipChongZhuData;
-class EquipXiangQianData;
+using displays::baoshi::EquipXiangQianData;
+using displays::chongzhu::EquipChongZhuData;
+using displays::equip::jinglian::EquipJingLianData;
 
 // The player's equipment: requests of the equipment module, the stored bag and line-up kept in
 // step with changed pieces, the equipment lists, strengthening with its automatic mode,
@@ -57,6 +67,14 @@ public:
     // The silver one strengthen step costs from `level`; none for a kind, grade or level the
     // tables do not price.
     static std::optional<int32_t> strengthCost(int32_t level, int32_t grade, int32_t kind);
+    // The same price unrounded, as the strengthen windows show it ("22.5"); none where the
+    // tables do not price it, so no window shows "NaN".
+    static std::optional<double> strengthPrice(int32_t level, int32_t grade, int32_t kind);
+    // The shares of a piece's attribute, unrounded: its record's base plus the strengthen
+    // steps, the refine bonus of its kind and grade (none below refine level 1), the forge sum.
+    static double attrBaseShare(const runtime::Value& record, int32_t strength);
+    static double attrRefineShare(const net::data::player::EquipData& equip, int32_t grade);
+    static double attrRecastShare(const net::data::player::EquipData& equip);
     runtime::Ref<net::data::player::EquipData> getEquipDataByItemId(
         int32_t itemId, int32_t maxStrength = 99, int32_t teamMember = -1) const;
     int32_t getEquipCountByItemId(int32_t itemId, int32_t maxStrength = 99, int32_t teamMember = -1) const;

@@ -12,7 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/EquipDataManager.h"
-#include "lumo/ui/data/EquipJingLianData.h"
+#include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianReslutPopWindow.h"
@@ -227,8 +227,15 @@ TEST_F(EquipDataManager, StrengthenCostsComeFromTheTableAndItsFactors)
         std::optional<int32_t> cost;
     } cases[] = { { 10, 3, 1, 2000 }, { 10, 3, 0, 4500 }, { 10, 0, 0, 0 }, { 3, 1, 2, 2100 }, { 10, 5, 0, std::nullopt },
         { 10, -1, 0, std::nullopt }, { 10, 1, -1, std::nullopt }, { 12, 1, 0, std::nullopt }, { -1, 1, 0, std::nullopt } };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(lumo::ui::data::EquipDataManager::strengthCost(c.level, c.grade, c.kind), c.cost) << c.level << " " << c.grade << " " << c.kind;
+        // The unrounded price is there exactly where the cost is, and never NaN.
+        auto price = lumo::ui::data::EquipDataManager::strengthPrice(c.level, c.grade, c.kind);
+        EXPECT_EQ(price.has_value(), c.cost.has_value()) << c.level << " " << c.grade << " " << c.kind;
+        if (price && c.cost) {
+            EXPECT_EQ(std::trunc(*price), *c.cost);
+        }
+    }
 }
 
 TEST_F(EquipDataManager, AStrengthenResultPlaysItsLevelsGainedThenOpensTheResultPage)

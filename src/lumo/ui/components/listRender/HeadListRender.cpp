@@ -88,7 +88,7 @@ std::string HeadListRender::lockNotice(int32_t position)
         if (row.isObject() && row["team_limit"].isNumber() && row["team_limit"].toNumber() == position + 1)
             return std::to_string(level) + LOCKED_AT;
     }
-    return std::string("27") + LOCKED_BEYOND;
+    return "27" + std::string(LOCKED_BEYOND);
 }
 
 void HeadListRender::onTouch(engine::events::TouchEvent&)

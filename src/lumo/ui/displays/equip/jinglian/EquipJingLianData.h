@@ -7,14 +7,14 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
-#include "lumo/ui/data/JingLianCaiLiaoData.h"
+#include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 
-namespace lumo::ui::data {
+namespace lumo::ui::displays::equip::jinglian {
 
 // The refine window's view of the chosen equipment.
 class EquipJingLianData : public runtime::Object {
 public:
-    std::string className() const override { return "lumo.ui.data::EquipJingLianData"; }
+    std::string className() const override { return "lumo.ui.displays.equip.jinglian::EquipJingLianData"; }
     int32_t equipid = 0;
     std::string equipName;
     int32_t pinJi = 0;

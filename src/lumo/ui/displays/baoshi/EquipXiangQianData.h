@@ -6,12 +6,12 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
-namespace lumo::ui::data {
+namespace lumo::ui::displays::baoshi {
 
 // The gem inlay page's view of the chosen equipment.
 class EquipXiangQianData : public runtime::Object {
 public:
-    std::string className() const override { return "lumo.ui.data::EquipXiangQianData"; }
+    std::string className() const override { return "lumo.ui.displays.baoshi::EquipXiangQianData"; }
     int32_t equipid = 0;
     std::string equipName;
     int32_t pinJi = 0;
@@ -21,7 +21,7 @@ public:
     int32_t qianhuaLevel = 0;
     int32_t attr = 0;
     std::string attrType;
-    runtime::Value stones = runtime::Value::null();
+    runtime::Value stones = runtime::Value::newArray();
 };
 
 }

@@ -1,0 +1,151 @@
+#include "lumo/ui/components/listRender/EquipFragmentListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/EquipProcessor.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::components::listRender {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::r;
+using layout::rw;
+using layout::to;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+constexpr double FRAGMENT_ROW_HEIGHT = 150;
+constexpr int32_t VIEW_ONLY = 3;
+
+double fragmentRowHeight(const Ctx& c) { return FRAGMENT_ROW_HEIGHT * c.u; }
+
+bool inside(const engine::display::DisplayObject* target, engine::display::DisplayObject* piece)
+{
+    auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(piece);
+    return piece && (target == piece || (container && container->contains(target)));
+}
+
+}
+
+const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return fragmentRowHeight(c) - c.it().height(); },
+        .bind = to<&EquipFragmentListRender::_bg> },
+    { .name = "pattern", .region = "equip_diwen",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            return c["bg"].height() + (fragmentRowHeight(c) - c["bg"].height() - c.it().height()) / 2 - 24;
+        } },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = 300, .height = 40, .x = rw(130), .y = 0, .bind = to<&EquipFragmentListRender::_nameTxt> },
+    { .name = "caption", .kind = Kind::Text, .text = "品质：", .size = fonts::FontSize::NORMAL, .width = 100, .height = 40,
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 200, .height = 40,
+        .x = [](const Ctx& c) { return c["bg"].width() - 205 * c.u; }, .y = r(70), .bind = to<&EquipFragmentListRender::_stateTxt> },
+    { .name = "quality", .region = "label_quality", .x = rw(156), .y = r(60) },
+    { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .width = 200, .height = 40, .x = rw(130),
+        .y = r(70), .bind = to<&EquipFragmentListRender::_countTxt> },
+};
+
+EquipFragmentListRender::EquipFragmentListRender() : VQListRender(true) {}
+
+double EquipFragmentListRender::height()
+{
+    return FRAGMENT_ROW_HEIGHT * Constants::uiScale();
+}
+
+void EquipFragmentListRender::initialize()
+{
+    VQListRender::initialize();
+    if (_data.isObject())
+        createUI();
+}
+
+void EquipFragmentListRender::createUI()
+{
+    if (_uiCrated)
+        return;
+    _uiCrated = true;
+    layout::build(*this, kLayout, { .atlas = EquipRows::atlas });
+    flatten();
+}
+
+void EquipFragmentListRender::setData(const Value& value)
+{
+    if (value.strictEquals(_data))
+        return;
+    _data = value;
+    if (!_data.isObject())
+        return;
+    createUI();
+    const double u = Constants::uiScale();
+    layout::drop(_cell);
+    layout::drop(_qualityIcon);
+    layout::drop(_btn);
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(_data["name"]) + " 碎片");
+    if (_countTxt)
+        _countTxt->setText("数量：" + data::support::textOf(_data["count"]));
+    const int32_t left = _data["leftCount"].toInt32();
+    if (left <= 0) {
+        if (auto button = layout::button(EquipRows::atlas, "btn1_upSkin", "btn1_downSkin", "hecheng", "hechengdown")) {
+            button->setX((_bg ? _bg->width() : 0) - button->width() - 5);
+            button->setMy(30);
+            addChild(button);
+            _btn = button;
+        }
+        if (_stateTxt)
+            _stateTxt->setText("");
+    } else if (_stateTxt) {
+        _stateTxt->setText("加" + std::to_string(left) + "可合成");
+    }
+    auto cell = runtime::make<EquipIcon>(_data["equip_id"].toInt32(), _data["poolid"].toInt32(), true);
+    cell->setMx(10);
+    cell->setMy(13);
+    addChild(cell);
+    _cell = cell;
+    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
+        grade->setScale(u);
+        grade->setMx((_nameTxt ? _nameTxt->mx() : 0) + 75);
+        grade->setY((_nameTxt ? _nameTxt->y() : 0) + 45 * u);
+        addChild(grade);
+        _qualityIcon = grade;
+    }
+    flatten();
+}
+
+void EquipFragmentListRender::onTouch(engine::events::TouchEvent& event)
+{
+    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
+    if (_btn && inside(target, _btn.get())) {
+        if (_data["leftCount"].toInt32() != 0)
+            return;
+        common::Loading::showLoading(10, "");
+        const int32_t fragmentId = _data["id"].toInt32();
+        data::support::send([fragmentId](net::client::VQClient& client) { client.modEquip()->requestMergeFragment(fragmentId); });
+    } else if (_cell && inside(target, _cell.get())) {
+        auto piece = runtime::make<net::data::player::EquipData>();
+        piece->itemid = _data["equip_id"].toInt32();
+        piece->strength = 1;
+        if (EquipRows::openInfo)
+            EquipRows::openInfo(piece, VIEW_ONLY);
+    }
+}
+
+}

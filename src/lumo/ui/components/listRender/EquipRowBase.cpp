@@ -1,0 +1,194 @@
+#include "lumo/ui/components/listRender/EquipRowBase.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/RefineMark.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Singletons.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::components::listRender {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr double ROW_HEIGHT = 165;
+// The refine mark on the rows is drawn smaller than the windows'.
+constexpr double MARK_SCALE = 0.8;
+
+const bool kResetRegistered = (runtime::registerSingletonReset([] {
+    EquipRows::atlas = nullptr;
+    EquipRows::openInfo = nullptr;
+}),
+    true);
+
+DisplayRef label(EquipRowBase& row, const Ctx& c, uint32_t colour)
+{
+    (void)row;
+    auto font = fonts::FontManager::labelFont();
+    auto made = runtime::make<VQIconLabel>(150, fonts::FontSize::LITTLE_SMALL(), colour, font ? font->name() : std::string());
+    (void)c;
+    return made;
+}
+
+double rowHeight(const Ctx& c) { return ROW_HEIGHT * c.u; }
+
+}
+
+const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
+        .bind = to<&EquipRowBase::_bg> },
+    { .name = "pattern", .region = "equip_diwen",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c["bg"].height() + (rowHeight(c) - c["bg"].height() - c.it().height()) / 2 - 24; } },
+    { .name = "name", .kind = Kind::Custom, .x = 130, .y = 0, .bind = to<&EquipRowBase::_nameTxt>,
+        .make = [](EquipRowBase& row, const Ctx& c) -> DisplayRef {
+            auto field = layout::text(300 * c.u, 35 * c.u, "", fonts::FontSize::NORMAL(), row._look.nameColour);
+            field->setHAlign("left");
+            field->setVAlign("top");
+            return field;
+        } },
+    { .name = "lv", .region = "lv", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 80 * c.u; },
+        .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&EquipRowBase::_levelIcon> },
+    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 35 * c.u; }, .bind = to<&EquipRowBase::_caption>,
+        .make = [](EquipRowBase& row, const Ctx& c) -> DisplayRef {
+            auto field = layout::text(100 * c.u, 30 * c.u, "品质：", fonts::FontSize::LITTLE_SMALL(), row._look.captionColour);
+            field->setHAlign("left");
+            field->setVAlign("top");
+            return field;
+        } },
+    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
+        .y = [](const Ctx& c) { return c["caption"].y() + 30 * c.u; }, .bind = to<&EquipRowBase::_attLabel>,
+        .make = [](EquipRowBase& row, const Ctx& c) { return label(row, c, row._look.labelColour); } },
+    { .name = "price", .kind = Kind::Custom, .x = 10, .y = [](const Ctx& c) { return c["attr"].y() + 45 * c.u; },
+        .bind = to<&EquipRowBase::_priceTxt>,
+        .make = [](EquipRowBase& row, const Ctx& c) {
+            auto made = label(row, c, row._look.labelColour);
+            static_cast<VQIconLabel&>(*made).setIcon("gold", Value("ICON"));
+            return made;
+        } },
+    { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 300, .height = 30,
+        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 5 * c.u; }, .y = [](const Ctx& c) { return c["caption"].y(); },
+        .bind = to<&EquipRowBase::_stateTxt> },
+};
+
+EquipRowBase::EquipRowBase(Look look) : VQListRender(false), _look(look) {}
+
+double EquipRowBase::height()
+{
+    return ROW_HEIGHT * Constants::uiScale();
+}
+
+void EquipRowBase::initialize()
+{
+    VQListRender::initialize();
+    layout::build(*this, kLayout, { .atlas = EquipRows::atlas });
+    if (_priceTxt)
+        _priceTxt->setTouchable(false);
+    buildOwn();
+    flatten();
+}
+
+void EquipRowBase::setData(const Value& value)
+{
+    if (value.strictEquals(_data))
+        return;
+    _data = value;
+    if (!_data.isObject())
+        return;
+    fillShared();
+    fillOwn();
+    flatten();
+}
+
+void EquipRowBase::fillShared()
+{
+    const double u = Constants::uiScale();
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(_data["name"]));
+    if (_priceTxt)
+        _priceTxt->setText(data::support::textOf(_data["price"]));
+    layout::drop(_levelTxt);
+    if (_levelIcon) {
+        auto digits = common::VQCommonUI::getNumberImage(runtime::ecma::toInt32(_data["level"].toNumber()), "hei_");
+        digits->setY(_levelIcon->y());
+        digits->setX(_levelIcon->x() + _levelIcon->width() + 5 * u);
+        addChild(digits);
+        _levelTxt = digits;
+    }
+    layout::drop(_cell);
+    layout::drop(_qualityIcon);
+    layout::drop(_jinglianIcon);
+    auto cell = runtime::make<EquipIcon>(_data["equip_id"].toInt32(), _data["poolid"].toInt32(), false);
+    cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipRowBase::touchEventHandle));
+    cell->setMx(10);
+    addChild(cell);
+    _cell = cell;
+    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
+        grade->setScale(u);
+        grade->setMx((_nameTxt ? _nameTxt->mx() : 0) + 75);
+        grade->setY((_nameTxt ? _nameTxt->y() : 0) + 35 * u);
+        addChild(grade);
+        _qualityIcon = grade;
+    }
+    if (auto mark = components::refineMark(_data["jingLianLevel"].toInt32(), MARK_SCALE)) {
+        placeRefineMark(*mark);
+        addChild(mark);
+        _jinglianIcon = mark;
+    }
+    if (_stateTxt) {
+        bool worn = _data["teamMember"].toInt32() != -1;
+        _stateTxt->setText(worn ? "已装备于" + data::support::textOf(_data["teamMemberName"]) : "");
+    }
+    if (_attLabel) {
+        _attLabel->setIcon(data::support::textOf(_data["attrType"]), Value("ICON"));
+        _attLabel->setText(std::to_string(runtime::ecma::toInt32(_data["attr"].toNumber())));
+    }
+}
+
+void EquipRowBase::onTouch(engine::events::TouchEvent& event)
+{
+    if (_cell && event.currentTarget() == _cell.get())
+        openInfo();
+}
+
+void EquipRowBase::openInfo()
+{
+    auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
+    if (equip && EquipRows::openInfo)
+        EquipRows::openInfo(equip, 1);
+    if (auto* list = owner())
+        list->stopScrolling();
+}
+
+void EquipRowBase::dispose()
+{
+    _data = Value::null();
+    VQListRender::dispose();
+}
+
+}

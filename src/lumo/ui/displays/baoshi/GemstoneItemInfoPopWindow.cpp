@@ -1,0 +1,406 @@
+#include "lumo/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/RecastData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/EquipBodyCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/RefineMark.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "toolkit/controls/ScrollContainer.h"
+
+namespace lumo::ui::displays::baoshi {
+
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using data::EquipDataManager;
+using fonts::FontSize;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr const char* PANEL_ATLAS = "ui_infopanel";
+constexpr uint32_t LIGHT = 0xFFFFFE;
+constexpr uint32_t BROWN = 0x442E13;
+
+Value atlasValue(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+{
+    return Value(std::static_pointer_cast<runtime::Object>(atlas));
+}
+
+// The forge attributes' icons, by attribute key.
+struct ForgeIcon {
+    const char* attr;
+    const char* icon;
+};
+constexpr ForgeIcon FORGE_ICONS[] = {
+    { "REDUCE", "gedang" }, { "REFLECT", "pozhao" }, { "HIT", "mingzhong" }, { "UNTI_BSK", "fangbao" }, { "BSK", "baoji" },
+    { "AVD", "shanbi" }, { "MP", "mp_white" }, { "ATK", "attack_white" }, { "HP", "hp_white" }, { "DEF", "define_white" },
+};
+
+// The window's handles that its base declares.
+template <auto Member>
+bool inherited(GemstoneItemInfoPopWindow& owner, const DisplayRef& element)
+{
+    return components::layout::bindHandle<Member>(owner, element);
+}
+
+bool hasForgeAttr(const std::optional<std::string>& attr)
+{
+    return attr && !attr->empty() && *attr != "null";
+}
+
+}
+
+// ---- GemSlotCell
+
+const components::layout::Row<GemSlotCell> GemSlotCell::kLayout[] = {
+    { .name = "bg", .region = "bs_bg" },
+    { .name = "mark", .region = "bs_hei", .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() == 0; }, .bind = to<&GemSlotCell::_mark> },
+    { .name = "mark", .region = "bs_feng", .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() == 1; }, .bind = to<&GemSlotCell::_mark> },
+    { .name = "mark", .kind = Kind::Custom, .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() > 1; }, .bind = to<&GemSlotCell::_mark>,
+        .make = [](GemSlotCell& cell, const Ctx&) -> DisplayRef {
+            auto image = components::layout::image(cell._atlas, "bs_" + cell._colour);
+            if (image)
+                image->setScale(Constants::uiScale());
+            return image;
+        } },
+    { .name = "stone", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["mark"].x(); },
+        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() > 1; }, .bind = to<&GemSlotCell::_stone>,
+        .make = [](GemSlotCell& cell, const Ctx&) -> DisplayRef {
+            auto image = components::layout::image(cell._atlas, "stone_" + cell._colour);
+            if (image)
+                image->setScale(Constants::uiScale());
+            return image;
+        } },
+    // The slot's words, or the gem's level, right of its picture and centred on the cell.
+    { .name = "text", .kind = Kind::Text, .size = FontSize::NORMAL, .color = BROWN, .hAlign = "left", .vAlign = "center",
+        .width = 100, .height = 40, .x = [](const Ctx& c) { return c["mark"].x() + c["mark"].width(); },
+        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; }, .bind = to<&GemSlotCell::_text> },
+    { .name = "attr", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& text = static_cast<engine::text::TextField&>(c["text"]);
+            return text.x() + text.textBounds().width + 5 * c.u;
+        },
+        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<GemSlotCell>()._stoneRecord.isObject(); }, .bind = to<&GemSlotCell::_attr>,
+        .make = [](GemSlotCell& cell, const Ctx& c) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(100 * c.u, FontSize::LITTLE_SMALL(), BROWN, "Verdana");
+            label->setIcon(GemStoneDataManger::getAttrType(cell._state), Value("ICON"));
+            label->setText(data::support::textOf(cell._stoneRecord["attrValue"]));
+            return label;
+        } },
+};
+
+GemSlotCell::GemSlotCell(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t stone, int32_t slot, int32_t strength)
+    : _atlas(atlas)
+{
+    if (stone > GemStoneDataManger::GEM_ID_FLOOR) {
+        _state = stone;
+        _stoneRecord = GemStoneDataManger::stoneRecord(stone);
+        _colour = GemstoneItemInfoPopWindow::getAttrType(
+            _stoneRecord.isObject() ? data::support::textOf(_stoneRecord["attrType"]) : std::string());
+    } else {
+        _state = strength < GemStoneDataManger::getEquipQhLevel(slot) ? GemStoneDataManger::SLOT_LOCKED : 0;
+    }
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+    if (_text)
+        _text->setText(_state == 0 ? EMPTY_TEXT : _state == 1 ? LOCKED_TEXT : std::to_string(GemStoneDataManger::levelOf(_state)));
+}
+
+// ---- GemForgeRow
+
+const char* GemForgeRow::stageRegion(int32_t stage)
+{
+    static constexpr const char* REGIONS[] = { "zhu", "zhi", "lian" };
+    return REGIONS[stage <= 0 ? 0 : stage == 1 ? 1 : 2];
+}
+
+std::string GemForgeRow::getAttrStr(const std::string& attr)
+{
+    for (const auto& row : FORGE_ICONS) {
+        if (attr == row.attr)
+            return row.icon;
+    }
+    return {};
+}
+
+const components::layout::Row<GemForgeRow> GemForgeRow::kLayout[] = {
+    { .name = "stage", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c.owner<GemForgeRow>()._blockWidth - c.it().width() - 90 * c.u; },
+        .y = [](const Ctx& c) {
+            auto& row = c.owner<GemForgeRow>();
+            return row._blockHeight - 200 * c.u + 40 * c.u * row._stageIndex;
+        },
+        .bind = to<&GemForgeRow::_stageImg>,
+        .make = [](GemForgeRow& row, const Ctx& c) -> DisplayRef {
+            auto image = components::layout::image(row._atlas, stageRegion(row._stageIndex));
+            if (image)
+                image->setScale(c.u);
+            return image;
+        } },
+    { .name = "percent", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = LIGHT, .width = 100, .height = 30,
+        .x = [](const Ctx& c) { return c["stage"].x() + 5 * c.u; }, .y = [](const Ctx& c) { return c["stage"].y() + 5 * c.u; },
+        .bind = to<&GemForgeRow::_percent> },
+    { .name = "attr", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return 30 * c.u + (c.owner<GemForgeRow>()._stageIndex - 1) * 110 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<GemForgeRow>()._blockHeight - 110 * c.u; },
+        .when = [](const Ctx& c) { return hasForgeAttr(c.owner<GemForgeRow>()._recast->attr); }, .bind = to<&GemForgeRow::_attr>,
+        .make = [](GemForgeRow& row, const Ctx& c) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
+            label->setIcon(getAttrStr(*row._recast->attr), Value("ICON"));
+            label->setText(std::to_string(row._recast->attrValue));
+            return label;
+        } },
+};
+
+GemForgeRow::GemForgeRow(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t stage,
+    const runtime::Ref<net::data::player::RecastData>& recast, double blockWidth, double blockHeight)
+    : _atlas(atlas), _stageIndex(stage), _recast(recast), _blockWidth(blockWidth), _blockHeight(blockHeight)
+{
+    components::layout::build(*this, kLayout);
+    if (_percent)
+        _percent->setText(std::to_string(_recast->add) + "%");
+}
+
+// ---- GemstoneItemInfoPopWindow
+
+std::string GemstoneItemInfoPopWindow::getAttrType(const std::string& attrType)
+{
+    const auto* attr = GemStoneDataManger::attrOf(attrType);
+    return attr ? attr->colour : "hei";
+}
+
+GemstoneItemInfoPopWindow::GemstoneItemInfoPopWindow(runtime::Ref<net::data::player::EquipData> equip, int32_t mode, bool isMe,
+    std::string title)
+    : EquipInfoBase(std::move(equip), mode, std::move(title))
+{
+    _isMe = isMe;
+    auto center = data::support::center();
+    if (center && center->equipData && !center->getDataByType(ClientDataType::EQUIP_BAG_DATA))
+        center->equipData->requestOpenBag();
+    _height = 820 * Constants::uiScale();
+}
+
+void GemstoneItemInfoPopWindow::initialize()
+{
+    addAtlas(GEM_ATLAS);
+    EquipInfoBase::initialize();
+}
+
+int32_t GemstoneItemInfoPopWindow::shownAttr() const
+{
+    return runtime::ecma::toInt32(EquipDataManager::attrRecastShare(*_equip) + baseShare() + refineShare());
+}
+
+namespace {
+
+double blockBottom(const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height(); }
+
+bool refined(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->jingLianLevel >= 1; }
+
+}
+
+const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWindow::kContent[] = {
+    // Only unlocked forge stages show, each at its own height of the picture block.
+    { .name = "forge", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x(); },
+        .y = [](const Ctx& c) { return c["info_bg"].y(); }, .bind = to<&GemstoneItemInfoPopWindow::_forge>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto rows = runtime::make<engine::display::Sprite>();
+            auto atlas = w.getAtlas(PANEL_ATLAS);
+            int32_t stage = 0;
+            for (const auto& recast : w._equip->recasts) {
+                if (recast && recast->open == 1)
+                    rows->addChild(runtime::make<GemForgeRow>(atlas, stage, recast, c["info_bg"].width(), c["info_bg"].height()));
+                ++stage;
+            }
+            return rows;
+        } },
+    { .name = "txt_bg", .atlas = GEM_ATLAS, .region = "baoshibg", .width = 220,
+        .height = [](const Ctx& c) { return c["info_bg"].height(); },
+        .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["info_bg"].y() - 10 * c.u; }, .bind = to<&GemstoneItemInfoPopWindow::_txtBg> },
+    // The slots stacked down the gem column, 10 u apart.
+    { .name = "gems", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + 15 * c.u; }, .bind = to<&GemstoneItemInfoPopWindow::_gems>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto column = runtime::make<engine::display::Sprite>();
+            auto atlas = w.getAtlas(GEM_ATLAS);
+            const auto& stones = *w._equip->stones;
+            double y = 0;
+            for (size_t j = 0; j < stones.size(); ++j) {
+                auto cell = runtime::make<GemSlotCell>(atlas, stones[j].toInt32(), static_cast<int32_t>(j), w._equip->strength);
+                cell->setY(y);
+                y += 10 * c.u + cell->height();
+                column->addChild(cell);
+            }
+            return column;
+        } },
+    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return blockBottom(c) - 60 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->shenjia >= 1; },
+        .bind = inherited<&GemstoneItemInfoPopWindow::_lbPrice>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::NORMAL(), 0xEDE4D1, "Verdana");
+            label->setIcon("gold", Value("ICON"));
+            label->setText(std::to_string(w._equip->shenjia));
+            return label;
+        } },
+    { .name = "txt_bg2", .atlas = GEM_ATLAS, .region = "infodescbg", .width = [](const Ctx& c) { return c.it().width() + 13 * c.u; },
+        .x = components::layout::rw(15), .y = components::layout::r(495), .bind = to<&GemstoneItemInfoPopWindow::_txtBg2> },
+    { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].width() - 40 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].height() - 20 * c.u)); },
+        .x = [](const Ctx& c) { return c["txt_bg2"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["txt_bg2"].y() + 10 * c.u; },
+        .bind = inherited<&GemstoneItemInfoPopWindow::_txtDesc> },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return blockBottom(c) - 70 * c.u; }, .bind = inherited<&GemstoneItemInfoPopWindow::_level>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto font = fonts::FontManager::commonFont();
+            auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), BROWN, font ? font->name() : std::string());
+            label->setIcon("icon_level", atlasValue(GameUI::atlas_icon));
+            label->setCount(w._equip->strength);
+            return label;
+        } },
+    // A refined piece's attribute moves left to make room for its grade mark.
+    { .name = "attr", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["level"].x() + 150 * c.u - (refined(c) ? 40 * c.u : 0); },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = inherited<&GemstoneItemInfoPopWindow::_lbAttr>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
+            const char* typeName = EquipDataManager::getEquipTypeName(w._equip->itemid);
+            if (typeName)
+                label->setIcon(std::string(typeName) + "_white", Value("ICON"));
+            label->setText(std::to_string(w.shownAttr()));
+            return label;
+        } },
+    { .name = "refine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attr"].x() + 105 * c.u; },
+        .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() - c.it().height() - 40 * c.u; },
+        .when = refined, .bind = inherited<&GemstoneItemInfoPopWindow::_jinglianIcon>,
+        .make = [](GemstoneItemInfoPopWindow& w, const Ctx&) -> DisplayRef {
+            return components::refineMark(w._equip->jingLianLevel, 0.7);
+        } },
+};
+
+namespace {
+
+double gemButtonY(const Ctx& c)
+{
+    auto& w = c.owner<GemstoneItemInfoPopWindow>();
+    return c.has("txt_bg2") ? c["txt_bg2"].y() + c["txt_bg2"].height() + 5 * c.u : w.scroll()->height() - c.it().height() - 30 * c.u;
+}
+
+bool fromCrew(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().mode() == 5; }
+bool fromList(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().mode() == 4; }
+
+}
+
+// Modes 4 and 5: change (or close), strengthen and inlay side by side below the description.
+const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWindow::kGemButtons[] = {
+    { .name = "change", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+        .icon = "btn_genghuan_up_txt", .x = 15, .y = gemButtonY, .when = fromCrew,
+        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = inherited<&GemstoneItemInfoPopWindow::_changeBtn> },
+    { .name = "change", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+        .icon = "text_close", .x = 15, .y = gemButtonY, .when = fromList,
+        .tap = &GemstoneItemInfoPopWindow::onChange, .bind = inherited<&GemstoneItemInfoPopWindow::_changeBtn> },
+    { .name = "transform", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+        .icon = "btn_qianhua_up_txt",
+        .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(Constants::StageWidth() - c.it().width()) / 2)) - 25 * c.u; },
+        .y = [](const Ctx& c) { return c["change"].y(); }, .tap = &GemstoneItemInfoPopWindow::onTransform,
+        .bind = inherited<&GemstoneItemInfoPopWindow::_transformBtn> },
+    { .name = "inlay", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+        .icon = "btn_xiangqian_up_txt", .downIcon = "btn_xiangqian_down_txt",
+        .x = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().width() - c.it().width() - 55 * c.u; },
+        .y = [](const Ctx& c) { return c["change"].y(); }, .tap = &GemstoneItemInfoPopWindow::onInlay,
+        .bind = to<&GemstoneItemInfoPopWindow::_xiangqianBtn> },
+    // Where the strengthen button of the other modes would end, so the content scrolls past the buttons.
+    { .name = "spacer", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) {
+            auto& w = c.owner<GemstoneItemInfoPopWindow>();
+            return double(runtime::ecma::toInt32(w.background() ? w.background()->width() : w.width()));
+        },
+        .height = components::layout::px(100), .x = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().infoBgX(); },
+        .y = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().scroll()->height() - 30 * c.u + 10; } },
+};
+
+components::layout::Built GemstoneItemInfoPopWindow::buildContent(const components::layout::Built& block)
+{
+    auto content = components::layout::build(*this, kContent, { .atlas = getAtlas(PANEL_ATLAS), .root = _scroll.get(), .earlier = &block });
+    if (_txtDesc && _record.isObject())
+        _txtDesc->setText(data::support::textOf(_record["desc"]));
+    return content;
+}
+
+void GemstoneItemInfoPopWindow::buildButtons(const components::layout::Built& content)
+{
+    if (_type == 4 || _type == 5)
+        components::layout::build(*this, kGemButtons, { .root = _scroll.get(), .earlier = &content });
+    else
+        EquipInfoBase::buildButtons(content);
+    if (!_isMe) {
+        for (auto* button : { &_xiangqianBtn, &_transformBtn, &_changeBtn }) {
+            if (*button)
+                (*button)->setVisible(false);
+        }
+    }
+}
+
+Value GemstoneItemInfoPopWindow::selectionRecord() const
+{
+    double attr = baseShare() + refineShare() + EquipDataManager::attrRecastShare(*_equip);
+    Value row = commonSelection(attr, true);
+    row.set("stones", Value(_equip->stones));
+    row.set("equip_id", _equip->itemid);
+    Value recasts = Value::newArray();
+    for (const auto& recast : _equip->recasts)
+        recasts.push(Value(recast));
+    row.set("recasts", recasts);
+    return row;
+}
+
+void GemstoneItemInfoPopWindow::onChange()
+{
+    leaveFor(_isMe && (_type == 0 || _type == 5) ? "0207" : nullptr);
+}
+
+void GemstoneItemInfoPopWindow::onInlay()
+{
+    auto self = selfRef();
+    if (auto center = data::support::center(); center && center->equipData) {
+        center->equipData->selectEquip = selectionRecord();
+        center->equipData->getEquipXiangQianInfo();
+    }
+    if (auto hub = data::support::hub(); hub && hub->ui())
+        hub->ui()->swapPage("0517");
+    closeWindow();
+}
+
+}

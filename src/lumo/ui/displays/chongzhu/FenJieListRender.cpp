@@ -1,0 +1,89 @@
+#include "lumo/ui/displays/chongzhu/FenJieListRender.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/LeafCheckBox.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::chongzhu {
+
+using components::listRender::EquipRows;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+Value* smeltSelection()
+{
+    auto center = data::support::center();
+    return center && center->equipData ? &center->equipData->equipFenJieIds : nullptr;
+}
+
+}
+
+FenJieListRender::FenJieListRender()
+    : EquipRowBase({ .nameColour = 0x442E13, .captionColour = 0x605543, .labelColour = 0x442E13, .stateColoured = false })
+{
+}
+
+void FenJieListRender::placeRefineMark(engine::display::Image& mark)
+{
+    mark.setX(_nameTxt ? _nameTxt->x() : 0);
+    mark.setY(_priceTxt ? _priceTxt->y() : 0);
+}
+
+// A recycled row starts unticked and takes its tick from the item.
+void FenJieListRender::fillOwn()
+{
+    const double u = Constants::uiScale();
+    _isSelected = false;
+    components::layout::drop(_check);
+    auto check = runtime::make<components::LeafCheckBox>(EquipRows::atlas, "radio_0", "radio_1");
+    check->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FenJieListRender::touchEventHandle));
+    double stripWidth = _bg ? _bg->width() : 0, stripY = _bg ? _bg->y() : 0;
+    check->setX(stripWidth - 110 * u);
+    check->setY(stripY - 75 * u);
+    addChild(check);
+    _check = check;
+    if (_data["itemSelected"].toBoolean())
+        setIsselected(true);
+}
+
+void FenJieListRender::setIsselected(bool value)
+{
+    _isSelected = value;
+    if (_data.isObject())
+        _data.set("itemSelected", value);
+    if (_check)
+        _check->setSelected(value);
+    if (Value* ids = smeltSelection(); ids && ids->isArray() && _data.isObject()) {
+        const std::string uid = data::support::textOf(_data["uid"]);
+        auto& list = ids->asArray();
+        auto found = std::find_if(list.begin(), list.end(), [&](const Value& held) { return held.toString() == uid; });
+        if (value && found == list.end())
+            ids->push(Value(uid));
+        else if (!value && found != list.end())
+            list.erase(found);
+    }
+    flatten();
+}
+
+void FenJieListRender::onTouch(engine::events::TouchEvent& event)
+{
+    if (_cell && event.currentTarget() == _cell.get()) {
+        openInfo();
+        return;
+    }
+    setIsselected(!_isSelected);
+}
+
+}

@@ -1,0 +1,94 @@
+#include "lumo/ui/displays/chongzhu/FenJieResultPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/net/data/player/EquipSmeltRes.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::chongzhu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+namespace {
+
+constexpr const char* POP_ATLAS = "ui_popupwindow2";
+constexpr int ENTRIES_PER_LINE = 3;
+
+double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
+
+}
+
+FenJieResultPopWindow::FenJieResultPopWindow(runtime::Ref<net::data::player::EquipSmeltRes> res)
+    : VQPopupWindow(true), _res(res ? std::move(res) : runtime::make<net::data::player::EquipSmeltRes>())
+{
+}
+
+std::string FenJieResultPopWindow::resultText(const net::data::player::EquipSmeltRes& res)
+{
+    std::string text = "分解装备" + std::to_string(res.equips->size()) + "件\n\n获得：";
+    int count = 0;
+    for (const auto& item : res.items) {
+        if (!item)
+            continue;
+        runtime::Value record = lumo::common::dat::DatTool::getItemObj(item->itemid);
+        runtime::Value info = data::support::fieldOf(record, "info");
+        // A gained item without a record shows its id.
+        std::string name = data::support::textOf(data::support::fieldOf(info, "name"));
+        text += (name.empty() ? std::to_string(item->itemid) : name) + ":" + std::to_string(item->quantity) + " ";
+        if (++count % ENTRIES_PER_LINE == 0)
+            text += "\n";
+    }
+    return text + "\n苏兰：" + std::to_string(res.yinbi);
+}
+
+void FenJieResultPopWindow::initialize()
+{
+    addAtlas(POP_ATLAS);
+    VQPopupWindow::initialize();
+}
+
+const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLayout[] = {
+    { .name = "panel", .atlas = POP_ATLAS, .region = "contentSkin",
+        .scale = [](const Ctx& c) {
+            auto& w = c.owner<FenJieResultPopWindow>();
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<FenJieResultPopWindow>();
+            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+        } },
+    { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["panel"].width() - 60 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
+        .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 40 * c.u; },
+        .bind = to<&FenJieResultPopWindow::_text> },
+    { .name = "ok", .kind = Kind::Button, .atlas = POP_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return panelBottom(c) + 20 * c.u; }, .tap = &FenJieResultPopWindow::onTrigger,
+        .bind = to<&FenJieResultPopWindow::_btnOk> },
+};
+
+void FenJieResultPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("分解结果");
+    components::layout::build(*this, kLayout);
+    if (_text)
+        _text->setText(resultText(*_res));
+}
+
+void FenJieResultPopWindow::onTrigger()
+{
+    auto self = selfRef();
+    closeWindow();
+}
+
+}

@@ -1,0 +1,127 @@
+#include "lumo/ui/displays/equip/EquipInfoPanel.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RefineMark.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "toolkit/controls/ScrollContainer.h"
+
+namespace lumo::ui::displays::equip {
+
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using data::EquipDataManager;
+using fonts::FontSize;
+using runtime::Value;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr uint32_t CAPTION = 0x160700;
+constexpr uint32_t BROWN = 0x442E13;
+
+template <auto Member>
+bool inherited(EquipInfoPanel& owner, const DisplayRef& element)
+{
+    return components::layout::bindHandle<Member>(owner, element);
+}
+
+double textX(const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; }
+double textBottom(const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height(); }
+bool valued(const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->shenjia >= 1; }
+
+}
+
+// The caption fields are `addTextField`'s: 200 u by 40 u, left and top.
+const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
+    { .name = "txt_bg", .region = "txt_bg",
+        .x = [](const Ctx& c) {
+            auto& w = c.owner<EquipInfoPanel>();
+            return (w.background() ? w.background()->width() : w.width()) - c.it().width() - 55 * c.u;
+        },
+        .y = [](const Ctx& c) { return c["info_bg"].y() - 25 * c.u; } },
+    { .name = "descCaption", .kind = Kind::Text, .text = "简介：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + 30 * c.u; } },
+    { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = BROWN, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg"].width() - 40 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(250 * c.u)); }, .x = textX,
+        .y = [](const Ctx& c) { return c["txt_bg"].y() + 70 * c.u; }, .bind = inherited<&EquipInfoPanel::_txtDesc> },
+    { .name = "priceCaption", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
+        .y = [](const Ctx& c) { return textBottom(c) - 100 * c.u; }, .when = valued },
+    { .name = "price", .kind = Kind::Custom, .x = textX, .y = [](const Ctx& c) { return textBottom(c) - 60 * c.u; },
+        .when = valued, .bind = inherited<&EquipInfoPanel::_lbPrice>,
+        .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(100, FontSize::NORMAL(), 0xEDE4D1, "Verdana");
+            label->setIcon("gold", Value("ICON"));
+            label->setText(std::to_string(w.equip()->shenjia));
+            return label;
+        } },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 50 * c.u; },
+        .y = [](const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height() - 70 * c.u; },
+        .bind = inherited<&EquipInfoPanel::_level>,
+        .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
+            auto font = fonts::FontManager::commonFont();
+            auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), BROWN, font ? font->name() : std::string());
+            label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            label->setCount(w.equip()->strength);
+            return label;
+        } },
+    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = inherited<&EquipInfoPanel::_lbAttr>,
+        .make = [](EquipInfoPanel& w, const Ctx& c) -> DisplayRef {
+            auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), 0, "");
+            if (const char* typeName = EquipDataManager::getEquipTypeName(w.equip()->itemid))
+                label->setIcon(typeName, Value("ICON"));
+            label->setText(std::to_string(w.shownAttr()));
+            return label;
+        } },
+    { .name = "refine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attr"].x() + c["attr"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() - c.it().height() - 40 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->jingLianLevel >= 1; },
+        .bind = inherited<&EquipInfoPanel::_jinglianIcon>,
+        .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef { return components::refineMark(w.equip()->jingLianLevel, 0.7); } },
+};
+
+EquipInfoPanel::EquipInfoPanel(runtime::Ref<net::data::player::EquipData> item, int32_t mode, std::string title)
+    : EquipInfoBase(std::move(item), mode, std::move(title))
+{
+}
+
+int32_t EquipInfoPanel::shownAttr() const
+{
+    return runtime::ecma::toInt32(runtime::ecma::toInt32(baseShare()) + refineShare());
+}
+
+components::layout::Built EquipInfoPanel::buildContent(const components::layout::Built& block)
+{
+    auto content = components::layout::build(*this, kContent, { .atlas = getAtlas("ui_infopanel"), .root = _scroll.get(), .earlier = &block });
+    if (_txtDesc && _record.isObject())
+        _txtDesc->setText(data::support::textOf(_record["desc"]));
+    return content;
+}
+
+// The panel's record leaves out the refine bonus and the forge: the pages it opens add them.
+Value EquipInfoPanel::selectionRecord() const
+{
+    Value row = commonSelection(baseShare(), false);
+    row.set("equip_id", _equip->itemid);
+    return row;
+}
+
+}
