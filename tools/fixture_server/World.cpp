@@ -586,6 +586,7 @@ Reply World::command(const Request& request, const std::string& origin, const Lo
     Player& p = player(openId);
     ReplyBook book(mOptions.root, origin);
     world::Turn turn(book, openId, mod, act, data, p.kept);
+    turn.setPlayer(p.playerId, p.lastLogin);
     try {
         std::optional<Value> replyData = action(turn, p);
         std::string file;

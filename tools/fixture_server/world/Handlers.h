@@ -29,6 +29,14 @@ public:
     int act() const { return mAct; }
     const std::string& openId() const { return mOpenId; }
     const runtime::Value& request() const { return mRequest; }
+    // The player's id and the server chosen at the last login (0 before any).
+    int playerId() const { return mPlayerId; }
+    int serverId() const { return mServerId; }
+    void setPlayer(int playerId, int serverId)
+    {
+        mPlayerId = playerId;
+        mServerId = serverId;
+    }
 
     // The data of the reply file for mod/act as this player and this request would get it; an
     // empty object when none answers. Throws BadWorldFile.
@@ -51,6 +59,8 @@ private:
     int mMod, mAct;
     const runtime::Value& mRequest;
     Kept& mKept;
+    int mPlayerId = 0;
+    int mServerId = 0;
     runtime::Value mPushed = runtime::Value::newArray();
 };
 

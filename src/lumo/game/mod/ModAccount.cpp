@@ -1,5 +1,6 @@
 #include "lumo/game/mod/ModAccount.h"
 
+#include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -53,6 +54,8 @@ void ModAccount::onLoginResult(const runtime::Ref<lumo::net::data::account::Logi
         player->requestEnterGame();
         player->requestUserDataQuery();
         center()->playerId = record->player_id;
+        // The guild's own-row checks pair the player id with the server chosen at login.
+        center()->serverId = lumo::common::Constants::Config_ServerID();
         break;
     }
     case net::client::handlers::AccountProcessor::CONST_LOGIN_ERROR:
@@ -60,6 +63,7 @@ void ModAccount::onLoginResult(const runtime::Ref<lumo::net::data::account::Logi
         break;
     case net::client::handlers::AccountProcessor::CONST_LOGIN_CREATE_PLAYER:
         center()->playerId = record->player_id;
+        center()->serverId = lumo::common::Constants::Config_ServerID();
         center()->playerCreateData->showCreatePlayerView();
         break;
     default:

@@ -1,0 +1,268 @@
+#include "lumo/ui/displays/family/FamilyContent.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/banghui/BangEvent.h"
+#include "lumo/net/data/banghui/BanghuiOpenInfo.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/MessageDataManager.h"
+#include "lumo/ui/displays/family/FamilyCurLevelInfo.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyModifyNoticePopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::family {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+using game::handlers::GameHandle;
+
+double below(const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c["jianshe"].height()) >> 1); }
+bool btdz(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openBTDZ; }
+
+
+
+}
+
+// Rows in the order they are added; pieces measured before they are drawn beneath others go
+// `below` them: the info band under everything, the events frame under the chat button, the
+// event columns under their title.
+const components::layout::Row<FamilyContent> FamilyContent::kLayout[] = {
+    { .name = "nameBg", .region = "family_name_bg", .x = centred, .y = 100, .bind = to<&FamilyContent::_familyNameBg> },
+    { .name = "levelBg", .region = "family_level_bg",
+        .x = [](const Ctx& c) { return c["nameBg"].x() - c.it().width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["nameBg"].y() + (c["nameBg"].height() - c.it().height()) * 0.5; },
+        .bind = to<&FamilyContent::_familyLevelBg> },
+    { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFF66, .bold = true,
+        .width = [](const Ctx& c) { return c["levelBg"].width(); }, .height = [](const Ctx& c) { return c["levelBg"].height(); },
+        .x = [](const Ctx& c) { return c["levelBg"].x(); }, .y = [](const Ctx& c) { return c["levelBg"].y(); },
+        .bind = to<&FamilyContent::_familyLevelTf> },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE,
+        .width = [](const Ctx& c) { return c["nameBg"].width(); }, .height = [](const Ctx& c) { return c["nameBg"].height(); },
+        .x = [](const Ctx& c) { return c["nameBg"].x(); }, .y = [](const Ctx& c) { return c["nameBg"].y() - 5 * c.u; },
+        .bind = to<&FamilyContent::_familyNameTf> },
+    { .name = "infoBg", .region = "family_info_bg", .x = centred,
+        .y = [](const Ctx& c) { return c["nameBg"].y() + c["nameBg"].height() - 20 * c.u; }, .below = "nameBg",
+        .bind = to<&FamilyContent::_familyInfoBg> },
+    { .name = "leftCloud", .region = "left_up_yun", .x = [](const Ctx& c) { return c["infoBg"].x(); },
+        .y = [](const Ctx& c) { return c["infoBg"].y(); } },
+    { .name = "rightCloud", .region = "right_up_yun",
+        .x = [](const Ctx& c) { return c["infoBg"].x() + c["infoBg"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["infoBg"].y(); } },
+    { .name = "noticeBg", .region = "family_notice_bg", .scaleY = [](const Ctx& c) { return 1.1 * c.u; }, .x = centred,
+        .y = [](const Ctx& c) { return c["infoBg"].y() + c["infoBg"].height() - c.it().height() - 10 * c.u; },
+        .touchable = true, .bind = to<&FamilyContent::_familyNoticeBg> },
+    { .name = "members", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "bottom",
+        .width = [](const Ctx& c) { return c["noticeBg"].width() * 0.5 - 30 * c.u; }, .height = 45,
+        .x = [](const Ctx& c) { return c["noticeBg"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["noticeBg"].y() - 45 * c.u; },
+        .bind = to<&FamilyContent::_familyRenShuTf> },
+    { .name = "exp", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "bottom",
+        .width = [](const Ctx& c) { return c["noticeBg"].width() * 0.5 + 50 * c.u; }, .height = 45,
+        .x = [](const Ctx& c) { return c["members"].x() + c["members"].width(); }, .y = [](const Ctx& c) { return c["members"].y(); },
+        .bind = to<&FamilyContent::_familyExpTf> },
+    { .name = "notice", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["noticeBg"].width(); }, .height = [](const Ctx& c) { return c["noticeBg"].height(); },
+        .x = [](const Ctx& c) { return c["noticeBg"].x(); }, .y = [](const Ctx& c) { return c["noticeBg"].y(); },
+        .bind = to<&FamilyContent::_familyNoticeTf> },
+    { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = centred,
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H - c.it().height()) >> 1) - 85 * c.u; },
+        .tap = &FamilyContent::onJianShe, .bind = to<&FamilyContent::_jiansheBtn> },
+    { .name = "chuangguan", .kind = Kind::Button, .region = "btn_chuangguan_click", .down = "btn_chuangguan_clicked", .x = centred,
+        .y = [](const Ctx& c) { return c["jianshe"].y() - c.it().height() + 20 * c.u; }, .when = btdz,
+        .tap = &FamilyContent::onChuangGuan, .bind = to<&FamilyContent::_chuangGuanBtn> },
+    { .name = "zhanzheng", .kind = Kind::Button, .region = "btn_zhanzheng_click", .down = "btn_zhanzheng_clicked", .x = 20,
+        .y = [](const Ctx& c) { return c["jianshe"].y() + 20 * c.u; }, .tap = &FamilyContent::onZhanZheng,
+        .bind = to<&FamilyContent::_zhanzhengBtn> },
+    { .name = "caiquan", .kind = Kind::Button, .region = "btn_caiquan_click", .down = "btn_caiquan_clicked",
+        .x = [](const Ctx& c) { return c["jianshe"].x() + c["jianshe"].width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["jianshe"].y() + 30 * c.u; }, .tap = &FamilyContent::onCaiQuan,
+        .bind = to<&FamilyContent::_caiquanBtn> },
+    { .name = "guanliBg", .region = "family_guanli_bg", .x = centred, .y = [](const Ctx& c) { return below(c) + 130 * c.u; },
+        .bind = to<&FamilyContent::_guanLiBg> },
+    { .name = "liaotian", .kind = Kind::Button, .region = "btn_liaotian_click", .down = "btn_liaotian_clicked", .x = centred,
+        .y = [](const Ctx& c) { return c["guanliBg"].y() + 5 * c.u; }, .tap = &FamilyContent::onLiaoTian,
+        .bind = to<&FamilyContent::_liaotianBtn> },
+    { .name = "dynamicBg", .region = "family_dynamic_info_bg1", .width = [](const Ctx& c) { return c["guanliBg"].width(); },
+        .x = centred, .y = [](const Ctx& c) { return c["liaotian"].y() + c["liaotian"].height(); }, .below = "liaotian",
+        .bind = to<&FamilyContent::_familyDynamicBg> },
+    { .name = "chengyuan", .kind = Kind::Button, .region = "btn_chengyuan_click", .down = "btn_chengyuan_clicked",
+        .x = [](const Ctx& c) { return c["liaotian"].x() - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["liaotian"].y(); }, .tap = &FamilyContent::onChengYuan,
+        .bind = to<&FamilyContent::_chengyuanBtn> },
+    { .name = "guanli", .kind = Kind::Button, .region = "btn_guanli_click", .down = "btn_guanli_clicked",
+        .x = [](const Ctx& c) { return c["chengyuan"].x() - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["liaotian"].y(); }, .tap = &FamilyContent::onGuanLi,
+        .bind = to<&FamilyContent::_guanliBtn> },
+    { .name = "paihang", .kind = Kind::Button, .region = "btn_paihang_click", .down = "btn_paihang_clicked",
+        .x = [](const Ctx& c) { return c["liaotian"].x() + c["liaotian"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["liaotian"].y(); }, .tap = &FamilyContent::onPaiHang,
+        .bind = to<&FamilyContent::_paihangBtn> },
+    { .name = "zhanlipin", .kind = Kind::Button, .region = "btn_zhanlipin_click", .down = "btn_zhanlipin_clicked",
+        .x = [](const Ctx& c) { return c["paihang"].x() + c["paihang"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["liaotian"].y(); }, .tap = &FamilyContent::onZhanLiPin,
+        .bind = to<&FamilyContent::_zhanlipinBtn> },
+    { .name = "dynamicTitle", .region = "family_dynamic_info_title", .x = centred,
+        .y = [](const Ctx& c) { return c["dynamicBg"].y() + 20 * c.u; }, .bind = to<&FamilyContent::_familyDynamicTitle> },
+    { .name = "dynamicBg1", .region = "family_dynamic_info_bg", .x = centred,
+        .y = [](const Ctx& c) { return c["dynamicTitle"].y() + c["dynamicTitle"].height() - 10 * c.u; }, .below = "dynamicTitle",
+        .bind = to<&FamilyContent::_familyDynamicBg1> },
+    { .name = "events", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["dynamicBg1"].width() - 140 * c.u; },
+        .height = [](const Ctx& c) { return c["dynamicBg1"].height() - 20 * c.u; },
+        .x = [](const Ctx& c) { return c["dynamicBg1"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["dynamicBg1"].y() + 10 * c.u; },
+        .below = "dynamicTitle", .bind = to<&FamilyContent::_familyDynamicInfo> },
+    { .name = "ages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = 120, .height = [](const Ctx& c) { return c["dynamicBg1"].height() - 20 * c.u; },
+        .x = [](const Ctx& c) { return c["events"].x() + c["events"].width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["dynamicBg1"].y() + 10 * c.u; }, .below = "dynamicTitle",
+        .bind = to<&FamilyContent::_timeColumn> },
+};
+
+runtime::Ref<FamilyContent> FamilyContent::create(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& data)
+{
+    auto content = runtime::make<FamilyContent>();
+    content->_atlas = atlas;
+    content->_data = data ? data : runtime::make<net::data::banghui::BanghuiOpenInfo>();
+    content->initUI();
+    return content;
+}
+
+void FamilyContent::initUI()
+{
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    auto& hub = GameHandle::getInstance();
+    auto* manager = hub && hub->data() ? hub->data()->familyData.get() : nullptr;
+    if (_data->myrank == 1 && _familyNoticeBg)
+        _familyNoticeBg->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FamilyContent::onClickNoticeHandler));
+    if (manager)
+        manager->myRank = _data->myrank;
+    if (hub && hub->data())
+        hub->data()->familyId = _data->banghui_id;
+    auto level = manager ? manager->getCurLevelFamilyInfoByCurFamilyLevel(_data->level) : runtime::make<FamilyCurLevelInfo>();
+
+    if (_familyLevelTf)
+        _familyLevelTf->setText(std::to_string(_data->level));
+    if (_familyNameTf)
+        _familyNameTf->setText(_data->name.value_or(""));
+    if (_familyRenShuTf)
+        _familyRenShuTf->setText("人数：" + std::to_string(_data->memberCount) + "/" + std::to_string(level->maxMemmber));
+    if (_familyExpTf)
+        _familyExpTf->setText("经验：" + std::to_string(_data->exp) + "/" + std::to_string(level->exp));
+    if (_familyNoticeTf) {
+        const std::string notice = _data->notice.value_or("");
+        _familyNoticeTf->setText(notice.empty() ? std::string(DEFAULT_NOTICE) : "联盟公告：" + notice);
+    }
+    showEvents();
+}
+
+void FamilyContent::showEvents()
+{
+    auto& hub = GameHandle::getInstance();
+    auto* manager = hub && hub->data() ? hub->data()->familyData.get() : nullptr;
+    if (!manager || !_familyDynamicInfo || !_timeColumn)
+        return;
+    std::string descriptions, ages;
+    size_t shown = 0;
+    for (const auto& event : _data->events) {
+        if (shown == MAX_EVENTS)
+            break;
+        if (!event)
+            continue;
+        ++shown;
+        auto [description, age] = FamilyDataManager::splitEvent(manager->getFamilyEventStr(*event));
+        descriptions += description + "\n";
+        ages += age + "\n";
+    }
+    _familyDynamicInfo->setText(descriptions);
+    _timeColumn->setText(ages);
+}
+
+void FamilyContent::updateNotice()
+{
+    auto& hub = GameHandle::getInstance();
+    if (!_familyNoticeTf || !hub || !hub->data())
+        return;
+    _familyNoticeTf->setText("联盟公告：" + hub->data()->familyData->curNotice.value_or(""));
+}
+
+const components::layout::Handle<components::VQButton>& FamilyContent::button(const std::string& name) const
+{
+    static const components::layout::Handle<components::VQButton> none;
+    const std::pair<const char*, const Handle<components::VQButton>*> buttons[] = {
+        { "jianshe", &_jiansheBtn }, { "chuangguan", &_chuangGuanBtn }, { "zhanzheng", &_zhanzhengBtn },
+        { "caiquan", &_caiquanBtn }, { "guanli", &_guanliBtn }, { "chengyuan", &_chengyuanBtn },
+        { "liaotian", &_liaotianBtn }, { "paihang", &_paihangBtn }, { "zhanlipin", &_zhanlipinBtn },
+    };
+    for (auto& [key, handle] : buttons)
+        if (name == key)
+            return *handle;
+    return none;
+}
+
+void FamilyContent::onChuangGuan() { openPage("0513"); }
+void FamilyContent::onJianShe() { openPage("0511"); }
+void FamilyContent::onZhanZheng() { systemNotice("暂未开放敬请期待"); }
+
+void FamilyContent::onCaiQuan()
+{
+    if (_data->level >= 2)
+        openPage("0512");
+    else
+        systemNotice("2级联盟开启");
+}
+
+void FamilyContent::onGuanLi() { openPage("0508"); }
+void FamilyContent::onChengYuan() { openPage("0510"); }
+
+void FamilyContent::onLiaoTian()
+{
+    auto& hub = GameHandle::getInstance();
+    if (hub && hub->data() && hub->data()->msgData)
+        hub->data()->msgData->chatIndex = 1;
+    openPage("0110");
+}
+
+void FamilyContent::onPaiHang() { openPage("0509"); }
+
+void FamilyContent::onZhanLiPin()
+{
+    if (game::GlobalVars::setting && game::GlobalVars::setting->openBTDZ)
+        openPage("0516");
+    else
+        systemNotice("暂未开放敬请期待");
+}
+
+void FamilyContent::onClickNoticeHandler(engine::events::TouchEvent& event)
+{
+    auto* touch = _familyNoticeBg ? event.getTouch(_familyNoticeBg.get()) : nullptr;
+    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
+        return;
+    common::VQPopUpManager::addPopUp(runtime::make<FamilyModifyNoticePopWindow>(), true);
+}
+
+void FamilyContent::dispose()
+{
+    // The tree owns every part; the handles read as null once it lets them go.
+    engine::display::Sprite::dispose();
+}
+
+}

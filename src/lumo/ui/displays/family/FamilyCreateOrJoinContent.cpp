@@ -1,0 +1,61 @@
+#include "lumo/ui/displays/family/FamilyCreateOrJoinContent.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+
+#include "engine/display/Image.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyCreatePopWindow.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::family {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+
+}
+
+const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinContent::kLayout[] = {
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B; },
+        .x = 0, .y = 30, .bind = to<&FamilyCreateOrJoinContent::_familybg> },
+    { .name = "desc", .region = "desc", .x = centred, .y = [](const Ctx& c) { return c["bg"].y() + 200 * c.u; },
+        .bind = to<&FamilyCreateOrJoinContent::_descimg> },
+    { .name = "create", .kind = Kind::Button, .region = "btn_create_click", .down = "btn_create_clicked", .x = 40,
+        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 150 * c.u; },
+        .tap = &FamilyCreateOrJoinContent::onCreate, .bind = to<&FamilyCreateOrJoinContent::_createBtn> },
+    { .name = "join", .kind = Kind::Button, .region = "btn_join_click", .down = "btn_join_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["create"].y(); },
+        .tap = &FamilyCreateOrJoinContent::onJoin, .bind = to<&FamilyCreateOrJoinContent::_joinBtn> },
+    { .name = "top", .region = "mask", .x = centred, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
+    { .name = "bottom", .region = "bottom", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height(); },
+        .bind = to<&FamilyCreateOrJoinContent::_bottom> },
+};
+
+void FamilyCreateOrJoinContent::initialize()
+{
+    VQToolkitControl::initialize();
+    addAtlas("ui2_create_join_family");
+    loadAtlas();
+}
+
+void FamilyCreateOrJoinContent::initUI()
+{
+    VQToolkitControl::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_create_join_family") });
+}
+
+void FamilyCreateOrJoinContent::onCreate() { common::VQPopUpManager::addPopUp(runtime::make<FamilyCreatePopWindow>(), true); }
+
+void FamilyCreateOrJoinContent::onJoin()
+{
+    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
+        hub->ui()->swapPage("0507");
+}
+
+}

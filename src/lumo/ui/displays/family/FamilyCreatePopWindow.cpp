@@ -1,0 +1,190 @@
+#include "lumo/ui/displays/family/FamilyCreatePopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/FamilyText.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/TextInput.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::family {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+
+runtime::Value infoRow() { return ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("info")); }
+
+
+}
+
+const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLayout[] = {
+    { .name = "img", .atlas = "ui2_family_create", .region = "img", .height = 700, .x = 30, .y = 92 },
+    { .name = "descbg", .atlas = "ui2_family_create", .region = "descbg",
+        .width = [](const Ctx& c) { return c.it().width() + 60 * c.u; },
+        .x = [](const Ctx& c) { return c["img"].x() + c["img"].width() - 95 * c.u; }, .y = 100 },
+    { .name = "desc", .kind = Kind::Text, .text = "海路觅挚友\n上船同生死\n结伴闯世界\n盟战有你我", .size = FontSize::NORMAL,
+        .color = 0x442E13, .bold = true, .width = [](const Ctx& c) { return c["descbg"].width() - 30 * c.u; },
+        .height = [](const Ctx& c) { return c["descbg"].height() - 40 * c.u; },
+        .x = [](const Ctx& c) { return c["descbg"].x() + 15 * c.u; }, .y = [](const Ctx& c) { return c["descbg"].y(); } },
+    { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = centred,
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1); } },
+    { .name = "input", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["inputbg"].width() - 20 * c.u; },
+        .height = [](const Ctx& c) { return c["inputbg"].height() - 30 * c.u; },
+        .x = [](const Ctx& c) { return c["inputbg"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["inputbg"].y() + 15 * c.u; },
+        .bind = to<&FamilyCreatePopWindow::_inputTf>,
+        .make = [](FamilyCreatePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto input = runtime::make<toolkit::controls::TextInput>();
+            auto& editor = input->textEditorProperties();
+            editor->setProperty("textAlign", "center");
+            editor->setProperty("verticalAlign", "center");
+            editor->setProperty("fontFamily", "Verdana");
+            editor->setProperty("fontSize", FontSize::NORMAL());
+            editor->setProperty("color", 0x442E13);
+            editor->setProperty("editable", true);
+            editor->setProperty("returnKeyLabel", "done");
+            editor->setProperty("softKeyboardType", "default");
+            return input;
+        } },
+    { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = centred,
+        .y = [](const Ctx& c) { return c["inputbg"].y() + c["inputbg"].height() + 10 * c.u; } },
+    { .name = "need", .kind = Kind::Text, .text = "需", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right",
+        .width = 50, .height = 50, .x = [](const Ctx& c) { return c["inputbg"].x() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["inputbg"].y() + c["inputbg"].height() + 5 * c.u; } },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = centred,
+        .y = [](const Ctx& c) { return c.owner<FamilyCreatePopWindow>().height() - 170 * c.u; },
+        .tap = &FamilyCreatePopWindow::onClick, .bind = to<&FamilyCreatePopWindow::_btnOk> },
+};
+
+FamilyCreatePopWindow::FamilyCreatePopWindow() : VQPopupWindow(true) {}
+
+FamilyCreatePopWindow::~FamilyCreatePopWindow() = default;
+
+void FamilyCreatePopWindow::initialize()
+{
+    addAtlas("ui_title");
+    addAtlas("ui2_family_create");
+    VQPopupWindow::initialize();
+}
+
+void FamilyCreatePopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("缔结盟约");
+    setTitleColor(0xFFFFFE);
+    auto built = components::layout::build(*this, kLayout);
+    const runtime::Value info = infoRow();
+    if (info.isObject()) {
+        _yuanbaoNum = info["createCost"].isNullish() ? "" : info["createCost"].toString();
+        _vipNeed = info["createReqVip"].isNullish() ? "" : info["createReqVip"].toString();
+    }
+    const double u = ::lumo::common::Constants::uiScale();
+    auto need = built["need"];
+    if (_inputTf) {
+        _hint = std::make_unique<HintInput>(*_inputTf, defaultStr);
+        _inputTf->addEventListener("focusIn", runtime::listener(this, &FamilyCreatePopWindow::focusintEventHandle));
+        _inputTf->addEventListener("focusOut", runtime::listener(this, &FamilyCreatePopWindow::focusoutEventHandle));
+    }
+    if (!need)
+        return;
+    // "需", the VIP badge, "与", then the gold and its cost, read left to right.
+    double right = need->x() + need->width();
+    if (!_vipNeed.empty()) {
+        if (auto badge = ::lumo::ui::components::layout::image(getAtlas("ui_title"), "icon_vip" + _vipNeed)) {
+            badge->setScale(u);
+            badge->setX(right);
+            badge->setY(need->y() + 10 * u);
+            addChild(badge);
+            right = badge->x() + badge->width();
+        }
+    }
+    auto with = ::lumo::ui::components::layout::text(50 * u, 50 * u, "与", FontSize::H1(), 0xFF0000);
+    with->setHAlign("right");
+    with->setX(right + 20 * u);
+    with->setY(need->y());
+    addChild(with);
+    auto gold = runtime::make<components::VQIconLabel>(250 * u, FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
+    gold->setIcon("gold", runtime::Value("ICON"));
+    gold->setText(_yuanbaoNum);
+    gold->setX(with->x() + with->width());
+    gold->setY(with->y() + 10 * u);
+    addChild(gold);
+    _goldLabel = gold;
+    if (_btnOk)
+        addChild(_btnOk.ref());
+}
+
+void FamilyCreatePopWindow::focusintEventHandle()
+{
+    if (_hint)
+        _hint->onFocusIn();
+}
+
+void FamilyCreatePopWindow::focusoutEventHandle()
+{
+    if (_hint)
+        _hint->onFocusOut();
+}
+
+bool FamilyCreatePopWindow::validateName(const std::string& name) const
+{
+    if (::lumo::common::VQUtil::getStringBytesLength(name, "gb2312") <= maxChar)
+        return true;
+    systemNotice("联盟名最长为五个汉字");
+    return false;
+}
+
+void FamilyCreatePopWindow::onClick()
+{
+    // The hint left in the input is sent as the name, as the player sees it there.
+    const std::string text = _inputTf ? _inputTf->text() : std::string();
+    if (text.empty()) {
+        systemNotice("请输入联盟名称");
+        return;
+    }
+    auto& hub = game::handlers::GameHandle::getInstance();
+    auto player = hub && hub->data() ? hub->data()->player : nullptr;
+    const int32_t vip = player ? player->vip : 0;
+    const int32_t gold = player ? runtime::ecma::toInt32(player->yuanbao) : 0;
+    if (vip < runtime::ecma::toInt32(runtime::Value(_vipNeed).toNumber())) {
+        systemNotice("VIP等级不足");
+        return;
+    }
+    if (gold < runtime::ecma::toInt32(runtime::Value(_yuanbaoNum).toNumber())) {
+        systemNotice("元宝不足");
+        return;
+    }
+    if (!validateName(text))
+        return;
+    if (auto* guild = banghui())
+        guild->requestCreateBanghui(text);
+    closeWindow();
+}
+
+void FamilyCreatePopWindow::closeWindow()
+{
+    _hint.reset();
+    VQPopupWindow::closeWindow();
+}
+
+}

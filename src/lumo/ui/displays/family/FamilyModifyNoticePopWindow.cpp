@@ -1,0 +1,155 @@
+#include "lumo/ui/displays/family/FamilyModifyNoticePopWindow.h"
+
+#include "engine/core/Engine.h"
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/events/TouchEvent.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/TextArea.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/FamilyText.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "runtime/display/Stage.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toplevel/AppConfig.h"
+
+namespace lumo::ui::displays::family {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+engine::display::DisplayObject& frameOf(const Ctx& c)
+{
+    auto* frame = c.owner<FamilyModifyNoticePopWindow>().frame();
+    return frame ? static_cast<engine::display::DisplayObject&>(*frame) : c.it();
+}
+
+}
+
+const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePopWindow::kLayout[] = {
+    { .name = "bg", .atlas = "ui_messege", .region = "bg",
+        .scale = [](const Ctx& c) { return (frameOf(c).width() - 60 * c.u) / c.unscaledWidth(); },
+        .x = [](const Ctx& c) { return frameOf(c).x() + 30 * c.u; }, .y = [](const Ctx& c) { return frameOf(c).y() + 30 * c.u; } },
+    { .name = "input", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["bg"].width() - 100 * c.u; },
+        .height = [](const Ctx& c) { return c["bg"].height() - 100 * c.u; },
+        .x = [](const Ctx& c) { return c["bg"].x() + 50 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.u; },
+        .bind = to<&FamilyModifyNoticePopWindow::_textArea>,
+        .make = [](FamilyModifyNoticePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto area = runtime::make<components::TextArea>();
+            auto& editor = area->textEditorProperties();
+            editor->setProperty("fontSize", fonts::FontSize::NORMAL());
+            editor->setProperty("fontFamily", "Verdana");
+            editor->setProperty("color", 0x333333);
+            editor->setProperty("editable", true);
+            editor->setProperty("maxChars", FamilyModifyNoticePopWindow::MAX_CHARS);
+            return area;
+        } },
+    { .name = "send", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .tap = &FamilyModifyNoticePopWindow::touchSendBtnHandler,
+        .bind = to<&FamilyModifyNoticePopWindow::_sendBtn> },
+    { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .tap = &FamilyModifyNoticePopWindow::touchCloseBtnHandler,
+        .bind = to<&FamilyModifyNoticePopWindow::_guanbiBtn> },
+};
+
+FamilyModifyNoticePopWindow::FamilyModifyNoticePopWindow() : VQPopupWindow(true), defaultText("输入联盟公告,最多35字") {}
+
+FamilyModifyNoticePopWindow::~FamilyModifyNoticePopWindow() = default;
+
+void FamilyModifyNoticePopWindow::initialize()
+{
+    addAtlas("ui_messege");
+    VQPopupWindow::initialize();
+}
+
+void FamilyModifyNoticePopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("修改联盟公告");
+    components::layout::build(*this, kLayout);
+    if (!_textArea)
+        return;
+    _hint = std::make_unique<HintInput>(*_textArea, defaultText, MAX_CHARS);
+    if (AppConfig::isIOS) {
+        _textArea->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FamilyModifyNoticePopWindow::focusInHandler));
+    } else {
+        _textArea->addEventListener("focusIn", runtime::listener(this, &FamilyModifyNoticePopWindow::focusInHandler));
+        _textArea->addEventListener("focusOut", runtime::listener(this, &FamilyModifyNoticePopWindow::focusOutHandler));
+        _textArea->addEventListener("enter", runtime::listener(this, &FamilyModifyNoticePopWindow::enterHandler));
+    }
+    _textArea->addEventListener(engine::events::Event::CHANGE, runtime::listener(this, &FamilyModifyNoticePopWindow::changeHandler));
+    updateDisplayList();
+}
+
+void FamilyModifyNoticePopWindow::updateDisplayList()
+{
+    VQPopupWindow::updateDisplayList();
+    if (!_sendBtn || !_guanbiBtn || !_huaWen)
+        return;
+    const double u = ::lumo::common::Constants::uiScale();
+    _guanbiBtn->setX(_width * 0.5 - _guanbiBtn->width() - 40 * u);
+    _sendBtn->setX(_width * 0.5 + 40 * u);
+    const double y = _huaWen->y() + _huaWen->height() - _guanbiBtn->height() - 60 * u;
+    _guanbiBtn->setY(y);
+    _sendBtn->setY(y);
+}
+
+void FamilyModifyNoticePopWindow::focusInHandler()
+{
+    if (_hint)
+        _hint->onFocusIn();
+}
+
+void FamilyModifyNoticePopWindow::focusOutHandler()
+{
+    if (_hint)
+        _hint->onFocusOut();
+}
+
+void FamilyModifyNoticePopWindow::changeHandler()
+{
+    if (_hint)
+        _hint->onChange();
+}
+
+void FamilyModifyNoticePopWindow::enterHandler()
+{
+    auto* engine = engine::core::Engine::current();
+    if (engine && engine->nativeStage())
+        engine->nativeStage()->setFocus(nullptr);
+}
+
+void FamilyModifyNoticePopWindow::touchSendBtnHandler()
+{
+    const std::string text = _hint ? cutUnits(_hint->typed(), MAX_CHARS) : std::string();
+    if (text.empty())
+        return;
+    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->data())
+        hub->data()->familyData->curNotice = text;
+    if (auto* guild = banghui())
+        guild->requestChangeNotice(text);
+    closeWindow();
+}
+
+void FamilyModifyNoticePopWindow::touchCloseBtnHandler() { closeWindow(); }
+
+void FamilyModifyNoticePopWindow::dispose()
+{
+    _hint.reset();
+    VQPopupWindow::dispose();
+}
+
+}

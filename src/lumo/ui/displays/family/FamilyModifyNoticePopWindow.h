@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::events {
+class Event;
+}
+namespace lumo::ui::components {
+class TextArea;
+class VQButton;
+}
+
+namespace lumo::ui::displays::family {
+
+class HintInput;
+
+// The leader's notice editor: up to 35 characters, kept as the notice to show once the server
+// agrees, then sent.
+class FamilyModifyNoticePopWindow : public components::VQPopupWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.family::FamilyModifyNoticePopWindow";
+    static constexpr int32_t MAX_CHARS = 35;
+
+    FamilyModifyNoticePopWindow();
+    ~FamilyModifyNoticePopWindow() override;
+    std::string className() const override { return NAME; }
+
+    const std::string defaultText;
+
+    void touchSendBtnHandler();
+    void touchCloseBtnHandler();
+    void focusInHandler();
+    void focusOutHandler();
+    void enterHandler();
+    void changeHandler();
+    void dispose() override;
+
+    const components::layout::Handle<components::TextArea>& textArea() const { return _textArea; }
+    const components::layout::Handle<components::VQButton>& sendButton() const { return _sendBtn; }
+    const components::layout::Handle<components::VQButton>& guanbiButton() const { return _guanbiBtn; }
+    engine::display::Image* frame() const { return _huaWen.get(); }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+    void updateDisplayList() override;
+
+private:
+    static const components::layout::Row<FamilyModifyNoticePopWindow> kLayout[];
+
+    components::layout::Handle<components::TextArea> _textArea;
+    components::layout::Handle<components::VQButton> _sendBtn;
+    components::layout::Handle<components::VQButton> _guanbiBtn;
+    std::unique_ptr<HintInput> _hint;
+};
+
+}

@@ -1,0 +1,126 @@
+#include "lumo/ui/displays/family/FamilyPage.h"
+
+#include "engine/display/Image.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangRes.h"
+#include "lumo/net/data/banghui/BanghuiOpenInfo.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyContent.h"
+#include "lumo/ui/displays/family/FamilyCreateOrJoinContent.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+
+double bandBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
+
+}
+
+// The guild view; the choice view lays itself out.
+const components::layout::Row<FamilyPage> FamilyPage::kLayout[] = {
+    { .name = "bg", .region = "family_bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B; },
+        .x = 0, .y = 30, .bind = to<&FamilyPage::_familybg> },
+    { .name = "title", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&FamilyPage::_familyTileImg> },
+    { .name = "container", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - bandBottom(c) - 5; }, .x = 0, .y = bandBottom,
+        .bind = to<&FamilyPage::_container>,
+        .make = [](FamilyPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto container = runtime::make<toolkit::controls::ScrollContainer>();
+            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+            layout->setGap(5 * c.u);
+            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
+            container->setLayout(layout);
+            return container;
+        } },
+};
+
+FamilyPage::FamilyPage() : UIWindow(-1)
+{
+    on(ClientDataType::FAMILY_OPEN, &FamilyPage::onOpen);
+    on(ClientDataType::FAMILY_CHANGE_NOTICE_RES, &FamilyPage::onNoticeRes);
+}
+
+void FamilyPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui2_family_first_page");
+    loadAtlas();
+}
+
+void FamilyPage::initUI()
+{
+    UIWindow::initUI();
+    if (auto* guild = banghui())
+        guild->requestOpenBanghui();
+}
+
+void FamilyPage::onOpen(const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& info)
+{
+    if (!info)
+        return;
+    if (info->banghui_id < 1)
+        createOrJoinFamily();
+    else
+        enterMyFamily(info);
+}
+
+void FamilyPage::onNoticeRes(const runtime::Ref<net::data::banghui::BangRes>& res)
+{
+    if (!res || res->value != 1 || !_familyContent)
+        return;
+    hub()->addSystemNotice("修改公告成功");
+    _familyContent->updateNotice();
+}
+
+// A second answer replaces the view: the one beneath would otherwise keep taking taps.
+void FamilyPage::clearViews()
+{
+    for (auto* part : { static_cast<engine::display::DisplayObject*>(_familyTileImg.get()),
+             static_cast<engine::display::DisplayObject*>(_createOrJoinFamily.get()),
+             static_cast<engine::display::DisplayObject*>(_familyContent.get()),
+             static_cast<engine::display::DisplayObject*>(_familybg.get()),
+             static_cast<engine::display::DisplayObject*>(_container.get()) }) {
+        if (part)
+            part->removeFromParent(true);
+    }
+    _familyTileImg = nullptr;
+    _createOrJoinFamily = nullptr;
+    _familyContent = nullptr;
+    _familybg = nullptr;
+    _container = nullptr;
+}
+
+void FamilyPage::createOrJoinFamily()
+{
+    clearViews();
+    auto view = runtime::make<FamilyCreateOrJoinContent>();
+    _createOrJoinFamily = view;
+    addChild(view);
+}
+
+void FamilyPage::enterMyFamily(const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& info)
+{
+    clearViews();
+    _info = info;
+    auto atlas = getAtlas("ui2_family_first_page");
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+    if (!_container)
+        return;
+    auto content = FamilyContent::create(atlas, info);
+    _familyContent = content;
+    _container->addChild(content);
+}
+
+}

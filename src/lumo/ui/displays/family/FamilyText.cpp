@@ -1,0 +1,58 @@
+#include "lumo/ui/displays/family/FamilyText.h"
+
+#include "runtime/Strings.h"
+#include "toolkit/controls/TextInput.h"
+
+namespace lumo::ui::displays::family {
+
+std::string cutUnits(std::string_view text, int32_t count)
+{
+    std::u16string units = runtime::str::toUtf16(text);
+    if (count < 0)
+        count = 0;
+    if (units.size() <= size_t(count))
+        return std::string(text);
+    size_t end = size_t(count);
+    if (end > 0 && units[end - 1] >= 0xD800 && units[end - 1] <= 0xDBFF)
+        --end;
+    return runtime::str::fromUtf16(std::u16string_view(units).substr(0, end));
+}
+
+HintInput::HintInput(toolkit::controls::TextInput& input, std::string hint, int32_t maxUnits)
+    : mInput(std::static_pointer_cast<toolkit::controls::TextInput>(input.shared_from_this()))
+    , mHint(std::move(hint))
+    , mMaxUnits(maxUnits)
+{
+    input.setText(mHint);
+}
+
+std::string HintInput::typed() const
+{
+    auto input = mInput.lock();
+    if (!input || input->text() == mHint)
+        return "";
+    return input->text();
+}
+
+void HintInput::onFocusIn()
+{
+    if (auto input = mInput.lock(); input && input->text() == mHint)
+        input->setText("");
+}
+
+void HintInput::onFocusOut()
+{
+    if (auto input = mInput.lock(); input && input->text().empty())
+        input->setText(mHint);
+}
+
+void HintInput::onChange()
+{
+    auto input = mInput.lock();
+    if (!input || mMaxUnits <= 0 || input->text() == mHint)
+        return;
+    if (runtime::str::length(input->text()) > mMaxUnits)
+        input->setText(cutUnits(input->text(), mMaxUnits));
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/Object.h"
+
+namespace toolkit::controls {
+class TextInput;
+}
+
+namespace lumo::ui::displays::family {
+
+// The first `count` UTF-16 units of a player's text (guild, member and leader names, notices),
+// one fewer where the cut would fall inside a surrogate pair.
+std::string cutUnits(std::string_view text, int32_t count);
+
+// An input whose hint is real text: focus clears it, losing focus empty restores it (on iOS a
+// touch clears it and nothing restores it); a text that is empty or the hint counts as nothing.
+// At most `maxUnits` UTF-16 units stay in it, typed or pasted (0: no limit).
+class HintInput {
+public:
+    HintInput(toolkit::controls::TextInput& input, std::string hint, int32_t maxUnits = 0);
+
+    // The text typed, "" while only the hint shows.
+    std::string typed() const;
+    const std::string& hint() const { return mHint; }
+
+    void onFocusIn();
+    void onFocusOut();
+    void onChange();
+
+private:
+    std::weak_ptr<toolkit::controls::TextInput> mInput;
+    std::string mHint;
+    int32_t mMaxUnits;
+};
+
+}
