@@ -6,6 +6,7 @@
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 
 namespace lumo::ui::displays::family {
@@ -32,6 +33,17 @@ void openPage(const std::string& code)
 {
     if (const auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
         hub->ui()->swapPage(code);
+}
+
+void showLineUp(int32_t serverId, int32_t playerId)
+{
+    if (serverId == 0) {
+        systemNotice("该队伍无法查看阵容");
+        return;
+    }
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (hub && hub->data() && hub->data()->teamData)
+        hub->data()->teamData->requestShowTeam(serverId, playerId);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
@@ -19,11 +20,19 @@ net::client::handlers::BanghuiProcessor* banghui();
 FamilyDataManager* familyData();
 void systemNotice(const std::string& text);
 void openPage(const std::string& code);
+// Asks for a player's line-up; players of server 0 have none to show.
+void showLineUp(int32_t serverId, int32_t playerId);
 
 // x of an element centred on the stage, the integer halving the guild screens use.
 inline double centred(const components::layout::Ctx& c)
 {
     return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
+}
+
+// The member columns' base width, (SW − 200u) / 5, shared by the member rows and their heads.
+inline double memberColumn(const components::layout::Ctx& c)
+{
+    return (c.W - 200 * c.u) / 5;
 }
 
 }

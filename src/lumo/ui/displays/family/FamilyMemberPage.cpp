@@ -1,0 +1,127 @@
+#include "lumo/ui/displays/family/FamilyMemberPage.h"
+
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BanghuiMember.h"
+#include "lumo/net/data/banghui/BanghuiMemberList.h"
+#include "lumo/net/data/banghui/ChangeRankRes.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/family/FamilyMemberCell.h"
+#include "lumo/ui/displays/family/FamilyRowList.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+// Header columns: base = (SW − 200u) / 5, wide = base + 40u, narrow = base − 20u.
+double wideColumn(const Ctx& c) { return memberColumn(c) + 40 * c.u; }
+double narrowColumn(const Ctx& c) { return memberColumn(c) - 20 * c.u; }
+double headRowY(const Ctx& c) { return c["title"].y() + 120 * c.u; }
+
+}
+
+const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
+    { .name = "title", .kind = Kind::Custom, .x = 0, .y = 150, .bind = to<&FamilyMemberPage::_tabPanel>,
+        .make = [](FamilyMemberPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("txt_familymember");
+        } },
+    { .name = "h1", .kind = Kind::Text, .text = "成员", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "left",
+        .width = wideColumn, .height = 45, .x = 100, .y = headRowY },
+    { .name = "h2", .kind = Kind::Text, .text = "职务", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + wideColumn(c); }, .y = headRowY },
+    { .name = "h3", .kind = Kind::Text, .text = "级别", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + narrowColumn(c); }, .y = headRowY },
+    { .name = "h4", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .hAlign = "center", .width = wideColumn, .height = 45, .x = [](const Ctx& c) { return 120 * c.u + wideColumn(c) + 2 * narrowColumn(c); },
+        .y = headRowY },
+    { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
+        .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = headRowY },
+    { .name = "line", .region = "line", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 165 * c.u; } },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,
+        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 5 * c.u; }, .bind = to<&FamilyMemberPage::_memberList>,
+        .make = [](FamilyMemberPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .tap = &FamilyMemberPage::onBack, .bind = to<&FamilyMemberPage::_backBtn> },
+};
+
+FamilyMemberPage::FamilyMemberPage() : UIWindow(-1)
+{
+    on(ClientDataType::FAMILY_MEMBER, &FamilyMemberPage::onMembers);
+    on(ClientDataType::FAMILY_MEMBER_RES, &FamilyMemberPage::updateMemberRank);
+}
+
+void FamilyMemberPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui2_family_member");
+    loadAtlas();
+}
+
+void FamilyMemberPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_member") });
+    if (auto* guild = banghui())
+        guild->requestBanghuiMembers();
+}
+
+void FamilyMemberPage::onMembers(const runtime::Ref<net::data::banghui::BanghuiMemberList>& list)
+{
+    if (!list || !_memberList)
+        return;
+    auto members = list->members;
+    const int32_t own = center() ? center()->playerId : 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i] && members[i]->player_id == own) {
+            auto mine = members[i];
+            members.erase(members.begin() + std::ptrdiff_t(i));
+            members.insert(members.begin(), mine);
+        }
+    }
+    auto atlas = getAtlas("ui2_family_member");
+    std::vector<runtime::Ref<FamilyRow>> rows;
+    for (const auto& member : members)
+        if (member)
+            rows.push_back(FamilyMemberCell::create(atlas, member));
+    _memberList->setRows(std::move(rows));
+}
+
+void FamilyMemberPage::updateMemberRank(const runtime::Ref<net::data::banghui::ChangeRankRes>& res)
+{
+    if (!res)
+        return;
+    for (const auto& cell : cells()) {
+        const auto& member = cell->cellData();
+        if (member->player_id == res->player_id && member->server_id == res->server_id) {
+            cell->updateRank(*res);
+            return;
+        }
+    }
+}
+
+std::vector<runtime::Ref<FamilyMemberCell>> FamilyMemberPage::cells() const
+{
+    std::vector<runtime::Ref<FamilyMemberCell>> all;
+    if (_memberList)
+        for (const auto& row : _memberList->rows())
+            if (auto cell = std::dynamic_pointer_cast<FamilyMemberCell>(row))
+                all.push_back(cell);
+    return all;
+}
+
+void FamilyMemberPage::onBack() { openPage("0506"); }
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Sprite.h"
+#include "lumo/ui/components/TapTracker.h"
+#include "toolkit/controls/ScrollContainer.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace lumo::ui::displays::family {
+
+// A row of the guild's lists (members, guilds to join, the ranking) that opens a panel of
+// buttons under itself when tapped.
+class FamilyRow : public engine::display::Sprite {
+public:
+    virtual void showbtn() = 0;
+    virtual void hidebtn() = 0;
+    // Whether the panel is open.
+    virtual bool expanded() const = 0;
+};
+
+// The scrolling list of those rows: one under the other, at most one open. A touch is a tap
+// unless it travels more than 10 stage pixels sideways before it ends (a vertical drag still
+// taps the row it began on); a tap closes every panel, opens the touched row's and lays the
+// rows out again. The list owns its rows; rows scrolled out of view are not drawn.
+class FamilyRowList : public toolkit::controls::ScrollContainer {
+public:
+    static constexpr components::TapTracker::Limits ROW_TAP { 10, components::TapTracker::NEVER };
+
+    static runtime::Ref<FamilyRowList> create(double gap);
+    std::string className() const override { return "lumo.ui.displays.family::FamilyRowList"; }
+
+    // Replaces every row; the old ones are released.
+    void setRows(std::vector<runtime::Ref<FamilyRow>> rows);
+    const std::vector<runtime::Ref<FamilyRow>>& rows() const { return _cells; }
+    // Takes every row out (keeping it) and adds it again in order, so the layout measures anew.
+    void relayout();
+    void clearRows();
+    void dispose() override;
+
+private:
+    void onRowTouch(engine::events::TouchEvent& event);
+
+    components::TapTracker _tap { ROW_TAP };
+    std::vector<runtime::Ref<FamilyRow>> _cells;
+};
+
+}
