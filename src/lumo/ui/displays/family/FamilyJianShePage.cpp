@@ -1,0 +1,154 @@
+#include "lumo/ui/displays/family/FamilyJianShePage.h"
+
+#include "engine/display/Image.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangContribRes.h"
+#include "lumo/net/data/banghui/BangContribStatus.h"
+#include "lumo/net/data/banghui/BangEvent.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+
+}
+
+const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = {
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+        .x = 0, .y = 150 },
+    { .name = "titleBg", .region = "004", .x = 0, .y = 42 },
+    { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = 180, .tap = &FamilyJianShePage::onBack,
+        .bind = to<&FamilyJianShePage::_backBtn> },
+    { .name = "desc", .region = "desc", .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "back"); } },
+    { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = 55,
+        .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 250 * c.u; }, .tap = &FamilyJianShePage::onJianshe,
+        .bind = to<&FamilyJianShePage::_jiansheBtn> },
+    { .name = "ksjs", .kind = Kind::Button, .region = "btn_csjs_click", .down = "btn_csjs_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 45 * c.u; }, .y = [](const Ctx& c) { return c["jianshe"].y(); },
+        .tap = &FamilyJianShePage::onKsjs, .bind = to<&FamilyJianShePage::_ksjsBtn> },
+    { .name = "exp100", .region = "100exp", .x = [](const Ctx& c) { return c["jianshe"].x() + 40 * c.u; },
+        .y = [](const Ctx& c) { return bottomOf(c, "jianshe") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp100> },
+    { .name = "exp300", .region = "300exp", .x = [](const Ctx& c) { return c["ksjs"].x() + 35 * c.u; },
+        .y = [](const Ctx& c) { return bottomOf(c, "ksjs") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp300> },
+    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["exp300"].x() + c["exp300"].width(); },
+        .y = [](const Ctx& c) { return c["exp300"].y() - 7 * c.u; }, .bind = to<&FamilyJianShePage::_goldLabel>,
+        .make = [](FamilyJianShePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto label = runtime::make<components::VQIconLabel>(150 * ::lumo::common::Constants::uiScale(),
+                fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE, "Verdana");
+            label->setIcon("gold", runtime::Value("ICON"));
+            return label;
+        } },
+    { .name = "frame", .region = "bg1", .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "exp100") + 10 * c.u; } },
+    { .name = "frame1", .region = "bg2", .x = centred, .y = [](const Ctx& c) { return c["frame"].y() + 10 * c.u; } },
+    { .name = "events", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c["frame1"].height() - 40 * c.u; }, .x = 50,
+        .y = [](const Ctx& c) { return c["frame1"].y() + 20 * c.u; }, .bind = to<&FamilyJianShePage::_jiansheDynamicInfo> },
+};
+
+FamilyJianShePage::FamilyJianShePage() : UIWindow(-1)
+{
+    on(ClientDataType::FAMILY_JIANSHE, &FamilyJianShePage::onStatus);
+    on(ClientDataType::FAMILY_JIANSHE_RES, &FamilyJianShePage::onResult);
+}
+
+void FamilyJianShePage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui2_family_jianshe_page");
+    loadAtlas();
+}
+
+void FamilyJianShePage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_jianshe_page") });
+    const runtime::Value price = ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("contrib"))["1"]["yuanbao"];
+    if (_goldLabel && !price.isNullish())
+        _goldLabel->setText(price.toString());
+    if (_jiansheDynamicInfo) {
+        _jiansheDynamicInfo->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
+        _jiansheDynamicInfo->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+        _jiansheDynamicInfo->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
+        layout->setGap(::lumo::common::VQUtil::numberDPITransPC(2));
+        _jiansheDynamicInfo->setLayout(layout);
+    }
+    if (auto* guild = banghui())
+        guild->requestContributeStats();
+}
+
+void FamilyJianShePage::showUsedUp()
+{
+    _usedUp = true;
+    auto atlas = getAtlas("ui2_family_jianshe_page");
+    const std::pair<components::VQButton*, const char*> looks[] = {
+        { _jiansheBtn.get(), "btn_jianshe_disable" },
+        { _ksjsBtn.get(), "btn_csjs_disable" },
+    };
+    for (auto [button, skin] : looks) {
+        if (!button)
+            continue;
+        button->setDefaultSkin(components::layout::image(atlas, skin));
+        button->setDownSkin(components::layout::image(atlas, skin));
+    }
+}
+
+void FamilyJianShePage::onStatus(const runtime::Ref<net::data::banghui::BangContribStatus>& status)
+{
+    if (!status)
+        return;
+    _contrib = status->contrib;
+    if (_contrib > 0)
+        showUsedUp();
+    if (_jiansheDynamicInfo && familyData())
+        _jiansheDynamicInfo->setDataProvider(familyData()->getEventsInfoList(nullptr, status->events, 0));
+}
+
+void FamilyJianShePage::onResult(const runtime::Ref<net::data::banghui::BangContribRes>& res)
+{
+    if (!res || res->contrib < 1)
+        return;
+    systemNotice("成功建设联盟，联盟经验增加了");
+    showUsedUp();
+    if (auto* guild = banghui())
+        guild->requestContributeStats();
+}
+
+void FamilyJianShePage::build(int32_t type)
+{
+    if (_contrib > 0) {
+        systemNotice("你今天已经建设过联盟了");
+        return;
+    }
+    if (auto* guild = banghui())
+        guild->requestContribute(type);
+}
+
+void FamilyJianShePage::onBack() { openPage("0506"); }
+void FamilyJianShePage::onJianshe() { build(0); }
+void FamilyJianShePage::onKsjs() { build(1); }
+
+}

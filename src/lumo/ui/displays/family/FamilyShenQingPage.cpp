@@ -1,0 +1,118 @@
+#include "lumo/ui/displays/family/FamilyShenQingPage.h"
+
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BanghuiMember.h"
+#include "lumo/net/data/banghui/BanghuiMemberList.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/FamilyShenQingRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+double headsY(const Ctx& c) { return c["level"].y() + c["level"].height() + 10 * c.u; }
+double headWidth(const Ctx& c) { return c.W / 6; }
+
+}
+
+const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] = {
+    { .name = "title", .kind = Kind::Custom, .x = 0, .y = 150, .bind = to<&FamilyShenQingPage::_tabPanel>,
+        .make = [](FamilyShenQingPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("txt_familyshenqing");
+        } },
+    { .name = "level", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_level_up",
+        .downIcon = "txt_level_down", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 120 * c.u; },
+        .tap = &FamilyShenQingPage::onLevel, .bind = to<&FamilyShenQingPage::_levelBtn> },
+    { .name = "jujue", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_all_jujue_up",
+        .downIcon = "txt_all_jujue_down", .x = [](const Ctx& c) { return c["level"].x() - c.it().width() - 30 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .tap = &FamilyShenQingPage::onJujue,
+        .bind = to<&FamilyShenQingPage::_jujueBtn> },
+    { .name = "jingji", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_jingji_up",
+        .downIcon = "txt_jingji_down", .x = [](const Ctx& c) { return c["level"].x() + c.it().width() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .tap = &FamilyShenQingPage::onJingji,
+        .bind = to<&FamilyShenQingPage::_jingjiBtn> },
+    { .name = "h1", .kind = Kind::Text, .text = "申请队伍", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
+        .hAlign = "center", .width = headWidth, .height = 45, .x = 100, .y = headsY },
+    { .name = "h2", .kind = Kind::Text, .text = "等级", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
+        .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + c.W / 6; }, .y = headsY },
+    { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
+        .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * c.W / 6; },
+        .y = headsY },
+    { .name = "line", .region = "hengxian", .x = centred,
+        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() + 60 * c.u; } },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height()); }, .x = 0,
+        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 20 * c.u; }, .bind = to<&FamilyShenQingPage::_memberList> },
+    { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .tap = &FamilyShenQingPage::onBack, .bind = to<&FamilyShenQingPage::_backBtn> },
+};
+
+FamilyShenQingPage::FamilyShenQingPage() : UIWindow(-1) { on(ClientDataType::FAMILY_SHENGQING, &FamilyShenQingPage::onApplications); }
+
+void FamilyShenQingPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui2_family_shenqing");
+    loadAtlas();
+}
+
+void FamilyShenQingPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_shenqing") });
+    if (_memberList) {
+        _memberList->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyShenQingRender>());
+        _memberList->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+        _memberList->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    }
+    if (auto* guild = banghui())
+        guild->requestApplyList();
+}
+
+void FamilyShenQingPage::onApplications(const runtime::Ref<net::data::banghui::BanghuiMemberList>& list)
+{
+    if (!list)
+        return;
+    _memberlist = list->members;
+    show("level");
+}
+
+void FamilyShenQingPage::show(const char* sortKey)
+{
+    if (_memberList && familyData())
+        _memberList->setDataProvider(familyData()->getFamilyShenQingList(getAtlas("ui2_family_shenqing"), _memberlist, sortKey));
+}
+
+void FamilyShenQingPage::onBack() { openPage("0506"); }
+
+void FamilyShenQingPage::onJujue()
+{
+    const int32_t post = familyData() ? familyData()->myRank : 0;
+    if (post != 1 && post != 2) {
+        systemNotice("你没有权限");
+        return;
+    }
+    if (auto* guild = banghui())
+        guild->requestRejectAll();
+}
+
+void FamilyShenQingPage::onJingji() { show("rank"); }
+void FamilyShenQingPage::onLevel() { show("level"); }
+
+}
