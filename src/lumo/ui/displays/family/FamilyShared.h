@@ -29,6 +29,16 @@ inline double centred(const components::layout::Ctx& c)
     return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
 }
 
+// The guild list columns: the narrow one, (SW − 200u) / 5 − 20u, and the name column, 100u wider.
+inline double joinNarrow(const components::layout::Ctx& c)
+{
+    return (c.W - 200 * c.u) / 5 - 20 * c.u;
+}
+inline double joinWide(const components::layout::Ctx& c)
+{
+    return (c.W - 200 * c.u) / 5 + 80 * c.u;
+}
+
 // The member columns' base width, (SW − 200u) / 5, shared by the member rows and their heads.
 inline double memberColumn(const components::layout::Ctx& c)
 {

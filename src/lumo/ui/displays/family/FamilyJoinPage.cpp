@@ -1,0 +1,182 @@
+#include "lumo/ui/displays/family/FamilyJoinPage.h"
+
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangApplyRes.h"
+#include "lumo/net/data/banghui/Banghui.h"
+#include "lumo/net/data/banghui/BanghuiList.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/family/FamilyJoinCell.h"
+#include "lumo/ui/displays/family/FamilyRowList.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/FamilyText.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/TextInput.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+double headY(const Ctx& c) { return c["title"].y() + 180 * c.u; }
+
+}
+
+const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
+    { .name = "title", .kind = Kind::Custom, .x = 0, .y = 145, .bind = to<&FamilyJoinPage::_tabPanel>,
+        .make = [](FamilyJoinPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("txt_joinfamily");
+        } },
+    { .name = "h0", .kind = Kind::Text, .text = "排名", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = joinNarrow, .height = 45, .x = 100, .y = headY },
+    { .name = "h1", .kind = Kind::Text, .text = "联盟", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = joinWide, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + joinNarrow(c); }, .y = headY },
+    { .name = "h2", .kind = Kind::Text, .text = "盟主", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + joinNarrow(c) + joinWide(c); }, .y = headY },
+    { .name = "h3", .kind = Kind::Text, .text = "等级", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * joinNarrow(c) + joinWide(c); }, .y = headY },
+    { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 3 * joinNarrow(c) + joinWide(c); }, .y = headY },
+    { .name = "line", .region = "line", .x = centred,
+        .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
+    { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = [](const Ctx& c) { return c["title"].y() + 120 * c.u; } },
+    { .name = "search", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["searchBg"].width(); },
+        .height = [](const Ctx& c) { return c["searchBg"].height(); }, .x = [](const Ctx& c) { return c["searchBg"].x() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["searchBg"].y() + 5 * c.u; }, .bind = to<&FamilyJoinPage::_searchTf>,
+        .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto input = runtime::make<toolkit::controls::TextInput>();
+            input->setPaddingBottom(5 * c.u);
+            auto& editor = input->textEditorProperties();
+            editor->setProperty("textAlign", "center");
+            editor->setProperty("verticalAlign", "center");
+            editor->setProperty("fontFamily", "Verdana");
+            editor->setProperty("fontSize", FontSize::NORMAL());
+            editor->setProperty("color", 0xFFFFFE);
+            editor->setProperty("editable", true);
+            editor->setProperty("returnKeyLabel", "done");
+            editor->setProperty("softKeyboardType", "default");
+            return input;
+        } },
+    { .name = "find", .kind = Kind::Button, .region = "btn_find_click", .down = "btn_find_clicked",
+        .x = [](const Ctx& c) { return c["searchBg"].x() + c["searchBg"].width() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["searchBg"].y() - 15 * c.u; }, .tap = &FamilyJoinPage::onSearch,
+        .bind = to<&FamilyJoinPage::_searchBtn> },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height() + 10 * c.u); }, .x = 0,
+        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 10 * c.u; }, .bind = to<&FamilyJoinPage::_searchResult>,
+        .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    { .name = "back", .kind = Kind::Button, .region = "btn_back_click", .down = "btn_back_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 60 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 30 * c.u; },
+        .tap = &FamilyJoinPage::onBack, .bind = to<&FamilyJoinPage::_backBtn> },
+};
+
+FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
+{
+    on(ClientDataType::FAMILY_RANK_LIST, &FamilyJoinPage::onList);
+    on(ClientDataType::FAMILY_JOIN_SEARCH_RES, &FamilyJoinPage::onSearchRes);
+    on(ClientDataType::FAMILY_APPLY_RES, &FamilyJoinPage::onApplyRes);
+}
+
+FamilyJoinPage::~FamilyJoinPage() = default;
+
+void FamilyJoinPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui2_family_join");
+    loadAtlas();
+}
+
+void FamilyJoinPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_join") });
+    if (_searchTf) {
+        _hint = std::make_unique<HintInput>(*_searchTf, DEFAULT_TXT);
+        _searchTf->addEventListener("focusIn", runtime::listener(this, &FamilyJoinPage::focusinlistener));
+        _searchTf->addEventListener("focusOut", runtime::listener(this, &FamilyJoinPage::focusoutlistener));
+    }
+    if (auto* guild = banghui())
+        guild->requestBanghuiList();
+}
+
+void FamilyJoinPage::focusinlistener()
+{
+    if (_hint)
+        _hint->onFocusIn();
+}
+
+void FamilyJoinPage::focusoutlistener()
+{
+    if (_hint)
+        _hint->onFocusOut();
+}
+
+void FamilyJoinPage::addFamilyCell(const runtime::Ref<net::data::banghui::BanghuiList>& list, bool dropOwn)
+{
+    if (!list || !_searchResult)
+        return;
+    auto guilds = list->banghuis;
+    // A list answer starts with the player's own guild row.
+    if (dropOwn && !guilds.empty())
+        guilds.erase(guilds.begin());
+    auto atlas = getAtlas("ui2_family_join");
+    std::vector<runtime::Ref<FamilyRow>> rows;
+    for (const auto& guild : guilds)
+        if (guild)
+            rows.push_back(FamilyJoinCell::create(atlas, guild));
+    _searchResult->setRows(std::move(rows));
+}
+
+void FamilyJoinPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>& list) { addFamilyCell(list, true); }
+void FamilyJoinPage::onSearchRes(const runtime::Ref<net::data::banghui::BanghuiList>& list) { addFamilyCell(list, false); }
+
+void FamilyJoinPage::onApplyRes(const runtime::Ref<net::data::banghui::BangApplyRes>& res)
+{
+    if (!res)
+        return;
+    for (const auto& cell : cells()) {
+        if (cell->dataCell()->banghui_id == res->banghuiId) {
+            cell->updateStatsTf(res->applied);
+            return;
+        }
+    }
+}
+
+std::vector<runtime::Ref<FamilyJoinCell>> FamilyJoinPage::cells() const
+{
+    std::vector<runtime::Ref<FamilyJoinCell>> all;
+    if (_searchResult)
+        for (const auto& row : _searchResult->rows())
+            if (auto cell = std::dynamic_pointer_cast<FamilyJoinCell>(row))
+                all.push_back(cell);
+    return all;
+}
+
+void FamilyJoinPage::onSearch()
+{
+    // The text goes as typed, as plain data of the request.
+    const std::string text = _searchTf ? _searchTf->text() : std::string();
+    if (text == DEFAULT_TXT)
+        return;
+    if (auto* guild = banghui())
+        guild->requestSearchBanghui(text);
+}
+
+void FamilyJoinPage::onBack() { openPage("0506"); }
+
+void FamilyJoinPage::dispose()
+{
+    _hint.reset();
+    UIWindow::dispose();
+}
+
+}
