@@ -14,6 +14,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/fonts/FontSize.h"
