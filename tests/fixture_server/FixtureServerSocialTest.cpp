@@ -81,8 +81,9 @@ TEST_F(FixtureServerSocial, ClaimsAndAnswersChangeTheKeptMailbox)
     int claimed = 0;
     for (size_t i = 0; i < mails.length(); ++i) {
         claimed += mails[i]["type"].toInt32() == 4 && mails[i]["status"].toInt32() == 2;
-        if (mails[i]["playerid"].toInt32() == 301)
+        if (mails[i]["playerid"].toInt32() == 301) {
             EXPECT_EQ(mails[i]["status"].toInt32(), 1);
+        }
     }
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(all(15, 2, R"({"serverid":1,"playerid":101,"content":"x"})").length(), 0u);
