@@ -1,5 +1,6 @@
 #include "runtime/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -133,6 +134,9 @@ void MainLoop::fireDueTimers()
         auto it = mTimers.begin();
         if (it->first.first > t + SAME_TIME_MS || it->first.second > lastId)
             break;
+        // A timer taken a hair early, as one instant with a frame, still sees its own time.
+        if (mManual && it->first.first > mManualNow)
+            mManualNow = it->first.first;
         const uint32_t id = it->first.second;
         Timers::node_type timer = mTimers.extract(it);
         Task task = std::move(timer.mapped());
@@ -220,7 +224,7 @@ void MainLoop::advance(double ms)
             mManualNow = next;
         iterate();
     }
-    mManualNow = target;
+    mManualNow = std::max(mManualNow, target);
     iterate();
 }
 

@@ -6,6 +6,7 @@
 #include "lumo/net/client/handlers/FriendProcessor.h"
 #include "lumo/net/data/player/FriendInfo.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/support/Requests.h"
 
 namespace lumo::ui::displays::friend_ {
 
@@ -16,7 +17,7 @@ void AddFriendItemRenderer::invite()
         return;
     _btn->setVisible(false);
     _btn->setTouchable(false);
-    game::GameClient::inst().client()->modFriend()->requestAddFriend(_friendData->server_id, _friendData->player_id);
+    data::support::send([&](net::client::VQClient& client) { client.modFriend()->requestAddFriend(_friendData->server_id, _friendData->player_id); });
     flatten();
 }
 

@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/friend/EnemyItemRenderer.h"
 #include "lumo/ui/displays/friend/FriendItemRenderer.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "runtime/Log.h"
 #include "runtime/Bind.h"
 #include "toolkit/controls/TextInput.h"
@@ -60,7 +61,10 @@ namespace {
 
 constexpr const char* ADD_FRIEND_TAB = "text_jiejiao";
 
-const runtime::Ref<net::client::handlers::FriendProcessor>& friends() { return game::GameClient::inst().client()->modFriend(); }
+void askFriends(const std::function<void(net::client::handlers::FriendProcessor&)>& request)
+{
+    data::support::send([&](net::client::VQClient& client) { request(*client.modFriend()); });
+}
 double listHeight(double y) { return Constants::MainBoardHeight() - y - 45 * Constants::uiScale(); }
 
 }
@@ -227,7 +231,7 @@ void EnYuanPage::tabBar_changeHandler()
         showList(tab, held);
         return;
     }
-    (friends().get()->*(tab.query))();
+    askFriends([&](net::client::handlers::FriendProcessor& friends) { (friends.*(tab.query))(); });
     updateList(runtime::Value());
     Loading::showLoading();
 }
@@ -285,7 +289,7 @@ void EnYuanPage::okHandler()
     std::string text = _textIput->text();
     if (text.empty())
         return;
-    friends()->requestSearchFriend(text);
+    askFriends([&](net::client::handlers::FriendProcessor& friends) { friends.requestSearchFriend(text); });
     Loading::showLoading();
     updateList(runtime::Value());
 }

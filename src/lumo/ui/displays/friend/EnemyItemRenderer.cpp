@@ -15,6 +15,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/friend/EnemyInfoWindow.h"
+#include "lumo/ui/data/support/Requests.h"
 
 namespace lumo::ui::displays::friend_ {
 
@@ -85,7 +86,7 @@ void EnemyItemRenderer::fightBack()
     if (!_friendData)
         return;
     center()->warData->fightFromPage = "0109";
-    game::GameClient::inst().client()->modArena()->requestFight(_friendData->server_id, _friendData->player_id);
+    data::support::send([&](net::client::VQClient& client) { client.modArena()->requestFight(_friendData->server_id, _friendData->player_id); });
 }
 
 void EnemyItemRenderer::openArena() { hub()->ui()->swapPage("05"); }

@@ -3,6 +3,7 @@
 #include "lumo/game/GameClient.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/MailProcessor.h"
+#include "lumo/ui/data/support/Requests.h"
 
 namespace lumo::ui::displays::friend_ {
 
@@ -19,7 +20,7 @@ LeaveMessegeWindow::LeaveMessegeWindow(int32_t serverId, int32_t playerId, std::
 
 void LeaveMessegeWindow::send(const std::string& text)
 {
-    game::GameClient::inst().client()->modMail()->requestSendMail(_serverId, _playerId, text);
+    data::support::send([&](net::client::VQClient& client) { client.modMail()->requestSendMail(_serverId, _playerId, text); });
 }
 
 }

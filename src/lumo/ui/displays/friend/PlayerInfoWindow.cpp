@@ -10,6 +10,7 @@
 #include "lumo/net/data/player/FriendInfo.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::friend_ {
@@ -83,13 +84,13 @@ void PlayerInfoWindow::leaveMessage()
 void PlayerInfoWindow::showTeam()
 {
     if (_data)
-        game::GameClient::inst().client()->modTeam()->requestShowTeam(_data->server_id, _data->player_id);
+        data::support::send([&](net::client::VQClient& client) { client.modTeam()->requestShowTeam(_data->server_id, _data->player_id); });
 }
 
 void PlayerInfoWindow::removeFriend()
 {
     if (_data)
-        game::GameClient::inst().client()->modFriend()->requestRemoveFriend(_data->server_id, _data->player_id);
+        data::support::send([&](net::client::VQClient& client) { client.modFriend()->requestRemoveFriend(_data->server_id, _data->player_id); });
 }
 
 void PlayerInfoWindow::openArena() { hub()->ui()->swapPage("05"); }
@@ -97,13 +98,13 @@ void PlayerInfoWindow::openArena() { hub()->ui()->swapPage("05"); }
 void PlayerInfoWindow::follow()
 {
     if (_data)
-        game::GameClient::inst().client()->modFriend()->requestFollowPlayer(_data->server_id, _data->player_id);
+        data::support::send([&](net::client::VQClient& client) { client.modFriend()->requestFollowPlayer(_data->server_id, _data->player_id); });
 }
 
 void PlayerInfoWindow::unfollow()
 {
     if (_data)
-        game::GameClient::inst().client()->modFriend()->requestRemoveFollow(_data->server_id, _data->player_id);
+        data::support::send([&](net::client::VQClient& client) { client.modFriend()->requestRemoveFollow(_data->server_id, _data->player_id); });
 }
 
 }

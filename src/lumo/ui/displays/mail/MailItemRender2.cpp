@@ -21,6 +21,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
 
@@ -296,7 +297,7 @@ void MailItemRender2::onAgreeHandler()
         _label->setText("已同意");
     updateFriendStatus();
     _mailItem->status = 1;
-    game::GameClient::inst().client()->modFriend()->requestAddFriendConfirm(_mailItem->serverid, _mailItem->playerid);
+    data::support::send([&](net::client::VQClient& client) { client.modFriend()->requestAddFriendConfirm(_mailItem->serverid, _mailItem->playerid); });
 }
 
 void MailItemRender2::onLiuYanHandler()

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/mail/MailItemRender2.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "runtime/Log.h"
 #include "runtime/Bind.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -97,7 +98,7 @@ void MailPage::initUI()
     if (auto held = stored(ClientDataType::MAIL_DATA))
         setData(ClientDataType::MAIL_DATA.name, runtime::Value(held));
     else
-        game::GameClient::inst().client()->modMail()->requestQueryMails();
+        data::support::send([](net::client::VQClient& client) { client.modMail()->requestQueryMails(); });
 }
 
 // A new mailbox refills the tab that is highlighted, so the rows always match it.
