@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
@@ -158,7 +159,11 @@ struct EquipStrengthSheet::Layout {
             .y = [](const Ctx& c) { return c["heading"].y() + c["heading"].height(); },
             .bind = bindTo<&Block::icon, engine::display::Image>,
             .make = [](EquipStrengthSheet& s, const Ctx& c) -> SheetRef {
-                auto icon = components::layout::image(GameUI::atlas_icon, "icon_" + s.numbers().attrType + "_white");
+                // A piece of no known kind keeps the row's place without an icon.
+                const std::string kind = s.numbers().attrType;
+                if (kind.empty())
+                    return runtime::make<engine::display::Sprite>();
+                auto icon = components::layout::image(GameUI::atlas_icon, "icon_" + kind + "_white");
                 if (icon)
                     icon->setScale(c.u);
                 return icon;
@@ -257,7 +262,11 @@ EquipStrengthSheet::Numbers EquipStrengthSheet::numbersOf(const Value& record, i
     if (!record.isObject())
         return n;
     n.equipId = record["equip_id"].toInt32();
-    n.attrType = record["attrType"].isNullish() ? std::string() : record["attrType"].toString();
+    n.attrType = record["attrType"].isString() ? record["attrType"].asString() : std::string();
+    if (n.attrType.empty()) {
+        const char* kind = data::EquipDataManager::getEquipTypeName(n.equipId);
+        n.attrType = kind ? kind : "";
+    }
     const int32_t levelBefore = record["level"].toInt32();
     double attr = record["attr"].toNumber();
     if (!std::isfinite(attr))
@@ -300,7 +309,8 @@ void EquipStrengthSheet::draw(const Numbers& n)
     if (_level)
         _level->setCount(n.badge);
     if (_lbAttr) {
-        _lbAttr->setIcon(n.attrType, Value("ICON"));
+        if (!n.attrType.empty())
+            _lbAttr->setIcon(n.attrType, Value("ICON"));
         _lbAttr->setText(std::to_string(n.attrNow));
     }
     if (_price)
