@@ -238,8 +238,9 @@ TEST_F(XuYuanCellTest, TheChoicePageSendsTheSelectedMemberAndWritesTheSharedReco
     ASSERT_TRUE(waitFor([&] { return sent(25, 2) == 1; }));
     EXPECT_EQ(record->soulId, 10010002);
     for (auto& request : server.requestsTo("cmd.php")) {
-        if (request.queryValue("moduleId") == "25" && request.queryValue("actId") == "2")
+        if (request.queryValue("moduleId") == "25" && request.queryValue("actId") == "2") {
             EXPECT_EQ(runtime::JSON::parse(request.formValue("data"))["role"].toInt32(), 10010002);
+        }
     }
 }
 
