@@ -228,6 +228,9 @@ runtime::Ref<engine::text::TextField> LoginPage2::getTextField(double width, con
 {
     auto field = FormFactory::textField(kPrompt, width, text);
     field->setTouchable(false);
+    // The field holds one line; a hint wider than it in the device's font shrinks to fit
+    // rather than losing its end to a second line no one sees.
+    field->setAutoScale(true);
     return field;
 }
 

@@ -91,9 +91,12 @@ public:
         if (touch->phase() == engine::events::TouchPhase::BEGAN) {
             _touchPosId = touch->id();
             _beginX = touch->globalX();
+            _beginY = touch->globalY();
             _tracking = true;
         } else if (touch->phase() == engine::events::TouchPhase::MOVED) {
-            if (_tracking && std::abs(touch->globalX() - _beginX) > kTapSlop) {
+            // The list scrolls up and down: a finger that moved either way is dragging it, and
+            // must not choose the server it lets go over.
+            if (_tracking && (std::abs(touch->globalX() - _beginX) > kTapSlop || std::abs(touch->globalY() - _beginY) > kTapSlop)) {
                 _touchPosId = -2;
                 _tracking = false;
             }
@@ -136,6 +139,7 @@ private:
     int32_t _lastClickTime = 0;
     runtime::Value _data;
     double _beginX = 0;
+    double _beginY = 0;
     bool _tracking = false;
     runtime::Ref<components::VQButton> _skin;
 };

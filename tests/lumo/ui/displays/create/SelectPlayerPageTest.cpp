@@ -92,6 +92,29 @@ TEST_F(SelectPlayerPageTest, TheChosenCaptainGoesToTheManagerOnceAfterTheFades)
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "01"; }));
 }
 
+// Every captain's picture lies on the stage, so a player can reach each one, and a tap on it
+// chooses that captain.
+TEST_F(SelectPlayerPageTest, EveryCaptainsPictureIsOnTheStageAndATapOnItChoosesIt)
+{
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    loop().advance(3100);
+    frames(2);
+    const int32_t ids[] = { choice->PLAYER_ID_1, choice->PLAYER_ID_2, choice->PLAYER_ID_3 };
+    // The last captain touched within the fades is the one chosen, so each tap shows its own.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        auto picture = choice->portrait(i)->getBounds(engine->stage().get());
+        EXPECT_GE(picture.x, 0);
+        EXPECT_GE(picture.y, 0);
+        EXPECT_LE(picture.right(), engine->stage()->stageWidth());
+        EXPECT_LE(picture.bottom(), engine->stage()->stageHeight());
+        tap(centreOf(*choice->portrait(i)).x, centreOf(*choice->portrait(i)).y);
+        EXPECT_EQ(choice->playerId, ids[i]);
+        loop().advance(100);
+    }
+}
+
 TEST_F(SelectPlayerPageTest, ACaptainWithoutAnIdIsNeitherShownNorChosen)
 {
     auto table = respack::TableWriter::write(runtime::JSON::parse(R"({"RoleCreate": [10010001, null, 10010003]})"), {});

@@ -232,3 +232,23 @@ TEST_F(LoginPage2Test, GoldenOfTheRegistrationMode)
 }
 
 }
+
+namespace {
+
+// Each placeholder shows its whole text inside its field: a hint cut to its first line loses
+// the end of the rule it states.
+TEST_F(LoginPage2Test, PlaceholdersShowTheirWholeText)
+{
+    auto login = ownForm();
+    ASSERT_TRUE(login);
+    for (const auto* prompt : { &login->namePrompt(), &login->passwordPrompt() }) {
+        ASSERT_TRUE(*prompt);
+        auto& field = **prompt;
+        SCOPED_TRACE(field.text());
+        auto text = field.textBounds();
+        EXPECT_LE(text.right(), field.width());
+        EXPECT_LE(text.bottom(), field.height());
+    }
+}
+
+}

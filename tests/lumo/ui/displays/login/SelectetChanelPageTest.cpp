@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
@@ -8,6 +9,7 @@
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
 #include "runtime/JSON.h"
 #include "support/GameServerFixture.h"
+#include "toolkit/controls/ScrollContainer.h"
 #include "toplevel/RequestConfig.h"
 #include "../entry/EntryPageTest.h"
 
@@ -75,6 +77,47 @@ TEST_F(SelectetChanelPageTest, ButtonsGoTwoToARowAndAnOddRecentRowPushesTheFullL
     EXPECT_GT(b[1]->y(), b[0]->y() + b[0]->height());
 }
 
+// Every server's name can be read: no badge covers a caption, each caption fits its button,
+// and a list longer than the panel follows an upward drag to its last button without choosing
+// a server on the way.
+TEST_F(SelectetChanelPageTest, EveryNameIsReadableAndTheListDragsToItsEnd)
+{
+    auto panel = show(R"({"last_login":3,"logined":[3,1],"servers":{
+        "4":{"name":"维护中","base":"b/","weihu":true},"3":{"name":"云帆三区","base":"b/","xinfu":true},
+        "2":{"name":"云帆二区","base":"b/","tuijian":true},"1":{"name":"云帆一区","base":"b/","baoman":true}}})");
+    ASSERT_EQ(panel->buttons().size(), 6u);
+    for (auto& button : panel->buttons()) {
+        ASSERT_GE(button->numChildren(), 3);
+        auto skin = button->getChildAt(0);
+        auto caption = std::dynamic_pointer_cast<engine::text::TextField>(button->getChildAt(1));
+        ASSERT_TRUE(caption);
+        auto text = caption->textBounds();
+        text.x += caption->x();
+        text.y += caption->y();
+        SCOPED_TRACE(caption->text());
+        EXPECT_GE(text.x, 0);
+        EXPECT_LE(text.right(), skin->width());
+        auto badge = button->getChildAt(2)->getBounds(button.get());
+        EXPECT_FALSE(badge.intersects(text)) << "the badge covers the name";
+    }
+    toolkit::controls::ScrollContainer* list = nullptr;
+    for (int32_t i = 0; i < panel->numChildren() && !list; ++i)
+        list = dynamic_cast<toolkit::controls::ScrollContainer*>(panel->getChildAt(i).get());
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->maxVerticalScrollPosition(), 0);
+    for (int i = 0; i < 4 && list->verticalScrollPosition() < list->maxVerticalScrollPosition(); ++i) {
+        auto box = list->getBounds(engine->stage().get());
+        drag(box.x + box.width / 2, box.y + box.height * 0.8, box.x + box.width / 2, box.y + box.height * 0.2, 20);
+        loop().advance(1500);
+        frames(2);
+    }
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+    EXPECT_TRUE(lumo::game::GlobalVars::serverId.empty()) << "a drag chose a server";
+    auto last = panel->buttons().back()->getBounds(engine->stage().get());
+    auto shown = list->getBounds(engine->stage().get());
+    EXPECT_LE(last.bottom(), shown.bottom() + 1);
+}
+
 TEST_F(SelectetChanelPageTest, ATapChoosesTheServerOnceInTwoSeconds)
 {
     RequestConfig::channelUrl = server.baseUrl();
@@ -109,7 +152,10 @@ TEST_F(SelectetChanelPageTest, ATapChoosesTheServerOnceInTwoSeconds)
     auto c = centreOf(button);
     drag(c.x, c.y, c.x + 11, c.y);
     EXPECT_TRUE(lumo::game::GlobalVars::serverId.empty());
-    drag(c.x, c.y, c.x, c.y + 30);
+    // Nor one that slides up or down, which drags the list; a finger's wobble still taps.
+    drag(c.x, c.y, c.x, c.y + 11);
+    EXPECT_TRUE(lumo::game::GlobalVars::serverId.empty());
+    drag(c.x, c.y, c.x + 4, c.y + 6);
     EXPECT_EQ(lumo::game::GlobalVars::serverId, "12");
     panel->removeFromParent(true);
     EXPECT_TRUE(lumo::game::GameClient::inst().isAutoConnected);
