@@ -11,6 +11,10 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/listRender/WarSelectRender.h"
@@ -62,6 +66,12 @@ protected:
         war().selectChapter = war().selectMission = war().selectExtendMission = -1;
         war().setSuZhanCD(0);
         player(20, 0, 50);
+        // The story talk's leader.
+        auto team = runtime::make<lumo::net::data::player::TeamRes>();
+        auto member = runtime::make<lumo::net::data::player::TeamMember>();
+        member->role->role_id = 10010001;
+        team->team->members.push_back(member);
+        hub()->data()->saveClintData("teamRes", Value(team));
     }
 
     // The client on the in-process world, before any page opens: the world refuses the test's
