@@ -83,8 +83,9 @@ void EndToEndScenarios::startToHome()
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
-    // The first tutorial step was done on the circle and kept by the world.
-    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // The first four tutorial steps (home, the guided fight, its result, the bottom menu) were
+    // done on their circles and kept by the world.
+    EXPECT_EQ(server.world().userData("own-tester")["guideInfo"].toString(), "1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     // The announcement was shown today.
     EXPECT_NE(read("localParams.json").find("\"gonggao\""), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "lumo/ui/data/WarDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "lumo/common/dat/DatTool.h"
@@ -40,6 +41,7 @@
 #include "lumo/ui/displays/pop/TiLiAddPopWindow.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "runtime/utils/Timing.h"
 #include "lumo/ui/displays/suzhan/SuZhanResultInfo.h"
 #include "lumo/ui/displays/war/JuQingView.h"
 #include "lumo/ui/displays/war/WarPage.h"
@@ -352,7 +354,7 @@ void WarDataManager::onSweepMissionRes(const Value& resValue)
             (*mission)->challenge = res->challenge;
     }
     quest.store();
-    suZhanCD = res->cd;
+    setSuZhanCD(res->cd);
     if (auto page = warPage())
         page->updateAllCell();
 }
@@ -365,9 +367,21 @@ void WarDataManager::onKillSweepCdRes(const Value& resValue)
         return;
     quest->cd = res->cd;
     quest.store();
-    suZhanCD = res->cd;
+    setSuZhanCD(res->cd);
     if (auto page = warPage())
         page->updateAllCell();
+}
+
+void WarDataManager::setSuZhanCD(int32_t seconds)
+{
+    suZhanCD = seconds;
+    _suZhanStamp = runtime::utils::getTimer();
+}
+
+int32_t WarDataManager::suZhanLeft() const
+{
+    const double elapsed = std::floor((runtime::utils::getTimer() - _suZhanStamp) / 1000);
+    return std::max(0, suZhanCD - static_cast<int32_t>(elapsed));
 }
 
 // ---- rows and look-ups
@@ -458,7 +472,7 @@ runtime::ValueArray WarDataManager::getMissionListData(int32_t chapter, const Va
     if (!stored || !stored->eated) {
         rows.push_back(support::makeRow({ { "bg", "list_4" }, { "atlas", atlas },
             { "title", "大火腿肉，肥而不腻\r美味可口，吃了会恢\r复10点体力" }, { "state", 3 }, { "itemId", MEAL_ITEM },
-            { "chapter", c }, { "flag", "eat" }, { "poolid", poolid }, { "caneat", three == count } }));
+            { "chapter", c }, { "id", c }, { "flag", "eat" }, { "poolid", poolid }, { "caneat", three == count } }));
     }
     rows.push_back(support::makeRow({ { "bg", "txt_story" }, { "flag", "story" }, { "id", c }, { "atlas", atlas },
         { "state", 4 }, { "talkId", quest["talkId"] } }));

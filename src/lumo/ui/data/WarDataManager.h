@@ -73,12 +73,20 @@ public:
     int32_t selectExtendMission = -1;
     runtime::WeakRef<displays::pop::TiLiAddPopWindow> tiliPop;
     std::string fightFromPage;
+    // The quick-battle cool-down, shared by every mission: seconds as last told, counted down
+    // from the clock stamp of that telling, so it runs while no panel shows it.
     int32_t suZhanCD = 0;
+    void setSuZhanCD(int32_t seconds);
+    // Whole seconds left now; 0 once over.
+    int32_t suZhanLeft() const;
     runtime::Ref<net::data::player::SweepMissionRes> _suzhanResData;
     int32_t lastTalkId = -1;
     std::optional<std::vector<int32_t>> roleIds;
     std::optional<std::vector<int32_t>> equipIds;
     std::optional<std::vector<int32_t>> skillIds;
+
+private:
+    double _suZhanStamp = 0;
 };
 
 }

@@ -1,0 +1,202 @@
+#include "lumo/ui/displays/suzhan/SuZhanListRender.h"
+
+#include <cmath>
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/player/RoleExpGain.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/suzhan/SuZhanResultInfo.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::suzhan {
+
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+using lumo::common::Constants;
+using lumo::common::enum_::ItemType;
+using runtime::Value;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+double whole(double v) { return double(runtime::ecma::toInt32(v)); }
+
+const SuZhanResultInfo* info(const Ctx& c) { return c.owner<SuZhanListRender>().data().as<SuZhanResultInfo>().get(); }
+
+DisplayRef gainLabel(const char* icon, int32_t value, const Ctx& c)
+{
+    auto label = runtime::make<VQIconLabel>(200 * c.u, fonts::FontSize::getFontSizeFromPC(5), SuZhanListRender::TEXT_COLOR, "Verdana");
+    label->setIcon(icon, Value("ICON"));
+    label->setText("+" + std::to_string(value));
+    return label;
+}
+
+// Words of the item kinds that have their own.
+struct KindName {
+    const char* kind;
+    std::string (*name)(int32_t id);
+};
+
+std::string recordName(int32_t id, bool ownName)
+{
+    const Value record = lumo::common::dat::DatTool::getItemObj(id);
+    const Value name = ownName ? record["name"] : record["info"]["name"];
+    return name.isString() ? name.toString() : "";
+}
+
+const KindName kKindNames[] = {
+    { ItemType::CanJuan, [](int32_t id) { return "技能碎片" + std::to_string((id / 100000) % 10); } },
+    { ItemType::Soul, [](int32_t id) { return SuZhanListRender::getRoleNameByRoleId(id - 1000000) + "的魂魄"; } },
+    { ItemType::ZhuangBeiSuiPian, [](int32_t id) { return recordName(id + 9000000, true) + "碎片"; } },
+    { ItemType::Skill, [](int32_t id) { return recordName(id, true); } },
+    { ItemType::ZhuangBei, [](int32_t id) { return recordName(id, true); } },
+};
+
+}
+
+const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
+    { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = TEXT_COLOR, .hAlign = "center",
+        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return whole(50 * c.u); }, .x = 0, .y = 0,
+        .bind = to<&SuZhanListRender::_titleTf> },
+    { .name = "crew", .kind = Kind::Text, .text = "云帆团", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
+        .width = [](const Ctx& c) { return whole(100 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .y = [](const Ctx& c) { return c["title"].y() + 45 * c.u; }, .bind = to<&SuZhanListRender::_duiWuTf> },
+    { .name = "exp", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["crew"].y() + 10 * c.u; },
+        .bind = to<&SuZhanListRender::_expIconLabel>,
+        .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("exp", info(c) ? info(c)->exp : 0, c); } },
+    { .name = "silver", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["exp"].y() - 18 * c.u; },
+        .bind = to<&SuZhanListRender::_yinBiIconLabel>,
+        .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("silver", info(c) ? info(c)->yinbi : 0, c); } },
+    { .name = "heading", .kind = Kind::Text, .text = "船员经验", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
+        .hAlign = "center", .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
+        .y = [](const Ctx& c) { return c["crew"].y() + 45 * c.u; }, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
+};
+
+// The extra item: "意外获得：" ends at the middle and the item follows it.
+const SuZhanListRender::Row SuZhanListRender::kExtra[] = {
+    { .name = "extra", .kind = Kind::Text, .text = "意外获得：", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
+        .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width(); },
+        .y = [](const Ctx& c) {
+            const auto& self = c.owner<SuZhanListRender>();
+            return self._duiYuanExpTf->y() + std::ceil(self._duiYuanVec.size() / 2.0) * 45 * c.u;
+        },
+        .bind = to<&SuZhanListRender::_yiWaiHuoDeTf> },
+    { .name = "item", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
+        .width = [](const Ctx& c) { return whole(250 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
+        .x = [](const Ctx& c) {
+            auto* label = dynamic_cast<engine::text::TextField*>(&c["extra"]);
+            return c["extra"].x() + (label ? label->textBounds().width : 0);
+        },
+        .y = [](const Ctx& c) { return c["extra"].y(); }, .bind = to<&SuZhanListRender::_yiWaiItem> },
+};
+
+SuZhanListRender::SuZhanListRender() : VQListRender(false) {}
+
+std::string SuZhanListRender::getRoleNameByRoleId(int32_t roleId)
+{
+    const auto& center = VQListRender::center();
+    if (!center || !center->roleData)
+        return "";
+    const Value record = lumo::common::VQUtil::getFromObject(center->roleData->roleDats, Value::newArray({ Value(roleId) }));
+    return record.isObject() && record["name"].isString() ? record["name"].toString() : "";
+}
+
+std::string SuZhanListRender::getItemNameByItemId(int32_t itemId)
+{
+    const char* kind = ItemType::getItemTypeByItemid(itemId);
+    for (const auto& entry : kKindNames)
+        if (kind && std::string(kind) == entry.kind)
+            return entry.name(itemId);
+    return recordName(itemId, false);
+}
+
+void SuZhanListRender::setData(const runtime::Value& value)
+{
+    auto run = value.as<SuZhanResultInfo>();
+    if (!run)
+        return;
+    removeAllDisplay();
+    _data = value;
+    _szData = value;
+    components::layout::build(*this, kLayout);
+    if (_titleTf)
+        _titleTf->setText("第" + std::to_string(run->index + 1) + "次");
+    // The crew label and the two gains are centred together, 20 units apart.
+    if (_duiWuTf && _expIconLabel && _yinBiIconLabel) {
+        const double u = Constants::uiScale();
+        const double crew = double(runtime::ecma::toInt32(Constants::StageWidth() - _duiWuTf->width() - _expIconLabel->width()
+                                                - _yinBiIconLabel->width() - 40 * u) / 2);
+        _duiWuTf->setX(crew);
+        _expIconLabel->setX(crew + _duiWuTf->width() + 20 * u);
+        _yinBiIconLabel->setX(_expIconLabel->x() + _expIconLabel->width() + 20 * u);
+    }
+    addMemberLines();
+    if (run->itemid > 0) {
+        components::layout::build(*this, kExtra);
+        if (_yiWaiItem)
+            _yiWaiItem->setText(std::to_string(run->quantity) + "个" + getItemNameByItemId(run->itemid));
+    }
+    flatten();
+}
+
+void SuZhanListRender::addMemberLines()
+{
+    auto run = _data.as<SuZhanResultInfo>();
+    if (!run || !_duiYuanExpTf || !run->duiYuanExp.isArray())
+        return;
+    const double u = Constants::uiScale();
+    const double W = Constants::StageWidth();
+    for (uint32_t k = 0; k < run->duiYuanExp.length(); ++k) {
+        auto gain = run->duiYuanExp[k].as<net::data::player::RoleExpGain>();
+        auto line = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(W * 0.5 - 40 * u), runtime::ecma::toInt32(35 * u),
+            getRoleNameByRoleId(gain ? gain->role : 0) + " +" + std::to_string(gain ? gain->exp : 0), "Verdana",
+            fonts::FontSize::LITTLE_SMALL(), TEXT_COLOR);
+        const bool left = k % 2 == 0;
+        line->setHAlign(left ? "right" : "left");
+        line->setX(left ? 20 * u : double(runtime::ecma::toInt32(W * 0.5 + 20 * u)));
+        line->setY(_duiYuanExpTf->y() + 35 * u * (k / 2 + 1));
+        addChild(line);
+        _duiYuanVec.emplace_back(line);
+    }
+}
+
+double SuZhanListRender::width() { return Constants::StageWidth(); }
+
+double SuZhanListRender::height() { return 300 * Constants::uiScale(); }
+
+void SuZhanListRender::removeAllDisplay()
+{
+    components::layout::drop(_titleTf);
+    components::layout::drop(_duiWuTf);
+    components::layout::drop(_expIconLabel);
+    components::layout::drop(_yinBiIconLabel);
+    components::layout::drop(_duiYuanExpTf);
+    for (auto& line : _duiYuanVec)
+        components::layout::drop(line);
+    _duiYuanVec.clear();
+    components::layout::drop(_yiWaiHuoDeTf);
+    components::layout::drop(_yiWaiItem);
+}
+
+void SuZhanListRender::dispose()
+{
+    removeAllDisplay();
+    _szData = Value::null();
+    VQListRender::dispose();
+}
+
+}

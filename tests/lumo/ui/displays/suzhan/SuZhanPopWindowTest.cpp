@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/player/SweepMissionRes.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/suzhan/SuZhanListRender.h"
+#include "lumo/ui/displays/suzhan/SuZhanPopWindow.h"
+#include "lumo/ui/displays/suzhan/SuZhanResultInfo.h"
+#include "runtime/JSON.h"
+#include "toolkit/data/ListCollection.h"
+#include "../pop/DialogTest.h"
+
+// The quick battle's result window and its rows, on the pack's tables.
+
+using lumo::ui::displays::suzhan::SuZhanListRender;
+using lumo::ui::displays::suzhan::SuZhanPopWindow;
+using lumo::ui::displays::suzhan::SuZhanResultInfo;
+using runtime::Value;
+
+namespace {
+
+class SuZhanPopWindowTest : public dialog_test::DialogTest {
+protected:
+    lumo::ui::data::WarDataManager& war() { return *hub()->data()->warData; }
+
+    // A kept sweep of mission `mission` of chapter 1: `runs` runs, each with `members` crew gains
+    // and, every second run, an extra item.
+    void sweep(int mission, int runs, int members = 2)
+    {
+        std::string gains;
+        for (int i = 0; i < runs; ++i) {
+            std::string exp;
+            for (int m = 0; m < members; ++m)
+                exp += (m ? "," : "") + std::string(R"({"role": )") + std::to_string(10010001 + m) + R"(, "exp": )"
+                    + std::to_string(10 * (m + 1)) + "}";
+            gains += (i ? "," : "") + std::string(R"({"weiwang": 5, "yinbi": 120, "itemid": )") + (i % 2 ? "22010002" : "0")
+                + R"(, "quantity": 1, "expGains": [)" + exp + "]}";
+        }
+        auto res = runtime::make<lumo::net::data::player::SweepMissionRes>();
+        res->fromObject(runtime::JSON::parse(R"({"chapter": 1, "mission": )" + std::to_string(mission)
+            + R"(, "cd": 60, "challenge": 3, "gains": [)" + gains + "]}"));
+        war()._suzhanResData = res;
+    }
+
+    runtime::Ref<SuZhanListRender> row(const Value& run)
+    {
+        auto render = runtime::make<SuZhanListRender>();
+        engine->stage()->addChild(render);
+        render->setData(run);
+        return render;
+    }
+
+    static Value run(int index, int members, int itemid, int quantity = 1)
+    {
+        auto info = runtime::make<SuZhanResultInfo>();
+        info->index = index;
+        info->exp = 7;
+        info->yinbi = 90;
+        info->itemid = itemid;
+        info->quantity = quantity;
+        for (int m = 0; m < members; ++m) {
+            auto gain = runtime::make<lumo::net::data::player::RoleExpGain>();
+            gain->role = 10010001 + m;
+            gain->exp = 3;
+            info->duiYuanExp.push(Value(gain));
+        }
+        return Value(info);
+    }
+};
+
+TEST_F(SuZhanPopWindowTest, TheWindowListsEveryRunOfTheKeptSweepUnderTheMissionsName)
+{
+    sweep(0, 10);
+    auto window = runtime::make<SuZhanPopWindow>();
+    sweep(1, 10); // read when it builds, not when it is made
+    lumo::ui::common::VQPopUpManager::addPopUp(window, true);
+    ASSERT_TRUE(waitFor([&] { return window->list() != nullptr; }));
+    EXPECT_EQ(window->chapterName(), "礁石伏击");
+    auto rows = window->list()->dataProvider();
+    ASSERT_EQ(rows->length(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(rows->getItemAt(i).as<SuZhanResultInfo>()->index, i);
+    window->closeWindow();
+    EXPECT_FALSE(window->list());
+
+    war()._suzhanResData = nullptr;
+    auto empty = runtime::make<SuZhanPopWindow>();
+    lumo::ui::common::VQPopUpManager::addPopUp(empty, true);
+    ASSERT_TRUE(waitFor([&] { return empty->list() != nullptr; }));
+    EXPECT_EQ(empty->chapterName(), "");
+    EXPECT_EQ(empty->list()->dataProvider()->length(), 0);
+}
+
+TEST_F(SuZhanPopWindowTest, ARowPairsTheCrewLinesInTheMiddleAndPutsTheFindBelowThem)
+{
+    const double u = lumo::common::Constants::uiScale();
+    const double W = lumo::common::Constants::StageWidth();
+    auto render = row(run(0, 5, 22010002, 2));
+    EXPECT_EQ(render->titleText()->text(), "第1次");
+    EXPECT_EQ(render->expLabel()->text(), "+7");
+    EXPECT_EQ(render->silverLabel()->text(), "+90");
+    const auto& lines = render->memberLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]->text(), "林风 +3");
+    EXPECT_DOUBLE_EQ(lines[0]->x(), 20 * u);
+    EXPECT_EQ(lines[1]->x(), double(int(W * 0.5 + 20 * u)));
+    EXPECT_DOUBLE_EQ(lines[4]->y(), lines[0]->y() + 2 * 35 * u) << "five members: three lines, the last on the left";
+    ASSERT_TRUE(render->extraItem());
+    EXPECT_EQ(render->extraItem()->text(), "2个装备22010002");
+    EXPECT_DOUBLE_EQ(render->extraLabel()->y(), lines[0]->y() - 35 * u + 3 * 45 * u);
+    EXPECT_DOUBLE_EQ(render->extraLabel()->x() + render->extraLabel()->width(), W * 0.5);
+    EXPECT_DOUBLE_EQ(render->height(), 300 * u) << "fixed, whatever the lines";
+
+    render->setData(run(9, 1, 0));
+    EXPECT_EQ(render->titleText()->text(), "第10次");
+    EXPECT_FALSE(render->extraLabel()) << "no find, no line for it";
+    EXPECT_EQ(render->memberLines().size(), 1u);
+    render->setData(Value());
+    EXPECT_EQ(render->titleText()->text(), "第10次") << "no run leaves the row as it was";
+}
+
+TEST_F(SuZhanPopWindowTest, ItemNamesFollowTheirKind)
+{
+    struct Case {
+        int id;
+        const char* name;
+    };
+    const Case cases[] = {
+        { 12310001, "技能碎片3" },
+        { 11010001, "林风的魂魄" },
+        { 13010002, "装备22010002碎片" },
+        { 21010001, "技能1" },
+        { 22010002, "装备22010002" },
+        { 24010001, "辅助0" },
+        { 99, "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuZhanListRender::getItemNameByItemId(c.id), c.name) << c.id;
+}
+
+}
