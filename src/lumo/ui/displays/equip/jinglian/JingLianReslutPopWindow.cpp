@@ -90,7 +90,7 @@ struct JingLianReslutPopWindow::Layout {
             .y = 150, .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef {
                 const Value& r = w._itemData;
                 w._itemIcon = runtime::make<EquipJingLianCell>(r["itemid"].toInt32(), w._poolid, r["jingLianLevel"].toInt32(),
-                    r["strength"].toInt32(), EquipJingLianWindow::_atlas);
+                    r["strength"].toInt32(), w.getAtlas(EquipJingLianWindow::ATLAS));
                 return w._itemIcon;
             } },
         { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
@@ -101,12 +101,12 @@ struct JingLianReslutPopWindow::Layout {
                 field->setHAlign("center");
                 return field;
             } },
-        { .name = "glow", .shared = &EquipJingLianWindow::_atlas, .region = "guang", .x = [](const Ctx& c) { return centredX(c.it().width()); },
+        { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang", .x = [](const Ctx& c) { return centredX(c.it().width()); },
             .y = 200 },
         { .name = "stage", .kind = Kind::Custom, .x = [](const Ctx& c) { return centredX(c.it().width()); },
             .y = [](const Ctx& c) { return c["glow"].y() + 105 * c.u; },
-            .make = [](JingLianReslutPopWindow&, const Ctx& c) -> ResultRef {
-                return components::layout::image(EquipJingLianWindow::_atlas, "dengjie_" + std::to_string(reachedStage(c)));
+            .make = [](JingLianReslutPopWindow& w, const Ctx& c) -> ResultRef {
+                return components::layout::image(w.getAtlas(EquipJingLianWindow::ATLAS), "dengjie_" + std::to_string(reachedStage(c)));
             } },
         { .name = "caption1", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["stage"].y() + c["stage"].height() + 5 * c.u; },
             .make = [](JingLianReslutPopWindow&, const Ctx&) { return captionText(250, "每十级额外增加", "center"); } },
@@ -118,7 +118,7 @@ struct JingLianReslutPopWindow::Layout {
         { .name = "label2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption2"].x() + c["caption2"].width(); },
             .y = [](const Ctx& c) { return c["caption2"].y() + 10 * c.u; },
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt(data::support::textOf(w._itemData["orgArr"])); } },
-        { .name = "arrow", .shared = &EquipJingLianWindow::_atlas, .region = "jiantou",
+        { .name = "arrow", .atlas = EquipJingLianWindow::ATLAS, .region = "jiantou",
             .x = [](const Ctx& c) { return c["label2"].x() + c["label2"].width() + 5 * c.u; },
             .y = [](const Ctx& c) { return c["caption2"].y() + 12 * c.u; } },
         { .name = "label3", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 5 * c.u; },
@@ -137,9 +137,11 @@ JingLianReslutPopWindow::JingLianReslutPopWindow(Value res) : VQPopupWindow(true
     _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &JingLianReslutPopWindow::faceLoadComplete));
 }
 
+// The window declares the refine atlas itself, so it draws whatever page is showing.
 void JingLianReslutPopWindow::initialize()
 {
     addAtlas(RESULT_ATLAS);
+    addAtlas(EquipJingLianWindow::ATLAS);
     VQPopupWindow::initialize();
 }
 
