@@ -19,16 +19,16 @@ using lumo::common::dat::DatTool;
 using runtime::Value;
 
 const GemStoneDataManger::Attr GemStoneDataManger::ATTRS[10] = {
-    { "HP", "hp+", "hong", "stone_hongse", "hp_white" },
-    { "ATK", "attack+", "zi", "stone_zise", "attack_white" },
-    { "DEF", "define+", "huang", "stone_huangse", "define_white" },
-    { "MP", "mp+", "lan", "stone_lanse", "mp_white" },
-    { "BSK", "baoji", "hong", "stone_hongse", "baoji" },
-    { "UNTI_BSK", "fangbao", "zi", "stone_zise", "fangbao" },
-    { "AVD", "shanbi", "lan", "stone_lanse", "shanbi" },
-    { "HIT", "mingzhong", "lv", "stone_lvse", "mingzhong" },
-    { "REDUCE", "gedang", "huang", "stone_huangse", "gedang" },
-    { "REFLECT", "pozhao", "lv", "stone_lvse", "pozhao" },
+    { "HP", "hp+", "hong", "stone_hongse", "hp_white", "血+{0}%" },
+    { "ATK", "attack+", "zi", "stone_zise", "attack_white", "攻+{0}%" },
+    { "DEF", "define+", "huang", "stone_huangse", "define_white", "防+{0}%" },
+    { "MP", "mp+", "lan", "stone_lanse", "mp_white", "气+{0}%" },
+    { "BSK", "baoji", "hong", "stone_hongse", "baoji", "暴击+{0}%" },
+    { "UNTI_BSK", "fangbao", "zi", "stone_zise", "fangbao", "防爆+{0}%" },
+    { "AVD", "shanbi", "lan", "stone_lanse", "shanbi", "闪避+{0}%" },
+    { "HIT", "mingzhong", "lv", "stone_lvse", "mingzhong", "命中+{0}%" },
+    { "REDUCE", "gedang", "huang", "stone_huangse", "gedang", "格挡+{0}%" },
+    { "REFLECT", "pozhao", "lv", "stone_lvse", "pozhao", "破招+{0}%" },
 };
 
 const GemStoneDataManger::Attr* GemStoneDataManger::attrOf(std::string_view key)
