@@ -1,4 +1,6 @@
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
+#include "lumo/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -133,12 +135,19 @@ runtime::Ref<toolkit::data::ListCollection> GemStoneDataManger::getStoneInfo(
     return data::support::collectionOf(std::move(rows));
 }
 
-void GemStoneDataManger::showGemstoneLevelupPop(const Value&)
+void GemStoneDataManger::showGemstoneLevelupPop(const Value& info)
 {
+    auto pop = runtime::make<GemstoneLevelUpPopWindow>(info);
+    _stoneLeveupPop = pop;
+    common::VQPopUpManager::addPopUp(pop, true);
 }
 
-void GemStoneDataManger::updateStoneLevelUpPop(const Value&)
+// A closed pop-up is gone: the reply neither reaches it nor closes it a second time.
+void GemStoneDataManger::updateStoneLevelUpPop(const Value& record)
 {
+    if (auto pop = _stoneLeveupPop.lock(); pop && pop->stage())
+        pop->updateView(record);
+    _stoneLeveupPop.reset();
 }
 
 }

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "lumo/ui/displays/baoshi/GemstoneXiangQianPanel.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -93,7 +94,6 @@ void GemstonePage::initUI()
 
 GemstoneXiangQianPanel* GemstonePage::inlayPanel() const { return dynamic_cast<GemstoneXiangQianPanel*>(_currentView.get()); }
 
-// The merge tab shows an empty panel until the merge screens are built.
 void GemstonePage::tabBar_changeHandler()
 {
     auto self = selfRef();
@@ -105,7 +105,7 @@ void GemstonePage::tabBar_changeHandler()
     if (tab == INLAY_TAB)
         _currentView = runtime::make<GemstoneXiangQianPanel>(getAtlas(ATLAS));
     else
-        _currentView = runtime::make<engine::display::Sprite>();
+        _currentView = runtime::make<GemLevelUpPanel>(getAtlas(ATLAS));
     _currentView->setX(double(runtime::ecma::toInt32(Constants::StageWidth() - _currentView->width()) >> 1));
     _currentView->setY((_title ? _title->y() : 0) + 115 * Constants::uiScale());
     addChild(_currentView);
@@ -130,9 +130,13 @@ void GemstonePage::onInlayReply(const Value& data)
     requestStoneBag();
 }
 
-void GemstonePage::onStoneBag(const Value&)
+void GemstonePage::onStoneBag(const Value& data)
 {
+    if (auto* panel = mergePanel())
+        panel->showList(data);
 }
+
+GemLevelUpPanel* GemstonePage::mergePanel() const { return dynamic_cast<GemLevelUpPanel*>(_currentView.get()); }
 
 void GemstonePage::dispose()
 {

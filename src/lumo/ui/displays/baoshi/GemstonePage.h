@@ -14,6 +14,7 @@ class VQTitlePanel;
 
 namespace lumo::ui::displays::baoshi {
 
+class GemLevelUpPanel;
 class GemstoneXiangQianPanel;
 
 // Page "0517": the gem inlay of the piece chosen before it opened, and the gem merge tab.
@@ -33,6 +34,7 @@ public:
     void onStoneBag(const runtime::Value& data);
 
     GemstoneXiangQianPanel* inlayPanel() const;
+    GemLevelUpPanel* mergePanel() const;
     components::VQButton* backButton() const { return _backBtn.get(); }
     components::VQTitlePanel* tabs() const { return _title.get(); }
 

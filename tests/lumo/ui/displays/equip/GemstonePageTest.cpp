@@ -8,7 +8,11 @@
 #include "lumo/net/data/player/StoneBagData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/baoshi/GemLevelUpPanel.h"
 #include "lumo/ui/displays/baoshi/GemStoneCell.h"
+#include "lumo/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "lumo/ui/displays/baoshi/GemstoneLevelUpRender.h"
+#include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/displays/baoshi/GemstonePage.h"
 #include "lumo/ui/displays/baoshi/GemstoneSelectPopWindow.h"
 #include "lumo/ui/displays/baoshi/GemstoneSelectRender.h"
@@ -134,4 +138,83 @@ TEST_F(GemstonePageTest, ARecycledSelectRowWithoutARecordKeepsOnlyItsBackground)
     EXPECT_FALSE(row->cell());
     EXPECT_FALSE(row->nameTxt()->visible());
     EXPECT_TRUE(row->background());
+}
+
+TEST_F(GemstonePageTest, TheMergeTabSortsHighestFirstAndDisablesWhatCannotMerge)
+{
+    auto p = open(5, "[0, 0, 0]");
+    ASSERT_TRUE(p && p->tabs());
+    p->tabs()->setSelectIndex(1);
+    frames(3);
+    auto* panel = p->mergePanel();
+    ASSERT_TRUE(panel && panel->list());
+    auto stones = runtime::make<lumo::net::data::player::StoneBagData>();
+    stones->fromObject(runtime::JSON::parse(R"({"items": [{"itemid": 27020003, "quantity": 7},
+        {"itemid": 27020010, "quantity": 9}, {"itemid": 27020005, "quantity": 2}]})"));
+    hub()->sendDataToUI(ClientDataType::BAOSHI_OPEN_RES, stones);
+    frames(3);
+    auto levels = [&] {
+        std::vector<int32_t> out;
+        auto rows = panel->list()->dataProvider();
+        for (int32_t i = 0; rows && i < rows->length(); ++i)
+            out.push_back(rows->getItemAt(i)["lv"].toInt32());
+        return out;
+    };
+    EXPECT_EQ(levels(), (std::vector<int32_t> { 3, 10, 5 })) << "the server's order";
+    tapOn(*panel->sortButton());
+    EXPECT_EQ(levels(), (std::vector<int32_t> { 10, 5, 3 }));
+    struct Case {
+        int32_t index;
+        bool enabled;
+    };
+    for (const Case& c : { Case { 0, false }, Case { 1, false }, Case { 2, true } }) {
+        auto row = std::dynamic_pointer_cast<GemstoneLevelUpRender>(panel->list()->getRenderByIndex(c.index));
+        ASSERT_TRUE(row && row->button()) << c.index;
+        EXPECT_EQ(row->button()->isEnabled(), c.enabled) << "level " << levels()[size_t(c.index)];
+    }
+}
+
+TEST_F(GemstonePageTest, TheMergeChoosesInStepsAndALateReplyFindsNoWindow)
+{
+    connect();
+    auto& rules = *hub()->data()->gemStoneData;
+    rules.showGemstoneLevelupPop(runtime::JSON::parse(R"({"itemid": 27020009, "quantity": 7})"));
+    auto pop = waitForPopUp<GemstoneLevelUpPopWindow>();
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->previewOf(0), "9 → 10");
+    EXPECT_EQ(pop->getNextAttrValue(), GemStoneDataManger::stoneRecord(27020010)["attrValue"].toInt32());
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    pop->onTrigger();
+    EXPECT_EQ(notices(), (std::vector<std::string> { GemstoneLevelUpPopWindow::TOO_FEW }));
+    std::vector<int32_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        pop->onJia();
+        counts.push_back(pop->count());
+    }
+    EXPECT_EQ(counts, (std::vector<int32_t> { 3, 6, 6 }));
+    EXPECT_EQ(pop->previewOf(1), "6 → 2");
+    pop->onJian();
+    pop->onJian();
+    pop->onJian();
+    EXPECT_EQ(pop->count(), 0);
+    pop->onJia();
+    pop->onTrigger();
+    ASSERT_TRUE(waitFor([&] { return !sent(5, 12).empty(); }));
+    EXPECT_EQ(sent(5, 12).back()["quantity"].toInt32(), 3);
+
+    pop->closeWindow();
+    pop = nullptr;
+    frames(2);
+    EXPECT_FALSE(rules.levelUpPop()) << "a closed window is let go";
+    rules.updateStoneLevelUpPop(Value::newObject());
+    EXPECT_EQ(popUpCount(), 0u);
+
+    rules.showGemstoneLevelupPop(runtime::JSON::parse(R"({"itemid": 27020010, "quantity": 3})"));
+    auto top = waitForPopUp<GemstoneLevelUpPopWindow>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->previewOf(0), "10 → 10");
+    EXPECT_EQ(top->getNextAttrValue(), top->getCurAttrValue());
+    rules.updateStoneLevelUpPop(Value::newObject());
+    frames(2);
+    EXPECT_EQ(popUpCount(), 0u) << "the reply closes the open window";
 }
