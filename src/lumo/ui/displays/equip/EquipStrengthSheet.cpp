@@ -157,7 +157,7 @@ struct EquipStrengthSheet::Layout {
             .y = [](const Ctx& c) { return c["heading"].y() + 60 * c.u; } },
         { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["heading"].x() + 20 * c.u; },
             .y = [](const Ctx& c) { return c["heading"].y() + c["heading"].height(); },
-            .bind = bindTo<&Block::icon, engine::display::Image>,
+            .bind = bindTo<&Block::icon, engine::display::DisplayObject>,
             .make = [](EquipStrengthSheet& s, const Ctx& c) -> SheetRef {
                 // A piece of no known kind keeps the row's place without an icon.
                 const std::string kind = s.numbers().attrType;

@@ -45,7 +45,7 @@ public:
     };
     // The rows of one block.
     struct Block {
-        components::layout::Handle<engine::display::Image> icon;
+        components::layout::Handle<engine::display::DisplayObject> icon;
         components::layout::Handle<engine::text::TextField> attrLeft, attrRight, levelLeft, levelRight;
     };
 
