@@ -1,4 +1,6 @@
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
+#include "lumo/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,16 +21,16 @@ using lumo::common::dat::DatTool;
 using runtime::Value;
 
 const GemStoneDataManger::Attr GemStoneDataManger::ATTRS[10] = {
-    { "HP", "hp+", "hong", "stone_hongse", "hp_white" },
-    { "ATK", "attack+", "zi", "stone_zise", "attack_white" },
-    { "DEF", "define+", "huang", "stone_huangse", "define_white" },
-    { "MP", "mp+", "lan", "stone_lanse", "mp_white" },
-    { "BSK", "baoji", "hong", "stone_hongse", "baoji" },
-    { "UNTI_BSK", "fangbao", "zi", "stone_zise", "fangbao" },
-    { "AVD", "shanbi", "lan", "stone_lanse", "shanbi" },
-    { "HIT", "mingzhong", "lv", "stone_lvse", "mingzhong" },
-    { "REDUCE", "gedang", "huang", "stone_huangse", "gedang" },
-    { "REFLECT", "pozhao", "lv", "stone_lvse", "pozhao" },
+    { "HP", "hp+", "hong", "stone_hongse", "hp_white", "血+{0}%" },
+    { "ATK", "attack+", "zi", "stone_zise", "attack_white", "攻+{0}%" },
+    { "DEF", "define+", "huang", "stone_huangse", "define_white", "防+{0}%" },
+    { "MP", "mp+", "lan", "stone_lanse", "mp_white", "气+{0}%" },
+    { "BSK", "baoji", "hong", "stone_hongse", "baoji", "暴击+{0}%" },
+    { "UNTI_BSK", "fangbao", "zi", "stone_zise", "fangbao", "防爆+{0}%" },
+    { "AVD", "shanbi", "lan", "stone_lanse", "shanbi", "闪避+{0}%" },
+    { "HIT", "mingzhong", "lv", "stone_lvse", "mingzhong", "命中+{0}%" },
+    { "REDUCE", "gedang", "huang", "stone_huangse", "gedang", "格挡+{0}%" },
+    { "REFLECT", "pozhao", "lv", "stone_lvse", "pozhao", "破招+{0}%" },
 };
 
 const GemStoneDataManger::Attr* GemStoneDataManger::attrOf(std::string_view key)
@@ -133,12 +135,19 @@ runtime::Ref<toolkit::data::ListCollection> GemStoneDataManger::getStoneInfo(
     return data::support::collectionOf(std::move(rows));
 }
 
-void GemStoneDataManger::showGemstoneLevelupPop(const Value&)
+void GemStoneDataManger::showGemstoneLevelupPop(const Value& info)
 {
+    auto pop = runtime::make<GemstoneLevelUpPopWindow>(info);
+    _stoneLeveupPop = pop;
+    common::VQPopUpManager::addPopUp(pop, true);
 }
 
-void GemStoneDataManger::updateStoneLevelUpPop(const Value&)
+// A closed pop-up is gone: the reply neither reaches it nor closes it a second time.
+void GemStoneDataManger::updateStoneLevelUpPop(const Value& record)
 {
+    if (auto pop = _stoneLeveupPop.lock(); pop && pop->stage())
+        pop->updateView(record);
+    _stoneLeveupPop.reset();
 }
 
 }

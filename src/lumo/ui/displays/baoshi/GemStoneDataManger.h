@@ -39,6 +39,7 @@ public:
         const char* colour;     // the word of its pictures ("bs_" / "stone_" + word)
         const char* cellBg;     // the gem cell background
         const char* forgeIcon;  // the forge row's icon label icon
+        const char* forgeLine;  // the forge page's line of the attribute, {0} its value
     };
     static const Attr ATTRS[10];
     // The row of an attribute key; null for any other key.

@@ -1,0 +1,304 @@
+#include "lumo/ui/displays/baoshi/GemstoneLevelUpPopWindow.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/EquipProcessor.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/baoshi/GemStoneCell.h"
+#include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::baoshi {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+using LevelUpRef = runtime::Ref<engine::display::DisplayObject>;
+constexpr uint32_t POP_TEXT = 0xFFFFFE;
+constexpr uint32_t PREVIEW_TEXT = 0x442E13;
+
+LevelUpRef popText(double width, double height, const std::string& text, int32_t size, const char* align = "left")
+{
+    auto field = components::layout::text(width, height, text, size, POP_TEXT);
+    field->setHAlign(align);
+    return field;
+}
+
+double centredX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+
+void requestStoneBag()
+{
+    data::support::send([](net::client::VQClient& client) { client.modEquip()->requestOpenStoneBag(); });
+}
+
+}
+
+struct GemstoneLevelUpPopWindow::Layout {
+    static GemstoneLevelUpPopWindow& pop(const Ctx& c) { return c.owner<GemstoneLevelUpPopWindow>(); }
+    static int32_t itemId(const Ctx& c) { return pop(c)._itemData["itemid"].toInt32(); }
+    static const Value& record(const Ctx& c) { return pop(c)._iteminfo; }
+
+    static constexpr Row<GemstoneLevelUpPopWindow> kRows[] = {
+        { .name = "icon", .kind = Kind::Custom, .x = 60, .y = 120,
+            .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) -> LevelUpRef { return runtime::make<GemStoneCell>(itemId(c), w._poolid, false); } },
+        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x() + 100 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y(); },
+            .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) {
+                return popText(230 * c.u, 45 * c.u, data::support::textOf(record(c)["name"]), fonts::FontSize::NORMAL());
+            } },
+        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); },
+            .y = [](const Ctx& c) { return c["name"].y(); },
+            .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) -> LevelUpRef {
+                auto label = runtime::make<components::VQIconLabel>(100 * c.u, fonts::FontSize::getFontSizeFromPC(5), POP_TEXT);
+                label->setIcon("level", Value("ICON"));
+                label->setText(std::to_string(GemStoneDataManger::levelOf(itemId(c))));
+                return label;
+            } },
+        { .name = "owned", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 20 * c.u; },
+            .y = [](const Ctx& c) { return c["level"].y() - 5 * c.u; },
+            .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) {
+                return popText(200 * c.u, 40 * c.u, "数量：" + data::support::textOf(w._itemData["quantity"]), fonts::FontSize::LITTLE_SMALL());
+            } },
+        { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+            .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); },
+            .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) -> LevelUpRef {
+                auto field = components::layout::text(300 * c.u, 100 * c.u, data::support::textOf(record(c)["desc"]), fonts::FontSize::LITTLE_SMALL(),
+                    POP_TEXT);
+                field->setHAlign("left");
+                field->setVAlign("top");
+                return field;
+            } },
+        { .name = "prompt", .kind = Kind::Text, .text = "请输入数量", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
+            .width = 300, .height = 45, .x = centredX, .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height(); } },
+        { .name = "numbg", .region = "numbg", .x = centredX, .y = [](const Ctx& c) { return c["prompt"].y() + c["prompt"].height() + 20 * c.u; } },
+        { .name = "num", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
+            .width = [](const Ctx& c) { return c["numbg"].width(); }, .height = [](const Ctx& c) { return c["numbg"].height(); },
+            .x = [](const Ctx& c) { return c["numbg"].x(); }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .bind = to<&GemstoneLevelUpPopWindow::_numTf> },
+        { .name = "jian", .kind = Kind::Button, .region = "btn_jian_click", .down = "btn_jian_clicked",
+            .x = [](const Ctx& c) { return c["numbg"].x() - c.it().width() - 10 * c.u; }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .tap = &GemstoneLevelUpPopWindow::onJian, .bind = to<&GemstoneLevelUpPopWindow::_jianBtn> },
+        { .name = "jia", .kind = Kind::Button, .region = "btn_jia_click", .down = "btn_jia_clicked",
+            .x = [](const Ctx& c) { return c["numbg"].x() + c["numbg"].width() + 10 * c.u; }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .tap = &GemstoneLevelUpPopWindow::onJia, .bind = to<&GemstoneLevelUpPopWindow::_jiaBtn> },
+        { .name = "previewTitle", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return c["jia"].y() + c["jia"].height() + 20 * c.u; },
+            .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) {
+                return popText(550 * c.u, 40 * c.u, "升级预览(每" + std::to_string(w._mergeReqNum) + "个低级宝石合成一个高级宝石)",
+                    fonts::FontSize::NORMAL());
+            } },
+        { .name = "infobg", .region = "infobg", .x = 40, .y = [](const Ctx& c) { return c["previewTitle"].y() + c["previewTitle"].height(); },
+            .bind = to<&GemstoneLevelUpPopWindow::_yulanBg> },
+        { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+            .icon = "text_ok", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 215 * c.u) >> 1) + 20 * c.u; },
+            .y = [](const Ctx& c) { return pop(c)._height - 167 * c.u; }, .tap = &GemstoneLevelUpPopWindow::onTrigger,
+            .bind = to<&GemstoneLevelUpPopWindow::_btnOk> },
+    };
+};
+
+GemstoneLevelUpPopWindow::GemstoneLevelUpPopWindow(Value item) : VQPopupWindow(true), _itemData(item.isObject() ? item : Value::newObject())
+{
+    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &GemstoneLevelUpPopWindow::faceLoadComplete));
+}
+
+int32_t GemstoneLevelUpPopWindow::mergeReqNum()
+{
+    Value info = lumo::common::dat::DatTool::getDatObj("Stone", Value("info"));
+    const int32_t n = info.isObject() ? info["mergeReqNum"].toInt32() : 0;
+    return n >= 1 ? n : DEFAULT_MERGE;
+}
+
+void GemstoneLevelUpPopWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+void GemstoneLevelUpPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("升级宝石");
+    const int32_t itemId = _itemData["itemid"].toInt32();
+    _iteminfo = GemStoneDataManger::stoneRecord(itemId);
+    if (!_iteminfo.isObject())
+        return;
+    _shengyuNum = _itemData["quantity"].toInt32();
+    _mergeReqNum = mergeReqNum();
+    components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
+    const int32_t cur = GemStoneDataManger::levelOf(itemId);
+    const int32_t next = std::min(GemStoneDataManger::levelOf(itemId + 1), GemStoneDataManger::GEMSTONEMAXLEVEL);
+    updateLevelSp(cur, next);
+    Value levels = lumo::common::dat::DatTool::getDatObj("Stone", Value("level"));
+    if (levels.isObject())
+        updateXuQiuSp(levels[std::to_string(cur)].toInt32(), levels[std::to_string(std::min(cur + 1, 10))].toInt32());
+    else
+        updateXuQiuSp(30, 30);
+    updateNumSp(0, 0);
+    updateAttrSp();
+}
+
+// One preview row: its label over "now → after", the attribute rows with their icon.
+void GemstoneLevelUpPopWindow::setPreview(int32_t row, const std::string& label, const std::string& cur, const std::string& next,
+    const std::string& icon)
+{
+    _previews[row] = cur + " → " + next;
+    if (_sp[row]) {
+        _sp[row]->removeFromParent(true);
+        _sp[row] = nullptr;
+    }
+    if (!_yulanBg)
+        return;
+    const double u = Constants::uiScale();
+    auto sprite = runtime::make<engine::display::Sprite>();
+    auto title = components::layout::text(120 * u, 35 * u, label, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
+    title->setHAlign("center");
+    sprite->addChild(title);
+    auto left = components::layout::text(60 * u, 35 * u, cur, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
+    left->setHAlign("right");
+    left->setY(35 * u);
+    sprite->addChild(left);
+    if (auto arrow = components::layout::image(getAtlas(ATLAS), "jiantou")) {
+        arrow->setScale(u);
+        arrow->setX(left->x() + left->width());
+        arrow->setY(40 * u);
+        sprite->addChild(arrow);
+    }
+    // The attribute row shows its icon before the values.
+    if (!icon.empty()) {
+        if (auto picture = components::layout::image(GameUI::atlas_icon, "icon_" + icon)) {
+            picture->setScale(u);
+            picture->setY(35 * u);
+            sprite->addChildAt(picture, 0);
+        }
+    }
+    auto right = components::layout::text(60 * u, 35 * u, next, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
+    right->setHAlign("left");
+    right->setX(left->width() + 30 * u);
+    right->setY(35 * u);
+    sprite->addChild(right);
+    const bool rightSide = row == 2 || row == 3;
+    const bool bottom = row == 1 || row == 2;
+    sprite->setX(rightSide ? _yulanBg->x() + _yulanBg->width() - sprite->width() - 40 * u : _yulanBg->x() + 100 * u);
+    sprite->setY(bottom ? _yulanBg->y() + _yulanBg->height() - sprite->height() - 20 * u : _yulanBg->y() + 20 * u);
+    addChild(sprite);
+    _sp[row] = sprite;
+}
+
+void GemstoneLevelUpPopWindow::updateLevelSp(int32_t cur, int32_t next) { setPreview(0, "等级", std::to_string(cur), std::to_string(next), ""); }
+void GemstoneLevelUpPopWindow::updateNumSp(int32_t cur, int32_t next) { setPreview(1, "数量", std::to_string(cur), std::to_string(next), ""); }
+void GemstoneLevelUpPopWindow::updateXuQiuSp(int32_t cur, int32_t next)
+{
+    setPreview(3, "镶嵌需求", "强化等级 " + std::to_string(cur), std::to_string(next), "");
+}
+void GemstoneLevelUpPopWindow::updateAttrSp()
+{
+    setPreview(2, "属性", std::to_string(getCurAttrValue()), std::to_string(getNextAttrValue()),
+        GemStoneDataManger::getAttrType(_itemData["itemid"].toInt32()));
+}
+
+std::string GemstoneLevelUpPopWindow::previewOf(int32_t row) const { return row >= 0 && row < 4 ? _previews[row] : ""; }
+
+int32_t GemstoneLevelUpPopWindow::getCurAttrValue() const
+{
+    return _iteminfo.isObject() ? _iteminfo["attrValue"].toInt32() : 0;
+}
+
+int32_t GemstoneLevelUpPopWindow::getNextAttrValue() const
+{
+    const int32_t itemId = _itemData["itemid"].toInt32();
+    const int32_t nextId = GemStoneDataManger::levelOf(itemId + 1) <= GemStoneDataManger::GEMSTONEMAXLEVEL
+            && GemStoneDataManger::levelOf(itemId + 1) > GemStoneDataManger::levelOf(itemId)
+        ? itemId + 1
+        : itemId;
+    Value next = GemStoneDataManger::stoneRecord(nextId);
+    return next.isObject() ? next["attrValue"].toInt32() : getCurAttrValue();
+}
+
+std::string GemstoneLevelUpPopWindow::numText() const { return _numTf ? _numTf->text() : ""; }
+
+void GemstoneLevelUpPopWindow::onJian()
+{
+    if (_count < 1)
+        return;
+    _count -= _mergeReqNum;
+    _shengyuNum += _mergeReqNum;
+    if (_numTf)
+        _numTf->setText(std::to_string(_count));
+    updateNumSp(_count, _count / _mergeReqNum);
+}
+
+void GemstoneLevelUpPopWindow::onJia()
+{
+    const int32_t owned = _itemData["quantity"].toInt32();
+    if (owned < _mergeReqNum || _shengyuNum < _mergeReqNum || owned < _count)
+        return;
+    _count += _mergeReqNum;
+    _shengyuNum -= _mergeReqNum;
+    if (_numTf)
+        _numTf->setText(std::to_string(_count));
+    updateNumSp(_count, _count / _mergeReqNum);
+}
+
+void GemstoneLevelUpPopWindow::onTrigger()
+{
+    const int32_t n = _numTf ? runtime::ecma::toInt32(runtime::ecma::toNumber(_numTf->text())) : 0;
+    const int32_t itemId = _itemData["itemid"].toInt32();
+    if (n >= _mergeReqNum && itemId > GemStoneDataManger::GEM_ID_FLOOR) {
+        data::support::send([itemId, n](net::client::VQClient& client) { client.modEquip()->requestMergeStone(itemId, n); });
+        return;
+    }
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        hub->addSystemNotice(TOO_FEW);
+}
+
+void GemstoneLevelUpPopWindow::updateView(const Value&)
+{
+    auto self = selfRef();
+    _count = 0;
+    if (_numTf)
+        _numTf->setText("0");
+    requestStoneBag();
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        hub->addSystemNotice(MERGED);
+    closeWindow();
+}
+
+void GemstoneLevelUpPopWindow::faceLoadComplete()
+{
+    flatten();
+}
+
+void GemstoneLevelUpPopWindow::closeWindow()
+{
+    auto self = selfRef();
+    if (_poolid >= 0) {
+        ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+        _poolid = -1;
+    }
+    VQPopupWindow::closeWindow();
+}
+
+}

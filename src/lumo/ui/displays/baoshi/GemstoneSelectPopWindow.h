@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace lumo::ui::components {
+class VQButton;
+class VQList;
+}
+
+namespace lumo::ui::displays::baoshi {
+
+// "选择宝石": every gem of the stone bag, one to pick for an empty slot of a piece; confirming
+// checks that the piece's strengthen level takes a gem of that level, then inlays it.
+class GemstoneSelectPopWindow : public components::VQPopupWindow {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.baoshi::GemstoneSelectPopWindow";
+    static constexpr const char* ATLAS = "ui2_baoshi_select_pop";
+    static constexpr const char* TOO_LOW = "强化等级过低，不能镶嵌高级宝石";
+
+    GemstoneSelectPopWindow(int32_t qianghuaLv, std::string equipUid, int32_t pos);
+    std::string className() const override { return NAME; }
+
+    void closeWindow() override;
+    void onOk();
+    void onQuit();
+
+    const components::layout::Handle<components::VQList>& list() const { return _list; }
+    const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
+    const components::layout::Handle<components::VQButton>& quitButton() const { return _quitBtn; }
+    bool poolReleased() const { return _poolid < 0; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+    void faceLoadComplete();
+
+private:
+    struct Layout;
+    int32_t _poolid = -1;
+    int32_t _pos;
+    int32_t _qianghuaLv;
+    std::string _equipUid;
+    components::layout::Handle<components::VQList> _list;
+    components::layout::Handle<components::VQButton> _quitBtn;
+    components::layout::Handle<components::VQButton> _okBtn;
+};
+
+}

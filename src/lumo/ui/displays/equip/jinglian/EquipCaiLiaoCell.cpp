@@ -1,0 +1,144 @@
+#include "lumo/ui/displays/equip/jinglian/EquipCaiLiaoCell.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "toolkit/display/Scale3Image.h"
+
+namespace lumo::ui::displays::equip::jinglian {
+
+using lumo::common::Constants;
+
+namespace {
+
+int32_t heldCount(int32_t itemId)
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->bagData ? center->bagData->getItemCount(itemId) : 0;
+}
+
+}
+
+EquipCaiLiaoCell::EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, int32_t poolId,
+    runtime::Ref<engine::textures::TextureAtlas> atlas)
+    : _itemid(cellData ? cellData->itemid : 0), _poolid(poolId), _atlas(std::move(atlas)),
+      _cellData(cellData ? std::move(cellData) : runtime::make<JingLianCaiLiaoData>())
+{
+    createUI();
+}
+
+runtime::Ref<engine::display::Image> EquipCaiLiaoCell::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+    const std::string& name, double mx, double my, double scaleX, double scaleY)
+{
+    if (!atlas || !atlas->getTexture(name))
+        return nullptr;
+    auto image = components::layout::image(atlas, name, true);
+    image->setMx(mx);
+    image->setMy(my);
+    image->setScaleX(scaleX);
+    image->setScaleY(scaleY);
+    addChild(image);
+    return image;
+}
+
+void EquipCaiLiaoCell::createUI()
+{
+    const double s = Constants::uiScale();
+    addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, s, s);
+    addStaticImageMXY(_atlas, "cailiao_bg", 3, 3, s, s);
+    auto icon = runtime::make<lumo::common::image::RIItemSmallIcon>(_itemid, _poolid);
+    icon->setScale(s);
+    icon->setX(2 * s);
+    icon->setY(2 * s);
+    addChild(icon);
+    _mask = addStaticImageMXY(_atlas, "cailiao_mask", 0, 0, s, s);
+    const int32_t held = heldCount(_itemid);
+    if (held >= 1) {
+        drawNumbg(held);
+        setMaskVisible(false);
+    }
+}
+
+// The badge grows 20 units a digit from 31, its right edge fixed at 105 units.
+void EquipCaiLiaoCell::drawNumbg(int32_t n)
+{
+    const double s = Constants::uiScale();
+    if (_numBg) {
+        _numBg->removeFromParent(true);
+        _numBg = nullptr;
+    }
+    const double width = std::max(double(std::to_string(n).size()) * 20 * s, 31 * s);
+    _numBg = lumo::common::VQUtil::getScale3Image("bg_point",
+        runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)), 5, 10, "horizontal");
+    if (_numBg) {
+        _numBg->setWidth(width);
+        _numBg->setHeight(30 * s);
+        _numBg->setX(105 * s - width);
+        _numBg->setY(5 * s);
+        addChild(_numBg);
+    }
+    if (_numtf) {
+        _numtf->removeFromParent(true);
+        _numtf = nullptr;
+    }
+    _numtf = components::layout::text(width, runtime::ecma::toInt32(30 * s), std::to_string(n), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    _numtf->setHAlign("center");
+    _numtf->setVAlign("center");
+    _numtf->setX(105 * s - width);
+    _numtf->setY(5 * s);
+    addChild(_numtf);
+    flatten();
+}
+
+int32_t EquipCaiLiaoCell::count() const
+{
+    return _numtf ? runtime::ecma::toInt32(runtime::ecma::toNumber(_numtf->text())) : 0;
+}
+
+void EquipCaiLiaoCell::setCount(int32_t value)
+{
+    if (!_numtf)
+        return;
+    _numtf->setText(std::to_string(value));
+    if (_numBg)
+        drawNumbg(value);
+}
+
+void EquipCaiLiaoCell::recsetCount()
+{
+    setCount(heldCount(_itemid));
+}
+
+void EquipCaiLiaoCell::setMaskVisible(bool value)
+{
+    if (_mask && _mask->visible() != value)
+        _mask->setVisible(value);
+}
+
+void EquipCaiLiaoCell::dispose()
+{
+    if (_mask) {
+        _mask->removeFromParent(true);
+        _mask = nullptr;
+    }
+    if (_numtf) {
+        _numtf->removeFromParent(true);
+        _numtf = nullptr;
+    }
+    components::VQCell::dispose();
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/VQCell.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace toolkit::display {
+class Scale3Image;
+}
+
+namespace lumo::ui::displays::equip::jinglian {
+
+class JingLianCaiLiaoData;
+
+// A refine material: its picture and how many the bag holds, or a mask when it holds none.
+// The refine page lowers the count as it takes pieces and puts the bag's count back.
+class EquipCaiLiaoCell : public components::VQCell {
+public:
+    EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, int32_t poolId, runtime::Ref<engine::textures::TextureAtlas> atlas);
+    std::string className() const override { return "lumo.ui.displays.equip.jinglian::EquipCaiLiaoCell"; }
+
+    // The number shown; 0 for a cell built with none held, whose count never changes.
+    int32_t count() const;
+    void setCount(int32_t value) override;
+    void recsetCount();
+    void setMaskVisible(bool value);
+    const runtime::Ref<JingLianCaiLiaoData>& cellData() const { return _cellData; }
+    int32_t itemid() const { return _itemid; }
+    void dispose() override;
+
+    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
+        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
+
+    const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
+    const runtime::Ref<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
+    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+
+private:
+    void createUI();
+    void drawNumbg(int32_t n);
+
+    int32_t _itemid;
+    int32_t _poolid;
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    runtime::Ref<JingLianCaiLiaoData> _cellData;
+    runtime::Ref<engine::display::Image> _mask;
+    runtime::Ref<engine::text::TextField> _numtf;
+    runtime::Ref<toolkit::display::Scale3Image> _numBg;
+};
+
+}

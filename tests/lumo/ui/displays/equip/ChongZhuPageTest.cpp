@@ -1,0 +1,155 @@
+// The forge page "0600": stage buttons by the stages forged, the stage texts and bars, the
+// cost, the question before forging over later stages, the request and the cell's slide.
+
+#include "EquipDialogTest.h"
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Engine.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/data/player/EquipBagData.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/chongzhu/ChongZhuPage.h"
+#include "lumo/ui/displays/chongzhu/Icon.h"
+#include "lumo/ui/displays/chongzhu/ProgressBar.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+
+using lumo::game::dataCenter::ClientDataType;
+using lumo::ui::displays::chongzhu::ChongZhuPage;
+using runtime::Value;
+
+namespace {
+
+// The pack's forge table: bar maxima 30, 40, 60; a grade S weapon's stage costs 3, 6, 9.
+class ChongZhuPageTest : public equip_test::EquipDialogTest {
+protected:
+    runtime::Ref<ChongZhuPage> open(const std::string& recasts)
+    {
+        auto bag = runtime::make<lumo::net::data::player::EquipBagData>();
+        bag->fromObject(runtime::JSON::parse(R"({"equips": [{"uid": "f", "itemid": 22010001, "strength": 10, "teamMember": 0,
+            "memberPos": 0, "recasts": )" + recasts + "}]}"));
+        hub()->data()->saveClintData(ClientDataType::EQUIP_BAG_DATA, bag);
+        selectEquip() = runtime::JSON::parse(R"({"equip_id": 22010001, "apt": 1, "uid": "f", "teamMember": 0, "memberPos": 0})");
+        hub()->data()->equipData->getEquipChongZhuData();
+        hub()->data()->equipData->equipOperateFromPage = "0102";
+        if (!openPage("0600"))
+            return nullptr;
+        frames(3);
+        return page<ChongZhuPage>();
+    }
+    static std::vector<bool> shown(ChongZhuPage& p)
+    {
+        std::vector<bool> out;
+        for (int32_t k = 0; k < ChongZhuPage::STAGES; ++k)
+            out.push_back(p.stageButton(k) && p.stageButton(k)->visible());
+        return out;
+    }
+};
+
+const char* kAllThree = R"([{"open": 1, "add": 12, "addValue": 30, "attr": "null", "attrValue": 0},
+    {"open": 1, "add": 8, "addValue": 20, "attr": "BSK", "attrValue": 4},
+    {"open": 1, "add": 5, "addValue": 10, "attr": "", "attrValue": 0}])";
+
+}
+
+TEST_F(ChongZhuPageTest, StageButtonsFollowTheStagesForged)
+{
+    struct Case {
+        const char* what;
+        const char* recasts;
+        std::vector<bool> buttons;
+        int32_t selected;
+    };
+    const Case cases[] = {
+        { "never forged", "[]", { true, false, false }, 0 },
+        { "records but none open", R"([{"open": 0}, {"open": 0}, {"open": 0}])", { true, false, false }, 0 },
+        { "the first forged", R"([{"open": 1, "add": 3}, {"open": 0}, {"open": 0}])", { true, true, false }, 0 },
+        { "all three", kAllThree, { true, true, true }, 2 },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(openPage("01"));
+        auto p = open(c.recasts);
+        ASSERT_TRUE(p) << c.what;
+        EXPECT_EQ(shown(*p), c.buttons) << c.what;
+        EXPECT_EQ(p->type(), c.selected) << c.what;
+        EXPECT_FALSE(p->forgeButton()->visible()) << c.what;
+    }
+}
+
+TEST_F(ChongZhuPageTest, NeverForgedShowsTheFirstStagesMaterialAndCost)
+{
+    auto p = open("[]");
+    ASSERT_TRUE(p && p->costIcon());
+    EXPECT_EQ(p->costIcon()->countField()->text(), "3");
+    EXPECT_EQ(p->stageText(0)->text(), "攻+0%");
+}
+
+TEST_F(ChongZhuPageTest, StageTextsShowASecondAttributeWithoutItsPercent)
+{
+    auto p = open(kAllThree);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->stageText(0)->text(), "攻+12%");
+    EXPECT_EQ(p->stageText(1)->text(), "攻+8%\n暴击+4");
+    EXPECT_EQ(p->stageText(2)->text(), "攻+5%");
+    EXPECT_DOUBLE_EQ(p->stageBar(1)->value(), 8);
+    EXPECT_EQ(p->costIcon()->countField()->text(), "9");
+}
+
+TEST_F(ChongZhuPageTest, SelectingAStageSetsOnlyItsBarsMaximum)
+{
+    auto p = open(R"([{"open": 1, "add": 3}, {"open": 0}, {"open": 0}])");
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->stageBar(0)->maximum(), 30);
+    EXPECT_DOUBLE_EQ(p->stageBar(1)->maximum(), 20);
+    tapOn(*p->stageButton(1));
+    EXPECT_EQ(p->type(), 1);
+    EXPECT_DOUBLE_EQ(p->stageBar(1)->maximum(), 40);
+    EXPECT_DOUBLE_EQ(p->stageBar(2)->maximum(), 30) << "the last stage keeps its first maximum";
+    EXPECT_TRUE(p->forgeButton()->visible());
+    EXPECT_FALSE(p->stageButton(1)->visible());
+    EXPECT_DOUBLE_EQ(p->forgeButton()->x(), p->stageButton(1)->x());
+}
+
+TEST_F(ChongZhuPageTest, ForgingBelowTheHighestStageAsksAndTheHighestSendsAtOnce)
+{
+    connect();
+    auto p = open(kAllThree);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    tapOn(*p->stageButton(2));
+    tapOn(*p->forgeButton());
+    ASSERT_TRUE(waitFor([&] { return !sent(5, 16).empty(); }));
+    EXPECT_EQ(sent(5, 16).back()["type"].toInt32(), 2);
+    EXPECT_EQ(sent(5, 16).back()["uid"].toString(), "f");
+
+    tapOn(*p->stageButton(0));
+    tapOn(*p->forgeButton());
+    auto ask = waitForPopUp<lumo::ui::displays::pop::NoticePopWindow2>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->desc(), ChongZhuPage::STAGE_TABLE[0].reforge);
+    EXPECT_EQ(sent(5, 16).size(), 1u) << "nothing before the answer";
+    ask->clickOk();
+    ASSERT_TRUE(waitFor([&] { return sent(5, 16).size() == 2; }));
+    EXPECT_EQ(sent(5, 16).back()["type"].toInt32(), 0);
+}
+
+TEST_F(ChongZhuPageTest, ANewSlideTakesTheOldOffTheJuggler)
+{
+    auto p = open(kAllThree);
+    ASSERT_TRUE(p);
+    tapOn(*p->stageButton(0));
+    auto first = p->slide();
+    p->selectStage(1);
+    auto* juggler = engine::core::Engine::currentJuggler();
+    ASSERT_TRUE(juggler && first);
+    EXPECT_FALSE(juggler->contains(first.get()));
+    EXPECT_TRUE(juggler->contains(p->slide().get()));
+}
+
+TEST_F(ChongZhuPageTest, BackReturnsToTheEquipmentPage)
+{
+    auto p = open("[]");
+    ASSERT_TRUE(p);
+    tapOn(*p->backButton());
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0102"; }, 20000));
+}
