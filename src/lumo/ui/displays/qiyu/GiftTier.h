@@ -54,6 +54,16 @@ protected:
     virtual void claim() = 0;
     // The tier's pack, as items the pack window lists.
     virtual runtime::Value packItems() const = 0;
+    template <class List>
+    static runtime::Value packOf(const List& prizes)
+    {
+        runtime::Value items = runtime::Value::newArray();
+        for (const auto& prize : prizes) {
+            if (prize)
+                items.push(runtime::Value(prize));
+        }
+        return items;
+    }
 
     runtime::Ref<components::VQButton> _btn;
     runtime::Ref<engine::display::Image> _gettedImg;

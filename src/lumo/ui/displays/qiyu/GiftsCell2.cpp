@@ -84,17 +84,7 @@ void GiftsCell2::claim()
     data::support::send([index](net::client::VQClient& client) { client.modCZHuoDong()->requestGainInvPrize(index); });
 }
 
-runtime::Value GiftsCell2::packItems() const
-{
-    runtime::Value items = runtime::Value::newArray();
-    if (_item) {
-        for (const auto& prize : _item->prizes) {
-            if (prize)
-                items.push(runtime::Value(prize));
-        }
-    }
-    return items;
-}
+runtime::Value GiftsCell2::packItems() const { return _item ? packOf(_item->prizes) : runtime::Value::newArray(); }
 
 void GiftsCell2::dispose()
 {
