@@ -48,10 +48,7 @@ runtime::Ref<engine::display::Image> ZhaoCaiNumber::digitImage(int32_t digit) co
     return image;
 }
 
-double ZhaoCaiNumber::centredX(const engine::display::Image& image) const
-{
-    return half((_bg ? _bg->width() : 0) - const_cast<engine::display::Image&>(image).width());
-}
+double ZhaoCaiNumber::centredX(engine::display::Image& image) const { return half((_bg ? _bg->width() : 0) - image.width()); }
 
 void ZhaoCaiNumber::setCount(int32_t value)
 {

@@ -48,7 +48,7 @@ private:
     runtime::Ref<engine::display::Image> digitImage(int32_t digit) const;
     void onEffectEnd();
     void clearEffect();
-    double centredX(const engine::display::Image& image) const;
+    double centredX(engine::display::Image& image) const;
 
     int32_t _count = 0;
     int32_t _playCount = 0;
