@@ -136,6 +136,15 @@ TEST_F(InvPrizeCellTest, APackPictureTapPreviewsThePack)
     auto cell = shown(invitations(kThreeTiers));
     ASSERT_FALSE(cell->tiers().empty());
     auto& tier = *cell->tiers()[0];
+    // A finger that travels sideways is a swipe of the hub: no preview, no claim.
+    frames(2);
+    auto bounds = tier.getChildAt(0)->getBounds(engine->stage().get());
+    double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    touch("began", x, y);
+    touch("moved", x + 15, y);
+    touch("ended", x + 2, y);
+    frames(1);
+    EXPECT_EQ(popUpCount(), 0u);
     tapOn(*tier.getChildAt(0));
     EXPECT_EQ(popUpCount(), 1u);
 }
