@@ -203,7 +203,8 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndEmptyBagsWhileT
     EXPECT_EQ(login["result"].toInt32(), 1001);
     std::string token = login["token"].toString();
     Value entered = http().command(3, 3, "{}", token, "own-veteran").json();
-    ASSERT_EQ(entered.length(), 3u);
+    // The entry, the player, the line-up and the daily gift state of the veteran's own entry file.
+    ASSERT_EQ(entered.length(), 4u);
     Value player = entered[1]["data"];
     EXPECT_EQ(player["name"].toString(), "老船长");
     EXPECT_EQ(player["level"].toInt32(), 20);

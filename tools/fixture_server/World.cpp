@@ -682,7 +682,8 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
                 record.set("name", p.name);
             turn.push(3, pushed, record);
         }
-        return Value::newObject();
+        // A player's own entry file adds what the server pushes at entry (its `_with`).
+        return turn.hasFile(3, 3) ? turn.file(3, 3) : Value::newObject();
     }
     if (mod == 3 && act == 6) {
         Value reply = Value::newObject();

@@ -24,6 +24,16 @@
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
+#include "lumo/net/data/huodong/XuyuanData.h"
+#include "lumo/net/data/huodong/ZhaoCaiRes.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/displays/qiyu/InvPrizeCell.h"
+#include "lumo/ui/displays/qiyu/MonthCardCell.h"
+#include "lumo/ui/displays/qiyu/XuYuanCell.h"
+#include "lumo/ui/displays/qiyu/ZhaoCaiCell.h"
 #include "runtime/JSON.h"
 #include "runtime/Listener.h"
 
@@ -57,6 +67,7 @@ protected:
     void TearDown() override
     {
         lumo::ui::data::QiYuDataManager::pageHeight = NAN;
+        lumo::game::GlobalVars::setting = nullptr;
         DialogTest::TearDown();
     }
     runtime::Ref<QiYuPage> open()
@@ -323,4 +334,45 @@ TEST_F(QiYuPageTest, TheCellsTickStopsWithItsDisplayTheCacheAndDisposal)
     }
 }
 
+}
+
+// Every welfare cell of a full hub builds from its stored record as the strip reaches it, with
+// every picture it names in the pack (the page test runs in strict mode).
+TEST_F(QiYuPageTest, EveryWelfareCellBuildsFromItsStoredRecord)
+{
+    auto setting = runtime::make<lumo::net::data::SwitchSetting>();
+    setting->openInv = true;
+    setting->openMonthCard = true;
+    lumo::game::GlobalVars::setting = setting;
+    player->level = 10;
+    store(ClientDataType::TEAM_RES, record<lumo::net::data::player::TeamRes>(R"({"team": {"members": [{"role": {"role_id": 10010001}}]}})"));
+    auto logins = runtime::Value::newArray();
+    logins.push(runtime::Value(record<huodong::ContinuousLoginQueryResult>(
+        R"({"huoDongId": "new", "loginDay": 2, "info": {"desc": "d", "beginTime": "0"}, "gainInfo": {"1": 2, "2": 1},
+            "actions": {"1": {"1": {"type": "yinBi", "count": 10}}, "2": {"1": {"type": "item", "id": 24010001, "count": 1}}}})")));
+    storeValue(ClientDataType::CONTINUOUS_LANDING_RESULT, logins);
+    store(ClientDataType::CONSUME_REBATE_QUERY, record<huodong::ConsumeHuodongQueryRes>(
+        R"({"remain": 600, "consume": 300, "nodes": [{"amount": 100, "fetched": 1}, {"amount": 500}]})"));
+    store(ClientDataType::ZHAOCAI_QUERY, record<huodong::ZhaoCaiRes>(R"({"left": 2, "cost": 50, "endTime": 3600, "msg": ["a"]})"));
+    store(ClientDataType::INVITATION_CODE_QUERY, record<huodong::InvPrizeQueryRes>(
+        R"({"invid": "Q1", "nodes": [{"tasknum": 2, "complete": 1}, {"tasknum": 1, "complete": 1}]})"));
+    store(ClientDataType::MONTH_CARD_QUERY, record<huodong::MonthCardHuodongQueryRes>(R"({"remain": 0, "consume": 120})"));
+    storeValue(ClientDataType::LEVEL_PRIZE_DATA, runtime::Value(record<huodong::LevelPrizeQueryRes>(R"({"levels": [3]})")));
+    store(ClientDataType::XU_YUAN_DATA, record<huodong::XuyuanData>(R"({"freeCount": 0, "vipCount": 0, "soulId": 10010001})"));
+    auto hubPage = open();
+    ASSERT_TRUE(hubPage);
+    auto names = cells(*hubPage);
+    for (const char* wanted : { "ContinuousLandingCell", "ConsumeRebateCell", "ZhaoCaiCell", "InvPrizeCell", "MonthCardCell",
+             "LevelPrizeCell", "XuYuanCell" })
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+    for (int32_t i = 0; i < hubPage->cellCount(); ++i) {
+        hubPage->onPageChanged(i);
+        auto cell = std::dynamic_pointer_cast<ActivityCell>(hubPage->cellAt(i));
+        ASSERT_TRUE(cell) << names[static_cast<size_t>(i)];
+        EXPECT_TRUE(waitFor([&] { return cell->built(); }, 5000)) << names[static_cast<size_t>(i)];
+    }
+    // Back to the first: the cells far from it let their displays go.
+    hubPage->onPageChanged(0);
+    frames(3);
+    EXPECT_FALSE(std::dynamic_pointer_cast<ActivityCell>(hubPage->cellAt(hubPage->cellCount() - 1))->built());
 }

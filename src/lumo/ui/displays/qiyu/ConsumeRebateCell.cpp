@@ -1,0 +1,140 @@
+#include "lumo/ui/displays/qiyu/ConsumeRebateCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
+#include "lumo/net/data/huodong/ConsumeHuodongItem.h"
+#include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/qiyu/GiftsCell.h"
+#include "lumo/ui/displays/qiyu/TimeLine.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using net::data::huodong::ConsumeHuodongQueryRes;
+
+namespace rebate_units {
+
+constexpr TimeLine REBATE_TIME { "活动剩余", "活动将在1分钟之内结束", "活动已结束", "活动已结束，请在", "内领取奖励~" };
+
+double rebateTitleBottom(const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; }
+
+}
+
+using namespace rebate_units;
+
+const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = {
+    { .name = "bg", .region = "bg",
+        .scale = [](const Ctx& c) {
+            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+            return std::max(c.W / w, pageHeight() / h);
+        },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
+    { .name = "title", .region = "img_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 5 },
+    // Made here for its place; the strip drawn beneath it comes later.
+    { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x663412, .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return std::trunc(40 * c.u); }, .x = 0, .y = rebateTitleBottom,
+        .bind = to<&ConsumeRebateCell::_timeTf> },
+    { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.it().scaleY(); }, .below = "time",
+        .bind = to<&ConsumeRebateCell::_bottomSkin> },
+    { .name = "count", .region = "countBg", .x = 0, .y = [](const Ctx& c) { return c["bottom"].y() - c.it().height(); }, .below = "time" },
+    { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = rebateTitleBottom, .below = "time" },
+    { .name = "spent", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left", .vAlign = "center",
+        .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
+        .x = 40, .y = [](const Ctx& c) { return c["count"].y(); }, .bind = to<&ConsumeRebateCell::_consumeAmountTf> },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
+        .y = [](const Ctx& c) { return c["count"].y() + (c["count"].height() - c.it().height()) / 2; }, .bind = to<&ConsumeRebateCell::_goldIcon> },
+};
+
+ConsumeRebateCell::ConsumeRebateCell() : ActivityCell(ATLAS) {}
+
+std::string ConsumeRebateCell::timeText(int32_t remain) { return timeLineText(REBATE_TIME, remain); }
+
+void ConsumeRebateCell::setData(const std::string& key, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    // A claim marks the tier standing now; a released cell has none and ignores it.
+    if (key == ClientDataType::CONSUME_REBATE_GAIN.name) {
+        if (built())
+            drawData(key, data);
+        return;
+    }
+    if (key != ClientDataType::CONSUME_REBATE_QUERY.name)
+        return;
+    auto record = data.as<ConsumeHuodongQueryRes>();
+    if (!record)
+        return;
+    _data = record;
+    ActivityCell::setData(key, data);
+}
+
+void ConsumeRebateCell::initUI() { components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) }); }
+
+void ConsumeRebateCell::drawData(const std::string& key, const runtime::Value& data)
+{
+    if (key == ClientDataType::CONSUME_REBATE_QUERY.name) {
+        updateView();
+        return;
+    }
+    auto gain = data.as<net::data::huodong::ConsumeHuodongGainRes>();
+    if (!gain)
+        return;
+    auto tier = std::find_if(_list.begin(), _list.end(), [&](const auto& t) { return t->amount() == gain->amount; });
+    if (tier == _list.end())
+        return;
+    (*tier)->setBtnState(GiftTier::CLAIMED);
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        hub->addSystemNotice("领取成功，请到背包查看！");
+}
+
+void ConsumeRebateCell::updateView()
+{
+    if (!_data || !_bottomSkin)
+        return;
+    double u = Constants::uiScale();
+    auto atlas = getAtlas(ATLAS);
+    int32_t spent = _data->consume;
+    // No tier once the activity is over.
+    size_t count = _data->remain != 0 ? _data->nodes.size() : 0;
+    const auto& nodes = _data->nodes;
+    GiftTier::layoutTiers<GiftsCell>(*this, _list, count, _bottomSkin->y() + 20 * u,
+        [&](int32_t) { return runtime::make<GiftsCell>(atlas, spent); },
+        [&](GiftsCell& tier, size_t i) {
+            tier.setAmount(spent);
+            tier.setData(nodes[i]);
+        });
+    if (_consumeAmountTf) {
+        _consumeAmountTf->setText("活动期间累计消费：" + std::to_string(spent));
+        if (_goldIcon)
+            _goldIcon->setX(_consumeAmountTf->x() + _consumeAmountTf->textBounds().width + 10 * u);
+    }
+    if (_timeTf)
+        _timeTf->setText(timeText(_data->remain));
+}
+
+void ConsumeRebateCell::releaseDisplay()
+{
+    _list.clear();
+    _timeTf = nullptr;
+    _consumeAmountTf = nullptr;
+    _goldIcon = nullptr;
+    _bottomSkin = nullptr;
+}
+
+}

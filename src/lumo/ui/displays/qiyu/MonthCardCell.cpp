@@ -1,0 +1,293 @@
+#include "lumo/ui/displays/qiyu/MonthCardCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/CzHuodongProcessor.h"
+#include "lumo/net/data/huodong/MonthCardHuodongGainRes.h"
+#include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/pop/MonthCardPopWindow.h"
+#include "lumo/ui/displays/qiyu/TimeLine.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/controls/ProgressBar.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using net::data::huodong::MonthCardHuodongQueryRes;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace month_card_units {
+
+constexpr const char* RULES = " 1、需要充值相应的金额才能购买相应的月卡。\n 2、每次只能购买其中一种。\n 3、购买后需要每天登录领取，每天0点刷新。";
+
+constexpr TimeLine CARD_TIME { "月卡有效时间剩余", "活动将在1分钟之内结束", "尚未购买月卡", "活动已结束，请在", "内领取奖励~" };
+
+// The two cards: the value the server knows them by and the month's recharge they need.
+struct Card {
+    int32_t value;
+    int32_t need;
+};
+constexpr Card CARDS[] = { { 30, 300 }, { 50, 500 } };
+
+// The pieces shown while no card is held.
+constexpr const char* BUY_VIEW[] = { "panel30", "panel50", "card30", "card50", "desc30", "desc50", "buy30", "buy50", "gold30", "gold50",
+    "value30", "value50" };
+
+double textureWidth(const Ctx& c, const char* name)
+{
+    auto atlas = c.owner<MonthCardCell>().getAtlas(MonthCardCell::ATLAS);
+    auto texture = atlas ? atlas->getTexture(name) : nullptr;
+    return texture ? texture->width() : 0;
+}
+double textureHeight(const Ctx& c, const char* name)
+{
+    auto atlas = c.owner<MonthCardCell>().getAtlas(MonthCardCell::ATLAS);
+    auto texture = atlas ? atlas->getTexture(name) : nullptr;
+    return texture ? texture->height() : 0;
+}
+double barWidth(const Ctx& c) { return c.u * textureWidth(c, "bar_hp_bg"); }
+double barHeight(const Ctx& c) { return c.u * textureHeight(c, "bar_hp_bg"); }
+double markX(const Ctx& c, int32_t k) { return c["bar"].x() + k * (barWidth(c) / 5) - 50 * c.u; }
+double centredOn(const Ctx& c, const char* panel) { return c[panel].x() + (c[panel].width() - c.it().width()) / 2; }
+double panelBottom(const Ctx& c, const char* panel) { return c[panel].y() + c[panel].height(); }
+
+// The rules span the background picture's width at the scale that covers the cell.
+double rulesWidth(const Ctx& c)
+{
+    double w = textureWidth(c, "bg"), h = textureHeight(c, "bg");
+    if (w <= 0 || h <= 0)
+        return 0;
+    double scale = std::max(c.W / w, ActivityCell::pageHeight() / h);
+    return std::trunc(w * scale - 40 * c.u);
+}
+
+DisplayRef makeBar(MonthCardCell& cell, const Ctx&)
+{
+    auto atlas = cell.getAtlas(MonthCardCell::ATLAS);
+    auto bar = runtime::make<toolkit::controls::ProgressBar>();
+    if (auto fill = components::layout::image(atlas, "bar_hp_fillskin")) {
+        fill->setWidth(0);
+        bar->setFillSkin(fill);
+    }
+    bar->setBackgroundSkin(components::layout::image(atlas, "bar_hp_bg"));
+    bar->setMinimum(0);
+    bar->setMaximum(MonthCardCell::BAR_MAXIMUM);
+    bar->setDirection("horizontal");
+    bar->setTouchable(false);
+    return bar;
+}
+
+}
+
+using namespace month_card_units;
+
+const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
+    { .name = "title1", .region = "title1", .x = [](const Ctx& c) { return c.W / 2 - c.it().width(); }, .y = 5 },
+    { .name = "title2", .region = "title2", .x = [](const Ctx& c) { return c.W / 2; }, .y = 5 },
+    { .name = "time", .kind = Kind::Text, .text = "月卡有效时间将在1分钟之内结束", .size = fonts::FontSize::NORMAL, .color = 0xFF0000,
+        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return std::trunc(40 * c.u); },
+        .x = 0, .y = [](const Ctx& c) { return c["title1"].y() + c["title1"].height() + 10 * c.u; }, .bind = to<&MonthCardCell::_timeTf> },
+    { .name = "bar", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - barWidth(c)) / 2; },
+        .y = [](const Ctx& c) { return c["time"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_progressBar>,
+        .make = makeBar },
+    { .name = "mask", .region = "bar_hp_mask", .x = [](const Ctx& c) { return c["bar"].x(); }, .y = [](const Ctx& c) { return c["bar"].y() + 2 * c.u; } },
+    { .name = "mark1", .kind = Kind::Text, .text = "100", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
+        .x = [](const Ctx& c) { return markX(c, 1); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+    { .name = "mark2", .kind = Kind::Text, .text = "200", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
+        .x = [](const Ctx& c) { return markX(c, 2); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+    { .name = "mark3", .kind = Kind::Text, .text = "300", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
+        .x = [](const Ctx& c) { return markX(c, 3); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+    { .name = "mark4", .kind = Kind::Text, .text = "400", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
+        .x = [](const Ctx& c) { return markX(c, 4); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+    { .name = "panel30", .region = "bottomBg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 5 * c.u; },
+        .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true },
+    { .name = "panel50", .region = "bottomBg", .x = [](const Ctx& c) { return c.W / 2 + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["panel30"].y(); }, .hidden = true },
+    // Beneath the time line, which is made earlier for the bar's place.
+    { .name = "strip", .region = "countBg_time", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.it().scaleY(); }, .below = "time" },
+    { .name = "consume", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); }, .x = 0,
+        .y = [](const Ctx& c) { return c["bar"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_consumeAmountTf> },
+    { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
+        .vAlign = "top", .width = rulesWidth, .height = [](const Ctx& c) { return std::trunc(c["strip"].height()); }, .x = 20,
+        .y = [](const Ctx& c) { return c["strip"].y() + 10 * c.u; } },
+    { .name = "card30", .region = "30monthcard", .x = [](const Ctx& c) { return centredOn(c, "panel30"); },
+        .y = [](const Ctx& c) { return c["panel30"].y() + 35 * c.u; }, .hidden = true },
+    { .name = "card50", .region = "50monthcard", .x = [](const Ctx& c) { return centredOn(c, "panel50"); },
+        .y = [](const Ctx& c) { return c["panel50"].y() + 35 * c.u; }, .hidden = true },
+    { .name = "desc30", .kind = Kind::Text, .text = "每天100元宝*30天。\n价值3000元宝。", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "center",
+        .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["panel30"].width() - 30 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); }, .x = [](const Ctx& c) { return c["panel30"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c, "card30") + 10 * c.u; }, .hidden = true },
+    { .name = "desc50", .kind = Kind::Text, .text = "每天170元宝*30天。\n价值5100元宝。", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "center",
+        .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["panel50"].width() - 30 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(c["panel50"].height()); }, .x = [](const Ctx& c) { return c["panel50"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c, "card50") + 10 * c.u; }, .hidden = true },
+    { .name = "buy30", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = [](const Ctx& c) { return centredOn(c, "panel30"); },
+        .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 85 * c.u - c.it().height(); }, .hidden = true,
+        .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_30buyBtn> },
+    { .name = "buy50", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = [](const Ctx& c) { return centredOn(c, "panel50"); },
+        .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 85 * c.u - c.it().height(); }, .hidden = true,
+        .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_50buyBtn> },
+    { .name = "gold30", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["panel30"].x() + 60 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 25 * c.u - c.it().height(); }, .hidden = true },
+    { .name = "gold50", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["panel50"].x() + 60 * c.u; },
+        .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 25 * c.u - c.it().height(); }, .hidden = true },
+    { .name = "value30", .kind = Kind::Text, .text = "300元宝", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(c["panel30"].width() - 30 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); },
+        .x = [](const Ctx& c) { return c["gold30"].x() + c["gold30"].width(); }, .y = [](const Ctx& c) { return c["gold30"].y(); }, .hidden = true },
+    { .name = "value50", .kind = Kind::Text, .text = "500元宝", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(c["panel50"].width() - 30 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(c["panel50"].height()); },
+        .x = [](const Ctx& c) { return c["gold50"].x() + c["gold50"].width(); }, .y = [](const Ctx& c) { return c["gold50"].y(); }, .hidden = true },
+    { .name = "get", .kind = Kind::Button, .region = "get1", .disabled = "get2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true,
+        .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_getBtn> },
+};
+
+MonthCardCell::MonthCardCell() : ActivityCell(ATLAS) {}
+
+std::string MonthCardCell::timeText(int32_t remain) { return timeLineText(CARD_TIME, remain); }
+
+int32_t MonthCardCell::needOf(int32_t card)
+{
+    for (const auto& entry : CARDS) {
+        if (entry.value == card)
+            return entry.need;
+    }
+    return 0;
+}
+
+void MonthCardCell::setData(const std::string& key, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    if (key == ClientDataType::MONTH_CARD_GAIN.name) {
+        auto gain = data.as<net::data::huodong::MonthCardHuodongGainRes>();
+        if (!gain || gain->amount == 0)
+            return;
+        // A released display has no button to disable; the notice is shown all the same.
+        if (_getBtn)
+            _getBtn->setIsEnabled(false);
+        if (auto& hub = game::handlers::GameHandle::getInstance())
+            hub->addSystemNotice("领取成功！");
+        return;
+    }
+    if (key != ClientDataType::MONTH_CARD_QUERY.name)
+        return;
+    auto record = data.as<MonthCardHuodongQueryRes>();
+    if (!record)
+        return;
+    _data = record;
+    ActivityCell::setData(key, data);
+}
+
+void MonthCardCell::initUI()
+{
+    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (!_data)
+        data::support::send([](net::client::VQClient& client) { client.modCZHuoDong()->requestOpenMonthCardHuodong(); });
+}
+
+void MonthCardCell::drawData(const std::string&, const runtime::Value&) { updateView(); }
+
+void MonthCardCell::updateView()
+{
+    if (!_data || !_built)
+        return;
+    bool held = _data->amount != 0;
+    showBuyPage(!held);
+    showGainPage(held);
+    if (_progressBar)
+        _progressBar->setValue(std::clamp(_data->consume, 0, BAR_MAXIMUM));
+    if (_consumeAmountTf)
+        _consumeAmountTf->setText("当月期间累计充值：" + std::to_string(_data->consume));
+    if (_timeTf)
+        _timeTf->setText(timeText(_data->remain));
+}
+
+void MonthCardCell::showBuyPage(bool visible)
+{
+    for (const char* name : BUY_VIEW) {
+        if (auto piece = (*_built)[name])
+            piece->setVisible(visible);
+    }
+}
+
+void MonthCardCell::showGainPage(bool visible)
+{
+    if (!_getBtn)
+        return;
+    _getBtn->setVisible(visible);
+    _getBtn->setIsEnabled(_data && !_data->value);
+}
+
+void MonthCardCell::touchEventHandle(engine::events::TouchEvent& event)
+{
+    if (_tap.track(event, components::TapTracker::touchOnCurrentTarget(event)))
+        onTouch(event);
+}
+
+void MonthCardCell::onTouch(engine::events::TouchEvent& event)
+{
+    if (!_data)
+        return;
+    auto* target = event.currentTarget();
+    if (_30buyBtn && target == _30buyBtn.get())
+        buy(30);
+    else if (_50buyBtn && target == _50buyBtn.get())
+        buy(50);
+    else if (_getBtn && target == _getBtn.get() && _getBtn->isEnabled()) {
+        int32_t amount = _data->amount;
+        data::support::send([amount](net::client::VQClient& client) { client.modCZHuoDong()->requestGainMonthCardPrize(amount); });
+    }
+}
+
+void MonthCardCell::buy(int32_t card)
+{
+    int32_t need = needOf(card);
+    if (_data->consume >= need) {
+        data::support::send([card](net::client::VQClient& client) { client.modCZHuoDong()->requestBuyMonthCardHuodong(card); });
+        return;
+    }
+    common::VQPopUpManager::addPopUp(runtime::make<pop::MonthCardPopWindow>(runtime::Value(_data), card, need - _data->consume), true);
+}
+
+void MonthCardCell::releaseDisplay()
+{
+    _tap.cancel();
+    _built.reset();
+    _timeTf = nullptr;
+    _consumeAmountTf = nullptr;
+    _progressBar = nullptr;
+    _30buyBtn = nullptr;
+    _50buyBtn = nullptr;
+    _getBtn = nullptr;
+}
+
+}
