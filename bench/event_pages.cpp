@@ -3,7 +3,8 @@
 // time. Paired rounds:
 //   A: a change of page (the page list builds what it now needs and drops the rest) to its
 //      drawn frame;
-//   B: one event cell built alone from its record (its atlas already loaded).
+//   B: one event cell built alone from its record (its atlas already loaded) to its drawn
+//      frame.
 // F is a frame with nothing to change.
 //
 //   bench_event_pages [--rounds N] [--pack DIR]
@@ -142,10 +143,14 @@ int main(int argc, char** argv)
         loop.runFrames(1);
         double a = cpuMs() - start;
 
+        // The lone cell is drawn once, over the page, in its own frame.
         start = cpuMs();
         lone->removeDisExceptData();
         lone->createUIWidthData();
+        lone->setVisible(true);
+        loop.runFrames(1);
         double b = cpuMs() - start;
+        lone->setVisible(false);
 
         auto f0 = std::chrono::steady_clock::now();
         loop.runFrames(1);
