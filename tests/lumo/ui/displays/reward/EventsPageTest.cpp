@@ -284,6 +284,17 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     auto none = popUp<lumo::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_TRUE(none);
     EXPECT_EQ(none->items().length(), 0u);
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    // A lottery without lines builds an empty board whose button stays off.
+    auto empty = runtime::make<ChouJiangCell>(record<LTHuodongData>(R"({"id": 5, "remainTime": 0})"), true);
+    ASSERT_TRUE(showPopUp(empty));
+    empty->createUIWidthData();
+    EXPECT_TRUE(empty->icons().empty());
+    EXPECT_FALSE(empty->_startBtn->isEnabled());
+    EXPECT_EQ(empty->_leftTimeTxt->text(), EventCountdown::EXPIRED);
+    empty->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 5, "index": 0})")));
+    EXPECT_FALSE(empty->flashed());
 }
 
 TEST_F(Events, ATapOnAShownLineClaimsIt)
