@@ -112,8 +112,15 @@ TEST_F(CashShop, TabsBuildTheirViewsOnceAndOnlyTheRecruitViewAsksForItsState)
     EXPECT_TRUE(cells[1]->flag->visible()) << "first purchase tag";
     EXPECT_EQ(cells[1]->price->text(), "100");
 
-    frame.changeType(StorePageBg::DAOJU);
+    // A tap on the second tab of the strip chooses the items.
+    auto& strip = *frame._list;
+    auto origin = strip.localToGlobal(runtime::geom::Point(0, 0));
+    const double u = lumo::common::Constants::uiScale();
+    // A system notice banner that lies over the strip goes first.
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    tap(origin.x + 10 + 105 * u + 10 * u + 52 * u, origin.y + strip.height() / 2);
     ASSERT_TRUE(waitFor([&] { return shop->daojuView() && shop->daojuView()->list(); }));
+    EXPECT_EQ(frame.currentType(), StorePageBg::DAOJU);
     EXPECT_EQ(shop->_container->numChildren(), 1);
     EXPECT_EQ(shop->daojuView()->list()->numElements(), 2);
     frame.changeType(StorePageBg::ZHAOMU);
