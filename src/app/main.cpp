@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/PaymentConfig.h"
+#include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/welcome/StorageLock.h"
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/Log.h"
@@ -392,6 +393,8 @@ int run(const Options& options, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "game: %s\n", host.displayLost().c_str());
         code = 1;
     }
+    // Pages parked in the page cache hold textures: they go while the GPU context is still there.
+    lumo::ui::common::UICacheManager2::getInstance().destory();
     lumoEngine->dispose();
     lumoEngine = nullptr;
     document = nullptr;

@@ -81,8 +81,16 @@ Value PrizeItemDetails::giftPackItems(int32_t itemId, const Value& description)
         }
         return list;
     }
-    Value params = lumo::common::VQUtil::getFromObject(DatTool::getDatObj("LiBao", Value(itemId)),
-        Value::newArray({ Value("spec"), Value("params") }));
+    return packContents(lumo::common::VQUtil::getFromObject(DatTool::getDatObj("LiBao", Value(itemId)),
+                            Value::newArray({ Value("spec"), Value("params") })),
+        true);
+}
+
+Value PrizeItemDetails::packContents(const Value& params, bool withGold)
+{
+    auto list = Value::newArray();
+    if (!params.isObject())
+        return list;
     Value items = prizeEntry(params, "items");
     if (items.isArray()) {
         for (auto& entry : items.asArray())
@@ -92,7 +100,7 @@ Value PrizeItemDetails::giftPackItems(int32_t itemId, const Value& description)
     if (money.isObject()) {
         if (prizeEntry(money, "point").toNumber() > 0)
             list.push(itemData(-2, prizeEntry(money, "point").toInt32()));
-        if (prizeEntry(money, "cash").toNumber() > 0)
+        if (withGold && prizeEntry(money, "cash").toNumber() > 0)
             list.push(itemData(-1, prizeEntry(money, "cash").toInt32()));
     }
     return list;

@@ -36,6 +36,9 @@ public:
     static bool show(int32_t itemId, int32_t count, const Variant& variant);
     // The gift pack's list: the prize's description when it names the pack, else its table record.
     static runtime::Value giftPackItems(int32_t itemId, const runtime::Value& description);
+    // The contents of a pack record's `spec.params`: its items, then its silver, and its gold
+    // where asked; empty for params that are no object.
+    static runtime::Value packContents(const runtime::Value& params, bool withGold);
 };
 
 }

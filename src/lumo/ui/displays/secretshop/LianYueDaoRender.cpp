@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -279,25 +280,8 @@ void LianYueDaoRender::onTouch(engine::events::TouchEvent& event)
         return;
     }
     if (kind == ItemType::LiBao) {
-        auto items = Value::newArray();
-        Value params = lumo::common::VQUtil::getFromObject(DatTool::getItemObj(itemId), Value::newArray({ Value("spec"), Value("params") }));
-        if (params.toBoolean()) {
-            if (params["items"].isArray()) {
-                for (auto& entry : params["items"].asArray()) {
-                    auto item = runtime::make<net::data::player::ItemData>();
-                    item->itemid = entry["id"].toInt32();
-                    item->quantity = entry["count"].toInt32();
-                    items.push(Value(item));
-                }
-            }
-            Value money = params["money"];
-            if (money.toBoolean() && money["point"].toNumber() > 0) {
-                auto item = runtime::make<net::data::player::ItemData>();
-                item->itemid = -2;
-                item->quantity = money["point"].toInt32();
-                items.push(Value(item));
-            }
-        }
+        Value items = reward::PrizeItemDetails::packContents(
+            lumo::common::VQUtil::getFromObject(DatTool::getItemObj(itemId), Value::newArray({ Value("spec"), Value("params") })), false);
         common::Loading::showLoading(10, "");
         common::VQPopUpManager::addPopUp(runtime::make<bag::LiBaoInfoWindow>(items, "libao"), true);
         return;

@@ -22,6 +22,7 @@
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -181,21 +182,6 @@ void StoreItemElement::onTrigger(engine::events::Event& event)
         list->stopScrolling();
 }
 
-Value StoreItemElement::packContents(const Value& params)
-{
-    auto list = Value::newArray();
-    if (!params.toBoolean())
-        return list;
-    if (params["items"].isArray()) {
-        for (const auto& entry : params["items"].asArray())
-            list.push(Value(itemData(entry["id"].toInt32(), entry["count"].toInt32())));
-    }
-    const Value& money = params["money"];
-    if (money.toBoolean() && money["point"].toNumber() > 0)
-        list.push(Value(itemData(-2, money["point"].toInt32())));
-    return list;
-}
-
 void StoreItemElement::onTouch(engine::events::TouchEvent& event)
 {
     if (!_itemIcon || event.currentTarget() != _itemIcon.get())
@@ -204,7 +190,7 @@ void StoreItemElement::onTouch(engine::events::TouchEvent& event)
     if (isKind(itemKind, ItemType::Stone))
         return;
     if (isKind(itemKind, ItemType::LiBao)) {
-        Value contents = packContents(_data["itemData"]["data"]["spec"]["params"]);
+        Value contents = reward::PrizeItemDetails::packContents(_data["itemData"]["data"]["spec"]["params"], false);
         auto window = runtime::make<bag::LiBaoInfoWindow>(contents, "libao");
         common::Loading::showLoading(10, "");
         common::VQPopUpManager::addPopUp(window, true);

@@ -33,9 +33,6 @@ public:
     const std::vector<runtime::Ref<engine::text::TextField>>& priceLabels() const { return _prices; }
     bool onOffer() const { return _offer; }
 
-    // The contents of a gift pack record's `spec.params`: its items, then its silver.
-    static runtime::Value packContents(const runtime::Value& params);
-
 protected:
     void initUI() override;
     void onTrigger(engine::events::Event& event);

@@ -259,6 +259,11 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     lottery->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 4, "index": 3, "prizes": [
         {"itemId": -1, "num": 1}, {"itemId": -1, "num": 2}, {"itemId": -1, "num": 3}, {"itemId": -1, "num": 4}]})")));
     EXPECT_TRUE(lottery->flashed());
+    ASSERT_TRUE(lottery->_flashImage);
+    loop().advance(250);
+    frames(1);
+    EXPECT_TRUE(lottery->_flashImage->visible()) << "the first move comes on the third tick";
+    EXPECT_DOUBLE_EQ(lottery->_flashImage->x(), lottery->cellPos()[0].x);
     std::weak_ptr<ChouJiangCell> alive = lottery;
     lottery->dispose();
     toolkit::core::PopUpManager::removePopUp(lottery.get(), false);
@@ -279,4 +284,27 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     auto none = popUp<lumo::ui::displays::bag::LiBaoInfoWindow>();
     ASSERT_TRUE(none);
     EXPECT_EQ(none->items().length(), 0u);
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    // A lottery without lines builds an empty board whose button stays off.
+    auto empty = runtime::make<ChouJiangCell>(record<LTHuodongData>(R"({"id": 5, "remainTime": 0})"), true);
+    ASSERT_TRUE(showPopUp(empty));
+    empty->createUIWidthData();
+    EXPECT_TRUE(empty->icons().empty());
+    EXPECT_FALSE(empty->_startBtn->isEnabled());
+    EXPECT_EQ(empty->_leftTimeTxt->text(), EventCountdown::EXPIRED);
+    empty->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 5, "index": 0})")));
+    EXPECT_FALSE(empty->flashed());
+}
+
+TEST_F(Events, ATapOnAShownLineClaimsIt)
+{
+    auto shown = openEvents(R"({"huodongs": [{"id": 8, "title": "t", "priority": 1, "remainTime": 60000, "prizeNum": 1,
+        "prizes": [{"index": 0, "prizeType": "prize", "state": 1, "canGainNum": 1, "desc": "d", "prize": [{"itemId": -1, "num": 5}]}]}]})");
+    ASSERT_TRUE(shown);
+    auto cell = std::dynamic_pointer_cast<RewardCell>(shown->cells()[0]);
+    ASSERT_TRUE(waitFor([&] { return cell->built() && cell->rows().size() == 1; }));
+    frames(3);
+    tapOn(*cell->rows()[0]->button());
+    ASSERT_TRUE(waitFor([&] { return sent(37, 2) == 1; }));
 }

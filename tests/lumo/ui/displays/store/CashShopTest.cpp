@@ -24,6 +24,7 @@
 #include "lumo/ui/displays/pop/BuyItemPop.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "lumo/ui/displays/store/GetPartnerCell.h"
 #include "lumo/ui/displays/store/GetPartnerView.h"
 #include "lumo/ui/displays/store/StoreItemElement.h"
@@ -111,8 +112,15 @@ TEST_F(CashShop, TabsBuildTheirViewsOnceAndOnlyTheRecruitViewAsksForItsState)
     EXPECT_TRUE(cells[1]->flag->visible()) << "first purchase tag";
     EXPECT_EQ(cells[1]->price->text(), "100");
 
-    frame.changeType(StorePageBg::DAOJU);
+    // A tap on the second tab of the strip chooses the items.
+    auto& strip = *frame._list;
+    auto origin = strip.localToGlobal(runtime::geom::Point(0, 0));
+    const double u = lumo::common::Constants::uiScale();
+    // A system notice banner that lies over the strip goes first.
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    tap(origin.x + 10 + 105 * u + 10 * u + 52 * u, origin.y + strip.height() / 2);
     ASSERT_TRUE(waitFor([&] { return shop->daojuView() && shop->daojuView()->list(); }));
+    EXPECT_EQ(frame.currentType(), StorePageBg::DAOJU);
     EXPECT_EQ(shop->_container->numChildren(), 1);
     EXPECT_EQ(shop->daojuView()->list()->numElements(), 2);
     frame.changeType(StorePageBg::ZHAOMU);
@@ -267,11 +275,13 @@ TEST_F(CashShop, AnItemRowShowsItsPriceAndAGiftPackNeedsItsVipLevel)
     EXPECT_LT(plain->priceLabels()[0]->x(), offer->priceLabels()[0]->x()) << "280 against 300";
     EXPECT_DOUBLE_EQ(row(items[1], 290)->renderHeight() * 2, plain->renderHeight());
 
-    // A pack record's contents: its items, and its silver only when there is some.
-    auto contents = StoreItemElement::packContents(JSON::parse(R"({"items": [{"id": 22010001, "count": 2}], "money": {"point": 0}})"));
+    // A pack record's contents: its items, and its silver only when there is some; the shop
+    // lists no gold of a pack.
+    using lumo::ui::displays::reward::PrizeItemDetails;
+    auto contents = PrizeItemDetails::packContents(JSON::parse(R"({"items": [{"id": 22010001, "count": 2}], "money": {"point": 0, "cash": 5}})"), false);
     EXPECT_EQ(contents.length(), 1u);
-    EXPECT_EQ(StoreItemElement::packContents(JSON::parse(R"({"items": [], "money": {"point": 50}})")).length(), 1u);
-    EXPECT_EQ(StoreItemElement::packContents(runtime::Value()).length(), 0u);
+    EXPECT_EQ(PrizeItemDetails::packContents(JSON::parse(R"({"items": [], "money": {"point": 50, "cash": 5}})"), true).length(), 2u);
+    EXPECT_EQ(PrizeItemDetails::packContents(runtime::Value(), false).length(), 0u);
 
     // The pack needs VIP 2: refused at VIP 1 with the level named, offered at VIP 2.
     auto none = lumo::net::data::makeRecord<lumo::net::data::huodong::LevelPrizeQueryRes>();
