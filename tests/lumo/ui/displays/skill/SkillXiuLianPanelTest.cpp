@@ -170,6 +170,27 @@ TEST_F(SkillXiuLianPanelTest, APageMasksWhatIsMissingAndLocksEmptySlots)
     }
 }
 
+TEST_F(SkillXiuLianPanelTest, AShortOrMalformedMaterialListLocksTheSlotsItLacks)
+{
+    auto panel = openTraining();
+    ASSERT_TRUE(panel);
+    auto& page = cell(*panel, 0);
+    struct Case {
+        const char* materials;
+        size_t locks;
+    } cases[] = { { R"([{"type": "skill", "id": 21010001, "count": 1, "has": true}])", 2 }, { "5", 3 }, { R"([null, "x"])", 3 } };
+    for (const auto& c : cases) {
+        Value record = runtime::JSON::parse(R"({"targetId": 21010003, "poolId": 0, "popData": "junk"})");
+        record.set("cailiaoDataArr", runtime::JSON::parse(c.materials));
+        page.setData("", record);
+        size_t locks = 0;
+        for (const auto& slot : page.materialCells())
+            locks += dynamic_cast<lumo::ui::components::VQCell*>(slot.get()) ? 0 : 1;
+        EXPECT_EQ(locks, c.locks) << c.materials;
+        EXPECT_TRUE(page.hasEnoughCaiLiao()) << "locks are not missing";
+    }
+}
+
 TEST_F(SkillXiuLianPanelTest, TheButtonAsksForMaterialsOrOpensTheConfirmationEngravingsStraightToTheQuestion)
 {
     auto panel = openTraining();

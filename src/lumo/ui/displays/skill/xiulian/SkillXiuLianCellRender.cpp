@@ -281,8 +281,12 @@ void SkillXiuLianCellRender::creatHeadCell(const Value& materials)
         _masks.push_back(missing);
     }
     _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
-    if (_rongHeBtn)
+    if (_rongHeBtn) {
         _rongHeBtn->setDefaultIcon(components::layout::image(_atlas, _buttonIcon));
+        // Shown before the page is flattened again.
+        _rongHeBtn->invalidate(toolkit::core::ToolkitControl::INVALIDATION_FLAG_SKIN);
+        _rongHeBtn->validate();
+    }
 }
 
 void SkillXiuLianCellRender::onTouch(engine::events::TouchEvent& event)

@@ -70,7 +70,8 @@ struct XiuLianPanelParts {
 };
 
 const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
-    { .name = "border", .region = "border", .height = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderHeight; },
+    { .name = "border", .region = "border", .width = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderWidth; },
+        .height = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderHeight; },
         .x = XiuLianPanelParts::centred },
     { .name = "bottomSkin", .region = "bottomSkin", .width = [](const Ctx& c) { return c["border"].width() - 6 * c.u; },
         .x = XiuLianPanelParts::centred, .y = 6, .below = "border" },
