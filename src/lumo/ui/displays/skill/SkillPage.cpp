@@ -400,11 +400,24 @@ void SkillPage::createFromCache()
 {
     UIWindow::createFromCache();
     clearExchange();
+    if (trainingOn() && selectedTab() == TRAINING && !_skillXiuLianPanel)
+        creatRonghePanel();
     Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
     else if (center()->skillData)
         center()->skillData->requestOpenBag();
+}
+
+// A parked page keeps no training panel: its pages and pool go with it, and the training
+// tab builds a new one when shown again.
+void SkillPage::addToCache()
+{
+    if (_skillXiuLianPanel) {
+        _skillXiuLianPanel->removeFromParent(true);
+        _skillXiuLianPanel = nullptr;
+    }
+    UIWindow::addToCache();
 }
 
 void SkillPage::dispose()

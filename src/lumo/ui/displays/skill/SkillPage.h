@@ -44,6 +44,7 @@ public:
     SkillPage();
     std::string className() const override { return NAME; }
     void createFromCache() override;
+    void addToCache() override;
     void dispose() override;
 
     // Redraws the training view (the fusion manager calls it after a fusion).
