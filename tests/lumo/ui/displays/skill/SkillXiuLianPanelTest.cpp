@@ -292,3 +292,15 @@ TEST(SkillXiuLianQuestion, TheQuestionNamesEachMaterialWithLevelsWhereTheyHaveOn
     EXPECT_EQ(lumo::ui::displays::team::RonghePopWindow::warningText(data), "您确定消耗1个3级的R,1个2级的Ab,3个I2个ab1个");
     EXPECT_EQ(lumo::ui::displays::team::RonghePopWindow::warningText(Value::newObject()), "您确定消耗");
 }
+
+TEST_F(SkillXiuLianPanelTest, AParkedPageKeepsNoTrainingPanel)
+{
+    auto panel = openTraining();
+    ASSERT_TRUE(panel);
+    std::weak_ptr<SkillXiuLianPanel> held = panel;
+    panel = nullptr;
+    auto p = page<SkillPage>();
+    p->addToCache();
+    EXPECT_EQ(p->trainingPanel(), nullptr);
+    EXPECT_TRUE(held.expired()) << "its pages and pool went with it";
+}
