@@ -220,10 +220,16 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndEmptyBagsWhileT
         int mod, act;
         const char* key;
     };
-    for (const Bag& bag : std::vector<Bag> { { 7, 1, "items" }, { 6, 1, "skills" }, { 5, 1, "equips" }, { 32, 1, "spirits" } }) {
+    for (const Bag& bag : std::vector<Bag> { { 7, 1, "items" }, { 5, 1, "equips" }, { 32, 1, "spirits" } }) {
         Value list = http().command(bag.mod, bag.act, "{}", token, "own-veteran").json()[size_t(0)]["data"][bag.key];
         EXPECT_TRUE(list.isArray() && list.length() == 0) << bag.mod << "/" << bag.act;
     }
+    // Its skill bag is its own, with the engraving and training switches on.
+    Value skills = http().command(6, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"];
+    EXPECT_GT(skills["skills"].length(), 10u);
+    EXPECT_GT(skills["tuobens"].length(), 4u);
+    EXPECT_TRUE(login["setting"]["openXBD"].toBoolean());
+    EXPECT_TRUE(login["setting"]["openSkillXL"].toBoolean());
     // The tutorial is done: the user data of initial.json still stands.
     EXPECT_NE(http().command(3, 6, "{}", token, "own-veteran").body.find("guideInfo"), std::string::npos);
 
@@ -309,6 +315,56 @@ TEST_F(FixtureServerWorldFiles, ChangesToTheCrewAndBagsStayForTheLaterListings)
     Value equips = http().command(5, 1, "{}", other, "own-debugger").json()[size_t(0)]["data"]["equips"];
     EXPECT_EQ(equips.length(), 5u);
     EXPECT_EQ(equips[2]["teamMember"].toInt32(), -1);
+}
+
+TEST_F(FixtureServerWorldFiles, EngravingsFragmentsAndFusionsChangeTheKeptSkillBag)
+{
+    std::string token = logIn("tester", "own-tester")["token"].toString();
+    // "mod/act uid skillPos-or-quantity" of each message of a reply.
+    auto send = [&](int mod, int act, const char* data) {
+        Value list = http().command(mod, act, data, token, "own-tester").json();
+        std::vector<std::string> out;
+        for (size_t i = 0; list.isArray() && i < list.length(); ++i) {
+            const Value& d = list[i]["data"];
+            std::string id = d.has("uid") ? d["uid"].toString() : d["itemid"].toString();
+            std::string state = d.has("skillPos") && d["quantity"].toInt32() != 0 ? "@" + d["skillPos"].toString() : "x" + d["quantity"].toString();
+            out.push_back(list[i]["mod"].toString() + "/" + list[i]["act"].toString() + " " + id + " " + state);
+        }
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(send(6, 15, R"({"suid":"sk-2","tuid":"tb-2","pos":1})"), (Lines { "6/18 tb-2 @1", "6/8 sk-2 @0" }));
+    EXPECT_EQ(send(6, 15, R"({"suid":"sk-3","tuid":"tb-2","pos":0})"), Lines {}) << "a set engraving is not free";
+    EXPECT_EQ(send(6, 15, R"({"suid":"sk-2","tuid":"tb-3","pos":1})"), (Lines { "6/18 tb-2 @-1", "6/18 tb-3 @1", "6/8 sk-2 @0" }))
+        << "the one there comes out";
+    EXPECT_EQ(send(6, 16, R"({"suid":"sk-2","pos":1})"), (Lines { "6/18 tb-3 @-1", "6/8 sk-2 @0" }));
+    EXPECT_EQ(send(6, 14, R"({"tuids":["tb-2","tb-1","nope"]})"), (Lines { "6/18 tb-2 x0" })) << "tb-1 is set into sk-1";
+    Lines merged = send(6, 17, R"({"id":28010005})");
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0], "6/19 14010005 x0");
+    EXPECT_EQ(merged[1].substr(0, 5), "6/18 ");
+    EXPECT_EQ(send(6, 17, R"({"id":28019999})"), (Lines { "6/19 14019999 x0" })) << "the client always hears back";
+
+    Value fused = http().command(3, 18, R"({"targetId":21010006,"consumedSkills":["sk-3","sk-1"],"consumedTuoBens":["tb-3"]})", token,
+        "own-tester").json();
+    ASSERT_EQ(fused.length(), 4u);
+    EXPECT_EQ(fused[size_t(0)]["data"]["targetId"].toInt32(), 21010006);
+    EXPECT_EQ(fused[size_t(0)]["data"]["skillInfo"]["itemid"].toInt32(), 21010006);
+    EXPECT_EQ(fused[1]["data"]["uid"].toString(), "sk-3") << "sk-1 is worn and stays";
+    EXPECT_EQ(fused[2]["data"]["uid"].toString(), "tb-3");
+    EXPECT_EQ(fused[3]["data"]["itemid"].toInt32(), 21010006);
+    EXPECT_EQ(http().command(3, 18, R"({"targetId":10010004})", token, "own-tester").json()[size_t(0)]["data"]["role"]["role_id"].toInt32(),
+        10010004) << "crew products are the file's";
+    Value chance = http().command(6, 9, R"({"uid":"sk-2","consumes":["a","b"]})", token, "own-tester").json()[size_t(0)]["data"];
+    EXPECT_EQ(chance["prob"].toInt32(), 40);
+
+    Value bag = http().command(6, 1, "{}", token, "own-tester").json()[size_t(0)]["data"];
+    std::string engravings;
+    for (size_t i = 0; i < bag["tuobens"].length(); ++i)
+        engravings += bag["tuobens"][i]["uid"].toString().substr(0, 2) + " ";
+    EXPECT_EQ(engravings, "tb w- ") << "tb-1 and the synthesised one";
+    EXPECT_EQ(bag["suiPians"].length(), 1u);
+    EXPECT_EQ(bag["skills"].length(), 4u) << "sk-3 went, the product came";
 }
 
 TEST_F(FixtureServerWorldFiles, ABadStartFileStopsTheWorldNamingIt)

@@ -50,6 +50,7 @@
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/skill/SkillPage.h"
 #include "lumo/net/data/player/SkillData.h"
 
 namespace lumo::ui {
@@ -91,6 +92,11 @@ void GameUI::registerItemIconHooks()
     components::PageHooks::showSkillInfo = [](const runtime::Value& skill) {
         common::VQPopUpManager::addPopUp(
             runtime::make<displays::skill::SkillInfoPanel>(skill.as<net::data::player::SkillData>(), 0, "技能信息"), true);
+    };
+    components::PageHooks::selectTrainingRecipe = [](int32_t index) {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        if (auto page = hub ? hub->getUiFromStage<displays::skill::SkillPage>() : nullptr)
+            page->selectTargetRongHeRole(index);
     };
     components::PageHooks::selectTeamRole = [](int32_t position) {
         const auto& hub = game::handlers::GameHandle::getInstance();

@@ -83,7 +83,12 @@ Registrar::Registrar(std::initializer_list<Action> actions, std::initializer_lis
 {
     Registry& r = registry();
     for (const auto& part : parts) {
+        // Parts of one listing share its one handler.
+        bool listed = std::any_of(r.parts.begin(), r.parts.end(),
+            [&](const Part& other) { return other.mod == part.mod && other.act == part.act; });
         r.parts.push_back(part);
+        if (listed)
+            continue;
         add(std::pair(part.mod, part.act), [](Turn& turn) {
             // Nothing kept and no file: unscripted, as any action without a file.
             bool kept = false;

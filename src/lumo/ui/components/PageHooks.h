@@ -27,9 +27,16 @@ struct PageHooks {
     static inline std::function<void()> roleSelectGuide;
     // Opens the details of a skill (a SkillData) of the player's own, as its bag shows it.
     static inline std::function<void(const runtime::Value& skill)> showSkillInfo;
+    // The skill page on the stage shows the training recipe at that index.
+    static inline std::function<void(int32_t index)> selectTrainingRecipe;
 
     static bool isGuideFinished() { return guideFinished && guideFinished(); }
     static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }
+    static void callSelectTrainingRecipe(int32_t index)
+    {
+        if (selectTrainingRecipe)
+            selectTrainingRecipe(index);
+    }
     static void callShowSkillInfo(const runtime::Value& skill)
     {
         if (showSkillInfo)

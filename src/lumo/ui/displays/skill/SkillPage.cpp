@@ -27,6 +27,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/chongzhu/BtnSelect.h"
+#include "lumo/ui/displays/skill/xiulian/SkillXiuLianPanel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
@@ -306,6 +307,41 @@ void SkillPage::tabBar_changeHandler(engine::events::Event*)
     }
     if (_list)
         _list->setVisible(tab != TRAINING);
+    if (!trainingOn())
+        return;
+    if (tab == TRAINING) {
+        if (!_skillXiuLianPanel)
+            creatRonghePanel();
+    } else if (_skillXiuLianPanel) {
+        _skillXiuLianPanel->removeFromParent(true);
+        _skillXiuLianPanel = nullptr;
+    }
+}
+
+void SkillPage::creatRonghePanel()
+{
+    if (!_tabPanel)
+        return;
+    auto& data = center();
+    _skillXiuLianPanel = runtime::make<xiulian::SkillXiuLianPanel>(storedValue(ClientDataType::ROLE_BAG_DATA),
+        data ? data->skillData : nullptr, data ? data->equipData : nullptr, _tabPanel->contentBgWidth(),
+        _tabPanel->contentBgHeight());
+    // Placed before it is added: its layout reads its own y.
+    _skillXiuLianPanel->setY(_tabPanel->y() + 70 * Constants::RationScreenHeight);
+    addChild(_skillXiuLianPanel);
+}
+
+void SkillPage::refreshRongHeUI()
+{
+    ++_rongHeRefreshes;
+    if (_skillXiuLianPanel)
+        _skillXiuLianPanel->refresh();
+}
+
+void SkillPage::selectTargetRongHeRole(int32_t index)
+{
+    if (_skillXiuLianPanel)
+        _skillXiuLianPanel->selectTargetRongHeRole(index);
 }
 
 void SkillPage::faceLoadComplete()
@@ -364,6 +400,8 @@ void SkillPage::createFromCache()
 {
     UIWindow::createFromCache();
     clearExchange();
+    if (trainingOn() && selectedTab() == TRAINING && !_skillXiuLianPanel)
+        creatRonghePanel();
     Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
     if (!stored.isNullish())
         onBag(stored);
@@ -371,9 +409,21 @@ void SkillPage::createFromCache()
         center()->skillData->requestOpenBag();
 }
 
+// A parked page keeps no training panel: its pages and pool go with it, and the training
+// tab builds a new one when shown again.
+void SkillPage::addToCache()
+{
+    if (_skillXiuLianPanel) {
+        _skillXiuLianPanel->removeFromParent(true);
+        _skillXiuLianPanel = nullptr;
+    }
+    UIWindow::addToCache();
+}
+
 void SkillPage::dispose()
 {
     clearExchange();
+    _skillXiuLianPanel = nullptr;
     _data = Value::null();
     _atlas = nullptr;
     UIWindow::dispose();

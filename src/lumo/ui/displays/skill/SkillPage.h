@@ -27,6 +27,10 @@ namespace lumo::ui::displays::chongzhu {
 class BtnSelect;
 }
 
+namespace lumo::ui::displays::skill::xiulian {
+class SkillXiuLianPanel;
+}
+
 namespace lumo::ui::displays::skill {
 
 // The skill bag "0103": the skills and, with the engraving feature, the engravings (ticked for
@@ -40,11 +44,16 @@ public:
     SkillPage();
     std::string className() const override { return NAME; }
     void createFromCache() override;
+    void addToCache() override;
     void dispose() override;
 
     // Redraws the training view (the fusion manager calls it after a fusion).
-    void refreshRongHeUI() { ++_rongHeRefreshes; }
+    void refreshRongHeUI();
     int32_t rongHeRefreshCount() const { return _rongHeRefreshes; }
+    // The training strip's head at that index was tapped.
+    void selectTargetRongHeRole(int32_t index);
+    void creatRonghePanel();
+    xiulian::SkillXiuLianPanel* trainingPanel() const { return _skillXiuLianPanel.get(); }
 
     int32_t selectedTab() const;
     int32_t rebuildCount() const { return _rebuilds; }
@@ -102,6 +111,7 @@ private:
     components::layout::Handle<components::VQButton> _goToLianYueIsland;
     components::layout::Handle<components::VQButton> _exchange;
     std::array<components::layout::Handle<chongzhu::BtnSelect>, 4> _filterBtns;
+    runtime::Ref<xiulian::SkillXiuLianPanel> _skillXiuLianPanel;
 };
 
 }

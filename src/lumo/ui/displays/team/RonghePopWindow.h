@@ -6,6 +6,10 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "runtime/Value.h"
 
+namespace lumo::ui::displays::pop {
+class NoticePopWindow;
+}
+
 namespace lumo::ui::displays::team {
 
 // The last step of a fusion: the player picks the crew member (or skill) whose experience the
@@ -28,6 +32,11 @@ public:
     // The player confirmed with `uid` as the inherited member or skill: the crew manager keeps
     // the consumed materials and sends the fusion.
     void confirm(const std::string& uid);
+    // Asks whether to consume the materials ("您确定消耗" and one part per material) and on
+    // confirmation sends the fusion with `chuanchengId`. Nothing while its question is open.
+    void showWarning(const std::string& chuanchengId, bool flag);
+    // The question's text over the materials of `data`.
+    static std::string warningText(const runtime::Value& data);
 
     const runtime::Value& data() const { return _data; }
     int32_t layoutType() const { return _layoutType; }
@@ -35,6 +44,7 @@ public:
 private:
     runtime::Value _data;
     int32_t _layoutType;
+    runtime::WeakRef<pop::NoticePopWindow> _warning;
 };
 
 }

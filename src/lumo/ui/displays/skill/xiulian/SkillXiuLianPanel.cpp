@@ -1,0 +1,276 @@
+#include "lumo/ui/displays/skill/xiulian/SkillXiuLianPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQHelpWindow.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/SkillHeadRender.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/skill/xiulian/SkillXiuLianCellRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/HorizontalLayout.h"
+
+namespace lumo::ui::displays::skill::xiulian {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using lumo::common::enum_::ItemType;
+using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+const std::array<const char*, 6> SkillXiuLianPanel::HELP_ITEMS {
+    "修炼技能时，如果消耗多个技能，只能够选择其中一个技能继承它的技能经验。",
+    "系统将会默认选择当前背包里最低级的道具作为修炼材料。",
+    "修炼材料齐全的情况下，对应按钮才会高亮显示，此时可以选择“修炼按钮”消耗掉集齐的材料，获得新的技能或者技能刻印。",
+    "修炼后的技能均为全体buff，可以为上阵的所有船员增加一定百分比的属性。",
+    "修炼后的技能刻印均为品质更高的技能刻印。",
+    "技能奥义可以从宝藏巡航以及夺宝等系统中获得。",
+};
+
+struct XiuLianPanelParts {
+    static SkillXiuLianPanel& panel(const Ctx& c) { return c.owner<SkillXiuLianPanel>(); }
+    static double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
+    static double stripX(const Ctx& c) { return c["bottomSkin"].x(); }
+    static double stripBottom(const Ctx& c) { return c["bottomSkin"].y() + c["bottomSkin"].height(); }
+    static double onStrip(const Ctx& c) { return c["bottomSkin"].y() + (c["bottomSkin"].height() - c.it().height()) / 2; }
+    // The flow line sits above the main board's bottom edge, in the panel's own space.
+    static double flowY(const Ctx& c)
+    {
+        return c.B - c["bottomSkin"].height() - 10 * c.u - panel(c).y();
+    }
+    static DisplayRef text(const Ctx& c, double width, double height, const char* content, int32_t pcSize, uint32_t colour)
+    {
+        (void)c;
+        auto field = components::layout::text(width, height, content, FontSize::getFontSizeFromPC(pcSize), colour);
+        field->setHAlign("left");
+        field->setTouchable(false);
+        return field;
+    }
+};
+
+const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
+    { .name = "border", .region = "border", .width = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderWidth; },
+        .height = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderHeight; },
+        .x = XiuLianPanelParts::centred },
+    { .name = "bottomSkin", .region = "bottomSkin", .width = [](const Ctx& c) { return c["border"].width() - 6 * c.u; },
+        .x = XiuLianPanelParts::centred, .y = 6, .below = "border" },
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c["bottomSkin"].width(); },
+        .height = [](const Ctx& c) { return c["border"].y() + c["border"].height() - XiuLianPanelParts::stripBottom(c); },
+        .x = XiuLianPanelParts::stripX, .y = XiuLianPanelParts::stripBottom, .below = "border" },
+    { .name = "cloud", .region = "cloud", .x = XiuLianPanelParts::centred,
+        .y = [](const Ctx& c) { return XiuLianPanelParts::stripBottom(c) - 12 * c.u; }, .below = "border" },
+    { .name = "arrow1", .region = "arrow", .scaleX = -1,
+        .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 0.8 * c.it().width(); }, .y = XiuLianPanelParts::onStrip },
+    { .name = "arrow2", .region = "arrow",
+        .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + c["bottomSkin"].width() - 0.8 * c.it().width(); },
+        .y = XiuLianPanelParts::onStrip },
+    { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
+        .height = 110, .x = [](const Ctx& c) { return c["arrow1"].x() + 10 * c.u; }, .y = 16,
+        .bind = to<&SkillXiuLianPanel::_headList>, .make = [](SkillXiuLianPanel&, const Ctx& c) -> DisplayRef {
+            auto list = runtime::make<components::VQList>();
+            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+            layout->setGap(5 * c.u);
+            list->setLayout(layout);
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("on"));
+            list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
+            return list;
+        } },
+    { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + 22 * c.u; },
+        .y = [](const Ctx& c) { return XiuLianPanelParts::flowY(c) + 12 * c.r; },
+        .make = [](SkillXiuLianPanel&, const Ctx& c) {
+            return XiuLianPanelParts::text(c, 115 * c.u, 0.7 * c["bottomSkin"].height(), "修炼流程：", 5, 0xffff66);
+        } },
+    { .name = "flow", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto* heading = dynamic_cast<engine::text::TextField*>(&c["heading"]);
+            return c["heading"].x() + (heading ? heading->textBounds().width : 0) + 5 * c.u;
+        },
+        .y = XiuLianPanelParts::flowY, .bind = to<&SkillXiuLianPanel::_descTf>,
+        .make = [](SkillXiuLianPanel&, const Ctx& c) {
+            auto* heading = dynamic_cast<engine::text::TextField*>(&c["heading"]);
+            double x = c["heading"].x() + (heading ? heading->textBounds().width : 0) + 5 * c.u;
+            double width = XiuLianPanelParts::stripX(c) + c["bottomSkin"].width() - 90 * c.u - x;
+            return XiuLianPanelParts::text(c, width, c["bottomSkin"].height(),
+                "选择需要修炼的技能->点击修炼按钮->选择被继承经验的技能->点击修炼并确认", 4, 0xffffff);
+        } },
+    { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
+        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 5 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - 20 * c.u - c.it().height(); },
+        .tap = &SkillXiuLianPanel::showHelpWindow, .bind = to<&SkillXiuLianPanel::_helpBtn> },
+    { .name = "pages", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return (c.W - XiuLianPanelParts::panel(c)._borderWidth) * 0.5; }, .y = 160,
+        .bind = to<&SkillXiuLianPanel::_rongHeListLayer>, .make = [](SkillXiuLianPanel& p, const Ctx& c) -> DisplayRef {
+            p._tempH = c["flow"].y() - 140 * c.u;
+            auto list = runtime::make<components::VQLayerPageList>("horizontal");
+            list->setWidth(p._borderWidth);
+            list->setHeight(p._tempH);
+            list->setOnScrollComplete(runtime::bind(&p, [&p](int32_t index) { p.list_scrollHandler(index); }));
+            return list;
+        } },
+};
+
+SkillXiuLianPanel::SkillXiuLianPanel(Value roleBagData, runtime::Ref<data::SkillDataManager> skillHandler,
+    runtime::Ref<data::EquipDataManager> equipHandler, double borderWidth, double borderHeight)
+    : _roleBagData(std::move(roleBagData))
+    , _skillHandler(std::move(skillHandler))
+    , _equipHandler(std::move(equipHandler))
+    , _borderWidth(borderWidth)
+    , _borderHeight(borderHeight)
+{
+    if (auto& data = center())
+        _handler = data->roleData;
+    _poolId = bag().pool(runtime::listener(this, &SkillXiuLianPanel::faceLoadComplete));
+}
+
+void SkillXiuLianPanel::initialize()
+{
+    VQToolkitControl::initialize();
+    addAtlas("ui3_skill_xiulian");
+    loadAtlas();
+}
+
+void SkillXiuLianPanel::initUI()
+{
+    VQToolkitControl::initUI();
+    _rongHeAtlas = getAtlas("ui3_skill_xiulian");
+    components::layout::Options options;
+    options.atlas = _rongHeAtlas;
+    components::layout::build(*this, kLayout, options);
+    initData(0);
+}
+
+runtime::Ref<toolkit::data::ListCollection> SkillXiuLianPanel::getHeadListData()
+{
+    Value recipes = lumo::common::dat::DatTool::getDatObj("Fuse", Value("Fuse"));
+    Value kept = Value::newArray();
+    if (recipes.isObject()) {
+        for (const auto& [key, record] : recipes.asObject().entries()) {
+            if (!record.isObject())
+                continue;
+            const char* kind = ItemType::getItemTypeByItemid(record["targetId"].toInt32());
+            std::string_view type = kind ? kind : "";
+            if (type != ItemType::Skill && type != ItemType::Taben)
+                continue;
+            record.set("rank", Value(key).toInt32());
+            record.set("poolid", _poolId);
+            kept.push(record);
+        }
+    }
+    auto& rows = kept.asArray();
+    std::stable_sort(rows.begin(), rows.end(), [](const Value& a, const Value& b) { return a["rank"].toNumber() < b["rank"].toNumber(); });
+    return runtime::make<toolkit::data::ListCollection>(kept);
+}
+
+void SkillXiuLianPanel::initData(int32_t index)
+{
+    auto list = getHeadListData();
+    if (_headList) {
+        _headList->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SkillHeadRender>());
+        _headList->setDataProvider(list);
+    }
+    if (!_handler || !_rongHeListLayer)
+        return;
+    auto layers = _handler->getRongHeLayerData(Value(list), _roleBagData, _skillHandler, _equipHandler);
+    double offsetX = (Constants::StageWidth() - _borderWidth) * 0.5;
+    for (auto& layer : layers) {
+        auto cell = runtime::make<SkillXiuLianCellRender>(_rongHeAtlas, _tempH, offsetX);
+        _rongHeListLayer->addCell(cell);
+        layer.set("roleBagData", _roleBagData);
+        layer.set("poolId", _poolId);
+        cell->setData("", layer);
+    }
+    selectTargetRongHeRole(index);
+}
+
+void SkillXiuLianPanel::refresh()
+{
+    if (!_handler || !_rongHeListLayer)
+        return;
+    const auto& cells = _rongHeListLayer->cells();
+    // No recipe on view (none of skills or engravings): nothing to redraw.
+    if (_recordIndex < 0 || size_t(_recordIndex) >= cells.size())
+        return;
+    auto layers = _handler->getRongHeLayerData(Value(getHeadListData()), _roleBagData, _skillHandler, _equipHandler);
+    if (size_t(_recordIndex) >= layers.size())
+        return;
+    Value layer = layers[size_t(_recordIndex)];
+    layer.set("roleBagData", _roleBagData);
+    layer.set("poolId", _poolId);
+    cells[size_t(_recordIndex)]->setData("", layer);
+}
+
+void SkillXiuLianPanel::selectTargetRongHeRole(int32_t index)
+{
+    if (!_rongHeListLayer)
+        return;
+    _rongHeListLayer->setQiYuCellInitState(index);
+    _rongHeListLayer->scrollToPageIndex(index);
+}
+
+void SkillXiuLianPanel::list_scrollHandler(int32_t index)
+{
+    _recordIndex = index;
+    if (_headList)
+        _headList->scrollToDisplayIndex(index, 0);
+}
+
+std::string SkillXiuLianPanel::helpText()
+{
+    std::string text = "\n";
+    for (size_t i = 0; i < HELP_ITEMS.size(); ++i) {
+        if (i > 0)
+            text += "\n\n";
+        text += std::to_string(i + 1) + "、\t" + HELP_ITEMS[i];
+    }
+    return text;
+}
+
+void SkillXiuLianPanel::showHelpWindow()
+{
+    Value data = Value::newObject();
+    data.set("title", "修炼帮助");
+    data.set("text", helpText());
+    common::VQPopUpManager::addPopUp(runtime::make<components::VQHelpWindow>(data, true, 1), true);
+}
+
+void SkillXiuLianPanel::faceLoadComplete()
+{
+    if (_headList)
+        _headList->childrenFlatten();
+    if (_rongHeListLayer)
+        _rongHeListLayer->childrenFlatten();
+}
+
+void SkillXiuLianPanel::dispose()
+{
+    _handler = nullptr;
+    _skillHandler = nullptr;
+    _equipHandler = nullptr;
+    _rongHeAtlas = nullptr;
+    _roleBagData = Value::null();
+    VQToolkitControl::dispose();
+}
+
+}
