@@ -78,6 +78,10 @@ TEST_F(FixtureServerGuild, TheVeteranLeadsALevelThreeGuildWhoseOwnRowsCarryTheLo
     Value list = one(3)["banghuis"];
     EXPECT_EQ(list.length(), 13u);
     EXPECT_EQ(list[size_t(0)]["banghui_id"].toInt32(), 101);
+    // The own guild's row names its leader, and its card lists its members.
+    EXPECT_EQ(list[size_t(0)]["leader_name"].toString(), "老船长");
+    EXPECT_EQ(list[size_t(0)]["leader_player_id"].toInt32(), playerId);
+    EXPECT_EQ(one(16, R"({"bangId":101})")["members"].length(), members["members"].length());
     EXPECT_EQ(one(15, R"({"bangName":"风帆"})")["banghuis"].length(), 1u);
     EXPECT_EQ(one(16, R"({"bangId":204})")["banghui"]["leader_server_id"].toInt32(), 0);
     EXPECT_EQ(one(5, R"({"banghuiId":204})")["applied"].toInt32(), 1);

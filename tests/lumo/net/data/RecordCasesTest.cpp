@@ -177,6 +177,27 @@ TEST(RecordCases, RepliesFillTheirRecords)
                 EXPECT_EQ(r.rounds[0]->fight[0]->toList[0]->damage, 30);
                 EXPECT_EQ(r.rounds[0]->team2->name, "");
             }) },
+        { "a guild battle report's absent lists are empty, its numbers kept as numbers and unknown keys dropped",
+            &lumo::ui::displays::family::familyFight::FFFightReport::staticRecordTable,
+            R"({"rounds":[{"team1":{"members":[{"face":10001,"passiveSkills":[7,8]},{"face":10002}]}},)"
+            R"({"attrs":[5,0,2,1],"team1":{"name":"远洋之盟"}}],"reward":{"items":[{"itemid":1}],"exp":3}})",
+            as<lumo::ui::displays::family::familyFight::FFFightReport>([](auto& r) {
+                ASSERT_EQ(r.rounds.size(), 2u);
+                EXPECT_TRUE(r.rounds[0]->attrs->empty());
+                EXPECT_EQ(r.rounds[0]->team1->name, "");
+                const auto& members = r.rounds[0]->team1->members;
+                ASSERT_EQ(members.size(), 2u);
+                ASSERT_EQ(members[0]->passiveSkills->size(), 2u);
+                EXPECT_EQ((*members[0]->passiveSkills)[1].toInt32(), 8);
+                EXPECT_TRUE(members[1]->passiveSkills->empty());
+                ASSERT_EQ(r.rounds[1]->attrs->size(), 4u);
+                EXPECT_TRUE((*r.rounds[1]->attrs)[0].isNumber());
+                EXPECT_EQ((*r.rounds[1]->attrs)[2].toInt32(), 2);
+                EXPECT_EQ(r.rounds[1]->team1->name, "远洋之盟");
+                EXPECT_EQ(r.reward->exp, 3);
+                // A report without a type is none of the named kinds.
+                EXPECT_EQ(r.type, 0);
+            }) },
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,6 +46,7 @@ public:
     std::vector<runtime::Ref<FamilyRankRender>> cells() const;
     const components::layout::Handle<FamilyRowList>& familyList() const { return _familyList; }
     const components::layout::Handle<engine::display::Image>& infoBg() const { return _infoBg; }
+    const components::layout::Handle<components::VQButton>& backButton() const { return _backBtn; }
 
 protected:
     void initialize() override;

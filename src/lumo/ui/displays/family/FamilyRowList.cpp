@@ -64,6 +64,29 @@ void FamilyRowList::onRowTouch(engine::events::TouchEvent& event)
     relayout();
 }
 
+void FamilyRowList::draw()
+{
+    ScrollContainer::draw();
+    cull();
+}
+
+void FamilyRowList::scroller_scrollHandler()
+{
+    ScrollContainer::scroller_scrollHandler();
+    cull();
+}
+
+void FamilyRowList::cull()
+{
+    const double top = verticalScrollPosition(), bottom = top + height();
+    for (const auto& row : _cells) {
+        if (!row)
+            continue;
+        const double y = row->y();
+        row->setVisible(y < bottom && y + row->height() > top);
+    }
+}
+
 void FamilyRowList::dispose()
 {
     clearRows();

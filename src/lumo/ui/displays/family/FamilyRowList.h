@@ -41,8 +41,14 @@ public:
     void clearRows();
     void dispose() override;
 
+protected:
+    void draw() override;
+    void scroller_scrollHandler() override;
+
 private:
     void onRowTouch(engine::events::TouchEvent& event);
+    // Shows only the rows that reach into the view: a long list would draw every row a frame.
+    void cull();
 
     components::TapTracker _tap { ROW_TAP };
     std::vector<runtime::Ref<FamilyRow>> _cells;

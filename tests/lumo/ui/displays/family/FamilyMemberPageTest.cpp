@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/family/FamilyMemberCell.h"
 #include "lumo/ui/displays/family/FamilyMemberPage.h"
+#include "lumo/ui/displays/family/FamilyPage.h"
 #include "lumo/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
@@ -27,9 +28,9 @@ protected:
     // Through the guild's home, which tells the player's post, as a player comes.
     runtime::Ref<family::FamilyMemberPage> openMembers()
     {
-        if (!openPage("0506") || !waitFor([&] { return family().myRank == 1; }) || !openPage("0510"))
+        if (!openSettled<family::FamilyPage>("0506") || !waitFor([&] { return family().myRank == 1; }))
             return nullptr;
-        auto shown = page<family::FamilyMemberPage>();
+        auto shown = openSettled<family::FamilyMemberPage>("0510");
         waitFor([&] { return shown && !shown->cells().empty(); });
         settle();
         return shown;

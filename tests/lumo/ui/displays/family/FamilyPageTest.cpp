@@ -194,6 +194,7 @@ TEST_F(FamilyPage, TheStageChallengeButtonFollowsItsSwitch)
     auto shown = openGuild();
     ASSERT_TRUE(shown && shown->familyContent());
     EXPECT_TRUE(shown->familyContent()->button("chuangguan"));
+    expectGolden("guild_home_btdz", "lumo/golden/guild/pages");
     lumo::game::GlobalVars::setting = nullptr;
 }
 

@@ -133,7 +133,7 @@ TEST_F(FamilyRankPage, BackReturnsToTheGuild)
 {
     auto shown = openRank();
     ASSERT_TRUE(shown);
-    shown->onBack();
+    tapOnControl(*shown->backButton());
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0506"; }));
 }
 

@@ -6,6 +6,7 @@
 #include "lumo/net/data/banghui/BanghuiMemberList.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/family/FamilyPage.h"
 #include "lumo/ui/displays/family/FamilyShenQingPage.h"
 #include "lumo/ui/displays/family/FamilyShenQingRender.h"
 #include "toolkit/data/ListCollection.h"
@@ -20,12 +21,10 @@ class ApplicationsTest : public guild_test::GuildTest {
 protected:
     runtime::Ref<family::FamilyShenQingPage> openApplications(int32_t post = 1)
     {
-        if (!openPage("0506") || !waitFor([&] { return family().myRank == 1; }))
+        if (!openSettled<family::FamilyPage>("0506") || !waitFor([&] { return family().myRank == 1; }))
             return nullptr;
         family().myRank = post;
-        if (!openPage("0508"))
-            return nullptr;
-        auto shown = page<family::FamilyShenQingPage>();
+        auto shown = openSettled<family::FamilyShenQingPage>("0508");
         waitFor([&] { return shown && shown->memberList() && shown->memberList()->dataProvider(); });
         settle();
         return shown;
@@ -108,12 +107,12 @@ TEST_F(FamilyShenQingRender, DecisionsAreForTheLeaderAndTheDeputyAndTheListShows
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0]->columns(), (std::vector<std::string> { "海鸥", "12", "310" }));
     EXPECT_TRUE(all[0]->pizhunButton()->visible() && all[0]->jujueButton()->visible());
-    all[0]->onPizhun();
+    tapOnControl(*all[0]->pizhunButton());
     ASSERT_TRUE(waitFor([&] { return column(*shown, "level").size() == 3; }));
     EXPECT_EQ(lastSent(6)["player_id"].toInt32(), 3002);
     expectGolden("application_accepted", "lumo/golden/guild/pages");
     all = rows(*shown);
-    all[0]->onJujue();
+    tapOnControl(*all[0]->jujueButton());
     ASSERT_TRUE(waitFor([&] { return column(*shown, "level").size() == 2; }));
     EXPECT_EQ(lastSent(7)["player_id"].toInt32(), 3003);
     expectGolden("application_refused", "lumo/golden/guild/pages");

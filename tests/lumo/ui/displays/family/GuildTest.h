@@ -18,6 +18,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "runtime/JSON.h"
 #include "support/GameServerFixture.h"
@@ -84,6 +85,30 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // Opens a page and waits until its switch completed: the board holds no other page. A
+    // switch started before the previous one completed leaves that one's page of the same code
+    // on the board, above the new one, where it takes the new page's touches.
+    template <class T>
+    runtime::Ref<T> openSettled(const std::string& code)
+    {
+        if (!openPage(code))
+            return nullptr;
+        runtime::Ref<T> shown;
+        waitFor([&] {
+            shown = page<T>();
+            if (!shown || !shown->visible() || !shown->parent())
+                return false;
+            auto* board = shown->parent();
+            for (int32_t i = 0; i < board->numChildren(); ++i) {
+                auto other = std::dynamic_pointer_cast<lumo::ui::components::VQToolkitControl>(board->getChildAt(i));
+                if (other && (other->pageType != code || (other.get() != shown.get() && other->className() == shown->className())))
+                    return false;
+            }
+            return true;
+        });
+        return shown;
     }
 
     lumo::ui::displays::family::FamilyDataManager& family() { return *hub()->data()->familyData; }
