@@ -134,15 +134,15 @@ TEST_F(EndToEndRun, CtrlCStopsTheGameAndTheServer)
     EXPECT_FALSE(answers(url)) << "the fixture server still runs";
 }
 
-// The scenario replayed headless goes from fresh storage to the new crew's home and its pages and
-// ends there.
+// The scenario's first start replayed headless goes from fresh storage to the new crew's home.
 TEST_F(EndToEndRun, AReplayReachesHomeAndLeavesItsPictures)
 {
     std::string shots = dir / "shots";
     pid_t pid = start("--replay " + testing_support::sourcePath("fixtures/e2e/start_to_home.json") + " --shots " + shots);
     ASSERT_EQ(finish(pid, std::chrono::seconds(240)), 0) << printed();
     EXPECT_NE(printed().find("Replayed start 1"), std::string::npos) << printed();
-    for (const char* name : { "welcome", "login", "server_list", "captain_choice", "naming_window", "announcement", "home_step0", "home",
-             "settings", "help", "bottom_menu_start", "bottom_menu_end" })
+    // The first start is the new player's road: through the update and the login to home and on
+    // along the tutorial; the later pictures belong to the second start.
+    for (const char* name : { "welcome", "login", "server_list", "captain_choice", "naming_window", "announcement", "home_step0" })
         EXPECT_TRUE(std::filesystem::exists(shots + "/" + name + ".png")) << name;
 }
