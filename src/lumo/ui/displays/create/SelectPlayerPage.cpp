@@ -230,8 +230,8 @@ void SelectPlayerPage::onEffectHideEnd()
     if (!visible())
         return;
     setVisible(false);
-    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->data())
-        hub->data()->playerCreateData->onSelectedPlayer(playerId);
+    if (const auto& data = center())
+        data->playerCreateData->onSelectedPlayer(playerId);
 }
 
 void SelectPlayerPage::dispose()

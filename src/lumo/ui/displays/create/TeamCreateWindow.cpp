@@ -52,8 +52,8 @@ runtime::Ref<engine::text::TextField> line(double mx, double my, double width, i
 
 std::string crewName()
 {
-    auto& hub = GameHandle::getInstance();
-    auto player = hub && hub->data() ? hub->data()->player : nullptr;
+    const auto& data = TeamCreateWindow::center();
+    auto player = data ? data->player : nullptr;
     return player && player->name ? *player->name : std::string();
 }
 

@@ -38,10 +38,10 @@ int32_t BugLaBaPopWindow::itemId() const { return _res ? _res->itemid : 0; }
 
 runtime::Value BugLaBaPopWindow::offer() const
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data() || !hub->data()->cashShopData)
+    const auto& data = center();
+    if (!data || !data->cashShopData)
         return runtime::Value();
-    return hub->data()->cashShopData->getCashItem(itemId(), "daoju");
+    return data->cashShopData->getCashItem(itemId(), "daoju");
 }
 
 namespace {

@@ -50,10 +50,8 @@ int32_t characterBoundary(const std::u16string& units, int32_t count)
 
 Ref<data::NoticeDataManager> noticeData()
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data())
-        return nullptr;
-    return hub->data()->noticeData;
+    const auto& data = NoticeUI::center();
+    return data ? data->noticeData : nullptr;
 }
 
 }
@@ -204,10 +202,10 @@ void NoticeUI::enterFrameHandler(Event&)
 
 void NoticeUI::go360BBS(Event&)
 {
-    auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data())
+    const auto& data = center();
+    if (!data)
         return;
-    runtime::Value url = hub->data()->gameConfig.isObject() ? hub->data()->gameConfig["URL"] : runtime::Value();
+    runtime::Value url = data->gameConfig.isObject() ? data->gameConfig["URL"] : runtime::Value();
     if (!url.isString() || url.asString().empty())
         return;
     // The address comes from the server's configuration: only a web page is opened.
