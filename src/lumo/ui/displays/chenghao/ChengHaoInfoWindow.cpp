@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"
@@ -103,19 +105,24 @@ struct ChengHaoInfoWindow::Layout {
     static double column(const Ctx& c) { return c["textSkin"].x() + 20 * c.u; }
     static double columnWidth(const Ctx& c) { return double(toInt32(c["textSkin"].width() - 10 * c.u)); }
 
+    // A title the table or the atlas lacks keeps an empty place for its picture.
+    static runtime::Ref<engine::display::DisplayObject> picture(ChengHaoInfoWindow& w, const std::string& region)
+    {
+        auto atlas = w.getAtlas(kDescAtlas);
+        const auto names = atlas && !region.empty() ? atlas->getNames(region) : std::vector<std::string> {};
+        if (std::find(names.begin(), names.end(), region) == names.end())
+            return runtime::make<engine::display::Sprite>();
+        auto image = components::layout::image(atlas, region);
+        image->setScale(Constants::uiScale());
+        return image;
+    }
     static runtime::Ref<engine::display::DisplayObject> icon(ChengHaoInfoWindow& w, const Ctx&)
     {
-        auto image = components::layout::image(w.getAtlas(kDescAtlas), ChengHaoRules::iconOf(w._data->id, w._data->iconName));
-        if (image)
-            image->setScale(Constants::uiScale());
-        return image;
+        return picture(w, ChengHaoRules::iconOf(w._data->id, w._data->iconName));
     }
     static runtime::Ref<engine::display::DisplayObject> name(ChengHaoInfoWindow& w, const Ctx&)
     {
-        auto image = components::layout::image(w.getAtlas(kDescAtlas), "ChengJiu_" + std::to_string(w._data->id) + "_txt");
-        if (image)
-            image->setScale(Constants::uiScale());
-        return image;
+        return picture(w, "ChengJiu_" + std::to_string(w._data->id) + "_txt");
     }
 
     // The text column: headings and their contents one below the other.

@@ -8,6 +8,7 @@
 #include "runtime/Value.h"
 
 namespace engine::display {
+class DisplayObject;
 class Image;
 }
 namespace engine::text {
@@ -65,8 +66,8 @@ private:
 
     runtime::Ref<ChengHaoInfo> _data;
     Handle<engine::display::Image> _itemBgSkin;
-    Handle<engine::display::Image> _chengHaoName;
-    Handle<engine::display::Image> _chengHaoIcon;
+    Handle<engine::display::DisplayObject> _chengHaoName;
+    Handle<engine::display::DisplayObject> _chengHaoIcon;
     Handle<engine::display::Image> _levelBg;
     Handle<engine::text::TextField> _level;
     Handle<engine::text::TextField> _owned;
