@@ -3,6 +3,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
