@@ -1,5 +1,6 @@
 #include "runtime/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -131,8 +132,11 @@ void MainLoop::fireDueTimers()
     uint32_t lastId = mNextId;
     while (!mTimers.empty()) {
         auto it = mTimers.begin();
-        if (it->first.first > t || it->first.second > lastId)
+        if (it->first.first > t + SAME_TIME_MS || it->first.second > lastId)
             break;
+        // A timer taken a hair early, as one instant with a frame, still sees its own time.
+        if (mManual && it->first.first > mManualNow)
+            mManualNow = it->first.first;
         const uint32_t id = it->first.second;
         Timers::node_type timer = mTimers.extract(it);
         Task task = std::move(timer.mapped());
@@ -162,7 +166,7 @@ void MainLoop::runPollers()
 void MainLoop::maybeFrame()
 {
     double t = now();
-    if (t + 1e-9 < mNextFrame)
+    if (t + SAME_TIME_MS < mNextFrame)
         return;
     ++mFrames;
     mNextFrame += FRAME_MS;
@@ -214,13 +218,13 @@ void MainLoop::advance(double ms)
         double next = mNextFrame;
         if (!mTimers.empty() && mTimers.begin()->first.first < next)
             next = mTimers.begin()->first.first;
-        if (next > target + 1e-9)
+        if (next > target + SAME_TIME_MS)
             break;
         if (next > mManualNow)
             mManualNow = next;
         iterate();
     }
-    mManualNow = target;
+    mManualNow = std::max(mManualNow, target);
     iterate();
 }
 

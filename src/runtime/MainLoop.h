@@ -19,6 +19,11 @@ class MainLoop {
 public:
     using Task = std::function<void()>;
     static constexpr double FRAME_MS = 1000.0 / 60.0;
+    // Times closer than this are one instant. Frame times are sums of FRAME_MS and carry its
+    // rounding, so a timer set from one frame for a whole number of frames later falls a
+    // hair before or after that frame depending on when it started; as one instant, the
+    // timer always fires first and the frame follows.
+    static constexpr double SAME_TIME_MS = 1e-6;
 
     static MainLoop& instance();
 

@@ -146,8 +146,9 @@ void RequestConfig::onProgress()
 
 void RequestConfig::onIOError(runtime::events::Event& event)
 {
-    runtime::trace("onIOError");
     auto* text = dynamic_cast<runtime::events::TextEvent*>(&event);
+    // The loader's text names the address: a bare word says nothing about which mirror failed.
+    runtime::trace("onIOError: " + (text ? text->text() : _req->url()));
     _error += "\nonIOError:" + (text ? text->text() : event.type());
     _loader->close();
     retry();

@@ -31,6 +31,7 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/VersionPage.h"
 #include "runtime/JSON.h"
+#include "runtime/MainLoop.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/text/TextInput.h"
 #include "toolkit/core/PopUpManager.h"
@@ -432,6 +433,13 @@ bool ScenarioPlayer::open(const Scenario::Step& step)
     return true;
 }
 
+ScenarioPlayer::State ScenarioPlayer::awaitFrame()
+{
+    mAwaitFrame = true;
+    mActedFrame = runtime::MainLoop::instance().frameCount();
+    return State::Running;
+}
+
 bool ScenarioPlayer::fail(const std::string& what)
 {
     mError = "start " + std::to_string(mStart + 1) + ", step " + std::to_string(mStep + 1) + ": " + what;
@@ -444,6 +452,12 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         return State::Failed;
     if (mStart >= mScenario.starts.size())
         return State::Done;
+    // What a step put in reaches the client on the next frame; until that frame has run, the
+    // next step would act on a client that has not seen it (a text typed before the tap that
+    // focuses its field), however often the caller turns between frames.
+    if (mAwaitFrame && runtime::MainLoop::instance().frameCount() == mActedFrame)
+        return State::Running;
+    mAwaitFrame = false;
     const auto& steps = mScenario.starts[mStart];
     while (mStep < steps.size()) {
         const Scenario::Step& step = steps[mStep];
@@ -463,7 +477,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
             engine.touchProcessor()->enqueue(0, mTouchDown ? engine::events::TouchPhase::ENDED : engine::events::TouchPhase::BEGAN, x, y);
             mTouchDown = !mTouchDown;
             if (mTouchDown)
-                return State::Running;
+                return awaitFrame();
             break;
         }
         case Kind::Drag: {
@@ -482,7 +496,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
             engine.touchProcessor()->enqueue(0, phase, x, y);
             if (phase != TouchPhase::ENDED) {
                 ++mDragFrame;
-                return State::Running;
+                return awaitFrame();
             }
             mDragFrame = 0;
             break;
@@ -509,7 +523,8 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
             }
             break;
         case Kind::Wait:
-            if (waited < step.ms)
+            // A wait is the frames that fill it, whatever rounding the frame times carry.
+            if (waited + runtime::MainLoop::SAME_TIME_MS < step.ms)
                 return State::Running;
             break;
         case Kind::Shot:
@@ -523,7 +538,7 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         mStepBegan = -1;
         // A step that acted lets a frame pass before the next one.
         if (step.kind == Kind::Tap || step.kind == Kind::Drag || step.kind == Kind::Type || step.kind == Kind::Send || step.kind == Kind::Open)
-            return State::Running;
+            return awaitFrame();
     }
     return mStart + 1 < mScenario.starts.size() ? State::StartDone : State::Done;
 }
@@ -536,6 +551,7 @@ void ScenarioPlayer::nextStart()
     mStepBegan = -1;
     mTouchDown = false;
     mDragFrame = 0;
+    mAwaitFrame = false;
     // The client starts again: what the last one reported is gone with it.
     mReportsRead = 0;
     ScenarioReport::listen(true);

@@ -59,7 +59,8 @@ public:
     ScenarioPlayer(const ScenarioPlayer&) = delete;
     ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
-    // Plays what can be played now on the engine (call once a frame, `nowMs` the game clock).
+    // Plays what can be played now on the engine (call once a frame, `nowMs` the game clock;
+    // after a step that acted, calls before the next frame play nothing).
     // StartDone: the current start is over; call nextStart() once the client runs again.
     State advance(engine::core::Engine& engine, double nowMs);
     void nextStart();
@@ -80,6 +81,8 @@ public:
 
 private:
     bool fail(const std::string& what);
+    // Ends a turn in which a step acted: nothing more is played until a frame has run.
+    State awaitFrame();
     // Reported states read the report log in order: each wait is met by the first matching
     // report after the one that met the wait before it, so a report that came during an
     // earlier pause still counts and one report never meets two waits.
@@ -94,6 +97,8 @@ private:
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
     double mStepBegan = -1;
+    bool mAwaitFrame = false;
+    uint64_t mActedFrame = 0;
     size_t mReportsRead = 0;
     std::string mError;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "runtime/Errors.h"
+#include "runtime/MainLoop.h"
 #include "runtime/utils/Timer.h"
 #include "runtime/utils/Timing.h"
 #include "support/ManualLoop.h"
@@ -92,4 +96,28 @@ TEST_F(Timing, FramesRunSixtyPerSecond)
     loop().advance(1000);
     EXPECT_EQ(frames, 61);  // frames at 0, 16.7, ..., 1000
     loop().setFrameHandler(nullptr);
+}
+
+// Frame times carry the rounding of their sums, so a timer set on a frame for a whole number
+// of frames later lands a hair before or after that frame depending on the frame it was set
+// on; as one instant it fires before the frame, from whichever frame it was set.
+TEST_F(Timing, ATimerDueOnAFrameFiresBeforeThatFrameWhereverItWasSet)
+{
+    constexpr uint64_t kFramesLater = 30; // 500 ms
+    uint64_t frame = 0;
+    std::map<uint64_t, bool> firedBy; // due frame -> whether its timer fired before it
+    std::vector<uint64_t> late;        // frames whose timer came after them
+    loop().setFrameHandler([&] {
+        ++frame;
+        if (auto due = firedBy.find(frame); due != firedBy.end() && !due->second)
+            late.push_back(frame - kFramesLater);
+        if (frame > 2000)
+            return;
+        const uint64_t due = frame + kFramesLater;
+        firedBy[due] = false;
+        setTimeout([&firedBy, due] { firedBy[due] = true; }, kFramesLater * MainLoop::FRAME_MS);
+    });
+    loop().runFrames(2100);
+    loop().setFrameHandler(nullptr);
+    EXPECT_TRUE(late.empty()) << late.size() << " timers came after their frame, the first set on frame " << late.front();
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Sprite.h"
+#include "lumo/welcome/Constants_Welcome.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 #include "toplevel/Scenario.h"
@@ -198,4 +199,66 @@ TEST(ScenarioPlay, IdleWaitsForTweensThatEnd)
     EXPECT_FALSE(ScenarioPlayer::holds(engine, "idle"));
     engine.juggler()->advanceTime(0.6);
     EXPECT_TRUE(ScenarioPlayer::holds(engine, "idle"));
+}
+
+// A step that acted (a finger down or up, typed text) is seen by the client on the next frame,
+// so the player plays nothing more until a frame has run, however often it is called between
+// frames: text typed before the frame that delivers the tap focusing its field would be lost.
+TEST(ScenarioPlay, PlaysNothingMoreUntilAFrameSawWhatAStepDid)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    lumo::welcome::Constants_Welcome::StageWidth = 640;
+    lumo::welcome::Constants_Welcome::StageHeight = 960;
+    lumo::welcome::Constants_Welcome::refreshRatioScreen();
+    std::string error;
+    auto scenario = Scenario::parse(R"({"starts":[[{"tap":[10,10]},{"type":"veteran"},{"wait":0}]]})", error);
+    ASSERT_TRUE(scenario) << error;
+    ScenarioPlayer player(std::move(*scenario), nullptr);
+    auto& engine = *headless.engine;
+    auto& loop = runtime::MainLoop::instance();
+    struct Turn {
+        bool frameBefore;
+        size_t stepAfter;
+    };
+    const Turn turns[] = {
+        { false, 0 }, // the finger goes down
+        { false, 0 }, // no frame has seen it: nothing
+        { true, 1 },  // the finger goes up
+        { false, 1 },
+        { true, 2 },  // the text is typed
+        { false, 2 },
+        { true, 3 },  // the wait ends the play
+    };
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        if (turns[i].frameBefore)
+            loop.runFrames(1);
+        auto state = player.advance(engine, loop.now());
+        EXPECT_EQ(player.stepIndex(), turns[i].stepAfter) << "turn " << i;
+        EXPECT_EQ(state, i + 1 == std::size(turns) ? ScenarioPlayer::State::Done : ScenarioPlayer::State::Running) << "turn " << i;
+    }
+}
+
+// A wait is the frames that fill it, from whichever frame it begins: 400 ms are 24 frames,
+// though frame times carry the rounding of their sums.
+TEST(ScenarioPlay, AWaitTakesTheSameFramesFromAnyFrame)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    auto& loop = runtime::MainLoop::instance();
+    std::vector<int> uneven; // the first frames whose wait took another number of frames
+    loop.runFrames(1);
+    for (int start = 0; start < 600; ++start) {
+        std::string error;
+        auto scenario = Scenario::parse(R"({"starts":[[{"wait":400}]]})", error);
+        ASSERT_TRUE(scenario) << error;
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        int frames = 0;
+        while (player.advance(*headless.engine, loop.now()) == ScenarioPlayer::State::Running && frames < 100) {
+            loop.runFrames(1);
+            ++frames;
+        }
+        if (frames != 24)
+            uneven.push_back(start);
+        loop.runFrames(1);
+    }
+    EXPECT_TRUE(uneven.empty()) << uneven.size() << " waits took other than 24 frames, the first from frame " << uneven.front();
 }

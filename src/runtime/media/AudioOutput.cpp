@@ -1,9 +1,12 @@
 #include "runtime/media/AudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <string>
 
+#include "runtime/Log.h"
 #include "runtime/MainLoop.h"
 #include "runtime/events/Event.h"
 #include "runtime/media/SoundChannel.h"
@@ -14,6 +17,25 @@ namespace {
 constexpr int DEVICE_RATE = 44100;
 // How far ahead of the clock samples are queued to the device.
 constexpr double LEAD_MS = 120;
+
+void silentSoundLibraryError(const char*, int, const char*, int, const char*, ...) { }
+}
+
+void AudioOutput::quietSystemSoundLibrary()
+{
+    static bool quiet = false;
+    if (quiet)
+        return;
+    quiet = true;
+    // The handle stays open: the handler belongs to the one copy of the library that the
+    // audio backend loads by the same name.
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(&silentSoundLibraryError);
 }
 
 AudioOutput& AudioOutput::instance()
@@ -42,8 +64,11 @@ void AudioOutput::remove(SoundChannel* channel)
 void AudioOutput::openDevice()
 {
     mTriedDevice = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    quietSystemSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        trace(std::string("No sound device: ") + SDL_GetError());
         return;
+    }
     SDL_AudioSpec want {};
     want.freq = DEVICE_RATE;
     want.format = AUDIO_S16SYS;
@@ -52,6 +77,7 @@ void AudioOutput::openDevice()
     SDL_AudioSpec have {};
     mDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (mDevice == 0) {
+        trace(std::string("No sound device: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -20,6 +20,12 @@ public:
     void add(const Ref<SoundChannel>& channel);
     void remove(SoundChannel* channel);
     bool hasDevice() const { return mDevice != 0; }
+
+    // The system's sound library, which the window's audio backend loads, writes every card
+    // and plugin it fails to find to stderr on its own; after this call it stays silent and
+    // a device that cannot open is one traced line of ours. Idempotent; a no-op where the
+    // library is not installed.
+    static void quietSystemSoundLibrary();
     size_t channelCount() const { return mChannels.size(); }
 
 private:

@@ -324,8 +324,11 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
     });
     if (!engine)
         launch();
-    // The manual clock moves a frame a turn; replies of the world in its own thread come at
-    // the game time they were asked for (the loop's gate).
+    // The manual clock moves exactly a frame a turn, as the game's own loop does: a turn of a
+    // fixed number of milliseconds would now and then hold no frame, and where that turn
+    // fell (it moves with the length of the first-run unpack) a step would act on a client
+    // that had not seen the one before. Replies of the world in its own thread come at the
+    // game time they were asked for (the loop's gate).
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < deadline) {
         switch (player.advance(*engine, loop().now())) {
@@ -340,8 +343,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         case ScenarioPlayer::State::Running:
             break;
         }
-        loop().settle();
-        loop().advance(16);
+        loop().runFrames(1);
     }
     return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)
         + ": out of real time";

@@ -139,7 +139,11 @@ TEST_F(DataCenterPlayer, ChangesBeforeThePlayerOrNotObjectsAreIgnored)
 TEST_F(DataCenterPlayer, TheFirstRechargeRefreshesAnOpenShop)
 {
     loadPlayer(5, 0, 0);
-    auto store = showOnBoard<lumo::ui::displays::store::StorePage>();
+    struct StoreProbe : lumo::ui::displays::store::StorePage {
+        void refreshFirstPay() override { ++firstPayRefreshes; }
+        int32_t firstPayRefreshes = 0;
+    };
+    auto store = showOnBoard<StoreProbe>();
     center()->updatePlayerState(JSON::parse(R"({"10":60})"));
     center()->updatePlayerState(JSON::parse(R"({"10":120})"));
     EXPECT_EQ(store->firstPayRefreshes, 1);

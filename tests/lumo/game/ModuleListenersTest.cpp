@@ -317,7 +317,7 @@ TEST_F(ModuleListeners, FriendListsGainAndLosePlayers)
     EXPECT_EQ(friends->result[1]->player_id, 7);
     EXPECT_EQ(probe->received.size(), 3u);
     deliver(message(21, 6, R"({"server_id":3,"player_id":8})"));
-    EXPECT_EQ(stored("AttentionData").as<lumo::net::data::player::FriendInfoRes>()->result.size(), 1u);
+    EXPECT_TRUE(stored("AttentionData").isUndefined());
     deliver(message(21, 7, R"({"server_id":3,"player_id":9})"));
     EXPECT_EQ(friends->result.size(), 2u);
 }

@@ -4,6 +4,7 @@
 
 #include "SkillFixtures.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "lumo/common/Constants.h"
 #include "lumo/skills/battle/BattleResItem.h"
 #include "lumo/skills/effects/EffectFactory.h"
@@ -13,6 +14,7 @@
 #include "support/ManualLoop.h"
 #include "support/StrictMode.h"
 #include "vexil/ConvertedMovieClip.h"
+#include "../ui/displays/entry/EntryGolden.h"
 
 using lumo::common::Constants;
 using lumo::skills::effects::EffectFactory;
@@ -267,6 +269,44 @@ TEST_F(EffectBase, RecruitBackgroundFadesAndStaysUntilTheSetIsCleared)
     set->clear();
     EXPECT_FALSE(background->parent());
     EXPECT_EQ(layer->numChildren(), 0);
+}
+
+// The composing effects side by side, each held on its second frame: a contact sheet of the
+// pictures they build from their data.
+TEST_F(EffectBase, ComposedPicturesOnAFixedFrame)
+{
+    auto card = runtime::make<engine::display::Quad>(100, 140, 0x3060A0);
+    const std::vector<Value> entries {
+        entry(5, object({ { "equipId", 22010002 }, { "level", 1 } })),
+        entry(5, object({ { "equipId", 22010002 }, { "level", 3 } })),
+        entry(11, object({ { "face1", 1001 }, { "face2", 1002 }, { "face3", 1003 }, { "count", 5 } })),
+        entry(6, Value(card)),
+        entry(2, Value(1)),
+        entry(3, Value(21010001)),
+        entry(16, object({ { "equipId", 22010002 } })),
+        entry(21, object({ { "left", 0 } })),
+        entry(22, object({ { "left", 1 } })),
+        entry(23, object({ { "left", 2 } })),
+    };
+    std::vector<runtime::Ref<Set>> sets;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto sheet = runtime::make<engine::display::Sprite>();
+        sheet->setScaleX(0.25);
+        sheet->setScaleY(0.25);
+        sheet->setX(160.0 * static_cast<double>(i % 4));
+        sheet->setY(240.0 * static_cast<double>(i / 4));
+        engine->stage()->addChild(sheet);
+        auto set = runtime::make<Set>(runtime::ValueArray { entries[i] }, sheet);
+        bool ready = false;
+        set->loadRes([&ready] { ready = true; });
+        ASSERT_TRUE(stepUntil([&] { return ready; }, 2000, true)) << i;
+        set->startByIndex(0);
+        set->effectAt(0)->gotoAndStop(2);
+        sets.push_back(set);
+    }
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "effects", "lumo/golden/fight_screens"), "");
+    for (auto& set : sets)
+        set->clear();
 }
 
 // An effect without its clip data (or started before the load) ends on the next frame with one

@@ -1,5 +1,8 @@
 #include "toplevel/RequestConfig.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "lumo/welcome/UpdaterFixture.h"
 
 using runtime::Ref;
@@ -70,9 +73,15 @@ TEST_F(StartupEntrance, AFailingMirrorIsTriedThreeTimesThenTheNext)
     EXPECT_EQ(paths(), expected);
 }
 
+// Each failure's line on the debug output names the address that failed.
 TEST_F(StartupEntrance, NineFailuresEndOnTheCollectedText)
 {
     fetch(server.url(""));
+    std::vector<std::string> traced;
+    std::copy_if(traces.begin(), traces.end(), std::back_inserter(traced), [](const std::string& line) { return line.starts_with("onIOError"); });
+    ASSERT_EQ(traced.size(), 9u);
+    EXPECT_EQ(traced[0], "onIOError: Error #2032: Stream Error. URL: " + server.url("/yunfan/entrance/1001.html"));
+    EXPECT_EQ(traced[8], "onIOError: Error #2032: Stream Error. URL: " + server.url("/yunfan/entrance3/1001.html"));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(ok);
     EXPECT_EQ(server.requestCount(), 9u);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
+#include "runtime/media/AudioOutput.h"
 #include "runtime/media/Sound.h"
 #include "runtime/net/URLRequest.h"
 #include "runtime/utils/ByteArray.h"
@@ -241,4 +244,29 @@ TEST_F(SoundTest, StreamsOverHttp)
     LoadEvents failed(*missing);
     ASSERT_TRUE(loop().runUntil([&] { return !failed.lines.empty(); }));
     EXPECT_EQ(failed.lines.back().rfind("ioError 2032", 0), 0u) << failed.lines.back();
+}
+
+// A device the system's sound library cannot find is a stream of lines on stderr, written by
+// the library itself, until it is quieted; then nothing of it reaches the player's console.
+TEST(SystemSoundLibrary, IsSilentOnceQuieted)
+{
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        GTEST_SKIP() << "no system sound library on this machine";
+    using Open = int (*)(void**, const char*, int, int);
+    using Close = int (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(library, "snd_pcm_open"));
+    auto close = reinterpret_cast<Close>(dlsym(library, "snd_pcm_close"));
+    ASSERT_TRUE(open && close);
+    auto stderrOfAMissingDevice = [&] {
+        testing::internal::CaptureStderr();
+        void* device = nullptr;
+        if (open(&device, "lumo_no_such_device", 0, 0) == 0)
+            close(device);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_NE(stderrOfAMissingDevice(), "");
+    runtime::media::AudioOutput::quietSystemSoundLibrary();
+    EXPECT_EQ(stderrOfAMissingDevice(), "");
+    dlclose(library);
 }

@@ -155,6 +155,13 @@ Value list(Turn& turn)
         own.set("level", s["guild"]["level"]);
         own.set("memberCount", int32_t(s["members"].length()));
         own.set("rank", 1);
+        own.set("notice", s["guild"]["notice"]);
+        Value leader = findBy(s["members"], "rank", LEADER);
+        if (leader.isObject()) {
+            own.set("leader_name", leader["name"]);
+            own.set("leader_server_id", leader["server_id"]);
+            own.set("leader_player_id", leader["player_id"]);
+        }
     }
     Value shared = copyOf(turn.file(MOD, 3)["banghuis"]);
     Value rows = Value::newArray({ own });
@@ -189,6 +196,19 @@ Value detail(Turn& turn)
     if (!guild.isObject())
         return Value::null();
     Value members = array();
+    Value s = state(turn);
+    if (s["guild"].isObject() && guild["banghui_id"].toInt32() == s["guild"]["banghui_id"].toInt32()) {
+        for (size_t i = 0; i < s["members"].length(); ++i) {
+            Value m = object();
+            for (const char* key : { "name", "rank", "level", "arena_rank" })
+                m.set(key, s["members"][i][key]);
+            members.push(m);
+        }
+        Value reply = object();
+        reply.set("banghui", guild);
+        reply.set("members", members);
+        return reply;
+    }
     Value leader = object();
     leader.set("name", guild["leader_name"]);
     leader.set("rank", LEADER);

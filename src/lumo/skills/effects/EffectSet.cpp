@@ -6,6 +6,7 @@
 #include "lumo/skills/effects/uieffects/EffectBase.h"
 #include "runtime/Bind.h"
 #include "runtime/Log.h"
+#include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills::effects {
 
@@ -105,6 +106,7 @@ void EffectSet::startByIndex(int32_t index)
             return;
     }
     ++_starts;
+    ScenarioReport::effect(std::to_string(effect->effectKey()));
     effect->start();
 }
 

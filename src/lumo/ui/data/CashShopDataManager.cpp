@@ -178,7 +178,7 @@ void CashShopDataManager::onBuyVipLibaoResult(const Value& resValue)
     support::Stored<net::data::huodong::LevelPrizeQueryRes> bought(ClientDataType::LIBAO_LIST_DATA);
     if (bought && res && bought->levels) {
         if (!support::levelIn(Value(bought->levels), res->level))
-            bought->levels->push_back(Value(res->level));
+            bought->levels->emplace_back(res->level); // in place: a moved temporary warns falsely at -O2
         bought.push();
     }
     common::VQPopUpManager::addPopUp(runtime::make<displays::pop::CashShopBuyResult>(resValue, "libao"), true);

@@ -1,5 +1,7 @@
 #include "lumo/ui/data/EnYuanDataManager.h"
 
+#include <algorithm>
+
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -12,37 +14,41 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 
-
-namespace {
-
-// The stored list under the key, made when none is stored yet.
-runtime::Ref<lumo::net::data::player::FriendInfoRes> storedList(const game::dataCenter::DataKey<runtime::Value>& key)
-{
-    auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
-    return list ? list : runtime::make<lumo::net::data::player::FriendInfoRes>();
-}
-
-}
-
-void EnYuanDataManager::addTo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
+// A player is the pair server id + player id; only the first entry of a pair is touched, so
+// a list that holds one twice keeps the other.
+void EnYuanDataManager::addInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
 {
     auto info = record.as<lumo::net::data::player::FriendInfo>();
     if (!info)
         return;
-    auto list = storedList(key);
-    list->result.push_back(info);
+    // A list never asked for stays unasked: the page queries it whole when it is first shown.
+    auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
+    if (!list)
+        return;
+    auto& players = list->result;
+    auto same = std::find_if(players.begin(), players.end(), [&](const auto& entry) {
+        return entry && entry->player_id == info->player_id && entry->server_id == info->server_id;
+    });
+    if (same != players.end())
+        players.erase(same);
+    players.push_back(info);
     support::hub()->sendDataToUI(key, list);
 }
 
-void EnYuanDataManager::removeFrom(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
+void EnYuanDataManager::removeInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record)
 {
     auto removed = record.as<lumo::net::data::player::FriendRemoveInfo>();
     if (!removed)
         return;
-    auto list = storedList(key);
-    std::erase_if(list->result, [&](const auto& info) {
-        return info && info->server_id == removed->sid && info->player_id == removed->pid;
+    auto list = support::stored(key).as<lumo::net::data::player::FriendInfoRes>();
+    if (!list)
+        return;
+    auto& players = list->result;
+    auto same = std::find_if(players.begin(), players.end(), [&](const auto& entry) {
+        return entry && entry->player_id == removed->pid && entry->server_id == removed->sid;
     });
+    if (same != players.end())
+        players.erase(same);
     support::hub()->sendDataToUI(key, list);
 }
 
@@ -68,12 +74,12 @@ void EnYuanDataManager::onSearchFriend(const runtime::Value& record)
 
 void EnYuanDataManager::onAddFriendRequest(const runtime::Value& record)
 {
-    addTo(ClientDataType::FEIRND_DATA, record);
+    addInfo(ClientDataType::FEIRND_DATA, record);
 }
 
 void EnYuanDataManager::onFollowPlayer(const runtime::Value& record)
 {
-    addTo(ClientDataType::ATTENTION_DATA, record);
+    addInfo(ClientDataType::ATTENTION_DATA, record);
 }
 
 void EnYuanDataManager::onAddFriendConfirm(const runtime::Value&)
@@ -90,17 +96,17 @@ void EnYuanDataManager::onQueryFriendRequest(const runtime::Value&)
 
 void EnYuanDataManager::onRemoveFriend(const runtime::Value& record)
 {
-    removeFrom(ClientDataType::FEIRND_DATA, record);
+    removeInfo(ClientDataType::FEIRND_DATA, record);
 }
 
 void EnYuanDataManager::onRemoveEnemy(const runtime::Value& record)
 {
-    removeFrom(ClientDataType::ENRMY_DATA, record);
+    removeInfo(ClientDataType::ENRMY_DATA, record);
 }
 
 void EnYuanDataManager::onRemoveFollow(const runtime::Value& record)
 {
-    removeFrom(ClientDataType::ATTENTION_DATA, record);
+    removeInfo(ClientDataType::ATTENTION_DATA, record);
 }
 
 }

@@ -9,6 +9,7 @@
 
 namespace lumo::ui::data {
 
+// The friend module's replies: whole lists pushed on, single players patched into the stored lists.
 class EnYuanDataManager : public runtime::Object {
 public:
     static constexpr const char* NAME = "lumo.ui.data::EnYuanDataManager";
@@ -26,9 +27,11 @@ public:
     void onRemoveEnemy(const runtime::Value& record);
     void onRemoveFollow(const runtime::Value& record);
 
-private:
-    void addTo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
-    void removeFrom(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
+
+    // Patch the stored list of a key with one player and push it again; a key with nothing
+    // stored is left alone.
+    void addInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
+    void removeInfo(const game::dataCenter::DataKey<runtime::Value>& key, const runtime::Value& record);
 };
 
 }

@@ -26,8 +26,8 @@ void MessageDataManager::onUpdateMessageItem(const runtime::Value& record)
 }
 
 // The line list holds {"content": record} for the same record objects as the record list.
-// Both channels push under one key; a guild line that arrives with the home page showing is
-// marked with the guild prefix.
+// Both channels push under one key. The home page hears of every line while it shows; a guild
+// line that arrives then keeps the guild prefix in its stored record.
 void MessageDataManager::append(const runtime::Value& record,
     std::vector<runtime::Ref<net::data::message::MessageChat>>& records, const runtime::Value& lines, bool guild)
 {
@@ -45,8 +45,12 @@ void MessageDataManager::append(const runtime::Value& record,
     line.set("content", record);
     lines.push(line);
     support::hub()->sendDataToUI(ClientDataType::CHAT_LIST, lines);
-    if (guild && support::hub()->getUiFromStage<displays::index::FirstPage>())
+    auto home = support::hub()->getUiFromStage<displays::index::FirstPage>();
+    if (!home)
+        return;
+    if (guild)
         msg->name = "[联盟]" + msg->name.value_or("");
+    home->onMessageChat(msg);
 }
 
 }

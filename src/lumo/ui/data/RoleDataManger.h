@@ -112,6 +112,8 @@ public:
     runtime::Value rongheSkills = runtime::Value::null();
     runtime::WeakRef<SkillDataManager> _skillHandler;
     runtime::WeakRef<EquipDataManager> _equipHandler;
+    // Set by the cash shop's recruit button before its request.
+    bool _isRequestSoulByStore = false;
 
 private:
     // A crew member that is not owned: level 1, no experience, the base attributes of its record.

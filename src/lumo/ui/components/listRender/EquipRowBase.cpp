@@ -42,6 +42,8 @@ constexpr double MARK_SCALE = 0.8;
 const bool kResetRegistered = (runtime::registerSingletonReset([] {
     EquipRows::atlas = nullptr;
     EquipRows::openInfo = nullptr;
+    EquipRows::selectAtlas = nullptr;
+    EquipRows::selectPageGuide = nullptr;
 }),
     true);
 

@@ -35,6 +35,10 @@ struct EquipRows {
     static constexpr int32_t GEM_WINDOW = 4;
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas;
     static inline std::function<void(const runtime::Ref<net::data::player::EquipData>&, int32_t mode)> openInfo;
+    // The selection page's atlas while it exists, and its own tutorial hint, which the first
+    // row hands on to once it has selected itself.
+    static inline runtime::Ref<engine::textures::TextureAtlas> selectAtlas;
+    static inline std::function<void()> selectPageGuide;
 };
 
 // The piece rows of the equipment page: strip, name, level digits, grade, attribute, value,

@@ -30,12 +30,6 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
 
-runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row)
-{
-    auto* list = dynamic_cast<VQList*>(row.owner());
-    return list ? list->atlas : nullptr;
-}
-
 struct SkillRowParts {
     using Row = SkillListRender::Row;
     static SkillListRender& row(const Ctx& c) { return c.owner<SkillListRender>(); }
@@ -108,7 +102,7 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
 };
 
 const SkillListRender::Row SkillListRender::kItem[] = {
-    { .name = "cell", .kind = Kind::Custom, .x = 10, .y = 10, .touch = &SkillListRender::tapCell,
+    { .name = "cell", .kind = Kind::Custom, .x = 10, .y = 10, .touch = &SkillListRender::tapPart,
         .bind = to<&SkillListRender::_cell>,
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<SkillIcon>(r._data["skill_id"].toInt32(), r._data["poolid"].toInt32(), 1.0);
@@ -126,40 +120,9 @@ const SkillListRender::Row SkillListRender::kItem[] = {
         } },
 };
 
-void SkillListRender::initialize()
+layout::Built SkillListRender::buildFixedParts(const layout::Options& options)
 {
-    VQListRender::initialize();
-    redrawOnceBuilt();
-}
-
-void SkillListRender::setOwner(toolkit::controls::List* value)
-{
-    VQListRender::setOwner(value);
-    redrawOnceBuilt();
-}
-
-// An item that came before the list's atlas could be reached is drawn once it can be.
-void SkillListRender::redrawOnceBuilt()
-{
-    if (!_fixed && buildFixed() && _data.isObject()) {
-        Value item = _data;
-        _data = Value::null();
-        setData(item);
-    }
-}
-
-bool SkillListRender::buildFixed()
-{
-    if (_fixed)
-        return true;
-    auto atlas = rowAtlas(*this);
-    if (!atlas)
-        return false;
-    layout::Options options;
-    options.atlas = atlas;
-    _fixed = layout::build(*this, kFixed, options);
-    flatten();
-    return true;
+    return layout::build(*this, kFixed, options);
 }
 
 void SkillListRender::setData(const Value& data)
@@ -167,9 +130,7 @@ void SkillListRender::setData(const Value& data)
     if (data.strictEquals(_data))
         return;
     _data = data;
-    for (const auto& [name, element] : _item.elements())
-        element->removeFromParent(true);
-    _item = {};
+    dropItemParts();
     if (!buildFixed() || !data.isObject())
         return;
     unflatten();
@@ -186,10 +147,7 @@ void SkillListRender::setData(const Value& data)
             _attLabel->setIcon(text("skillType"), Value("ICON"));
         _attLabel->setText(text("attr") + " " + text("skillTypeName"));
     }
-    layout::Options options;
-    options.atlas = rowAtlas(*this);
-    options.earlier = &*_fixed;
-    _item = layout::build(*this, kItem, options);
+    keepItemParts(layout::build(*this, kItem, itemOptions()));
     flatten();
 }
 
@@ -214,18 +172,6 @@ void SkillListRender::onThink()
     manager.thinkFromPage = "0103";
     if (hub->ui())
         hub->ui()->swapPage("02010301");
-}
-
-double SkillListRender::height()
-{
-    return 165 * Constants::uiScale();
-}
-
-void SkillListRender::dispose()
-{
-    _item = {};
-    _fixed.reset();
-    VQListRender::dispose();
 }
 
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "lumo/ui/components/VQListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/listRender/SkillRowBase.h"
 
 namespace engine::display {
 class Image;
@@ -13,9 +10,6 @@ class Sprite;
 }
 namespace engine::text {
 class TextField;
-}
-namespace engine::textures {
-class TextureAtlas;
 }
 
 namespace lumo::ui::components {
@@ -26,24 +20,17 @@ class VQIconLabel;
 
 namespace lumo::ui::components::listRender {
 
-// The atlas a list's rows draw from: the one its page keeps on the list.
-runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row);
-
 // A row of the skill bag: icon, name, level, quality, attribute, worth and who has it
 // equipped; a tap on the icon opens the skill's details, the button leads to comprehension.
-class SkillListRender : public VQListRender {
+class SkillListRender : public SkillRowBase {
 public:
     static constexpr const char* NAME = "lumo.ui.components.listRender::SkillListRender";
     using Row = layout::Row<SkillListRender>;
 
-    SkillListRender() : VQListRender(false) {}
     std::string className() const override { return NAME; }
 
     void setData(const runtime::Value& data) override;
     using VQListRender::setData;
-    double height() override;
-    void dispose() override;
-    void setOwner(toolkit::controls::List* value) override;
 
     // The comprehension button: the row becomes the comprehension target, the skill bag the
     // page to come back to.
@@ -57,19 +44,13 @@ public:
     VQButton* thinkButton() const { return _strengthBtn.get(); }
 
 protected:
-    void initialize() override;
+    layout::Built buildFixedParts(const layout::Options& options) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
     friend struct SkillRowParts;
     static const Row kFixed[];
     static const Row kItem[];
-    bool buildFixed();
-    void redrawOnceBuilt();
-    void tapCell(engine::events::TouchEvent& event) { touchEventHandle(event); }
-
-    std::optional<layout::Built> _fixed;
-    layout::Built _item;
     layout::Handle<SkillIcon> _cell;
     layout::Handle<engine::text::TextField> _nameTxt;
     layout::Handle<engine::text::TextField> _stateTxt;

@@ -110,48 +110,17 @@ const SkillSelectListRender::Row SkillSelectListRender::kItem[] = {
         } },
 };
 
-void SkillSelectListRender::initialize()
+layout::Built SkillSelectListRender::buildFixedParts(const layout::Options& options)
 {
-    VQListRender::initialize();
-    redrawOnceBuilt();
-}
-
-void SkillSelectListRender::setOwner(toolkit::controls::List* value)
-{
-    VQListRender::setOwner(value);
-    redrawOnceBuilt();
-}
-
-void SkillSelectListRender::redrawOnceBuilt()
-{
-    if (!_fixed && buildFixed() && _data.isObject()) {
-        Value item = _data;
-        _data = Value::null();
-        setData(item);
-    }
-}
-
-bool SkillSelectListRender::buildFixed()
-{
-    if (_fixed)
-        return true;
-    auto atlas = rowAtlas(*this);
-    if (!atlas)
-        return false;
-    layout::Options options;
-    options.atlas = atlas;
-    _fixed = layout::build(*this, kFixed, options);
+    auto built = layout::build(*this, kFixed, options);
     if (_check)
         _check->setSelected(_isSelected);
-    flatten();
-    return true;
+    return built;
 }
 
 void SkillSelectListRender::setData(const Value& data)
 {
-    for (const auto& [name, element] : _item.elements())
-        element->removeFromParent(true);
-    _item = {};
+    dropItemParts();
     _data = data;
     if (!buildFixed() || !data.isObject())
         return;
@@ -173,10 +142,7 @@ void SkillSelectListRender::setData(const Value& data)
             _attLabel->setIcon(text("skillType"), Value("ICON"));
         _attLabel->setText(text("attr") + " " + text("skillTypeName"));
     }
-    layout::Options options;
-    options.atlas = rowAtlas(*this);
-    options.earlier = &*_fixed;
-    _item = layout::build(*this, kItem, options);
+    keepItemParts(layout::build(*this, kItem, itemOptions()));
     flatten();
 }
 
@@ -204,21 +170,9 @@ void SkillSelectListRender::onTouch(engine::events::TouchEvent& event)
     }
 }
 
-double SkillSelectListRender::height()
-{
-    return 165 * Constants::uiScale();
-}
-
 double SkillSelectListRender::width()
 {
     return _bg ? _bg->width() : 474 * Constants::uiScale();
-}
-
-void SkillSelectListRender::dispose()
-{
-    _item = {};
-    _fixed.reset();
-    VQListRender::dispose();
 }
 
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "lumo/ui/components/VQListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/components/listRender/SkillRowBase.h"
 
 namespace engine::text {
 class TextField;
@@ -21,22 +18,18 @@ namespace lumo::ui::components::listRender {
 
 // A row of the skill choice: the skill's icon (a tap opens its details), name, grade, level,
 // attribute, worth and who has it equipped, and the dot that selects the row.
-class SkillSelectListRender : public VQListRender {
+class SkillSelectListRender : public SkillRowBase {
 public:
     static constexpr const char* NAME = "lumo.ui.components.listRender::SkillSelectListRender";
     using Row = layout::Row<SkillSelectListRender>;
 
-    SkillSelectListRender() : VQListRender(false) {}
     std::string className() const override { return NAME; }
 
     void setData(const runtime::Value& data) override;
     using VQListRender::setData;
     bool isSelected() const override { return _isSelected; }
     void setIsSelected(bool selected) override;
-    void setOwner(toolkit::controls::List* value) override;
-    double height() override;
     double width() override;
-    void dispose() override;
 
     SkillIcon* cell() const { return _cell.get(); }
     PointRadioBox* check() const { return _check.get(); }
@@ -44,20 +37,15 @@ public:
     VQIconLabel* attLabel() const { return _attLabel.get(); }
 
 protected:
-    void initialize() override;
+    layout::Built buildFixedParts(const layout::Options& options) override;
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
     friend struct SelectRowParts2;
     static const Row kFixed[];
     static const Row kItem[];
-    bool buildFixed();
-    void redrawOnceBuilt();
-    void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
 
     bool _isSelected = false;
-    std::optional<layout::Built> _fixed;
-    layout::Built _item;
     layout::Handle<engine::display::DisplayObject> _bg;
     layout::Handle<SkillIcon> _cell;
     layout::Handle<engine::text::TextField> _nameTxt;

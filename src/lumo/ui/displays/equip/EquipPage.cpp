@@ -199,7 +199,12 @@ EquipPage::EquipPage() : UIWindow(1)
     _poolid = bag().pool(runtime::listener(this, &EquipPage::faceLoadComplete));
     if (auto* equip = manager())
         equip->equipOperateFromPage = "0102";
-    // The rows open the information windows through the page's side.
+    fillRowHooks();
+}
+
+// The rows open the information windows through the page's side.
+void EquipPage::fillRowHooks()
+{
     EquipRows::openInfo = [](const runtime::Ref<net::data::player::EquipData>& equip, int32_t mode) {
         runtime::Ref<components::VQPopupWindow> window;
         if (mode == EquipRows::GEM_WINDOW)

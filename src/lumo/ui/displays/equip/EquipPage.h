@@ -55,6 +55,8 @@ public:
 
     EquipPage();
     std::string className() const override { return NAME; }
+    // Lets the equipment rows open the information windows.
+    static void fillRowHooks();
 
     void setData(const std::string& key, const runtime::Value& data) override;
     void initUI() override;

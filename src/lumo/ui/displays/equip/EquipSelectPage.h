@@ -1,13 +1,63 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::components {
+class VQButton;
+class VQList;
+}
 
 namespace lumo::ui::displays::equip {
 
+// Page "0207": picks the piece one crew member is to wear in one slot (the managers hold the
+// member and the slot), listing the owned pieces of that slot's kind but the one chosen
+// before, sends the change and returns to the crew page without waiting.
 class EquipSelectPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.equip::EquipSelectPage";
+    static constexpr const char* ATLAS = "ui_selectlist";
+    static inline runtime::Ref<engine::textures::TextureAtlas> atlas;
+
+    EquipSelectPage();
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    void dispose() override;
+    void onBag(const runtime::Value& bag);
+    void onOk();
+    void onRank();
+    void onSelect();
+    void faceLoadComplete();
+    void showGuideView();
+    void onFinishGuide();
+
+    bool isOrder() const { return _isOrder; }
+    components::VQList* list() const { return _list.get(); }
+    components::VQButton* okBtn() const { return _okBtn.get(); }
+    components::VQButton* rankBtn() const { return _rankBtn.get(); }
+    components::VQButton* selectBtn() const { return _selectBtn.get(); }
+
+protected:
+    void initialize() override;
+
+private:
+    struct Layout;
+    void showRows();
+    // The uid of the selected row, "" when none.
+    std::string selectedUid() const;
+
+    int32_t _poolid = 0;
+    bool _isOrder = false;
+    runtime::Value _data = runtime::Value::null();
+    components::layout::Handle<components::VQButton> _okBtn;
+    components::layout::Handle<components::VQButton> _rankBtn;
+    components::layout::Handle<components::VQButton> _selectBtn;
+    components::layout::Handle<components::VQList> _list;
 };
 
 }

@@ -4,9 +4,12 @@
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/net/data/banghui/BangApplyRes.h"
 #include "lumo/net/data/banghui/Banghui.h"
+#include "lumo/net/data/banghui/BanghuiDetail.h"
 #include "lumo/net/data/banghui/BanghuiList.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 #include "lumo/ui/displays/family/FamilyJoinCell.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -39,13 +42,13 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
     { .name = "h0", .kind = Kind::Text, .text = "排名", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
         .width = joinNarrow, .height = 45, .x = 100, .y = headY },
     { .name = "h1", .kind = Kind::Text, .text = "联盟", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = joinWide, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + joinNarrow(c); }, .y = headY },
+        .width = joinWide, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 1); }, .y = headY },
     { .name = "h2", .kind = Kind::Text, .text = "盟主", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + joinNarrow(c) + joinWide(c); }, .y = headY },
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 2); }, .y = headY },
     { .name = "h3", .kind = Kind::Text, .text = "等级", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * joinNarrow(c) + joinWide(c); }, .y = headY },
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = headY },
     { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 3 * joinNarrow(c) + joinWide(c); }, .y = headY },
+        .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = headY },
     { .name = "line", .region = "line", .x = centred,
         .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
     { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = [](const Ctx& c) { return c["title"].y() + 120 * c.u; } },
@@ -84,6 +87,7 @@ FamilyJoinPage::FamilyJoinPage() : UIWindow(UIWindow::SPECIAL)
     on(ClientDataType::FAMILY_RANK_LIST, &FamilyJoinPage::onList);
     on(ClientDataType::FAMILY_JOIN_SEARCH_RES, &FamilyJoinPage::onSearchRes);
     on(ClientDataType::FAMILY_APPLY_RES, &FamilyJoinPage::onApplyRes);
+    on(ClientDataType::FAMILY_DETAIL, &FamilyJoinPage::onDetail);
 }
 
 FamilyJoinPage::~FamilyJoinPage() = default;
@@ -149,6 +153,12 @@ void FamilyJoinPage::onApplyRes(const runtime::Ref<net::data::banghui::BangApply
             return;
         }
     }
+}
+
+void FamilyJoinPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail)
+{
+    if (detail)
+        common::VQPopUpManager::addPopUp(runtime::make<FamilyInfoPopWindow>(detail), true);
 }
 
 std::vector<runtime::Ref<FamilyJoinCell>> FamilyJoinPage::cells() const

@@ -11,6 +11,7 @@ class TextInput;
 }
 namespace lumo::net::data::banghui {
 class BangApplyRes;
+class BanghuiDetail;
 class BanghuiList;
 }
 namespace lumo::ui::components {
@@ -56,6 +57,7 @@ private:
     void onList(const runtime::Ref<net::data::banghui::BanghuiList>& list);
     void onSearchRes(const runtime::Ref<net::data::banghui::BanghuiList>& list);
     void onApplyRes(const runtime::Ref<net::data::banghui::BangApplyRes>& res);
+    void onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail);
     void addFamilyCell(const runtime::Ref<net::data::banghui::BanghuiList>& list, bool dropOwn);
 
     components::layout::Handle<components::VQTitlePanel> _tabPanel;

@@ -1,13 +1,68 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::net::data::banghui {
+class BanghuiDetail;
+class BanghuiList;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQTitlePanel;
+}
 
 namespace lumo::ui::displays::family {
 
+class FamilyRankRender;
+class FamilyRowList;
+
+// The server's guild ranking "0509" in the server's order, the player's own guild above it;
+// a tapped row opens the guild's card or its leader's line-up.
 class FamilyRankPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family::FamilyRankPage";
+    static constexpr const char* ATLAS = "ui2_family_rank";
+
+    FamilyRankPage();
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    void onBack();
+    double familyLevelY() const;
+
+    // Rank, name, leader, level and members of the own-guild line.
+    std::vector<std::string> ownLine() const;
+    std::vector<runtime::Ref<FamilyRankRender>> cells() const;
+    const components::layout::Handle<FamilyRowList>& familyList() const { return _familyList; }
+    const components::layout::Handle<engine::display::Image>& infoBg() const { return _infoBg; }
+
+protected:
+    void initialize() override;
+
+private:
+    static const components::layout::Row<FamilyRankPage> kLayout[];
+    static const components::layout::Row<FamilyRankPage> kOwnLine[];
+
+    void onList(const runtime::Ref<net::data::banghui::BanghuiList>& list);
+    void onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail);
+    void showMyFamilyInfo(const std::vector<std::string>& texts);
+
+    components::layout::Handle<components::VQTitlePanel> _tabPanel;
+    components::layout::Handle<FamilyRowList> _familyList;
+    components::layout::Handle<components::VQButton> _backBtn;
+    components::layout::Handle<engine::display::Image> _infoBg, _familyLevelBg;
+    std::vector<components::layout::Handle<engine::text::TextField>> _ownLine;
 };
 
 }

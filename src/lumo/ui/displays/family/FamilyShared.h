@@ -39,6 +39,14 @@ inline double joinWide(const components::layout::Ctx& c)
     return (c.W - 200 * c.u) / 5 + 80 * c.u;
 }
 
+// Left edge of guild list column i (rank, name, leader, level, members), heads and rows alike.
+inline double guildColumnX(const components::layout::Ctx& c, int i)
+{
+    const double edges[] = { 0, joinNarrow(c), joinNarrow(c) + joinWide(c), 2 * joinNarrow(c) + joinWide(c),
+        3 * joinNarrow(c) + joinWide(c) };
+    return 100 * c.u + edges[i];
+}
+
 // The member columns' base width, (SW − 200u) / 5, shared by the member rows and their heads.
 inline double memberColumn(const components::layout::Ctx& c)
 {

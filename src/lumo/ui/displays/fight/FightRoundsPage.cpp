@@ -127,10 +127,8 @@ void FightRoundsPage::createRoleCellByRound(int32_t round)
         _rolePanel->addChild(cell);
     }
     // A round without fighters has nothing to wait for.
-    if (k == 0) {
-        _aryMoveEndOK[static_cast<size_t>(round)] = true;
-        roundRowsArrived(round);
-    }
+    if (k == 0)
+        rowsArrived(round);
 }
 
 void FightRoundsPage::onCellMoveEnd(int32_t)
@@ -138,10 +136,15 @@ void FightRoundsPage::onCellMoveEnd(int32_t)
     ++_moveEndNum;
     if (_moveEndNum != _totalMoveCount)
         return;
-    if (_moveRound >= 0 && _moveRound < 3)
-        _aryMoveEndOK[static_cast<size_t>(_moveRound)] = true;
-    lumo::common::Debug::qeTrace("[fight] rows of round " + std::to_string(_moveRound) + " arrived");
-    roundRowsArrived(_moveRound);
+    rowsArrived(_moveRound);
+}
+
+void FightRoundsPage::rowsArrived(int32_t round)
+{
+    if (round >= 0 && round < 3)
+        _aryMoveEndOK[static_cast<size_t>(round)] = true;
+    lumo::common::Debug::qeTrace("[fight] rows of round " + std::to_string(round) + " arrived");
+    roundRowsArrived(round);
 }
 
 void FightRoundsPage::createBattle(const runtime::Ref<engine::display::DisplayObjectContainer>& container)

@@ -58,6 +58,7 @@ protected:
     void initRoundCell(bool withMomentum, bool hideBossHp);
     void createRoleCellByRound(int32_t round);
     void onCellMoveEnd(int32_t id);
+    void rowsArrived(int32_t round);
     // The battle over the built rounds, drawing in `container`.
     void createBattle(const runtime::Ref<engine::display::DisplayObjectContainer>& container);
     void battleLoadOk();

@@ -301,6 +301,8 @@ void FirstPage::setLianyuedaoBtnVisible(int32_t value)
         _lianyuedaoBtn->setVisible(value == 1);
 }
 
+void FirstPage::onMessageChat(const runtime::Ref<net::data::message::MessageChat>&) {}
+
 void FirstPage::imgLoadComplete()
 {
     if (_list)

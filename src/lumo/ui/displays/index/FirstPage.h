@@ -22,6 +22,9 @@ class VQList;
 namespace lumo::ui::data {
 class RoleDataManger;
 }
+namespace lumo::net::data::message {
+class MessageChat;
+}
 
 namespace lumo::ui::displays::index {
 
@@ -46,6 +49,8 @@ public:
     // Shows the secret-shop button exactly for 1; without the button nothing happens.
     virtual void setLianyuedaoBtnVisible(int32_t value);
     virtual void imgLoadComplete();
+    // A chat line arrived while the page shows; the home screen shows nothing of it.
+    virtual void onMessageChat(const runtime::Ref<net::data::message::MessageChat>& msg);
     void addToCache() override;
     void dispose() override;
 

@@ -1,21 +1,109 @@
 #pragma once
 
+#include <optional>
+
+#include "lumo/ui/components/TapTracker.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::common::image {
+class RIFaceBody;
+class RIFaceBodyName;
+}
+namespace lumo::net::data::huodong {
+class XuyuanData;
+}
+namespace lumo::ui::components {
+class ItemCell;
+class RoleHeadCell;
+class VQButton;
+}
+namespace toolkit::core {
+class ToolkitControl;
+}
 
 namespace lumo::ui::displays::qiyu {
 
-// The hub's prayer cell.
+// The hub's prayer cell: one free prayer a day for the chosen crew member's target souls, more
+// with the prayer item from VIP 3 on.
 class XuYuanCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::XuYuanCell";
+    static constexpr const char* ATLAS = "ui_xuyuan";
+    static constexpr const char* COUNT_ATLAS = "ui_xuyuan_count";
+    static constexpr const char* USED_UP = "船长，你的祈祷次数已经用完，请明天继续吧";
+    static constexpr const char* NO_TARGET = "不能对该船员祈祷哦~";
+
+    XuYuanCell();
     std::string className() const override { return NAME; }
 
+    void setData(const std::string& key, const runtime::Value& data) override;
+    using ActivityCell::setData;
+    double width() override;
+    double height() override;
+
     // The bag changed; the hub calls it while the cell is current.
-    virtual void updateItemCount() { ++_itemCounts; }
-    int32_t itemCounts() const { return _itemCounts; }
+    void updateItemCount();
+
+    // Prayers a day at a VIP level: one, plus the table's extra ones from VIP 3.
+    static int32_t dailyTotal(int32_t vip);
+    // The prayer item of the table; 0 when the table lacks it.
+    static int32_t prayerItem();
+
+    const runtime::Ref<net::data::huodong::XuyuanData>& data() const { return _data; }
+    int32_t vipCount() const { return _vipCount; }
+    const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
+    const components::layout::Handle<components::VQButton>& changeBtn() const { return _changeBtn; }
+    const components::layout::Handle<engine::text::TextField>& countField() const { return _countField; }
+    const components::layout::Handle<components::ItemCell>& itemCell() const { return _itemCell; }
+    const components::layout::Handle<engine::display::Image>& itemCountIcon() const { return _itemCountIcon; }
+    const components::layout::Handle<engine::text::TextField>& itemCountField() const { return _itemCountField; }
+    const runtime::Ref<toolkit::core::ToolkitControl>& rolePane() const { return _rolePane; }
+    const runtime::Ref<components::RoleHeadCell>& targetHeader() const { return _targetHeader; }
+    // The icon the prayer button shows.
+    const std::string& buttonIcon() const { return _buttonIcon; }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+    void drawData(const std::string& key, const runtime::Value& data) override;
+    void releaseDisplay() override;
 
 private:
-    int32_t _itemCounts = 0;
+    static const components::layout::Row<XuYuanCell> kLayout[];
+
+    void updateView();
+    void showRoles();
+    void clearImages();
+    void imgLoadComplete();
+    void placeTargetName();
+    void touchItemHandler(engine::events::TouchEvent& event);
+    void onXuYuanHandler();
+    void onChangeMemberHandler();
+
+    runtime::Ref<net::data::huodong::XuyuanData> _data;
+    int32_t _vipCount = 1;
+    int32_t _poolid = -1;
+    std::string _buttonIcon;
+    components::TapTracker _itemTap { components::TapTracker::HEADER_CELL };
+    components::layout::Handle<engine::display::Image> _descSkin;
+    components::layout::Handle<components::VQButton> _btn;
+    components::layout::Handle<components::VQButton> _changeBtn;
+    components::layout::Handle<engine::text::TextField> _countField;
+    components::layout::Handle<components::ItemCell> _itemCell;
+    components::layout::Handle<engine::display::Image> _itemCountIcon;
+    components::layout::Handle<engine::text::TextField> _itemCountField;
+    runtime::Ref<toolkit::core::ToolkitControl> _rolePane;
+    runtime::Ref<lumo::common::image::RIFaceBody> _roleBody;
+    runtime::Ref<components::RoleHeadCell> _targetHeader;
+    runtime::Ref<lumo::common::image::RIFaceBodyName> _targetName;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "lumo/ui/displays/skill/SkillPage.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
@@ -24,6 +26,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/chongzhu/BtnSelect.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
@@ -66,7 +69,36 @@ struct SkillPageParts {
     static SkillPage& page(const Ctx& c) { return c.owner<SkillPage>(); }
     static bool lyd(const Ctx& c) { return page(c)._lyd; }
     static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
+    // The filter row takes the caption's place, above the divider.
+    static double filterY(const Ctx& c) { return c["divider"].y() - c["divider"].height() - 40 * c.u; }
+    template <size_t I>
+    static double filterX(const Ctx& c) { return c["divider"].x() + 120.0 * I * c.u; }
 };
+
+const std::array<SkillPage::Filter, 4> SkillPage::FILTERS { { { "全部", -1 }, { "S级", 0 }, { "A级", 1 }, { "B级", 2 } } };
+
+runtime::Ref<engine::display::DisplayObject> SkillPage::filterButton(SkillPage& page, size_t index)
+{
+    auto button = runtime::make<chongzhu::BtnSelect>(FILTERS[index].label, page._atlas);
+    // The selection itself is handled on the touch.
+    button->selectedHandler = runtime::bind(&page, [](const std::string&) {});
+    button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&page, &SkillPage::onTouchHandler));
+    button->setVisible(false);
+    return button;
+}
+
+template <size_t I>
+bool SkillPage::bindFilter(SkillPage& page, const runtime::Ref<engine::display::DisplayObject>& element)
+{
+    auto button = std::dynamic_pointer_cast<chongzhu::BtnSelect>(element);
+    page._filterBtns[I] = button;
+    return button != nullptr;
+}
+
+#define SKILL_FILTER(I, NAME)                                                                                             \
+    { .name = NAME, .kind = Kind::Custom, .x = SkillPageParts::filterX<I>, .y = SkillPageParts::filterY,                   \
+        .bind = &SkillPage::bindFilter<I>,                                                                                \
+        .make = [](SkillPage& p, const Ctx&) { return SkillPage::filterButton(p, I); } }
 
 const SkillPage::Row SkillPage::kLayout[] = {
     { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&SkillPage::_tabPanel>,
@@ -95,8 +127,12 @@ const SkillPage::Row SkillPage::kLayout[] = {
         .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&SkillPage::_list> },
 };
 
-// The engravings tab's own pieces, hidden until it is chosen.
+// The engraving and fragment tabs' own pieces, hidden until one is chosen.
 const SkillPage::Row SkillPage::kEngravings[] = {
+    SKILL_FILTER(0, "filterAll"),
+    SKILL_FILTER(1, "filterS"),
+    SKILL_FILTER(2, "filterA"),
+    SKILL_FILTER(3, "filterB"),
     { .name = "bottomLine", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
         .y = [](const Ctx& c) { return c.B - 135 * c.r; }, .hidden = true, .bind = to<&SkillPage::_bottomLine> },
     { .name = "island", .kind = Kind::Button, .region = "go_lianyue_island_normal", .down = "go_lianyue_island_down",
@@ -167,6 +203,9 @@ void SkillPage::initUI()
     if (_lyd) {
         options.earlier = &built;
         components::layout::build(*this, kEngravings, options);
+        _selectAptType = FILTERS[0].aptType;
+        if (_filterBtns[0])
+            _filterBtns[0]->setIsSelect(true);
     }
     Value stored = storedValue(ClientDataType::SKILL_BAG_DATA);
     if (!stored.isNullish())
@@ -252,6 +291,10 @@ void SkillPage::tabBar_changeHandler(engine::events::Event*)
         _titleSkin->setVisible(tab == SKILLS);
     if (_data.isNullish())
         return;
+    for (auto& button : _filterBtns) {
+        if (button)
+            button->setVisible(tab == ENGRAVINGS || tab == FRAGMENTS);
+    }
     for (auto* piece : std::initializer_list<engine::display::DisplayObject*> { _exchange.get(), _goToLianYueIsland.get(), _bottomLine.get() }) {
         if (piece)
             piece->setVisible(tab == ENGRAVINGS);
@@ -269,6 +312,25 @@ void SkillPage::faceLoadComplete()
 {
     if (_list)
         _list->childrenFlatten();
+}
+
+void SkillPage::onTouchHandler(engine::events::TouchEvent& event)
+{
+    if (!event.getTouch(stage(), "ended"))
+        return;
+    for (auto& button : _filterBtns) {
+        if (button)
+            button->setIsSelect(false);
+    }
+    for (size_t i = 0; i < _filterBtns.size(); ++i) {
+        if (_filterBtns[i] && event.currentTarget() == _filterBtns[i].get()) {
+            _selectAptType = FILTERS[i].aptType;
+            _filterBtns[i]->setIsSelect(true);
+        }
+    }
+    int32_t tab = selectedTab();
+    if (tab == ENGRAVINGS || tab == FRAGMENTS)
+        rebuildList();
 }
 
 void SkillPage::onTriggered()

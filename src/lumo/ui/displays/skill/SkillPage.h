@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
@@ -10,6 +12,7 @@ class Image;
 }
 namespace engine::events {
 class Event;
+class TouchEvent;
 }
 namespace engine::text {
 class TextField;
@@ -18,6 +21,10 @@ namespace lumo::ui::components {
 class VQButton;
 class VQList;
 class VQTitlePanel;
+}
+
+namespace lumo::ui::displays::chongzhu {
+class BtnSelect;
 }
 
 namespace lumo::ui::displays::skill {
@@ -46,6 +53,15 @@ public:
     components::VQButton* exchangeButton() const { return _exchange.get(); }
     components::VQButton* islandButton() const { return _goToLianYueIsland.get(); }
     engine::text::TextField* caption() const { return _title.get(); }
+    chongzhu::BtnSelect* filterButton(size_t i) const { return _filterBtns[i].get(); }
+    int32_t selectAptType() const { return _selectAptType; }
+
+    // The grade filter's buttons: label and the filter they set.
+    struct Filter {
+        const char* label;
+        int32_t aptType;
+    };
+    static const std::array<Filter, 4> FILTERS;
 
 protected:
     void initialize() override;
@@ -61,6 +77,10 @@ private:
     void rebuildList();
     void tabBar_changeHandler(engine::events::Event* event);
     void faceLoadComplete();
+    void onTouchHandler(engine::events::TouchEvent& event);
+    static runtime::Ref<engine::display::DisplayObject> filterButton(SkillPage& page, size_t index);
+    template <size_t I>
+    static bool bindFilter(SkillPage& page, const runtime::Ref<engine::display::DisplayObject>& element);
     void onTriggered();
     void exchange();
     void gogogo();
@@ -81,6 +101,7 @@ private:
     components::layout::Handle<engine::display::Image> _bottomLine;
     components::layout::Handle<components::VQButton> _goToLianYueIsland;
     components::layout::Handle<components::VQButton> _exchange;
+    std::array<components::layout::Handle<chongzhu::BtnSelect>, 4> _filterBtns;
 };
 
 }

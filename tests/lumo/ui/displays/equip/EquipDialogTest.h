@@ -36,6 +36,19 @@ protected:
     }
     runtime::Value& selectEquip() { return hub()->data()->equipData->selectEquip; }
 
+    // The request data of every game request of that module and action since sign-in.
+    std::vector<runtime::Value> sent(int mod, int act) const
+    {
+        std::vector<runtime::Value> out;
+        for (auto& request : server.requestsTo("cmd.php")) {
+            if (std::stoi(request.queryValue("moduleId")) != mod || std::stoi(request.queryValue("actId")) != act)
+                continue;
+            auto text = request.formValue("data");
+            out.push_back(text.empty() ? runtime::Value() : runtime::JSON::parse(text));
+        }
+        return out;
+    }
+
     // The region an image shows, looked up in `atlases`; "" for no image.
     std::string region(const engine::display::Image* image) const
     {

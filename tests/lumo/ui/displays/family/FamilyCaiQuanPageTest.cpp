@@ -89,7 +89,7 @@ TEST_F(FamilyCaiQuanPage, ChallengingTheWaitingDefenderWithPaperWinsThePrizes)
     EXPECT_FALSE(shown->attackerBadge());
     EXPECT_TRUE(shown->caiquanButton()->isEnabled());
     EXPECT_EQ(shown->firstInfo(), "北辰 赢了 灯塔 获得奖励 \n1小时前");
-    expectGolden("duel_challenge", "lumo/golden/guild");
+    expectGolden("duel_challenge", "lumo/golden/guild/pages");
     // Each tick shows the time and then takes off the second that passed.
     second();
     EXPECT_EQ(shown->timeText(), "00:40:00");
@@ -101,7 +101,7 @@ TEST_F(FamilyCaiQuanPage, ChallengingTheWaitingDefenderWithPaperWinsThePrizes)
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->attacker());
     EXPECT_FALSE(dialog->pingshou());
-    expectGolden("throw_dialog", "lumo/golden/guild");
+    expectGolden("throw_dialog", "lumo/golden/guild/pages");
     tapOnControl(*dialog->paperButton());
     auto won = waitForPopUp<Result>();
     ASSERT_TRUE(won);
@@ -114,7 +114,7 @@ TEST_F(FamilyCaiQuanPage, ChallengingTheWaitingDefenderWithPaperWinsThePrizes)
     EXPECT_EQ(won->prizes()[1]->itemid, -2);
     EXPECT_EQ(won->prizes()[1]->quantity, 3000);
     ASSERT_TRUE(waitFor([&] { return shown->countText() == "1/3"; }));
-    expectGolden("duel_won", "lumo/golden/guild");
+    expectGolden("duel_won", "lumo/golden/guild/pages");
     EXPECT_EQ(shown->timeText(), "");
     EXPECT_TRUE(shown->caiquanButton()->isEnabled());
 }
@@ -130,7 +130,7 @@ TEST_F(FamilyCaiQuanPage, WithoutADefenderThePlayerStandsAndWaitsOnHisOwnCountdo
     closeAll();
     settle();
     EXPECT_EQ(shown->timeText(), "");
-    expectGolden("duel_no_defender", "lumo/golden/guild");
+    expectGolden("duel_no_defender", "lumo/golden/guild/pages");
     tapOn(*shown->caiquanButton());
     auto dialog = waitForPopUp<Throw>();
     ASSERT_TRUE(dialog);
@@ -142,7 +142,7 @@ TEST_F(FamilyCaiQuanPage, WithoutADefenderThePlayerStandsAndWaitsOnHisOwnCountdo
     EXPECT_FALSE(shown->caiquanButton()->isEnabled());
     EXPECT_EQ(shown->defenderName(), "老船长");
     settle();
-    expectGolden("duel_own_stand", "lumo/golden/guild");
+    expectGolden("duel_own_stand", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyCaiQuanPage, DuelStatesFollowTheStatus)
@@ -172,7 +172,7 @@ TEST_F(FamilyCaiQuanPage, DuelStatesFollowTheStatus)
     EXPECT_EQ(shown->timeText(), "次数已用完");
     EXPECT_EQ(shown->countText(), "3/3");
     EXPECT_FALSE(shown->caiquanButton()->isEnabled());
-    expectGolden("duel_used_up", "lumo/golden/guild");
+    expectGolden("duel_used_up", "lumo/golden/guild/pages");
     second();
     EXPECT_EQ(shown->timeText(), "次数已用完");
     hub()->sendDataToUI("familyCaiQuanOpen", runtime::Value::null());
@@ -198,7 +198,7 @@ TEST_F(FamilyCaiQuanPage, ResultsOpenTheirWindowsAndAskForTheStatusExceptAfterAD
     EXPECT_EQ(lost->label()->text(), "你输给了  潮声(剪刀<石头)");
     EXPECT_TRUE(lost->prizes().empty());
     EXPECT_EQ(lost->prizeRows(), 0u);
-    expectGolden("duel_lost", "lumo/golden/guild");
+    expectGolden("duel_lost", "lumo/golden/guild/pages");
     EXPECT_TRUE(waitFor([&] { return sentCount(18) == asked + 1; })) << sentCount(18) << " " << asked;
     tapOnControl(*lost->okButton());
     EXPECT_FALSE(popUp<Result>());
@@ -233,7 +233,7 @@ TEST_F(FamilyCaiQuanPage, TheRecordsShowTheGuildsDuelsAsRecordRows)
     EXPECT_EQ(lastSent(27)["eventType"].toInt32(), 7);
     EXPECT_EQ(records->list()->dataProvider()->length(), 4);
     EXPECT_EQ(records->list()->dataProvider()->getItemAt(0)["zhanji"].toInt32(), 1);
-    expectGolden("duel_records", "lumo/golden/guild");
+    expectGolden("duel_records", "lumo/golden/guild/pages");
     closeAll();
     hub()->sendDataToUI(ClientDataType::FAMILY_CAIQUAN_ZHANJI, runtime::make<lumo::net::data::banghui::BangEvents>());
     frames(2);

@@ -88,7 +88,7 @@ TEST_F(FamilyCreatePopWindow, TheHintLeavesOnFocusAndComesBackOnAnEmptyExit)
     window->inputField()->setText("名");
     window->focusoutEventHandle();
     EXPECT_EQ(window->inputField()->text(), "名");
-    expectGolden("create_window", "lumo/golden/guild");
+    expectGolden("create_window", "lumo/golden/guild/pages");
 }
 
 }

@@ -49,7 +49,7 @@ TEST_F(FamilyJianShePage, BuildsOnceADayNormallyOrQuickly)
     EXPECT_FALSE(shown->usedUp());
     EXPECT_EQ(shown->goldLabel()->text(), "50");
     EXPECT_EQ(shown->eventList()->dataProvider()->length(), 6);
-    expectGolden("construction", "lumo/golden/guild");
+    expectGolden("construction", "lumo/golden/guild/pages");
     tapOn(*shown->ksjsButton());
     ASSERT_TRUE(waitFor([&] { return shown->contrib() == 300; }));
     EXPECT_EQ(lastSent(12)["type"].toInt32(), 1);
@@ -57,7 +57,7 @@ TEST_F(FamilyJianShePage, BuildsOnceADayNormallyOrQuickly)
     EXPECT_EQ(notices().front(), "成功建设联盟，联盟经验增加了");
     EXPECT_EQ(shown->eventList()->dataProvider()->length(), 7);
     settle();
-    expectGolden("construction_done", "lumo/golden/guild");
+    expectGolden("construction_done", "lumo/golden/guild/pages");
     const size_t sent = sentCount(12);
     tapOn(*shown->jiansheButton());
     frames(2);

@@ -61,7 +61,7 @@ TEST_F(FamilyJoinPage, ListsTheGuildsWithoutTheOwnRowAndSearchesReplaceThem)
     ASSERT_EQ(shown->cells().size(), 12u);
     EXPECT_EQ(shown->cells()[0]->columns(), (std::vector<std::string> { "2", "破浪", "海王", "5", "30" }));
     EXPECT_EQ(shown->cells()[1]->columns()[2], "风语者");
-    expectGolden("join_list", "lumo/golden/guild");
+    expectGolden("join_list", "lumo/golden/guild/pages");
     for (int n : { 0, 1, 3 }) {
         hub()->sendDataToUI(ClientDataType::FAMILY_RANK_LIST, list(n));
         frames(2);
@@ -95,7 +95,7 @@ TEST_F(FamilyJoinPage, SearchesByTheTypedNameButNeverTheHint)
     ASSERT_TRUE(waitFor([&] { return shown->cells().size() == 1; }));
     EXPECT_EQ(lastSent(15)["bangName"].toString(), "风帆");
     EXPECT_EQ(shown->cells()[0]->columns()[1], "风帆会");
-    expectGolden("join_search", "lumo/golden/guild");
+    expectGolden("join_search", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyJoinCell, OneRowOpensItsPanelAndJoiningWaitsForTheAnswer)
@@ -118,7 +118,7 @@ TEST_F(FamilyJoinCell, OneRowOpensItsPanelAndJoiningWaitsForTheAnswer)
     tapOn(*fourth->joinButton());
     ASSERT_TRUE(waitFor([&] { return fourth->status() == "已申请"; }));
     EXPECT_EQ(lastSent(5)["banghuiId"].toInt32(), 204);
-    expectGolden("join_applied", "lumo/golden/guild");
+    expectGolden("join_applied", "lumo/golden/guild/pages");
     tapOn(*fourth->joinButton());
     ASSERT_TRUE(waitFor([&] { return fourth->status().empty(); }));
     EXPECT_EQ(lastSent(28)["banghuiId"].toInt32(), 204);

@@ -82,7 +82,7 @@ TEST_F(FamilyMemberPage, ListsThePlayerFirstThenTheOthersAsReceived)
     ASSERT_TRUE(shown);
     EXPECT_EQ(names(*shown), (std::vector<std::string> { "老船长", "潮声", "白帆", "七海的远航者号", "灯塔", "青鲸", "珊瑚" }));
     EXPECT_EQ(shown->cells()[3]->columns(), (std::vector<std::string> { "七海的远", "普通成员", "22", "55", "900" }));
-    expectGolden("members", "lumo/golden/guild");
+    expectGolden("members", "lumo/golden/guild/pages");
 
     auto list = runtime::make<BanghuiMemberList>();
     list->members.push_back(member(9001, "甲", 4));
@@ -211,7 +211,7 @@ TEST_F(FamilyMemberCell, ExpelIsConfirmedThenSentWithTheMemberListRequest)
     ASSERT_TRUE(waitFor([&] { return sentCount(4) == lists + 1 && !cellOf(*shown, "七海的远航者号"); }));
     EXPECT_EQ(lastSent(8)["player_id"].toInt32(), 2003);
     EXPECT_EQ(shown->cells().size(), 6u);
-    expectGolden("member_expelled", "lumo/golden/guild");
+    expectGolden("member_expelled", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyMemberCell, PassingTheLeadTurnsThePlayerIntoAPlainMember)
@@ -232,7 +232,7 @@ TEST_F(FamilyMemberCell, PassingTheLeadTurnsThePlayerIntoAPlainMember)
     EXPECT_EQ(deputy->columns()[1], "盟主");
     // The open strip follows the new posts: a plain member only looks and writes.
     EXPECT_EQ(deputy->shownRightToLeft(), (std::vector<Cell::Button> { Cell::LIUYAN, Cell::ZHENRONG }));
-    expectGolden("plain_member", "lumo/golden/guild");
+    expectGolden("plain_member", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyMemberCell, AppointingOpensThePostsAndOnlyTheirButtonsSend)
@@ -245,7 +245,7 @@ TEST_F(FamilyMemberCell, AppointingOpensThePostsAndOnlyTheirButtonsSend)
     auto window = waitForPopUp<family::FamilyRenMingPopWindow>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->titleField()->text(), "任命白帆");
-    expectGolden("appoint", "lumo/golden/guild");
+    expectGolden("appoint", "lumo/golden/guild/pages");
     tapOnControl(*window->quitButton());
     EXPECT_EQ(sentCount(13), 0u);
     tapOnControl(*cell->button(Cell::RENMING));

@@ -88,7 +88,7 @@ TEST_F(FamilyModifyNoticePopWindow, ASentNoticeIsKeptClosedAndShownOnceTheServer
     ASSERT_TRUE(waitFor([&] { return lastNotice() == "修改公告成功"; }));
     EXPECT_EQ(lastSent(11)["notice"].toString(), "<b>今晚八点猜拳</b>");
     EXPECT_EQ(shown->familyContent()->noticeField()->text(), "联盟公告：<b>今晚八点猜拳</b>");
-    expectGolden("notice_changed", "lumo/golden/guild");
+    expectGolden("notice_changed", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyModifyNoticePopWindow, OnIosATouchClearsTheHintAndNothingRestoresIt)

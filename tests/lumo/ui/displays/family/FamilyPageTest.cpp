@@ -83,7 +83,7 @@ TEST_F(FamilyPage, ShowsTheOwnGuildWithItsLevelRowAndTheFourteenNewestEvents)
     EXPECT_EQ(sentCount(1), 1u);
     // No stage challenge button while its switch is off.
     EXPECT_FALSE(content.button("chuangguan"));
-    expectGolden("guild_home", "lumo/golden/guild");
+    expectGolden("guild_home", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyPage, ButtonsOpenTheGuildPagesOrSayWhyNot)

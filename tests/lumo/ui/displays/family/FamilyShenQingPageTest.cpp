@@ -60,11 +60,11 @@ TEST_F(FamilyShenQingPage, ShowsApplicantsByLevelOrByArenaRank)
     auto shown = openApplications();
     ASSERT_TRUE(shown);
     EXPECT_EQ(column(*shown, "level"), (std::vector<int32_t> { 12, 25, 33, 40 }));
-    expectGolden("applications", "lumo/golden/guild");
+    expectGolden("applications", "lumo/golden/guild/pages");
     tapOn(*shown->jingjiButton());
     frames(2);
     EXPECT_EQ(column(*shown, "rank"), (std::vector<int32_t> { 5, 22, 90, 310 }));
-    expectGolden("applications_by_rank", "lumo/golden/guild");
+    expectGolden("applications_by_rank", "lumo/golden/guild/pages");
     tapOn(*shown->levelButton());
     frames(2);
     EXPECT_EQ(column(*shown, "level"), (std::vector<int32_t> { 12, 25, 33, 40 }));
@@ -111,12 +111,12 @@ TEST_F(FamilyShenQingRender, DecisionsAreForTheLeaderAndTheDeputyAndTheListShows
     all[0]->onPizhun();
     ASSERT_TRUE(waitFor([&] { return column(*shown, "level").size() == 3; }));
     EXPECT_EQ(lastSent(6)["player_id"].toInt32(), 3002);
-    expectGolden("application_accepted", "lumo/golden/guild");
+    expectGolden("application_accepted", "lumo/golden/guild/pages");
     all = rows(*shown);
     all[0]->onJujue();
     ASSERT_TRUE(waitFor([&] { return column(*shown, "level").size() == 2; }));
     EXPECT_EQ(lastSent(7)["player_id"].toInt32(), 3003);
-    expectGolden("application_refused", "lumo/golden/guild");
+    expectGolden("application_refused", "lumo/golden/guild/pages");
 }
 
 TEST_F(FamilyShenQingRender, ARecycledRowShowsOnlyItsNewRecordAndANullKeepsIt)

@@ -4,21 +4,26 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/skills/Battle.h"
 #include "lumo/skills/FixtureFight.h"
+#include "lumo/skills/effects/EffectFactory.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/fight/FightPage.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/displays/fight/FightRoleCell.h"
+#include "lumo/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "runtime/JSON.h"
 #include "support/PageTest.h"
+#include "toplevel/ScenarioReport.h"
 #include "FightTestReports.h"
 
 using lumo::common::Constants;
@@ -32,6 +37,8 @@ class FightPageTest : public testing_support::PageTest {
 protected:
     void TearDown() override
     {
+        ScenarioReport::listen(false);
+        lumo::common::Debug::setSink(nullptr);
         lumo::game::GlobalVars::setting = nullptr;
         PageTest::TearDown();
     }
@@ -237,6 +244,99 @@ TEST_F(FightPageTest, LeavingBeforeTheRoutingRoutesNothing)
     ASSERT_TRUE(waitFor([&] { return loop().now() - t0 > 1000; }));
     EXPECT_EQ(ui()->nowPageIndex(), "01");
     EXPECT_EQ(fightPage->routes(), 0);
+}
+
+TEST_F(FightPageTest, TheFightStartsOnceWhicheverOfRowsAndBattleIsReadyLast)
+{
+    struct Case {
+        const char* what;
+        std::string json;
+        bool rowsFirst;
+    };
+    // A round without fighters has its rows in place as it is built, before the battle's first
+    // load turn; rows that slide in arrive long after the battle is loaded.
+    const Case cases[] = {
+        { "the battle loads while the rows slide in", fight_test::threeRounds(), false },
+        { "nothing to slide in: the battle is ready last",
+            R"({"type": 4, "result": {"winner": 1, "round": 1}, "rounds": [{"team1": {"qishi": 10, "members": []},
+                "team2": {"qishi": 10, "members": []}, "fight": []}]})",
+            true },
+    };
+    auto fightStarts = [] {
+        int count = 0;
+        for (const auto& entry : ScenarioReport::entries())
+            count += entry.kind == ScenarioReport::Kind::Effect && entry.name == std::to_string(lumo::skills::effects::EffectFactory::KEY_FightStart);
+        return count;
+    };
+    // The gate's halves as the page traces them, with the fight starts counted at that moment.
+    std::vector<std::pair<std::string, int>> halves;
+    lumo::common::Debug::setSink([&](std::string_view line, int) {
+        if (line == "[fight] rows of round 0 arrived" || line == "[fight] battle loaded")
+            halves.emplace_back(line == "[fight] battle loaded" ? "battle" : "rows", fightStarts());
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openPage("01"));
+        ScenarioReport::listen(true);
+        halves.clear();
+        ui()->createFightView(runtime::Value(fight_test::report(c.json)));
+        Ref<FightPage> fightPage;
+        ASSERT_TRUE(waitFor([&] { return (fightPage = page<FightPage>()) && fightPage->routes() == 1; }));
+        const std::vector<std::pair<std::string, int>> expected { { c.rowsFirst ? "rows" : "battle", 0 },
+            { c.rowsFirst ? "battle" : "rows", 0 } };
+        EXPECT_EQ(halves, expected) << "the first half alone starts nothing";
+        EXPECT_EQ(fightStarts(), 1) << "the later half starts the fight, once";
+    }
+    lumo::common::Debug::setSink(nullptr);
+}
+
+TEST_F(FightPageTest, TheEndRoutesByReportTypeAndTheFragmentSwitch)
+{
+    using lumo::ui::common::VQPopUpManager;
+    struct Case {
+        const char* fight;
+        bool openCJFP;
+        const char* robbery; // the held robbery result, "" for none
+        const char* page;
+    };
+    const Case cases[] = {
+        { "one_round", false, "", "0701" },
+        { "mismatched", false, "", "0701" },
+        { "trial_win", true, "", "0701" },
+        { "robbery", false, "", "0701" },
+        { "robbery", true, "", "0701" },
+        { "robbery", true, R"({"win": 1, "canjuan_id": 5})", "0401" },
+        { "robbery", true, R"({"win": 0, "canjuan_id": 0})", "0401" },
+        { "arena", false, "", "0701" },
+        { "arena", true, "", "05" },
+        { "cross_server", false, "", "05" },
+        { "cross_server", true, "", "05" },
+        { "raid", false, "", "07" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fight) + (c.openCJFP ? " with fragments" : "") + " " + c.robbery);
+        ASSERT_TRUE(openPage("01"));
+        for (auto open = VQPopUpManager::popUps(); auto& popUp : open)
+            VQPopUpManager::removePopUp(popUp.get(), true);
+        lumo::game::GlobalVars::setting = runtime::make<lumo::net::data::SwitchSetting>();
+        lumo::game::GlobalVars::setting->openCJFP = c.openCJFP;
+        auto& canjuan = *hub()->data()->canjuanData;
+        canjuan.canjuanResult = *c.robbery ? runtime::JSON::parse(c.robbery) : runtime::Value::null();
+        canjuan.curSkillGot = 0;
+        canjuan.curSkillTotal = 3;
+        auto fightPage = start(skills_test::fixtureFight(c.fight));
+        ASSERT_TRUE(waitFor([&] { return fightPage->routes() == 1; }));
+        ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == c.page; }));
+        EXPECT_EQ(VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::CanJuanSuccessPopWindow2>() != nullptr,
+            std::string(c.fight) == "arena" && c.openCJFP)
+            << "an arena fight with fragments on opens the fragment pop-up over the arena";
+        if (std::string(c.fight) == "raid") {
+            EXPECT_FALSE(fightPage->battle()) << "the raid's prize flow stops the playback and keeps the page";
+            EXPECT_EQ(fightPage->rolePanel()->numChildren(), 3);
+        }
+        EXPECT_EQ(war().jumpRound, std::string(c.fight) == "raid" ? 14 : 4);
+        war().jumpRound = 4;
+    }
 }
 
 TEST_F(FightPageTest, ARobberyWithoutItsResultShowsThePlainResult)

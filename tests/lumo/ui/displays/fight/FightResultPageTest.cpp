@@ -6,14 +6,20 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "lumo/ui/displays/fight/FightResultPage.h"
+#include "lumo/ui/displays/guide/GameGuide.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/skills/FixtureFight.h"
+#include "../entry/EntryGolden.h"
 #include "support/PageTest.h"
 #include "FightTestReports.h"
 
 using lumo::ui::displays::fight::FightPage;
 using lumo::ui::displays::fight::FightResultPage;
+using lumo::ui::displays::guide::GuideManager;
 using runtime::Ref;
 
 namespace {
@@ -49,6 +55,24 @@ protected:
         if (auto label = std::dynamic_pointer_cast<lumo::ui::components::VQIconLabel>(view))
             return label->text();
         return view ? "(picture)" : "(none)";
+    }
+
+    // The tutorial's progress as the user-data reply brings it.
+    void guideRecord(const std::string& flags)
+    {
+        auto config = runtime::Value::newObject();
+        config.set("guideInfo", flags);
+        auto userData = runtime::Value::newObject();
+        userData.set("config", config);
+        hub()->data()->saveClintData("UserData", userData);
+        lumo::ui::common::DataPersistenceServer::onInit(config);
+        GuideManager::getInstance().onUserData();
+    }
+
+    void expectGolden(const std::string& name)
+    {
+        frames(2);
+        EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, name, "lumo/golden/fight_screens"), "") << name;
     }
 };
 
@@ -153,6 +177,59 @@ TEST_F(FightResultPageTest, ReplayPlaysTheSameReportWithTheSkipOpenAndStrengthen
     p = show(result(4, 2, 1));
     p->_strengthBtn->dispatchEventWith("triggered");
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0102"; }));
+}
+
+TEST_F(FightResultPageTest, PicturesOfALossAndAWonTrial)
+{
+    show(result(4, 2, 2));
+    expectGolden("result_loss");
+    ui()->createFightResultView(runtime::Value(skills_test::fixtureFight("trial_win")));
+    ASSERT_TRUE(waitFor([&] { return page<FightResultPage>()->view("anchorValue") != nullptr; }));
+    EXPECT_EQ(text(page<FightResultPage>(), "anchorValue"), "3×2");
+    expectGolden("result_trial");
+}
+
+TEST_F(FightResultPageTest, TheTutorialPointsAtCloseAndHandsItsNextStepToTheBottomMenu)
+{
+    struct Case {
+        const char* flags;
+        int shown;     // the step pointed at on the result page, -1 for none
+        int afterward; // the step shown 200 ms after the tap, -1 for none
+    };
+    const Case cases[] = {
+        { "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 2, 3 },
+        { "1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0", 11, -1 },
+        { "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", -1, -1 },
+    };
+    auto& guide = GuideManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        ASSERT_TRUE(openPage("01"));
+        guide.hideGuide();
+        guideRecord(c.flags);
+        auto p = show(result(4, 1, 1));
+        frames(2);
+        if (c.shown < 0) {
+            EXPECT_FALSE(guide.gameGuide() && guide.gameGuide()->parent());
+            continue;
+        }
+        ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->atlasLoadComplete(); }));
+        EXPECT_EQ(guide.gameGuide()->index(), c.shown);
+        auto& circle = *guide.gameGuide()->circle();
+        const auto centre = p->_closeBtn->localToGlobal({ p->_closeBtn->width() / 2, p->_closeBtn->height() / 2 });
+        EXPECT_NEAR(circle.y() + circle.height() / 2, centre.y, circle.height()) << "the circle sits on the close button";
+        tap(circle.x() + circle.width() / 2, circle.y() + circle.height() / 2);
+        ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "03"; }));
+        EXPECT_FALSE(guide.isNeedGuide(c.shown));
+        const double t0 = loop().now();
+        ASSERT_TRUE(waitFor([&] { return loop().now() - t0 > 400; }));
+        EXPECT_TRUE(p->isDisposed()) << "the switch disposed the page the tap came from";
+        if (c.afterward < 0) {
+            EXPECT_FALSE(guide.gameGuide() && guide.gameGuide()->parent() && guide.gameGuide()->index() != c.shown);
+        } else {
+            ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->index() == c.afterward; }));
+        }
+    }
 }
 
 }

@@ -12,6 +12,7 @@
 #include "lumo/ui/displays/fight/StoryFightPage.h"
 #include "runtime/JSON.h"
 #include "support/PageTest.h"
+#include "../entry/EntryGolden.h"
 
 using lumo::ui::displays::fight::StoryFightPage;
 using runtime::Ref;
@@ -113,6 +114,14 @@ TEST_F(StoryFightPageTest, ASecondFightReplacesTheFirstInsteadOfDrawingOverIt)
 
     story->setData("", runtime::JSON::parse(R"({"name": "x"})"));
     EXPECT_EQ(story->fightId(), 1) << "data without a fight number changes nothing";
+}
+
+TEST_F(StoryFightPageTest, PictureOfTheThirdRound)
+{
+    auto story = open(R"({"id": 2})");
+    ASSERT_TRUE(waitFor([&] { return story->roundArrived(2); }));
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "story_round3", "lumo/golden/fight_screens"), "");
 }
 
 }

@@ -10,6 +10,7 @@
 #include "lumo/ui/components/listRender/TaBenListRender.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/chongzhu/BtnSelect.h"
 #include "lumo/ui/displays/skill/SkillPage.h"
 #include "lumo/ui/displays/skill/SkillTestBase.h"
 #include "toolkit/data/ListCollection.h"
@@ -129,4 +130,36 @@ TEST_F(SkillPageTest, ANewBagRebuildsOnceAndClearsTheTicksItNoLongerShows)
     frames(2);
     EXPECT_EQ(p->rebuildCount(), before + 1) << "one rebuild for a turn's bags";
     EXPECT_TRUE(center()->skillData->tanbenToBeSoldIds.empty()) << "rows shown unticked trade nothing";
+}
+
+TEST_F(SkillPageTest, TheGradeFilterListsItsGradeOnTheEngravingAndFragmentTabs)
+{
+    auto p = openBag();
+    ASSERT_TRUE(p->filterButton(0));
+    EXPECT_FALSE(p->filterButton(0)->visible()) << "not on the skills tab";
+    EXPECT_TRUE(p->filterButton(0)->isSelect());
+    chooseTab(*p, SkillPage::ENGRAVINGS);
+    // The bag's engravings are of grades A, D and B; its one fragment kind is of grade A.
+    struct Case {
+        size_t button;
+        int32_t aptType;
+        size_t engravings;
+        size_t fragments;
+    } cases[] = { { 1, 0, 1, 1 }, { 2, 1, 1, 0 }, { 3, 2, 0, 0 }, { 0, -1, 3, 1 } };
+    for (const auto& c : cases) {
+        chooseTab(*p, SkillPage::ENGRAVINGS);
+        for (size_t i = 0; i < SkillPage::FILTERS.size(); ++i)
+            EXPECT_TRUE(p->filterButton(i)->visible());
+        tapOn(*p->filterButton(c.button)->defaultSkin());
+        EXPECT_EQ(p->selectAptType(), c.aptType);
+        for (size_t i = 0; i < SkillPage::FILTERS.size(); ++i)
+            EXPECT_EQ(p->filterButton(i)->isSelect(), i == c.button) << SkillPage::FILTERS[i].label;
+        frames(2);
+        EXPECT_EQ(rows(*p), c.engravings) << SkillPage::FILTERS[c.button].label;
+        chooseTab(*p, SkillPage::FRAGMENTS);
+        EXPECT_EQ(rows(*p), c.fragments) << "the filter holds on the fragments tab";
+    }
+    chooseTab(*p, SkillPage::SKILLS);
+    EXPECT_FALSE(p->filterButton(0)->visible());
+    EXPECT_EQ(rows(*p), 2u) << "skills are not filtered";
 }

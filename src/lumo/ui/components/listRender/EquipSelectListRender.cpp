@@ -1,0 +1,246 @@
+#include "lumo/ui/components/listRender/EquipSelectListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/RefineMark.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::components::listRender {
+
+using fonts::FontSize;
+using layout::Ctx;
+using layout::Kind;
+using layout::Row;
+using layout::to;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+using SelectDisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr double SELECT_ROW_HEIGHT = 165;
+constexpr double SELECT_MARK_SCALE = 0.8;
+constexpr int32_t SELECT_GUIDE_STEP = 15;
+constexpr uint32_t SELECT_DARK = 0x442E13;
+constexpr uint32_t SELECT_BROWN = 0x704711;
+
+SelectDisplayRef selectValueLabel(const char* icon, const Value& source)
+{
+    auto font = fonts::FontManager::commonFont();
+    auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), SELECT_DARK, font ? font->name() : std::string());
+    if (icon)
+        label->setIcon(icon, source);
+    label->setTouchable(false);
+    return label;
+}
+
+}
+
+struct EquipSelectListRender::Layout {
+    static double rowHeight(const Ctx& c) { return SELECT_ROW_HEIGHT * c.u; }
+    static double rowWidth(const Ctx& c) { return c.owner<EquipSelectListRender>().width(); }
+    static SelectDisplayRef check(EquipSelectListRender& row, const Ctx&)
+    {
+        auto box = runtime::make<PointRadioBox>(EquipRows::selectAtlas);
+        box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&row, &EquipSelectListRender::touchEventHandle));
+        return box;
+    }
+
+    static constexpr Row<EquipSelectListRender> kRows[] = {
+        { .name = "tiaowen", .region = "tiaowen", .y = [](const Ctx& c) { return rowHeight(c) - c.it().height(); },
+            .bind = to<&EquipSelectListRender::_bg> },
+        { .name = "diwen", .region = "equip_diwen",
+            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["tiaowen"].width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return (rowHeight(c) - c["tiaowen"].height() - c.it().height()) / 2; } },
+        { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
+            .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&EquipSelectListRender::_nameTxt> },
+        { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
+            .vAlign = "top", .width = 100, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
+            .y = [](const Ctx& c) { return c["name"].y() + 42 * c.u; }, .bind = to<&EquipSelectListRender::_qualityLabel> },
+        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 85 * c.u; },
+            .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&EquipSelectListRender::_levelLabel>,
+            .make = [](EquipSelectListRender&, const Ctx&) {
+                return selectValueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            } },
+        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
+            .y = [](const Ctx& c) { return c["quality"].y() + 40 * c.u; }, .bind = to<&EquipSelectListRender::_attLabel>,
+            .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel(nullptr, Value()); } },
+        { .name = "priceLabel", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = SELECT_DARK, .hAlign = "left",
+            .vAlign = "top", .width = 120, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
+            .y = [](const Ctx& c) { return c["attr"].y() + 38 * c.u; }, .bind = to<&EquipSelectListRender::_priceLabel> },
+        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceLabel"].x() + 80 * c.u; },
+            .y = [](const Ctx& c) { return c["priceLabel"].y() - 3 * c.u; }, .bind = to<&EquipSelectListRender::_priceTxt>,
+            .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel("gold", Value("ICON")); } },
+        { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = SELECT_BROWN, .hAlign = "right", .vAlign = "top",
+            .width = 300, .height = 40, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+            .bind = to<&EquipSelectListRender::_stateTxt> },
+        { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
+            .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&EquipSelectListRender::_check>, .make = check },
+    };
+};
+
+EquipSelectListRender::EquipSelectListRender() : VQListRender(false) {}
+
+double EquipSelectListRender::height() { return SELECT_ROW_HEIGHT * Constants::uiScale(); }
+
+double EquipSelectListRender::width() { return _bg ? _bg->width() : 474 * scaleX(); }
+
+void EquipSelectListRender::initialize()
+{
+    VQListRender::initialize();
+    if (!_data.isNullish())
+        createUI();
+}
+
+void EquipSelectListRender::createUI()
+{
+    if (uiCreated || !EquipRows::selectAtlas)
+        return;
+    uiCreated = true;
+    layout::build(*this, Layout::kRows, { .atlas = EquipRows::selectAtlas });
+    flatten();
+}
+
+void EquipSelectListRender::setData(const Value& value)
+{
+    if (value.strictEquals(_data))
+        return;
+    _data = value;
+    createUI();
+    if (!_data.isObject() || !uiCreated)
+        return;
+    const double u = Constants::uiScale();
+    layout::drop(_qualityIcon);
+    layout::drop(_cell);
+    layout::drop(_jinglianIcon);
+    auto cell = runtime::make<EquipIcon>(_data["equipId"].toInt32(), _data["poolid"].toInt32(), false);
+    cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipSelectListRender::touchEventHandle));
+    cell->setMy(20);
+    addChild(cell);
+    _cell = cell;
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(_data["name"]));
+    if (_priceTxt)
+        _priceTxt->setText(data::support::textOf(_data["price"]));
+    if (_levelLabel)
+        _levelLabel->setText(data::support::textOf(_data["level"]));
+    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
+        grade->setScale(u);
+        // The badge sits a fixed 70 stage pixels after the name's start, unscaled.
+        grade->setX((_nameTxt ? _nameTxt->x() : 0) + 70);
+        grade->setY(_qualityLabel ? _qualityLabel->y() : 0);
+        addChild(grade);
+        _qualityIcon = grade;
+    }
+    if (auto mark = components::refineMark(_data["jingLianLevel"].toInt32(), SELECT_MARK_SCALE)) {
+        mark->setX(_qualityIcon ? _qualityIcon->x() + _qualityIcon->width() : 0);
+        mark->setY(_qualityIcon ? _qualityIcon->y() : 0);
+        addChild(mark);
+        _jinglianIcon = mark;
+    }
+    const std::string wearer = data::support::textOf(_data["teamMemberName"]);
+    if (_stateTxt)
+        _stateTxt->setText(wearer.empty() ? "" : WORN_BY + wearer);
+    if (_check && _stateTxt && _levelLabel)
+        _check->setY((wearer.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * u);
+    if (_attLabel) {
+        _attLabel->setIcon(data::support::textOf(_data["attrType"]), Value("ICON"));
+        _attLabel->setText(data::support::textOf(_data["attr"]));
+    }
+    flatten();
+}
+
+void EquipSelectListRender::setIndex(int32_t value)
+{
+    VQListRender::setIndex(value);
+    if (value == 0)
+        callater([this] { showGuideView(); });
+}
+
+void EquipSelectListRender::setIsSelected(bool value)
+{
+    if (value == _isSelected)
+        return;
+    _isSelected = value;
+    if (_check)
+        _check->setSelected(value);
+    flatten();
+}
+
+void EquipSelectListRender::flatten()
+{
+    if (_cell)
+        _cell->flatten();
+    VQListRender::flatten();
+}
+
+void EquipSelectListRender::onTouch(engine::events::TouchEvent& e)
+{
+    if (_cell && e.currentTarget() == _cell.get()) {
+        auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
+        if (equip && EquipRows::openInfo)
+            EquipRows::openInfo(equip, 1);
+        if (auto* list = owner())
+            list->stopScrolling();
+        return;
+    }
+    if (auto* list = owner())
+        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+}
+
+void EquipSelectListRender::showGuideView()
+{
+    if (!PageHooks::guideNeeded || !PageHooks::guideNeeded(SELECT_GUIDE_STEP) || !PageHooks::showGuide || !_bg)
+        return;
+    const double u = Constants::uiScale();
+    const double x = _bg->width() - 95 * u;
+    auto* list = owner();
+    const double y = list ? list->y() + _bg->height() / 2 - 8 * u
+                          : 180 * Constants::RationScreenHeight + _bg->height() / 2 + 2 * lumo::common::VQUtil::numberDPITrans(10);
+    PageHooks::showGuide(SELECT_GUIDE_STEP, x, y, runtime::bind(this, &EquipSelectListRender::onFinishGuide), 0.4, 2, -1, -1);
+}
+
+void EquipSelectListRender::onFinishGuide()
+{
+    if (auto* list = owner())
+        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+    bag().timeout([this] { nextGuide(); }, 200);
+}
+
+void EquipSelectListRender::nextGuide()
+{
+    if (EquipRows::selectPageGuide)
+        EquipRows::selectPageGuide();
+}
+
+void EquipSelectListRender::dispose()
+{
+    layout::drop(_cell);
+    layout::drop(_qualityIcon);
+    layout::drop(_jinglianIcon);
+    _data = Value::null();
+    VQListRender::dispose();
+}
+
+}

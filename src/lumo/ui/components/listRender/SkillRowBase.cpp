@@ -1,0 +1,77 @@
+#include "lumo/ui/components/listRender/SkillRowBase.h"
+
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/components/VQList.h"
+
+namespace lumo::ui::components::listRender {
+
+runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row)
+{
+    auto* list = dynamic_cast<VQList*>(row.owner());
+    return list ? list->atlas : nullptr;
+}
+
+void SkillRowBase::initialize()
+{
+    VQListRender::initialize();
+    redrawOnceBuilt();
+}
+
+void SkillRowBase::setOwner(toolkit::controls::List* value)
+{
+    VQListRender::setOwner(value);
+    redrawOnceBuilt();
+}
+
+void SkillRowBase::redrawOnceBuilt()
+{
+    if (!_fixed && buildFixed() && _data.isObject()) {
+        runtime::Value item = _data;
+        _data = runtime::Value::null();
+        setData(item);
+    }
+}
+
+bool SkillRowBase::buildFixed()
+{
+    if (_fixed)
+        return true;
+    auto atlas = rowAtlas(*this);
+    if (!atlas)
+        return false;
+    layout::Options options;
+    options.atlas = atlas;
+    _fixed = buildFixedParts(options);
+    flatten();
+    return true;
+}
+
+void SkillRowBase::dropItemParts()
+{
+    for (const auto& [name, element] : _item.elements())
+        element->removeFromParent(true);
+    _item = {};
+}
+
+layout::Options SkillRowBase::itemOptions() const
+{
+    layout::Options options;
+    options.atlas = rowAtlas(*this);
+    options.earlier = _fixed ? &*_fixed : nullptr;
+    return options;
+}
+
+double SkillRowBase::height()
+{
+    return 165 * lumo::common::Constants::uiScale();
+}
+
+void SkillRowBase::dispose()
+{
+    _item = {};
+    _fixed.reset();
+    VQListRender::dispose();
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
+
+namespace engine::textures {
+class TextureAtlas;
+}
+
+namespace lumo::ui::components::listRender {
+
+// The atlas a list's rows draw from: the one its page keeps on the list.
+runtime::Ref<engine::textures::TextureAtlas> rowAtlas(const VQListRender& row);
+
+// What the skill rows share: their fixed parts are built once the list's atlas can be reached
+// (an item that came earlier is then drawn), and an item's own parts are remade for each item.
+class SkillRowBase : public VQListRender {
+public:
+    void setOwner(toolkit::controls::List* value) override;
+    double height() override;
+    void dispose() override;
+
+protected:
+    SkillRowBase() : VQListRender(false) {}
+    void initialize() override;
+
+    // The row's fixed parts, made once.
+    virtual layout::Built buildFixedParts(const layout::Options& options) = 0;
+    // False while the list's atlas cannot be reached.
+    bool buildFixed();
+    // Takes the last item's own parts off the row.
+    void dropItemParts();
+    // Options for the item's parts: the list's atlas, the fixed parts readable.
+    layout::Options itemOptions() const;
+    void keepItemParts(layout::Built built) { _item = std::move(built); }
+    void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
+
+private:
+    void redrawOnceBuilt();
+
+    std::optional<layout::Built> _fixed;
+    layout::Built _item;
+};
+
+}

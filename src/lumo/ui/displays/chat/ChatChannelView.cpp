@@ -1,0 +1,182 @@
+#include "lumo/ui/displays/chat/ChatChannelView.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/message/MessageChatItem.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/MessageDataManager.h"
+#include "lumo/ui/displays/chat/ChatElementRender.h"
+#include "lumo/ui/displays/chat/SendMessageWindow.h"
+#include "lumo/ui/displays/notice/BugLaBaPopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::chat {
+
+using common::layerScrollController::LayerElementBase;
+using common::layerScrollController::LayerScrollContainer;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::rw;
+using components::layout::to;
+using lumo::common::Constants;
+
+namespace {
+
+const ChatChannelView::Look kWorld { &data::MessageDataManager::chatListAndTime, true, 100, 70, 110,
+    SendMessageWindow::MESSAGE_POS__CHAT };
+const ChatChannelView::Look kGuild { &data::MessageDataManager::familyChatListAndTime, false, 60, 40, 90,
+    SendMessageWindow::MESSAGE_POS__CHAT_FAMILY };
+
+const ChatChannelView::Look& lookOf(const Ctx& c) { return c.owner<ChatChannelView>().look(); }
+bool withHorn(const Ctx& c) { return lookOf(c).horn; }
+
+}
+
+const components::layout::Row<ChatChannelView> ChatChannelView::kLayout[] = {
+    { .name = "horn", .kind = Kind::Button, .region = "btn_laba", .down = "btn_laba_down",
+        .x = [](const Ctx& c) { return lookOf(c).hornMx * c.rw; },
+        .y = [](const Ctx& c) { return c.B - c.it().height() - lookOf(c).hornRise * c.u; },
+        .tap = &ChatChannelView::onHornTap, .bind = to<&ChatChannelView::_btnLaba> },
+    { .name = "send", .kind = Kind::Button, .region = "btn_send", .down = "btn_send_down", .disabled = "btn_send_disabled",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 100 * c.u; },
+        .y = [](const Ctx& c) { return c.B - c.it().height() - 70 * c.u; },
+        .tap = &ChatChannelView::onSendTap, .bind = to<&ChatChannelView::_btnSend> },
+    { .name = "label", .region = "text", .x = [](const Ctx& c) { return c["horn"].x() + 95 * c.u; },
+        .y = [](const Ctx& c) { return c["horn"].y() + 12 * c.u; }, .when = withHorn },
+    { .name = "count", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true,
+        .hAlign = "center", .vAlign = "top", .width = 80, .height = 40,
+        .x = [](const Ctx& c) { return c.has("label") ? c["label"].x() - 20 * c.u : 0.0; },
+        .y = [](const Ctx& c) { return c.has("label") ? c["label"].y() + 23 * c.u : 0.0; },
+        .bind = to<&ChatChannelView::_txtLaba> },
+    { .name = "time", .kind = Kind::Text, .text = "", .size = fonts::FontSize::H2, .color = 0xFF0000, .bold = true,
+        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c["send"].width(); }, .height = 45,
+        .x = [](const Ctx& c) { return c["send"].x(); }, .y = [](const Ctx& c) { return c["send"].y() - 35 * c.r; },
+        .bind = to<&ChatChannelView::_txtTime> },
+};
+
+ChatChannelView::ChatChannelView(const Look& look, runtime::Ref<engine::textures::TextureAtlas> atlas,
+    const runtime::Value& chatItem)
+    : _look(look), _atlas(std::move(atlas)), _chatItem(chatItem.as<net::data::message::MessageChatItem>())
+{
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        _handle = hub->data()->msgData;
+}
+
+void ChatChannelView::build()
+{
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    if (!_look.horn) {
+        if (_btnLaba)
+            _btnLaba->setVisible(false);
+        if (_txtLaba)
+            _txtLaba->setVisible(false);
+    }
+    createChatList();
+}
+
+void ChatChannelView::createChatList()
+{
+    const double u = Constants::uiScale();
+    double remembered = 0;
+    if (_layerScrollContainer) {
+        remembered = _layerScrollContainer->verticalScrollPosition();
+        auto old = std::move(_layerScrollContainer);
+        _layerScrollContainer = nullptr;
+        old->removeFromParent(true);
+    }
+    auto list = runtime::make<LayerScrollContainer>();
+    list->setMy(245);
+    list->setMx(80);
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    list->setWidth(474 * u);
+    list->setHeight((_btnLaba ? _btnLaba->y() : Constants::MainBoardHeight()) - list->y() - 20 * u);
+    runtime::Value lines = _handle ? (*_handle).*(_look.lines) : runtime::Value::newArray();
+    size_t count = lines.isArray() ? lines.asArray().size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto row = LayerElementBase::create<ChatElementRender>(lines[i]);
+        row->setY(double(i) * (row->renderHeight() + 5 * u));
+        list->addElement(row);
+    }
+    list->unTouchableAllLayerExcept({ "layerBtn", "layerBg" });
+    addChild(list);
+    _layerScrollContainer = list;
+    list->setVerticalScrollPosition(count >= SCROLL_FROM ? double(count) * _look.scrollStep * u : remembered);
+}
+
+void ChatChannelView::updateLaBa(const runtime::Value& item)
+{
+    _chatItem = item.as<net::data::message::MessageChatItem>();
+    if (_txtLaba && _chatItem)
+        _txtLaba->setText(std::to_string(_chatItem->quantity));
+}
+
+void ChatChannelView::timego(int32_t seconds)
+{
+    if (_btnSend)
+        _btnSend->setIsEnabled(false);
+    updateTxt(seconds);
+}
+
+void ChatChannelView::updateTxt(int32_t seconds)
+{
+    if (_txtTime)
+        _txtTime->setText(std::to_string(seconds));
+}
+
+void ChatChannelView::runtimeEnd()
+{
+    if (_txtTime)
+        _txtTime->setText("");
+    if (_btnSend)
+        _btnSend->setIsEnabled(true);
+}
+
+void ChatChannelView::onSendTap()
+{
+    if (_btnSend && !_btnSend->isEnabled())
+        return;
+    if (_look.horn && _chatItem && _chatItem->quantity <= 0) {
+        onHornTap();
+        return;
+    }
+    common::VQPopUpManager::addPopUp(runtime::make<SendMessageWindow>(_look.sendType), true);
+}
+
+// The purchase window builds from the horn record: before the record has come a tap does
+// nothing (the page asks for it on every opening).
+void ChatChannelView::onHornTap()
+{
+    if (!_look.horn || !_chatItem)
+        return;
+    common::VQPopUpManager::addPopUp(runtime::make<notice::BugLaBaPopWindow>(_chatItem), true);
+}
+
+void ChatChannelView::dispose()
+{
+    _layerScrollContainer = nullptr;
+    _chatItem = nullptr;
+    _handle = nullptr;
+    _atlas = nullptr;
+    Sprite::dispose();
+}
+
+SystemChatView::SystemChatView(runtime::Ref<engine::textures::TextureAtlas> atlas, const runtime::Value& chatItem)
+    : ChatChannelView(kWorld, std::move(atlas), chatItem)
+{
+    build();
+}
+
+FamilyChatView::FamilyChatView(runtime::Ref<engine::textures::TextureAtlas> atlas, const runtime::Value& chatItem)
+    : ChatChannelView(kGuild, std::move(atlas), chatItem)
+{
+    build();
+}
+
+}

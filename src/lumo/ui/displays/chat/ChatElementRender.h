@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "lumo/ui/components/VQLayerElementRender.h"
+
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::displays::chat {
+
+// One chat line: the sender with the VIP level, and the message under it. Other players wrote
+// both, so they are drawn as plain text. Make rows with `create<ChatElementRender>(entry)`.
+class ChatElementRender : public components::VQLayerElementRender {
+public:
+    static constexpr const char* LAYER_TEXT = "layerText";
+    // A message longer than this shows (and is kept) as its first CUT_TO units.
+    static constexpr int32_t LONGEST = 60;
+    static constexpr int32_t CUT_TO = 59;
+
+    explicit ChatElementRender(runtime::Value data);
+    std::string className() const override { return "lumo.ui.displays.chat::ChatElementRender"; }
+
+    const std::vector<std::string>& getLayerNames() override;
+
+    // The sender line: "name(VIPn)：", or "name：" below VIP 1.
+    static std::string senderLine(const std::string& name, int32_t vip);
+    // The first CUT_TO UTF-16 units of a message longer than LONGEST, never ending inside a
+    // character that takes two units.
+    static std::string shortened(const std::string& message);
+
+    const runtime::Ref<engine::text::TextField>& nameField() const { return _txtName; }
+    const runtime::Ref<engine::text::TextField>& contentField() const { return _txtContent; }
+
+protected:
+    void initUI() override;
+
+private:
+    runtime::Ref<engine::text::TextField> _txtName;
+    runtime::Ref<engine::text::TextField> _txtContent;
+    double _height = 0;
+};
+
+}

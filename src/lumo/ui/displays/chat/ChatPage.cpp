@@ -1,0 +1,171 @@
+#include "lumo/ui/displays/chat/ChatPage.h"
+
+#include "lumo/common/Constants.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/game/GameClient.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/MessageProcessor.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/MessageDataManager.h"
+#include "lumo/ui/displays/chat/ChatChannelView.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::chat {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+// The tabs by guild membership, in the tab bar's order.
+constexpr const char* kTabs[] = { "txt_chat", "txt_familychat" };
+constexpr int32_t WORLD = 0;
+constexpr int32_t GUILD = 1;
+
+bool inGuild() { return components::VQToolkitControl::center()->familyId >= 1; }
+
+}
+
+const components::layout::Row<ChatPage> ChatPage::kLayout[] = {
+    { .name = "tabBar", .kind = Kind::Custom, .y = 150, .bind = to<&ChatPage::_title>,
+        .make = [](ChatPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("");
+        } },
+};
+
+const components::layout::Row<ChatPage> ChatPage::kBack[] = {
+    { .name = "back", .kind = Kind::Button, .atlas = "ui_chat", .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["tabBar"].y() + 20 * c.u; }, .tap = &ChatPage::onclick,
+        .bind = to<&ChatPage::_backBtn> },
+};
+
+ChatPage::ChatPage() : UIWindow(1) {}
+
+void ChatPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_chat");
+    loadAtlas();
+}
+
+void ChatPage::initUI()
+{
+    UIWindow::initUI();
+    auto built = components::layout::build(*this, kLayout);
+    if (!_title)
+        return;
+    _title->setOnChangeFun(runtime::bind(this, [this](engine::events::Event*) { tabBar_changeHandler(); }));
+    auto tabs = runtime::Value::newArray();
+    for (int32_t i = 0; i < (inGuild() ? 2 : 1); ++i) {
+        auto tab = runtime::Value::newObject();
+        tab.set("icon_name", runtime::Value(kTabs[i]));
+        tabs.push(tab);
+    }
+    _title->setDataProvider(runtime::make<toolkit::data::ListCollection>(tabs));
+    if (inGuild())
+        _title->setSelectIndex(center()->msgData->chatIndex);
+    // Only a page built on the guild tab leads back to the guild page.
+    if (_title->selectIndex() == GUILD)
+        components::layout::build(*this, kBack, { .earlier = &built });
+    if (auto& client = game::GameClient::inst().client())
+        client->modMessage()->requestChatItem();
+}
+
+void ChatPage::setData(const std::string& key, const runtime::Value& data)
+{
+    if (data.isUndefined() || data.isNull() || !inStage || !atlasLoadComplete())
+        return;
+    if (key == ClientDataType::CHAT_ITEM) {
+        _chatItem = data;
+        if (std::dynamic_pointer_cast<SystemChatView>(_currentView))
+            _currentView->updateLaBa(data);
+    } else if (key == ClientDataType::CHAT_LIST) {
+        // A line can come before the tab bar has reported its first tab: the view made then
+        // reads the store.
+        if (_currentView)
+            _currentView->createChatList();
+    }
+}
+
+void ChatPage::tabBar_changeHandler()
+{
+    if (!_title)
+        return;
+    if (_currentView) {
+        auto old = std::move(_currentView);
+        _currentView = nullptr;
+        old->removeFromParent(true);
+    }
+    int32_t index = _title->selectIndex();
+    center()->msgData->chatIndex = index;
+    auto atlas = getAtlas("ui_chat");
+    if (index == GUILD) {
+        _currentView = runtime::make<FamilyChatView>(atlas, _chatItem);
+    } else {
+        _currentView = runtime::make<SystemChatView>(atlas, _chatItem);
+        if (!_chatItem.isUndefined() && !_chatItem.isNull())
+            _currentView->updateLaBa(_chatItem);
+    }
+    addChild(_currentView);
+    if (_timeLeft > 0) {
+        lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChatPage::runTime));
+        timeGoNow(_timeLeft);
+    }
+    if (_backBtn)
+        _backBtn->setVisible(index == GUILD);
+}
+
+void ChatPage::timeGo()
+{
+    _timeLeft = COOL_DOWN;
+    if (_currentView)
+        _currentView->timego(COOL_DOWN);
+    bag().tick(runtime::listener(this, &ChatPage::runTime), true, 10);
+}
+
+void ChatPage::timeGoNow(int32_t seconds)
+{
+    if (_currentView)
+        _currentView->timego(seconds);
+    bag().tick(runtime::listener(this, &ChatPage::runTime), true, 10);
+}
+
+void ChatPage::runTime()
+{
+    if (_timeLeft != 0) {
+        --_timeLeft;
+        if (_currentView)
+            _currentView->updateTxt(_timeLeft);
+        return;
+    }
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChatPage::runTime));
+    if (_currentView)
+        _currentView->runtimeEnd();
+}
+
+void ChatPage::onclick() { hub()->ui()->swapPage("0506"); }
+
+void ChatPage::dispose()
+{
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChatPage::runTime));
+    if (_currentView) {
+        auto view = std::move(_currentView);
+        _currentView = nullptr;
+        view->removeFromParent(true);
+    }
+    _chatItem = runtime::Value();
+    UIWindow::dispose();
+}
+
+}

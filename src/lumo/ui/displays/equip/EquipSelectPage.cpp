@@ -1,0 +1,231 @@
+#include "lumo/ui/displays/equip/EquipSelectPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/components/listRender/EquipSelectListRender.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/equip/EquipPage.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Singletons.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::equip {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::r;
+using components::layout::to;
+using components::listRender::EquipRows;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr const char* CREW_PAGE = "02";
+constexpr const char* HOME_PAGE = "01";
+constexpr int32_t GUIDE_OK = 16;
+
+const bool kSelectAtlasReset = (runtime::registerSingletonReset([] { EquipSelectPage::atlas = nullptr; }), true);
+
+data::EquipDataManager* equips()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center ? center->equipData.get() : nullptr;
+}
+
+int32_t rolePos()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData->selectRolePos : 0;
+}
+
+void swapTo(const char* code)
+{
+    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
+        hub->ui()->swapPage(code);
+}
+
+}
+
+struct EquipSelectPage::Layout {
+    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+    static runtime::Ref<engine::display::DisplayObject> list(EquipSelectPage&, const Ctx& c)
+    {
+        auto l = runtime::make<components::VQList>();
+        l->setScrollerDelayMoveDuration(5);
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(5 * c.u);
+        l->setLayout(layout);
+        l->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+        l->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+        return l;
+    }
+
+    static constexpr Row<EquipSelectPage> kRows[] = {
+        { .name = "panel", .kind = Kind::Custom, .y = r(130),
+            .make = [](EquipSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return runtime::make<components::VQTitlePanel>("txt_changeequip");
+            } },
+        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
+        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &EquipSelectPage::onOk,
+            .bind = to<&EquipSelectPage::_okBtn> },
+        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
+            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onRank,
+            .bind = to<&EquipSelectPage::_rankBtn> },
+        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
+            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onSelect,
+            .bind = to<&EquipSelectPage::_selectBtn> },
+        { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; }, .touchable = true },
+        { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["tiaowen"].width(); },
+            .height = [](const Ctx& c) {
+                return Constants::MainBoardHeight() - (c["tiaowen"].y() + c["tiaowen"].height()) - 45 * c.u;
+            },
+            .x = [](const Ctx& c) { return c["tiaowen"].x(); },
+            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&EquipSelectPage::_list>,
+            .make = list },
+    };
+};
+
+EquipSelectPage::EquipSelectPage() : UIWindow(1)
+{
+    _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(
+        runtime::listener(this, &EquipSelectPage::faceLoadComplete));
+    forward(ClientDataType::EQUIP_BAG_DATA, &EquipSelectPage::onBag);
+    EquipPage::fillRowHooks();
+    EquipRows::selectPageGuide = runtime::bind(this, &EquipSelectPage::showGuideView);
+}
+
+void EquipSelectPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void EquipSelectPage::initUI()
+{
+    UIWindow::initUI();
+    atlas = getAtlas(ATLAS);
+    EquipRows::selectAtlas = atlas;
+    components::layout::build(*this, Layout::kRows, { .atlas = atlas });
+    if (auto held = storedValue(ClientDataType::EQUIP_BAG_DATA); !held.isNullish())
+        onBag(held);
+    else if (auto* equip = equips())
+        equip->requestOpenBag();
+    showGuideView();
+}
+
+// A new bag or filter starts again from the filter's own direction: the sort button's flip
+// would otherwise read as on while the list no longer shows it.
+void EquipSelectPage::onBag(const runtime::Value& bag)
+{
+    if (bag.isNullish())
+        return;
+    _data = bag;
+    _isOrder = false;
+    showRows();
+}
+
+void EquipSelectPage::showRows()
+{
+    auto* equip = equips();
+    if (!equip || !_list || _data.isNullish() || !atlas)
+        return;
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::EquipSelectListRender>());
+    _list->setDataProvider(equip->getEquipSelectListData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)),
+        _poolid, equip->selectEquipPos, true, _isOrder));
+}
+
+std::string EquipSelectPage::selectedUid() const
+{
+    if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
+        return "";
+    runtime::Value row = _list->dataProvider()->getItemAt(_list->selectedIndex());
+    return row.isObject() ? row["uid"].toString() : "";
+}
+
+void EquipSelectPage::onOk()
+{
+    auto self = selfRef();
+    auto* equip = equips();
+    if (const std::string uid = selectedUid(); !uid.empty() && equip)
+        equip->requestChangeEquip(rolePos(), equip->selectEquipPos, uid);
+    swapTo(CREW_PAGE);
+}
+
+void EquipSelectPage::onRank()
+{
+    _isOrder = !_isOrder;
+    showRows();
+}
+
+void EquipSelectPage::onSelect()
+{
+    auto* equip = equips();
+    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>((equip ? equip->selectEquipPos : 0) + 1), true);
+}
+
+void EquipSelectPage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void EquipSelectPage::showGuideView()
+{
+    auto& guide = guide::GuideManager::getInstance();
+    if (!guide.isNeedGuide(GUIDE_OK) || !_okBtn)
+        return;
+    auto centre = _okBtn->localToGlobal(runtime::geom::Point(_okBtn->width() / 2, _okBtn->height() / 2));
+    guide.showGuide(GUIDE_OK, centre.x - 10 * Constants::uiScale(), centre.y, runtime::bind(this, &EquipSelectPage::onFinishGuide),
+        0.4, 2, -1, -1);
+}
+
+// The tutorial equips the first crew member's weapon, whatever the page was opened for.
+void EquipSelectPage::onFinishGuide()
+{
+    auto self = selfRef();
+    if (const std::string uid = selectedUid(); !uid.empty()) {
+        if (auto* equip = equips())
+            equip->requestChangeEquip(0, 0, uid);
+    }
+    swapTo(HOME_PAGE);
+}
+
+void EquipSelectPage::dispose()
+{
+    if (auto* equip = equips())
+        equip->selectEquip = runtime::Value::null();
+    _data = runtime::Value::null();
+    atlas = nullptr;
+    EquipRows::selectAtlas = nullptr;
+    EquipRows::selectPageGuide = nullptr;
+    ::lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    UIWindow::dispose();
+}
+
+}

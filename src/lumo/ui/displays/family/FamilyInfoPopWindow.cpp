@@ -1,0 +1,166 @@
+#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/net/data/banghui/Banghui.h"
+#include "lumo/net/data/banghui/BanghuiDetail.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyCurLevelInfo.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyInfoRender.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::family {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+double infoWhole(double v) { return double(runtime::ecma::toInt32(v)); }
+double infoBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+double infoHeadWidth(const Ctx& c) { return (c["member"].width() - 30 * c.u) * 0.25; }
+double infoHeadY(const Ctx& c) { return c["member"].y() + 10 * c.u; }
+
+}
+
+const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[] = {
+    { .name = "di", .kind = Kind::Scale9, .region = "bg", .grid = { 200, 200, 200, 200 },
+        .width = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->width() - 60 * c.u; },
+        .height = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->height() - 60 * c.u; },
+        .x = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->y() + 30 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_diBg> },
+    { .name = "info", .region = "info_bg", .x = centred, .y = [](const Ctx& c) { return c["di"].y() + 75 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_infoBg> },
+    { .name = "titlebg", .region = "titlebg", .x = centred, .y = [](const Ctx& c) { return c["info"].y() - 5 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_familyNameBg> },
+    { .name = "levelbg", .region = "level_bg",
+        .x = [](const Ctx& c) { return c["titlebg"].x() - c.it().width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["titlebg"].y() - 10 * c.u; }, .bind = to<&FamilyInfoPopWindow::_levelbg> },
+    { .name = "noticebg", .region = "notice_bg", .x = centred, .y = [](const Ctx& c) { return infoBottom(c, "levelbg"); },
+        .bind = to<&FamilyInfoPopWindow::_noticebg> },
+    { .name = "level", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE,
+        .width = [](const Ctx& c) { return infoWhole(c["levelbg"].width()); },
+        .height = [](const Ctx& c) { return infoWhole(c["levelbg"].height()); }, .x = [](const Ctx& c) { return c["levelbg"].x(); },
+        .y = [](const Ctx& c) { return c["levelbg"].y(); }, .bind = to<&FamilyInfoPopWindow::_levelTf> },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
+        .width = [](const Ctx& c) { return infoWhole(c["titlebg"].width()); },
+        .height = [](const Ctx& c) { return infoWhole(c["titlebg"].height()); }, .x = [](const Ctx& c) { return c["titlebg"].x(); },
+        .y = [](const Ctx& c) { return c["titlebg"].y() - 5 * c.u; }, .bind = to<&FamilyInfoPopWindow::_nameTf> },
+    { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xE87400, .hAlign = "left",
+        .vAlign = "bottom", .width = [](const Ctx& c) { return infoWhole(c["noticebg"].width() / 2); }, .height = 45,
+        .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); }, .y = [](const Ctx& c) { return c["name"].y(); },
+        .bind = to<&FamilyInfoPopWindow::_countTf> },
+    { .name = "notice", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xE87400, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return infoWhole(c["noticebg"].width() - 50 * c.u); },
+        .height = [](const Ctx& c) { return infoWhole(c["noticebg"].height() - 30 * c.u); },
+        .x = [](const Ctx& c) { return c["noticebg"].x() + 25 * c.u; }, .y = [](const Ctx& c) { return c["noticebg"].y() + 15 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_noticeTf> },
+    { .name = "duixing", .kind = Kind::Button, .region = "btn_zuzhang_duixing_click", .down = "btn_zuzhang_duixing_clicked",
+        .icon = "zuahng_txt_up", .downIcon = "zuahng_txt_down",
+        .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return infoBottom(c, "info") + 5 * c.u; }, .tap = &FamilyInfoPopWindow::onDuixing,
+        .bind = to<&FamilyInfoPopWindow::_duixingBtn> },
+    { .name = "quit", .kind = Kind::Button, .region = "btn_close_up_skin", .down = "btn_close_down_skin", .icon = "txt_close_up",
+        .downIcon = "txt_close_down", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["duixing"].y(); }, .tap = &FamilyInfoPopWindow::onQuit,
+        .bind = to<&FamilyInfoPopWindow::_quitBtn> },
+    { .name = "member", .region = "member_bg", .x = centred, .y = [](const Ctx& c) { return infoBottom(c, "quit") + 10 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_memberbg> },
+    { .name = "h0", .kind = Kind::Text, .text = "成员", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "center",
+        .width = infoHeadWidth, .height = 45, .x = [](const Ctx& c) { return c["member"].x() + 30 * c.u; }, .y = infoHeadY },
+    { .name = "h1", .kind = Kind::Text, .text = "职务", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "center",
+        .width = infoHeadWidth, .height = 45, .x = [](const Ctx& c) { return c["member"].x() + infoHeadWidth(c) + 30 * c.u; }, .y = infoHeadY },
+    { .name = "h2", .kind = Kind::Text, .text = "船长级别", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .hAlign = "center", .width = infoHeadWidth, .height = 45,
+        .x = [](const Ctx& c) { return c["member"].x() + 2 * infoHeadWidth(c) + 30 * c.u; }, .y = infoHeadY },
+    { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
+        .hAlign = "center", .width = infoHeadWidth, .height = 45,
+        .x = [](const Ctx& c) { return c["member"].x() + 3 * infoHeadWidth(c) + 30 * c.u; }, .y = infoHeadY },
+    { .name = "line1", .region = "line1", .x = [](const Ctx& c) { return c["member"].x(); },
+        .y = [](const Ctx& c) { return c["member"].y() + 50 * c.u; } },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["member"].width() - 20 * c.u; },
+        .height = [](const Ctx& c) { return c["member"].height() - 70 * c.u; },
+        .x = [](const Ctx& c) { return c["member"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["member"].y() + 60 * c.u; },
+        .bind = to<&FamilyInfoPopWindow::_familyInfoList> },
+};
+
+FamilyInfoPopWindow::FamilyInfoPopWindow(runtime::Ref<net::data::banghui::BanghuiDetail> detail)
+    : VQPopupWindow(true), _data(detail ? std::move(detail) : runtime::make<net::data::banghui::BanghuiDetail>())
+{
+    if (!_data->banghui)
+        _data->banghui = runtime::make<net::data::banghui::Banghui>();
+}
+
+void FamilyInfoPopWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+std::string FamilyInfoPopWindow::memberCount(int32_t members, int32_t limit)
+{
+    return "人数：" + std::to_string(members) + "/" + std::to_string(limit);
+}
+
+std::string FamilyInfoPopWindow::noticeOf(const std::optional<std::string>& notice)
+{
+    return notice && !notice->empty() ? *notice : "暂无公告";
+}
+
+void FamilyInfoPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("联盟信息");
+    setTitleColor(0xFFFFFE);
+    if (!_huaWen)
+        return;
+    auto atlas = getAtlas(ATLAS);
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+    const auto& guild = *_data->banghui;
+    auto* manager = familyData();
+    int32_t limit = 0;
+    if (manager)
+        if (auto info = manager->getCurLevelFamilyInfoByCurFamilyLevel(guild.level))
+            limit = info->maxMemmber;
+    // Names and notices are outside input: plain text.
+    const std::pair<components::layout::Handle<engine::text::TextField>*, std::string> texts[] = {
+        { &_levelTf, std::to_string(guild.level) },
+        { &_nameTf, guild.name.value_or("") },
+        { &_countTf, memberCount(guild.memberCount, limit) },
+        { &_noticeTf, noticeOf(guild.notice) },
+    };
+    for (auto& [field, text] : texts)
+        if (*field)
+            (*field)->setText(text);
+    if (!_familyInfoList)
+        return;
+    _familyInfoList->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+    _familyInfoList->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+    _familyInfoList->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyInfoRender>());
+    if (manager)
+        _familyInfoList->setDataProvider(manager->getFamilyInfoList(atlas, _data->members));
+}
+
+void FamilyInfoPopWindow::onDuixing()
+{
+    showLineUp(_data->banghui->leader_server_id, _data->banghui->leader_player_id);
+    closeWindow();
+}
+
+void FamilyInfoPopWindow::onQuit() { closeWindow(); }
+
+std::string FamilyInfoPopWindow::levelText() const { return _levelTf ? _levelTf->text() : std::string(); }
+std::string FamilyInfoPopWindow::nameText() const { return _nameTf ? _nameTf->text() : std::string(); }
+std::string FamilyInfoPopWindow::countText() const { return _countTf ? _countTf->text() : std::string(); }
+std::string FamilyInfoPopWindow::noticeText() const { return _noticeTf ? _noticeTf->text() : std::string(); }
+
+}

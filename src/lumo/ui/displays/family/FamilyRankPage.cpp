@@ -1,0 +1,168 @@
+#include "lumo/ui/displays/family/FamilyRankPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/Banghui.h"
+#include "lumo/net/data/banghui/BanghuiDetail.h"
+#include "lumo/net/data/banghui/BanghuiList.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
+#include "lumo/ui/displays/family/FamilyRankRender.h"
+#include "lumo/ui/displays/family/FamilyRowList.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/FamilyText.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::family {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+double rankWhole(double v) { return double(runtime::ecma::toInt32(v)); }
+double rankNarrow(const Ctx& c) { return rankWhole(joinNarrow(c)); }
+double rankWide(const Ctx& c) { return rankWhole(joinWide(c)); }
+double rankHeadY(const Ctx& c) { return c["title"].y() + 120 * c.u; }
+double rankOwnY(const Ctx& c) { return c.owner<FamilyRankPage>().familyLevelY() + 10 * c.u; }
+
+}
+
+const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
+    { .name = "title", .kind = Kind::Custom, .x = 0, .y = 150, .bind = to<&FamilyRankPage::_tabPanel>,
+        .make = [](FamilyRankPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("txt_familyrank");
+        } },
+    { .name = "h0", .kind = Kind::Text, .text = "排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 0); }, .y = rankHeadY },
+    { .name = "h1", .kind = Kind::Text, .text = "联盟", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .width = rankWide, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 1); }, .y = rankHeadY },
+    { .name = "h2", .kind = Kind::Text, .text = "盟主", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 2); }, .y = rankHeadY },
+    { .name = "h3", .kind = Kind::Text, .text = "等级", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = rankHeadY },
+    { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
+        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = rankHeadY },
+    { .name = "line", .region = "hengxian", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 165 * c.u; } },
+    // The band spans the screen, not the design width.
+    { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = centred,
+        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height(); }, .bind = to<&FamilyRankPage::_infoBg> },
+    { .name = "levelBg", .region = "family_level_bg", .x = [](const Ctx& c) { return c["band"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["band"].y() + 20 * c.u; }, .bind = to<&FamilyRankPage::_familyLevelBg> },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["band"].y() + c["band"].height() + 5 * c.u); }, .x = 0,
+        .y = [](const Ctx& c) { return c["band"].y() + c["band"].height() + 5 * c.u; }, .bind = to<&FamilyRankPage::_familyList>,
+        .make = [](FamilyRankPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
+    { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .tap = &FamilyRankPage::onBack, .bind = to<&FamilyRankPage::_backBtn> },
+};
+
+// Built once and refilled by each answer, so a second answer never draws a line over the first.
+const components::layout::Row<FamilyRankPage> FamilyRankPage::kOwnLine[] = {
+    { .name = "o0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = rankNarrow, .height = 45,
+        .x = [](const Ctx& c) { return guildColumnX(c, 0); }, .y = rankOwnY },
+    { .name = "o1", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .width = rankWide, .height = 45,
+        .x = [](const Ctx& c) { return guildColumnX(c, 1); }, .y = rankOwnY },
+    { .name = "o2", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
+        .width = [](const Ctx& c) { return rankWhole(2 * joinNarrow(c)); }, .height = 45,
+        .x = [](const Ctx& c) { return guildColumnX(c, 2); }, .y = rankOwnY },
+    { .name = "o3", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .width = rankNarrow, .height = 45,
+        .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = rankOwnY },
+    { .name = "o4", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .width = rankNarrow, .height = 45,
+        .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = rankOwnY },
+};
+
+FamilyRankPage::FamilyRankPage() : UIWindow(-1)
+{
+    on(ClientDataType::FAMILY_RANK_LIST, &FamilyRankPage::onList);
+    on(ClientDataType::FAMILY_DETAIL, &FamilyRankPage::onDetail);
+}
+
+void FamilyRankPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void FamilyRankPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (auto* guild = banghui())
+        guild->requestBanghuiList();
+}
+
+double FamilyRankPage::familyLevelY() const { return _familyLevelBg ? _familyLevelBg->y() : 0; }
+
+void FamilyRankPage::showMyFamilyInfo(const std::vector<std::string>& texts)
+{
+    if (_ownLine.empty()) {
+        auto built = components::layout::build(*this, kOwnLine);
+        for (const char* name : { "o0", "o1", "o2", "o3", "o4" })
+            _ownLine.push_back(std::dynamic_pointer_cast<engine::text::TextField>(built[name]));
+    }
+    for (size_t i = 0; i < _ownLine.size(); ++i)
+        if (_ownLine[i])
+            _ownLine[i]->setText(i < texts.size() ? texts[i] : std::string());
+}
+
+void FamilyRankPage::onList(const runtime::Ref<net::data::banghui::BanghuiList>& list)
+{
+    if (!list || !_familyList)
+        return;
+    auto guilds = list->banghuis;
+    // The answer starts with the player's own guild; without one the line stays empty.
+    std::vector<std::string> own;
+    if (!guilds.empty()) {
+        const auto& first = guilds.front();
+        if (first)
+            own = { std::to_string(first->rank), first->name.value_or(""), cutUnits(first->leader_name.value_or(""), 3),
+                std::to_string(first->level), std::to_string(first->memberCount) };
+        guilds.erase(guilds.begin());
+    }
+    showMyFamilyInfo(own);
+    auto atlas = getAtlas(ATLAS);
+    std::vector<runtime::Ref<FamilyRow>> rows;
+    for (const auto& guild : guilds)
+        if (guild)
+            rows.push_back(FamilyRankRender::create(atlas, guild));
+    _familyList->setRows(std::move(rows));
+}
+
+void FamilyRankPage::onDetail(const runtime::Ref<net::data::banghui::BanghuiDetail>& detail)
+{
+    if (detail)
+        common::VQPopUpManager::addPopUp(runtime::make<FamilyInfoPopWindow>(detail), true);
+}
+
+void FamilyRankPage::onBack() { openPage("0506"); }
+
+std::vector<std::string> FamilyRankPage::ownLine() const
+{
+    std::vector<std::string> texts;
+    for (const auto& field : _ownLine)
+        texts.push_back(field ? field->text() : std::string());
+    return texts;
+}
+
+std::vector<runtime::Ref<FamilyRankRender>> FamilyRankPage::cells() const
+{
+    std::vector<runtime::Ref<FamilyRankRender>> all;
+    if (_familyList)
+        for (const auto& row : _familyList->rows())
+            if (auto cell = std::dynamic_pointer_cast<FamilyRankRender>(row))
+                all.push_back(cell);
+    return all;
+}
+
+}

@@ -1,0 +1,114 @@
+#include "lumo/ui/displays/qiyu/LevelPrizeCell.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/huodong/LevelPrizeGainRes.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/displays/qiyu/LevelPrizeElementRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using common::layerScrollController::LayerScrollContainer;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+
+namespace level_prize_units {
+
+double prizeGap(const Ctx& c) { return c.owner<LevelPrizeCell>().gap(); }
+
+}
+
+using namespace level_prize_units;
+
+const components::layout::Row<LevelPrizeCell> LevelPrizeCell::kLayout[] = {
+    { .name = "title", .region = "title_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = prizeGap,
+        .bind = to<&LevelPrizeCell::_titleBg> },
+    { .name = "icon", .region = "title_icon", .x = [](const Ctx& c) { return c["title"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["title"].y(); } },
+    { .name = "rule", .kind = Kind::Text, .text = RULE, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true,
+        .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return std::trunc(c["title"].width() - 90 * c.u - c["icon"].width()); },
+        .height = [](const Ctx& c) { return std::trunc(c["title"].height() - 20 * c.u); },
+        .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = [](const Ctx& c) { return c["title"].y() + 10 * c.u; } },
+};
+
+LevelPrizeCell::LevelPrizeCell() : ActivityCell(ATLAS) {}
+
+double LevelPrizeCell::gapFor(double pageHeight, double u) { return (pageHeight - 587 * u) / 6; }
+
+void LevelPrizeCell::initUI()
+{
+    _gap = gapFor(pageHeight(), Constants::uiScale());
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    createBagList();
+}
+
+void LevelPrizeCell::createBagList()
+{
+    if (_layerScrollContainer) {
+        _layerScrollContainer->removeFromParent(true);
+        _layerScrollContainer = nullptr;
+    }
+    _cells.clear();
+    if (!_titleBg)
+        return;
+    double u = Constants::uiScale();
+    auto atlas = getAtlas(ATLAS);
+    _layerScrollContainer = runtime::make<LayerScrollContainer>();
+    _layerScrollContainer->setY(_titleBg->y() + _titleBg->height() + _gap);
+    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _layerScrollContainer->setWidth(Constants::StageWidth());
+    _layerScrollContainer->setHeight(pageHeight() - _layerScrollContainer->y() - 45 * u);
+    auto& center = components::VQToolkitControl::center();
+    if (center && center->qiyuData) {
+        auto rows = center->qiyuData->getLevelPrizeList();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto row = LevelPrizeElementRender::create<LevelPrizeElementRender>(rows[i], atlas);
+            row->setY(double(i) * (row->renderHeight() + _gap));
+            _cells.push_back(row);
+            _layerScrollContainer->addElement(row);
+        }
+    }
+    if (!_cells.empty()) {
+        _layerScrollContainer->flattenLayer(LevelPrizeElementRender::LAYER_ATLAS);
+        _layerScrollContainer->unTouchableLayers({ LevelPrizeElementRender::LAYER_ATLAS, LevelPrizeElementRender::LAYER_BG });
+    }
+    addChild(_layerScrollContainer);
+}
+
+void LevelPrizeCell::drawData(const std::string& key, const runtime::Value& data)
+{
+    if (key != ClientDataType::LEVEL_GAIN_RES.name)
+        return;
+    auto res = data.as<net::data::huodong::LevelPrizeGainRes>();
+    if (!res)
+        return;
+    for (auto& row : _cells) {
+        if (row->data()["level"].toInt32() == res->level)
+            row->removeBtn();
+    }
+}
+
+void LevelPrizeCell::releaseDisplay()
+{
+    // The container owns its rows and releases them with it.
+    if (_layerScrollContainer)
+        _layerScrollContainer->dispose();
+    _layerScrollContainer = nullptr;
+    _cells.clear();
+    _titleBg = nullptr;
+}
+
+}

@@ -1,0 +1,349 @@
+#include "lumo/ui/displays/qiyu/XuYuanCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/RIFaceBody.h"
+#include "lumo/common/image/RIFaceBodyName.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/XuyuanProcessor.h"
+#include "lumo/net/data/huodong/XuyuanData.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/ItemCell.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/bag/ItemInfoWindow.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/geom/Rectangle.h"
+#include "toolkit/core/ToolkitControl.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using net::data::huodong::XuyuanData;
+
+namespace xuyuan_units {
+
+constexpr const char* RULE = "每天可免费祈祷一次，VIP3以上可用船精灵祈祷多次";
+constexpr int32_t HEAD_SIZE = 105;
+constexpr int32_t NAME_FACE_OFFSET = 42000000;
+
+runtime::Value table(const char* key) { return lumo::common::dat::DatTool::getDatObj("XuYuan", runtime::Value(key)); }
+
+int32_t bagCount()
+{
+    auto& center = components::VQToolkitControl::center();
+    int32_t item = XuYuanCell::prayerItem();
+    return center && center->bagData && item ? center->bagData->getItemCount(item) : 0;
+}
+
+runtime::Value roleRecord(int32_t roleId)
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData->roleRecord(roleId) : runtime::Value();
+}
+
+double footX(int32_t face)
+{
+    runtime::Value record = lumo::common::dat::DatTool::getDatObj("Face", runtime::Value(face));
+    double x = record.isObject() ? record["footX"].toNumber() : 0;
+    return std::isfinite(x) ? x : 0;
+}
+
+}
+
+using namespace xuyuan_units;
+
+const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
+    { .name = "bg", .region = "bg",
+        .scale = [](const Ctx& c) {
+            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+            return std::max(c.W / w, pageHeight() / h);
+        },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+    { .name = "tree", .region = "xuyuanshu", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = components::layout::r(20) },
+    { .name = "plate", .region = "textSkin", .x = [](const Ctx& c) { return c.W - c.it().width() - 5 * c.u; },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 320 * c.u; }, .bind = to<&XuYuanCell::_descSkin> },
+    { .name = "change", .kind = Kind::Button, .region = "huanduiyuan", .down = "huanduiyuan_down", .scale = 1,
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; },
+        .y = [](const Ctx& c) { return c["plate"].y() + c["plate"].height() - c.it().height() - 10 * c.u; },
+        .tap = &XuYuanCell::onChangeMemberHandler, .bind = to<&XuYuanCell::_changeBtn> },
+    { .name = "pray", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 200 * c.u; },
+        .tap = &XuYuanCell::onXuYuanHandler, .bind = to<&XuYuanCell::_btn> },
+    { .name = "countPlate", .region = "xuyuancishu", .x = 30, .y = [](const Ctx& c) { return c["pray"].y() - 5 * c.u; } },
+    { .name = "count", .kind = Kind::Text, .text = "0/0", .size = fonts::FontSize::NORMAL, .color = 0x964432, .hAlign = "center",
+        .vAlign = "top", .width = [](const Ctx& c) { return c["countPlate"].width(); },
+        .height = [](const Ctx&) { return VQUtil::numberDPITransPC(20); }, .x = [](const Ctx& c) { return c["countPlate"].x(); },
+        .y = [](const Ctx& c) { return c["countPlate"].y() + 57 * c.u; }, .bind = to<&XuYuanCell::_countField> },
+    { .name = "rule", .kind = Kind::Text, .text = RULE, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W - 50 * c.u; }, .height = [](const Ctx&) { return VQUtil::numberDPITransPC(40); }, .x = 30,
+        .y = [](const Ctx& c) { return pageHeight() - 160 * c.u; } },
+    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["pray"].x() + c["pray"].width() + 2 * c.u; },
+        .y = [](const Ctx& c) { return c["pray"].y() + 10 * c.u; }, .touch = &XuYuanCell::touchItemHandler, .bind = to<&XuYuanCell::_itemCell>,
+        .make = [](XuYuanCell& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::ItemCell>(prayerItem(), cell._poolid);
+        } },
+    { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = 85, .y = 0, .parent = "item", .hidden = true,
+        .bind = to<&XuYuanCell::_itemCountIcon> },
+    { .name = "badgeText", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["badge"].width(); }, .height = 20, .x = [](const Ctx& c) { return c["badge"].x(); },
+        .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; }, .parent = "item", .bind = to<&XuYuanCell::_itemCountField> },
+};
+
+XuYuanCell::XuYuanCell() : ActivityCell(ATLAS)
+{
+    _poolid = bag().pool(runtime::listener(this, &XuYuanCell::imgLoadComplete));
+}
+
+double XuYuanCell::width() { return Constants::StageWidth(); }
+
+double XuYuanCell::height() { return 700; }
+
+int32_t XuYuanCell::dailyTotal(int32_t vip)
+{
+    if (vip < 3)
+        return 1;
+    runtime::Value extra = table("vip");
+    runtime::Value more;
+    if (extra.isArray() && static_cast<size_t>(vip) < extra.length())
+        more = extra[static_cast<size_t>(vip)];
+    else if (extra.isObject())
+        more = extra[std::to_string(vip)];
+    // A missing or odd level reads as no extra prayer.
+    return 1 + std::max(0, more.toInt32());
+}
+
+int32_t XuYuanCell::prayerItem()
+{
+    runtime::Value info = table("info");
+    return info.isObject() ? info["itemid"].toInt32() : 0;
+}
+
+void XuYuanCell::initialize()
+{
+    auto& center = components::VQToolkitControl::center();
+    if (center && center->qiyuData && !center->qiyuData->xuyuan_count_atals)
+        addAtlas(COUNT_ATLAS);
+    ActivityCell::initialize();
+}
+
+void XuYuanCell::setData(const std::string& key, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data.as<XuyuanData>();
+    ActivityCell::setData(key, data);
+}
+
+void XuYuanCell::initUI()
+{
+    auto& center = components::VQToolkitControl::center();
+    if (center && center->qiyuData && !center->qiyuData->xuyuan_count_atals)
+        center->qiyuData->xuyuan_count_atals = getAtlas(COUNT_ATLAS);
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (_itemCountField) {
+        if (auto font = fonts::FontManager::labelFont())
+            _itemCountField->setFontName(font->name());
+    }
+    if (_data) {
+        // Kept items are drawn right after the build; a record given otherwise is drawn now.
+        if (kept(ClientDataType::XU_YUAN_DATA.name).isUndefined())
+            updateView();
+        return;
+    }
+    data::support::send([](net::client::VQClient& client) { client.modXuyuan()->requestQuery(); });
+    common::Loading::showLoading(10, "");
+}
+
+void XuYuanCell::drawData(const std::string&, const runtime::Value&) { updateView(); }
+
+void XuYuanCell::updateView()
+{
+    if (!_data || !_btn)
+        return;
+    clearImages();
+    bool free = _data->freeCount < 1;
+    _buttonIcon = free ? "mianFeiXuYuan" : "xuyuanxin";
+    auto atlas = getAtlas(ATLAS);
+    if (auto icon = components::layout::image(atlas, _buttonIcon))
+        _btn->setDefaultIcon(icon);
+    if (auto down = components::layout::image(atlas, _buttonIcon + "_down"))
+        _btn->setDownIcon(down);
+    _btn->setIsEnabled(true);
+    auto& center = components::VQToolkitControl::center();
+    _vipCount = dailyTotal(center && center->player ? center->player->vip : 0);
+    if (_countField)
+        _countField->setText(std::to_string(_data->freeCount + _data->vipCount) + "/" + std::to_string(_vipCount));
+    updateItemCount();
+    if (_data->soulId != 0)
+        showRoles();
+    // Above the pane and the head.
+    if (_changeBtn)
+        addChild(_changeBtn.ref());
+}
+
+void XuYuanCell::showRoles()
+{
+    double u = Constants::uiScale();
+    runtime::Value role = roleRecord(_data->soulId);
+    if (role.isObject() && !role["face"].isNullish()) {
+        int32_t face = role["face"].toInt32();
+        _roleBody = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, _poolid);
+        _roleBody->setScale(u);
+        _roleBody->setMx(-footX(face));
+        _rolePane = runtime::make<toolkit::core::ToolkitControl>();
+        addChild(_rolePane);
+        if (_roleBody->atlasExist())
+            imgLoadComplete();
+    }
+    int32_t target = data::QiYuDataManager::getTargeRoleId(_data->soulId);
+    if (target == 0 || !_descSkin)
+        return;
+    _targetHeader = runtime::make<components::RoleHeadCell>(target, _poolid, false);
+    _targetHeader->setWidth(HEAD_SIZE * u);
+    _targetHeader->setHeight(HEAD_SIZE * u);
+    _targetHeader->setX(_descSkin->x() + 20 * u);
+    _targetHeader->setY(_descSkin->y() + 25 * u);
+    if (auto soul = components::layout::image(GameUI::atlas_icon, "icon_soul")) {
+        soul->setScale(0.5 * u);
+        soul->setMx(5);
+        soul->setMy(40);
+        _targetHeader->addChild(soul);
+    }
+    addChild(_targetHeader);
+    // Name pictures are filed under the role id moved into the face range.
+    _targetName = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBodyName>(target + NAME_FACE_OFFSET, _poolid);
+    _targetName->setScale(0.6 * u);
+    addChild(_targetName);
+    placeTargetName();
+}
+
+void XuYuanCell::placeTargetName()
+{
+    if (!_targetName || !_targetHeader || !_descSkin)
+        return;
+    double u = Constants::uiScale();
+    _targetName->setX(_targetHeader->x() + (HEAD_SIZE * u - _targetName->width()) / 2);
+    _targetName->setY(_descSkin->y() + 135 * u);
+}
+
+void XuYuanCell::clearImages()
+{
+    for (runtime::Ref<engine::display::DisplayObject> piece :
+        { runtime::Ref<engine::display::DisplayObject>(_rolePane), runtime::Ref<engine::display::DisplayObject>(_targetHeader),
+            runtime::Ref<engine::display::DisplayObject>(_targetName), runtime::Ref<engine::display::DisplayObject>(_roleBody) }) {
+        if (piece)
+            piece->removeFromParent(true);
+    }
+    _rolePane = nullptr;
+    _targetHeader = nullptr;
+    _targetName = nullptr;
+    _roleBody = nullptr;
+}
+
+void XuYuanCell::imgLoadComplete()
+{
+    if (_rolePane && _roleBody && _descSkin) {
+        double u = Constants::uiScale();
+        _rolePane->setMheight(300);
+        _rolePane->setClipRect(std::make_shared<runtime::geom::Rectangle>(_roleBody->x(), 0, _roleBody->width() * u, _rolePane->height()));
+        _rolePane->setX(_descSkin->x() + 300 * Constants::RationScreenWidth);
+        _rolePane->setY(_descSkin->y() + _descSkin->height() - _rolePane->height() - 10 * u);
+        _rolePane->addChild(_roleBody);
+        _rolePane->flatten();
+    }
+    if (_targetHeader) {
+        _targetHeader->flatten();
+        placeTargetName();
+    }
+}
+
+void XuYuanCell::updateItemCount()
+{
+    if (!_itemCountField || !_itemCountIcon)
+        return;
+    int32_t count = bagCount();
+    _itemCountField->setText(count > 0 ? std::to_string(count) : "");
+    _itemCountIcon->setVisible(count > 0);
+}
+
+void XuYuanCell::touchItemHandler(engine::events::TouchEvent& event)
+{
+    if (!_itemCell || !_itemTap.track(event, components::TapTracker::touchOnCurrentTarget(event)))
+        return;
+    auto item = runtime::make<net::data::player::ItemData>();
+    item->itemid = _itemCell->itemId();
+    common::VQPopUpManager::addPopUp(
+        runtime::make<bag::ItemInfoWindow>(data::support::makeRow({ { "itemData", runtime::Value(item) } }), "物品信息", false), true);
+}
+
+void XuYuanCell::onXuYuanHandler()
+{
+    if (!_data)
+        return;
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (_data->freeCount + _data->vipCount >= _vipCount) {
+        if (hub)
+            hub->addSystemNotice(USED_UP);
+        return;
+    }
+    if (data::QiYuDataManager::getTargeRoleId(_data->soulId) == 0) {
+        if (hub)
+            hub->addSystemNotice(NO_TARGET);
+        return;
+    }
+    if (_btn)
+        _btn->setIsEnabled(false);
+    data::support::send([](net::client::VQClient& client) { client.modXuyuan()->requestXuyuan(); });
+}
+
+void XuYuanCell::onChangeMemberHandler()
+{
+    if (auto& hub = game::handlers::GameHandle::getInstance(); hub && hub->ui())
+        hub->ui()->swapPage("0402");
+}
+
+void XuYuanCell::releaseDisplay()
+{
+    clearImages();
+    _itemTap.cancel();
+    _descSkin = nullptr;
+    _btn = nullptr;
+    _changeBtn = nullptr;
+    _countField = nullptr;
+    _itemCell = nullptr;
+    _itemCountIcon = nullptr;
+    _itemCountField = nullptr;
+}
+
+}

@@ -1,0 +1,125 @@
+#include "lumo/ui/displays/qiyu/XuYuanResultWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/net/data/huodong/XuyuanRes.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using lumo::common::Constants;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace xuyuan_result_units {
+
+int32_t lineSize() { return fonts::FontSize::getFontSizeFromPC(7); }
+
+double windowWidth(const Ctx& c) { return c.owner<XuYuanResultWindow>().width(); }
+double windowHeight(const Ctx& c) { return c.owner<XuYuanResultWindow>().height(); }
+
+}
+
+using namespace xuyuan_result_units;
+
+const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] = {
+    { .name = "line", .kind = Kind::Text, .size = lineSize, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = windowWidth, .height = 40, .x = 0, .y = components::layout::r(120) },
+    { .name = "head", .kind = Kind::Custom, .x = components::layout::rw(45),
+        .y = [](const Ctx& c) { return (windowHeight(c) - 210 * c.u) / 2; },
+        .make = [](XuYuanResultWindow& w, const Ctx&) -> DisplayRef {
+            w._targetHeader = runtime::make<components::RoleHeadCell>(w._data ? w._data->souleGet : 0, w._poolid, false);
+            return w._targetHeader;
+        } },
+    { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .x = components::layout::rw(5), .y = components::layout::r(40),
+        .parent = "head" },
+    { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = components::layout::rw(85), .y = 0, .parent = "head" },
+    { .name = "badgeText", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "center", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["badge"].width(); }, .height = 20, .x = [](const Ctx& c) { return c["badge"].x(); },
+        .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; }, .parent = "head" },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return windowWidth(c) - 150 * c.u; }, .height = 40,
+        .x = [](const Ctx& c) { return c["head"].x() + 120 * c.u; }, .y = [](const Ctx& c) { return c["head"].y(); } },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return windowWidth(c) - 220 * c.u; }, .height = 140, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 30 * Constants::RationScreenHeight; } },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .x = [](const Ctx& c) { return (windowWidth(c) - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return windowHeight(c) - c.it().height() - 80 * c.u; }, .tap = &XuYuanResultWindow::touchOkBtnHandler },
+};
+
+XuYuanResultWindow::XuYuanResultWindow(runtime::Value res) : VQPopupWindow(true), _res(std::move(res))
+{
+    _data = _res.as<net::data::huodong::XuyuanRes>();
+    _poolid = bag().pool(runtime::listener(this, &XuYuanResultWindow::imageLoafComplete));
+}
+
+std::string XuYuanResultWindow::congratulation(int32_t count, const std::string& name)
+{
+    return "恭喜船长，您获得" + std::to_string(count) + "个”" + name + "“灵魂";
+}
+
+runtime::Value XuYuanResultWindow::roleRecord() const
+{
+    runtime::Value roles = lumo::common::dat::DatTool::getDatObj("Role", runtime::Value("Role"));
+    runtime::Value record = roles.isObject() && _data ? roles[std::to_string(_data->souleGet)] : runtime::Value();
+    return record.isObject() ? record : runtime::Value();
+}
+
+void XuYuanResultWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("祈祷应验");
+    runtime::Value record = roleRecord();
+    // A role the table lacks has no name to show rather than "undefined".
+    std::string name = record.isObject() && !record["name"].isNullish() ? record["name"].toString() : "";
+    std::string desc = record.isObject() && !record["desc"].isNullish() ? record["desc"].toString() : "";
+    int32_t count = _data ? _data->count : 0;
+    auto built = components::layout::build(*this, kLayout);
+    _lineText = congratulation(count, name);
+    if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(built["line"])) {
+        line->setText(_lineText);
+        // Above everything else.
+        addChild(line);
+    }
+    if (auto badge = std::dynamic_pointer_cast<engine::text::TextField>(built["badgeText"])) {
+        if (auto font = fonts::FontManager::labelFont())
+            badge->setFontName(font->name());
+        badge->setText(std::to_string(count));
+    }
+    if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]))
+        field->setText(name + "灵魂");
+    if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built["desc"]))
+        field->setText(desc);
+}
+
+void XuYuanResultWindow::touchOkBtnHandler() { closeWindow(); }
+
+void XuYuanResultWindow::imageLoafComplete()
+{
+    if (_targetHeader)
+        _targetHeader->flatten();
+}
+
+void XuYuanResultWindow::closeWindow()
+{
+    bag().release();
+    _poolid = -1;
+    if (_targetHeader) {
+        _targetHeader->removeFromParent(true);
+        _targetHeader = nullptr;
+    }
+    VQPopupWindow::closeWindow();
+}
+
+}

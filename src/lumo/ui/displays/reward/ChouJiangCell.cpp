@@ -1,0 +1,479 @@
+#include "lumo/ui/displays/reward/ChouJiangCell.h"
+
+#include <cmath>
+
+#include "engine/animation/Tween.h"
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/LTHuodongProcessor.h"
+#include "lumo/net/data/huodong/lt/LTHuodongData.h"
+#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
+#include "lumo/net/data/huodong/lt/LTHuodongItem.h"
+#include "lumo/net/data/huodong/lt/LTHuodongPrizes.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/ItemIcon2.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RewardDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/geom/Rectangle.h"
+#include "toolkit/core/ToolkitControl.h"
+
+namespace lumo::ui::displays::reward {
+
+using namespace components::layout;
+using lumo::common::Constants;
+using lumo::ui::fonts::FontSize;
+using net::data::huodong::lt::LTHuodongData;
+using net::data::huodong::lt::LTHuodongGainRes;
+using net::data::huodong::lt::LTHuodongPrizes;
+using Cell = ChouJiangCell;
+
+namespace {
+
+constexpr int32_t LAPS = 3;
+constexpr double PAUSE_MS = 1000;
+
+double lotterySmallFont(const Ctx&) { return FontSize::LITTLE_SMALL(); }
+double lotteryTickerFont(const Ctx&) { return FontSize::NORMAL(); }
+
+// The height the paged list gives its pages.
+double listHeight(const Ctx& c)
+{
+    double owner = c.owner<Cell>().ownerHeight();
+    if (std::isfinite(owner))
+        return owner;
+    double shared = data::RewardDataManager::pageHeight;
+    return std::isfinite(shared) ? shared : c.B;
+}
+
+double boardY(const Ctx& c) { return c["msgBg"].y() + c["msgBg"].height() - 8 * c.u; }
+
+const Row<Cell> kBoard[] = {
+    { .name = "introBg", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = px(0), .bind = to<&Cell::_introBg> },
+    { .name = "leftLabel", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["introBg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["introBg"].y() + 50 * c.u; }, .bind = to<&Cell::_introLeftTimeImg> },
+    { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, .size = lotterySmallFont, .color = 0xFFFFFF,
+        .hAlign = "left", .width = 300, .height = 30,
+        .x = [](const Ctx& c) { return c["leftLabel"].x() + c["leftLabel"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["leftLabel"].y(); }, .bind = to<&Cell::_leftTimeTxt> },
+    { .name = "introLabel", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftLabel"].x(); },
+        .y = [](const Ctx& c) { return c["leftLabel"].y() + c["leftLabel"].height(); }, .bind = to<&Cell::_introImg> },
+    { .name = "intro", .kind = Kind::Text, .size = lotterySmallFont, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["introBg"].width() - 150 * c.u; }, .height = 200,
+        .x = [](const Ctx& c) { return c["introLabel"].x() + c["introLabel"].width(); },
+        .y = [](const Ctx& c) { return c["introLabel"].y() + 1 * c.u; }, .bind = to<&Cell::_introTxt> },
+    { .name = "msgBg", .region = "reward_content_bg", .scaleY = [](const Ctx& c) { return 0.8 * c.u; },
+        .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return c["introBg"].y() + c["introBg"].height() + 2 * c.u; }, .bind = to<&Cell::_msg_bg> },
+    { .name = "descPanel", .kind = Kind::Control, .x = [](const Ctx& c) { return c["msgBg"].x(); },
+        .y = [](const Ctx& c) { return c["msgBg"].y() + 10 * c.u; }, .bind = to<&Cell::_descPanel> },
+    { .name = "desc", .kind = Kind::Text, .size = lotteryTickerFont, .color = 0x442E13, .bold = true, .hAlign = "center",
+        .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["msgBg"].width()); }, .height = px(1), .x = px(0),
+        .y = px(0), .parent = "descPanel", .bind = to<&Cell::_desc> },
+    { .name = "board", .region = "choujiang_bg", .scale = px(1), .width = [](const Ctx& c) { return c.W - 10 * c.u; },
+        .height = [](const Ctx& c) { return listHeight(c) - boardY(c); }, .x = 5, .y = boardY, .bind = to<&Cell::_chouJiangBg> },
+    { .name = "lineDesc", .kind = Kind::Text, .size = lotterySmallFont, .color = 0x000000, .hAlign = "left",
+        .width = [](const Ctx& c) { return std::trunc(c.W - 30 * c.u); }, .height = [](const Ctx& c) { return std::trunc(30 * c.u); },
+        .x = [](const Ctx& c) { return c["board"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["board"].y() + 20 * c.u; },
+        .bind = to<&Cell::_descTxt> },
+    { .name = "flash", .region = "flash_zhenpin", .hidden = true, .bind = to<&Cell::_flashImage> },
+    { .name = "draw", .kind = Kind::Button, .region = "choujiang_btn_up", .down = "choujiang_btn_down",
+        .disabled = "choujiang_btn_disable",
+        .x = [](const Ctx& c) { return c["board"].x() + (c["board"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["board"].y() + (c["board"].height() - c.it().height()) / 2 + 20 * c.u; },
+        .touch = &Cell::onPieceTouch, .bind = to<&Cell::_startBtn> },
+};
+
+// Prizes 0 to 7 sit in a 3 x 3 grid without its centre, where the button stands.
+std::pair<int32_t, int32_t> gridCell(int32_t i)
+{
+    int32_t at = i <= 3 ? i : i + 1;
+    return { at % 3, at / 3 };
+}
+
+}
+
+ChouJiangCell::ChouJiangCell(runtime::Ref<LTHuodongData> data, bool flag) : VQLayerPageListRender(flag), _data(std::move(data))
+{
+    if (_data && !_data->prizes.empty())
+        _childData = _data->prizes.front();
+    _poolid = bag().pool();
+}
+
+ChouJiangCell::~ChouJiangCell() = default;
+
+int32_t ChouJiangCell::ringSlot(int32_t index)
+{
+    static constexpr int32_t kSlots[RING] = { 0, 1, 2, 7, 3, 6, 5, 4 };
+    return index >= 0 && index < RING ? kSlots[index] : -1;
+}
+
+int32_t ChouJiangCell::totalSteps(int32_t index)
+{
+    int32_t slot = ringSlot(index);
+    return slot < 0 ? -1 : LAPS * RING + slot;
+}
+
+int32_t ChouJiangCell::maxSpeed(int32_t curStep, int32_t totalStep)
+{
+    if (curStep < 3)
+        return 3;
+    if (curStep <= 7)
+        return 2;
+    if (curStep <= totalStep - 8)
+        return 1;
+    if (curStep < totalStep - 3)
+        return 2;
+    return 3;
+}
+
+std::string ChouJiangCell::getMsgString() const
+{
+    std::string text;
+    if (!_data || !_data->msg.isArray())
+        return text;
+    for (size_t i = 0; i < _data->msg.length(); ++i) {
+        if (i > 0)
+            text += "\r";
+        const auto& line = _data->msg[i];
+        text += line.isNullish() ? "" : line.toString();
+    }
+    return text;
+}
+
+void ChouJiangCell::initialize()
+{
+    VQLayerPageListRender::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+double ChouJiangCell::width() { return Constants::StageWidth(); }
+
+// Fixed, not scaled.
+double ChouJiangCell::height() { return 700; }
+
+runtime::Value ChouJiangCell::data() const { return runtime::Value(_data); }
+
+void ChouJiangCell::initUI()
+{
+    if (_isCreate && _atlasLoadComplete && !_view)
+        updateUI();
+}
+
+void ChouJiangCell::createUIWidthData()
+{
+    if (_isCreate || isDisposed())
+        return;
+    _isCreate = true;
+    if (_atlasLoadComplete)
+        updateUI();
+}
+
+void ChouJiangCell::updateUI()
+{
+    _atlas = getAtlas(ATLAS);
+    _view = std::make_unique<Built>(build(*this, kBoard, { .atlas = _atlas }));
+    if (_introTxt)
+        _introTxt->setText((_data && _data->desc ? *_data->desc : "") + " ");
+    if (_descPanel && _msg_bg) {
+        _descPanel->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, _msg_bg->width(),
+            _msg_bg->height() - 20 * Constants::uiScale()));
+    }
+    if (_desc && _msg_bg) {
+        std::string text = getMsgString();
+        _desc->setHeight(runtime::ecma::toInt32(lumo::common::VQUtil::getTextHeight(_msg_bg->width(), text, FontSize::NORMAL(), true)));
+        _desc->setText(text);
+    }
+    startMoveMSG();
+    if (_countdown.start(_data ? _data->remainTime : 0))
+        lumo::common::TimerManager::getInstance().add(runtime::listener(this, &ChouJiangCell::updateTime), false, 10);
+    else if (_leftTimeTxt)
+        _leftTimeTxt->setText(EventCountdown::EXPIRED);
+    createIcon();
+    bag().timeout(runtime::bind(this, [this] {
+        if (_view && !_flashed)
+            createIcon();
+    }), PAUSE_MS);
+}
+
+void ChouJiangCell::createIcon()
+{
+    if (!_chouJiangBg)
+        return;
+    const double u = Constants::uiScale();
+    if (_flashImage)
+        _flashImage->setVisible(false);
+    if (_descTxt)
+        _descTxt->setText(_childData && _childData->desc ? *_childData->desc : "");
+    if (_startBtn)
+        _startBtn->setIsEnabled(_childData && _childData->canGainNum > 0);
+    for (auto& icon : _cells)
+        icon->removeFromParent(true);
+    _cells.clear();
+    auto& board = *_chouJiangBg;
+    double cellW = runtime::ecma::toInt32(board.width() / 3);
+    double cellH = runtime::ecma::toInt32((board.height() - 40 * u) / 3);
+    size_t count = _childData ? _childData->prize.size() : 0;
+    _cellPos.assign(count, runtime::geom::Point(0, 0));
+    double startX = runtime::ecma::toInt32(board.x() + board.width() / 2 - cellW - 55 * u);
+    double startY = runtime::ecma::toInt32(board.y() + 40 * u + (board.height() - 40 * u) / 2 - cellH - 55 * u);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& prize = _childData->prize[i];
+        auto icon = runtime::make<components::ItemIcon2>(prize ? prize->itemId : 0, _poolid);
+        icon->setName("icon_" + std::to_string(i));
+        if (prize && prize->num >= 0)
+            icon->drawNumbg(prize->num);
+        auto [column, row] = gridCell(static_cast<int32_t>(i));
+        icon->setX(startX + cellW * column);
+        icon->setY(startY + cellH * row);
+        int32_t slot = ringSlot(static_cast<int32_t>(i));
+        // Past eight prizes the ring has no slot; such a prize is shown but never lit.
+        if (slot >= 0 && static_cast<size_t>(slot) < count)
+            _cellPos[static_cast<size_t>(slot)] = runtime::geom::Point(icon->x() - 13 * u, icon->y() - 13 * u);
+        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChouJiangCell::onPieceTouch));
+        _cells.push_back(icon);
+        addChild(icon);
+    }
+    if (_flashImage && !_cellPos.empty()) {
+        _flashImage->setX(_cellPos[0].x);
+        _flashImage->setY(_cellPos[0].y);
+    }
+}
+
+void ChouJiangCell::setData(const std::string&, const runtime::Value& value)
+{
+    if (auto event = value.as<LTHuodongData>()) {
+        _data = event;
+        _childData = event->prizes.empty() ? nullptr : event->prizes.front();
+        if (_desc) {
+            std::string text = getMsgString();
+            _desc->setHeight(lumo::common::VQUtil::getTextHeight(_desc->width(), text, 0, false));
+            _desc->setText(text);
+            startMoveMSG();
+        }
+        return;
+    }
+    auto result = value.as<LTHuodongGainRes>();
+    if (!result)
+        return;
+    _resultData = result;
+    int32_t slot = ringSlot(result->index);
+    // A won index the board has no slot for would never stop: the prize is shown at once.
+    if (slot < 0 || static_cast<size_t>(slot) >= _cellPos.size()) {
+        showGetItems();
+        return;
+    }
+    _totalStep = totalSteps(result->index);
+    showAnimate();
+}
+
+void ChouJiangCell::showAnimate()
+{
+    if (_flashed)
+        return;
+    _flashed = true;
+    _curStep = 0;
+    _itemIndex = 0;
+    _speed = 0;
+    lumo::common::TimerManager::getInstance().add(runtime::listener(this, &ChouJiangCell::startFlash), false, 1);
+}
+
+void ChouJiangCell::startFlash()
+{
+    if (++_speed < maxSpeed(_curStep, _totalStep))
+        return;
+    _speed = 0;
+    if (_flashImage && static_cast<size_t>(_itemIndex) < _cellPos.size()) {
+        _flashImage->setX(_cellPos[static_cast<size_t>(_itemIndex)].x);
+        _flashImage->setY(_cellPos[static_cast<size_t>(_itemIndex)].y);
+        _flashImage->setVisible(true);
+    }
+    ++_itemIndex;
+    if (_curStep < _totalStep) {
+        ++_curStep;
+        if (static_cast<size_t>(_itemIndex) >= _cellPos.size())
+            _itemIndex = 0;
+        return;
+    }
+    _flashed = false;
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChouJiangCell::startFlash));
+    bag().timeout(runtime::bind(this, &ChouJiangCell::showGetItems), PAUSE_MS);
+}
+
+void ChouJiangCell::showGetItems()
+{
+    auto items = runtime::Value::newArray();
+    if (_resultData) {
+        int32_t index = _resultData->index;
+        const auto& prizes = _resultData->prizes;
+        if (index >= 0 && static_cast<size_t>(index) < prizes.size() && prizes[static_cast<size_t>(index)]) {
+            const auto& prize = *prizes[static_cast<size_t>(index)];
+            auto item = runtime::make<net::data::player::ItemData>();
+            auto row = runtime::Value::newObject();
+            row.set("itemid", prize.itemId);
+            row.set("quantity", prize.num);
+            row.set("extra", prize.extra);
+            item->fromObject(row);
+            items.push(runtime::Value(item));
+        }
+    }
+    common::Loading::showLoading(10, "");
+    common::VQPopUpManager::addPopUp(runtime::make<bag::LiBaoInfoWindow>(items, "bag"), true);
+    if (_readyDispose) {
+        myDispose();
+        _hold = nullptr;
+    } else {
+        createIcon();
+    }
+}
+
+void ChouJiangCell::onTouch(engine::events::TouchEvent& event)
+{
+    auto* target = event.currentTarget();
+    if (_startBtn && target == _startBtn.get()) {
+        if (!_startBtn->isEnabled() || !_data)
+            return;
+        if (auto center = components::VQToolkitControl::center(); center && center->rewardData)
+            center->rewardData->prizeArr = runtime::Value::newArray();
+        _startBtn->setIsEnabled(false);
+        int32_t id = _data->id;
+        data::support::send([id](net::client::VQClient& client) { client.modLTHuodong()->requestLTGain(id, 0); });
+        return;
+    }
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        if (target != _cells[i].get())
+            continue;
+        PrizeItemDetails::Variant variant;
+        if (_childData && i < _childData->prize.size() && _childData->prize[i]) {
+            auto description = runtime::Value::newObject();
+            description.set("extra", _childData->prize[i]->extra);
+            variant.giftPack = description;
+        }
+        variant.poolId = _poolid;
+        variant.atlas = _atlas;
+        PrizeItemDetails::show(_cells[i]->itemId(), _cells[i]->count(), variant);
+        return;
+    }
+}
+
+void ChouJiangCell::updateTime()
+{
+    _countdown.step();
+    EventCountdown::writeBack(runtime::Value(_data), _countdown.totalTime() * 1000);
+    if (_leftTimeTxt)
+        _leftTimeTxt->setText(_countdown.text());
+    if (_countdown.expired())
+        lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChouJiangCell::updateTime));
+}
+
+void ChouJiangCell::startMoveMSG()
+{
+    _timeGap = 0;
+    lumo::common::TimerManager::getInstance().add(runtime::listener(this, &ChouJiangCell::updateText), false, 10);
+}
+
+void ChouJiangCell::updateText()
+{
+    if (!_desc || !_descPanel || !_descPanel->clipRect())
+        return;
+    if (_timeGap != 2) {
+        ++_timeGap;
+        return;
+    }
+    _timeGap = 0;
+    const double u = Constants::uiScale();
+    const double h = _descPanel->clipRect()->height;
+    const double textHeight = _desc->height();
+    if (textHeight <= h)
+        return;
+    if (_desc->y() + textHeight <= h) {
+        _desc->setY(0);
+        return;
+    }
+    double target = _desc->y() - FontSize::NORMAL() - 3 * u;
+    if (std::abs(target + textHeight - h) < 5 * u)
+        target = h - textHeight;
+    auto tween = runtime::make<engine::animation::Tween>(_desc.ref(), 1.0, "linear");
+    tween->moveTo(_desc->x(), target);
+    bag().tween(tween);
+}
+
+void ChouJiangCell::addToCache()
+{
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChouJiangCell::updateText));
+}
+
+void ChouJiangCell::resetCacheView()
+{
+    if (_desc)
+        startMoveMSG();
+}
+
+void ChouJiangCell::stopTimers()
+{
+    auto& timers = lumo::common::TimerManager::getInstance();
+    timers.remove(runtime::listener(this, &ChouJiangCell::updateTime));
+    timers.remove(runtime::listener(this, &ChouJiangCell::startFlash));
+    timers.remove(runtime::listener(this, &ChouJiangCell::updateText));
+}
+
+void ChouJiangCell::removeDisExceptData()
+{
+    // A running draw keeps its board until its prize is shown.
+    if (_flashed)
+        return;
+    stopTimers();
+    for (auto& icon : _cells)
+        icon->removeFromParent(true);
+    _cells.clear();
+    _cellPos.clear();
+    if (_view) {
+        for (const auto& [name, element] : _view->elements())
+            element->removeFromParent(true);
+        _view.reset();
+    }
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+void ChouJiangCell::dispose()
+{
+    _readyDispose = true;
+    if (_flashed) {
+        _hold = selfRef();
+        return;
+    }
+    myDispose();
+}
+
+void ChouJiangCell::myDispose()
+{
+    stopTimers();
+    _flashed = false;
+    removeDisExceptData();
+    _data = nullptr;
+    _childData = nullptr;
+    _resultData = nullptr;
+    _atlas = nullptr;
+    VQLayerPageListRender::dispose();
+}
+
+}

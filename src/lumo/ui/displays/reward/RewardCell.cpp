@@ -1,0 +1,214 @@
+#include "lumo/ui/displays/reward/RewardCell.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/huodong/lt/LTHuodongData.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RewardDataManager.h"
+#include "lumo/ui/displays/reward/RewardElementRender.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::reward {
+
+using namespace components::layout;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using lumo::ui::fonts::FontSize;
+using net::data::huodong::lt::LTHuodongData;
+
+namespace {
+
+double eventCentreX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
+double eventSmallFont(const Ctx&) { return FontSize::LITTLE_SMALL(); }
+double eventTitleFont(const Ctx&) { return FontSize::H2(); }
+
+const Row<RewardCell> kEvent[] = {
+    { .name = "title", .region = "reward_title", .x = eventCentreX, .y = -20, .bind = to<&RewardCell::_titleBg> },
+    { .name = "titleText", .kind = Kind::Text, .size = eventTitleFont, .color = 0xFFFC00, .hAlign = "center", .vAlign = "center",
+        .width = [](const Ctx& c) { return c.W; }, .height = 70,
+        .x = [](const Ctx& c) { return c["title"].x() + (c["title"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["title"].y() + (c["title"].height() - c.it().height()) / 2; },
+        .bind = to<&RewardCell::_titleText> },
+    { .name = "panel", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; }, .x = eventCentreX,
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 50 * c.u; }, .bind = to<&RewardCell::_bg> },
+    { .name = "leftLabel", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["panel"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; }, .bind = to<&RewardCell::_introLeftTime> },
+    { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, .size = eventSmallFont, .color = 0xFFFFFF,
+        .hAlign = "left", .width = 300, .height = 30,
+        .x = [](const Ctx& c) { return c["leftLabel"].x() + c["leftLabel"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["leftLabel"].y(); }, .bind = to<&RewardCell::_leftTime> },
+    { .name = "introLabel", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftLabel"].x(); },
+        .y = [](const Ctx& c) { return c["leftLabel"].y() + c["leftLabel"].height(); }, .bind = to<&RewardCell::_introContentBG> },
+    { .name = "intro", .kind = Kind::Text, .size = eventSmallFont, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["panel"].width() - 150 * c.u; }, .height = 200,
+        .x = [](const Ctx& c) { return c["introLabel"].x() + c["introLabel"].width(); },
+        .y = [](const Ctx& c) { return c["introLabel"].y() + 5 * c.u; }, .bind = to<&RewardCell::_introContent> },
+};
+
+std::string withBlank(const std::optional<std::string>& text) { return text.value_or("") + " "; }
+
+}
+
+RewardCell::RewardCell() : VQLayerPageListRender(false)
+{
+    _poolid = bag().pool(runtime::listener(this, &RewardCell::faceLoadComplete));
+}
+
+RewardCell::~RewardCell() = default;
+
+void RewardCell::initialize()
+{
+    VQLayerPageListRender::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+double RewardCell::width() { return Constants::StageWidth(); }
+
+// Fixed, not scaled.
+double RewardCell::height() { return 700; }
+
+void RewardCell::initUI()
+{
+    if (_isCreate && _atlasLoadComplete && !built())
+        updateUI();
+}
+
+void RewardCell::createUIWidthData()
+{
+    if (_isCreate || isDisposed())
+        return;
+    _isCreate = true;
+    if (_atlasLoadComplete)
+        updateUI();
+}
+
+void RewardCell::setData(const std::string& key, const runtime::Value& data)
+{
+    if (data.isNullish())
+        return;
+    if (key == ClientDataType::REWARD_PAGE) {
+        _data = data;
+        createUIWidthData();
+    } else if (key == ClientDataType::REWARD_UPDATE) {
+        _data = data;
+        removeDisExceptData();
+        createUIWidthData();
+        auto center = components::VQToolkitControl::center();
+        if (_layerScrollContainer && center && center->rewardData)
+            _layerScrollContainer->setVerticalScrollPosition(center->rewardData->scrollPos);
+    }
+}
+
+void RewardCell::updateUI()
+{
+    atlas = getAtlas(ATLAS);
+    _view = std::make_unique<Built>(build(*this, kEvent, { .atlas = atlas }));
+    auto event = _data.as<LTHuodongData>();
+    if (_titleText)
+        _titleText->setText(event ? withBlank(event->title) : " ");
+    if (_introContent)
+        _introContent->setText(event ? withBlank(event->desc) : " ");
+    stopTimer();
+    if (_countdown.start(event ? event->remainTime : 0))
+        lumo::common::TimerManager::getInstance().add(runtime::listener(this, &RewardCell::updateTime), false, 10);
+    else if (_leftTime)
+        _leftTime->setText(EventCountdown::EXPIRED);
+    if (!_data.isNullish())
+        createBagList(_data);
+}
+
+void RewardCell::createBagList(const runtime::Value& event)
+{
+    for (auto& row : _cells)
+        row->dispose();
+    _cells.clear();
+    if (_layerScrollContainer) {
+        _layerScrollContainer->removeFromParent(true);
+        _layerScrollContainer = nullptr;
+    }
+    const double u = Constants::uiScale();
+    auto list = runtime::make<common::layerScrollController::LayerScrollContainer>();
+    list->setY(_bg ? _bg->y() + _bg->height() : 0);
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    list->setWidth(Constants::StageWidth());
+    double pageHeight = data::RewardDataManager::pageHeight;
+    list->setHeight((std::isfinite(pageHeight) ? pageHeight : Constants::MainBoardHeight()) - list->y() - 15 * u);
+    runtime::Value rows = data::RewardDataManager::getRewardsWithData(event);
+    auto record = event.as<LTHuodongData>();
+    double firstHeight = 0;
+    for (size_t i = 0; rows.isArray() && i < rows.length(); ++i) {
+        auto row = RewardElementRender::create<RewardElementRender>(rows[i], atlas, _poolid);
+        // Every row after the first is taken to be as high as itself, the first as its own.
+        if (i == 0)
+            firstHeight = std::trunc(row->renderHeight());
+        else
+            row->setY(firstHeight + double(i - 1) * row->renderHeight() + 5 * u * double(i));
+        row->setId(record ? record->id : 0);
+        _cells.push_back(row);
+        list->addElement(row);
+    }
+    list->flattenLayer(components::VQLayerElementRender::LAYER_BG);
+    list->unTouchableLayers({ components::VQLayerElementRender::LAYER_BG });
+    addChild(list);
+    _layerScrollContainer = list;
+}
+
+void RewardCell::faceLoadComplete()
+{
+    if (_layerScrollContainer)
+        _layerScrollContainer->flattenAllLayersExcept({ RewardElementRender::LAYER_BTN });
+}
+
+void RewardCell::updateTime()
+{
+    _countdown.step();
+    EventCountdown::writeBack(_data, _countdown.totalTime() * 1000);
+    if (_leftTime)
+        _leftTime->setText(_countdown.text());
+    if (_countdown.expired())
+        stopTimer();
+}
+
+void RewardCell::stopTimer()
+{
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &RewardCell::updateTime));
+}
+
+void RewardCell::removeDisExceptData()
+{
+    for (auto& row : _cells)
+        row->dispose();
+    _cells.clear();
+    if (_layerScrollContainer) {
+        _layerScrollContainer->removeFromParent(true);
+        _layerScrollContainer = nullptr;
+    }
+    if (_view) {
+        for (const auto& [name, element] : _view->elements())
+            element->removeFromParent(true);
+        _view.reset();
+    }
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+void RewardCell::dispose()
+{
+    stopTimer();
+    removeDisExceptData();
+    atlas = nullptr;
+    _data = runtime::Value::null();
+    VQLayerPageListRender::dispose();
+}
+
+}

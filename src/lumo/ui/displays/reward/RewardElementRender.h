@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/displays/reward/EventCountdown.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace lumo::net::data::huodong::lt {
+class LTHuodongPrizes;
+}
+namespace lumo::ui::components {
+class ItemIcon2;
+class VQButton;
+}
+
+namespace lumo::ui::displays::reward {
+
+// One prize line of an event: its description, the prizes (and for an exchange the costs)
+// with plus and equals signs, and the claim or exchange button; line −1 is the event's header
+// with its description and countdown. Made with create<RewardElementRender>(line, atlas,
+// poolid); the event cell rebuilds every row after a claim.
+class RewardElementRender : public components::VQLayerElementRender {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.reward::RewardElementRender";
+    static constexpr const char* LAYER_BTN = "Layer_btn";
+
+    RewardElementRender(runtime::Value data, runtime::Ref<engine::textures::TextureAtlas> atlas, int32_t poolid);
+    std::string className() const override { return NAME; }
+
+    int32_t id() const { return _id; }
+    void setId(int32_t value) { _id = value; }
+    int32_t index() const { return _index; }
+
+    const std::vector<std::string>& getLayerNames() override;
+    void onTouch(engine::events::TouchEvent& event) override;
+    // The button: an exchange asks first, a prize is claimed at once.
+    void onButton();
+    void claim();
+    void updateTime();
+    void dispose() override;
+
+    // What the row shows: icons left to right (costs first), the signs between them.
+    const std::vector<runtime::Ref<components::ItemIcon2>>& icons() const { return _icons; }
+    const std::vector<runtime::Ref<engine::display::Image>>& signs() const { return _signs; }
+    const runtime::Ref<components::VQButton>& button() const { return _getBtn; }
+    const runtime::Ref<engine::text::TextField>& canGainCount() const { return _canGainCount; }
+    const runtime::Ref<engine::text::TextField>& leftTime() const { return _leftTime; }
+    const runtime::Ref<engine::text::TextField>& intro() const { return _intro; }
+    const runtime::Value& prizeArr() const { return _prizeArr; }
+
+protected:
+    void initUI() override;
+
+private:
+    void buildHeader();
+    void buildLine();
+    void layoutIcons();
+    runtime::Ref<components::ItemIcon2> addIcon(const runtime::Value& entry, double x, double y);
+    void addSign(const char* region, components::ItemIcon2& left, components::ItemIcon2& right);
+    runtime::Ref<engine::text::TextField> field(const std::string& text, double width, double height, uint32_t colour,
+        const char* layer);
+    void stopTimer();
+
+    runtime::Ref<net::data::huodong::lt::LTHuodongPrizes> _line;
+    int32_t _id = 0;
+    int32_t _index = 0;
+    int32_t _poolid;
+    runtime::Value _prizeArr = runtime::Value::newArray();
+    runtime::Value _costArr = runtime::Value::newArray();
+    EventCountdown _countdown;
+    std::vector<runtime::Ref<components::ItemIcon2>> _icons;
+    std::vector<runtime::Value> _iconEntries;
+    std::vector<runtime::Ref<engine::display::Image>> _signs;
+    runtime::Ref<engine::display::Image> _bg, _introLeftTime, _introContentBG;
+    runtime::Ref<engine::text::TextField> _intro, _canGainCount, _leftTime, _introContent;
+    runtime::Ref<components::VQButton> _getBtn;
+};
+
+}

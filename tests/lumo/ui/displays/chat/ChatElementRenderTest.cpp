@@ -1,0 +1,80 @@
+// A chat line: the sender line with the VIP level, the message cut past 60 UTF-16 units
+// (never inside a character of two units, and kept cut in the store), and other players' text
+// drawn as it was sent.
+
+#include <gtest/gtest.h>
+
+#include "ChatTest.h"
+#include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "runtime/Strings.h"
+
+using Row = lumo::ui::displays::chat::ChatElementRender;
+
+namespace {
+
+class ChatElementRender : public chat_test::ChatTest {
+protected:
+    runtime::Ref<Row> row(const runtime::Ref<lumo::net::data::message::MessageChat>& record)
+    {
+        auto entry = runtime::Value::newObject();
+        entry.set("content", runtime::Value(record));
+        return lumo::ui::common::layerScrollController::LayerElementBase::create<Row>(entry);
+    }
+    static runtime::Ref<lumo::net::data::message::MessageChat> chat(const std::string& json)
+    {
+        auto record = runtime::make<lumo::net::data::message::MessageChat>();
+        record->fromObject(runtime::JSON::parse(json));
+        return record;
+    }
+};
+
+std::string units(int n, char c = 'a') { return std::string(size_t(n), c); }
+
+}
+
+TEST_F(ChatElementRender, SenderLinesShowTheVipLevelFromOne)
+{
+    EXPECT_EQ(Row::senderLine("A", 3), "A(VIP3)：");
+    EXPECT_EQ(Row::senderLine("A", 0), "A：");
+    EXPECT_EQ(Row::senderLine("", -1), "：");
+}
+
+TEST_F(ChatElementRender, MessagesPastSixtyUnitsAreCutToFiftyNine)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80"; // two UTF-16 units
+    struct Case {
+        std::string message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        { units(59), units(59) },
+        { units(60), units(60) },
+        { units(61), units(59) },
+        { units(58) + emoji + "b", units(58) },           // the cut would split the emoji
+        { units(57) + emoji + "bc", units(57) + emoji },  // the emoji ends at unit 59
+        { units(30, 'x') + "海" + units(40), units(30, 'x') + "海" + units(28) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Row::shortened(c.message), c.shown);
+        auto record = chat("{}");
+        record->message = c.message;
+        auto shown = row(record);
+        EXPECT_EQ(shown->contentField()->text(), c.shown);
+        EXPECT_EQ(record->message.value_or(""), c.shown);
+    }
+}
+
+TEST_F(ChatElementRender, OtherPlayersTextShowsAsSent)
+{
+    const std::string sent = "<b>bold</b> &amp; a\nline";
+    auto shown = row(chat(runtime::JSON::stringify(runtime::JSON::parse(
+        R"({"position":2,"name":"<i>A</i>","vip":1,"message":")" + std::string("<b>bold</b> &amp; a\\nline") + "\"}"))));
+    EXPECT_EQ(shown->contentField()->text(), sent);
+    EXPECT_EQ(shown->nameField()->text(), "<i>A</i>(VIP1)：");
+    EXPECT_EQ(shown->renderHeight(), 130 * lumo::common::Constants::uiScale());
+    // Missing or mistyped fields read as empty, never as words.
+    auto bare = row(chat(R"({"name":null,"vip":"x","message":null})"));
+    EXPECT_EQ(bare->nameField()->text(), "：");
+    EXPECT_EQ(bare->contentField()->text(), "");
+}

@@ -1,0 +1,218 @@
+// The strengthen window "02010201" and its result page "02010202": the numbers they show, the
+// level cap, silver and unpriced pieces, the automatic run's start by VIP, and one request at
+// a time.
+
+#include "EquipDialogTest.h"
+#include "engine/text/TextField.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/displays/equip/EquipStrengthResultPage.h"
+#include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
+
+using lumo::ui::displays::equip::EquipStrengthResultPage;
+using lumo::ui::displays::equip::EquipStrengthSheet;
+using lumo::ui::displays::equip::EquipStrengthenWindow;
+using runtime::Value;
+
+namespace {
+
+// A grade-B weapon (4.5 times the base cost, base 5 per level; 3 attack per level).
+std::string record(int32_t level, int32_t apt = 3, int32_t equipId = 22010005)
+{
+    return R"({"equip_id": )" + std::to_string(equipId) + R"(, "level": )" + std::to_string(level) + R"(, "attr": )"
+        + std::to_string(60 + 3 * (level - 1)) + R"(, "apt": )" + std::to_string(apt)
+        + R"(, "attrType": "attack", "teamMember": 1, "memberPos": 0, "uid": "w"})";
+}
+
+class StrengthSheetTest : public equip_test::EquipDialogTest {
+protected:
+    void setPlayer(int32_t level, double silver, int32_t vip = 0)
+    {
+        auto& player = hub()->data()->player;
+        player->level = level;
+        player->yinbi = silver;
+        player->vip = vip;
+    }
+    template <class Page>
+    runtime::Ref<Page> open(const char* code)
+    {
+        if (!openPage(code))
+            return nullptr;
+        frames(3);
+        return page<Page>();
+    }
+    static std::string text(const EquipStrengthSheet::Handle<engine::text::TextField>& field) { return field ? field->text() : "?"; }
+    static bool enabled(const EquipStrengthSheet::Handle<lumo::ui::components::VQButton>& button)
+    {
+        return button && button->isEnabled();
+    }
+    // Strengthen steps answer with the piece one level up.
+    void answerSteps(int32_t level) { server.replyAction(5, 2, R"({"uid": "w", "itemid": 22010005, "strength": )" + std::to_string(level) + R"(, "teamMember": 1})"); }
+    void TearDown() override
+    {
+        EquipStrengthenWindow::autoStrengthObj = Value::null();
+        EquipDialogTest::TearDown();
+    }
+};
+
+class EquipStrengthenWindowTest : public StrengthSheetTest {};
+class EquipStrengthResultPageTest : public StrengthSheetTest {};
+
+}
+
+TEST_F(EquipStrengthenWindowTest, ShowsTheNextLevelAndItsCostWithItsFraction)
+{
+    setPlayer(20, 1000);
+    selectEquip() = runtime::JSON::parse(record(1));
+    auto w = open<EquipStrengthenWindow>("02010201");
+    ASSERT_TRUE(w && w->price());
+    EXPECT_EQ(text(w->preview().attrLeft), "60");
+    EXPECT_EQ(text(w->preview().attrRight), "63");
+    EXPECT_EQ(text(w->preview().levelLeft), "1");
+    EXPECT_EQ(text(w->preview().levelRight), "2");
+    EXPECT_EQ(w->price()->text(), "22.5");
+    EXPECT_TRUE(enabled(w->strengthButton()));
+}
+
+TEST_F(EquipStrengthenWindowTest, TheCapSilverAndUnpricedPiecesDisableBothButtons)
+{
+    struct Case {
+        const char* what;
+        int32_t playerLevel;
+        double silver;
+        std::string piece;
+        bool enabled;
+        const char* price;
+    };
+    const Case cases[] = {
+        { "below the cap", 10, 10000, record(29), true, "652.5" },
+        { "at the cap", 10, 10000, record(30), false, "675" },
+        { "silver at the truncated cost", 20, 22, record(1), true, "22.5" },
+        { "a unit less", 20, 21, record(1), false, "22.5" },
+        { "a grade past the table", 20, 10000, record(1, 7), false, "" },
+        { "a kind past the table", 20, 10000, record(1, 3, 22050001), false, "" },
+        { "a level the table does not price", 40, 1e9, record(61), false, "" },
+    };
+    for (const auto& c : cases) {
+        setPlayer(c.playerLevel, c.silver);
+        selectEquip() = runtime::JSON::parse(c.piece);
+        ASSERT_TRUE(openPage("01"));
+        auto w = open<EquipStrengthenWindow>("02010201");
+        ASSERT_TRUE(w) << c.what;
+        EXPECT_EQ(enabled(w->strengthButton()), c.enabled) << c.what;
+        EXPECT_EQ(enabled(w->autoButton()), c.enabled) << c.what;
+        EXPECT_EQ(w->price()->text(), c.price) << c.what;
+    }
+}
+
+TEST_F(EquipStrengthenWindowTest, AutomaticNeedsVipThreeAndOneTapSendsOneStep)
+{
+    connect();
+    answerSteps(6);
+    setPlayer(20, 1e6, 2);
+    selectEquip() = runtime::JSON::parse(record(5));
+    auto w = open<EquipStrengthenWindow>("02010201");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    tapOn(*w->autoButton());
+    EXPECT_EQ(notices(), (std::vector<std::string> { EquipStrengthenWindow::VIP_NOTICE }));
+    EXPECT_TRUE(EquipStrengthenWindow::autoStrengthObj.isNull());
+    frames(5);
+    EXPECT_TRUE(sent(5, 2).empty());
+
+    hub()->data()->player->vip = 3;
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    tapOn(*w->autoButton());
+    EXPECT_FALSE(enabled(w->autoButton()));
+    ASSERT_TRUE(EquipStrengthenWindow::autoStrengthObj.isObject());
+    EXPECT_EQ(EquipStrengthenWindow::autoStrengthObj["uid"].toString(), "w");
+    ASSERT_TRUE(waitFor([&] { return sent(5, 2).size() == 1; }));
+    Value step = sent(5, 2).back();
+    EXPECT_EQ(step["teamMember"].toInt32(), 1);
+    EXPECT_EQ(step["uid"].toString(), "w");
+}
+
+TEST_F(EquipStrengthenWindowTest, OpeningClearsTheLastResult)
+{
+    setPlayer(20, 1000);
+    selectEquip() = runtime::JSON::parse(record(1));
+    hub()->data()->equipData->strengthResult = piece(R"({"uid": "w", "itemid": 22010005, "strength": 4})");
+    auto w = open<EquipStrengthenWindow>("02010201");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(hub()->data()->equipData->strengthResult);
+    EXPECT_EQ(w->badge(), 1);
+}
+
+TEST_F(EquipStrengthResultPageTest, SeveralLevelsGainedAddOneStepEachAndThePreviewAddsOne)
+{
+    setPlayer(20, 1000);
+    selectEquip() = runtime::JSON::parse(record(2));
+    hub()->data()->equipData->strengthResult = piece(R"({"uid": "w", "itemid": 22010005, "strength": 5})");
+    auto p = open<EquipStrengthResultPage>("02010202");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(text(p->result().attrLeft), "63");
+    EXPECT_EQ(text(p->result().attrRight), "72");
+    EXPECT_EQ(text(p->result().levelLeft), "2");
+    EXPECT_EQ(text(p->result().levelRight), "5");
+    EXPECT_EQ(text(p->preview().attrLeft), "72");
+    EXPECT_EQ(text(p->preview().attrRight), "75");
+    EXPECT_EQ(text(p->preview().levelRight), "6");
+    EXPECT_EQ(p->price()->text(), "112.5");
+    EXPECT_EQ(p->badge(), 5);
+}
+
+TEST_F(EquipStrengthResultPageTest, CapAndSilverDisableAndGradeZeroCostsNothing)
+{
+    struct Case {
+        const char* what;
+        int32_t playerLevel, grade, reached;
+        double silver;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { "reached the cap", 10, 3, 30, 1e6, false },
+        { "silver equal to the cost", 20, 4, 5, 75, true },
+        { "grade 0 costs nothing", 20, 0, 5, 0, true },
+    };
+    for (const auto& c : cases) {
+        setPlayer(c.playerLevel, c.silver);
+        selectEquip() = runtime::JSON::parse(record(2, c.grade));
+        hub()->data()->equipData->strengthResult =
+            piece(R"({"uid": "w", "itemid": 22010005, "strength": )" + std::to_string(c.reached) + "}");
+        ASSERT_TRUE(openPage("01"));
+        auto p = open<EquipStrengthResultPage>("02010202");
+        ASSERT_TRUE(p) << c.what;
+        EXPECT_EQ(enabled(p->strengthButton()), c.enabled) << c.what;
+    }
+}
+
+TEST_F(EquipStrengthResultPageTest, ContinueWaitsForTheRedrawAndARedrawNeverEnables)
+{
+    connect();
+    answerSteps(4);
+    setPlayer(20, 1e6, 0);
+    selectEquip() = runtime::JSON::parse(record(2));
+    hub()->data()->equipData->strengthResult = piece(R"({"uid": "w", "itemid": 22010005, "strength": 3})");
+    auto p = open<EquipStrengthResultPage>("02010202");
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
+    p->strengthButton()->dispatchEventWith("triggered");
+    p->strengthButton()->dispatchEventWith("triggered");
+    EXPECT_TRUE(p->waiting());
+    ASSERT_TRUE(waitFor([&] { return !sent(5, 2).empty(); }));
+    frames(5);
+    EXPECT_EQ(sent(5, 2).size(), 1u) << "a second tap before the redraw sends nothing";
+
+    p->refreshData();
+    EXPECT_FALSE(p->waiting());
+    EXPECT_FALSE(lumo::ui::common::Loading::isLoading());
+
+    // Out of silver: the redraw disables, and a later one with silver does not enable again.
+    hub()->data()->player->yinbi = 0;
+    p->refreshData();
+    EXPECT_FALSE(enabled(p->strengthButton()));
+    hub()->data()->player->yinbi = 1e6;
+    p->refreshData();
+    EXPECT_FALSE(enabled(p->strengthButton()));
+}

@@ -1,0 +1,282 @@
+// The limited-time events: the page's cells by event kind and order, an event cell's
+// countdown and rows, the prize rows' layouts and claims, and the lottery's ring and draw.
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/huodong/lt/LTHuodongData.h"
+#include "lumo/net/data/huodong/lt/LTHuodongGainRes.h"
+#include "lumo/net/data/huodong/lt/LTHuodongRes.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/ItemIcon2.h"
+#include "lumo/ui/components/RewardHeaderList.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/data/RewardDataManager.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/reward/ChouJiangCell.h"
+#include "lumo/ui/displays/reward/EventCountdown.h"
+#include "lumo/ui/displays/reward/RewardCell.h"
+#include "lumo/ui/displays/reward/RewardElementRender.h"
+#include "lumo/ui/displays/reward/RewardPage.h"
+#include "runtime/JSON.h"
+
+namespace {
+
+using lumo::net::data::huodong::lt::LTHuodongData;
+using lumo::net::data::huodong::lt::LTHuodongGainRes;
+using lumo::net::data::huodong::lt::LTHuodongRes;
+using lumo::ui::displays::reward::ChouJiangCell;
+using lumo::ui::displays::reward::EventCountdown;
+using lumo::ui::displays::reward::RewardCell;
+using lumo::ui::displays::reward::RewardElementRender;
+using lumo::ui::displays::reward::RewardPage;
+using runtime::JSON;
+
+template <class T>
+runtime::Ref<T> record(const char* json)
+{
+    auto made = lumo::net::data::makeRecord<T>();
+    made->fromObject(JSON::parse(json));
+    return made;
+}
+
+constexpr const char* kLine = R"({"index": 0, "prizeType": "prize", "state": 1, "canGainNum": 1, "desc": "first",
+    "prize": [{"itemId": -1, "num": 10}]})";
+
+class Events : public dialog_test::DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        connect();
+        auto player = runtime::make<lumo::net::data::player::PlayerData>();
+        player->level = 20;
+        hub()->data()->player = player;
+    }
+    lumo::ui::data::RewardDataManager& events() { return *hub()->data()->rewardData; }
+    runtime::Ref<RewardPage> openEvents(const char* reply)
+    {
+        EXPECT_TRUE(openPage("0901"));
+        runtime::Ref<RewardPage> shown = page<RewardPage>();
+        events().onQueryResult(runtime::Value(record<LTHuodongRes>(reply)));
+        frames(3);
+        return shown;
+    }
+    size_t sent(int mod, int act) const
+    {
+        size_t count = 0;
+        for (auto& request : gameRequests())
+            count += request == std::pair<int, int>(mod, act);
+        return count;
+    }
+    runtime::Ref<engine::textures::TextureAtlas> rewardAtlas()
+    {
+        if (!holder) {
+            holder = runtime::make<RewardCell>();
+            showPopUp(holder);
+        }
+        return holder->getAtlas(RewardCell::ATLAS);
+    }
+    runtime::Ref<RewardElementRender> row(const char* json)
+    {
+        return RewardElementRender::create<RewardElementRender>(JSON::parse(json), rewardAtlas(), 0);
+    }
+    runtime::Ref<RewardCell> holder;
+};
+
+}
+
+TEST_F(Events, ThePageOrdersEventsByPriorityAndOpensOnTheFirstWithPrizes)
+{
+    auto shown = openEvents(R"({"huodongs": [
+        {"id": 3, "title": "c", "priority": 3, "remainTime": 5000, "prizeNum": 2, "prizes": [{"index": 0, "prizeType": "prize"}]},
+        {"id": 1, "title": "a", "priority": 1, "remainTime": 5000, "prizeNum": 0, "prizes": [{"index": 0, "prizeType": "exchange"}, {"index": 1, "prizeType": "random"}]},
+        {"id": 2, "title": "b", "priority": 2, "remainTime": 5000, "prizeNum": 1, "prizes": [{"index": 0, "prizeType": "random", "prize": []}]}
+    ]})");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(sent(37, 1), 1u);
+    ASSERT_EQ(shown->cells().size(), 3u);
+    std::vector<int32_t> ids;
+    for (auto& cell : shown->cells())
+        ids.push_back(RewardPage::eventOf(*cell).as<LTHuodongData>()->id);
+    EXPECT_EQ(ids, (std::vector<int32_t> { 1, 2, 3 }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<RewardCell>(shown->cells()[0])) << "random in a later line only";
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChouJiangCell>(shown->cells()[1]));
+    EXPECT_EQ(shown->currentPage(), 1) << "the first event with prizes";
+    EXPECT_EQ(shown->_headerList->dataProvider().length(), 3u);
+    EXPECT_EQ(shown->_headerList->selectedItemIndex(), 1);
+
+    shown->list_scrollHandler(2);
+    EXPECT_EQ(shown->_headerList->selectedItemIndex(), 2);
+    EXPECT_EQ(events().activityPage, 2);
+
+    // An update for an event no cell shows changes nothing; one for a shown event rebuilds it.
+    events().onUpdateResult(runtime::Value(record<LTHuodongRes>(R"({"huodongs": [{"id": 9, "title": "x"}]})")));
+    frames(1);
+    auto first = std::dynamic_pointer_cast<RewardCell>(shown->cells()[0]);
+    EXPECT_EQ(first->data().as<LTHuodongData>()->title.value_or(""), "a");
+    events().onUpdateResult(runtime::Value(record<LTHuodongRes>(
+        R"({"huodongs": [{"id": 1, "title": "a2", "priority": 1, "remainTime": 5000, "prizes": []}]})")));
+    frames(1);
+    EXPECT_EQ(first->data().as<LTHuodongData>()->title.value_or(""), "a2");
+    EXPECT_EQ(shown->_headerList->dataProvider()[size_t(0)].as<LTHuodongData>()->title.value_or(""), "a2");
+}
+
+TEST_F(Events, AnEventCountsDownInWholeSecondsAndWritesTheTimeBack)
+{
+    auto event = record<LTHuodongData>(R"({"id": 5, "desc": "d", "remainTime": 5500, "prizes": []})");
+    auto cell = runtime::make<RewardCell>();
+    ASSERT_TRUE(showPopUp(cell));
+    cell->setData("rewardPage", runtime::Value(event));
+    ASSERT_TRUE(cell->built());
+    EXPECT_EQ(cell->_titleText->text(), " ") << "no title";
+    std::vector<std::string> shown { cell->_leftTime->text() };
+    for (int i = 0; i < 6; ++i) {
+        loop().advance(1000);
+        frames(1);
+        shown.push_back(cell->_leftTime->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string> { "0天0小时0分钟5秒", "0天0小时0分钟4秒", "0天0小时0分钟3秒", "0天0小时0分钟2秒",
+                         "0天0小时0分钟1秒", "0天0小时0分钟0秒", EventCountdown::EXPIRED }));
+    EXPECT_LE(event->remainTime, 0);
+    EXPECT_FALSE(lumo::common::TimerManager::getInstance().isExist(runtime::listener(cell.get(), &RewardCell::updateTime)));
+
+    auto expired = runtime::make<RewardCell>();
+    ASSERT_TRUE(showPopUp(expired));
+    expired->setData("rewardPage", runtime::Value(record<LTHuodongData>(R"({"id": 6, "remainTime": 0})")));
+    EXPECT_EQ(expired->_leftTime->text(), EventCountdown::EXPIRED);
+}
+
+TEST_F(Events, RowsStackFiveUnitsApartAndAClaimUpdateRestoresTheScroll)
+{
+    auto event = record<LTHuodongData>(R"({"id": 7, "title": "t", "remainTime": 90000, "prizes": [
+        {"index": 0, "prizeType": "prize", "state": 1, "prize": [{"itemId": -1, "num": 1}]},
+        {"index": 1, "prizeType": "prize", "state": 0}, {"index": 2, "prizeType": "exchange", "state": 2}]})");
+    auto cell = runtime::make<RewardCell>();
+    ASSERT_TRUE(showPopUp(cell));
+    cell->setData("rewardPage", runtime::Value(event));
+    ASSERT_EQ(cell->rows().size(), 3u);
+    double h = cell->rows()[0]->renderHeight();
+    EXPECT_DOUBLE_EQ(cell->rows()[1]->y(), h + 5);
+    EXPECT_DOUBLE_EQ(cell->rows()[2]->y(), 2 * h + 10);
+    EXPECT_EQ(cell->rows()[2]->id(), 7);
+
+    events().scrollPos = 40;
+    auto before = cell->rows()[0];
+    cell->setData("rewardGetGain", JSON::parse(R"({"id": 7})"));
+    EXPECT_EQ(cell->rows()[0], before) << "a gain alone changes nothing";
+    cell->setData("reward_update", runtime::Value(event));
+    EXPECT_NE(cell->rows()[0], before);
+    EXPECT_DOUBLE_EQ(cell->list()->verticalScrollPosition(), 40);
+}
+
+TEST_F(Events, APrizeRowLaysOutItsIconsAndClaimsOrAsksFirst)
+{
+    struct Case {
+        const char* line;
+        size_t icons;
+        size_t signs;
+        const char* claims;
+    };
+    const Case cases[] = {
+        { kLine, 1, 0, nullptr },
+        { R"({"index": 1, "prizeType": "prize", "state": 1, "canGainNum": 2, "prize": [{"itemId": -1, "num": 1}, {"itemId": -2, "num": 5}]})", 2, 1, "可领2次" },
+        { R"({"index": 1, "prizeType": "prize", "state": 1, "prize": [{"itemId": -1, "num": 1}, {"itemId": -2, "num": 5}, {"itemId": -1, "num": 2}]})", 3, 2, nullptr },
+        { R"({"index": 2, "prizeType": "exchange", "state": 1, "canGainNum": 3, "cost": [{"itemId": -1, "num": 1}, {"itemId": -2, "num": 2}, {"itemId": -2, "num": 3}], "prize": [{"itemId": -1, "num": 9}]})", 3, 2, "可兑换3次" },
+        { R"({"index": 2, "prizeType": "exchange", "state": 1, "cost": [{"itemId": -1, "num": 1}, {"itemId": -2, "num": 2}], "prize": [{"itemId": -1, "num": 9}, {"itemId": -2, "num": 9}]})", 0, 0, nullptr },
+        { R"({"index": 3, "prizeType": "prize", "state": 1, "prize": [{"itemId": -1, "num": 1}, {"itemId": -1, "num": 1}, {"itemId": -1, "num": 1}, {"itemId": -1, "num": 1}]})", 0, 0, nullptr },
+    };
+    for (const auto& c : cases) {
+        auto line = row(c.line);
+        EXPECT_EQ(line->icons().size(), c.icons) << c.line;
+        EXPECT_EQ(line->signs().size(), c.signs) << c.line;
+        EXPECT_EQ(line->canGainCount() ? line->canGainCount()->text() : "", c.claims ? c.claims : "") << c.line;
+        for (size_t i = 1; i < line->icons().size(); ++i)
+            EXPECT_GT(line->icons()[i]->x(), line->icons()[i - 1]->x()) << c.line;
+    }
+    EXPECT_FALSE(row(R"({"index": 4, "prizeType": "prize", "state": 2})")->button()->isEnabled());
+    EXPECT_FALSE(row(R"({"index": 4, "prizeType": "prize", "state": 0})")->button()->isEnabled());
+
+    // A prize claims at once; an exchange asks first and claims on OK.
+    auto prize = row(kLine);
+    prize->setId(12);
+    prize->claim();
+    ASSERT_TRUE(waitFor([&] { return sent(37, 2) == 1; }));
+    auto form = JSON::parse(server.requestsTo("cmd.php").back().formValue("data"));
+    EXPECT_EQ(form["huodongId"].toString(), "12");
+    EXPECT_EQ(events().prizeArr.length(), 1u);
+    EXPECT_EQ(events().elementIndex, 0);
+
+    auto exchange = row(R"({"index": 2, "prizeType": "exchange", "state": 1, "cost": [{"itemId": -1, "num": 1}], "prize": [{"itemId": -2, "num": 9}]})");
+    exchange->onButton();
+    auto ask = popUp<lumo::ui::displays::pop::NoticePopWindow>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->desc(), "您是否确定进行兑换？");
+    EXPECT_EQ(sent(37, 2), 1u) << "nothing before OK";
+    ask->clickOk();
+    ASSERT_TRUE(waitFor([&] { return sent(37, 2) == 2; }));
+}
+
+TEST_F(Events, TheLotteryRingSlowsOntoTheWonSlot)
+{
+    struct Case {
+        int32_t index;
+        int32_t steps;
+    };
+    const Case cases[] = { { 0, 24 }, { 1, 25 }, { 2, 26 }, { 4, 27 }, { 7, 28 }, { 6, 29 }, { 5, 30 }, { 3, 31 }, { 8, -1 }, { -1, -1 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChouJiangCell::totalSteps(c.index), c.steps) << c.index;
+    std::vector<int32_t> waits;
+    for (int32_t step : { 0, 2, 3, 7, 8, 23, 24, 27, 28, 31 })
+        waits.push_back(ChouJiangCell::maxSpeed(step, 31));
+    EXPECT_EQ(waits, (std::vector<int32_t> { 3, 3, 2, 2, 1, 1, 2, 2, 3, 3 }));
+}
+
+TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtOnce)
+{
+    std::string prizes;
+    for (int i = 0; i < 8; ++i)
+        prizes += std::string(i ? "," : "") + R"({"itemId": -1, "num": )" + std::to_string(i + 1) + "}";
+    std::string json = R"({"id": 4, "desc": "d", "remainTime": 60000, "msg": ["a", "b"], "prizes": [{"index": 0,
+        "prizeType": "random", "canGainNum": 2, "desc": "line", "prize": [)" + prizes + "]}]}";
+    auto lottery = runtime::make<ChouJiangCell>(record<LTHuodongData>(json.c_str()), true);
+    EXPECT_EQ(lottery->getMsgString(), "a\rb");
+    ASSERT_TRUE(showPopUp(lottery));
+    lottery->createUIWidthData();
+    ASSERT_EQ(lottery->icons().size(), 8u);
+    EXPECT_TRUE(lottery->_startBtn->isEnabled());
+    // Slot 7 (left middle) is prize 3's.
+    EXPECT_DOUBLE_EQ(lottery->cellPos()[7].y, lottery->cellPos()[3].y);
+    EXPECT_LT(lottery->cellPos()[7].x, lottery->cellPos()[3].x);
+
+    lottery->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 4, "index": 3, "prizes": [
+        {"itemId": -1, "num": 1}, {"itemId": -1, "num": 2}, {"itemId": -1, "num": 3}, {"itemId": -1, "num": 4}]})")));
+    EXPECT_TRUE(lottery->flashed());
+    std::weak_ptr<ChouJiangCell> alive = lottery;
+    lottery->dispose();
+    toolkit::core::PopUpManager::removePopUp(lottery.get(), false);
+    lottery = nullptr;
+    ASSERT_FALSE(alive.expired()) << "held while it draws";
+    ASSERT_TRUE(waitFor([&] { return popUp<lumo::ui::displays::bag::LiBaoInfoWindow>() != nullptr; }));
+    auto won = popUp<lumo::ui::displays::bag::LiBaoInfoWindow>();
+    EXPECT_EQ(won->items().length(), 1u);
+    frames(2);
+    EXPECT_TRUE(alive.expired()) << "let go once its prize showed";
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    auto other = runtime::make<ChouJiangCell>(record<LTHuodongData>(json.c_str()), true);
+    ASSERT_TRUE(showPopUp(other));
+    other->createUIWidthData();
+    other->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 4, "index": 9, "prizes": []})")));
+    EXPECT_FALSE(other->flashed());
+    auto none = popUp<lumo::ui::displays::bag::LiBaoInfoWindow>();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->items().length(), 0u);
+}
