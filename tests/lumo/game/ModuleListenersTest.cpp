@@ -478,14 +478,14 @@ TEST_F(ModuleListeners, UpdatesReplaceTheirStoredCopies)
     loop().advance(1001);
     EXPECT_EQ(stored("ArenaScore").as<arena::ArenaScore>()->kuafuScore, 9);
 
-    deliver(message(3, 2, R"({"team":{"chengJiu":[{"id":1,"level":1}],"members":[{"teamMember":1,"spirits":[{"uid":"p1","level":1}]}]}})"));
+    deliver(message(3, 2, R"({"chengJiu":[{"id":1,"level":1}],"team":{"members":[{"teamMember":1,"spirits":[{"uid":"p1","level":1}]}]}})"));
     deliver(message(32, 1, R"({"spirits":[{"uid":"p1","level":1}]})"));
     deliver(message(32, 6, R"({"uid":"p1","level":3})"));
     auto team = stored("teamRes").as<player::TeamRes>();
     EXPECT_EQ(stored("openRenDaoPage").as<player::SpiritPanelData>()->spirits[0]->level, 3);
     EXPECT_EQ(team->team->members[0]->spirits[0]->level, 3);
     deliver(message(31, 2, R"({"id":1,"level":2})"));
-    EXPECT_EQ(team->team->chengJiu[0]->level, 2);
+    EXPECT_EQ(team->chengJiu[0]->level, 2);
 }
 
 TEST_F(ModuleListeners, ACollectedItemMovesIntoItsHandbookRecord)

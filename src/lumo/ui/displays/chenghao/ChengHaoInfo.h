@@ -27,8 +27,8 @@ public:
     std::string type;
     int32_t baseId = 0;
     runtime::Value levelNeed;
-    double lastUpdateTime = 0;
-    double left = 0;
+    double lastUpdateTime = std::nan("");
+    double left = std::nan("");
     std::string isTimeLimit;
 };
 

@@ -1,38 +1,206 @@
 #include "lumo/ui/displays/pop/ShowTeamPopWindow.h"
 
+#include "engine/display/Image.h"
+#include "engine/events/Event.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/listRender/OtherHeadListRender.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
+#include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
+#include "lumo/ui/displays/team/TeamRoleCellRender.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::displays::pop {
 
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+
 namespace {
 
-lumo::ui::data::TeamDataManager* teamData()
-{
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    return hub && hub->data() ? hub->data()->teamData.get() : nullptr;
-}
+constexpr const char* kOtherTeamAtlas = "ui_team";
+constexpr const char* kOtherTitleAtlas = "ui2_chenghao";
+constexpr const char* kOtherSubTeamAtlas = "ui2_tibuduiyuan";
+constexpr double kCardScale = 0.86;
 
 }
 
 ShowTeamPopWindow::ShowTeamPopWindow(runtime::Ref<net::data::player::TeamData> team)
-    : _team(std::move(team))
+    : VQPopupWindow(true, 0)
+    , _data(std::move(team))
 {
+    const auto& data = center();
+    _dataHandle = data ? data->teamData : nullptr;
+    _poolid = lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &ShowTeamPopWindow::imgFlatten));
+    configSize(Constants::StageWidth(), 900 * Constants::uiScale());
+}
+
+void ShowTeamPopWindow::initialize()
+{
+    addAtlas(kOtherTeamAtlas);
+    addAtlas(kOtherTitleAtlas);
+    addAtlas(kOtherSubTeamAtlas);
+    VQPopupWindow::initialize();
 }
 
 void ShowTeamPopWindow::initUI()
 {
+    if (!_dataHandle && center())
+        _dataHandle = center()->teamData;
+    if (_dataHandle)
+        _dataHandle->isOtherTeamPop = true;
     VQPopupWindow::initUI();
-    if (auto* data = teamData())
-        data->isOtherTeamPop = true;
+    setTitle("阵容信息");
+    if (!_data || !_dataHandle)
+        return;
+    const double u = Constants::uiScale();
+    const double W = Constants::StageWidth();
+    auto T = getAtlas(kOtherTeamAtlas);
+    auto left = addStaticImageMXY(T, "tab_left", 20, 105, u, u);
+    auto right = addStaticImageMXY(T, "tab_left", 0, 105, -u, u);
+    const double leftX = left ? left->x() : 0;
+    const double leftW = left ? left->width() : 0;
+    if (right)
+        right->setX(W - leftX);
+    const double frameY = _huaWen ? _huaWen->y() : 0;
+    const double frameW = _huaWen ? _huaWen->width() : W;
+    const double frameH = _huaWen ? _huaWen->height() : height();
+
+    // A reply without its formation counts as closed.
+    const bool subOpen = _data->formation && _data->formation->open == 1;
+    auto strip = runtime::make<components::VQList>();
+    strip->setHeight(165 * u);
+    strip->setX(leftX + leftW + 10 * u);
+    strip->setY(frameY + 35 * u);
+    strip->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::OtherHeadListRender>());
+    strip->setWidth(frameW - 2 * strip->x());
+    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+    layout->setGap(10);
+    layout->setPaddingLeft(VQUtil::numberDPITrans(15));
+    layout->setPaddingRight(VQUtil::numberDPITrans(15));
+    strip->setLayout(layout);
+    strip->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+    strip->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+    strip->addEventListener(engine::events::Event::CHANGE, runtime::listener(this, &ShowTeamPopWindow::headListEventHandle));
+    strip->setDataProvider(_dataHandle->getRoleHeadListData(runtime::Value(_data), _poolid, subOpen));
+    addChild(strip);
+    _headList = strip;
+
+    auto layer = runtime::make<components::VQToolkitControl>();
+    addChild(layer);
+    layer->setY(strip->y() + 80 * u);
+    layer->setX(W * 0.08);
+    _layer = layer;
+    auto cards = runtime::make<components::VQLayerPageList>("horizontal");
+    cards->setOnScrollComplete(runtime::bind(this, [this](int32_t index) { list_scrollHandler(index); }));
+    cards->setWidth(W);
+    cards->setHeight(frameH);
+    layer->addChild(cards);
+    _listLayer = cards;
+
+    const auto tiles = _dataHandle->getTileListData(_data->members, false);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const auto& existing = cards->cells();
+        if (i < existing.size()) {
+            existing[i]->setData("", tiles[i]);
+        } else {
+            auto card = runtime::make<team::TeamRoleCellRender>(tiles[i], T, _poolid, false);
+            card->setScale(kCardScale);
+            cards->addCell(card);
+        }
+    }
+    int32_t total = 0;
+    for (const auto& m : _data->members) {
+        if (m)
+            total = runtime::ecma::toInt32(double(total) + m->total_shenjia);
+    }
+    auto info = _dataHandle->getChengHaoInfo(_data->chengJiu);
+    const std::string momentum = std::to_string(_dataHandle->getZongQiShi(_data->chengJiu));
+    if (_chenghaoCell) {
+        _chenghaoCell->updateView(info, momentum, std::to_string(total));
+    } else {
+        _chenghaoCell = runtime::make<chenghao::ChengHaoCellRender>(info, getAtlas(kOtherTitleAtlas), std::to_string(total), momentum);
+        _chenghaoCell->setScale(kCardScale);
+    }
+    cards->addCell(_chenghaoCell);
+    if (subOpen) {
+        if (_subTeamCell)
+            _subTeamCell->updateView(_data->formation);
+        else
+            _subTeamCell = runtime::make<subTeam::SubTeamCellRender>(T, getAtlas(kOtherSubTeamAtlas), _data->formation, false);
+        cards->addCell(_subTeamCell);
+    }
+    cards->setQiYuCellInitState(0);
+    layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW - 80 * u, frameH - 155 * u));
+}
+
+void ShowTeamPopWindow::headListEventHandle(engine::events::Event& event)
+{
+    if (!_listLayer || !_headList || event.target() != _headList.get())
+        return;
+    const int32_t i = _headList->selectedIndex();
+    _listLayer->setQiYuCellInitState(i);
+    _listLayer->scrollToPageIndex(i);
+    updateTeamCell();
+}
+
+void ShowTeamPopWindow::list_scrollHandler(int32_t index)
+{
+    if (_headList) {
+        _headList->scrollToDisplayIndex(index, 0);
+        _headList->setSelectedIndex(index);
+    }
+    updateTeamCell();
+}
+
+void ShowTeamPopWindow::updateTeamCell()
+{
+    if (!_listLayer)
+        return;
+    _curTeamView = !_curTeamView;
+    for (const auto& cell : _listLayer->cells()) {
+        if (auto card = std::dynamic_pointer_cast<team::TeamRoleCellRender>(cell))
+            card->switchViewNow(_curTeamView);
+    }
+}
+
+void ShowTeamPopWindow::imgFlatten()
+{
+    if (_headList)
+        _headList->childrenFlatten();
+    if (_listLayer)
+        _listLayer->childrenFlatten();
 }
 
 void ShowTeamPopWindow::dispose()
 {
-    if (auto* data = teamData())
-        data->isOtherTeamPop = false;
+    if (_dataHandle)
+        _dataHandle->isOtherTeamPop = false;
+    _dataHandle = nullptr;
+    if (_chenghaoCell)
+        _chenghaoCell->removeFromParent(true);
+    if (_subTeamCell)
+        _subTeamCell->removeFromParent(true);
+    _chenghaoCell = nullptr;
+    _subTeamCell = nullptr;
+    if (_poolid >= 0)
+        lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    _poolid = -1;
     VQPopupWindow::dispose();
 }
 

@@ -1,14 +1,37 @@
 #pragma once
 
-#include "lumo/ui/components/VQPopupWindow.h"
+#include <cstdint>
+#include <string>
 
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+
+namespace engine::events {
+class Event;
+}
 namespace lumo::net::data::player {
 class TeamData;
+}
+namespace lumo::ui::components {
+class VQLayerPageList;
+class VQList;
+class VQToolkitControl;
+}
+namespace lumo::ui::data {
+class TeamDataManager;
+}
+namespace lumo::ui::displays::chenghao {
+class ChengHaoCellRender;
+}
+namespace lumo::ui::displays::subTeam {
+class SubTeamCellRender;
 }
 
 namespace lumo::ui::displays::pop {
 
-// Another player's line-up. While it is open the line-up manager's member cards redraw it.
+// "阵容信息": another player's crew, read-only: a head strip over paged cards (a member card
+// per member, the title card and, while open, the substitute formation card). While it is
+// open the member cards' view switch turns every member card of this pop-up.
 class ShowTeamPopWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::ShowTeamPopWindow";
@@ -17,14 +40,32 @@ public:
 
     void initUI() override;
     void dispose() override;
-    void updateTeamCell() { ++_cellUpdates; }
+    void headListEventHandle(engine::events::Event& event);
+    void list_scrollHandler(int32_t index);
+    // Flips the view of every member card once.
+    void updateTeamCell();
+    void imgFlatten();
 
-    const runtime::Ref<net::data::player::TeamData>& team() const { return _team; }
-    int32_t cellUpdateCount() const { return _cellUpdates; }
+    const runtime::Ref<net::data::player::TeamData>& team() const { return _data; }
+    bool curTeamView() const { return _curTeamView; }
+    components::VQList* headList() const { return _headList.get(); }
+    components::VQLayerPageList* listLayer() const { return _listLayer.get(); }
+    chenghao::ChengHaoCellRender* chenghaoCell() const { return _chenghaoCell.get(); }
+    subTeam::SubTeamCellRender* subTeamCell() const { return _subTeamCell.get(); }
+
+protected:
+    void initialize() override;
 
 private:
-    runtime::Ref<net::data::player::TeamData> _team;
-    int32_t _cellUpdates = 0;
+    int32_t _poolid = -1;
+    bool _curTeamView = true;
+    runtime::Ref<net::data::player::TeamData> _data;
+    components::layout::Handle<components::VQLayerPageList> _listLayer;
+    components::layout::Handle<components::VQToolkitControl> _layer;
+    components::layout::Handle<components::VQList> _headList;
+    runtime::Ref<chenghao::ChengHaoCellRender> _chenghaoCell;
+    runtime::Ref<subTeam::SubTeamCellRender> _subTeamCell;
+    runtime::Ref<data::TeamDataManager> _dataHandle;
 };
 
 }

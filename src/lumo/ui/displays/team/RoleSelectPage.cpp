@@ -17,6 +17,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"

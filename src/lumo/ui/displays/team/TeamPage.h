@@ -1,23 +1,89 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::events {
+class TouchEvent;
+}
+namespace lumo::net::data::player {
+class TeamRes;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQLayerPageList;
+class VQList;
+}
+namespace lumo::ui::data {
+class TeamDataManager;
+}
+namespace lumo::ui::displays::chenghao {
+class ChengHaoCellRender;
+}
+namespace lumo::ui::displays::subTeam {
+class SubTeamCellRender;
+}
 
 namespace lumo::ui::displays::team {
 
+// Page "02", the player's fighting crew: a head strip over a paged card list with a member card
+// per line-up position, the title card and, while it is open, the substitute formation card.
+// Strip item i and card page i stand for the same thing and follow each other.
 class TeamPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::TeamPage";
+
+    TeamPage();
     std::string className() const override { return NAME; }
 
-    // Redraws the member cards (after a card switched between its two faces).
-    void updateTeamCell() { ++_cellUpdates; }
-    int32_t cellUpdateCount() const { return _cellUpdates; }
-    // Shows the member or slot at that line-up position.
-    virtual void selectRole(int32_t position) { selectedPosition = position; }
-    int32_t selectedPosition = -1;
+    void initUI() override;
+    void dispose() override;
+
+    // Shows the page of that index (a line-up position, the title card or the formation card).
+    virtual void selectRole(int32_t index);
+    void list_scrollHandler(int32_t index);
+    // Redraws the member cards in the view the crew data manager holds (after a card's switch).
+    void updateTeamCell();
+    void imgListFlatten();
+    void showGuideView();
+    void touchEventHandle(engine::events::TouchEvent& event);
+
+    int32_t selectIndex() const { return _selectIndex; }
+    int32_t poolid() const { return _poolid; }
+    components::VQList* headList() const { return _headList.get(); }
+    components::VQLayerPageList* listLayer() const { return _listLayer.get(); }
+    components::VQButton* buzhenBtn() const { return _buzhenBtn.get(); }
+    chenghao::ChengHaoCellRender* chenghaoCell() const { return _chenghaoCell.get(); }
+    subTeam::SubTeamCellRender* subTeamCell() const { return _subTeamCell.get(); }
+
+protected:
+    void initialize() override;
+    void createFromCache() override;
 
 private:
-    int32_t _cellUpdates = 0;
+    struct Layout;
+    void onTeamRes(const runtime::Ref<net::data::player::TeamRes>& data);
+    void onTeamMember(const runtime::Value& data);
+    // Member cards refilled in place or appended, then the title and formation cards last.
+    void fillCards(bool fromCache);
+    void takeOutLastCards();
+    void addLastCards();
+    void fillStrip();
+
+    int32_t _poolid = -1;
+    int32_t _selectIndex = 0;
+    runtime::Ref<net::data::player::TeamRes> _data;
+    runtime::Ref<data::TeamDataManager> _dataHandle;
+    runtime::Ref<engine::textures::TextureAtlas> _teamAtlas;
+    components::layout::Handle<components::VQButton> _buzhenBtn;
+    components::layout::Handle<components::VQList> _headList;
+    components::layout::Handle<components::VQLayerPageList> _listLayer;
+    runtime::Ref<chenghao::ChengHaoCellRender> _chenghaoCell;
+    runtime::Ref<subTeam::SubTeamCellRender> _subTeamCell;
 };
 
 }

@@ -120,7 +120,7 @@ TEST_F(HeadListRenderTest, AMemberOrAnOpenSlotOpensTheCrewPageAtItsPosition)
     head->setIndex(0);
     engine->stage()->addChild(head);
     tapOn(*head);
-    EXPECT_EQ(crew->selectedPosition, 0);
+    EXPECT_EQ(crew->selectIndex(), 0);
 }
 
 TEST_F(HeadListRenderTest, ANewItemDisposesThePreviousContent)

@@ -67,7 +67,7 @@ TEST_F(SkillPageTest, TabsFollowTheLevelAndTheSwitches)
         EXPECT_EQ(provider ? provider->length() : 0u, c.tabs) << c.level << c.lyd << c.training;
         EXPECT_EQ(rows(*p), 2u) << "the skills first";
         EXPECT_EQ(p->exchangeButton() != nullptr, c.lyd);
-        ASSERT_TRUE(openPage("02"));
+        ASSERT_TRUE(openPage("01"));
     }
 }
 

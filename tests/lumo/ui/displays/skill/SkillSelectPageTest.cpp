@@ -73,7 +73,7 @@ TEST_F(SkillSelectPageTest, PagesOfAHundredWrapAroundBothEnds)
         EXPECT_EQ(uids(*p).size(), c.sizes.back());
         tapOn(*p->nextButton());
         EXPECT_EQ(p->pager().current(), 0) << "next from the last shows the first";
-        ASSERT_TRUE(openPage("02"));
+        ASSERT_TRUE(openPage("01"));
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(SkillThinkSelectPageTest, PagesOfFiftyWrapAroundAndNoneReadsZero)
         EXPECT_EQ(p->cells().size(), c.sizes.empty() ? 0u : c.sizes.back()) << "previous from the first shows the last";
         tapOn(*p->nextButton());
         EXPECT_EQ(p->pager().current(), 0);
-        ASSERT_TRUE(openPage("02"));
+        ASSERT_TRUE(openPage("01"));
     }
 }
 

@@ -87,10 +87,14 @@ TEST_F(RoleSelectPage, ConfirmSendsTheChangeForTheTargetSlotAndReturns)
     const int32_t chosen = p->list()->dataProvider()->getItemAt(0)["role_id"].toInt32();
     tapOn(*p->okBtn());
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02"; }, 20000));
-    ASSERT_TRUE(waitForRequests("cmd.php", 2));
-    auto sent = server.requestsTo("cmd.php").back();
-    EXPECT_EQ(sent.queryValue("moduleId"), "9");
-    EXPECT_EQ(sent.queryValue("actId"), "2");
+    // The crew page asks for what its cards read as it opens; the change is the team request.
+    auto teamRequests = [&] {
+        size_t n = 0;
+        for (const auto& [mod, act] : gameRequests())
+            n += mod == 9 && (act == 2 || act == 10);
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return teamRequests() == 1; }));
     (void)chosen;
 
     // A substitute pick without a selection sends nothing and still clears the target.
@@ -98,8 +102,8 @@ TEST_F(RoleSelectPage, ConfirmSendsTheChangeForTheTargetSlotAndReturns)
     crew.subTeamPos = 1;
     auto again = openWith(kBag);
     ASSERT_TRUE(again);
-    const size_t before = gameRequests().size();
     tapOn(*again->okBtn());
     EXPECT_FALSE(crew.isSubTeam);
-    EXPECT_EQ(gameRequests().size(), before);
+    frames(5);
+    EXPECT_EQ(teamRequests(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/SubTexture.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/GlobalVars.h"

@@ -1,0 +1,195 @@
+#include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/chenghao/ChengHaoCell.h"
+#include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
+#include "lumo/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::chenghao {
+
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr uint32_t kTotalsColour = 0x442E13;
+constexpr int32_t kColumns = 5;
+
+std::string goldText(const std::string& shenjia) { return "总身价：        " + shenjia; }
+std::string shiqiText(const std::string& zongQiShi) { return "气势：      " + zongQiShi; }
+
+runtime::Ref<engine::display::DisplayObject> totalsLabel(double width, const char* icon, double paddingX)
+{
+    const double u = Constants::uiScale();
+    auto label = runtime::make<VQIconLabel>(width * u, fonts::FontSize::getFontSizeFromPC(5), kTotalsColour, "Verdana");
+    label->setIcon(icon, runtime::Value("ICON"));
+    label->setIconPaddingX(paddingX * u);
+    return label;
+}
+
+}
+
+const ChengHaoCellRender::Row ChengHaoCellRender::kLayout[] = {
+    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 150 * c.u; }, .bind = to<&ChengHaoCellRender::_bg> },
+    { .name = "bg1", .region = "bg1", .width = [](const Ctx& c) { return c.W; }, .y = 20,
+        .bind = to<&ChengHaoCellRender::_bg1> },
+    { .name = "title", .region = "title", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = 5, .bind = to<&ChengHaoCellRender::_title> },
+    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 - 300 * c.u; },
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 8 * c.u; },
+        .bind = to<&ChengHaoCellRender::_goldLabel>,
+        .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(320, "gold", 130); } },
+    { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["gold"].y(); }, .bind = to<&ChengHaoCellRender::_shiqiLabel>,
+        .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(250, "qishi", 100); } },
+};
+
+ChengHaoCellRender::ChengHaoCellRender(std::optional<Titles> data, runtime::Ref<engine::textures::TextureAtlas> atlas,
+    std::string shenjia, std::string zongQiShi)
+    : VQLayerPageListRender(false)
+    , _data(std::move(data))
+    , _atlas(std::move(atlas))
+    , _shenjia(std::move(shenjia))
+    , _zongQiShi(std::move(zongQiShi))
+{
+}
+
+void ChengHaoCellRender::initUI()
+{
+    VQLayerPageListRender::initUI();
+    if (_bg) {
+        setVisible(true);
+        return;
+    }
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    writeTotals();
+    createCell();
+}
+
+void ChengHaoCellRender::writeTotals()
+{
+    if (_goldLabel)
+        _goldLabel->setText(goldText(_shenjia));
+    if (_shiqiLabel)
+        _shiqiLabel->setText(shiqiText(_zongQiShi));
+}
+
+void ChengHaoCellRender::setData(const std::string&, const runtime::Value&)
+{
+    flatten();
+}
+
+// The badges run over the whole list: every one of the titles has its place on the card.
+void ChengHaoCellRender::createCell()
+{
+    removeCell();
+    _tmpImgArr.clear();
+    if (!_data)
+        return;
+    const double u = Constants::uiScale();
+    const double W = Constants::StageWidth();
+    const double gap = (W - 40 * u - 580 * u) / 5;
+    const double step = 116 * u + gap;
+    int32_t column = 0;
+    int32_t row = 0;
+    for (const auto& info : *_data) {
+        auto badge = runtime::make<ChengHaoCell>(info, _atlas);
+        badge->setX(20 * u + step * column + gap * 0.5);
+        badge->setY(110 * u + 120 * u * row);
+        badge->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChengHaoCellRender::touchEventHandle));
+        addChild(badge);
+        _tmpImgArr.push_back(badge);
+        if (++column == kColumns) {
+            column = 0;
+            ++row;
+        }
+    }
+    flatten();
+}
+
+void ChengHaoCellRender::updateView(const Titles& data, const std::string& zongQiShi, const std::string& shenjia)
+{
+    if (!_data)
+        return;
+    _data = data;
+    _zongQiShi = zongQiShi;
+    _shenjia = shenjia;
+    writeTotals();
+    if (_bg)
+        createCell();
+}
+
+void ChengHaoCellRender::onTouch(engine::events::TouchEvent& event)
+{
+    if (const auto& data = center(); data && data->roleData)
+        data->roleData->selectRolePos = _index;
+    for (const auto& badge : _tmpImgArr) {
+        if (badge.get() != event.currentTarget())
+            continue;
+        auto window = runtime::make<ChengHaoInfoWindow>(badge->data());
+        _chenghaoView = window;
+        common::VQPopUpManager::addPopUp(window, true);
+        return;
+    }
+}
+
+void ChengHaoCellRender::removeDisExceptData()
+{
+    if (!_isCreate)
+        return;
+    setVisible(false);
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+double ChengHaoCellRender::width()
+{
+    return Constants::StageWidth();
+}
+
+double ChengHaoCellRender::height()
+{
+    return Constants::MainBoardHeight() - 193 * Constants::uiScale();
+}
+
+void ChengHaoCellRender::removeCell()
+{
+    for (auto& badge : _tmpImgArr) {
+        if (badge)
+            badge->removeFromParent(true);
+    }
+    _tmpImgArr.clear();
+}
+
+void ChengHaoCellRender::removeAll()
+{
+    components::layout::drop(_chenghaoView);
+    components::layout::drop(_bg);
+    components::layout::drop(_bg1);
+    components::layout::drop(_title);
+    components::layout::drop(_goldLabel);
+    components::layout::drop(_shiqiLabel);
+    removeCell();
+}
+
+void ChengHaoCellRender::dispose()
+{
+    removeAll();
+    VQLayerPageListRender::dispose();
+}
+
+}

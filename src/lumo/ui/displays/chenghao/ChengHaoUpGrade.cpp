@@ -1,0 +1,132 @@
+#include "lumo/ui/displays/chenghao/ChengHaoUpGrade.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/chenghao/ChengHaoCell.h"
+#include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
+#include "lumo/ui/displays/chenghao/ChengHaoInfoWindow.h"
+#include "lumo/ui/displays/chenghao/ChengHaoRules.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::chenghao {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+
+namespace {
+
+constexpr const char* kUpgradeAtlas = "ui2_chenghao_upgrade";
+
+double upgradeHalf(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+
+// The badge of one level: held and in force, and without a kind, so its frame follows the level.
+runtime::Ref<ChengHaoInfo> badgeAt(const ChengHaoInfo& data, int32_t level)
+{
+    auto info = runtime::make<ChengHaoInfo>();
+    info->id = data.id;
+    info->chenghaoName = data.chenghaoName;
+    info->iconName = data.iconName;
+    info->available = true;
+    info->owen = true;
+    info->level = level;
+    return info;
+}
+
+}
+
+struct ChengHaoUpGrade::Layout {
+    static ChengHaoUpGrade& win(const Ctx& c) { return c.owner<ChengHaoUpGrade>(); }
+    static double buttonY(const Ctx& c) { return win(c).height() - 315 * c.u; }
+
+    static constexpr Row<ChengHaoUpGrade> kRows[] = {
+        { .name = "arrow", .atlas = kUpgradeAtlas, .region = "jiantou", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+            .y = 200, .bind = to<&ChengHaoUpGrade::_jiantou> },
+        { .name = "before", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() - c.it().width() - 10 * c.u; },
+            .y = [](const Ctx& c) { return c["arrow"].y() - 25 * c.u; }, .bind = to<&ChengHaoUpGrade::_cell>,
+            .make = [](ChengHaoUpGrade& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return runtime::make<ChengHaoCell>(badgeAt(*w._data, w._data->lastLevel), w.getAtlas(kUpgradeAtlas));
+            } },
+        { .name = "after", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 10 * c.u; },
+            .y = [](const Ctx& c) { return c["arrow"].y() - 25 * c.u; }, .bind = to<&ChengHaoUpGrade::_cell2>,
+            .make = [](ChengHaoUpGrade& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return runtime::make<ChengHaoCell>(badgeAt(*w._data, w._data->level), w.getAtlas(kUpgradeAtlas));
+            } },
+        { .name = "band", .atlas = kUpgradeAtlas, .region = "bg", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+            .y = [](const Ctx& c) { return c["before"].y() + c["before"].height() + 20 * c.u; }, .bind = to<&ChengHaoUpGrade::_bgImg> },
+        { .name = "desc", .kind = Kind::Text, .size = FontSize::H1, .color = 0xE87400, .hAlign = "center",
+            .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].width())); }, .height = 50,
+            .x = [](const Ctx& c) { return c["band"].x(); }, .y = [](const Ctx& c) { return c["band"].y() + 20 * c.u; },
+            .bind = to<&ChengHaoUpGrade::_desc> },
+        { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
+            .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height(); }, .bind = to<&ChengHaoUpGrade::_shiqiLabel>,
+            .make = [](ChengHaoUpGrade& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto label = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(5), 0x442E13, "Verdana");
+                label->setIcon("qishi", runtime::Value("ICON"));
+                label->setText("+" + w._data->addRate);
+                return label;
+            } },
+        { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+            .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; }, .y = buttonY,
+            .tap = &ChengHaoUpGrade::onClose, .bind = to<&ChengHaoUpGrade::_clsBtn> },
+        { .name = "view", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+            .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 20 * c.u; }, .y = buttonY,
+            .tap = &ChengHaoUpGrade::onView, .bind = to<&ChengHaoUpGrade::_chaKanBtn> },
+    };
+};
+
+ChengHaoUpGrade::ChengHaoUpGrade(runtime::Ref<ChengHaoInfo> data)
+    : VQPopupWindow(true, 0)
+    , _data(data ? std::move(data) : runtime::make<ChengHaoInfo>())
+{
+}
+
+void ChengHaoUpGrade::initialize()
+{
+    addAtlas(kUpgradeAtlas);
+    VQPopupWindow::initialize();
+}
+
+void ChengHaoUpGrade::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("恭喜船长成就升级");
+    // The bonus now in force, from the title's row; a title the table lacks has no bonus to show.
+    auto* team = center() ? center()->teamData.get() : nullptr;
+    runtime::Value row = team ? team->getOneChengHaoInfoByID(runtime::Value(_data->id)) : runtime::Value::null();
+    if (row.isObject())
+        _data->addRate = ChengHaoRules::bonusText(row["addRate"].toNumber(), _data->level);
+    components::layout::build(*this, Layout::kRows);
+    if (_desc)
+        _desc->setText(_data->chenghaoName + " " + std::to_string(_data->level) + "级");
+    if (_chaKanBtn) {
+        if (auto label = components::layout::image(getAtlas(kUpgradeAtlas), "chakan"))
+            _chaKanBtn->setIcon(label);
+    }
+}
+
+void ChengHaoUpGrade::onClose()
+{
+    closeWindow();
+}
+
+void ChengHaoUpGrade::onView()
+{
+    auto data = _data;
+    closeWindow();
+    common::VQPopUpManager::addPopUp(runtime::make<ChengHaoInfoWindow>(data), true);
+}
+
+}

@@ -1,0 +1,187 @@
+#include "lumo/ui/displays/subTeam/NoticePopWindow2.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "toolkit/core/PopUpManager.h"
+#include "toolkit/display/Scale9Image.h"
+
+namespace lumo::ui::displays::subTeam {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using runtime::ecma::toInt32;
+
+namespace {
+
+constexpr int32_t kFirstItemId = 101;
+
+int32_t ownedOf(int32_t itemId)
+{
+    const auto& data = components::VQToolkitControl::center();
+    return data && data->bagData ? data->bagData->getItemCount(itemId) : 0;
+}
+
+}
+
+struct NoticePopWindow2::Layout {
+    static NoticePopWindow2& win(const Ctx& c) { return c.owner<NoticePopWindow2>(); }
+    static double buttonY(const Ctx& c) { return win(c).height() - c.it().height() - 75 * c.u; }
+
+    static constexpr Row<NoticePopWindow2> kRows[] = {
+        { .name = "desc", .kind = Kind::Custom, .x = 45, .y = 80, .bind = to<&NoticePopWindow2::_desc>,
+            .make = [](NoticePopWindow2& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto field = components::layout::text(toInt32(w.width() - 90 * c.u), toInt32(80 * c.u), w._descStr, 12, 0x000000);
+                field->setColor(0xFFFFFE);
+                field->setFontSize(VQUtil::getFontDPI(7));
+                field->setVAlign("top");
+                field->setBold(true);
+                field->setTouchable(false);
+                return field;
+            } },
+        { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(toInt32(win(c).width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 10 * c.u; },
+            .when = [](const Ctx& c) { return win(c)._itemid >= kFirstItemId; }, .bind = to<&NoticePopWindow2::_itemIcon>,
+            .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return w.getItemIcon(w._itemid); } },
+        { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+            .icon = "text_close", .x = [](const Ctx& c) { return win(c).width() - c.it().width() - 40 * c.u; }, .y = buttonY,
+            .tap = &NoticePopWindow2::onClose, .bind = to<&NoticePopWindow2::_btnExit> },
+        { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+            .icon = "text_ok", .x = 40, .y = buttonY, .tap = &NoticePopWindow2::clickOk, .bind = to<&NoticePopWindow2::_btnOk> },
+    };
+};
+
+NoticePopWindow2::NoticePopWindow2(std::string title, std::string desc, std::function<void()> onOk, bool sureCloseWin,
+    int32_t itemid, int32_t poolid)
+    : VQPopupWindow(true, 0)
+    , _titleStr(std::move(title))
+    , _descStr(std::move(desc))
+    , _onOkFun(std::move(onOk))
+    , _sureCloseWin(sureCloseWin)
+    , _itemid(itemid)
+    , _poolid(poolid)
+{
+    const double u = Constants::uiScale();
+    const size_t at = _descStr.find("守护之泪");
+    configSize(width(), (at != std::string::npos && at > 0 ? 460 : 430) * u);
+}
+
+std::string NoticePopWindow2::countText(int32_t count)
+{
+    return count / 10000.0 >= 1 ? std::to_string(count / 10000) + "万" : std::to_string(count);
+}
+
+void NoticePopWindow2::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(_titleStr);
+    components::layout::build(*this, Layout::kRows);
+    if (_itemIcon)
+        drawNumbg(ownedOf(_itemid));
+}
+
+runtime::Ref<engine::display::Sprite> NoticePopWindow2::getItemIcon(int32_t itemId) const
+{
+    const double u = Constants::uiScale();
+    auto sprite = runtime::make<engine::display::Sprite>();
+    auto bg = components::layout::image(GameUI::atlas_icon, "head_5");
+    if (!bg)
+        return sprite;
+    bg->setScale(u);
+    sprite->addChild(bg);
+    const double x = toInt32(bg->width() - 105 * u) >> 1;
+    const double y = toInt32(bg->height() - 105 * u) >> 1;
+    for (auto part : { runtime::Ref<engine::display::DisplayObject>(components::layout::image(GameUI::atlas_icon, "icon_item")),
+             runtime::Ref<engine::display::DisplayObject>(runtime::make<lumo::common::image::RIItemSmallIcon>(itemId, _poolid)) }) {
+        if (!part)
+            continue;
+        part->setScale(u);
+        part->setX(x);
+        part->setY(y);
+        sprite->addChild(part);
+    }
+    return sprite;
+}
+
+// The badge sits on the icon: without it (no item, or a prompt already closed) there is none.
+void NoticePopWindow2::drawNumbg(int32_t count)
+{
+    if (!_itemIcon)
+        return;
+    const double u = Constants::uiScale();
+    const std::string text = countText(count);
+    components::layout::drop(_numBg);
+    const double w = VQUtil::getTextWidth(text, FontSize::LITTLE_SMALL(), false);
+    auto badge = VQUtil::getScale9Image("bg_point", runtime::Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
+    badge->setWidth(5 * u + w);
+    badge->setHeight(30 * u);
+    badge->setX(_itemIcon->x() + 105 * u - badge->width());
+    badge->setY(_itemIcon->y() + _itemIcon->height() - badge->height() - 8 * u);
+    addChild(badge);
+    _numBg = badge;
+    components::layout::drop(_numtf);
+    auto field = components::layout::text(toInt32(badge->width()), toInt32(badge->height()), text, FontSize::LITTLE_SMALL(), 0x000000);
+    field->setHAlign("center");
+    field->setVAlign("center");
+    field->setColor(0xFFFFFE);
+    field->setX(badge->x());
+    field->setY(badge->y());
+    addChild(field);
+    _numtf = field;
+}
+
+void NoticePopWindow2::updateNum()
+{
+    ++_numUpdates;
+    drawNumbg(ownedOf(_itemid));
+}
+
+void NoticePopWindow2::clickOk()
+{
+    if (_onOkFun)
+        _onOkFun();
+    if (_sureCloseWin)
+        closeWindow();
+}
+
+void NoticePopWindow2::onClose()
+{
+    closeWindow();
+}
+
+void NoticePopWindow2::closeWindow()
+{
+    components::layout::drop(_numBg);
+    components::layout::drop(_numtf);
+    components::layout::drop(_itemIcon);
+    auto keep = selfRef();
+    toolkit::core::PopUpManager::removePopUp(this, true);
+    if (_descStr != EXIT_MESSAGE)
+        common::VQPopUpManager::popDelay();
+}
+
+void NoticePopWindow2::dispose()
+{
+    _onOkFun = nullptr;
+    _disposed = true;
+    VQPopupWindow::dispose();
+}
+
+}

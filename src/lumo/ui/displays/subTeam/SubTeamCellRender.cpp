@@ -1,0 +1,468 @@
+#include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/FormationData.h"
+#include "lumo/net/data/player/RoleAttr.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/CashShopDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/subTeam/AddAttsIcon.h"
+#include "lumo/ui/displays/subTeam/NoticePopWindow2.h"
+#include "lumo/ui/displays/subTeam/SubTeamPopWindow.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::subTeam {
+
+using components::RoleHeadCell;
+using components::VQIconLabel;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using net::data::player::FormationData;
+using runtime::ecma::toInt32;
+
+namespace {
+
+constexpr const char* kSelectRolePage = "0203";
+constexpr const char* kAttrCaptions[] = { "气力", "血量", "防御", "攻击", "气力", "血量", "防御", "攻击" };
+
+// The gem chain from the top gem down: each gem placed from the one before it (w, h its own
+// size; the first from the heading picture). Positions run the other way: position 1 is the
+// lowest gem.
+struct ChainStep {
+    const char* type;
+    double byPrevWidth;
+    double byWidth;
+    double byHeight;
+};
+constexpr ChainStep kChain[] = {
+    { "atk2", 0.5, -0.45, 0 },
+    { "def2", 0.55, 0, -0.9 },
+    { "hp2", 0, -0.6, -0.75 },
+    { "mp2", 1, -0.5, -0.7 },
+    { "atk", 0, -0.75, -0.7 },
+    { "def", 0, -0.6, -0.6 },
+    { "hp", 0.5, 0, -0.9 },
+    { "mp", 0.8, 0, -0.9 },
+};
+
+// The head cells of the two columns, for the own card and for another player's.
+struct CellGrid {
+    double leftX;
+    double rightByBg;
+    double rowStep;
+    double labelInset;
+    double labelY;
+};
+constexpr CellGrid kOwnGrid { -108, 1, 170, 110, 115 };
+constexpr CellGrid kOtherGrid { -90, 0.8, 136, 88, 92 };
+
+int32_t attrOf(const runtime::Value& attr, const char* name)
+{
+    if (auto record = attr.as<net::data::player::RoleAttr>()) {
+        const std::string n = name;
+        return n == "hp" ? record->hp : n == "atk" ? record->atk : n == "def" ? record->def : record->mp;
+    }
+    return attr.isObject() ? attr[name].toInt32() : 0;
+}
+
+}
+
+struct SubTeamCellRender::Layout {
+    static int32_t captionSize() { return FontSize::getFontSizeFromPC(3); }
+    static SubTeamCellRender& card(const Ctx& c) { return c.owner<SubTeamCellRender>(); }
+    // A picture of the crew page's atlas, at the UI scale.
+    static runtime::Ref<engine::display::DisplayObject> teamPicture(SubTeamCellRender& s, const char* region, bool touchable)
+    {
+        auto image = components::layout::image(s._teamAtlas, region, touchable);
+        if (image)
+            image->setScale(Constants::uiScale());
+        return image;
+    }
+    static runtime::Ref<engine::display::DisplayObject> label(SubTeamCellRender& cell, const char* icon, const char* field)
+    {
+        return cell.getVQIconLabel(icon, std::to_string(attrOf(cell._subTeamData ? cell._subTeamData->attr : runtime::Value(), field)));
+    }
+
+    static constexpr Row<SubTeamCellRender> kSprite[] = {
+        { .name = "bg", .kind = Kind::Custom, .make = [](SubTeamCellRender& s, const Ctx&) { return teamPicture(s, "qe_ui_team_bg", false); } },
+        { .name = "bg1", .region = "bg1",
+            .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) * 0.5 - 5 * c.rw; },
+            .y = [](const Ctx& c) { return c["bg"].y() + 34 * c.u; } },
+        { .name = "attBg", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 14 * c.u; },
+            .bind = to<&SubTeamCellRender::_attBg>, .make = [](SubTeamCellRender& s, const Ctx&) {
+                auto panel = teamPicture(s, "qe_ui_team_attbg", true);
+                if (panel)
+                    panel->setScaleY(panel->scaleY() * 0.8);
+                return panel;
+            } },
+        { .name = "duiyuan", .region = "duiyuan", .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return c["bg"].y() + 35 * c.u; } },
+        { .name = "caption", .kind = Kind::Text, .text = "总有一天会出现能守护你的同伴", .size = captionSize,
+            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center", .width = 450, .height = 60,
+            .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) { return c["duiyuan"].y() + c["duiyuan"].height() - 25 * c.u; } },
+    };
+    static constexpr Row<SubTeamCellRender> kPanel[] = {
+        { .name = "chuzhan", .region = "chuzhan", .x = [](const Ctx& c) { return c["attBg"].x() + 30 * c.u; },
+            .y = [](const Ctx& c) { return c["attBg"].y() + (c["attBg"].height() - c.it().height()) * 0.5; } },
+        { .name = "xue", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["chuzhan"].x() + c["chuzhan"].width() + 20 * c.u; },
+            .y = [](const Ctx& c) { return c["attBg"].y() + 30 * c.u; }, .bind = to<&SubTeamCellRender::_xueLabel>,
+            .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "hp+", "hp"); } },
+        { .name = "gong", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x() + 110 * c.u; },
+            .y = [](const Ctx& c) { return c["xue"].y(); }, .bind = to<&SubTeamCellRender::_gongLabel>,
+            .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "attack+", "atk"); } },
+        { .name = "fang", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x(); },
+            .y = [](const Ctx& c) { return c["xue"].y() + c["xue"].height() + 30 * c.u; }, .bind = to<&SubTeamCellRender::_fangLabel>,
+            .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "define+", "def"); } },
+        { .name = "cha", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gong"].x(); },
+            .y = [](const Ctx& c) { return c["fang"].y(); }, .bind = to<&SubTeamCellRender::_chaLabel>,
+            .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "mp+", "mp"); } },
+    };
+};
+
+SubTeamCellRender::SubTeamCellRender(runtime::Ref<engine::textures::TextureAtlas> teamAtlas,
+    runtime::Ref<engine::textures::TextureAtlas> subTeamAtlas, runtime::Ref<FormationData> formation, bool isMe)
+    : VQLayerPageListRender(false)
+    , _isMe(isMe)
+    , _teamAtlas(std::move(teamAtlas))
+    , _subTeamAtlas(std::move(subTeamAtlas))
+    , _subTeamData(std::move(formation))
+{
+    _poolid = lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &SubTeamCellRender::flattenFun));
+}
+
+std::string SubTeamCellRender::positionLabel(int32_t i)
+{
+    return "第" + VQUtil::getCapitalNum(i + 1) + "位";
+}
+
+int32_t SubTeamCellRender::slotState(const FormationData* formation, int32_t i)
+{
+    if (!formation || !formation->formStates || i < 0 || static_cast<size_t>(i) >= formation->formStates->size())
+        return 0;
+    return toInt32((*formation->formStates)[static_cast<size_t>(i)].toNumber());
+}
+
+void SubTeamCellRender::initUI()
+{
+    VQLayerPageListRender::initUI();
+    if (_contentBgSp) {
+        setVisible(true);
+        return;
+    }
+    _iconVec.clear();
+    _iconTfVec.clear();
+    auto sp = getContentBgSprite();
+    auto* bg = sp->numChildren() > 0 ? sp->getChildAt(0).get() : nullptr;
+    const double bgW = bg ? bg->width() : 0;
+    const double bgH = bg ? bg->height() : 0;
+    sp->setX(toInt32(ownerWidth() - bgW) >> 1);
+    sp->setY(toInt32(ownerHeight() - bgH) >> 1);
+    addChild(sp);
+    _contentBgSp = sp;
+    createCell();
+}
+
+runtime::Ref<engine::display::Sprite> SubTeamCellRender::getContentBgSprite()
+{
+    const double u = Constants::uiScale();
+    auto sp = runtime::make<engine::display::Sprite>();
+    // The crew page's atlas gives the frame and the bonus panel, the formation's the rest.
+    auto head = components::layout::build(*this, Layout::kSprite, { .atlas = _subTeamAtlas, .root = sp.get() });
+    if (_attBg && _isMe)
+        _attBg->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
+
+    // The gems from the top down, then listed from the bottom up.
+    engine::display::DisplayObject* prev = head["duiyuan"].get();
+    std::vector<runtime::Ref<AddAttsIcon>> chain;
+    for (const auto& step : kChain) {
+        auto gem = runtime::make<AddAttsIcon>(_subTeamAtlas, step.type);
+        if (prev && chain.empty()) {
+            gem->setX(prev->x() + step.byPrevWidth * prev->width() + step.byWidth * gem->width());
+            gem->setY(prev->y() + prev->height() + 15 * u);
+        } else if (prev) {
+            gem->setX(prev->x() + step.byPrevWidth * prev->width() + step.byWidth * gem->width());
+            gem->setY(prev->y() + prev->height() + step.byHeight * gem->height());
+        }
+        sp->addChild(gem);
+        chain.push_back(gem);
+        prev = gem.get();
+    }
+    _iconVec.assign(chain.rbegin(), chain.rend());
+    for (int32_t i = 0; i < POSITIONS; ++i) {
+        auto& gem = _iconVec[static_cast<size_t>(i)];
+        if (_isMe)
+            gem->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
+        gem->setPosIndex(i);
+        auto label = components::layout::text(150 * u, 25 * u, "", FontSize::getFontSizeFromPC(4), 0xFFFFFE);
+        label->setHAlign("center");
+        label->setVAlign("center");
+        label->setText(positionLabel(i));
+        auto* g = gem->numChildren() > 0 ? gem->getChildAt(gem->numChildren() - 1).get() : nullptr;
+        const double gw = g ? g->width() : 0;
+        const double gh = g ? g->height() : 0;
+        label->setX(gem->x() + (gw - label->width()) * 0.5);
+        label->setY(gem->y() + gh - 20 * u - (i == 3 ? 20 * u : 0));
+        label->setTouchable(false);
+        sp->addChild(label);
+        _iconTfVec.push_back(label);
+    }
+    components::layout::build(*this, Layout::kPanel, { .atlas = _subTeamAtlas, .root = sp.get(), .earlier = &head });
+    for (auto* l : { _xueLabel.get(), _gongLabel.get(), _fangLabel.get(), _chaLabel.get() }) {
+        if (l)
+            l->setTouchable(false);
+    }
+    if (!_isMe)
+        sp->setScale(0.8);
+    return sp;
+}
+
+runtime::Ref<VQIconLabel> SubTeamCellRender::getVQIconLabel(const std::string& iconName, const std::string& text) const
+{
+    const int32_t f = FontSize::getFontSizeFromPC(5);
+    auto label = runtime::make<VQIconLabel>(VQUtil::getTextWidth(text, f, false), f, 0xFFFFFE, "Verdana");
+    label->setIcon(iconName, runtime::Value("ICON"));
+    label->setText(text);
+    return label;
+}
+
+void SubTeamCellRender::createCell()
+{
+    removeCell();
+    if (!_contentBgSp)
+        return;
+    const double u = Constants::uiScale();
+    auto& sp = *_contentBgSp;
+    auto* bg = sp.numChildren() > 0 ? sp.getChildAt(0).get() : nullptr;
+    const double bgW = bg ? bg->width() : 0;
+    const CellGrid& grid = _isMe ? kOwnGrid : kOtherGrid;
+    const auto& center = VQToolkitControl::center();
+    for (int32_t i = 0; i < POSITIONS; ++i) {
+        const int32_t state = slotState(_subTeamData.get(), i);
+        runtime::Ref<RoleHeadCell> cell;
+        if (state == 0 || state == 1) {
+            cell = runtime::make<RoleHeadCell>(-1, -1, false);
+            cell->backBgImage(components::layout::image(_teamAtlas, state == 0 ? "qe_ui_head_lock" : "qe_ui_cell_bg", true), nullptr, nullptr);
+        } else {
+            cell = runtime::make<RoleHeadCell>(state, _poolid, false);
+            _iconVec[static_cast<size_t>(i)]->setDoLight(true);
+        }
+        cell->setHeadStats(state);
+        cell->setPosIndex(i);
+        addChild(cell);
+        if (_isMe)
+            cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
+        else
+            cell->setScale(0.8);
+        cell->setX(i % 2 == 0 ? sp.x() + grid.leftX * u : sp.x() + grid.rightByBg * bgW);
+        cell->setY(sp.y() + 10 * u + std::floor(i / 2) * grid.rowStep * u);
+
+        auto label = components::layout::text(130 * u, 80 * u, "", FontSize::LITTLE_SMALL(), 0x000000);
+        label->setHAlign("center");
+        label->setVAlign("top");
+        label->setText(positionLabel(i));
+        label->setX(cell->x() - (toInt32(label->width() - grid.labelInset * u) >> 1));
+        label->setY(cell->y() + grid.labelY * u);
+        if (state >= 101 && center && center->roleData) {
+            runtime::Value record = center->roleData->roleRecord(state);
+            if (record.isObject() && !record["name"].isNullish())
+                label->setText(record["name"].toString());
+        }
+        addChild(label);
+        _cellVec.push_back(cell);
+        _cellTfVec.push_back(label);
+    }
+    flatten();
+}
+
+void SubTeamCellRender::removeCell()
+{
+    for (auto& cell : _cellVec) {
+        if (cell)
+            cell->removeFromParent(true);
+    }
+    for (auto& label : _cellTfVec) {
+        if (label)
+            label->removeFromParent(true);
+    }
+    _cellVec.clear();
+    _cellTfVec.clear();
+}
+
+void SubTeamCellRender::updateView(const runtime::Ref<FormationData>& formation)
+{
+    _subTeamData = formation;
+    if (!_contentBgSp)
+        return;
+    common::VQPopUpManager::removePopUpByClassName<NoticePopWindow2>();
+    if (const auto& center = VQToolkitControl::center(); center && center->teamData)
+        center->teamData->exitPopUpPnl2_.reset();
+    createCell();
+    writeTotals();
+}
+
+void SubTeamCellRender::writeTotals()
+{
+    const runtime::Value attr = _subTeamData ? _subTeamData->attr : runtime::Value();
+    const int32_t f = FontSize::getFontSizeFromPC(5);
+    const std::pair<VQIconLabel*, const char*> totals[] = { { _xueLabel.get(), "hp" }, { _gongLabel.get(), "atk" },
+        { _fangLabel.get(), "def" }, { _chaLabel.get(), "mp" } };
+    for (const auto& [label, field] : totals) {
+        if (!label)
+            continue;
+        const std::string text = std::to_string(attrOf(attr, field));
+        label->setText(text);
+        label->setTxtWidth(VQUtil::getTextWidth(text, f, false));
+    }
+}
+
+int32_t SubTeamCellRender::canDianLiang(int32_t index) const
+{
+    for (int32_t j = 0; j < index && static_cast<size_t>(j) < _cellVec.size(); ++j) {
+        if (_cellVec[static_cast<size_t>(j)]->headStats() == 0)
+            return j;
+    }
+    return index;
+}
+
+void SubTeamCellRender::onTouch(engine::events::TouchEvent& event)
+{
+    const auto& center = VQToolkitControl::center();
+    const auto& hub = VQToolkitControl::hub();
+    if (!_isMe || !center)
+        return;
+    auto* target = event.currentTarget();
+    for (const auto& gem : _iconVec) {
+        if (gem.get() != target)
+            continue;
+        const int32_t n = gem->posIndex() + 1;
+        runtime::Value adds = lumo::common::dat::DatTool::getDatObj("Formation", runtime::Value("formationAdds"));
+        runtime::Value add = adds.isArray() ? adds[static_cast<size_t>(gem->posIndex())] : adds[std::to_string(gem->posIndex())];
+        const double ratio = add.isObject() ? add["value"].toNumber() : 0;
+        const std::string pct = runtime::ecma::numberToString(std::isnan(ratio) ? 0 : ratio * 100);
+        const std::string a = kAttrCaptions[gem->posIndex()];
+        const std::string title = "第" + VQUtil::getCapitalNum(n) + "位";
+        const std::string text = title + "上船员可以激活出战船员的义，根据自身" + a + "给所有出战船员提供" + pct + "%" + a + "加成";
+        if (hub)
+            exitPopUpPnl_ = hub->addPopNoticeWindow3(title, text,
+                [] { common::VQPopUpManager::removePopUpByClassName<pop::NoticePopWindow>(); }, 1);
+        return;
+    }
+    if (center->roleData)
+        center->roleData->selectRolePos = _index;
+    if (_attBg && target == _attBg.get()) {
+        common::VQPopUpManager::addPopUp(runtime::make<SubTeamPopWindow>(), true);
+        return;
+    }
+    for (const auto& cell : _cellVec) {
+        if (cell.get() != target)
+            continue;
+        const int32_t pos = cell->posIndex();
+        if (cell->headStats() == 1) {
+            if (center->teamData) {
+                center->teamData->isSubTeam = true;
+                center->teamData->subTeamPos = pos;
+            }
+            if (hub && hub->ui())
+                hub->ui()->swapPage(kSelectRolePage);
+        } else if (cell->headStats() == 0) {
+            if (canDianLiang(pos) != pos) {
+                if (hub)
+                    hub->addSystemNotice(NOT_NEXT);
+            } else if (center->teamData && center->teamData->canJiHuo(pos, _poolid)) {
+                center->teamData->showSubTeamPop(pos, _poolid);
+            }
+        } else {
+            if (center->teamData) {
+                center->teamData->isSubTeam = true;
+                center->teamData->subTeamPos = pos;
+            }
+            // A member the crew bag does not hold yet has nothing to show.
+            auto role = center->roleData
+                ? center->roleData->getRoleInBag(runtime::Value(std::to_string(cell->roleId())), VQToolkitControl::storedValue(game::dataCenter::ClientDataType::ROLE_BAG_DATA))
+                : nullptr;
+            if (!role) {
+                lumo::common::Debug::qeTrace("substitute " + std::to_string(cell->roleId()) + " is not in the crew bag",
+                    lumo::common::Debug::NORMAL_LEVEL);
+                return;
+            }
+            common::VQPopUpManager::addPopUp(runtime::make<team::RoleInfoPanel>(role, nullptr, 0), true);
+        }
+        return;
+    }
+}
+
+void SubTeamCellRender::removeDisExceptData()
+{
+    if (const auto& center = VQToolkitControl::center(); center && center->cashShopData)
+        center->cashShopData->showBuyResult = true;
+    if (!_isCreate)
+        return;
+    setVisible(false);
+    VQLayerPageListRender::removeDisExceptData();
+}
+
+void SubTeamCellRender::flattenFun()
+{
+    flatten();
+}
+
+double SubTeamCellRender::width()
+{
+    return Constants::StageWidth();
+}
+
+double SubTeamCellRender::height()
+{
+    return Constants::MainBoardHeight() - 193 * Constants::uiScale();
+}
+
+VQIconLabel* SubTeamCellRender::total(int32_t i) const
+{
+    VQIconLabel* all[] = { _xueLabel.get(), _gongLabel.get(), _fangLabel.get(), _chaLabel.get() };
+    return i >= 0 && i < 4 ? all[i] : nullptr;
+}
+
+void SubTeamCellRender::dispose()
+{
+    if (_poolid >= 0)
+        lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
+    _poolid = -1;
+    removeCell();
+    components::layout::drop(exitPopUpPnl_);
+    components::layout::drop(_contentBgSp);
+    VQLayerPageListRender::dispose();
+}
+
+}

@@ -1,0 +1,346 @@
+#include "lumo/ui/displays/team/TeamPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/QuestProcessor.h"
+#include "lumo/net/client/handlers/SpiritProcessor.h"
+#include "lumo/net/data/player/FormationData.h"
+#include "lumo/net/data/player/QuestData.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "lumo/net/data/player/SpiritPanelData.h"
+#include "lumo/net/data/player/TeamData.h"
+#include "lumo/net/data/player/TeamMember.h"
+#include "lumo/net/data/player/TeamRes.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/TouchGate.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/listRender/TeamHeaderListRender.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
+#include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
+#include "lumo/ui/displays/team/TeamRoleCellRender.h"
+#include "toplevel/AppConfig.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/HorizontalLayout.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::team {
+
+using components::VQLayerPageList;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using net::data::player::TeamMember;
+using net::data::player::TeamRes;
+
+namespace {
+
+constexpr const char* kTeamAtlas = "ui_team";
+constexpr const char* kTitleAtlas = "ui2_chenghao";
+constexpr const char* kSubTeamAtlas = "ui2_tibuduiyuan";
+constexpr const char* kFormationPage = "0201";
+constexpr int32_t kSecondSlotGuide = 6;
+
+double cardY() { return 17 * Constants::RationScreenHeight; }
+
+}
+
+struct TeamPage::Layout {
+    static double stripLeft(const Ctx& c) { return c["leftArrow"].x() + c["leftArrow"].width() + VQUtil::numberDPITrans(10); }
+
+    static constexpr Row<TeamPage> kRows[] = {
+        // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
+        { .name = "shuibo", .region = "shuibo", .scaleY = [](const Ctx& c) { return c.u; },
+            .width = [](const Ctx& c) { return c.W - 10 * c.u; }, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+            .y = r(30), .when = [](const Ctx&) { return AppConfig::isIOS; } },
+        { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = [](const Ctx&) { return !AppConfig::isIOS; } },
+        { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",
+            .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = r(68), .touch = &TeamPage::touchEventHandle,
+            .bind = to<&TeamPage::_buzhenBtn> },
+        { .name = "leftArrow", .region = "tab_left", .x = rw(4), .y = r(82) },
+        { .name = "rightArrow", .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },
+            .x = [](const Ctx& c) { return c.W - 70 * c.u; }, .y = r(82) },
+        { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
+            .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
+            .make = [](TeamPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                auto list = runtime::make<components::VQList>();
+                list->setItemRendererType(
+                    toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>());
+                auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+                layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+                layout->setGap(10);
+                layout->setPaddingLeft(VQUtil::numberDPITrans(10));
+                layout->setPaddingRight(VQUtil::numberDPITrans(10));
+                list->setLayout(layout);
+                list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+                list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+                return list;
+            } },
+        { .name = "cards", .kind = Kind::Custom, .y = r(173), .bind = to<&TeamPage::_listLayer>,
+            .make = [](TeamPage& page, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto list = runtime::make<VQLayerPageList>("horizontal");
+                list->setY(173 * Constants::RationScreenHeight);
+                list->setWidth(c.W);
+                list->setHeight(c.B - list->y() + 40 * Constants::RationScreenHeight);
+                list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
+                return list;
+            } },
+    };
+};
+
+TeamPage::TeamPage() : UIWindow(0)
+{
+    on(ClientDataType::TEAM_RES, &TeamPage::onTeamRes);
+    forward(ClientDataType::TEAM_MEMBER_DATA, &TeamPage::onTeamMember);
+    const auto& data = center();
+    _dataHandle = data ? data->teamData : nullptr;
+    // The cards read the shells, the crew bag and the campaign; whatever is missing is asked
+    // for, and the page does not wait for it.
+    if (!stored(ClientDataType::OPEN_RENDAO_PAGE))
+        data::support::send([](net::client::VQClient& client) { client.modSpirit()->requestOpenPanel(); });
+    if (!stored(ClientDataType::ROLE_BAG_DATA) && data && data->roleData)
+        data->roleData->requestOpenBag();
+    if (!stored(ClientDataType::CHAPTER_DATA))
+        data::support::send([](net::client::VQClient& client) { client.modQuest()->requestOpen(); });
+}
+
+void TeamPage::initialize()
+{
+    _poolid = bag().pool(runtime::listener(this, &TeamPage::imgListFlatten));
+    UIWindow::initialize();
+    addAtlas(kTeamAtlas);
+    addAtlas(kTitleAtlas);
+    addAtlas(kSubTeamAtlas);
+    loadAtlas();
+}
+
+void TeamPage::initUI()
+{
+    UIWindow::initUI();
+    _teamAtlas = getAtlas(kTeamAtlas);
+    components::layout::build(*this, Layout::kRows, { .atlas = _teamAtlas });
+    onTeamRes(stored(ClientDataType::TEAM_RES));
+}
+
+void TeamPage::onTeamRes(const runtime::Ref<TeamRes>& data)
+{
+    _data = data;
+    if (!inStage || !atlasLoadComplete()) {
+        showGuideView();
+    } else if (_data) {
+        fillCards(false);
+        const auto& center = this->center();
+        const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
+        _listLayer->setQiYuCellInitState(p);
+        _listLayer->scrollToPageIndex(p);
+        showGuideView();
+    }
+    if (_listLayer)
+        _listLayer->childrenFlatten();
+}
+
+void TeamPage::onTeamMember(const runtime::Value& data)
+{
+    auto member = data.as<TeamMember>();
+    _data = stored(ClientDataType::TEAM_RES);
+    if (!atlasLoadComplete() || !_listLayer || !_data || !member) {
+        if (_listLayer)
+            _listLayer->childrenFlatten();
+        return;
+    }
+    takeOutLastCards();
+    fillStrip();
+    runtime::Value tile = runtime::Value::newObject();
+    tile.set("role_id", member->role ? member->role->role_id : 0);
+    tile.set("content", data);
+    tile.set("exp", member->role ? member->role->exp : 0);
+    const auto& cards = _listLayer->cells();
+    const int32_t i = member->teamMember;
+    if (i >= 0 && static_cast<size_t>(i) < cards.size()) {
+        // Another kind of card at that index is left as it is.
+        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[static_cast<size_t>(i)]))
+            card->setData("", tile);
+    } else {
+        auto card = runtime::make<TeamRoleCellRender>(tile, _teamAtlas, _poolid, true);
+        card->setY(cardY());
+        _listLayer->addCell(card);
+    }
+    addLastCards();
+    const auto& center = this->center();
+    const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
+    _listLayer->setQiYuCellInitState(p);
+    _listLayer->scrollToPageIndex(p);
+    _listLayer->childrenFlatten();
+}
+
+void TeamPage::takeOutLastCards()
+{
+    if (_chenghaoCell)
+        _listLayer->removeCell(_chenghaoCell.get());
+    if (_subTeamCell)
+        _listLayer->removeCell(_subTeamCell.get());
+}
+
+void TeamPage::fillStrip()
+{
+    const auto& center = this->center();
+    if (_headList && center && center->roleData)
+        _headList->setDataProvider(center->roleData->getRoleHeadListData(runtime::Value(_data), _poolid, "team"));
+}
+
+void TeamPage::fillCards(bool fromCache)
+{
+    takeOutLastCards();
+    fillStrip();
+    if (!_dataHandle || !_data->team)
+        return;
+    const auto tiles = _dataHandle->getTileListData(_data->team->members, true);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const auto& cards = _listLayer->cells();
+        if (i < cards.size()) {
+            auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[i]);
+            if (fromCache && card)
+                card->updateData(tiles[i], true);
+            else if (!fromCache)
+                cards[i]->setData("", tiles[i]);
+        } else {
+            auto card = runtime::make<TeamRoleCellRender>(tiles[i], _teamAtlas, _poolid, true);
+            card->setY(cardY());
+            _listLayer->addCell(card);
+        }
+    }
+    addLastCards();
+}
+
+void TeamPage::addLastCards()
+{
+    int32_t total = 0;
+    if (_data->team) {
+        for (const auto& m : _data->team->members) {
+            if (m)
+                total = runtime::ecma::toInt32(double(total) + m->total_shenjia);
+        }
+    }
+    auto info = _dataHandle->getChengHaoInfo(_data->chengJiu);
+    const std::string momentum = std::to_string(_dataHandle->getZongQiShi(_data->chengJiu));
+    if (_chenghaoCell)
+        _chenghaoCell->updateView(info, momentum, std::to_string(total));
+    else
+        _chenghaoCell = runtime::make<chenghao::ChengHaoCellRender>(info, getAtlas(kTitleAtlas), std::to_string(total), momentum);
+    _listLayer->addCell(_chenghaoCell);
+
+    // A crew record without a formation counts as closed.
+    if (_data->formation && _data->formation->open == 1) {
+        if (_subTeamCell)
+            _subTeamCell->updateView(_data->formation);
+        else
+            _subTeamCell = runtime::make<subTeam::SubTeamCellRender>(_teamAtlas, getAtlas(kSubTeamAtlas), _data->formation, true);
+        _listLayer->addCell(_subTeamCell);
+    }
+}
+
+void TeamPage::createFromCache()
+{
+    UIWindow::createFromCache();
+    _data = stored(ClientDataType::TEAM_RES);
+    if (!inStage || !atlasLoadComplete() || !_data || !_listLayer)
+        return;
+    fillCards(true);
+    _listLayer->setQiYuCellInitState(_selectIndex);
+    _listLayer->scrollToPageIndex(_selectIndex);
+}
+
+void TeamPage::selectRole(int32_t index)
+{
+    _selectIndex = index;
+    if (inStage && atlasLoadComplete() && _listLayer) {
+        _listLayer->setQiYuCellInitState(index);
+        _listLayer->scrollToPageIndex(index);
+    }
+}
+
+void TeamPage::list_scrollHandler(int32_t index)
+{
+    if (_headList) {
+        _headList->scrollToDisplayIndex(index, 0);
+        _headList->setSelectedIndex(index);
+    }
+    _selectIndex = index;
+}
+
+void TeamPage::updateTeamCell()
+{
+    _data = stored(ClientDataType::TEAM_RES);
+    if (!inStage || !atlasLoadComplete() || !_listLayer)
+        return;
+    const bool teamView = !_dataHandle || _dataHandle->curTeamView;
+    for (const auto& cell : _listLayer->cells()) {
+        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cell))
+            card->switchViewNow(teamView);
+    }
+    _listLayer->setQiYuCellInitState(_selectIndex);
+    _listLayer->scrollToPageIndex(_selectIndex);
+}
+
+void TeamPage::imgListFlatten()
+{
+    if (_headList)
+        _headList->childrenFlatten();
+    if (_listLayer)
+        _listLayer->childrenFlatten();
+}
+
+void TeamPage::showGuideView()
+{
+    if (guide::GuideManager::getInstance().isNeedGuide(kSecondSlotGuide))
+        selectRole(1);
+}
+
+void TeamPage::touchEventHandle(engine::events::TouchEvent& event)
+{
+    auto* tapped = components::TouchGate::tapped(event);
+    if (tapped && tapped == _buzhenBtn.get()) {
+        if (const auto& hub = this->hub(); hub && hub->ui())
+            hub->ui()->swapPage(kFormationPage);
+    }
+}
+
+void TeamPage::dispose()
+{
+    _data = nullptr;
+    _dataHandle = nullptr;
+    for (runtime::Ref<components::VQLayerPageListRender> card : { runtime::Ref<components::VQLayerPageListRender>(_chenghaoCell),
+             runtime::Ref<components::VQLayerPageListRender>(_subTeamCell) }) {
+        if (card)
+            card->removeFromParent(true);
+    }
+    _chenghaoCell = nullptr;
+    _subTeamCell = nullptr;
+    UIWindow::dispose();
+}
+
+}
