@@ -4,9 +4,14 @@
 // that run the game's own pages and managers: storage in a fresh temporary folder, the pack's
 // unpacked resources as the application folder, and the login page shown.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "../tests/support/HeadlessEngine.h"
 #include "engine/display/Stage.h"
@@ -32,6 +37,7 @@ public:
             std::perror("mkdtemp");
             return false;
         }
+        _storage = storage;
         runtime::filesystem::File::setApplicationStorageDirectoryPath(storage);
         runtime::filesystem::File::setDocumentsDirectoryPath(storage + "/Documents");
         runtime::filesystem::File::setApplicationDirectoryPath(pack + "/unpacked");
@@ -66,8 +72,43 @@ public:
         game = nullptr;
     }
 
+    ~HeadlessShell()
+    {
+        if (_storage.empty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(_storage, ignored);
+    }
+
     testing_support::HeadlessEngine headless;
     runtime::Ref<Game> game;
+
+private:
+    std::string _storage;
 };
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The process's CPU time, in milliseconds.
+inline double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Runs frames until done() holds, at most limit of them; whether it held.
+template <class F>
+bool frames(F done, int limit = 600)
+{
+    auto& loop = runtime::MainLoop::instance();
+    for (int i = 0; i < limit; ++i) {
+        if (done())
+            return true;
+        loop.runFrames(1);
+    }
+    return done();
+}
 
 }

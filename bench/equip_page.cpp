@@ -77,19 +77,9 @@ private:
     runtime::Ref<engine::text::TextField> _text;
 };
 
-double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+using bench_support::cpuMs;
 
-template <class F>
-bool frames(F done, int limit = 600)
-{
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        loop.runFrames(1);
-    }
-    return done();
-}
+using bench_support::frames;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
@@ -135,13 +125,7 @@ double dragPerFrame(toolkit::controls::List& list)
     return (cpuMs() - start) / DRAG_FRAMES;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench_support::median;
 
 }
 

@@ -51,19 +51,9 @@ using lumo::ui::displays::reward::RewardPage;
 constexpr int EVENTS = 12;
 constexpr int ROWS = 20;
 
-double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+using bench_support::cpuMs;
 
-template <class F>
-bool frames(F done, int limit = 600)
-{
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        loop.runFrames(1);
-    }
-    return done();
-}
+using bench_support::frames;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
@@ -87,13 +77,7 @@ std::string eventsJson()
     return text + "]}";
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench_support::median;
 
 }
 

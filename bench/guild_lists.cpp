@@ -56,17 +56,7 @@ namespace family = lumo::ui::displays::family;
 
 double cpuMs() { return run_ratios::threadNanos() / 1e6; }
 
-template <class F>
-bool frames(F done, int limit = 600)
-{
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        loop.runFrames(1);
-    }
-    return done();
-}
+using bench_support::frames;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
@@ -141,13 +131,7 @@ struct Sweep {
     }
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench_support::median;
 
 }
 

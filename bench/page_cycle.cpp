@@ -59,17 +59,7 @@ long residentKb()
 }
 
 // Runs frames until `done`, at most `limit` of them.
-template <class F>
-bool frames(F done, int limit = 600)
-{
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        loop.runFrames(1);
-    }
-    return done();
-}
+using bench_support::frames;
 
 const std::shared_ptr<GameUI>& ui() { return bench_support::HeadlessShell::ui(); }
 

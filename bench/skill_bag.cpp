@@ -53,19 +53,9 @@ constexpr int ENGRAVINGS = 300;
 constexpr int FRAGMENT_KINDS = 60;
 constexpr int UPDATES = 40;
 
-double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+using bench_support::cpuMs;
 
-template <class F>
-bool frames(F done, int limit = 600)
-{
-    auto& loop = runtime::MainLoop::instance();
-    for (int i = 0; i < limit; ++i) {
-        if (done())
-            return true;
-        loop.runFrames(1);
-    }
-    return done();
-}
+using bench_support::frames;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
@@ -117,13 +107,7 @@ std::vector<runtime::Ref<lumo::net::data::player::ItemData>> updates(int round)
     return items;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench_support::median;
 
 }
 
