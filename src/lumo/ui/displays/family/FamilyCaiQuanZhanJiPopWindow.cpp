@@ -8,7 +8,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -19,45 +19,49 @@
 
 namespace lumo::ui::displays::family {
 
-using ::lumo::common::Constants;
-namespace layout = components::layout;
-
 FamilyCaiQuanZhanJiPopWindow::FamilyCaiQuanZhanJiPopWindow(runtime::Ref<net::data::banghui::BangEvents> events)
     : VQPopupWindow(true), _evtInfos(events ? std::move(events) : runtime::make<net::data::banghui::BangEvents>())
 {
 }
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+
+// Centred on the stage on a whole pixel.
+double recordCentred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+double recordListTop(const Ctx& c) { return 100 * c.u + c["header"].height(); }
+
+}
+
+const components::layout::Row<FamilyCaiQuanZhanJiPopWindow> FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
+    { .name = "header", .kind = Kind::Text, .text = "联盟成员战绩列表", .font = "verdana", .size = FontSize::H1, .color = 0xFFFFFE,
+        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = 50, .x = recordCentred,
+        .y = 100 },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 60 * c.u; },
+        .height = [](const Ctx& c) { return (c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u) - recordListTop(c); },
+        .x = recordCentred, .y = recordListTop, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .x = recordCentred, .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u; },
+        .tap = &FamilyCaiQuanZhanJiPopWindow::onClick, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_btnOk> },
+};
 
 void FamilyCaiQuanZhanJiPopWindow::configUI()
 {
     VQPopupWindow::configUI();
     setTitle("战绩信息");
     setTitleColor(0xFFFFFE);
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
-    auto header = layout::text(W - 60 * u, 50 * u, "联盟成员战绩列表", fonts::FontSize::H1(), 0xFFFFFE, false, "verdana");
-    header->setHAlign("center");
-    header->setVAlign("center");
-    header->setX(double(runtime::ecma::toInt32(W - header->width()) >> 1));
-    header->setY(100 * u);
-    addChild(header);
-    auto list = runtime::make<components::VQList>();
-    list->setWidth(W - 60 * u);
-    list->setHeight((_height - 190 * u) - (header->y() + header->height()));
-    list->setY(100 * u + header->height());
-    list->setX(double(runtime::ecma::toInt32(W - list->width()) >> 1));
-    addChild(list);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    list->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
+    components::layout::build(*this, kLayout);
+    if (!_list)
+        return;
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
     if (auto* manager = familyData())
-        list->setDataProvider(manager->getEventsInfoList(nullptr, _evtInfos->events, 1));
-    _list = list;
-    auto ok = layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok");
-    ok->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FamilyCaiQuanZhanJiPopWindow::onClick));
-    ok->setX(double(runtime::ecma::toInt32(W - ok->width()) >> 1));
-    ok->setY(_height - 190 * u);
-    addChild(ok);
-    _btnOk = ok;
+        _list->setDataProvider(manager->getEventsInfoList(nullptr, _evtInfos->events, 1));
 }
 
 void FamilyCaiQuanZhanJiPopWindow::onClick() { closeWindow(); }

@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::net::data::banghui {
 class BangEvents;
@@ -28,6 +29,8 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<FamilyCaiQuanZhanJiPopWindow> kLayout[];
+
     runtime::Ref<net::data::banghui::BangEvents> _evtInfos;
     components::layout::Handle<components::VQButton> _btnOk;
     components::layout::Handle<components::VQList> _list;
