@@ -597,8 +597,9 @@ void TanBaoPage::stopRun()
     setButtons(true);
 }
 
-void TanBaoPage::onRequestFailed(const Value& data)
+void TanBaoPage::onRequestFailed(game::PHPEvent& event)
 {
+    const Value& data = event.data;
     // A roll that never got its answer ends the roll and the run, or the page stays locked.
     if (data["mod"].toInt32() == net::client::ModuleCodes::MOD_DIE && data["act"].toInt32() == net::client::handlers::DieProcessor::ACT_DIE
         && _rolling)

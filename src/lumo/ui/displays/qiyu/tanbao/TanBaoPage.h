@@ -18,6 +18,9 @@ class Sprite;
 namespace engine::text {
 class TextField;
 }
+namespace lumo::game {
+class PHPEvent;
+}
 namespace lumo::net::data::huodong {
 class Die;
 class DieGain;
@@ -99,7 +102,7 @@ private:
     void autoRequestTen();
     void stopRun();
     void sendRoll();
-    void onRequestFailed(const runtime::Value& data);
+    void onRequestFailed(game::PHPEvent& event);
     void endRoll();
 
     // The chain of a roll.
