@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
+#include "engine/display/DisplayObject.h"
 
 namespace lumo::net::client::handlers {
 class BanghuiProcessor;

@@ -18,6 +18,7 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "engine/textures/TextureAtlas.h"
 
 namespace lumo::ui::displays::fight {
 
