@@ -19,6 +19,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "engine/textures/TextureAtlas.h"
+#include "engine/display/Image.h"
 
 namespace lumo::ui::displays::fight {
 
