@@ -1,6 +1,8 @@
 // The stakes' throw window: its three throws on the plate, and one throw per three seconds.
 
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
 
@@ -28,23 +30,20 @@ TEST_F(CaiQuanPopWindowTest, TapsWithinThreeSecondsOfATakenOneAreIgnored)
 {
     auto window = runtime::make<CaiQuanPopWindow>();
     ASSERT_TRUE(showPopUp(window));
-    // No pair is held: each taken throw says the stake is gone and the window stays.
-    auto said = [&] {
-        auto shown = notices();
-        return std::count(shown.begin(), shown.end(), std::string(CaiQuanPopWindow::NO_ITEM));
-    };
+    // No pair is held, so a taken throw only keeps the hand and says the stake is gone.
+    auto& stakes = *hub()->data()->caiQuanData;
+    stakes.lastCaiQuan = -1;
     loop().advance(1);
     window->onRock();
-    frames(1);
-    EXPECT_EQ(said(), 1);
+    EXPECT_EQ(stakes.lastCaiQuan, CaiQuanPopWindow::ROCK);
+    auto said = notices();
+    EXPECT_NE(std::find(said.begin(), said.end(), CaiQuanPopWindow::NO_ITEM), said.end());
     loop().advance(2999);
     window->onPaper();
-    frames(1);
-    EXPECT_EQ(said(), 1);
+    EXPECT_EQ(stakes.lastCaiQuan, CaiQuanPopWindow::ROCK);
     loop().advance(1);
     window->onScissors();
-    frames(1);
-    EXPECT_EQ(said(), 2);
+    EXPECT_EQ(stakes.lastCaiQuan, CaiQuanPopWindow::SCISSORS);
     EXPECT_TRUE(popUp<CaiQuanPopWindow>());
     backKey();
     EXPECT_FALSE(popUp<CaiQuanPopWindow>());

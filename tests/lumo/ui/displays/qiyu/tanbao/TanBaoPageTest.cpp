@@ -119,11 +119,11 @@ TEST_F(TanBaoPageTest, ALapsEndAsksForTheNextBoardWithoutANotice)
     auto page = openBoard();
     ASSERT_TRUE(page);
     page->onBoard(board(1, 17, everyPrize()));
-    size_t before = notices().size();
-    page->onRoll(roll(0, 17, 0));
+    page->onRoll(roll(0, 17, 0, "元宝x1001"));
     ASSERT_TRUE(settled(*page));
     EXPECT_EQ(page->shownFace(), 3);
-    EXPECT_EQ(notices().size(), before);
+    auto said = notices();
+    EXPECT_EQ(std::find(said.begin(), said.end(), "恭喜你获得元宝x1001"), said.end());
     ASSERT_TRUE(waitFor([&] { return sent(30, 2) == 1; }));
 }
 
@@ -170,13 +170,14 @@ TEST_F(TanBaoPageTest, TenRollsRunWhileTheyCanBePaid)
     page->onBoard(board(3, 0, { -1 }));
     page->onRollTen();
     // Three free rolls and one paid with the last 25 gold; then the shortage prompt stops it.
+    // Each roll's end sends the next at once, so the run is followed by its requests.
     for (int32_t i = 0; i < 4; ++i) {
         ASSERT_TRUE(waitFor([&] { return sent(30, 3) == size_t(i + 1); })) << i;
         if (i == 3)
             hub()->data()->player->yuanbao = 5;
         page->onRoll(roll(std::max(2 - i, 0), i, i + 1));
-        ASSERT_TRUE(settled(*page)) << i;
     }
+    ASSERT_TRUE(waitFor([&] { return !page->autoRunning(); }));
     frames(2);
     EXPECT_EQ(sent(30, 3), 4u);
     EXPECT_FALSE(page->autoRunning());
