@@ -10,6 +10,7 @@
 #include "runtime/Errors.h"
 #include "runtime/xml/XML.h"
 #include "vexil/ConvertedMovieClip.h"
+#include "engine/animation/Juggler.h"
 
 namespace vexil {
 

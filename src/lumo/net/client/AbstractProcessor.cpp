@@ -141,6 +141,11 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
             }
             outcome->reported = true;
             UiHooks::callRequestFailed(moduleId(), act);
+            Value lost = Value::newObject();
+            lost.set("mod", Value(moduleId()));
+            lost.set("act", Value(act));
+            lumo::game::PHPEvent event(lumo::game::PHPEvent::REQUEST_FAILED, lost);
+            lumo::game::Eventer::getInstance()->dispatchEvent(event);
         }));
     };
     com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(url, form, runtime::bind(this, answered),

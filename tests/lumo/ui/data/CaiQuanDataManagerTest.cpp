@@ -72,6 +72,8 @@ protected:
         stakes().caiQuanItemIndex = index;
         auto pop = runtime::make<CaiQuanPopWindow>();
         lumo::ui::common::VQPopUpManager::addPopUp(pop, true);
+        // The window shows the indicator while its atlas loads.
+        waitFor([&] { return pop->atlasLoadComplete(); });
         pop->pick(hand);
         return pop;
     }

@@ -14,6 +14,7 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/Listener.h"
+#include "engine/text/TextField.h"
 
 namespace lumo::ui::displays::chongzhu {
 

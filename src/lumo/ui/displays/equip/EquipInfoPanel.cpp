@@ -16,6 +16,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "toolkit/controls/ScrollContainer.h"
+#include "engine/textures/TextureAtlas.h"
 
 namespace lumo::ui::displays::equip {
 

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/family/FamilyText.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::family {
 

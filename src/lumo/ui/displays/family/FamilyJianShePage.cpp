@@ -20,6 +20,7 @@
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "lumo/common/Constants.h"
 
 namespace lumo::ui::displays::family {
 

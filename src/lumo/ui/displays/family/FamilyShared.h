@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
+#include "engine/display/DisplayObject.h"
 
 namespace lumo::net::client::handlers {
 class BanghuiProcessor;

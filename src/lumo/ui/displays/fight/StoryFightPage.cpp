@@ -20,6 +20,8 @@
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/display/Image.h"
 
 namespace lumo::ui::displays::fight {
 

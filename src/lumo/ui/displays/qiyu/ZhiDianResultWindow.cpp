@@ -21,6 +21,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "lumo/game/handlers/GameHandle.h"
 
 namespace lumo::ui::displays::qiyu {
 

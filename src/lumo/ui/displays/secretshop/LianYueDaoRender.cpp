@@ -30,6 +30,8 @@
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toplevel/Lang.h"
+#include "runtime/Bind.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::displays::secretshop {
 

@@ -23,6 +23,7 @@
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/VerticalLayout.h"
+#include "lumo/ui/GameUI.h"
 
 using lumo::game::dataCenter::ClientDataType;
 

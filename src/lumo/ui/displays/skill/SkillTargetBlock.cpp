@@ -10,6 +10,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "engine/display/Image.h"
 
 namespace lumo::ui::displays::skill {
 

@@ -18,6 +18,7 @@
 #include "runtime/Ecma.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toolkit/display/Scale9Image.h"
+#include "engine/textures/TextureAtlas.h"
 
 namespace lumo::ui::displays::subTeam {
 

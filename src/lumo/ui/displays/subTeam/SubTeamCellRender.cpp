@@ -36,6 +36,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::displays::subTeam {
 

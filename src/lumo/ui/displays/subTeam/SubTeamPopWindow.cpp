@@ -21,6 +21,8 @@
 #include "runtime/Ecma.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::displays::subTeam {
 

@@ -1,15 +1,91 @@
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanPopWindow.h"
 
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/CaiQuanProcessor.h"
 #include "lumo/net/data/huodong/CaiQuanPairData.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::qiyu::caiquan {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::to;
+using lumo::common::Constants;
+
+struct CaiQuanPopWindow::Layout {
+    static const Row<CaiQuanPopWindow> kRows[];
+    static int32_t sayFont() { return fonts::FontSize::getFontSizeFromPC(5); }
+};
+
+const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
+    { .name = "host", .region = "shuangye", .x = components::layout::rw(20), .y = components::layout::r(41) },
+    { .name = "bubble", .region = "dialogue_bg", .x = components::layout::rw(277), .y = components::layout::r(61) },
+    { .name = "say", .kind = Kind::Text, .text = NOTICE, .size = &Layout::sayFont, .color = 0x442E13,
+        .hAlign = "left", .vAlign = "top", .width = 240, .height = 225, .x = [](const Ctx& c) { return c["bubble"].x() + 25 * c.u; },
+        .y = [](const Ctx& c) { return c["bubble"].y() + 30 * c.r; } },
+    { .name = "prompt", .region = "txt_select", .x = components::layout::rw(378), .y = components::layout::r(310) },
+    { .name = "plate", .region = "bg2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = components::layout::r(372) },
+    // Placed once all three are made: equal gaps at both ends of the plate and between.
+    { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down", .tap = &CaiQuanPopWindow::onRock,
+        .bind = to<&CaiQuanPopWindow::btnRock_> },
+    { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down",
+        .tap = &CaiQuanPopWindow::onScissors, .bind = to<&CaiQuanPopWindow::btnScissors_> },
+    { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down", .tap = &CaiQuanPopWindow::onPaper,
+        .bind = to<&CaiQuanPopWindow::btnPaper_> },
+};
+
+CaiQuanPopWindow::CaiQuanPopWindow() : VQPopupWindow(true)
+{
+    _width = Constants::StageWidth();
+    _height = Constants::RationScreenHeight * 670;
+}
+
+void CaiQuanPopWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+void CaiQuanPopWindow::initUI()
+{
+    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+    _queued = true;
+    VQPopupWindow::initUI();
+    auto built = components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
+    auto plate = built["plate"];
+    if (!plate || !btnRock_ || !btnScissors_ || !btnPaper_)
+        return;
+    double gap = (plate->width() - btnRock_->width() - btnScissors_->width() - btnPaper_->width()) * 0.25;
+    double x = plate->x() + gap;
+    for (auto* button : { btnRock_.get(), btnScissors_.get(), btnPaper_.get() }) {
+        button->setX(x);
+        button->setY(plate->y() + (plate->height() - button->height()) / 2);
+        x += button->width() + gap;
+    }
+}
+
+void CaiQuanPopWindow::onAction(int32_t hand)
+{
+    int32_t now = runtime::utils::getTimer();
+    if (lastTouchTime_ != 0 && now - lastTouchTime_ < THROW_GAP_MS)
+        return;
+    lastTouchTime_ = now;
+    pick(hand);
+}
 
 void CaiQuanPopWindow::pick(int32_t hand)
 {
@@ -33,6 +109,15 @@ void CaiQuanPopWindow::pick(int32_t hand)
             client.modCaiquan()->requestCaiQuanAtIndex(index, *uid);
         },
         ui::data::support::Indicator {});
+}
+
+void CaiQuanPopWindow::dispose()
+{
+    VQPopupWindow::dispose();
+    if (_queued) {
+        common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
+        _queued = false;
+    }
 }
 
 }

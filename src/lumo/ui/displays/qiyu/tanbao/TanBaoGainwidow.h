@@ -1,0 +1,43 @@
+#pragma once
+
+#include "lumo/ui/common/IReturnable.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace lumo::ui::components {
+class VQList;
+}
+
+namespace lumo::ui::displays::qiyu::tanbao {
+
+// Everything won on the dice board so far, one line a prize, from the counts of the last
+// gains reply.
+class TanBaoGainwidow : public components::VQPopupWindow, public common::IReturnable {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.tanbao::TanBaoGainwidow";
+    static constexpr const char* ATLAS = "ui2_tanbao_second";
+
+    TanBaoGainwidow();
+    std::string className() const override { return NAME; }
+
+    void faceLoadComplete();
+    void closeWindow() override;
+    void returnToLastPnl() override { closeWindow(); }
+    void dispose() override;
+
+    int32_t poolid() const { return _poolid; }
+    const components::layout::Handle<components::VQList>& list() const { return _list; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+
+private:
+    static const components::layout::Row<TanBaoGainwidow> kLayout[];
+
+    int32_t _poolid = 0;
+    components::layout::Handle<components::VQList> _list;
+};
+
+}
