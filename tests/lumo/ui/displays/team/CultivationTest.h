@@ -29,7 +29,7 @@ inline constexpr const char* BAG = R"({"roles": [
      "total_attr": {"hp": 2000, "atk": 200, "def": 150, "mp": 20}},
     {"role_id": 10010003, "level": 1, "potential": 0, "shenjia": 100, "cengci": 0,
      "total_attr": {"hp": 300, "atk": 30, "def": 20, "mp": 10}}],
-  "souls": [{"id": 11010001, "count": 30}, {"id": 11010004, "count": 2}]})";
+  "souls": [{"id": 11010001, "count": 30}, {"id": 11010004, "count": 50}]})";
 
 class CultivationTest : public testing_support::ManagerTest {
 protected:

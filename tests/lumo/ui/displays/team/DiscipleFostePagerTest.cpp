@@ -41,8 +41,10 @@ protected:
     runtime::Ref<DiscipleFostePager> openTraining() { return open<DiscipleFostePager>("01010101"); }
     void train(DiscipleFostePager& p, int32_t option)
     {
-        p.radioGroup()->setSelectedIndex(option);
+        // A recharge prompt or the busy overlay of an earlier tap would take this one.
+        toolkit::core::PopUpManager::removeAllPopup();
         lumo::ui::common::Loading::hideLoading();
+        p.radioGroup()->setSelectedIndex(option);
         tapOn(*p.fosterButton());
     }
 };
@@ -104,9 +106,12 @@ TEST_F(TrainingTest, TheLastTrainedOptionIsPreselectedOnAFreshPage)
     EXPECT_EQ(sent.back()["type"].toInt32(), 1);
     EXPECT_EQ(sent.back()["cnt"].toInt32(), 1);
     EXPECT_EQ(DiscipleFostePager::selectIndex, 2);
+    lumo::ui::common::Loading::hideLoading();
+    ASSERT_TRUE(openPage("01"));
+    p = openTraining();
+    EXPECT_EQ(p->radioGroup()->selectedIndex(), 2);
     // Changed but not trained: not kept.
     p->radioGroup()->setSelectedIndex(0);
-    lumo::ui::common::Loading::hideLoading();
     ASSERT_TRUE(openPage("01"));
     p = openTraining();
     EXPECT_EQ(p->radioGroup()->selectedIndex(), 2);
