@@ -27,6 +27,7 @@
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
+#include "runtime/Singletons.h"
 #include "toolkit/controls/Radio.h"
 #include "toolkit/core/ToggleGroup.h"
 
@@ -72,6 +73,9 @@ runtime::Ref<components::VQIconLabel> iconLabel(double width, int32_t size, uint
     label->setTouchable(false);
     return label;
 }
+
+// The option of the last train tap lives as long as the application; each test case starts anew.
+const bool kFosterResetRegistered = (runtime::registerSingletonReset([] { DiscipleFostePager::selectIndex = 0; }), true);
 
 // The four attribute labels: their icon and the key of `total_attr` each shows.
 constexpr const char* ATTR_ICONS[] = { "hp", "attack", "define", "mp" };

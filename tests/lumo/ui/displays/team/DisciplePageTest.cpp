@@ -103,6 +103,7 @@ TEST_F(DisciplePageTest, EachTabShowsItsListAndANewBuildOpensOnTheLastOne)
 
 TEST_F(DisciplePageTest, WithoutAStoredBagThePageAsksForOne)
 {
+    center()->saveClintData("RoleBagData", Value::null());
     auto before = sentOf(8, 1).size();
     auto p = open<DisciplePage>("0101");
     ASSERT_TRUE(p);
