@@ -131,8 +131,8 @@ void RealmListRender::onFly()
     if (!selectMember())
         return;
     stopListScrolling();
-    // The ascension panel is not part of the client yet; the row says so rather than nothing.
-    lumo::common::Debug::qeTrace("realm row: the ascension panel is not available");
+    if (PageHooks::showAscension)
+        PageHooks::showAscension(_data["content"]);
     stopListScrolling();
 }
 

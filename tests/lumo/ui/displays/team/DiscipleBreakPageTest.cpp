@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/displays/team/CultivationTest.h"
 #include "lumo/ui/displays/team/DiscipleBreakPage.h"
+#include "lumo/ui/displays/team/FlyInfoPanel.h"
 
 using lumo::ui::displays::team::DiscipleBreakPage;
 using runtime::Value;
@@ -92,4 +93,46 @@ TEST_F(BreakTest, TheRealmOpenerShowsTheSecondTabAndCloseGoesBack)
     EXPECT_FALSE(p->breakButton()->visible());
     tapOn(*p->closeButton());
     EXPECT_TRUE(reaches("0101"));
+}
+
+namespace {
+
+class FlyInfoPanelTest : public cultivation_test::CultivationTest {
+protected:
+    runtime::Ref<lumo::ui::displays::team::FlyInfoPanel> showFly()
+    {
+        auto role = manager_test::record<lumo::net::data::player::RoleData>(
+            R"({"role_id": 10010001, "level": 20, "cengci": 10, "total_attr": {"hp": 100, "atk": 20, "def": 10, "mp": 5}})");
+        auto panel = runtime::make<lumo::ui::displays::team::FlyInfoPanel>(role, nullptr, 0);
+        EXPECT_TRUE(showPopUp(panel));
+        frames(3);
+        return panel;
+    }
+};
+
+}
+
+TEST_F(FlyInfoPanelTest, TheCountIsRedWhileShortAndTheButtonSendsAnyway)
+{
+    struct Case {
+        int32_t owned;
+        const char* text;
+        uint32_t color;
+    } cases[] = { { 99, "99/100", 0xFF0000 }, { 100, "100/100", 0xFFFFFE }, { 0, "0/100", 0xFF0000 } };
+    for (const auto& c : cases) {
+        storeItems(lumo::ui::displays::team::FlyInfoPanel::ITEM_ID, c.owned);
+        auto panel = showFly();
+        ASSERT_TRUE(panel->itemText());
+        EXPECT_EQ(panel->itemText()->text(), c.text);
+        EXPECT_EQ(panel->itemText()->color(), c.color) << c.owned;
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+    }
+    auto panel = showFly();
+    tapOn(*panel->flyButton());
+    auto sent = sentOf(8, 21);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["role_id"].toInt32(), 10010001);
+    EXPECT_EQ(sent[0]["item_id"].toInt32(), lumo::ui::displays::team::FlyInfoPanel::ITEM_ID);
+    EXPECT_TRUE(manager_test::openPopUps<lumo::ui::displays::team::FlyInfoPanel>().empty());
 }

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/listRender/SoulListRender.h"
 #include "lumo/ui/displays/team/CultivationTest.h"
 #include "lumo/ui/displays/team/DisciplePage.h"
+#include "lumo/ui/displays/team/FlyInfoPanel.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "runtime/JSON.h"
@@ -207,6 +208,12 @@ TEST_F(DisciplePageTest, RealmRowsOpenTheBreakThroughPageOnTheirTab)
     auto& plain = row<RealmListRender>(*p, 0);
     EXPECT_TRUE(plain.tupoButton()->visible());
     EXPECT_FALSE(plain.flyButton()->visible());
+
+    tapOn(*ascending.flyButton());
+    EXPECT_EQ(manager_test::openPopUps<lumo::ui::displays::team::FlyInfoPanel>().size(), 1u);
+    EXPECT_EQ(p->selectedTab(), Tab::REALM);
+    toolkit::core::PopUpManager::removeAllPopup();
+    frames(2);
 
     tapOn(*plain.realmButton());
     EXPECT_TRUE(reaches("01010107"));
