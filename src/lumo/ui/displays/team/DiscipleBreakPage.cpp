@@ -119,7 +119,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
         .make = [](DiscipleBreakPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("");
         } },
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - BreakParts::cellWidth(c); }, .y = r(240),
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - c.it().width() * c.u; }, .y = r(240),
         .bind = to<&DiscipleBreakPage::_cell>,
         .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(fieldOf(breakMember(), "role_id").toInt32(), p._poolid, false);

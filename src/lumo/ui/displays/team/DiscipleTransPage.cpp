@@ -238,7 +238,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<components::VQCell>();
             Value data = Value::newObject();
-            data.set("bg", Value(std::static_pointer_cast<runtime::Object>(components::layout::image(p.getAtlas("ui_transform"), "cell_bg"))));
+            data.set("bg", Value(std::static_pointer_cast<runtime::Object>(components::layout::image(p.getAtlas("ui_transform"), "cell_bg", true))));
             cell->setData(data);
             return cell;
         } },

@@ -33,10 +33,14 @@ protected:
     }
 };
 
-// A stone the tables lack: the pop-up is left with the other one.
+// A "TeShu" table that lacks the first stone: the pop-up is left with the other one.
 class ChuanGongPopWindowShortTest : public ChuanGongPopWindowTest {
 protected:
-    runtime::Value tables() const override { return runtime::JSON::parse(R"({"TeShu": {"25050001": 0}})"); }
+    runtime::Value tables() const override
+    {
+        return runtime::JSON::parse(R"({"TeShu": {"25050002": {"name": "Hi", "info": {"name": "Hi", "desc": "all of it"},
+            "spec": {"type": "chuancheng", "params": {"ratio": 100}}}}})");
+    }
 };
 
 }
