@@ -239,7 +239,6 @@ DiscipleBreakPage::DiscipleBreakPage() : UIWindow(SPECIAL)
 {
     _poolid = bag().pool(runtime::listener(this, &DiscipleBreakPage::imgFlatten));
     forward(ClientDataType::SOUL_BREAK_DATA, &DiscipleBreakPage::onBreakData);
-    forward(ClientDataType::SOUL_REALM_BREAK_DATA, &DiscipleBreakPage::onRealmBreakData);
 }
 
 void DiscipleBreakPage::initialize()
@@ -372,8 +371,12 @@ void DiscipleBreakPage::onBreakData(const Value& data)
     showRecord(data);
 }
 
-void DiscipleBreakPage::onRealmBreakData(const Value& data)
+void DiscipleBreakPage::setData(const std::string& key, const Value& data)
 {
+    if (key != ClientDataType::SOUL_REALM_BREAK_DATA.name) {
+        UIWindow::setData(key, data);
+        return;
+    }
     if (_tabPanel)
         _tabPanel->setSelectIndex(REALM);
     showRecord(data);

@@ -40,6 +40,9 @@ public:
     DiscipleBreakPage();
     std::string className() const override { return NAME; }
     void dispose() override;
+    // "SoulRealmBreakData" selects the realm tab and then shows the record as "SoulBreakData"
+    // does; the hub sends only the latter, so the former is taken here, not routed.
+    void setData(const std::string& key, const runtime::Value& data) override;
 
     // The letter grade value v keys the break table by ("" for 0, none beyond 4).
     static std::string gradeLetter(int32_t apt);
@@ -71,7 +74,6 @@ private:
     friend struct BreakParts;
     static const Row kLayout[];
     void onBreakData(const runtime::Value& data);
-    void onRealmBreakData(const runtime::Value& data);
     void showRecord(const runtime::Value& data);
     void tabBar_changeHandler(engine::events::Event* event);
     // Souls held and needed at that layer: the last soul item of the member wins.
