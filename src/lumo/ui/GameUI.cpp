@@ -18,6 +18,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/displays/team/FlyInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/TeamPage.h"
 
@@ -108,6 +109,10 @@ void GameUI::registerItemIconHooks()
     components::PageHooks::showRoleInfo = [](const runtime::Value& role) {
         if (auto r = role.as<net::data::player::RoleData>())
             common::VQPopUpManager::addPopUp(runtime::make<displays::team::RoleInfoPanel>(r, nullptr, 0), true);
+    };
+    components::PageHooks::showAscension = [](const runtime::Value& role) {
+        if (auto r = role.as<net::data::player::RoleData>())
+            common::VQPopUpManager::addPopUp(runtime::make<displays::team::FlyInfoPanel>(r, nullptr, 0), true);
     };
 }
 

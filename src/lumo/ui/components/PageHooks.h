@@ -23,6 +23,8 @@ struct PageHooks {
         showGuide;
     // The role information pop-up for a role of the player's own (a RoleData).
     static inline std::function<void(const runtime::Value& role)> showRoleInfo;
+    // The ascension pop-up for a role of the player's own (a RoleData).
+    static inline std::function<void(const runtime::Value& role)> showAscension;
     // The role selection page holding a list points its own tutorial hint.
     static inline std::function<void()> roleSelectGuide;
     // Opens the details of a skill (a SkillData) of the player's own, as its bag shows it.

@@ -1,13 +1,106 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "runtime/Value.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class RoleHeadCell;
+class VQButton;
+class VQIconLabel;
+class VQTitlePanel;
+}
 
 namespace lumo::ui::displays::team {
 
+// Break-through of the selected member ("01010106" on the soul tab, "01010107" on the realm
+// tab, by the crew data manager's `realmPage`): the header of both tabs and the soul tab, with
+// the souls held and needed, the layer and potential now and after, and the four attributes
+// now and after. The break button always sends; the server decides.
 class DiscipleBreakPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DiscipleBreakPage";
+    using Row = components::layout::Row<DiscipleBreakPage>;
+    enum Tab { SOUL = 0, REALM = 1 };
+
+    DiscipleBreakPage();
     std::string className() const override { return NAME; }
+    void dispose() override;
+    // "SoulRealmBreakData" selects the realm tab and then shows the record as "SoulBreakData"
+    // does; the hub sends only the latter, so the former is taken here, not routed.
+    void setData(const std::string& key, const runtime::Value& data) override;
+
+    // The letter grade value v keys the break table by ("" for 0, none beyond 4).
+    static std::string gradeLetter(int32_t apt);
+    // The potential a break from `cengci` gains (row cengci − 1), 0 when the table lacks it.
+    static int32_t breakGain(int32_t cengci, int32_t apt);
+    // The souls a break at `cengci` needs, empty when the table lacks it.
+    static std::string breakNeed(int32_t cengci, int32_t apt);
+
+    void onBreak();
+    void onClose();
+
+    components::VQTitlePanel* tabPanel() const { return _tabPanel.get(); }
+    engine::text::TextField* cengciText() const { return _cengciTxt.get(); }
+    engine::text::TextField* cengciNextText() const { return _cengciTxt2.get(); }
+    engine::text::TextField* potentialText() const { return _txt_qianli.get(); }
+    engine::text::TextField* potentialNextText() const { return _attrAddTxt.get(); }
+    engine::text::TextField* hasSoulText() const { return _hasSoulTxt.get(); }
+    engine::text::TextField* needSoulText() const { return _needSoulTxt.get(); }
+    components::VQIconLabel* attrNow(size_t i) const { return _attrs[i].get(); }
+    components::VQIconLabel* attrNext(size_t i) const { return _attrs[i + 4].get(); }
+    components::VQButton* breakButton() const { return _breakBtn.get(); }
+    components::VQButton* closeButton() const { return _closeBtn.get(); }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    friend struct BreakParts;
+    static const Row kLayout[];
+    void onBreakData(const runtime::Value& data);
+    void showRecord(const runtime::Value& data);
+    void tabBar_changeHandler(engine::events::Event* event);
+    // Souls held and needed at that layer: the last soul item of the member wins.
+    void showSoulCounts(int32_t cengci);
+    void showAttrs(const runtime::Value& now, const runtime::Value& next);
+    int32_t memberApt() const;
+    void imgFlatten();
+
+    int32_t _poolid = -1;
+    runtime::Value _data = runtime::Value::null();
+    components::layout::Handle<components::VQTitlePanel> _tabPanel;
+    components::layout::Handle<components::VQButton> _breakBtn;
+    components::layout::Handle<components::VQButton> _closeBtn;
+    components::layout::Handle<components::RoleHeadCell> _cell;
+    components::layout::Handle<engine::text::TextField> _nameTxt;
+    components::layout::Handle<engine::display::Image> _qualityLabel;
+    components::layout::Handle<engine::display::Image> _qualityIcon;
+    components::layout::Handle<components::VQIconLabel> _levelLabel;
+    components::layout::Handle<engine::text::TextField> _cengciTxt;
+    components::layout::Handle<engine::text::TextField> _cengciTxt2;
+    components::layout::Handle<engine::text::TextField> _txt_qianli;
+    components::layout::Handle<engine::text::TextField> _attrAddTxt;
+    components::layout::Handle<engine::text::TextField> _hasSoulTxt;
+    components::layout::Handle<engine::text::TextField> _needSoulTxt;
+    std::array<components::layout::Handle<components::VQIconLabel>, 8> _attrs;
+    // What only the soul tab shows.
+    std::vector<components::layout::Handle<engine::display::DisplayObject>> _soulTab;
 };
 
 }

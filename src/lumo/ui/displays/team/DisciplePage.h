@@ -1,21 +1,78 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lumo/net/client/UiHooks.h"
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "runtime/Value.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class VQList;
+class VQTitlePanel;
+}
 
 namespace lumo::ui::displays::team {
 
-// The crew cultivation page (page code "0101"); the role module's ascend reply has an open
-// page ask for the role bag again.
+// The crew cultivation page (page code "0101"): a tab bar over the owned crew, the collected
+// souls, fusion and the realm list; the tab shown is remembered across visits by the crew data
+// manager. The role module's ascend reply has an open page ask for the role bag again.
 class DisciplePage : public UIWindow, public net::client::UiHooks::RoleBagPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DisciplePage";
-    std::string className() const override { return NAME; }
+    using Row = components::layout::Row<DisciplePage>;
+    enum class Tab { CREW, SOULS, FUSION, REALM };
 
-    // Has the crew data manager request the role bag again.
-    void updateData() override {}
+    DisciplePage();
+    std::string className() const override { return NAME; }
+    void createFromCache() override;
+    void dispose() override;
+
+    // Has the crew data manager request the role bag again; the bag's arrival redraws.
+    void updateData() override;
+
+    // The tabs a player of that level sees under those server switches, in order.
+    static std::vector<Tab> tabsFor(int32_t level, bool openFuse, bool openRealm);
+    // The kind of the tab selected, crew when there is none.
+    Tab selectedTab() const;
+    const std::vector<Tab>& tabs() const { return _tabs; }
+
+    components::VQTitlePanel* tabPanel() const { return _tabPanel.get(); }
+    components::VQList* list() const { return _list.get(); }
+    engine::text::TextField* tip() const { return _title.get(); }
+
+protected:
+    void initialize() override;
+    void initUI() override;
+
+private:
+    friend struct DisciplePageParts;
+    static const Row kLayout[];
+    void onBag(const runtime::Value& data);
+    void showTab();
+    void tabBar_changeHandler(engine::events::Event* event);
+    void faceLoadComplete();
+
+    int32_t _poolid = -1;
+    std::vector<Tab> _tabs;
+    runtime::Value _data = runtime::Value::null();
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    components::layout::Handle<components::VQTitlePanel> _tabPanel;
+    components::layout::Handle<engine::text::TextField> _title;
+    components::layout::Handle<engine::display::Image> _textSkin;
+    components::layout::Handle<engine::display::Image> _line;
+    components::layout::Handle<components::VQList> _list;
 };
 
 }

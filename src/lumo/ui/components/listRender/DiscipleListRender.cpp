@@ -1,0 +1,142 @@
+#include "lumo/ui/components/listRender/DiscipleListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/PageHooks.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::components::listRender {
+
+using fonts::FontSize;
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+using runtime::Value;
+
+struct DiscipleRowParts {
+    static DiscipleListRender& row(const Ctx& c) { return c.owner<DiscipleListRender>(); }
+    static double dividerRight(const Ctx& c) { return c["bg"].x() + c["bg"].width(); }
+    static double buttonY(const Ctx& c) { return c["lv"].y() + c["lv"].height() + 8 * c.u; }
+};
+
+const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return DiscipleRowParts::row(c).height() - c.it().height(); } },
+    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return (DiscipleRowParts::row(c).height() - c["bg"].height() - c.it().height()) / 2; } },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
+        .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&DiscipleListRender::_nameTxt> },
+    { .name = "lv", .region = "lv", .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - c.it().width() - 70 * c.u; },
+        .y = [](const Ctx& c) { return c["name"].y(); } },
+    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .width = 100, .height = 40,
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    { .name = "priceCaption", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .width = 200, .height = 40,
+        .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
+        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; } },
+    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceCaption"].x() + 100 * c.u; },
+        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&DiscipleListRender::_priceTxt>,
+        .make = [](DiscipleListRender&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto font = fonts::FontManager::labelFont();
+            auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
+            label->setIcon("gold", Value("ICON"));
+            label->setTouchable(false);
+            return label;
+        } },
+    { .name = "foster", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
+        .icon = "peiyang", .downIcon = "peiyang_down",
+        .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - c.it().width() - 5 * c.u; }, .y = DiscipleRowParts::buttonY,
+        .tap = &DiscipleListRender::onFoster, .bind = to<&DiscipleListRender::_fosterBtn> },
+    { .name = "transform", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .disabled = "btn2_disabledSkin",
+        .icon = "chuangong", .downIcon = "chuangong_down",
+        .x = [](const Ctx& c) { return c["foster"].x() - c.it().width() - 5 * c.u; }, .y = DiscipleRowParts::buttonY,
+        .tap = &DiscipleListRender::onTransform, .bind = to<&DiscipleListRender::_transformBtn> },
+    { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
+        .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - 5 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c["foster"].y() + c["foster"].height() + 5 * c.u; },
+        .bind = to<&DiscipleListRender::_stateTxt> },
+};
+
+const DiscipleListRender::Row DiscipleListRender::kItem[] = {
+    { .name = "levelNumber", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["lv"].x() + c["lv"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["lv"].y(); },
+        .make = [](DiscipleListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return common::VQCommonUI::getNumberImage(r._data["level"].toInt32(), "hei_");
+        } },
+};
+
+layout::Built DiscipleListRender::buildFixedParts(const layout::Options& options)
+{
+    return layout::build(*this, kFixed, options);
+}
+
+void DiscipleListRender::setData(const Value& data)
+{
+    if (!beginItem(data))
+        return;
+    if (_nameTxt)
+        _nameTxt->setText(field("name"));
+    if (_priceTxt)
+        _priceTxt->setText(field("price"));
+    if (_stateTxt)
+        _stateTxt->setText(data["inTeam"].toInt32() == 1 ? "已出战" : "");
+    if (_transformBtn) {
+        const auto& center = VQToolkitControl::center();
+        int32_t playerLevel = center && center->player ? center->player->level : 0;
+        _transformBtn->setIsEnabled(canTransfer(data["level"].toInt32(), playerLevel));
+    }
+    endItem(layout::build(*this, kItem, itemOptions()));
+}
+
+void DiscipleListRender::onTouch(engine::events::TouchEvent&)
+{
+    if (!_data.isObject())
+        return;
+    stopListScrolling();
+    if (PageHooks::showRoleInfo)
+        PageHooks::showRoleInfo(_data["content"]);
+    stopListScrolling();
+}
+
+bool DiscipleListRender::selectItem()
+{
+    const auto& center = VQToolkitControl::center();
+    if (!center || !center->roleData || !_data.isObject())
+        return false;
+    if (_data.has("atlas"))
+        _data.set("atlas", Value::null());
+    center->roleData->selectRole = _data;
+    return true;
+}
+
+void DiscipleListRender::onFoster()
+{
+    if (!selectItem())
+        return;
+    if (const auto& hub = VQToolkitControl::hub(); hub && hub->ui())
+        hub->ui()->swapPage("01010101");
+}
+
+void DiscipleListRender::onTransform()
+{
+    if (!selectItem())
+        return;
+    auto& roles = *VQToolkitControl::center()->roleData;
+    roles.roleOperiateFromPage = "0101";
+    if (const auto& hub = VQToolkitControl::hub(); hub && hub->ui())
+        hub->ui()->swapPage("01010103");
+    roles.roleTransFrom = Value::null();
+}
+
+}

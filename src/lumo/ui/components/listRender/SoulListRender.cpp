@@ -1,0 +1,96 @@
+#include "lumo/ui/components/listRender/SoulListRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::components::listRender {
+
+using fonts::FontSize;
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+using runtime::Value;
+
+struct SoulRowParts {
+    static SoulListRender& row(const Ctx& c) { return c.owner<SoulListRender>(); }
+    // Centred in the row's height below the divider's own height, as the rows have it.
+    static double centredY(const Ctx& c)
+    {
+        double divider = c["bg"].height();
+        return divider + (row(c).height() - divider - c.it().height()) / 2;
+    }
+};
+
+const SoulListRender::Row SoulListRender::kFixed[] = {
+    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return SoulRowParts::row(c).height() - c.it().height(); } },
+    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return SoulRowParts::centredY(c) - 24; } },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
+        .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&SoulListRender::_nameTxt> },
+    { .name = "state", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
+        .x = [](const Ctx& c) { return double(int32_t(c.W) >> 1); }, .y = layout::px(70), .bind = to<&SoulListRender::_stateTxt> },
+    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .width = 100, .height = 40,
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    { .name = "count", .kind = Kind::Text, .text = "数量：", .size = FontSize::NORMAL, .width = 200, .height = 40,
+        .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
+        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; }, .bind = to<&SoulListRender::_countTxt> },
+};
+
+const SoulListRender::Row SoulListRender::kItem[] = {
+    { .name = "recruit", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "zhaomu",
+        .downIcon = "zhaomu_down", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 5 * c.u; },
+        .y = SoulRowParts::centredY, .when = [](const Ctx& c) { return SoulListRender::canRecruit(SoulRowParts::row(c).data()); },
+        .tap = &SoulListRender::onRecruit, .bind = to<&SoulListRender::_btn> },
+};
+
+bool SoulListRender::canRecruit(const Value& item)
+{
+    return item.isObject() && item["role_id"].toInt32() != NEVER_RECRUITED && item["has"].toInt32() != 1
+        && !item["leftCount"].isNullish() && item["leftCount"].toNumber() == 0;
+}
+
+std::string SoulListRender::recruitState(const Value& item)
+{
+    if (!item.isObject() || item["role_id"].toInt32() == NEVER_RECRUITED)
+        return "";
+    if (item["has"].toInt32() == 1)
+        return "已招募";
+    if (canRecruit(item))
+        return "";
+    // A missing count reads as nothing to show rather than "加undefined".
+    const Value& left = item["leftCount"];
+    return left.isNullish() ? std::string() : "加" + left.toString() + "可招募";
+}
+
+layout::Built SoulListRender::buildFixedParts(const layout::Options& options)
+{
+    return layout::build(*this, kFixed, options);
+}
+
+void SoulListRender::setData(const Value& data)
+{
+    if (!beginItem(data))
+        return;
+    if (_nameTxt)
+        _nameTxt->setText(field("name") + " 灵魂");
+    if (_countTxt)
+        _countTxt->setText("数量：" + field("count"));
+    if (_stateTxt)
+        _stateTxt->setText(recruitState(data));
+    endItem(layout::build(*this, kItem, itemOptions()));
+}
+
+void SoulListRender::onRecruit()
+{
+    const auto& center = VQToolkitControl::center();
+    if (!center || !center->roleData || !canRecruit(_data))
+        return;
+    center->roleData->requestSoulRecruit(_data["soul_id"].toInt32());
+}
+
+}

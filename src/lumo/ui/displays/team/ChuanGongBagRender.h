@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "runtime/Value.h"
+
+namespace engine::events {
+class Event;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::team {
+
+// One transfer stone in the stone pop-up: icon, name, description and the owned count; a use
+// button while one is owned (the stone becomes the transfer's and the pop-up closes), else a
+// buy button. Made with `create<ChuanGongBagRender>(atlas, entry, poolid, close)`.
+class ChuanGongBagRender : public common::layerScrollController::LayerElementBase {
+public:
+    static constexpr const char* LAYER_BG = "layerBg";
+    static constexpr const char* LAYER_TEXT = "layerText";
+    static constexpr const char* LAYER_BTN = "layerBtn";
+    static constexpr const char* LAYER_ITEM = "layerItem";
+
+    ChuanGongBagRender(runtime::Ref<engine::textures::TextureAtlas> atlas, runtime::Value entry, int32_t poolid,
+        std::function<void()> close);
+    std::string className() const override { return "lumo.ui.displays.team::ChuanGongBagRender"; }
+
+    const std::vector<std::string>& getLayerNames() override;
+    int32_t itemId() const { return _entry["itemId"].toInt32(); }
+    int32_t count() const { return _count; }
+    void setCount(int32_t count);
+    void onTouchHandler(engine::events::Event& event);
+
+    const runtime::Ref<engine::text::TextField>& numText() const { return _tfNum; }
+    const runtime::Ref<engine::text::TextField>& nameText() const { return _tfName; }
+    const runtime::Ref<components::VQButton>& button() const { return _btn; }
+
+protected:
+    void constructed() override { createUI(); }
+
+private:
+    void createUI();
+    // The use icons while a stone is owned, else the buy icons.
+    void showButtonIcons();
+
+    runtime::Ref<engine::textures::TextureAtlas> _atlasUiBag;
+    runtime::Value _entry;
+    int32_t _poolid;
+    int32_t _count = 0;
+    std::function<void()> _closeFun;
+    runtime::Ref<engine::text::TextField> _tfName;
+    runtime::Ref<engine::text::TextField> _tfNum;
+    runtime::Ref<components::VQButton> _btn;
+};
+
+}

@@ -1,0 +1,444 @@
+#include "lumo/ui/displays/team/DiscipleBreakPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/dat/DatTool.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "toolkit/data/ListCollection.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using data::support::fieldOf;
+using data::support::textOf;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+data::RoleDataManger* breakRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData.get() : nullptr;
+}
+
+Value breakMember()
+{
+    auto* roles = breakRoles();
+    return roles ? roles->selectRole : Value::null();
+}
+
+Value breakTable(int32_t row, const std::string& key)
+{
+    Value table = lumo::common::dat::DatTool::getDatObj("Role", Value("RoleBreak"));
+    Value record = table.isObject() ? table[std::to_string(row)] : Value();
+    return record.isObject() ? record[key] : Value();
+}
+
+bool realmOpen()
+{
+    return game::GlobalVars::setting && game::GlobalVars::setting->openRealm;
+}
+
+// The four attribute rows in table order: their icon and the record key each shows.
+constexpr const char* BREAK_ICONS[] = { "attack", "define", "hp", "mp" };
+constexpr const char* BREAK_KEYS[] = { "atk", "def", "hp", "mp" };
+
+runtime::Ref<engine::text::TextField> tableText(const Ctx& c, double width)
+{
+    auto field = components::layout::text(double(int32_t(width * c.u)), double(int32_t(40 * c.u)), "", FontSize::NORMAL(), 0xFFFFFE);
+    field->setVAlign("top");
+    field->setHAlign("left");
+    if (auto font = fonts::FontManager::labelFont())
+        field->setFontName(font->name());
+    field->setTouchable(false);
+    return field;
+}
+
+}
+
+struct BreakParts {
+    static DiscipleBreakPage& page(const Ctx& c) { return c.owner<DiscipleBreakPage>(); }
+    static double cellWidth(const Ctx& c) { return c["cell"].width() * c.u; }
+    static double bgX(const Ctx& c) { return c["attrBg"].x(); }
+    static double bgMid(const Ctx& c) { return c["attrBg"].x() + c["attrBg"].width() / 2; }
+    template <size_t I>
+    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
+        p._attrs[I] = label;
+        return label != nullptr;
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
+    {
+        auto label = runtime::make<components::VQIconLabel>(300 * c.u, FontSize::H2(), 0xFFFFFE, "Verdana");
+        label->setIconPaddingX(5 * c.u);
+        label->setIconPaddingY(5 * c.u);
+        label->setIcon(BREAK_ICONS[I % 4], Value("ICON"));
+        label->setTouchable(false);
+        return label;
+    }
+};
+
+#define BREAK_ATTR(I, X)                                                                                                  \
+    { .name = "attr" #I, .kind = Kind::Custom, .x = X, .y = r(530 + 40 * (I % 4)), .bind = &BreakParts::bindAttr<I>,        \
+        .make = &BreakParts::attr<I> }
+
+const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
+    { .name = "tabPanel", .kind = Kind::Custom, .y = r(120), .bind = to<&DiscipleBreakPage::_tabPanel>,
+        .make = [](DiscipleBreakPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("");
+        } },
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - c.it().width() * c.u; }, .y = r(240),
+        .bind = to<&DiscipleBreakPage::_cell>,
+        .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::RoleHeadCell>(fieldOf(breakMember(), "role_id").toInt32(), p._poolid, false);
+        } },
+    { .name = "break", .kind = Kind::Button, .region = "btn_skin7", .down = "btn_skin71",
+        .x = [](const Ctx& c) { return c.W / 2 + 40 * c.u; }, .y = [](const Ctx& c) { return c.B - c.it().height() - 10 * c.u; },
+        .tap = &DiscipleBreakPage::onBreak, .bind = to<&DiscipleBreakPage::_breakBtn> },
+    { .name = "close", .kind = Kind::Button, .region = "btn_skin8", .down = "btn_skin81",
+        .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["break"].y(); },
+        .tap = &DiscipleBreakPage::onClose, .bind = to<&DiscipleBreakPage::_closeBtn> },
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + BreakParts::cellWidth(c) + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["cell"].y(); }, .bind = to<&DiscipleBreakPage::_nameTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto* roles = breakRoles();
+            Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
+            auto field = components::layout::text(double(int32_t(200 * c.u)), double(int32_t(40 * c.u)),
+                record.isObject() ? textOf(record["name"]) : std::string(), FontSize::NORMAL(), 0x442E13);
+            field->setBold(true);
+            field->setHAlign("left");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "qualityLabel", .region = "label_quality", .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 47 * c.u; }, .bind = to<&DiscipleBreakPage::_qualityLabel> },
+    { .name = "grade", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["qualityLabel"].x() + c["qualityLabel"].width(); },
+        .y = [](const Ctx& c) { return c["qualityLabel"].y() + 3 * c.u; }, .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
+        .bind = to<&DiscipleBreakPage::_qualityIcon>,
+        .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(p.memberApt()));
+        } },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["qualityLabel"].y() + 38 * c.r; }, .bind = to<&DiscipleBreakPage::_levelLabel>,
+        .make = [](DiscipleBreakPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto font = fonts::FontManager::labelFont();
+            auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
+            label->setIcon("label_level", Value(std::static_pointer_cast<runtime::Object>(p.getAtlas("ui_disciple_break"))));
+            label->setText(textOf(fieldOf(breakMember(), "level")));
+            label->setTouchable(false);
+            return label;
+        } },
+    { .name = "hasSoul", .region = "lb_have", .x = 80,
+        .y = [](const Ctx& c) { return c["cell"].y() + c["cell"].height() * c.u + 10 * c.u; } },
+    { .name = "hasSoulTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["hasSoul"].x() + c["hasSoul"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["hasSoul"].y(); }, .bind = to<&DiscipleBreakPage::_hasSoulTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+    { .name = "needSoul", .region = "lb_need", .x = [](const Ctx& c) { return c["hasSoulTxt"].x() + c["hasSoulTxt"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["hasSoul"].y(); } },
+    { .name = "needSoulTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["needSoul"].x() + c["needSoul"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["hasSoul"].y(); }, .bind = to<&DiscipleBreakPage::_needSoulTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+    { .name = "attrBg", .region = "attr_bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = r(390) },
+    { .name = "curLevel", .region = "cur_level", .x = [](const Ctx& c) { return BreakParts::bgX(c) + 60 * c.u; },
+        .y = [](const Ctx& c) { return c["attrBg"].y() + 15 * c.u; } },
+    { .name = "nextLevel", .region = "next_level",
+        .x = [](const Ctx& c) { return BreakParts::bgX(c) + c["attrBg"].width() - 164 * c.u; },
+        .y = [](const Ctx& c) { return c["attrBg"].y() + 15 * c.u; } },
+    { .name = "cengciTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgX(c) + 60 * c.u; }, .y = r(455),
+        .bind = to<&DiscipleBreakPage::_cengciTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+    { .name = "cengci", .region = "img_level", .x = [](const Ctx& c) { return BreakParts::bgX(c) + 15 * c.u; }, .y = r(460) },
+    { .name = "cengciTxt2", .kind = Kind::Custom, .x = [](const Ctx& c) { return BreakParts::bgMid(c) + 105 * c.u; }, .y = r(455),
+        .bind = to<&DiscipleBreakPage::_cengciTxt2>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+    { .name = "cengci2", .region = "img_level", .x = [](const Ctx& c) { return c["cengciTxt2"].x() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["cengci"].y(); } },
+    { .name = "qianliTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cengciTxt"].x() + c["cengciTxt"].width() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["cengciTxt"].y(); }, .bind = to<&DiscipleBreakPage::_txt_qianli>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 300); } },
+    { .name = "qianli", .region = "lb_attr", .x = [](const Ctx& c) { return c["qianliTxt"].x() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["cengci"].y(); } },
+    { .name = "attrAddTxt", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c["cengciTxt2"].x() + c["cengciTxt2"].width() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["qianliTxt"].y(); }, .bind = to<&DiscipleBreakPage::_attrAddTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return tableText(c, 150); } },
+    { .name = "qianli2", .region = "lb_attr", .x = [](const Ctx& c) { return c["attrAddTxt"].x() - 50 * c.u; },
+        .y = [](const Ctx& c) { return c["cengci2"].y(); } },
+    BREAK_ATTR(0, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
+    BREAK_ATTR(1, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
+    BREAK_ATTR(2, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
+    BREAK_ATTR(3, [](const Ctx& c) { return BreakParts::bgX(c) + 75 * c.u; }),
+    BREAK_ATTR(4, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
+    BREAK_ATTR(5, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
+    BREAK_ATTR(6, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
+    BREAK_ATTR(7, [](const Ctx& c) { return BreakParts::bgMid(c) + 110 * c.u; }),
+};
+
+#undef BREAK_ATTR
+
+// The soul tab's own elements, by row name.
+constexpr const char* SOUL_TAB_ROWS[] = { "break", "hasSoul", "hasSoulTxt", "needSoul", "needSoulTxt", "attrBg", "curLevel",
+    "nextLevel", "cengciTxt", "cengci", "cengciTxt2", "cengci2", "qianliTxt", "qianli", "attrAddTxt", "qianli2", "attr0", "attr1",
+    "attr2", "attr3", "attr4", "attr5", "attr6", "attr7" };
+
+std::string DiscipleBreakPage::gradeLetter(int32_t apt)
+{
+    return apt >= 0 && apt < int32_t(data::RoleDataManger::GRADE_LETTERS.size()) ? data::RoleDataManger::GRADE_LETTERS[size_t(apt)]
+                                                                                 : std::string();
+}
+
+int32_t DiscipleBreakPage::breakGain(int32_t cengci, int32_t apt)
+{
+    std::string letter = gradeLetter(apt);
+    Value gain = letter.empty() ? Value() : breakTable(cengci - 1, letter + "_potential");
+    return gain.isNumber() ? runtime::ecma::toInt32(gain.toNumber()) : 0;
+}
+
+std::string DiscipleBreakPage::breakNeed(int32_t cengci, int32_t apt)
+{
+    std::string letter = gradeLetter(apt);
+    Value need = letter.empty() ? Value() : breakTable(cengci, letter + "_break_count");
+    return need.isNumber() ? need.toString() : std::string();
+}
+
+DiscipleBreakPage::DiscipleBreakPage() : UIWindow(SPECIAL)
+{
+    _poolid = bag().pool(runtime::listener(this, &DiscipleBreakPage::imgFlatten));
+    forward(ClientDataType::SOUL_BREAK_DATA, &DiscipleBreakPage::onBreakData);
+}
+
+void DiscipleBreakPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_disciple_break");
+    addAtlas("ui_icon");
+    addAtlas("ui_xinfa");
+    loadAtlas();
+}
+
+int32_t DiscipleBreakPage::memberApt() const
+{
+    auto* roles = breakRoles();
+    Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
+    return record.isObject() ? record["apt"].toInt32() : 0;
+}
+
+void DiscipleBreakPage::initUI()
+{
+    UIWindow::initUI();
+    Value member = breakMember();
+    if (member.isNullish())
+        lumo::common::Debug::qeTrace("break-through page: no crew member selected");
+    components::layout::Options options;
+    options.atlas = getAtlas("ui_disciple_break");
+    auto built = components::layout::build(*this, kLayout, options);
+    for (const char* name : SOUL_TAB_ROWS) {
+        if (auto element = built[name])
+            _soulTab.emplace_back(element);
+    }
+    if (_tabPanel) {
+        setChildIndex(_tabPanel.get(), 0);
+        auto tabs = Value::newArray();
+        for (const char* icon : { "txt_break", "txt_realm_break" }) {
+            Value tab = Value::newObject();
+            tab.set("icon_name", icon);
+            tabs.push(tab);
+        }
+        auto* roles = breakRoles();
+        _tabPanel->setSelectIndex(roles && roles->realmpage() == REALM ? REALM : SOUL);
+        _tabPanel->setOnChangeFun(runtime::bind(this, [this](engine::events::Event* event) { tabBar_changeHandler(event); }));
+        _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(tabs));
+    }
+    int32_t cengci = fieldOf(member, "cengci").toInt32();
+    int32_t potential = fieldOf(member, "potential").toInt32();
+    if (_cengciTxt)
+        _cengciTxt->setText(std::to_string(cengci));
+    if (_cengciTxt2)
+        _cengciTxt2->setText(std::to_string(cengci + 1));
+    if (_txt_qianli)
+        _txt_qianli->setText(std::to_string(potential));
+    if (!realmOpen())
+        return;
+    showSoulCounts(cengci);
+    if (_attrAddTxt)
+        _attrAddTxt->setText(std::to_string(potential + breakGain(cengci, memberApt())));
+    showAttrs(fieldOf(member, "cur_realm"), fieldOf(member, "next_realm"));
+}
+
+void DiscipleBreakPage::showSoulCounts(int32_t cengci)
+{
+    auto* roles = breakRoles();
+    if (!roles)
+        return;
+    Value memberId = fieldOf(breakMember(), "role_id");
+    auto souls = roles->getSoulListData(storedValue(ClientDataType::ROLE_BAG_DATA), Value::null(), _poolid);
+    Value last;
+    if (souls && souls->data().isArray()) {
+        for (const auto& item : souls->data().asArray()) {
+            if (item.isObject() && item["role_id"].looseEquals(memberId))
+                last = item;
+        }
+    }
+    if (!last.isObject())
+        return;
+    if (_hasSoulTxt)
+        _hasSoulTxt->setText(textOf(last["count"]));
+    if (_needSoulTxt)
+        _needSoulTxt->setText(breakNeed(cengci, last["quality"].toInt32()));
+}
+
+void DiscipleBreakPage::showAttrs(const Value& now, const Value& next)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        if (_attrs[i])
+            _attrs[i]->setText(textOf(fieldOf(now, BREAK_KEYS[i])));
+        if (_attrs[i + 4])
+            _attrs[i + 4]->setText(textOf(fieldOf(next, BREAK_KEYS[i])));
+    }
+}
+
+void DiscipleBreakPage::tabBar_changeHandler(engine::events::Event*)
+{
+    if (!_tabPanel || !_cell || !_breakBtn || !_closeBtn)
+        return;
+    int32_t tab = _tabPanel->selectIndex();
+    if (tab != SOUL && tab != REALM)
+        return;
+    const double u = Constants::uiScale();
+    const double w = Constants::StageWidth();
+    bool soul = tab == SOUL;
+    _cell->setX(soul ? w / 2 - _cell->width() * u : 70 * u);
+    _closeBtn->setX(w / 2 - _breakBtn->width() - (soul ? 40 : 100) * u);
+    _closeBtn->setY(_breakBtn->y());
+    for (auto& element : _soulTab) {
+        if (element)
+            element->setVisible(soul);
+    }
+    if (_nameTxt) {
+        _nameTxt->setX(_cell->x() + _cell->width() * u + 30 * u);
+        _nameTxt->setY(_cell->y());
+        if (_qualityLabel) {
+            _qualityLabel->setX(_nameTxt->x());
+            _qualityLabel->setY(_nameTxt->y() + 47 * u);
+            if (_qualityIcon) {
+                _qualityIcon->setX(_qualityLabel->x() + _qualityLabel->width());
+                _qualityIcon->setY(_qualityLabel->y() + 3 * u);
+            }
+            if (_levelLabel) {
+                _levelLabel->setX(_nameTxt->x());
+                _levelLabel->setY(_qualityLabel->y() + 38 * Constants::RationScreenHeight);
+            }
+        }
+    }
+}
+
+void DiscipleBreakPage::onBreakData(const Value& data)
+{
+    showRecord(data);
+}
+
+void DiscipleBreakPage::setData(const std::string& key, const Value& data)
+{
+    if (key != ClientDataType::SOUL_REALM_BREAK_DATA.name) {
+        UIWindow::setData(key, data);
+        return;
+    }
+    if (_tabPanel)
+        _tabPanel->setSelectIndex(REALM);
+    showRecord(data);
+}
+
+void DiscipleBreakPage::showRecord(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (!atlasLoadComplete() || !inStage)
+        return;
+    int32_t cengci = fieldOf(data, "cengci").toInt32();
+    if (_cengciTxt)
+        _cengciTxt->setText(std::to_string(cengci));
+    if (_cengciTxt2)
+        _cengciTxt2->setText(std::to_string(cengci + 1));
+    int32_t gain = breakGain(cengci, memberApt());
+    Value member = breakMember();
+    int32_t potential = fieldOf(member, "potential").toInt32() + gain;
+    // The shared member record keeps the raised potential for the next build.
+    if (auto role = member.as<net::data::player::RoleData>())
+        role->potential = potential;
+    else if (member.isObject())
+        member.set("potential", potential);
+    if (_txt_qianli)
+        _txt_qianli->setText(std::to_string(potential));
+    if (_attrAddTxt)
+        _attrAddTxt->setText(std::to_string(potential + gain));
+    if (!realmOpen())
+        return;
+    showSoulCounts(cengci);
+    showAttrs(fieldOf(data, "cur_realm"), fieldOf(data, "next_realm"));
+}
+
+void DiscipleBreakPage::onBreak()
+{
+    auto* roles = breakRoles();
+    Value roleId = fieldOf(breakMember(), "role_id");
+    if (!roles || roleId.isNullish()) {
+        lumo::common::Debug::qeTrace("break-through page: no crew member to break through");
+        return;
+    }
+    roles->requestSoulBreakThrough(roleId.toInt32());
+}
+
+void DiscipleBreakPage::onClose()
+{
+    hub()->ui()->swapPage("0101");
+}
+
+void DiscipleBreakPage::imgFlatten()
+{
+    if (auto cell = _cell.ref())
+        cell->flatten();
+}
+
+void DiscipleBreakPage::dispose()
+{
+    _data = Value::null();
+    _soulTab.clear();
+    UIWindow::dispose();
+}
+
+}

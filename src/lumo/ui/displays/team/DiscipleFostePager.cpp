@@ -1,0 +1,383 @@
+#include "lumo/ui/displays/team/DiscipleFostePager.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "runtime/Singletons.h"
+#include "toolkit/controls/Radio.h"
+#include "toolkit/core/ToggleGroup.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using data::support::fieldOf;
+using data::support::textOf;
+using fonts::FontSize;
+using runtime::Value;
+
+const std::array<DiscipleFostePager::Option, 4> DiscipleFostePager::OPTIONS { {
+    { "训练", 0, 1 },
+    { "训练10次", 0, 10 },
+    { "特别训练", 1, 1 },
+    { "特别训练10次", 1, 10 },
+} };
+
+namespace {
+
+data::RoleDataManger* fosterRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData.get() : nullptr;
+}
+
+Value selectedMember()
+{
+    auto* roles = fosterRoles();
+    return roles ? roles->selectRole : Value::null();
+}
+
+runtime::Ref<components::VQIconLabel> iconLabel(double width, int32_t size, uint32_t color)
+{
+    auto font = fonts::FontManager::labelFont();
+    auto label = runtime::make<components::VQIconLabel>(width, size, color, font ? font->name() : std::string());
+    label->setTouchable(false);
+    return label;
+}
+
+// The option of the last train tap lives as long as the application; each test case starts anew.
+const bool kFosterResetRegistered = (runtime::registerSingletonReset([] { DiscipleFostePager::selectIndex = 0; }), true);
+
+// The four attribute labels: their icon and the key of `total_attr` each shows.
+constexpr const char* ATTR_ICONS[] = { "hp", "attack", "define", "mp" };
+constexpr const char* ATTR_KEYS[] = { "hp", "atk", "def", "mp" };
+
+}
+
+struct FosterParts {
+    static DiscipleFostePager& page(const Ctx& c) { return c.owner<DiscipleFostePager>(); }
+    static bool fewOptions(const Ctx& c) { return page(c)._playerLevel < DiscipleFostePager::TEN_TIMES_LEVEL; }
+    // Option rows in design units below the option background: one row low when only two show.
+    static double rowY(const Ctx& c, size_t index)
+    {
+        double offset = index % 2 == 1 ? 100 : (fewOptions(c) ? 66 : 36);
+        return c["optionBg"].y() + offset * c.r;
+    }
+    static double columnX(const Ctx& c, size_t index) { return c["optionBg"].x() + (index < 2 ? 28 : 195) * c.rw; }
+
+    template <size_t I>
+    static bool bindRadio(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto radio = std::dynamic_pointer_cast<toolkit::controls::Radio>(e);
+        p._radios[I] = radio;
+        return radio != nullptr;
+    }
+    template <size_t I>
+    static bool bindCaption(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto text = std::dynamic_pointer_cast<engine::text::TextField>(e);
+        p._captions[I] = text;
+        return text != nullptr;
+    }
+    template <size_t I>
+    static bool bindAttr(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
+        p._attrs[I] = label;
+        return label != nullptr;
+    }
+    template <size_t I>
+    static bool bindPrice(DiscipleFostePager& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
+        p._prices[I] = label;
+        return label != nullptr;
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> attr(DiscipleFostePager&, const Ctx&)
+    {
+        auto label = iconLabel(150, FontSize::LITTLE_SMALL(), 0);
+        label->setIcon(ATTR_ICONS[I], Value("ICON"));
+        return label;
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> price(DiscipleFostePager&, const Ctx&)
+    {
+        auto label = iconLabel(100, FontSize::NORMAL(), 0x704711);
+        label->setIcon("gold", Value("ICON"));
+        label->setText(std::to_string(DiscipleFostePager::OPTIONS[I].cnt));
+        return label;
+    }
+};
+
+#define FOSTER_OPTION(I)                                                                                                  \
+    { .name = "radio" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return FosterParts::columnX(c, I); },                \
+        .y = [](const Ctx& c) { return FosterParts::rowY(c, I); }, .bind = &FosterParts::bindRadio<I>,                     \
+        .make = [](DiscipleFostePager& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {                   \
+            return common::VQCommonUI::getQERadio(p.getAtlas("ui_foster"));                                               \
+        } },                                                                                                              \
+    { .name = "caption" #I, .kind = Kind::Text, .text = DiscipleFostePager::OPTIONS[I].label, .size = FontSize::LITTLE_SMALL, \
+        .color = 0x704711, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,                                  \
+        .x = [](const Ctx& c) { return c["radio" #I].x() + 44 * c.rw; },                                                  \
+        .y = [](const Ctx& c) { return c["radio" #I].y() + 4 * c.r; }, .bind = &FosterParts::bindCaption<I> }
+
+const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
+    { .name = "frame", .kind = Kind::Custom, .y = r(130),
+        .make = [](DiscipleFostePager&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("txt_disciplefoster");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "title", .region = "txt_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255),
+        .bind = to<&DiscipleFostePager::_title> },
+    { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["title"].x(); }, .y = [](const Ctx& c) { return c["title"].y(); },
+        .make = [](DiscipleFostePager&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto field = components::layout::text(c["title"].width(), c["title"].height(),
+                "每次消耗5个秘制朱玉球调整船员属性\r还能把潜力变成属性", FontSize::LITTLE_SMALL(), 0x442E13);
+            field->setHAlign("center");
+            field->setVAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "foster", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "txt_foster",
+        .downIcon = "txt_foster_down", .x = [](const Ctx& c) { return c.W / 2 + lumo::common::VQUtil::numberDPITrans(40); },
+        .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .tap = &DiscipleFostePager::onFoster,
+        .bind = to<&DiscipleFostePager::_fosterBtn> },
+    { .name = "close", .kind = Kind::Button, .region = "btn_right", .down = "btn_right_down", .icon = "txt_exit",
+        .downIcon = "txt_exit_dwon", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); },
+        .y = [](const Ctx& c) { return c["foster"].y(); }, .tap = &DiscipleFostePager::onClose,
+        .bind = to<&DiscipleFostePager::_closeBtn> },
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["title"].x() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 35 * c.u; }, .bind = to<&DiscipleFostePager::_cell>,
+        .make = [](DiscipleFostePager& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), p._poolid, false);
+        } },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = 200, .height = 50, .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; },
+        .y = [](const Ctx& c) { return c["cell"].y() - 5 * c.u; }, .bind = to<&DiscipleFostePager::_nameTxt> },
+    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 90,
+        .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 50 * c.u; },
+        .bind = to<&DiscipleFostePager::_qualityLabel> },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
+        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 38 * c.u; }, .bind = to<&DiscipleFostePager::_levelLabel>,
+        .make = [](DiscipleFostePager&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto label = iconLabel(150, FontSize::LITTLE_SMALL(), 0);
+            label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            return label;
+        } },
+    { .name = "hp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 160 * c.u; },
+        .y = [](const Ctx& c) { return c["cell"].y() + 40 * c.u; }, .bind = &FosterParts::bindAttr<0>, .make = &FosterParts::attr<0> },
+    { .name = "attack", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["hp"].x() + 100 * c.u; },
+        .y = [](const Ctx& c) { return c["hp"].y(); }, .bind = &FosterParts::bindAttr<1>, .make = &FosterParts::attr<1> },
+    { .name = "define", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["hp"].x(); },
+        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = &FosterParts::bindAttr<2>, .make = &FosterParts::attr<2> },
+    { .name = "mp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attack"].x(); },
+        .y = [](const Ctx& c) { return c["define"].y(); }, .bind = &FosterParts::bindAttr<3>, .make = &FosterParts::attr<3> },
+    { .name = "potential", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 200, .height = 40,
+        .x = rw(140), .y = [](const Ctx& c) { return c["level"].y() + 65 * c.u; }, .bind = to<&DiscipleFostePager::_attrTxt> },
+    { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .width = 300, .height = 40,
+        .x = rw(320), .y = [](const Ctx& c) { return c["potential"].y(); }, .bind = to<&DiscipleFostePager::_danTxt> },
+    { .name = "optionBg", .region = "attr_bg", .scale = rw(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["level"].y() + 130 * c.u; }, .bind = to<&DiscipleFostePager::_optionBg> },
+    FOSTER_OPTION(0),
+    FOSTER_OPTION(1),
+    FOSTER_OPTION(2),
+    FOSTER_OPTION(3),
+    { .name = "price2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["radio2"].x() + 160 * c.rw; },
+        .y = [](const Ctx& c) { return c["radio2"].y() - 3 * c.u; }, .bind = &FosterParts::bindPrice<2>, .make = &FosterParts::price<2> },
+    { .name = "price3", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["radio3"].x() + 185 * c.rw; },
+        .y = [](const Ctx& c) { return c["radio3"].y() - 3 * c.u; }, .bind = &FosterParts::bindPrice<3>, .make = &FosterParts::price<3> },
+};
+
+#undef FOSTER_OPTION
+
+DiscipleFostePager::DiscipleFostePager() : UIWindow(SPECIAL)
+{
+    _poolid = bag().pool(runtime::listener(this, &DiscipleFostePager::imgFlatten));
+    forward(ClientDataType::ROLE_SINGLE_DATA, &DiscipleFostePager::onRoleData);
+}
+
+void DiscipleFostePager::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_foster");
+    loadAtlas();
+}
+
+void DiscipleFostePager::initUI()
+{
+    UIWindow::initUI();
+    auto& center = this->center();
+    _playerLevel = center && center->player ? center->player->level : 0;
+    components::layout::Options options;
+    options.atlas = getAtlas("ui_foster");
+    components::layout::build(*this, kLayout, options);
+    _radioGroup = runtime::make<toolkit::core::ToggleGroup>();
+    for (size_t i = 0; i < _radios.size(); ++i) {
+        bool shown = optionShown(i, _playerLevel);
+        if (_radios[i]) {
+            _radioGroup->addItem(_radios[i].get());
+            _radios[i]->setVisible(shown);
+        }
+        if (_captions[i])
+            _captions[i]->setVisible(shown);
+        if (_prices[i])
+            _prices[i]->setVisible(shown);
+    }
+    if (selectIndex >= 0 && selectIndex < _radioGroup->numItems())
+        _radioGroup->setSelectedIndex(selectIndex);
+    drawMember();
+}
+
+void DiscipleFostePager::drawMember()
+{
+    Value member = selectedMember();
+    if (member.isNullish())
+        lumo::common::Debug::qeTrace("training page: no crew member selected");
+    if (_nameTxt)
+        _nameTxt->setText(textOf(fieldOf(member, "name")));
+    if (_levelLabel)
+        _levelLabel->setText(textOf(fieldOf(member, "level")));
+    if (auto old = _qualityIcon.ref())
+        old->removeFromParent(true);
+    _qualityIcon = nullptr;
+    int32_t quality = fieldOf(member, "quality").toInt32();
+    if (_qualityLabel && quality >= 1 && quality <= 4) {
+        if (auto icon = components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(quality))) {
+            double u = lumo::common::Constants::uiScale();
+            icon->setScale(u);
+            icon->setX(_qualityLabel->x() + _qualityLabel->width());
+            icon->setY(_qualityLabel->y() + 3 * u);
+            addChild(icon);
+            _qualityIcon = icon;
+        }
+    }
+    showAttrs(fieldOf(member, "total_attr"));
+    if (_attrTxt)
+        _attrTxt->setText("潜力：" + textOf(fieldOf(member, "qianli")));
+    if (_danTxt)
+        _danTxt->setText("秘制朱玉球：" + std::to_string(ownedItems()));
+}
+
+void DiscipleFostePager::showAttrs(const Value& attrs)
+{
+    for (size_t i = 0; i < _attrs.size(); ++i) {
+        if (_attrs[i])
+            _attrs[i]->setText(textOf(fieldOf(attrs, ATTR_KEYS[i])));
+    }
+}
+
+int32_t DiscipleFostePager::ownedItems()
+{
+    auto& center = components::VQToolkitControl::center();
+    if (!center || !center->bagData)
+        return 0;
+    auto item = center->bagData->getItemInBag(ITEM_ID);
+    return item ? item->quantity : 0;
+}
+
+void DiscipleFostePager::onFoster()
+{
+    if (!_radioGroup)
+        return;
+    int32_t index = _radioGroup->selectedIndex();
+    selectIndex = index;
+    if (index < 0 || index >= int32_t(OPTIONS.size()))
+        return;
+    const Option& option = OPTIONS[size_t(index)];
+    auto* roles = fosterRoles();
+    Value roleId = fieldOf(selectedMember(), "role_id");
+    if (!roles || roleId.isNullish()) {
+        lumo::common::Debug::qeTrace("training page: no crew member to train");
+        return;
+    }
+    if (ownedItems() < option.items()) {
+        hub()->addSystemNotice("亲，没有足够的秘制朱玉球了");
+        return;
+    }
+    common::Loading::showLoading(10, "");
+    if (!center()->checkYuanBaoEnough(option.gold()))
+        return;
+    roles->requestRoleTrain(roleId.toInt32(), option.type, option.cnt);
+}
+
+void DiscipleFostePager::onClose()
+{
+    hub()->ui()->swapPage("0101");
+}
+
+void DiscipleFostePager::onRoleData(const Value& data)
+{
+    if (data.isNullish() || !inStage || !atlasLoadComplete())
+        return;
+    if (!fieldOf(data, "role_id").looseEquals(fieldOf(selectedMember(), "role_id")))
+        return;
+    showAttrs(fieldOf(data, "total_attr"));
+    if (_attrTxt)
+        _attrTxt->setText("潜力：" + textOf(fieldOf(data, "potential")));
+}
+
+void DiscipleFostePager::createFromCache()
+{
+    if (auto old = _cell.ref()) {
+        auto* parent = old->parent();
+        double x = old->x(), y = old->y();
+        old->removeFromParent(true);
+        auto cell = runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), _poolid, false);
+        cell->setX(x);
+        cell->setY(y);
+        if (parent)
+            parent->addChild(cell);
+        _cell = cell;
+    }
+    if (_radioGroup && selectIndex >= 0 && selectIndex < _radioGroup->numItems())
+        _radioGroup->setSelectedIndex(selectIndex);
+    drawMember();
+    UIWindow::createFromCache();
+}
+
+void DiscipleFostePager::imgFlatten()
+{
+    if (auto cell = _cell.ref())
+        cell->flatten();
+}
+
+void DiscipleFostePager::dispose()
+{
+    if (_radioGroup) {
+        _radioGroup->removeAllItems();
+        _radioGroup = nullptr;
+    }
+    UIWindow::dispose();
+}
+
+}

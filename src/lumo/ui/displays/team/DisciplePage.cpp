@@ -1,0 +1,265 @@
+#include "lumo/ui/displays/team/DisciplePage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/GlobalVars.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/SwitchSetting.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/DiscipleListRender.h"
+#include "lumo/ui/components/listRender/RealmListRender.h"
+#include "lumo/ui/components/listRender/SoulListRender.h"
+#include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using fonts::FontSize;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+// What each tab kind shows: its label picture and the tip above its list (none for fusion).
+struct TabKind {
+    DisciplePage::Tab tab;
+    const char* icon;
+    const char* tip;
+};
+constexpr TabKind TAB_KINDS[] = {
+    { DisciplePage::Tab::CREW, "txt_disciple", "传承、训练船员，提升实力" },
+    { DisciplePage::Tab::SOULS, "txt_soul", "收集足够数量的灵魂，即可招募该船员" },
+    { DisciplePage::Tab::FUSION, "txt_ronghe", nullptr },
+    { DisciplePage::Tab::REALM, "txt_realm", "船员果实能力觉醒及境界提升" },
+};
+// The fusion and realm tabs open above this level.
+constexpr int32_t FEW_TABS_LEVEL = 10;
+
+const TabKind& kindOf(DisciplePage::Tab tab)
+{
+    for (const auto& kind : TAB_KINDS) {
+        if (kind.tab == tab)
+            return kind;
+    }
+    return TAB_KINDS[0];
+}
+
+data::RoleDataManger* roles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData.get() : nullptr;
+}
+
+}
+
+struct DisciplePageParts {
+    static double centreOnSkin(const Ctx& c) { return c["textSkin"].x() + (c["textSkin"].width() - c.it().width()) / 2; }
+};
+
+const DisciplePage::Row DisciplePage::kLayout[] = {
+    { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&DisciplePage::_tabPanel>,
+        .make = [](DisciplePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::VQTitlePanel>("");
+        } },
+    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255),
+        .bind = to<&DisciplePage::_textSkin> },
+    { .name = "tip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
+        .y = [](const Ctx& c) { return c["textSkin"].y(); }, .bind = to<&DisciplePage::_title>,
+        .make = [](DisciplePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())), "",
+                FontSize::LITTLE_SMALL(), 0x442E13);
+            field->setHAlign("center");
+            field->setVAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "divider", .region = "tiaowen", .x = DisciplePageParts::centreOnSkin,
+        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() + 5 * c.u; }, .bind = to<&DisciplePage::_line> },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
+        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
+        .x = [](const Ctx& c) { return c["divider"].x(); },
+        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&DisciplePage::_list> },
+};
+
+std::vector<DisciplePage::Tab> DisciplePage::tabsFor(int32_t level, bool openFuse, bool openRealm)
+{
+    std::vector<Tab> tabs { Tab::CREW, Tab::SOULS };
+    if (level <= FEW_TABS_LEVEL)
+        return tabs;
+    if (openFuse)
+        tabs.push_back(Tab::FUSION);
+    if (openRealm)
+        tabs.push_back(Tab::REALM);
+    return tabs;
+}
+
+DisciplePage::DisciplePage() : UIWindow(SPECIAL)
+{
+    _poolid = bag().pool(runtime::listener(this, &DisciplePage::faceLoadComplete));
+    forward(ClientDataType::ROLE_BAG_DATA, &DisciplePage::onBag);
+}
+
+void DisciplePage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_disciple");
+    loadAtlas();
+}
+
+void DisciplePage::initUI()
+{
+    UIWindow::initUI();
+    _atlas = getAtlas("ui_disciple");
+    components::layout::Options options;
+    options.atlas = _atlas;
+    components::layout::build(*this, kLayout, options);
+
+    auto& center = this->center();
+    const auto* setting = game::GlobalVars::setting.get();
+    _tabs = tabsFor(center && center->player ? center->player->level : 0, setting && setting->openFuse,
+        setting && setting->openRealm);
+    if (_tabPanel) {
+        setChildIndex(_tabPanel.get(), 0);
+        auto items = Value::newArray();
+        for (Tab tab : _tabs) {
+            Value item = Value::newObject();
+            item.set("icon_name", kindOf(tab).icon);
+            items.push(item);
+        }
+        // A remembered tab the shorter bar of today lacks shows the first one.
+        int32_t remembered = roles() ? roles()->disciplePageSelectIndex : 0;
+        if (remembered < 0 || remembered >= int32_t(_tabs.size()))
+            remembered = 0;
+        _tabPanel->setSelectIndex(remembered);
+        _tabPanel->setOnChangeFun(runtime::bind(this, [this](engine::events::Event* event) { tabBar_changeHandler(event); }));
+        _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(items));
+    }
+    if (_list) {
+        _list->atlas = _atlas;
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(10 * Constants::uiScale());
+        _list->setLayout(layout);
+        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+        _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    }
+
+    Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (auto* manager = roles())
+        manager->requestOpenBag();
+    if (storedValue(ClientDataType::SKILL_BAG_DATA).isNullish() && center && center->skillData)
+        center->skillData->requestOpenBag();
+    if (storedValue(ClientDataType::EQUIP_BAG_DATA).isNullish() && center && center->equipData)
+        center->equipData->requestOpenBag();
+}
+
+DisciplePage::Tab DisciplePage::selectedTab() const
+{
+    int32_t index = _tabPanel ? _tabPanel->selectIndex() : 0;
+    return index >= 0 && index < int32_t(_tabs.size()) ? _tabs[size_t(index)] : Tab::CREW;
+}
+
+void DisciplePage::onBag(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (atlasLoadComplete())
+        showTab();
+}
+
+void DisciplePage::showTab()
+{
+    auto* manager = roles();
+    if (!manager || !_list || _data.isNullish())
+        return;
+    Tab tab = selectedTab();
+    const TabKind& kind = kindOf(tab);
+    bool listed = tab != Tab::FUSION;
+    for (auto* piece : std::initializer_list<engine::display::DisplayObject*> { _list.get(), _title.get(), _textSkin.get(), _line.get() }) {
+        if (piece)
+            piece->setVisible(listed);
+    }
+    if (!listed)
+        return;
+    if (_title)
+        _title->setText(kind.tip);
+    Value atlas(std::static_pointer_cast<runtime::Object>(_atlas));
+    namespace rows = components::listRender;
+    switch (tab) {
+    case Tab::SOULS:
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<rows::SoulListRender>());
+        _list->setDataProvider(manager->getSoulListData(_data, atlas, _poolid));
+        break;
+    case Tab::REALM:
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<rows::RealmListRender>());
+        _list->setDataProvider(manager->getRolesInBag(_data, atlas, _poolid));
+        break;
+    default:
+        _list->setItemRendererType(toolkit::controls::ItemRendererType::of<rows::DiscipleListRender>());
+        _list->setDataProvider(manager->getRolesInBag(_data, atlas, _poolid));
+        break;
+    }
+}
+
+void DisciplePage::tabBar_changeHandler(engine::events::Event*)
+{
+    if (_data.isNullish())
+        return;
+    showTab();
+    if (auto* manager = roles(); manager && _tabPanel)
+        manager->disciplePageSelectIndex = _tabPanel->selectIndex();
+}
+
+void DisciplePage::updateData()
+{
+    if (auto* manager = roles())
+        manager->requestOpenBag();
+}
+
+void DisciplePage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void DisciplePage::createFromCache()
+{
+    UIWindow::createFromCache();
+    Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (auto* manager = roles())
+        manager->requestOpenBag();
+}
+
+void DisciplePage::dispose()
+{
+    _data = Value::null();
+    _atlas = nullptr;
+    UIWindow::dispose();
+}
+
+}

@@ -1,0 +1,269 @@
+#include "lumo/ui/displays/team/FosterResultView.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/RoleAttr.h"
+#include "lumo/net/data/player/RoleTrainRes.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/AttrIconLabelList.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontManager.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+
+using lumo::game::dataCenter::ClientDataType;
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::r;
+using components::layout::to;
+using data::support::fieldOf;
+using data::support::textOf;
+using fonts::FontSize;
+using runtime::Value;
+
+namespace {
+
+data::RoleDataManger* resultRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData.get() : nullptr;
+}
+
+Value resultMember()
+{
+    auto* roles = resultRoles();
+    return roles ? roles->selectRole : Value::null();
+}
+
+}
+
+struct FosterResultParts {
+    static double dpi40() { return lumo::common::VQUtil::numberDPITrans(40); }
+    static double centreOn(const Ctx& c, const char* name) { return c[name].x() + (c[name].width() - c.it().width()) / 2; }
+    static double under(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+    static runtime::Ref<engine::display::DisplayObject> attrList(FosterResultView&, const Ctx&)
+    {
+        return runtime::make<components::AttrIconLabelList>(FosterResultView::attrObject(fieldOf(resultMember(), "total_attr")));
+    }
+};
+
+const FosterResultView::Row FosterResultView::kLayout[] = {
+    { .name = "frame", .kind = Kind::Custom, .y = r(130),
+        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto panel = runtime::make<components::VQTitlePanel>("txt_disciplefoster");
+            panel->setTouchable(false);
+            return panel;
+        } },
+    { .name = "accept", .kind = Kind::Button, .region = "btn_right", .down = "btn_right_down", .icon = "btn_accept",
+        .downIcon = "btn_accept_down", .x = [](const Ctx& c) { return c.W / 2 + FosterResultParts::dpi40(); },
+        .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .tap = &FosterResultView::onAccept,
+        .bind = to<&FosterResultView::_acceptBtn> },
+    { .name = "cancel", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "btn_cancel",
+        .downIcon = "btn_cancel_down", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - FosterResultParts::dpi40(); },
+        .y = [](const Ctx& c) { return c["accept"].y(); }, .tap = &FosterResultView::onCancel,
+        .bind = to<&FosterResultView::_closeBtn> },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = px(250), .height = px(40), .x = [](const Ctx& c) { return c.W / 2 + 10 * c.u; }, .y = r(255),
+        .bind = to<&FosterResultView::_nameTxt> },
+    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 90,
+        .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; },
+        .bind = to<&FosterResultView::_qualityLabel> },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 38 * c.u; }, .bind = to<&FosterResultView::_levelLabel>,
+        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto font = fonts::FontManager::labelFont();
+            auto label = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13, font ? font->name() : std::string());
+            label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+            label->setTouchable(false);
+            return label;
+        } },
+    { .name = "leftPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 35 * c.u; },
+        .y = [](const Ctx& c) { return c["level"].y() + 80 * c.u; } },
+    { .name = "rightPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 + 35 * c.u; },
+        .y = [](const Ctx& c) { return c["leftPanel"].y(); } },
+    { .name = "badge", .region = "new_icon", .x = [](const Ctx& c) { return c["rightPanel"].x() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["rightPanel"].y() - 20 * c.u; } },
+    { .name = "leftHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
+        .y = [](const Ctx& c) { return c["leftPanel"].y() + 35 * c.u; } },
+    { .name = "leftHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
+        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeader"); } },
+    { .name = "rightHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
+        .y = [](const Ctx& c) { return c["rightPanel"].y() + 35 * c.u; } },
+    { .name = "rightHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
+        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeader"); } },
+    { .name = "attrLeft", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["leftPanel"].x() + 60 * c.u; },
+        .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeaderLine") + 15 * c.u; },
+        .bind = to<&FosterResultView::_attrLeft>, .make = FosterResultParts::attrList },
+    { .name = "attrRight", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rightPanel"].x() + 50 * c.u; },
+        .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeaderLine") + 20 * c.u; },
+        .bind = to<&FosterResultView::_attrRight>, .make = FosterResultParts::attrList },
+    { .name = "pointer", .region = "point", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["leftPanel"].y() + (c["leftPanel"].height() - c.it().height()) / 2; } },
+    { .name = "potential", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "center",
+        .width = [](const Ctx& c) { return c.W; }, .height = 80, .x = px(0),
+        .y = [](const Ctx& c) { return c["pointer"].y() - 80 * c.u; }, .bind = to<&FosterResultView::_qianliTxt> },
+    { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x704711, .hAlign = "center",
+        .width = [](const Ctx& c) { return c.W; }, .height = px(50), .x = px(0),
+        .y = [](const Ctx& c) {
+            double bottom = FosterResultParts::under(c, "leftPanel");
+            return bottom + (c["accept"].y() - bottom - 40 * c.u) / 2 - 15 * c.u;
+        },
+        .bind = to<&FosterResultView::_danCountTxt> },
+};
+
+// The member's head and grade mark, made again for each member shown.
+const FosterResultView::Row FosterResultView::kMember[] = {
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 110 * c.u; }, .y = r(255),
+        .bind = to<&FosterResultView::_cell>,
+        .make = [](FosterResultView& v, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<components::RoleHeadCell>(fieldOf(resultMember(), "role_id").toInt32(), v._poolid, false);
+        } },
+    { .name = "grade", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto* label = c.owner<FosterResultView>()._qualityLabel.get();
+            return label ? label->x() + label->width() : 0.0;
+        },
+        .y = [](const Ctx& c) {
+            auto* label = c.owner<FosterResultView>()._qualityLabel.get();
+            return label ? label->y() + 4 * c.u : 0.0;
+        },
+        .when = [](const Ctx&) {
+            int32_t quality = fieldOf(resultMember(), "quality").toInt32();
+            return quality >= 1 && quality <= 4;
+        },
+        .bind = to<&FosterResultView::_qualityIcon>,
+        .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(fieldOf(resultMember(), "quality").toInt32()));
+        } },
+};
+
+Value FosterResultView::attrObject(const Value& attrs)
+{
+    Value plain = Value::newObject();
+    for (const char* key : { "hp", "atk", "def", "mp" }) {
+        Value v = fieldOf(attrs, key);
+        plain.set(key, v.isNullish() ? Value(0) : v);
+    }
+    return plain;
+}
+
+FosterResultView::FosterResultView() : UIWindow(SPECIAL)
+{
+    _poolid = bag().pool(runtime::listener(this, &FosterResultView::imgFlatten));
+    forward(ClientDataType::ROLE_TRAN_RESULT_DATA, &FosterResultView::onRoll);
+}
+
+void FosterResultView::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_foster");
+    loadAtlas();
+}
+
+void FosterResultView::initUI()
+{
+    UIWindow::initUI();
+    components::layout::Options options;
+    options.atlas = getAtlas("ui_foster");
+    components::layout::build(*this, kLayout, options);
+    drawMember();
+    onRoll(storedValue(ClientDataType::ROLE_TRAN_RESULT_DATA));
+}
+
+void FosterResultView::drawMember()
+{
+    Value member = resultMember();
+    if (member.isNullish())
+        lumo::common::Debug::qeTrace("training result: no crew member selected");
+    for (auto* old : std::initializer_list<engine::display::DisplayObject*> { _cell.get(), _qualityIcon.get() }) {
+        if (old)
+            old->removeFromParent(true);
+    }
+    components::layout::build(*this, kMember);
+    if (_nameTxt)
+        _nameTxt->setText(textOf(fieldOf(member, "name")));
+    if (_levelLabel)
+        _levelLabel->setText(textOf(fieldOf(member, "level")));
+}
+
+void FosterResultView::onRoll(const Value& data)
+{
+    if (data.isNullish())
+        return;
+    _data = data;
+    if (!atlasLoadComplete() || !inStage)
+        return;
+    if (_qianliTxt)
+        _qianliTxt->setText("潜力：\r" + textOf(fieldOf(resultMember(), "qianli")));
+    if (_danCountTxt)
+        _danCountTxt->setText("拥有秘制朱玉球：" + textOf(fieldOf(data, "item_count")));
+    if (_attrRight)
+        _attrRight->setData(fieldOf(data, "train_delta").as<net::data::player::RoleAttr>());
+}
+
+void FosterResultView::onAccept()
+{
+    auto* roles = resultRoles();
+    Value member = resultMember();
+    Value roleId = fieldOf(member, "role_id");
+    if (!roles || roleId.isNullish() || _data.isNullish()) {
+        lumo::common::Debug::qeTrace("training result: no roll or no member to confirm");
+        hub()->ui()->swapPage("01010101");
+        return;
+    }
+    common::Loading::showLoading(10, "");
+    if (member.isObject())
+        member.set("qianli", fieldOf(_data, "potential"));
+    roles->requestRoleTrainConfirm(roleId.toInt32());
+    hub()->ui()->swapPage("01010101");
+}
+
+void FosterResultView::onCancel()
+{
+    hub()->ui()->swapPage("01010101");
+}
+
+void FosterResultView::createFromCache()
+{
+    Value base = attrObject(fieldOf(resultMember(), "total_attr"));
+    for (auto* list : { _attrLeft.get(), _attrRight.get() }) {
+        if (list)
+            list->refreshBasData(base);
+    }
+    drawMember();
+    UIWindow::createFromCache();
+}
+
+void FosterResultView::imgFlatten()
+{
+    if (auto cell = _cell.ref())
+        cell->flatten();
+}
+
+void FosterResultView::dispose()
+{
+    _data = Value::null();
+    UIWindow::dispose();
+}
+
+}

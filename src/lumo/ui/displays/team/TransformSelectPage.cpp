@@ -1,0 +1,173 @@
+#include "lumo/ui/displays/team/TransformSelectPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/SelectRoleListRender.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/displays/pop/RankPopWindow.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+#include "runtime/Singletons.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::Row;
+using components::layout::r;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+
+namespace {
+
+int32_t transformPromptFont() { return lumo::common::VQUtil::getFontDPI(9); }
+
+data::RoleDataManger* sourceRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center ? center->roleData.get() : nullptr;
+}
+
+const bool kTransformSelectResetRegistered = (runtime::registerSingletonReset([] { TransformSelectPage::atlas = nullptr; }), true);
+
+// Only members above this level give their experience.
+constexpr int32_t SOURCE_MIN_LEVEL = 1;
+
+}
+
+struct TransformSelectPage::Layout {
+    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+
+    static constexpr Row<TransformSelectPage> kRows[] = {
+        { .name = "panel", .kind = Kind::Custom, .y = r(130),
+            .make = [](TransformSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return runtime::make<components::VQTitlePanel>("txt_selecttrans");
+            } },
+        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
+        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &TransformSelectPage::onOk,
+            .bind = to<&TransformSelectPage::_okBtn> },
+        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
+            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onRank,
+            .bind = to<&TransformSelectPage::_rankBtn> },
+        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
+            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onSelect,
+            .bind = to<&TransformSelectPage::_selectBtn> },
+        { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = +transformPromptFont,
+            .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+            .height = components::layout::px(160), .x = components::layout::px(0), .y = r(500), .hidden = true,
+            .bind = to<&TransformSelectPage::_promptText> },
+        { .name = "tiaowen", .region = "tiaowen", .x = components::layout::rw(80),
+            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
+        { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["tiaowen"].width(); },
+            .height = [](const Ctx& c) { return c.B - (c["tiaowen"].y() + c["tiaowen"].height()) - 45 * c.u; },
+            .x = [](const Ctx& c) { return c["tiaowen"].x(); },
+            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&TransformSelectPage::_list> },
+    };
+};
+
+TransformSelectPage::TransformSelectPage() : UIWindow(SPECIAL)
+{
+    _poolid = bag().pool(runtime::listener(this, &TransformSelectPage::faceLoadComplete));
+    forward(ClientDataType::ROLE_BAG_DATA, &TransformSelectPage::onBag);
+    if (auto* roles = sourceRoles())
+        roles->requestOpenBag();
+}
+
+void TransformSelectPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas("ui_selectlist");
+    loadAtlas();
+}
+
+void TransformSelectPage::initUI()
+{
+    UIWindow::initUI();
+    atlas = getAtlas("ui_selectlist");
+    components::layout::build(*this, Layout::kRows, { .atlas = atlas });
+    if (_list) {
+        _list->setScrollerDelayMoveDuration(5);
+        auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+        layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+        layout->setGap(10 * Constants::uiScale());
+        _list->setLayout(layout);
+        _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+        _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+    }
+    onBag(storedValue(ClientDataType::ROLE_BAG_DATA));
+}
+
+void TransformSelectPage::onBag(const runtime::Value& bag)
+{
+    if (bag.isNullish())
+        return;
+    _data = bag;
+    if (inStage && atlasLoadComplete())
+        showRows();
+}
+
+void TransformSelectPage::showRows()
+{
+    auto* roles = sourceRoles();
+    if (!roles || !_list || _data.isNullish())
+        return;
+    auto rows = roles->getRoleNotInTeamData(_data, runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)), _poolid, true,
+        _isOrder, SOURCE_MIN_LEVEL, true, false);
+    _list->setDataProvider(rows);
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::SelectRoleListRender>());
+    if (_promptText)
+        _promptText->setVisible(!rows || rows->length() == 0);
+}
+
+void TransformSelectPage::onOk()
+{
+    if (auto* roles = sourceRoles())
+        roles->roleTransFrom = _list && _list->selectedIndex() >= 0 && _list->dataProvider()
+            ? _list->dataProvider()->getItemAt(_list->selectedIndex())
+            : runtime::Value::null();
+    hub()->ui()->swapPage("01010103");
+}
+
+void TransformSelectPage::onRank()
+{
+    _isOrder = !_isOrder;
+    showRows();
+}
+
+void TransformSelectPage::onSelect()
+{
+    common::VQPopUpManager::addPopUp(runtime::make<pop::RankPopWindow>(0), true);
+}
+
+void TransformSelectPage::faceLoadComplete()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+void TransformSelectPage::dispose()
+{
+    atlas = nullptr;
+    _data = runtime::Value::null();
+    UIWindow::dispose();
+}
+
+}
