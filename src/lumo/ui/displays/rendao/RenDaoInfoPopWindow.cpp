@@ -63,12 +63,6 @@ const Mode& modeOf(const std::string& type)
     return MODES[std::size(MODES) - 1];
 }
 
-RenDaoManager* manager()
-{
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->rendaoData.get() : nullptr;
-}
-
 }
 
 struct InfoParts {
@@ -215,7 +209,7 @@ void RenDaoInfoPopWindow::configUI()
 void RenDaoInfoPopWindow::onRight()
 {
     const Mode& mode = modeOf(_from);
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (mode.rightAct == Act::LevelUp && shells && _item)
         shells->switchRenDaoShengJiPage(_item, mode.returnTo);
     closeWindow();
@@ -224,7 +218,7 @@ void RenDaoInfoPopWindow::onRight()
 void RenDaoInfoPopWindow::onLeft()
 {
     const Mode& mode = modeOf(_from);
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     switch (mode.leftAct) {
     case Act::ChangeShell:
         hub()->ui()->swapPage("0505");

@@ -7,6 +7,7 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/SpiritData.h"
@@ -29,7 +30,7 @@ namespace support = lumo::ui::data::support;
 
 namespace {
 
-constexpr std::string_view WHO = "RenDaoManager";
+constexpr std::string_view MANAGER_LOG = "RenDaoManager";
 
 // The attribute key of a "Spirit" row gives the record's kind and icon keys: the plain form
 // for lists of owned shells, the "_white" form for a record built from an item id.
@@ -198,6 +199,12 @@ std::vector<runtime::Ref<RenDaoItem>> sorted(std::vector<runtime::Ref<RenDaoItem
 
 }
 
+RenDaoManager* RenDaoManager::current()
+{
+    const auto& center = support::center();
+    return center ? center->rendaoData.get() : nullptr;
+}
+
 int32_t RenDaoManager::getRenDaototalCount() const
 {
     auto panel = storedPanel();
@@ -212,7 +219,7 @@ runtime::Ref<RenDaoItem> RenDaoManager::getRenDaoItemBySpiritData(const SpiritDa
 {
     const Value row = items()[std::to_string(spirit.itemid)];
     if (!row.isObject())
-        support::logSkipped(WHO, "shell " + std::to_string(spirit.itemid) + " has no \"Spirit\" row");
+        support::logSkipped(MANAGER_LOG, "shell " + std::to_string(spirit.itemid) + " has no \"Spirit\" row");
     auto item = runtime::make<RenDaoItem>();
     item->itemid = spirit.itemid;
     item->poolid = poolid;
@@ -335,7 +342,7 @@ void RenDaoManager::onUpdateSpiritInfo(const runtime::Ref<SpiritData>& spirit)
         support::editFirst(panel->spirits, [&](const SpiritData& held) { return held.uid == uid; }, spirit, mark, missing);
         panel.store();
     }
-    support::editTeamMemberSpirits(spirit, mark, missing, WHO);
+    support::editTeamMemberSpirits(spirit, mark, missing, MANAGER_LOG);
 }
 
 void RenDaoManager::deleteOpenRenDaoRes(const runtime::Ref<SpiritData>& spirit)

@@ -28,6 +28,9 @@ public:
     static constexpr const char* NAME = "lumo.ui.displays.rendao::RenDaoManager";
     std::string className() const override { return NAME; }
 
+    // The data centre's manager; null before there is one.
+    static RenDaoManager* current();
+
     using Rows = runtime::Ref<toolkit::data::ListCollection>;
     using Atlas = runtime::Ref<engine::textures::TextureAtlas>;
 

@@ -20,12 +20,6 @@ namespace {
 
 constexpr double PICKED_ALPHA = 0.5;
 
-RenDaoManager* manager()
-{
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->rendaoData.get() : nullptr;
-}
-
 }
 
 RenDaoShengJiListRender::RenDaoShengJiListRender() : VQListRender(false)
@@ -39,7 +33,7 @@ double RenDaoShengJiListRender::height() { return 160 * Constants::uiScale(); }
 
 int32_t RenDaoShengJiListRender::isUse(const std::string& uid)
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!shells || !shells->shengji_item_arr)
         return -1;
     const auto& picks = *shells->shengji_item_arr;
@@ -99,7 +93,7 @@ void RenDaoShengJiListRender::selectHandler(engine::events::TouchEvent& event)
 void RenDaoShengJiListRender::toggle(RenDaoCell& cell)
 {
     auto record = cell.data;
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!record || !shells)
         return;
     if (!shells->shengji_item_arr || !shells->shengji_apt_arr) {

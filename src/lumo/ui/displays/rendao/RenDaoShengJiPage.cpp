@@ -53,7 +53,7 @@ namespace support = lumo::ui::data::support;
 namespace {
 
 constexpr const char* ATLAS = "ui2_rendao_shengji_page";
-constexpr const char* WHO = "RenDaoShengJiPage";
+constexpr const char* PAGE_LOG = "RenDaoShengJiPage";
 
 constexpr const char* TEXT_CURRENT = "当前：";
 constexpr const char* TEXT_NEXT = "下一级：";
@@ -71,12 +71,6 @@ constexpr int32_t GRADE_C = 3;
 constexpr int32_t GRADE_D = 4;
 // Each preview walk takes at most this many steps.
 constexpr int32_t WALK_STEPS = 20;
-
-RenDaoManager* manager()
-{
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->rendaoData.get() : nullptr;
-}
 
 Value levelTable() { return common::dat::DatTool::getDatObj("Spirit", Value("LevelUp")); }
 
@@ -259,10 +253,10 @@ void RenDaoShengJiPage::initialize()
 void RenDaoShengJiPage::initUI()
 {
     UIWindow::initUI();
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     _item = shells ? shells->shengji_item : nullptr;
     if (!_item)
-        support::logSkipped(WHO, "no shell to level up; only the way back is shown");
+        support::logSkipped(PAGE_LOG, "no shell to level up; only the way back is shown");
     components::layout::Options options;
     options.atlas = getAtlas(ATLAS);
     auto top = components::layout::build(*this, kLayout, options);
@@ -291,7 +285,7 @@ void RenDaoShengJiPage::showList()
 {
     if (_list)
         _list->removeFromParent(true);
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!_downBg || !shells)
         return;
     const double u = lumo::common::Constants::uiScale();
@@ -428,7 +422,7 @@ void RenDaoShengJiPage::onDbtnHand() { pickGrade(GRADE_D, _dBtn.get(), _cBtn.get
 
 void RenDaoShengJiPage::pickGrade(int32_t apt, components::VQButton* toggled, components::VQButton* other)
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!_item || !shells || !toggled)
         return;
     if (other)
@@ -459,7 +453,7 @@ void RenDaoShengJiPage::pickGrade(int32_t apt, components::VQButton* toggled, co
 
 void RenDaoShengJiPage::onSure()
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!_item || !shells)
         return;
     if (_item->level >= getRenDaoMaxLevel()) {
@@ -497,7 +491,7 @@ void RenDaoShengJiPage::sendLevelUp(const runtime::Ref<RenDaoItem>& item, const 
 
 void RenDaoShengJiPage::onBack()
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!_item || !shells)
         return;
     showPicked(false);
@@ -512,13 +506,13 @@ void RenDaoShengJiPage::onBack()
 
 void RenDaoShengJiPage::onQuit()
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     hub()->ui()->swapPage(shells ? shells->enterType : std::string("0503"));
 }
 
 void RenDaoShengJiPage::onSuccess(const runtime::Ref<net::data::player::SpiritData>& spirit)
 {
-    auto* shells = manager();
+    auto* shells = RenDaoManager::current();
     if (!spirit || !_item || !shells)
         return;
     support::Stored<net::data::player::SpiritPanelData> panel(ClientDataType::OPEN_RENDAO_PAGE);
@@ -550,7 +544,7 @@ void RenDaoShengJiPage::onSuccess(const runtime::Ref<net::data::player::SpiritDa
 
 void RenDaoShengJiPage::dispose()
 {
-    if (auto* shells = manager()) {
+    if (auto* shells = RenDaoManager::current()) {
         shells->shengji_item = nullptr;
         shells->shengji_item_arr = nullptr;
         shells->shengji_apt_arr = nullptr;

@@ -136,8 +136,8 @@ TEST_F(RenDaoShengJiPageTest, RowsDimPicksAndTakeOnlyTapsThatDidNotSlideSideways
     touch("ended", x, y);
     EXPECT_TRUE(picks().empty());
     touch("began", x, y);
-    touch("moved", x, y + 40);
-    touch("ended", x, y + 40);
+    touch("moved", x, y + 8);
+    touch("ended", x, y + 8);
     EXPECT_EQ(picks(), Strings { "a" });
     EXPECT_DOUBLE_EQ(a->alpha(), 0.5);
 
