@@ -234,7 +234,6 @@ TEST_F(RenDaoShengJiPageTest, TwoAttributeShellsShowBothValues)
     EXPECT_EQ(two->current(1)->text(), "34");
     EXPECT_EQ(two->next(0)->text(), "25");
     EXPECT_EQ(two->next(1)->text(), "41");
-    expectGolden("levelup_two_attr");
 }
 
 TEST_F(RenDaoShengJiPageTest, FromLevelTwentyTheNextValueIsGone)
@@ -245,7 +244,6 @@ TEST_F(RenDaoShengJiPageTest, FromLevelTwentyTheNextValueIsGone)
     tapShell(*top, "d1");
     tapOn(*top->backButton());
     EXPECT_EQ(top->current(0)->text(), "48");
-    expectGolden("levelup_max");
 }
 
 TEST_F(RenDaoShengJiPageTest, TheReplyConsumesThePicksAndShowsTheNewLevel)

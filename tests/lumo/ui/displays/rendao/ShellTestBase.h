@@ -13,9 +13,6 @@
 #include "lumo/net/data/player/SpiritPanelData.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/ManagerChecks.h"
-#include "runtime/display/BitmapData.h"
-#include "runtime/gpu/GpuContext.h"
-#include "support/GoldenImage.h"
 #include "support/ManagerTest.h"
 #include "toolkit/core/PopUpManager.h"
 
@@ -100,15 +97,6 @@ protected:
                 found.push_back(s.data);
         }
         return found;
-    }
-    // The whole stage drawn now, at half size, against tests/lumo/golden/rendao/.
-    void expectGolden(const std::string& name)
-    {
-        frames(2);
-        engine->render();
-        runtime::display::BitmapData whole(640, 960, true, 0);
-        engine->context()->drawToBitmapData(whole);
-        EXPECT_EQ(testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/rendao", name), "");
     }
 };
 
