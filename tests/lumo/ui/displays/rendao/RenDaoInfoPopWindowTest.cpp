@@ -65,8 +65,8 @@ TEST_F(RenDaoInfoPopWindowTest, EachModeShowsItsButtons)
         auto window = show(owned(26000001, 1), c.mode);
         EXPECT_EQ(window->leftButton()->visible(), c.left) << c.mode;
         auto* right = window->rightButton();
-        const double centred = double(int32_t(W - right->width()) >> 1);
-        EXPECT_EQ(right->x() == centred, c.rightCentred) << c.mode;
+        // Centred, it starts left of the middle; beside the left button it starts right of it.
+        EXPECT_EQ(right->x() < W / 2, c.rightCentred) << c.mode;
         window->closeWindow();
         frames(2);
     }

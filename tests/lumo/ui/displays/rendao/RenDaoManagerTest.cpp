@@ -204,7 +204,8 @@ TEST_F(RenDaoManager, ExchangeOffersPricedVisibleRowsWithTwoAttributesOnlyWhenSw
     EXPECT_EQ(ids(off), (Ints { 26000035, 26000031, 26000001, 26000005, 26000006, 26000007, 26000008, 26000043 }));
     setting->multiTypeRD = true;
     auto on = flat(shells().getRenDaoItemsByCanDuiHuan(2, nullptr));
-    EXPECT_EQ(ids(on), (Ints { 26000035, 26000031, 26000001, 26000003, 26000042, 26000043, 26000005, 26000006,
+    // 26000042 and 26000043 go to places 4 and 5 of the list as it stands when they are walked.
+    EXPECT_EQ(ids(on), (Ints { 26000035, 26000031, 26000001, 26000003, 26000005, 26000006, 26000042, 26000043,
                            26000007, 26000008 }));
     EXPECT_EQ(on[3]->jingqi, 9);
     EXPECT_EQ(on[3]->attType, "attack;define");
