@@ -6,6 +6,7 @@
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/SkillData.h"
+#include "lumo/net/data/player/SpiritData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
@@ -105,6 +106,11 @@ Edited editTeamMemberSkills(const runtime::Ref<SkillData>& skill, Mark mark, Whe
 Edited editTeamMemberEquips(const runtime::Ref<EquipData>& equip, Mark mark, WhenMissing missing, std::string_view who)
 {
     return editSlots(&TeamMember::equips, equip, mark, missing, who);
+}
+
+Edited editTeamMemberSpirits(const runtime::Ref<SpiritData>& spirit, Mark mark, WhenMissing missing, std::string_view who)
+{
+    return editSlots(&TeamMember::spirits, spirit, mark, missing, who);
 }
 
 }

@@ -23,6 +23,7 @@ class DataCenter;
 namespace lumo::net::data::player {
 class EquipData;
 class SkillData;
+class SpiritData;
 class TeamMember;
 class TeamRes;
 }
@@ -152,6 +153,8 @@ runtime::Ref<net::data::player::TeamMember> teamMemberAt(
 Edited editTeamMemberSkills(const runtime::Ref<net::data::player::SkillData>& skill, Mark mark, WhenMissing missing,
     std::string_view who);
 Edited editTeamMemberEquips(const runtime::Ref<net::data::player::EquipData>& equip, Mark mark, WhenMissing missing,
+    std::string_view who);
+Edited editTeamMemberSpirits(const runtime::Ref<net::data::player::SpiritData>& spirit, Mark mark, WhenMissing missing,
     std::string_view who);
 
 }

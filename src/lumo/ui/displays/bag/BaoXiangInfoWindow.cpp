@@ -1,0 +1,190 @@
+#include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "lumo/common/Constants.h"
+#include "lumo/net/data/player/LibaoData.h"
+#include "lumo/net/data/player/SimpleItemData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/bag/ResultItems.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::bag {
+
+using lumo::common::Constants;
+using lumo::net::data::player::LibaoData;
+using lumo::net::data::player::SimpleItemData;
+using fonts::FontSize;
+
+namespace {
+
+constexpr const char* TITLE = "开启宝箱";
+constexpr const char* LINE_EMPTY = "恭喜您获得";
+constexpr const char* LINE_TEN = "恭喜船长，成功开启10次宝箱!";
+constexpr double TEN_SKIN_STRETCH = 1.2;
+
+// One received item: its icon, its name and a second line (the amount for the currencies,
+// else the record's description).
+class ItemRenderer : public components::VQLayerElementRender {
+public:
+    ItemRenderer(runtime::Ref<SimpleItemData> item, int32_t poolId) : _item(std::move(item)), _poolId(poolId) {}
+    std::string className() const override { return "lumo.ui.displays.bag::BaoXiangItemRenderer"; }
+
+    const std::vector<std::string>& getLayerNames() override
+    {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> list { LAYER_GAME_ICON, LAYER_ITEM_BG };
+            for (int32_t i = 0; i < 10; ++i)
+                list.push_back(getLayerIconNameByIndex(i));
+            list.push_back(LAYER_TEXT);
+            return list;
+        }();
+        return names;
+    }
+
+protected:
+    void initUI() override
+    {
+        const double u = Constants::uiScale();
+        const int32_t id = _item->itemid;
+        const ResultItem texts = resultItem(id);
+        const bool currency = id == -1 || id == -2;
+        addItemIcon(id, _poolId, getIconType(id), 0, 25);
+        auto format = [](double width, double height, int32_t size, uint32_t color) {
+            runtime::Value f = runtime::Value::newObject();
+            f.set("width", width);
+            f.set("height", height);
+            f.set("size", size);
+            f.set("color", int32_t(color));
+            f.set("fontName", "Verdana");
+            return f;
+        };
+        const double width = std::trunc(Constants::StageWidth() - 300 * u);
+        auto name = addTextField(texts.name, VQUtilMx(130), VQUtilMy(25), format(width, FontSize::H2(), FontSize::H2(), 0x442E13));
+        auto line = addTextField(currency ? std::to_string(_item->quantity) : texts.desc, name ? name->x() : 0,
+            (name ? name->y() : 0) + 45 * u, format(width, 4 * FontSize::NORMAL(), FontSize::NORMAL(), 0x5C3822));
+        _renderWidth = line ? line->x() + line->width() : 0;
+        // A row whose icon could not be made (no record) is as tall as its texts.
+        const double textsBottom = line ? line->y() + line->height() : 0;
+        _renderHeight = std::isnan(_iconHeight) ? textsBottom : _iconHeight;
+    }
+
+private:
+    static double VQUtilMx(double mx) { return mx * Constants::uiScale(); }
+    static double VQUtilMy(double my) { return my * Constants::uiScale(); }
+
+    runtime::Ref<SimpleItemData> _item;
+    int32_t _poolId;
+};
+
+}
+
+BaoXiangInfoWindow::BaoXiangInfoWindow(runtime::Value data, bool isTenTimes)
+    : VQPopupWindow(true, 1), _data(std::move(data)), _isTenTimes(isTenTimes)
+{
+    _poolId = bag().pool();
+}
+
+std::string BaoXiangInfoWindow::lineFor(const runtime::Value& data, bool isTenTimes)
+{
+    if (isTenTimes)
+        return LINE_TEN;
+    auto result = data.as<LibaoData>();
+    if (!result || result->items.empty() || !result->items[0])
+        return LINE_EMPTY;
+    const auto& first = *result->items[0];
+    return "恭喜船长，获得" + std::to_string(first.quantity) + "个" + resultItem(first.itemid).name + "！";
+}
+
+void BaoXiangInfoWindow::initialize()
+{
+    addAtlas("ui_bag");
+    addAtlas("ui_popupwindow2");
+    VQPopupWindow::initialize();
+}
+
+void BaoXiangInfoWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(TITLE);
+    const double u = Constants::uiScale();
+    const double frameWidth = _huaWen ? _huaWen->width() : _width;
+    const double frameY = _huaWen ? _huaWen->y() : 0;
+    const double frameHeight = _huaWen ? _huaWen->height() : _height;
+
+    auto skin = components::layout::image(getAtlas("ui_popupwindow2"), "contentSkin");
+    if (skin) {
+        skin->setScale((frameWidth - 60 * u) / skin->texture()->width());
+        skin->setX(double(int32_t(_width - skin->width()) >> 1));
+        skin->setY(frameY + 40 * u);
+        if (_isTenTimes)
+            skin->setScaleY(skin->scaleY() * TEN_SKIN_STRETCH);
+        addChild(skin);
+    }
+    const double skinX = skin ? skin->x() : 0, skinY = skin ? skin->y() : 0;
+    const double skinW = skin ? skin->width() : frameWidth, skinH = skin ? skin->height() : 0;
+
+    auto label = components::layout::text(std::trunc(skinW - 60 * u), std::trunc(120 * u), lineFor(_data, _isTenTimes),
+        FontSize::H2(), 0x442E13, true);
+    label->setHAlign("left");
+    label->setVAlign("top");
+    label->setX(skinX + 40 * u);
+    label->setY(skinY + 50 * u);
+    addChild(label);
+    _label = label;
+
+    auto ok = components::layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
+    if (ok) {
+        ok->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &BaoXiangInfoWindow::onOk));
+        addChild(ok);
+        _okBtn = ok;
+    }
+
+    auto content = runtime::make<common::layerScrollController::LayerScrollContainer>();
+    content->setX(label->x());
+    content->setY(label->y() + 85 * u);
+    content->unTouchableAllLayer();
+    content->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    addChild(content);
+    _content = content;
+
+    auto result = _data.as<LibaoData>();
+    const size_t count = result ? result->items.size() : 0;
+    if (ok) {
+        ok->setX((_width - ok->width()) / 2);
+        ok->setY(count >= 2 ? skinY + skinH - ok->height() - 10 * u : frameY + frameHeight - ok->height() - 50 * u);
+    }
+    const double okY = ok ? ok->y() : frameY + frameHeight;
+    content->setHeight(okY - content->y() - (_isTenTimes ? 10 * u : 0));
+    content->setWidth(frameWidth - 40 * u);
+    callater(std::function<void()>([this] { drawList(); }));
+}
+
+void BaoXiangInfoWindow::drawList()
+{
+    auto result = _data.as<LibaoData>();
+    if (!result || !_content)
+        return;
+    const double gap = (_isTenTimes ? 45 : 10) * Constants::uiScale();
+    for (size_t i = 0; i < result->items.size(); ++i) {
+        if (!result->items[i])
+            continue;
+        auto row = ItemRenderer::create<ItemRenderer>(result->items[i], _poolId);
+        row->setY(double(i) * (row->renderHeight() + gap));
+        _content->addElement(row);
+    }
+}
+
+void BaoXiangInfoWindow::onOk() { closeWindow(); }
+
+}

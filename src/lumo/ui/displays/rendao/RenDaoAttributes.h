@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace lumo::ui::displays::rendao {
+
+class RenDaoItem;
+
+// The attributes a shell gives: one for `spiritType` 0, two otherwise, in the order of `attType`.
+size_t attributeCount(const RenDaoItem& item);
+// The icon key of attribute `i`; empty when the shell has no such key.
+std::string attributeIcon(const RenDaoItem& item, size_t i);
+// The value of attribute `i` at a level: its base, plus its growth for every level above 1.
+int32_t attributeAt(const RenDaoItem& item, size_t i, int32_t level);
+
+}
