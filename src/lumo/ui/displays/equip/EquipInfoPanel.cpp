@@ -1,5 +1,4 @@
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
-#include "engine/textures/TextureAtlas.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/BitmapFont.h"

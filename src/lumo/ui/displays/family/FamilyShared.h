@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
 #include "engine/display/DisplayObject.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "lumo/game/handlers/GameHandle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"

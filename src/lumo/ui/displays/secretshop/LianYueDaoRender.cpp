@@ -1,7 +1,5 @@
 #include "lumo/ui/displays/secretshop/LianYueDaoRender.h"
 
-#include "lumo/ui/components/layout/Elements.h"
-#include "runtime/Bind.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/TouchEvent.h"

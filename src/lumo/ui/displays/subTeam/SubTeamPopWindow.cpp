@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/textures/TextureAtlas.h"
-#include "lumo/ui/components/layout/Elements.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
