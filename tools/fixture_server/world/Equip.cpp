@@ -109,7 +109,7 @@ Value smeltEquips(Turn& turn)
 }
 
 // 5/9 {materials: {itemid: count}, uid, ...}: the refine outcome the reply file chooses by uid
-// (its `jingLianLevel`, `currJingLianValue`, `orgArr`, `chgArr`); the materials leave the item
+// (its `jingLianLevel`, `currJingLianValue`, `subType`, `orgArr`, `chgArr`); the materials leave the item
 // bag (7/3 each) and the piece's update (5/3) comes before the reply.
 Value refine(Turn& turn)
 {
@@ -119,16 +119,16 @@ Value refine(Turn& turn)
     const Value& materials = turn.request()["materials"];
     if (!item.isObject() || !materials.isObject())
         return Value::null();
-    Value outcome = turn.file(5, 9);
-    Value reply = Value::newObject();
+    // The file's other fields (the attribute kind, before and after) reach the client as written.
+    Value reply = turn.file(5, 9);
+    if (!reply.isObject())
+        reply = Value::newObject();
+    reply.asObject().remove("_with");
+    reply.asObject().remove("_act");
     for (const char* key : { "jingLianLevel", "currJingLianValue" }) {
-        if (outcome[key].isNumber())
-            item.set(key, outcome[key]);
+        if (reply[key].isNumber())
+            item.set(key, reply[key]);
         reply.set(key, item[key]);
-    }
-    for (const char* key : { "orgArr", "chgArr" }) {
-        if (outcome[key].isNumber())
-            reply.set(key, outcome[key]);
     }
     for (const char* key : { "uid", "itemid", "strength" })
         reply.set(key, item[key]);
