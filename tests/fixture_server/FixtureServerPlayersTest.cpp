@@ -5,6 +5,7 @@
 #include "ReplyBook.h"
 #include "World.h"
 #include "WorldClient.h"
+#include "world/Handlers.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -197,7 +198,7 @@ TEST_F(FixtureServerWorldFiles, ABadFileAnswersAnErrorNamingItAndTheServerGoesOn
     EXPECT_EQ(http().command(7, 1, "{}").json()[size_t(0)]["act"].toInt32(), 1);
 }
 
-TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndEmptyBagsWhileTheTesterKeepsTheSharedOnes)
+TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndBagsWhileTheTesterKeepsTheSharedOnes)
 {
     Value login = logIn("veteran", "own-veteran");
     EXPECT_EQ(login["result"].toInt32(), 1001);
@@ -220,9 +221,18 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndEmptyBagsWhileT
         int mod, act;
         const char* key;
     };
-    for (const Bag& bag : std::vector<Bag> { { 7, 1, "items" }, { 5, 1, "equips" }, { 32, 1, "spirits" } }) {
+    for (const Bag& bag : std::vector<Bag> { { 32, 1, "spirits" } }) {
         Value list = http().command(bag.mod, bag.act, "{}", token, "own-veteran").json()[size_t(0)]["data"][bag.key];
         EXPECT_TRUE(list.isArray() && list.length() == 0) << bag.mod << "/" << bag.act;
+    }
+    // Its equipment is its own, and the pieces the first member wears are the bag's.
+    Value equips = http().command(5, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"]["equips"];
+    EXPECT_GT(equips.length(), 15u);
+    Value worn = team["team"]["members"][size_t(0)]["equips"];
+    ASSERT_EQ(worn.length(), 3u);
+    for (size_t i = 0; i < worn.length(); ++i) {
+        Value held = fixture::world::findBy(equips, "uid", worn[i]["uid"]);
+        EXPECT_EQ(runtime::JSON::stringify(held), runtime::JSON::stringify(worn[i]));
     }
     // Its skill bag is its own, with the engraving and training switches on.
     Value skills = http().command(6, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"];
@@ -365,6 +375,91 @@ TEST_F(FixtureServerWorldFiles, EngravingsFragmentsAndFusionsChangeTheKeptSkillB
     EXPECT_EQ(engravings, "tb w- ") << "tb-1 and the synthesised one";
     EXPECT_EQ(bag["suiPians"].length(), 1u);
     EXPECT_EQ(bag["skills"].length(), 4u) << "sk-3 went, the product came";
+}
+
+// The veteran's refine, forge, fragment, gem and smelt actions: each reply and its messages, and
+// what the later listings (and the line-up's copy of a worn piece) keep of them.
+TEST_F(FixtureServerWorldFiles, TheVeteransEquipmentActionsChangeItsKeptBags)
+{
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto send = [&](int mod, int act, const char* data) { return http().command(mod, act, data, token, "own-veteran").json(); };
+    auto listed = [&](int mod, int act, const char* key) { return send(mod, act, "{}")[size_t(0)]["data"][key]; };
+    // "mod/act" of each message.
+    auto acts = [](const Value& list) {
+        std::vector<std::string> out;
+        for (size_t i = 0; list.isArray() && i < list.length(); ++i)
+            out.push_back(list[i]["mod"].toString() + "/" + list[i]["act"].toString());
+        return out;
+    };
+    auto count = [](const Value& bag, int itemid) {
+        Value held = fixture::world::findBy(bag, "itemid", itemid);
+        return held.isObject() ? held["quantity"].toInt32() : 0;
+    };
+    using Acts = std::vector<std::string>;
+
+    // Refine: the outcome the file names for the uid; the piece first, the materials after.
+    Value refined = send(5, 9, R"({"uid":"v-sword","teamMember":0,"memberPos":0,"materials":{"25080003":2,"24999999":1}})");
+    ASSERT_EQ(acts(refined), (Acts { "5/3", "5/9", "7/3" }));
+    EXPECT_EQ(refined[size_t(0)]["data"]["jingLianLevel"].toInt32(), 3);
+    EXPECT_EQ(refined[1]["data"]["jingLianLevel"].toInt32(), 3);
+    EXPECT_EQ(refined[1]["data"]["orgArr"].toInt32(), 120);
+    EXPECT_EQ(refined[1]["data"]["subType"].toString(), "atk");
+    EXPECT_FALSE(refined[1]["data"].has("_with"));
+    EXPECT_EQ(refined[2]["data"]["quantity"].toInt32(), 3);
+    EXPECT_TRUE(send(5, 9, R"({"uid":"nope","materials":{}})")[size_t(0)]["data"].isNull());
+
+    // Forge: the outcome chosen by the stage becomes that stage; earlier unforged stages stay shut.
+    Value forged = send(5, 16, R"({"uid":"v-blade","teamMember":-1,"memberPos":0,"type":1})");
+    ASSERT_EQ(acts(forged), (Acts { "5/3", "5/16" }));
+    EXPECT_EQ(forged[size_t(0)]["data"]["recasts"][1]["add"].toInt32(), 17);
+    EXPECT_EQ(forged[1]["data"]["open"].toInt32(), 1);
+    for (const char* bad : { R"({"uid":"v-blade","type":3})", R"({"uid":"v-blade"})", R"({"uid":"nope","type":0})" })
+        EXPECT_TRUE(send(5, 16, bad)[size_t(0)]["data"].isNull()) << bad;
+
+    // Fragments: a full stack becomes its piece; a short one changes nothing.
+    Value merged = send(5, 6, R"({"fragmentId":13010001})");
+    ASSERT_EQ(acts(merged), (Acts { "5/6", "5/8", "5/3" }));
+    EXPECT_EQ(merged[size_t(0)]["data"]["ret"].toInt32(), 22010001);
+    EXPECT_EQ(merged[1]["data"]["count"].toInt32(), 0);
+    EXPECT_EQ(merged[2]["data"]["itemid"].toInt32(), 22010001);
+    EXPECT_TRUE(send(5, 6, R"({"fragmentId":13010005})")[size_t(0)]["data"].isNull());
+    EXPECT_EQ(listed(5, 7, "fragments").length(), 1u);
+
+    // Gems: three of a level for one of the next, counts left; never past what is held.
+    Value stones = send(5, 12, R"({"itemid":27020001,"quantity":2})")[size_t(0)]["data"];
+    EXPECT_EQ(runtime::JSON::stringify(stones), R"({"from":27020001,"from_quantity":1,"to":27020002,"to_quantity":2})");
+    EXPECT_TRUE(send(5, 12, R"({"itemid":27020001,"quantity":1})")[size_t(0)]["data"].isNull());
+    EXPECT_TRUE(send(5, 12, R"({"itemid":27020010,"quantity":1})")[size_t(0)]["data"].isNull()) << "level 10 is the last";
+    Value inlaid = send(5, 13, R"({"stoneid":27020009,"uid":"v-sword","pos":1})")[size_t(0)]["data"];
+    EXPECT_EQ(runtime::JSON::stringify(inlaid["stones"]), "[27020003,27020009,0]");
+    EXPECT_TRUE(send(5, 13, R"({"stoneid":27020009,"uid":"v-sword","pos":2})")[size_t(0)]["data"].isNull()) << "none held";
+    EXPECT_TRUE(send(5, 13, R"({"stoneid":27020003,"uid":"v-sword","pos":3})")[size_t(0)]["data"].isNull());
+    Value removed = send(5, 14, R"({"uid":"v-sword","pos":0})")[size_t(0)]["data"];
+    EXPECT_EQ(runtime::JSON::stringify(removed["stones"]), "[0,27020009,0]");
+    Value gems = listed(5, 11, "items");
+    EXPECT_EQ(count(gems, 27020003), 2);
+    EXPECT_EQ(count(gems, 27020009), 0);
+    EXPECT_EQ(count(gems, 27020002), 2);
+
+    // Smelting takes unworn pieces only; the gains join the item bag.
+    Value smelted = send(5, 15, R"({"equips":["v-w01","v-sword","nope"]})")[size_t(0)]["data"];
+    EXPECT_EQ(runtime::JSON::stringify(smelted["equips"]), R"(["v-w01"])");
+    EXPECT_EQ(smelted["yinbi"].toInt32(), 2400);
+    Value items = listed(7, 1, "items");
+    EXPECT_EQ(count(items, 24000071), 26);
+    EXPECT_EQ(count(items, 25080003), 7);
+    Value nothing = send(5, 15, R"({"equips":["v-sword"]})")[size_t(0)]["data"];
+    EXPECT_EQ(nothing["items"].length(), 0u);
+    EXPECT_EQ(nothing["yinbi"].toInt32(), 0);
+
+    // The bag and the line-up's copy of the worn weapon agree.
+    Value bag = listed(5, 1, "equips");
+    EXPECT_FALSE(fixture::world::findBy(bag, "uid", "v-w01").isObject());
+    EXPECT_TRUE(fixture::world::findBy(bag, "uid", "merged-22010001-18").isObject());
+    Value sword = fixture::world::findBy(bag, "uid", "v-sword");
+    Value worn = fixture::world::findBy(send(3, 3, "{}")[2]["data"]["team"]["members"][size_t(0)]["equips"], "uid", "v-sword");
+    EXPECT_EQ(sword["jingLianLevel"].toInt32(), 3);
+    EXPECT_EQ(runtime::JSON::stringify(worn), runtime::JSON::stringify(sword));
 }
 
 TEST_F(FixtureServerWorldFiles, ABadStartFileStopsTheWorldNamingIt)

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/ui/GameUI.h"
