@@ -1,4 +1,5 @@
 #include "vexil/FrameData.h"
+#include "engine/animation/Juggler.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "World.h"
 #include "WorldClient.h"
 #include "support/GameServerFixture.h"
+#include "support/ManualLoop.h"
 
 using fixture::FixtureServer;
 using fixture_test::WorldClient;

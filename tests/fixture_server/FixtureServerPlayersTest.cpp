@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
 #include <filesystem>
+#include <map>
 
 #include "ReplyBook.h"
 #include "World.h"
@@ -204,8 +207,9 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndBagsWhileTheTes
     EXPECT_EQ(login["result"].toInt32(), 1001);
     std::string token = login["token"].toString();
     Value entered = http().command(3, 3, "{}", token, "own-veteran").json();
-    // The entry, the player, the line-up and the daily gift state of the veteran's own entry file.
-    ASSERT_EQ(entered.length(), 4u);
+    // The entry, the player, the line-up, and the daily gift and first-recharge states of the
+    // veteran's own entry file.
+    ASSERT_EQ(entered.length(), 5u);
     Value player = entered[1]["data"];
     EXPECT_EQ(player["name"].toString(), "老船长");
     EXPECT_EQ(player["level"].toInt32(), 20);
@@ -482,4 +486,136 @@ TEST_F(FixtureServerWorldFiles, ABadStartFileStopsTheWorldNamingIt)
     write("world/initial.json", "[");
     EXPECT_EQ(http().command(2, 3, R"({"gender":"m"})").status, 500);
     EXPECT_TRUE(logged("bad world file world/initial.json"));
+}
+
+namespace {
+
+std::string md5Of(const std::string& text)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string out;
+    for (unsigned i = 0; i < length; ++i) {
+        out.push_back("0123456789abcdef"[digest[i] >> 4]);
+        out.push_back("0123456789abcdef"[digest[i] & 15]);
+    }
+    return out;
+}
+
+// The messages of a command's answer by "mod/act".
+std::map<std::string, Value> byAction(const Value& list)
+{
+    std::map<std::string, Value> out;
+    for (size_t i = 0; list.isArray() && i < list.length(); ++i)
+        out[list[i]["mod"].toString() + "/" + list[i]["act"].toString()] = list[i]["data"];
+    return out;
+}
+
+}
+
+TEST_F(FixtureServerWorldFiles, ACardSettlesItsHeldOrderAndTheRechargeResultReportsItOnce)
+{
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto command = [&](int mod, int act, const std::string& data) { return http().command(mod, act, data, token, "own-veteran"); };
+    auto orderOf = [&](int yuan) {
+        return http().post("/account/get_money.php", { { "account", "own-veteran" }, { "server_id", "0" }, { "value", std::to_string(yuan) } }).json();
+    };
+    auto pay = [&](const std::string& serial, const std::string& number, const std::string& password) {
+        return http().post("/yeepay/cardPayRequest.php",
+            { { "extrainfo", serial }, { "cardno", number }, { "cardpwd", password }, { "cardamount", "10" } }).json();
+    };
+    // Before any payment the veteran sees no recharge event, as everyone does.
+    EXPECT_EQ(byAction(command(28, 1, "{}").json())["28/1"]["huoDongId"].toInt32(), 0);
+    EXPECT_EQ(command(3, 10, "{}").body, "[]");
+
+    Value first = orderOf(10), second = orderOf(10);
+    EXPECT_EQ(first["productPrice"].toInt32(), 10);
+    ASSERT_NE(first["CooOrderSerial"].toString(), second["CooOrderSerial"].toString()) << "a fresh serial per order";
+    EXPECT_TRUE(pay("fixture-order-99", "13800000001", "111111111111")["msg"].isString()) << "no held order: only a notice";
+    EXPECT_TRUE(pay(first["CooOrderSerial"].toString(), "13800000001", "111111111111")["msg"].isString());
+    EXPECT_TRUE(pay(first["CooOrderSerial"].toString(), "13800000001", "111111111111")["msg"].isString());
+    pay(second["CooOrderSerial"].toString(), "13800000002", "222222222222");
+
+    // The named payment first, with the player's new gold, VIP, first-recharge state and event.
+    auto paid = byAction(command(3, 10, R"({"cooOrderSerial":")" + first["CooOrderSerial"].toString() + "\"}").json());
+    EXPECT_EQ(paid["3/10"]["suc"].toInt32(), 1);
+    EXPECT_EQ(paid["3/10"]["gain"].toInt32(), 100);
+    EXPECT_EQ(paid["3/4"]["4"].toInt32(), 3100);
+    EXPECT_EQ(paid["3/4"]["8"].toInt32(), 1);
+    EXPECT_EQ(paid["3/4"]["10"].toInt32(), 100);
+    EXPECT_EQ(paid["3/11"]["charge"].toInt32(), 10);
+    EXPECT_EQ(paid["3/11"]["yuanbaoFetched"].toInt32(), 0);
+    EXPECT_EQ(paid["28/1"]["huoDongId"].toInt32(), 7);
+    EXPECT_FALSE(paid["28/1"].has("resource")) << "the content comes when asked";
+    EXPECT_TRUE(byAction(command(28, 1, R"({"isQueryResource":true})").json())["28/1"]["resource"].isObject());
+    // Then the oldest left, a wrong password: a failure with nothing pushed; then nothing.
+    auto failed = byAction(command(3, 10, "{}").json());
+    EXPECT_EQ(failed["3/10"]["suc"].toInt32(), 6);
+    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_EQ(command(3, 10, "{}").body, "[]");
+
+    // The first recharge's gold is claimed once.
+    auto gold = byAction(command(3, 12, "{}").json());
+    EXPECT_EQ(gold["3/12"]["charge"].toInt32(), 100);
+    EXPECT_EQ(gold["3/11"]["yuanbaoFetched"].toInt32(), 1);
+    EXPECT_EQ(byAction(command(3, 12, "{}").json())["3/12"]["charge"].toInt32(), 0);
+
+    // An unknown card settles as 2; the log never shows a card.
+    pay(orderOf(30)["CooOrderSerial"].toString(), "999999", "999999");
+    EXPECT_EQ(byAction(command(3, 10, "{}").json())["3/10"]["suc"].toInt32(), 2);
+    for (const auto& line : server().logLines()) {
+        EXPECT_EQ(line.find("13800000001"), std::string::npos) << line;
+        EXPECT_EQ(line.find("111111111111"), std::string::npos) << line;
+    }
+}
+
+TEST_F(FixtureServerWorldFiles, CoinChargesAreSignedAndSpendTheBalance)
+{
+    write("payments.json", R"({"chargeKey": "k3y", "balances": {"veteran": 50}})");
+    logIn("veteran", "own-veteran");
+    auto balance = [&] { return http().post("/account/get_money.php", { { "account", "veteran" }, { "server_id", "0" } }).body; };
+    auto charge = [&](const std::string& amount, const std::string& key) {
+        std::string time = "1426422600.5";
+        return http().post("/account/charge.php", { { "account", "veteran" }, { "server_id", "0" }, { "amount", amount }, { "time", time },
+                                                      { "md5", md5Of("veteran0" + amount + time + key) } })
+            .body;
+    };
+    EXPECT_EQ(balance(), "50");
+    struct Case {
+        const char* amount;
+        const char* key;
+        const char* answer;
+        const char* balance;
+    };
+    for (const Case& c : std::vector<Case> {
+             { "30", "wrong", "1", "50" }, { "0", "k3y", "1", "50" }, { "1e3", "k3y", "1", "50" }, { "4294967326", "k3y", "1", "50" },
+             { "30", "k3y", "OK", "20" }, { "30", "k3y", "2", "20" }, { "20", "k3y", "OK", "0" } }) {
+        EXPECT_EQ(charge(c.amount, c.key), c.answer) << c.amount << " " << c.key;
+        EXPECT_EQ(balance(), c.balance) << c.amount;
+    }
+    EXPECT_EQ(http().post("/account/get_money.php", { { "account", "nobody" }, { "server_id", "0" } }).body, "0");
+}
+
+TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce)
+{
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    EXPECT_EQ(http().get("/alipay/alipayto.php?account=veteran&server_id=0&amount=abc").body.find("refresh"), std::string::npos);
+    EXPECT_EQ(http().get("/alipay/alipayto.php?account=nobody&server_id=0&amount=6").body.find("refresh"), std::string::npos);
+    std::string page = http().get("/alipay/alipayto.php?account=veteran&server_id=0&amount=6").body;
+    size_t at = page.find("/alipay/callback?order=");
+    ASSERT_NE(at, std::string::npos) << page;
+    EXPECT_NE(page.find("content=\"2;url="), std::string::npos);
+    std::string done = page.substr(at, page.find('"', at) - at);
+    EXPECT_NE(http().get(done).body.find("支付成功"), std::string::npos);
+    EXPECT_EQ(http().get(done).body.find("支付成功"), std::string::npos) << "a completion settles once";
+    auto paid = byAction(http().command(3, 10, "{}", token, "own-veteran").json());
+    EXPECT_EQ(paid["3/10"]["suc"].toInt32(), 1);
+    EXPECT_EQ(paid["3/10"]["gain"].toInt32(), 60);
+
+    // The web card payment of a held order answers its page's address on the gateway.
+    Value order = http().post("/account/get_money.php", { { "account", "own-veteran" }, { "value", "10" } }).json();
+    Value web = http().post("/yeepay/toMobilepay.php", { { "extrainfo", order["CooOrderSerial"].toString() } }).json();
+    EXPECT_EQ(web["data"]["url"].toString(), server().origin() + "/yeepay/mobilepay?order=" + order["CooOrderSerial"].toString());
+    EXPECT_FALSE(http().post("/yeepay/toMobilepay.php", { { "extrainfo", "none" } }).json().has("data"));
 }

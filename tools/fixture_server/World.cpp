@@ -12,6 +12,7 @@
 #include "ReplyBook.h"
 #include "ZipWriter.h"
 #include "runtime/JSON.h"
+#include "world/Payments.h"
 
 namespace fixture {
 
@@ -134,7 +135,7 @@ struct World::Release {
     std::map<std::string, std::string> files;
 };
 
-World::World(Options options) : mOptions(std::move(options))
+World::World(Options options) : mOptions(std::move(options)), mPayments(std::make_unique<world::Payments>(mOptions.root))
 {
     fs::path root(mOptions.root);
     if (!fs::is_directory(root))
@@ -325,6 +326,8 @@ std::optional<Reply> World::answerGet(const Request& request, const std::string&
     }
     if (path == mVersionPath || path == mTestVersionPath)
         return versionFile(faults, origin);
+    if (auto paid = payment(request, origin))
+        return paid;
     if (path == "/sdk/login") {
         std::string login = "sdk-" + freshToken();
         std::lock_guard lock(mMutex);
@@ -414,6 +417,8 @@ std::optional<Reply> World::answerPost(const Request& request, const std::string
         return Reply::text("0");
     if (path == mSnsPath + "account/resetPassword.php")
         return resetPassword(request);
+    if (auto paid = payment(request, origin))
+        return paid;
     if (!startsWith(path, mChannelPath))
         return std::nullopt;
     std::string script = path.substr(mChannelPath.size());
@@ -431,6 +436,22 @@ std::optional<Reply> World::answerPost(const Request& request, const std::string
     if (auto body = readFile("channel/" + script + ".json", origin))
         return Reply::json(*body);
     return std::nullopt;
+}
+
+std::optional<Reply> World::payment(const Request& request, const std::string& origin)
+{
+    std::string script = world::Payments::scriptOf(request.path, mChannelPath);
+    if (script.empty())
+        return std::nullopt;
+    std::lock_guard lock(mMutex);
+    // Scripts name the player by account (the own login's name) or by open id.
+    auto keptOf = [this](const std::string& who) -> world::Kept* {
+        auto account = mAccounts.find(who);
+        std::string openId = account == mAccounts.end() ? who : account->second.openId.empty() ? "own-" + who : account->second.openId;
+        auto found = mPlayers.find(openId);
+        return found == mPlayers.end() || openId.empty() ? nullptr : &found->second->kept;
+    };
+    return mPayments->answer(script, request, origin, keptOf);
 }
 
 Reply World::login(const Request& request)

@@ -14,6 +14,10 @@
 #include "runtime/Value.h"
 #include "world/Handlers.h"
 
+namespace fixture::world {
+class Payments;
+}
+
 namespace fixture {
 
 // The servers the client meets, answered from the JSON files of one folder (fixtures/server;
@@ -98,6 +102,7 @@ private:
     Reply changePassword(const Request& request);
     Reply resetPassword(const Request& request);
     Reply versionFile(VersionFaults faults, const std::string& origin);
+    std::optional<Reply> payment(const Request& request, const std::string& origin);
     std::optional<Reply> staticFile(const std::string& rest, const std::string& origin);
 
     // A file of the folder, "{origin}" replaced; none when missing or outside the folder.
@@ -123,6 +128,7 @@ private:
     std::map<std::string, std::string> mTokens;
     std::vector<std::string> mPushTokens;
     int mNextPlayerId = 10001;
+    std::unique_ptr<world::Payments> mPayments;
     unsigned mNameTurn = 0;
 };
 

@@ -115,6 +115,12 @@ Value Turn::file(int mod, int act) const
 
 bool Turn::hasFile(int mod, int act) const { return mBook.find(mOpenId, mod, act, mRequest).has_value(); }
 
+Value Turn::sharedFile(int mod, int act) const
+{
+    auto data = mBook.find("", mod, act, mRequest);
+    return data && data->isObject() ? *data : Value::newObject();
+}
+
 Value Turn::listing(int mod, int act) const
 {
     Value data = file(mod, act);

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/chongzhu/FenJieListRender.h"
+#include "engine/text/TextField.h"
 
 #include <algorithm>
 

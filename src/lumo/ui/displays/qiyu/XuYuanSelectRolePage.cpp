@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/qiyu/XuYuanSelectRolePage.h"
+#include "engine/display/Image.h"
 
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"

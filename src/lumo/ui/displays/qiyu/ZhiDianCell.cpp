@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
+#include "lumo/game/handlers/GameHandle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
+#include "lumo/game/handlers/GameHandle.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/skill/SkillPage.h"
+#include "lumo/ui/GameUI.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/skill/SkillSelectPage.h"
+#include "lumo/ui/GameUI.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"

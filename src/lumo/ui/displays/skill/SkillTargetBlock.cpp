@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
+#include "engine/display/Image.h"
 
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/subTeam/NoticePopWindow2.h"
+#include "engine/textures/TextureAtlas.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"

@@ -1,4 +1,6 @@
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/components/layout/Elements.h"
 
 #include <cmath>
 
