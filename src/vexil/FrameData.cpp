@@ -1,5 +1,4 @@
 #include "vexil/FrameData.h"
-#include "engine/animation/Juggler.h"
 
 #include <algorithm>
 

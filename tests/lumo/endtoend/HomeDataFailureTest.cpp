@@ -8,7 +8,6 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/login/LoginPage2.h"

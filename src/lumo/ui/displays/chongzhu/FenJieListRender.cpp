@@ -1,11 +1,9 @@
 #include "lumo/ui/displays/chongzhu/FenJieListRender.h"
-#include "engine/text/TextField.h"
 
 #include <algorithm>
 
 #include "engine/display/Image.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/EquipIcon.h"

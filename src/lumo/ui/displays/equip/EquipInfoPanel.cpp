@@ -1,10 +1,8 @@
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
-#include "engine/textures/TextureAtlas.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
-#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/ui/GameUI.h"

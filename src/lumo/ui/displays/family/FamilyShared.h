@@ -4,7 +4,6 @@
 #include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
-#include "engine/display/DisplayObject.h"
 #include "runtime/Ecma.h"
 #include "engine/display/DisplayObject.h"
 

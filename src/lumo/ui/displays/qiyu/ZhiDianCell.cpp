@@ -1,5 +1,4 @@
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
-#include "lumo/game/handlers/GameHandle.h"
 
 #include <algorithm>
 #include <cmath>

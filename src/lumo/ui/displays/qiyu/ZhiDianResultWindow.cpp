@@ -1,5 +1,4 @@
 #include "lumo/ui/displays/qiyu/ZhiDianResultWindow.h"
-#include "lumo/game/handlers/GameHandle.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
 #include "lumo/ui/displays/skill/SkillPage.h"
-#include "lumo/ui/GameUI.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"

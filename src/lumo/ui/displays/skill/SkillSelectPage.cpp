@@ -1,5 +1,4 @@
 #include "lumo/ui/displays/skill/SkillSelectPage.h"
-#include "lumo/ui/GameUI.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"

@@ -1,6 +1,4 @@
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
-#include "engine/textures/TextureAtlas.h"
-#include "lumo/ui/components/layout/Elements.h"
 
 #include <cmath>
 
