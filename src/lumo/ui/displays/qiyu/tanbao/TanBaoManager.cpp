@@ -63,7 +63,7 @@ TanBaoManager::Grade TanBaoManager::gradeOf(const std::string& type, int32_t ind
 
 std::vector<runtime::Ref<TanBaoItemInfo>> TanBaoManager::getTanBaoItems() const
 {
-    return itemsOf(common::dat::DatTool::getDatObj("Huodong", Value("die")));
+    return itemsOf(lumo::common::dat::DatTool::getDatObj("Huodong", Value("die")));
 }
 
 std::vector<runtime::Ref<TanBaoItemInfo>> TanBaoManager::itemsOf(const Value& record)
