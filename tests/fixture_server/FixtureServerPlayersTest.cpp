@@ -618,4 +618,54 @@ TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce
     Value web = http().post("/yeepay/toMobilepay.php", { { "extrainfo", order["CooOrderSerial"].toString() } }).json();
     EXPECT_EQ(web["data"]["url"].toString(), server().origin() + "/yeepay/mobilepay?order=" + order["CooOrderSerial"].toString());
     EXPECT_FALSE(http().post("/yeepay/toMobilepay.php", { { "extrainfo", "none" } }).json().has("data"));
+TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
+{
+    write("world/players/own-tester/3/2.json", R"({"team": {"members": [{"teamMember": 0, "role": {"role_id": 10010001}}]},
+        "formation": {"open": 1, "formStates": [10010006, 1, 0, 0, 0, 0, 0, 0]}})");
+    write("world/players/own-tester/8/1.json", R"({"roles": [{"role_id": 10010001}, {"role_id": 10010006}, {"role_id": 10010007}]})");
+    write("world/players/own-tester/9/2.json", R"({"_with": [{"mod": 31, "act": 2, "data": {"id": 103, "level": 3}}]})");
+    std::string token = logIn("tester", "own-tester")["token"].toString();
+    auto send = [&](int mod, int act, const char* data) { return http().command(mod, act, data, token, "own-tester").json(); };
+    auto states = [](const Value& list) {
+        for (size_t i = 0; i < list.length(); ++i) {
+            if (list[i]["mod"].toInt32() == 9 && list[i]["act"].toInt32() == 11)
+                return runtime::JSON::stringify(list[i]["data"]["formStates"]);
+        }
+        return std::string("none");
+    };
+    struct Step {
+        int act;
+        const char* data;
+        int succ; // -1: no `succ` in the reply
+        const char* pushed;
+    };
+    for (const Step& s : std::vector<Step> {
+             // Locked slot 2 opens; a slot that is open already, or none, fails.
+             { 9, R"({"formationIndex":2})", 1, "[10010006,1,1,0,0,0,0,0]" },
+             { 9, R"({"formationIndex":2})", 0, "none" },
+             { 9, R"({"formationIndex":8})", 0, "none" },
+             { 9, R"({"formationIndex":"x"})", 0, "none" },
+             // An idle member takes an open slot and leaves the one it held; a line-up member,
+             // an unowned role and a locked slot change nothing.
+             { 10, R"({"formationIndex":1,"roleId":10010006})", -1, "[1,10010006,1,0,0,0,0,0]" },
+             { 10, R"({"formationIndex":2,"roleId":10010001})", -1, "none" },
+             { 10, R"({"formationIndex":2,"roleId":10019999})", -1, "none" },
+             { 10, R"({"formationIndex":3,"roleId":10010007})", -1, "none" },
+         }) {
+        Value reply = send(9, s.act, s.data);
+        ASSERT_TRUE(reply.isArray()) << s.data;
+        if (s.succ >= 0)
+            EXPECT_EQ(reply[size_t(0)]["data"]["succ"].toInt32(), s.succ) << s.data;
+        EXPECT_EQ(states(reply), s.pushed) << s.act << " " << s.data;
+    }
+    // The next entry shows the kept formation.
+    Value team = http().command(3, 3, "{}", token, "own-tester").json()[2]["data"];
+    EXPECT_EQ(runtime::JSON::stringify(team["formation"]["formStates"]), "[1,10010006,1,0,0,0,0,0]");
+
+    // A member change tells the slot, then the title it earned.
+    Value changed = send(9, 2, R"({"teamMember":0,"role":10010007})");
+    ASSERT_EQ(changed.length(), 3u) << runtime::JSON::stringify(changed);
+    EXPECT_EQ(changed[1]["act"].toInt32(), 1);
+    EXPECT_EQ(changed[2]["mod"].toInt32(), 31);
+    EXPECT_EQ(changed[2]["data"]["id"].toInt32(), 103);
 }

@@ -77,7 +77,18 @@ Value changeRole(Turn& turn)
         target.set("role", copyOf(role));
     }
     pushMember(turn, target);
-    return Value::newObject();
+    // What the reply file adds beyond the slot's own message (a title earned, say) follows it.
+    Value reply = Value::newObject();
+    Value follows = Value::newArray();
+    Value file = turn.file(9, 2);
+    Value written = file["_with"];
+    for (size_t i = 0; written.isArray() && i < written.length(); ++i) {
+        if (!(written[i]["mod"].toInt32() == 9 && written[i]["act"].toInt32() == 1))
+            follows.push(copyOf(written[i]));
+    }
+    if (follows.length() > 0)
+        reply.set("_with", follows);
+    return reply;
 }
 
 // 9/3 {teamMember, skillPos, uid} and 9/4 {teamMember, equipPos, uid}: the item with that uid
@@ -178,11 +189,70 @@ Value rearrange(Turn& turn)
     return reply;
 }
 
+// The substitute formation as the crew record holds it, its slot states put in place.
+Value formationNow(Turn& turn)
+{
+    Value formation = copyOf(turn.listing(3, 2)["formation"]);
+    if (!formation.isObject())
+        formation = Value::newObject();
+    formation.set("formStates", copyOf(turn.kept("formStates")));
+    return formation;
+}
+
+// The slot a formation request names, when the kept states hold it.
+int formationSlot(Turn& turn, const Value& states)
+{
+    const Value& index = turn.request()["formationIndex"];
+    if (!index.isNumber() || index.toNumber() < 0 || index.toNumber() >= static_cast<double>(states.length()))
+        return -1;
+    return index.toInt32();
+}
+
+// 9/9 {formationIndex}: the locked slot opens (state 0 -> 1) and the formation is pushed (9/11);
+// any other slot or state fails with `succ` 0 and changes nothing.
+Value activateSlot(Turn& turn)
+{
+    Value states = turn.kept("formStates");
+    int slot = formationSlot(turn, states);
+    Value reply = Value::newObject();
+    bool opened = slot >= 0 && states[static_cast<size_t>(slot)].toInt32() == 0;
+    if (opened) {
+        states.asArray()[static_cast<size_t>(slot)] = Value(1);
+        turn.push(9, 11, formationNow(turn));
+    }
+    reply.set("succ", opened ? 1 : 0);
+    return reply;
+}
+
+// 9/10 {formationIndex, roleId}: an owned role outside the line-up takes an open slot (leaving
+// another slot it held), and the formation is pushed (9/11).
+Value placeInFormation(Turn& turn)
+{
+    Value states = turn.kept("formStates");
+    int slot = formationSlot(turn, states);
+    const Value& roleId = turn.request()["roleId"];
+    Value role = findBy(turn.kept("roles"), "role_id", roleId);
+    bool lined = false;
+    Value members = turn.kept("members");
+    for (size_t i = 0; i < members.length(); ++i)
+        lined = lined || members[i]["role"]["role_id"].looseEquals(roleId);
+    if (slot < 0 || !role.isObject() || lined || states[static_cast<size_t>(slot)].toInt32() == 0)
+        return Value::newObject();
+    for (size_t i = 0; i < states.length(); ++i) {
+        if (states[i].looseEquals(roleId))
+            states.asArray()[i] = Value(1);
+    }
+    states.asArray()[static_cast<size_t>(slot)] = Value(role["role_id"].toInt32());
+    turn.push(9, 11, formationNow(turn));
+    return Value::newObject();
+}
+
 }
 
 const Registrar TEAM_MODULE {
-    { { 9, 2, changeRole }, { 9, 3, changeSkill }, { 9, 4, changeEquip }, { 9, 7, rearrange } },
-    { { "members", 3, 2, "team.members" } },
+    { { 9, 2, changeRole }, { 9, 3, changeSkill }, { 9, 4, changeEquip }, { 9, 7, rearrange }, { 9, 9, activateSlot },
+        { 9, 10, placeInFormation } },
+    { { "members", 3, 2, "team.members" }, { "formStates", 3, 2, "formation.formStates" } },
 };
 
 }

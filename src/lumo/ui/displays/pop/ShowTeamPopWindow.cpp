@@ -81,7 +81,7 @@ void ShowTeamPopWindow::initUI()
     const double frameH = _huaWen ? _huaWen->height() : height();
 
     // A reply without its formation counts as closed.
-    const bool subOpen = _data->formation && _data->formation->open == 1;
+    const bool subOpen = team::CrewCards::formationOpen(_data->formation);
     auto strip = runtime::make<components::VQList>();
     strip->setHeight(165 * u);
     strip->setX(leftX + leftW + 10 * u);
@@ -113,38 +113,9 @@ void ShowTeamPopWindow::initUI()
     layer->addChild(cards);
     _listLayer = cards;
 
-    const auto tiles = _dataHandle->getTileListData(_data->members, false);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const auto& existing = cards->cells();
-        if (i < existing.size()) {
-            existing[i]->setData("", tiles[i]);
-        } else {
-            auto card = runtime::make<team::TeamRoleCellRender>(tiles[i], T, _poolid, false);
-            card->setScale(kCardScale);
-            cards->addCell(card);
-        }
-    }
-    int32_t total = 0;
-    for (const auto& m : _data->members) {
-        if (m)
-            total = runtime::ecma::toInt32(double(total) + m->total_shenjia);
-    }
-    auto info = _dataHandle->getChengHaoInfo(_data->chengJiu);
-    const std::string momentum = std::to_string(_dataHandle->getZongQiShi(_data->chengJiu));
-    if (_chenghaoCell) {
-        _chenghaoCell->updateView(info, momentum, std::to_string(total));
-    } else {
-        _chenghaoCell = runtime::make<chenghao::ChengHaoCellRender>(info, getAtlas(kOtherTitleAtlas), std::to_string(total), momentum);
-        _chenghaoCell->setScale(kCardScale);
-    }
-    cards->addCell(_chenghaoCell);
-    if (subOpen) {
-        if (_subTeamCell)
-            _subTeamCell->updateView(_data->formation);
-        else
-            _subTeamCell = runtime::make<subTeam::SubTeamCellRender>(T, getAtlas(kOtherSubTeamAtlas), _data->formation, false);
-        cards->addCell(_subTeamCell);
-    }
+    _cards = team::CrewCards({ .teamAtlas = T, .titleAtlas = getAtlas(kOtherTitleAtlas),
+        .subTeamAtlas = getAtlas(kOtherSubTeamAtlas), .poolid = _poolid, .own = false, .scale = kCardScale });
+    _cards.fill(*cards, *_dataHandle, { .members = &_data->members, .chengJiu = &_data->chengJiu, .formation = _data->formation });
     cards->setQiYuCellInitState(0);
     layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW - 80 * u, frameH - 155 * u));
 }
@@ -192,12 +163,7 @@ void ShowTeamPopWindow::dispose()
     if (_dataHandle)
         _dataHandle->isOtherTeamPop = false;
     _dataHandle = nullptr;
-    if (_chenghaoCell)
-        _chenghaoCell->removeFromParent(true);
-    if (_subTeamCell)
-        _subTeamCell->removeFromParent(true);
-    _chenghaoCell = nullptr;
-    _subTeamCell = nullptr;
+    _cards.dispose();
     if (_poolid >= 0)
         lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     _poolid = -1;

@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/team/CrewCards.h"
 
 namespace engine::events {
 class Event;
@@ -50,8 +51,8 @@ public:
     bool curTeamView() const { return _curTeamView; }
     components::VQList* headList() const { return _headList.get(); }
     components::VQLayerPageList* listLayer() const { return _listLayer.get(); }
-    chenghao::ChengHaoCellRender* chenghaoCell() const { return _chenghaoCell.get(); }
-    subTeam::SubTeamCellRender* subTeamCell() const { return _subTeamCell.get(); }
+    chenghao::ChengHaoCellRender* chenghaoCell() const { return _cards.titles(); }
+    subTeam::SubTeamCellRender* subTeamCell() const { return _cards.subTeam(); }
 
 protected:
     void initialize() override;
@@ -63,8 +64,7 @@ private:
     components::layout::Handle<components::VQLayerPageList> _listLayer;
     components::layout::Handle<components::VQToolkitControl> _layer;
     components::layout::Handle<components::VQList> _headList;
-    runtime::Ref<chenghao::ChengHaoCellRender> _chenghaoCell;
-    runtime::Ref<subTeam::SubTeamCellRender> _subTeamCell;
+    team::CrewCards _cards;
     runtime::Ref<data::TeamDataManager> _dataHandle;
 };
 

@@ -142,6 +142,8 @@ void TeamPage::initUI()
 {
     UIWindow::initUI();
     _teamAtlas = getAtlas(kTeamAtlas);
+    _cards = CrewCards({ .teamAtlas = _teamAtlas, .titleAtlas = getAtlas(kTitleAtlas), .subTeamAtlas = getAtlas(kSubTeamAtlas),
+        .poolid = _poolid, .own = true, .memberY = cardY() });
     components::layout::build(*this, Layout::kRows, { .atlas = _teamAtlas });
     onTeamRes(stored(ClientDataType::TEAM_RES));
 }
@@ -167,29 +169,17 @@ void TeamPage::onTeamMember(const runtime::Value& data)
 {
     auto member = data.as<TeamMember>();
     _data = stored(ClientDataType::TEAM_RES);
-    if (!atlasLoadComplete() || !_listLayer || !_data || !member) {
+    if (!atlasLoadComplete() || !_listLayer || !_data || !member || !_dataHandle) {
         if (_listLayer)
             _listLayer->childrenFlatten();
         return;
     }
-    takeOutLastCards();
     fillStrip();
     runtime::Value tile = runtime::Value::newObject();
     tile.set("role_id", member->role ? member->role->role_id : 0);
     tile.set("content", data);
     tile.set("exp", member->role ? member->role->exp : 0);
-    const auto& cards = _listLayer->cells();
-    const int32_t i = member->teamMember;
-    if (i >= 0 && static_cast<size_t>(i) < cards.size()) {
-        // Another kind of card at that index is left as it is.
-        if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[static_cast<size_t>(i)]))
-            card->setData("", tile);
-    } else {
-        auto card = runtime::make<TeamRoleCellRender>(tile, _teamAtlas, _poolid, true);
-        card->setY(cardY());
-        _listLayer->addCell(card);
-    }
-    addLastCards();
+    _cards.fillMember(*_listLayer, *_dataHandle, crew(), member->teamMember, tile);
     const auto& center = this->center();
     const int32_t p = center && center->roleData ? center->roleData->selectRolePos : -1;
     _listLayer->setQiYuCellInitState(p);
@@ -197,12 +187,11 @@ void TeamPage::onTeamMember(const runtime::Value& data)
     _listLayer->childrenFlatten();
 }
 
-void TeamPage::takeOutLastCards()
+CrewCards::Crew TeamPage::crew() const
 {
-    if (_chenghaoCell)
-        _listLayer->removeCell(_chenghaoCell.get());
-    if (_subTeamCell)
-        _listLayer->removeCell(_subTeamCell.get());
+    if (!_data)
+        return {};
+    return { .members = _data->team ? &_data->team->members : nullptr, .chengJiu = &_data->chengJiu, .formation = _data->formation };
 }
 
 void TeamPage::fillStrip()
@@ -214,53 +203,9 @@ void TeamPage::fillStrip()
 
 void TeamPage::fillCards(bool fromCache)
 {
-    takeOutLastCards();
     fillStrip();
-    if (!_dataHandle || !_data->team)
-        return;
-    const auto tiles = _dataHandle->getTileListData(_data->team->members, true);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const auto& cards = _listLayer->cells();
-        if (i < cards.size()) {
-            auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[i]);
-            if (fromCache && card)
-                card->updateData(tiles[i], true);
-            else if (!fromCache)
-                cards[i]->setData("", tiles[i]);
-        } else {
-            auto card = runtime::make<TeamRoleCellRender>(tiles[i], _teamAtlas, _poolid, true);
-            card->setY(cardY());
-            _listLayer->addCell(card);
-        }
-    }
-    addLastCards();
-}
-
-void TeamPage::addLastCards()
-{
-    int32_t total = 0;
-    if (_data->team) {
-        for (const auto& m : _data->team->members) {
-            if (m)
-                total = runtime::ecma::toInt32(double(total) + m->total_shenjia);
-        }
-    }
-    auto info = _dataHandle->getChengHaoInfo(_data->chengJiu);
-    const std::string momentum = std::to_string(_dataHandle->getZongQiShi(_data->chengJiu));
-    if (_chenghaoCell)
-        _chenghaoCell->updateView(info, momentum, std::to_string(total));
-    else
-        _chenghaoCell = runtime::make<chenghao::ChengHaoCellRender>(info, getAtlas(kTitleAtlas), std::to_string(total), momentum);
-    _listLayer->addCell(_chenghaoCell);
-
-    // A crew record without a formation counts as closed.
-    if (_data->formation && _data->formation->open == 1) {
-        if (_subTeamCell)
-            _subTeamCell->updateView(_data->formation);
-        else
-            _subTeamCell = runtime::make<subTeam::SubTeamCellRender>(_teamAtlas, getAtlas(kSubTeamAtlas), _data->formation, true);
-        _listLayer->addCell(_subTeamCell);
-    }
+    if (_dataHandle)
+        _cards.fill(*_listLayer, *_dataHandle, crew(), fromCache);
 }
 
 void TeamPage::createFromCache()
@@ -333,13 +278,7 @@ void TeamPage::dispose()
 {
     _data = nullptr;
     _dataHandle = nullptr;
-    for (runtime::Ref<components::VQLayerPageListRender> card : { runtime::Ref<components::VQLayerPageListRender>(_chenghaoCell),
-             runtime::Ref<components::VQLayerPageListRender>(_subTeamCell) }) {
-        if (card)
-            card->removeFromParent(true);
-    }
-    _chenghaoCell = nullptr;
-    _subTeamCell = nullptr;
+    _cards.dispose();
     UIWindow::dispose();
 }
 

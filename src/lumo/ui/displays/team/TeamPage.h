@@ -6,6 +6,7 @@
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/team/CrewCards.h"
 
 namespace engine::events {
 class TouchEvent;
@@ -57,8 +58,8 @@ public:
     components::VQList* headList() const { return _headList.get(); }
     components::VQLayerPageList* listLayer() const { return _listLayer.get(); }
     components::VQButton* buzhenBtn() const { return _buzhenBtn.get(); }
-    chenghao::ChengHaoCellRender* chenghaoCell() const { return _chenghaoCell.get(); }
-    subTeam::SubTeamCellRender* subTeamCell() const { return _subTeamCell.get(); }
+    chenghao::ChengHaoCellRender* chenghaoCell() const { return _cards.titles(); }
+    subTeam::SubTeamCellRender* subTeamCell() const { return _cards.subTeam(); }
 
 protected:
     void initialize() override;
@@ -70,9 +71,8 @@ private:
     void onTeamMember(const runtime::Value& data);
     // Member cards refilled in place or appended, then the title and formation cards last.
     void fillCards(bool fromCache);
-    void takeOutLastCards();
-    void addLastCards();
     void fillStrip();
+    CrewCards::Crew crew() const;
 
     int32_t _poolid = -1;
     int32_t _selectIndex = 0;
@@ -82,8 +82,7 @@ private:
     components::layout::Handle<components::VQButton> _buzhenBtn;
     components::layout::Handle<components::VQList> _headList;
     components::layout::Handle<components::VQLayerPageList> _listLayer;
-    runtime::Ref<chenghao::ChengHaoCellRender> _chenghaoCell;
-    runtime::Ref<subTeam::SubTeamCellRender> _subTeamCell;
+    CrewCards _cards;
 };
 
 }
