@@ -1,10 +1,16 @@
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/WorldBossProcessor.h"
+#include "lumo/net/data/worldboss/WorldBossActivePaiHang.h"
 #include "lumo/net/data/worldboss/WorldBossFightPrize.h"
+#include "lumo/net/data/worldboss/WorldBossPaiHang.h"
+#include "lumo/net/data/worldboss/WorldBossSummary.h"
 #include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/Loading.h"
@@ -14,14 +20,60 @@
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/fight/FightPage.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
 using net::data::worldboss::WorldBossFightPrize;
+using net::data::worldboss::WorldBossActivePaiHang;
+using net::data::worldboss::WorldBossPaiHang;
 using net::data::worldboss::WorldBossPaihangPrize;
+using net::data::worldboss::WorldBossSummary;
+using runtime::Ref;
 using runtime::Value;
 
 namespace {
+
+using net::data::worldboss::DamageRecord;
+
+// Outside the top ten the summary shows the damage ranking.
+constexpr int32_t SUMMARY_WINDOW_RANK = 11;
+
+Value rankRow(const DamageRecord& record, int32_t index)
+{
+    return data::support::makeRow({ { "index", index }, { "level", record.level }, { "hurt", record.damage },
+        { "playerid", record.playerid }, { "serverid", record.serverid }, { "playerName", record.name.value_or("") },
+        { "type", "content" } });
+}
+
+// Highest damage first; a stable sort keeps equal damages in the server's order.
+void appendRanking(runtime::ValueArray& rows, const net::data::RecordList<DamageRecord>& list)
+{
+    std::vector<const DamageRecord*> ranked;
+    for (const auto& record : list) {
+        if (record)
+            ranked.push_back(record.get());
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto* a, const auto* b) { return a->damage > b->damage; });
+    int32_t index = 1;
+    for (const auto* record : ranked)
+        rows.push_back(rankRow(*record, index++));
+}
+
+runtime::ValueArray rankingRows(const Ref<net::data::worldboss::DamageRecord>& lastHit,
+    const net::data::RecordList<DamageRecord>& list, const char* head, bool lastHitOnlyWhenKilled)
+{
+    runtime::ValueArray rows;
+    if (!lastHit)
+        return rows;
+    rows.push_back(data::support::makeRow({ { "type", head } }));
+    if (list.empty())
+        return rows;
+    if (!lastHitOnlyWhenKilled || lastHit->playerid != 0)
+        rows.push_back(rankRow(*lastHit, 0));
+    appendRanking(rows, list);
+    return rows;
+}
 
 void addItem(Value& items, int32_t itemId, int32_t quantity)
 {
@@ -32,7 +84,29 @@ void addItem(Value& items, int32_t itemId, int32_t quantity)
 
 void LuoXuManager::onPaiHang(const Value& record)
 {
+    common::Loading::hideLoading();
     paiHangData = record;
+    common::VQPopUpManager::addPopUp(runtime::make<LuoXuPaiHangWindow>(), true);
+}
+
+runtime::ValueArray LuoXuManager::getPaiHangListData() const
+{
+    auto record = paiHangData.as<WorldBossPaiHang>();
+    return record ? rankingRows(record->lastHit, record->paihang, "desc", false) : runtime::ValueArray {};
+}
+
+runtime::ValueArray LuoXuManager::getWorldBossSummary() const
+{
+    auto record = worldBossSummaryData.as<WorldBossSummary>();
+    return record ? rankingRows(record->lastHit, record->paihang, "worldBossDesc", true) : runtime::ValueArray {};
+}
+
+runtime::ValueArray LuoXuManager::getDamageRankListData(const Value& rank)
+{
+    runtime::ValueArray rows;
+    if (auto record = rank.as<WorldBossActivePaiHang>())
+        appendRanking(rows, record->ranks);
+    return rows;
 }
 
 void LuoXuManager::showPrize(int32_t type, const Value& prize, bool now)
@@ -104,6 +178,9 @@ void LuoXuManager::show(bool afterPlayback)
         runtime::Ref<components::VQPopupWindow> window;
         if (prizeType == PRIZE_SUMMARY) {
             worldBossSummaryData = prizeItem;
+            auto summary = prizeItem.as<WorldBossSummary>();
+            if (summary && summary->rank >= SUMMARY_WINDOW_RANK)
+                window = runtime::make<LuoXuPaiHangWindow>(LuoXuPaiHangWindow::SUMMARY);
         } else {
             Value items = prizeItems(prizeType, prizeItem);
             if (items.length() > 0)

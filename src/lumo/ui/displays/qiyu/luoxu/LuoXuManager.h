@@ -31,6 +31,16 @@ public:
     // The items a prize record gives, in the window's order; empty for other kinds.
     static runtime::Value prizeItems(int32_t type, const runtime::Value& prize);
 
+    // Ranking rows {index, level, hurt, playerid, serverid, playerName, type}: a head row
+    // ("desc"), the last blow as index 0, then the ranking by damage, highest first, equal
+    // damages in the server's order.
+    runtime::ValueArray getPaiHangListData() const;
+    // The same of the battle just ended: head "worldBossDesc", the last blow only when the
+    // boss was killed.
+    runtime::ValueArray getWorldBossSummary() const;
+    // The live ranking rows of a `WorldBossActivePaiHang`: no head, no last blow.
+    static runtime::ValueArray getDamageRankListData(const runtime::Value& rank);
+
     int32_t prizeType = 0;
     // Undefined at first, null once shown.
     runtime::Value prizeItem;

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "lumo/net/data/worldboss/WorldBossFightPrize.h"
+#include "lumo/net/data/worldboss/WorldBossActivePaiHang.h"
+#include "lumo/net/data/worldboss/WorldBossPaiHang.h"
 #include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
+#include "lumo/net/data/worldboss/WorldBossSummary.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/WarDataManager.h"
@@ -46,6 +50,42 @@ TEST(LuoXuManagerPrizes, EachPrizeListsItsItemsOfAtLeastOneInOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(runtime::JSON::stringify(LuoXuManager::prizeItems(c.type, c.prize)), c.items);
+}
+
+// "place:name:damage" of each row, the head row as its type.
+std::string rows(const runtime::ValueArray& list)
+{
+    std::string text;
+    for (const auto& row : list) {
+        if (!text.empty())
+            text += " ";
+        if (row["type"].toString() != "content")
+            text += row["type"].toString();
+        else
+            text += std::to_string(row["index"].toInt32()) + ":" + row["playerName"].toString() + ":" + std::to_string(row["hurt"].toInt32());
+    }
+    return text;
+}
+
+TEST(LuoXuManagerRankings, RowsRankByDamageKeepingTheServersOrderForEqualOnes)
+{
+    LuoXuManager boss;
+    boss.paiHangData = record<worldboss::WorldBossPaiHang>(R"({"lastHit":{"playerid":9,"name":"终结","damage":5},
+        "paihang":[{"name":"甲","damage":10},{"name":"乙","damage":30},{"damage":20},{"name":"丁","damage":30}]})");
+    EXPECT_EQ(rows(boss.getPaiHangListData()), "desc 0:终结:5 1:乙:30 2:丁:30 3::20 4:甲:10");
+
+    boss.worldBossSummaryData = record<worldboss::WorldBossSummary>(R"({"lastHit":{"playerid":0},"paihang":[{"name":"甲","damage":1}]})");
+    EXPECT_EQ(rows(boss.getWorldBossSummary()), "worldBossDesc 1:甲:1") << "no last blow when the boss lived";
+    boss.worldBossSummaryData = record<worldboss::WorldBossSummary>(R"({"lastHit":{"playerid":3},"paihang":[]})");
+    EXPECT_EQ(rows(boss.getWorldBossSummary()), "worldBossDesc");
+    boss.worldBossSummaryData = runtime::Value();
+    EXPECT_EQ(rows(boss.getWorldBossSummary()), "");
+
+    EXPECT_EQ(rows(LuoXuManager::getDamageRankListData(record<worldboss::WorldBossActivePaiHang>(
+                  R"({"ranks":[{"name":"甲","damage":2},{"name":"乙","damage":7}]})"))),
+        "1:乙:7 2:甲:2");
+    EXPECT_EQ(rows(LuoXuManager::getDamageRankListData(record<worldboss::WorldBossActivePaiHang>(R"({"ranks":[]})"))), "");
+    EXPECT_EQ(rows(LuoXuManager::getDamageRankListData(runtime::Value("bad"))), "");
 }
 
 class LuoXuManagerTest : public testing_support::ManagerTest {
@@ -91,6 +131,25 @@ TEST_F(LuoXuManagerTest, EveryBossPlaybackReturnsToTheFightPageUntilTheBattleIsO
     boss().showPrizeNow();
     frames(3);
     EXPECT_EQ(ui()->nowPageIndex(), "09");
+}
+
+TEST_F(LuoXuManagerTest, RankingsOpenTheirWindowAndASummaryOnlyOutsideTheTopTen)
+{
+    auto windows = [] {
+        std::vector<std::string> types;
+        for (auto& p : toolkit::core::PopUpManager::popUps())
+            if (auto w = std::dynamic_pointer_cast<lumo::ui::displays::qiyu::luoxu::LuoXuPaiHangWindow>(p))
+                types.push_back(w->type());
+        return types;
+    };
+    serverPush(27, 5, R"({"lastHit":{"playerid":1,"name":"甲","damage":3},"paihang":[{"name":"甲","damage":3}]})");
+    EXPECT_EQ(windows(), (std::vector<std::string> { "" }));
+    toolkit::core::PopUpManager::removeAllPopup();
+    serverPush(27, 10, R"({"rank":3,"lastHit":{"playerid":0},"paihang":[]})");
+    EXPECT_TRUE(reaches("09"));
+    EXPECT_TRUE(windows().empty());
+    serverPush(27, 10, R"({"rank":11,"lastHit":{"playerid":0},"paihang":[{"name":"乙","damage":4}]})");
+    EXPECT_EQ(windows(), (std::vector<std::string> { "WorldBossSummary" }));
 }
 
 }
