@@ -35,7 +35,7 @@ TEST(CanJuanOwnerRows, TheFragmentNumberIsTheIdsThirdDigitAndOneWithoutAnId)
 
 constexpr const char* FIVE_OWNERS = R"({"owner_list":[
     {"sid":0,"pid":11,"name":"甲","level":20,"faces":"1,2,3,4,5","canjuan_id":12310001},
-    {"sid":2,"pid":12,"name":"乙","level":21,"faces":"42000007","canjuan_id":12210001},
+    {"sid":2,"pid":12,"name":"乙","level":21,"faces":"52010001","canjuan_id":12210001},
     {"sid":2,"pid":13,"level":22,"faces":"","canjuan_id":0},
     {"sid":2,"pid":14,"name":"丁","level":23},{"sid":2,"pid":15,"name":"戊","level":24}]})";
 
