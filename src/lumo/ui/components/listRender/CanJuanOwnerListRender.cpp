@@ -70,7 +70,8 @@ bool hasHead(const Ctx& c)
 using namespace owner_row;
 
 const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
-    { .name = "bg", .region = "list_bg", .scaleX = [](const Ctx& c) { return c.u * screenRatio(); }, .x = 0, .y = 0 },
+    // The whole row takes the tap.
+    { .name = "bg", .region = "list_bg", .scaleX = [](const Ctx& c) { return c.u * screenRatio(); }, .x = 0, .y = 0, .touchable = true },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .bold = true, .hAlign = "left", .width = 300,
         .height = 40, .x = 20, .y = 10 },
     { .name = "fragment", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .bold = true, .hAlign = "left", .width = 300,

@@ -203,6 +203,9 @@ void FirePage::onPageChanged(int32_t index, bool force)
         _scroll->setQiYuCellInitState(index);
         _scroll->scrollToPageIndex(index);
     }
+    // The strip reports its selected icon again once its atlas is in: it must name this page.
+    if (_headerList)
+        _headerList->setSelectedItemIndex(index);
     updatePageView();
 }
 
