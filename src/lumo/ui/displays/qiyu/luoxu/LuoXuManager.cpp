@@ -166,11 +166,11 @@ void LuoXuManager::show(bool afterPlayback)
         over = true;
         tmpPlayerDamageInfo = Value::null();
         data::support::send([](net::client::VQClient& client) { client.modWorldBoss()->requestLeave(); });
-        if (hub)
+        if (hub && hub->ui())
             hub->ui()->swapPage("09");
         if (const auto& center = hub ? hub->data() : nullptr; center && center->warData)
             center->warData->jumpRound = 4;
-    } else if (afterPlayback && !over && hub) {
+    } else if (afterPlayback && !over && hub && hub->ui()) {
         // Every boss fight returns to the fight page, with or without a prize yet.
         hub->ui()->swapPage("0502");
     }
