@@ -46,7 +46,10 @@ public:
     runtime::Value prizeItem;
     runtime::Value paiHangData;
     runtime::Value worldBossSummaryData;
-    // Attack messages the fight page's ticker has not shown yet.
+    // The fight page's last player state and live ranking, for a page built later.
+    runtime::Value tmpPlayerInfo;
+    runtime::Value tmpDamageRankData;
+    // Attack messages the fight page's ticker has not shown yet (a list; null when none).
     runtime::Value tmpPlayerDamageInfo;
     // The battle's final prize or summary has been shown.
     bool over = false;
