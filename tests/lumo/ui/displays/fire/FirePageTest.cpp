@@ -130,7 +130,8 @@ TEST_F(FirePageTest, PagesFollowTheLevelAndOnePagePerSixFragments)
     EXPECT_EQ(hub->cellPosition("xueZhanIndex"), 1);
     // Opening asks for the fragments.
     settle();
-    EXPECT_NE(std::find(sentActions().begin(), sentActions().end(), std::pair { 6, 3 }), sentActions().end());
+    const auto actions = sentActions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), std::pair { 6, 3 }), actions.end());
 }
 
 TEST_F(FirePageTest, AMergeDropsTheLastPageReusesTheRestAndTheLastViewedPageClamps)

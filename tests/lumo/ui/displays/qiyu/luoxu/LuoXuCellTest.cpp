@@ -68,6 +68,8 @@ protected:
         cell = std::dynamic_pointer_cast<LuoXuCell>(hub->cellAt(0));
         ASSERT_TRUE(cell);
         ASSERT_TRUE(waitFor([&] { return cell->built(); }));
+        // The page in view asks for the boss's state half a second after it shows.
+        loop().advance(LuoXuCell::OPEN_DELAY_MS + 100);
         settle();
     }
     void TearDown() override
