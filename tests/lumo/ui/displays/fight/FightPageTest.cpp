@@ -331,8 +331,9 @@ TEST_F(FightPageTest, TheEndRoutesByReportTypeAndTheFragmentSwitch)
         EXPECT_EQ(VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::CanJuanSuccessPopWindow2>() != nullptr,
             std::string(c.fight) == "arena" && c.openCJFP)
             << "an arena fight with fragments on opens the fragment pop-up over the arena";
-        if (std::string(c.fight) == "raid")
+        if (std::string(c.fight) == "raid") {
             EXPECT_FALSE(fightPage->battle()) << "the raid's prize flow stops the playback";
+        }
         EXPECT_EQ(war().jumpRound, std::string(c.fight) == "raid" ? 14 : 4);
         war().jumpRound = 4;
     }
