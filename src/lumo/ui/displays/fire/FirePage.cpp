@@ -157,7 +157,8 @@ void FirePage::createCells()
         _headerList->setSelectedItemIndex(_currentPage);
         _headerList->setDataProvider(Value(std::make_shared<runtime::ValueArray>(std::move(rows))));
     }
-    onPageChanged(_handle->showFirePage, true);
+    // A remembered page past the last (a merge took a fragment page away) shows the last one.
+    onPageChanged(std::clamp(_handle->showFirePage, 0, std::max(0, cellCount() - 1)), true);
 }
 
 void FirePage::setData(const std::string& key, const Value& data)

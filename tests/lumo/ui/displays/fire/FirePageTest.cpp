@@ -5,6 +5,7 @@
 
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/canjuan/CanjuanBag.h"
+#include "lumo/net/data/canjuan/CanjuanSkill.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/worldboss/WorldBossFightPrize.h"
 #include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
@@ -168,8 +169,13 @@ TEST_F(FirePageTest, ItemsReachTheirPagesAndUnknownOrAbsentOnesAreDropped)
     // No boss page below level 13: its reply goes nowhere, and nothing breaks.
     hub->setData(ClientDataType::LUOXULAIXI_OPEN.name, runtime::Value("boss"));
     hub->setData("nobody", runtime::Value("x"));
-    hub->setData(ClientDataType::CAN_JUAN_SINGLE_DATA.name, runtime::Value("skill"));
-    EXPECT_EQ(fragments->kept("").toString(), "skill");
+    // A changed fragment skill reaches the fragment pages only.
+    auto page = std::dynamic_pointer_cast<qiyu::CanJuanCell2>(fragments);
+    ASSERT_TRUE(waitFor([&] { return page->built() && !page->cells().empty(); }));
+    auto skill = runtime::make<lumo::net::data::canjuan::CanjuanSkill>();
+    skill->fromObject(runtime::JSON::parse(R"({"skill_id":21010001,"skill_count":4,"canjuan":[]})"));
+    hub->setData(ClientDataType::CAN_JUAN_SINGLE_DATA.name, runtime::Value(skill));
+    EXPECT_EQ(page->cells()[0]->data["count"].toInt32(), 4);
     EXPECT_TRUE(trial->kept("").isUndefined());
     EXPECT_EQ(cells(*hub), (Names { "XueZhanCell", "CanJuanCell2" }));
 }
