@@ -54,13 +54,14 @@ protected:
         settle();
         view = page<CanjuanOwnerListView>();
         ASSERT_TRUE(view && view->list());
-        ASSERT_TRUE(waitFor([&] { return rows().size() == 4; }));
+        ASSERT_TRUE(waitFor([&] { return rows().size() >= 3; }));
     }
     void TearDown() override
     {
         view = nullptr;
         ManagerTest::TearDown();
     }
+    // The rows drawn now, by index.
     std::vector<runtime::Ref<CanJuanOwnerListRender>> rows()
     {
         std::vector<runtime::Ref<CanJuanOwnerListRender>> found;
@@ -69,6 +70,11 @@ protected:
                 found.push_back(row);
         std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a->index() < b->index(); });
         return found;
+    }
+    void scrollToEnd()
+    {
+        view->list()->setVerticalScrollPosition(view->list()->maxVerticalScrollPosition());
+        frames(3);
     }
     void tapRow(const runtime::Ref<CanJuanOwnerListRender>& row)
     {
@@ -84,13 +90,14 @@ TEST_F(CanjuanOwnerListViewTest, ThreeOwnersAtMostWithTheirHeadsAndTheButtonRowL
 {
     EXPECT_EQ(sentActions().front(), (std::pair { 6, 10 }));
     EXPECT_EQ(sent().front().data["skill_id"].toInt32(), 21010001);
+    EXPECT_EQ(view->list()->dataProvider()->length(), 4) << "three owners of five, then the button row";
     auto list = rows();
-    ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0]->headCount(), 3) << "only the first three of five faces";
     EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::FaceCell>(list[0]->piece("head0"))) << "server 0: faces";
     EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::RoleHeadCell>(list[1]->piece("head0")));
     EXPECT_EQ(list[2]->headCount(), 0);
-    EXPECT_TRUE(list[3]->piece("change"));
+    scrollToEnd();
+    EXPECT_TRUE(rows().back()->piece("change"));
 }
 
 // The robbery result names its opponent from what the row's tap remembered.
@@ -110,7 +117,8 @@ TEST_F(CanjuanOwnerListViewTest, AnOwnerTapRemembersTheNameAndRobsOrOffersEnergy
     EXPECT_EQ(sent().back().data["pid"].toInt32(), 12);
     EXPECT_EQ(center()->curSelectPlayerNameCanquan, "乙");
 
-    tapRow(list[3]);
+    scrollToEnd();
+    tapRow(rows().back());
     settle();
     EXPECT_EQ(sentActions().back(), (std::pair { 6, 10 }));
 }
