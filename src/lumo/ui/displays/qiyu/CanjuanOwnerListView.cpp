@@ -34,7 +34,7 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 const components::layout::Row<CanjuanOwnerListView> CanjuanOwnerListView::kLayout[] = {
     { .name = "panel", .kind = Kind::Custom, .y = r(130),
-        .make = [](CanjuanOwnerListView&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>("txt_merger"); } },
+        .make = [](CanjuanOwnerListView&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(TITLE); } },
     { .name = "return", .kind = Kind::Button, .region = "btn_return", .down = "btn_return_down",
         .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; },
         .tap = &CanjuanOwnerListView::onReturn, .bind = to<&CanjuanOwnerListView::_returnBtn> },

@@ -25,6 +25,8 @@ class CanjuanOwnerListView : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::CanjuanOwnerListView";
     static constexpr const char* ATLAS = "ui_canjuan_owner";
+    // The title panel's caption: the shared tab atlas's fragments title.
+    static constexpr const char* TITLE = "txt_suipian";
     // The page atlas while the page lives; its rows draw from it.
     static inline runtime::Ref<engine::textures::TextureAtlas> atlas;
 
