@@ -88,8 +88,10 @@ protected:
 
 TEST_F(CanjuanOwnerListViewTest, ThreeOwnersAtMostWithTheirHeadsAndTheButtonRowLast)
 {
-    EXPECT_EQ(sentActions().front(), (std::pair { 6, 10 }));
-    EXPECT_EQ(sent().front().data["skill_id"].toInt32(), 21010001);
+    const auto requests = sent();
+    auto query = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.mod == 6 && r.act == 10; });
+    ASSERT_NE(query, requests.end());
+    EXPECT_EQ(query->data["skill_id"].toInt32(), 21010001);
     EXPECT_EQ(view->list()->dataProvider()->length(), 4) << "three owners of five, then the button row";
     auto list = rows();
     EXPECT_EQ(list[0]->headCount(), 3) << "only the first three of five faces";

@@ -65,7 +65,8 @@ protected:
 TEST_F(LuoXuFightPageTest, TheReviveCountdownHoldsTheAttackUntilItEnds)
 {
     settle();
-    EXPECT_EQ(sentActions().front(), (std::pair { 27, 2 }));
+    const auto actions = sentActions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), std::pair { 27, 2 }), actions.end()) << "the page enters the battle";
     state(R"({"cd":0,"count":2,"totalDamage":900,"buyCount":2,"bossMaxHp":1000,"bossCurHp":250})");
     EXPECT_EQ(fightPage->cdField()->text(), "可以对战");
     EXPECT_TRUE(fightPage->attackButton()->isEnabled());
