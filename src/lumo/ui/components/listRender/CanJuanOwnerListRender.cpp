@@ -34,10 +34,10 @@ namespace owner_row {
 constexpr int32_t MAX_HEADS = 3;
 constexpr int32_t ROLE_HEAD_BASE = 42000000;
 
-const Value& rowOf(const Ctx& c) { return c.owner<CanJuanOwnerListRender>().data(); }
-double screenRatio() { return std::isfinite(Constants::RationScreenWidth) ? Constants::RationScreenWidth : 1; }
+const Value& ownerRowOf(const Ctx& c) { return c.owner<CanJuanOwnerListRender>().data(); }
+double ownerScreenRatio() { return std::isfinite(Constants::RationScreenWidth) ? Constants::RationScreenWidth : 1; }
 
-std::vector<std::string> faces(const Value& row)
+std::vector<std::string> ownerFaces(const Value& row)
 {
     std::vector<std::string> ids;
     for (auto& part : runtime::str::split(data::support::textOf(row["faces"]), ","))
@@ -47,9 +47,9 @@ std::vector<std::string> faces(const Value& row)
 }
 
 template <int I>
-runtime::Ref<engine::display::DisplayObject> head(CanJuanOwnerListRender& self, const Ctx&)
+runtime::Ref<engine::display::DisplayObject> ownerHead(CanJuanOwnerListRender& self, const Ctx&)
 {
-    auto ids = faces(self.data());
+    auto ids = ownerFaces(self.data());
     if (static_cast<int>(ids.size()) <= I)
         return nullptr;
     int32_t face = std::atoi(ids[I].c_str());
@@ -60,9 +60,9 @@ runtime::Ref<engine::display::DisplayObject> head(CanJuanOwnerListRender& self, 
 }
 
 template <int I>
-bool hasHead(const Ctx& c)
+bool ownerHasHead(const Ctx& c)
 {
-    return static_cast<int>(faces(rowOf(c)).size()) > I;
+    return static_cast<int>(ownerFaces(ownerRowOf(c)).size()) > I;
 }
 
 }
@@ -71,7 +71,7 @@ using namespace owner_row;
 
 const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
     // The whole row takes the tap.
-    { .name = "bg", .region = "list_bg", .scaleX = [](const Ctx& c) { return c.u * screenRatio(); }, .x = 0, .y = 0, .touchable = true },
+    { .name = "bg", .region = "list_bg", .scaleX = [](const Ctx& c) { return c.u * ownerScreenRatio(); }, .x = 0, .y = 0, .touchable = true },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .bold = true, .hAlign = "left", .width = 300,
         .height = 40, .x = 20, .y = 10 },
     { .name = "fragment", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .bold = true, .hAlign = "left", .width = 300,
@@ -86,14 +86,14 @@ const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
         } },
     { .name = "rob", .kind = Kind::Button, .region = "btn_meger", .down = "btn_meger_down",
         .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; }, .y = 50, .noTap = true },
-    { .name = "head0", .kind = Kind::Custom, .x = 20, .y = 40, .when = hasHead<0>, .make = head<0> },
-    { .name = "head1", .kind = Kind::Custom, .x = 135, .y = 40, .when = hasHead<1>, .make = head<1> },
-    { .name = "head2", .kind = Kind::Custom, .x = 250, .y = 40, .when = hasHead<2>, .make = head<2> },
+    { .name = "head0", .kind = Kind::Custom, .x = 20, .y = 40, .when = ownerHasHead<0>, .make = ownerHead<0> },
+    { .name = "head1", .kind = Kind::Custom, .x = 135, .y = 40, .when = ownerHasHead<1>, .make = ownerHead<1> },
+    { .name = "head2", .kind = Kind::Custom, .x = 250, .y = 40, .when = ownerHasHead<2>, .make = ownerHead<2> },
 };
 
 const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kButton[] = {
     { .name = "change", .kind = Kind::Button, .region = "btn_change", .down = "btn_change_down",
-        .scaleX = [](const Ctx& c) { return c.u * screenRatio(); }, .x = 0, .noTap = true },
+        .scaleX = [](const Ctx& c) { return c.u * ownerScreenRatio(); }, .x = 0, .noTap = true },
 };
 
 CanJuanOwnerListRender::CanJuanOwnerListRender() : VQListRender(true) {}

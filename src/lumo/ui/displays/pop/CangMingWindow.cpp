@@ -16,7 +16,7 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
 
-double buttonY(const Ctx& c)
+double cangMingButtonY(const Ctx& c)
 {
     auto& w = c.owner<CangMingWindow>();
     return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
@@ -27,7 +27,7 @@ double buttonY(const Ctx& c)
 const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return c.owner<CangMingWindow>().frameWidth() * 0.5 + 40 * c.u; }, .y = buttonY,
+        .x = [](const Ctx& c) { return c.owner<CangMingWindow>().frameWidth() * 0.5 + 40 * c.u; }, .y = cangMingButtonY,
         .tap = &CangMingWindow::onOk, .bind = to<&CangMingWindow::_btnOk> },
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_cancel", .downIcon = "text_cancel_down",

@@ -39,19 +39,19 @@ using runtime::Value;
 
 namespace suipian {
 
-double half(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
-double bottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double centredOnBg(const Ctx& c) { return half(c["bg"].width() - c.it().width()); }
-SuiPianCell& cell(const Ctx& c) { return c.owner<SuiPianCell>(); }
-bool hasKind(const Ctx& c) { return !SuiPianCell::kindIcon(cell(c).data).empty(); }
-double countX(const Ctx& c) { return (c.has("kind") ? c["kind"].x() : 0) + 40 * c.u; }
-std::string countText(const Value& entry)
+double suipianHalf(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
+double suipianBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+double suipianCentred(const Ctx& c) { return suipianHalf(c["bg"].width() - c.it().width()); }
+SuiPianCell& suipianCell(const Ctx& c) { return c.owner<SuiPianCell>(); }
+bool suipianHasKind(const Ctx& c) { return !SuiPianCell::kindIcon(suipianCell(c).data).empty(); }
+double suipianCountX(const Ctx& c) { return (c.has("kind") ? c["kind"].x() : 0) + 40 * c.u; }
+std::string suipianCountText(const Value& entry)
 {
     return std::to_string(SuiPianCell::heldKinds(entry)) + "/" + std::to_string(static_cast<int32_t>(data::support::tableNumber(entry, "canjuanType")));
 }
 
 // The free height shared above the title and between the rows; none when the page is short.
-double gapFor(double titleHeight)
+double suipianGap(double titleHeight)
 {
     double free = ActivityCell::pageHeight() - (Constants::StageHeight - Constants::MainBoardHeight()) - titleHeight - 610;
     return std::max(free / 4, 0.0);
@@ -63,25 +63,25 @@ using namespace suipian;
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kLayout[] = {
     { .name = "bg", .region = "cell_bgSkin", .x = 0, .y = 0 },
-    { .name = "namePlate", .region = "nameSkin", .x = centredOnBg, .y = 6 },
+    { .name = "namePlate", .region = "nameSkin", .x = suipianCentred, .y = 6 },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["namePlate"].width()); },
         .height = [](const Ctx& c) { return std::trunc(c["namePlate"].height()); }, .x = [](const Ctx& c) { return c["namePlate"].x(); },
         .y = [](const Ctx& c) { return c["namePlate"].y(); } },
-    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return half(c["bg"].width() - 110 * c.u); },
-        .y = [](const Ctx& c) { return bottom(c, "namePlate") + 14 * c.u; }, .touch = &SuiPianCell::onTouch,
+    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return suipianHalf(c["bg"].width() - 110 * c.u); },
+        .y = [](const Ctx& c) { return suipianBottom(c, "namePlate") + 14 * c.u; }, .touch = &SuiPianCell::onTouch,
         .bind = to<&SuiPianCell::_cell>, .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(self.data["skillId"].toInt32(), self._poolid, 1);
         } },
-    { .name = "countPlate", .region = "inputSkin", .x = centredOnBg, .y = [](const Ctx& c) { return c["icon"].y() + 120 * c.u; } },
+    { .name = "countPlate", .region = "inputSkin", .x = suipianCentred, .y = [](const Ctx& c) { return c["icon"].y() + 120 * c.u; } },
     { .name = "kind", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["countPlate"].x(); },
-        .y = [](const Ctx& c) { return c["countPlate"].y() - 5 * c.u; }, .when = hasKind,
+        .y = [](const Ctx& c) { return c["countPlate"].y() - 5 * c.u; }, .when = suipianHasKind,
         .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(self._iconAtlas, kindIcon(self.data));
         } },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["countPlate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["countPlate"].height()); }, .x = countX,
+        .height = [](const Ctx& c) { return std::trunc(c["countPlate"].height()); }, .x = suipianCountX,
         .y = [](const Ctx& c) { return c["countPlate"].y(); }, .bind = to<&SuiPianCell::_countField> },
 };
 
@@ -100,13 +100,13 @@ const components::layout::Row<SuiPianCell> SuiPianCell::kBadge[] = {
 };
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kRob[] = {
-    { .name = "rob", .kind = Kind::Button, .region = "qiangduo_upSkin", .down = "qiangduo_downSkin", .x = centredOnBg,
-        .y = [](const Ctx& c) { return bottom(c, "bg"); }, .tap = &SuiPianCell::onQiangDuoHandler, .bind = to<&SuiPianCell::_btn> },
+    { .name = "rob", .kind = Kind::Button, .region = "qiangduo_upSkin", .down = "qiangduo_downSkin", .x = suipianCentred,
+        .y = [](const Ctx& c) { return suipianBottom(c, "bg"); }, .tap = &SuiPianCell::onQiangDuoHandler, .bind = to<&SuiPianCell::_btn> },
 };
 
 const components::layout::Row<SuiPianCell> SuiPianCell::kMerge[] = {
-    { .name = "merge", .kind = Kind::Button, .region = "hebing_upSkin", .down = "hebing_downSkin", .x = centredOnBg,
-        .y = [](const Ctx& c) { return bottom(c, "bg"); }, .tap = &SuiPianCell::onHeChengHandler, .bind = to<&SuiPianCell::_btn> },
+    { .name = "merge", .kind = Kind::Button, .region = "hebing_upSkin", .down = "hebing_downSkin", .x = suipianCentred,
+        .y = [](const Ctx& c) { return suipianBottom(c, "bg"); }, .tap = &SuiPianCell::onHeChengHandler, .bind = to<&SuiPianCell::_btn> },
 };
 
 int32_t SuiPianCell::heldKinds(const Value& entry)
@@ -170,7 +170,7 @@ void SuiPianCell::updateView(const Value& record)
         data.set("count", skill->skill_count);
     }
     if (_countField) {
-        _countField->setText(countText(data));
+        _countField->setText(suipianCountText(data));
         if (kindIcon(data).empty())
             _countField->setHAlign("center");
     }
@@ -288,8 +288,8 @@ const components::layout::Row<CanJuanCell2> CanJuanCell2::kLayout[] = {
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageHeight() / (c.it().height() / c.it().scaleY())); },
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return half(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return gapFor(c.it().height()) + 5 * c.u; } },
+    { .name = "title", .region = "title", .x = [](const Ctx& c) { return suipianHalf(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return suipianGap(c.it().height()) + 5 * c.u; } },
     { .name = "leftLine", .region = "left_line", .x = -5, .y = 0 },
     { .name = "rightLine", .region = "right_line", .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = 0 },
 };
@@ -323,13 +323,13 @@ void CanJuanCell2::initUI()
         return;
     const double u = Constants::uiScale();
     auto title = (*_built)["title"];
-    double gap = title ? gapFor(title->height()) : 0;
+    double gap = title ? suipianGap(title->height()) : 0;
     double top = title ? title->y() + title->height() + 5 * u + gap : 0;
     auto atlas = getAtlas(ATLAS), icons = getAtlas(ICON_ATLAS);
     for (size_t i = 0; i < skills.length(); ++i) {
         auto small = runtime::make<SuiPianCell>(atlas, skills[i], _poolid, icons);
         small->updateView(Value());
-        small->setX(half(Constants::StageWidth() - 560 * u) + static_cast<double>(i % 3) * 190 * u);
+        small->setX(suipianHalf(Constants::StageWidth() - 560 * u) + static_cast<double>(i % 3) * 190 * u);
         small->setY(top + static_cast<double>(i / 3) * (gap + 300 * u));
         addChild(small);
         _cells.push_back(small);

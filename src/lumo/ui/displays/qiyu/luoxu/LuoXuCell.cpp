@@ -45,13 +45,13 @@ namespace luoxu_cell {
 constexpr const char* NOTICE_TITLE = "提示";
 constexpr const char* CANCEL_ASK = "确认取消自动托管呢？";
 
-double right(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
-double bottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
-double pageH() { return ActivityCell::pageHeight(); }
-bool autoBattle(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openAutoBoss; }
+double bossRight(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+double bossBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+double bossCentred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
+double bossPageHeight() { return ActivityCell::pageHeight(); }
+bool bossAutoBattle(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openAutoBoss; }
 
-runtime::Ref<engine::display::DisplayObject> box(LuoXuCell& cell)
+runtime::Ref<engine::display::DisplayObject> bossBox(LuoXuCell& cell)
 {
     return runtime::make<components::LeafCheckBox>(cell.getAtlas(LuoXuCell::ATLAS), "auto_2", "auto_1");
 }
@@ -63,16 +63,16 @@ using namespace luoxu_cell;
 const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
     // The background covers the page whatever its proportions.
     { .name = "bg", .region = "canzhan_bg",
-        .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageH() / (c.it().height() / c.it().scaleY())); },
-        .x = centred, .y = [](const Ctx& c) { return (pageH() - c.it().height()) / 2; } },
+        .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), bossPageHeight() / (c.it().height() / c.it().scaleY())); },
+        .x = bossCentred, .y = [](const Ctx& c) { return (bossPageHeight() - c.it().height()) / 2; } },
     { .name = "bg2", .region = "canzhan_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
         .x = [](const Ctx& c) { return c["bg"].x(); }, .y = [](const Ctx& c) { return c["bg"].y(); } },
-    { .name = "bigTitle", .region = "big_title", .x = centred, .y = 20 },
+    { .name = "bigTitle", .region = "big_title", .x = bossCentred, .y = 20 },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - 40 * c.u; },
-        .y = [](const Ctx& c) { return bottom(c, "bigTitle") + 10 * c.u; } },
-    { .name = "ji", .region = "ji", .x = [](const Ctx& c) { return right(c, "title") + 10 * c.u; },
+        .y = [](const Ctx& c) { return bossBottom(c, "bigTitle") + 10 * c.u; } },
+    { .name = "ji", .region = "ji", .x = [](const Ctx& c) { return bossRight(c, "title") + 10 * c.u; },
         .y = [](const Ctx& c) { return c["title"].y() + 5 * c.u; } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "ji") + 10 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return bossRight(c, "ji") + 10 * c.u; },
         .y = [](const Ctx& c) { return c["ji"].y() - 13 * c.u; }, .bind = to<&LuoXuCell::_lvTf>,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::fightBloodFont();
@@ -83,36 +83,36 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
             return field;
         } },
     { .name = "time", .region = "time", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx&) { return pageH() * 0.45; }, .hidden = true },
+        .y = [](const Ctx&) { return bossPageHeight() * 0.45; }, .hidden = true },
     { .name = "timeText", .kind = Kind::Text, .text = "00:00:00", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 200, .height = [](const Ctx& c) { return std::max(c["time"].height(), 40 * c.u); },
-        .x = [](const Ctx& c) { return right(c, "time"); }, .y = [](const Ctx& c) { return c["time"].y(); }, .hidden = true,
+        .x = [](const Ctx& c) { return bossRight(c, "time"); }, .y = [](const Ctx& c) { return c["time"].y(); }, .hidden = true,
         .bind = to<&LuoXuCell::_timeTf> },
     { .name = "fightTime", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = [](const Ctx& c) { return c["time"].y(); }, .hidden = true,
         .bind = to<&LuoXuCell::_fightTime> },
-    { .name = "desc", .region = "desc", .x = centred, .y = [](const Ctx& c) { return bottom(c, "time") + 20 * c.u; } },
+    { .name = "desc", .region = "desc", .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "time") + 20 * c.u; } },
     { .name = "join", .kind = Kind::Button, .region = "btn_canzhan", .down = "btn_canzhan_clicked", .disabled = "btn_canzhan_disable",
-        .x = centred, .y = [](const Ctx& c) { return bottom(c, "desc") + 20 * c.u; }, .hidden = true, .tap = &LuoXuCell::onJoin,
+        .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "desc") + 20 * c.u; }, .hidden = true, .tap = &LuoXuCell::onJoin,
         .bind = to<&LuoXuCell::_canZhanBtn> },
     { .name = "summary", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = 450, .height = 91, .x = [](const Ctx& c) { return (c.W - 450 * c.u) / 2; },
-        .y = [](const Ctx& c) { return pageH() - 91 * c.u - 130 * c.u; }, .bind = to<&LuoXuCell::_zhanKuangInfo> },
+        .y = [](const Ctx& c) { return bossPageHeight() - 91 * c.u - 130 * c.u; }, .bind = to<&LuoXuCell::_zhanKuangInfo> },
     { .name = "lastBattle", .kind = Kind::Button, .region = "btn_sczk", .down = "btn_sczk_clicked", .disabled = "btn_sczk_disable",
-        .x = centred, .y = [](const Ctx& c) { return bottom(c, "summary") + 10 * c.u; }, .tap = &LuoXuCell::onLastBattle,
+        .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "summary") + 10 * c.u; }, .tap = &LuoXuCell::onLastBattle,
         .bind = to<&LuoXuCell::_zhanKuangBtn> },
 };
 
 // Only where the server allows the auto-battle.
 const components::layout::Row<LuoXuCell> LuoXuCell::kAuto[] = {
-    { .name = "check", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return bottom(c, "title") + 10 * c.u; }, .when = autoBattle,
+    { .name = "check", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return bossBottom(c, "title") + 10 * c.u; }, .when = bossAutoBattle,
         .touch = &LuoXuCell::touchEventHandle, .bind = to<&LuoXuCell::_check>,
-        .make = [](LuoXuCell& cell, const Ctx&) { return box(cell); } },
-    { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "check") + 260 * c.u; },
-        .y = [](const Ctx& c) { return c["check"].y(); }, .when = autoBattle, .touch = &LuoXuCell::touchEventHandle,
-        .bind = to<&LuoXuCell::_checkYuanbao>, .make = [](LuoXuCell& cell, const Ctx&) { return box(cell); } },
+        .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
+    { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return bossRight(c, "check") + 260 * c.u; },
+        .y = [](const Ctx& c) { return c["check"].y(); }, .when = bossAutoBattle, .touch = &LuoXuCell::touchEventHandle,
+        .bind = to<&LuoXuCell::_checkYuanbao>, .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
     { .name = "goldCost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["checkGold"].x(); },
-        .y = [](const Ctx& c) { return bottom(c, "checkGold") + 20 * c.u; }, .when = autoBattle,
+        .y = [](const Ctx& c) { return bossBottom(c, "checkGold") + 20 * c.u; }, .when = bossAutoBattle,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(120 * c.u);
             label->setIcon("gold", runtime::Value("ICON"));
@@ -141,7 +141,7 @@ std::string LuoXuCell::runningText(int32_t sec)
 void LuoXuCell::initUI()
 {
     _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    if (autoBattle({})) {
+    if (bossAutoBattle({})) {
         runtime::Value record = lumo::common::dat::DatTool::getDatObj("WorldBoss", runtime::Value("tuoguan"));
         if (record.isObject() && !record["vipLevel"].isNullish())
             _vipLv = static_cast<int32_t>(data::support::tableNumber(record, "vipLevel"));
@@ -188,7 +188,7 @@ void LuoXuCell::updateView(const runtime::Ref<WorldBossOpenInfo>& info)
 {
     if (!info || !_built)
         return;
-    if (autoBattle({}) && _check && _checkYuanbao) {
+    if (bossAutoBattle({}) && _check && _checkYuanbao) {
         _checkYuanbao->setSelected(info->tuoguan == 2);
         _check->setSelected(info->tuoguan == 1);
     }

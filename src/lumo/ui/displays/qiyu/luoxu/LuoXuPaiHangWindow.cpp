@@ -20,14 +20,14 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
 
-LuoXuPaiHangWindow& window(const Ctx& c) { return c.owner<LuoXuPaiHangWindow>(); }
+LuoXuPaiHangWindow& paiHangWindow(const Ctx& c) { return c.owner<LuoXuPaiHangWindow>(); }
 
 }
 
 // The list covers the window's ornament less 30 units at either end.
 const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] = {
     { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 60 * c.u; },
-        .height = [](const Ctx& c) { return window(c).height() - 260 * c.u; }, .x = 30,
+        .height = [](const Ctx& c) { return paiHangWindow(c).height() - 260 * c.u; }, .x = 30,
         .y = 130, .bind = to<&LuoXuPaiHangWindow::_list> },
 };
 

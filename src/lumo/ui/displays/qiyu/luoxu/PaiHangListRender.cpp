@@ -12,9 +12,9 @@ using ::lumo::common::Constants;
 
 namespace {
 
-constexpr double ROW_HEIGHT = 44;
+constexpr double PAIHANG_ROW_HEIGHT = 44;
 
-int64_t numberOf(const runtime::Value& row, const char* key)
+int64_t paiHangNumber(const runtime::Value& row, const char* key)
 {
     return static_cast<int64_t>(data::support::tableNumber(row, key));
 }
@@ -30,10 +30,10 @@ std::string PaiHangListRender::lineOf(const runtime::Value& row)
         return "上次战况：击杀者与伤害排行";
     if (type == "worldBossDesc")
         return "本次伤害排行";
-    int64_t index = numberOf(row, "index");
+    int64_t index = paiHangNumber(row, "index");
     std::string place = index == 0 ? std::string("最后一击") : std::to_string(index) + ".";
-    return place + "  Lv" + std::to_string(numberOf(row, "level")) + "  " + data::support::textOf(row["playerName"]) + "  伤害"
-        + std::to_string(numberOf(row, "hurt"));
+    return place + "  Lv" + std::to_string(paiHangNumber(row, "level")) + "  " + data::support::textOf(row["playerName"]) + "  伤害"
+        + std::to_string(paiHangNumber(row, "hurt"));
 }
 
 void PaiHangListRender::setData(const runtime::Value& value)
@@ -43,7 +43,7 @@ void PaiHangListRender::setData(const runtime::Value& value)
     _data = value;
     const double u = Constants::uiScale();
     if (!_line) {
-        _line = components::layout::text(width() - 40 * u, ROW_HEIGHT * u, "", fonts::FontSize::NORMAL(), 0xFFFFFE, false, "Verdana");
+        _line = components::layout::text(width() - 40 * u, PAIHANG_ROW_HEIGHT * u, "", fonts::FontSize::NORMAL(), 0xFFFFFE, false, "Verdana");
         _line->setHAlign("left");
         _line->setX(20 * u);
         addChild(_line);
@@ -52,7 +52,7 @@ void PaiHangListRender::setData(const runtime::Value& value)
     flatten();
 }
 
-double PaiHangListRender::height() { return ROW_HEIGHT * Constants::uiScale(); }
+double PaiHangListRender::height() { return PAIHANG_ROW_HEIGHT * Constants::uiScale(); }
 
 double PaiHangListRender::width() { return Constants::StageWidth() - 60 * Constants::uiScale(); }
 
