@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/Image.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
