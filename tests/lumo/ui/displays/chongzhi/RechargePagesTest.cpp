@@ -5,6 +5,7 @@
 #include "lumo/common/LocalParams.h"
 #include "lumo/common/PaymentConfig.h"
 #include "lumo/game/GlobalVars.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/PlayerData.h"
