@@ -112,7 +112,9 @@ TEST_F(LuoXuFightPageTest, QuitLeavesForTheHubWithTheActionsDisabled)
     page->quitButton()->dispatchEventWith("triggered");
     EXPECT_FALSE(attackBtn->isEnabled());
     settle();
-    EXPECT_EQ(sentActions().back(), (std::pair { 27, 8 }));
+    // The hub opening after it asks for its own data too.
+    const auto left = sentActions();
+    EXPECT_NE(std::find(left.begin(), left.end(), std::pair { 27, 8 }), left.end());
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "09"; }, 5000));
 }
 

@@ -125,7 +125,9 @@ TEST_F(LuoXuManagerTest, EveryBossPlaybackReturnsToTheFightPageUntilTheBattleIsO
     EXPECT_EQ(giftWindows(), 0u) << "nothing of at least one: no window, but out of the battle";
     EXPECT_EQ(center()->warData->jumpRound, 4);
     settle();
-    EXPECT_EQ(sentActions().back(), (std::pair { 27, 8 }));
+    // The hub opening after it asks for its own data too.
+    const auto left = sentActions();
+    EXPECT_NE(std::find(left.begin(), left.end(), std::pair { 27, 8 }), left.end());
 
     // A playback ending after the battle is over stays on the hub.
     boss().showPrizeNow();
