@@ -269,10 +269,11 @@ TEST_F(ModuleListeners, TheGuildIdIsKeptAndTheWorldBossPrizesAreKept)
     auto& luoxu = GameHandle::getInstance()->data()->luoxuData;
     deliver(message(27, 6, "{}"));
     EXPECT_EQ(luoxu->prizeType, 1);
-    EXPECT_EQ(luoxu->prizesShown, 0);
+    EXPECT_TRUE(luoxu->hasPendingPrize());
     deliver(message(27, 10, "{}"));
     EXPECT_EQ(luoxu->prizeType, 3);
-    EXPECT_EQ(luoxu->prizesShown, 1);
+    EXPECT_FALSE(luoxu->hasPendingPrize());
+    EXPECT_TRUE(luoxu->over);
 }
 
 TEST_F(ModuleListeners, UserDataStartsTheTutorialOnlyWithAConfig)

@@ -220,7 +220,7 @@ runtime::ValueArray CanJuanDataManager::getCanJuanList(const Value& bagValue) co
                 { "skillId", s->skill_id }, { "count", s->skill_count }, { "canjuans", fragments },
                 { "canjuanType", record["merge"] }, { "color", 4 - apt }, { "fruitType", record["fruitType"] } }));
         }
-        rows.push_back(support::makeRow({ { "type", "canjuan" }, { "text", "qiyu_canjuan_text" },
+        rows.push_back(support::makeRow({ { "type", displays::qiyu::CanJuanCell2::TYPE }, { "text", "qiyu_canjuan_text" },
             { "icon", "qiyu_suipian_icon" }, { "pageid", static_cast<int32_t>(page) },
             { "page", support::cellClass(components::PageClass::of<displays::qiyu::CanJuanCell2>()) }, { "color", 4 },
             { "skills", pageSkills } }));

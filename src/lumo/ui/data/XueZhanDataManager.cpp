@@ -11,7 +11,8 @@
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/XueZhanRankPrizeWindow.h"
-#include "lumo/ui/displays/qiyu/QiYuPage.h"
+#include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/displays/fire/FirePage.h"
 #include "lumo/ui/displays/qiyu/XueZhanCell.h"
 #include "lumo/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "lumo/ui/displays/qiyu/XueZhanResultCell.h"
@@ -66,8 +67,9 @@ void XueZhanDataManager::onShowPaihangPrize(const runtime::Value& record)
     _prizeData = record.as<BattlePaihangPrize>();
     if (!support::hub())
         return;
-    auto hubPage = support::hub()->getUiFromStage<displays::qiyu::QiYuPage>();
-    if (hubPage && std::dynamic_pointer_cast<displays::qiyu::XueZhanCell>(hubPage->curentPageView.lock()))
+    // The tower is a page of the fight hub: the prize shows at once only while it is in view.
+    auto hubPage = support::hub()->getUiFromStage<displays::fire::FirePage>();
+    if (hubPage && std::dynamic_pointer_cast<displays::qiyu::XueZhanCell>(hubPage->curentPageView()))
         showPaiHangRizeWindow();
 }
 

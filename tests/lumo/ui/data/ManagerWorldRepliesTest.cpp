@@ -11,6 +11,7 @@
 #include "WorldReplies.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/WorldBossProcessor.h"
 #include "lumo/net/client/handlers/BattleProcessor.h"
 #include "lumo/net/client/handlers/CaiQuanProcessor.h"
 #include "lumo/net/client/handlers/PlayerProcessor.h"
@@ -108,6 +109,11 @@ TEST_F(ManagerWorldReplies, EveryRequestHasAnAnswerThatReachesItsPage)
         { 19, 3, [&] { data.cashShopData->requestVipLibaoQuery(); }, "LevelPrizeQueryRes" },
         { 19, 4, [&] { data.cashShopData->requestBuyVipLibao(1); }, nullptr },
         { 24, 1, [&] { client().modBattle()->requestOpen(); }, "xueZhanIndex" },
+        { 27, 1, [&] { client().modWorldBoss()->requestOpen(); }, "luoXuLaiXiOpen" },
+        { 27, 2, [&] { client().modWorldBoss()->requestEnterFight(); }, "luoXuLaiXiEnterFight" },
+        { 27, 5, [&] { client().modWorldBoss()->requestShowPaihang(); }, nullptr },
+        { 27, 8, [&] { client().modWorldBoss()->requestLeave(); }, nullptr },
+        { 27, 11, [&] { client().modWorldBoss()->requestTuoguan("apply"); }, "luoXuLaiXiOpen" },
         { 29, 1, [&] { client().modCaiquan()->requestQueryItems(); }, "caiQuan" },
     };
     for (const auto& row : rows) {

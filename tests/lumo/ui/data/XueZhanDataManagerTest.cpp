@@ -4,7 +4,9 @@
 #include "lumo/net/data/battle/BattlePaihangPrize.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/displays/pop/XueZhanRankPrizeWindow.h"
-#include "lumo/ui/displays/qiyu/QiYuPage.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/displays/fire/FirePage.h"
 #include "lumo/ui/displays/qiyu/XueZhanCell.h"
 #include "lumo/ui/displays/qiyu/XueZhanRankWindow.h"
 #include "lumo/ui/displays/qiyu/XueZhanResultCell.h"
@@ -60,30 +62,32 @@ TEST_F(XueZhanDataManager, OneRankingWindowAtATimeAndRankingsOnlyReachAnOpenOne)
     EXPECT_EQ(open<qiyu::XueZhanRankWindow>(), 0u);
 }
 
-TEST_F(XueZhanDataManager, ARankPrizeWaitsUntilTheHubShowsTheTrialCell)
+// The tower is a page of the fight hub "09": a prize waits until that page is in view there.
+TEST_F(XueZhanDataManager, ARankPrizeWaitsUntilTheFightHubShowsTheTrialPage)
 {
     auto& trial = center()->xueZhanData;
-    registerPage<qiyu::QiYuPage>("04");
-    ASSERT_TRUE(openPage("04"));
-    auto hubPage = page<qiyu::QiYuPage>();
-    auto other = runtime::make<lumo::ui::components::VQToolkitControl>();
-    hubPage->curentPageView = other;
-    Loading::showLoading();
+    if (!center()->player)
+        center()->player = runtime::make<lumo::net::data::player::PlayerData>();
+    center()->player->level = 13;
+    ASSERT_TRUE(openPage("09"));
+    auto hubPage = page<fire::FirePage>();
+    ASSERT_TRUE(hubPage);
+    ASSERT_EQ(hubPage->currentPage(), 0) << "the world boss comes first";
     serverPush(24, 9, R"({"rank":3})");
-    EXPECT_FALSE(Loading::isLoading());
     auto waiting = trial->prizeData();
     ASSERT_TRUE(waiting);
     serverPush(24, 9, R"({"rank":4})");
     EXPECT_NE(trial->prizeData(), waiting);
     EXPECT_EQ(open<pop::XueZhanRankPrizeWindow>(), 0u);
 
-    auto cell = runtime::make<qiyu::XueZhanCell>();
-    hubPage->curentPageView = cell;
-    serverPush(24, 9, R"({"rank":5})");
+    hubPage->onPageChanged(1);
     EXPECT_EQ(open<pop::XueZhanRankPrizeWindow>(), 1u);
     EXPECT_FALSE(trial->prizeData());
+    serverPush(24, 9, R"({"rank":5})");
+    EXPECT_EQ(open<pop::XueZhanRankPrizeWindow>(), 2u);
     trial->showPaiHangRizeWindow();
-    EXPECT_EQ(open<pop::XueZhanRankPrizeWindow>(), 1u);
+    EXPECT_EQ(open<pop::XueZhanRankPrizeWindow>(), 2u);
+    lumo::ui::data::QiYuDataManager::pageHeight = NAN;
 }
 
 TEST_F(XueZhanDataManager, LeavingATrialFightAsksForTheTowerAgain)

@@ -38,4 +38,17 @@ int32_t sweepCooldown(int32_t kept, int32_t recordCd)
     return kept < 1 || kept > recordCd ? recordCd : kept;
 }
 
+void Countdown::start(double seconds, double nowMs)
+{
+    left = seconds >= 1 ? seconds : 0;
+    stampMs = nowMs;
+}
+
+double Countdown::step(double nowMs)
+{
+    left -= wholeSecondsSince(stampMs, nowMs);
+    stampMs = nowMs;
+    return left;
+}
+
 }

@@ -23,4 +23,14 @@ int32_t wholeSecondsLeft(int32_t spanSeconds, double stampMs, double nowMs = clo
 // 1 and not above the record's, else the record's.
 int32_t sweepCooldown(int32_t kept, int32_t recordCd);
 
+// A countdown in whole seconds: each step takes off the whole seconds since the last step and
+// stamps the clock again, dropping the fraction (the boss start, the revive wait).
+struct Countdown {
+    double left = 0;
+    double stampMs = 0;
+    void start(double seconds, double nowMs = clockNow());
+    // The seconds left after this step.
+    double step(double nowMs = clockNow());
+};
+
 }

@@ -311,7 +311,8 @@ TEST_F(FightPageTest, TheEndRoutesByReportTypeAndTheFragmentSwitch)
         { "arena", true, "", "05" },
         { "cross_server", false, "", "05" },
         { "cross_server", true, "", "05" },
-        { "raid", false, "", "07" },
+        // A boss fight's playback goes back to the boss fight page, prize or not.
+        { "raid", false, "", "0502" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fight) + (c.openCJFP ? " with fragments" : "") + " " + c.robbery);
@@ -331,8 +332,7 @@ TEST_F(FightPageTest, TheEndRoutesByReportTypeAndTheFragmentSwitch)
             std::string(c.fight) == "arena" && c.openCJFP)
             << "an arena fight with fragments on opens the fragment pop-up over the arena";
         if (std::string(c.fight) == "raid") {
-            EXPECT_FALSE(fightPage->battle()) << "the raid's prize flow stops the playback and keeps the page";
-            EXPECT_EQ(fightPage->rolePanel()->numChildren(), 3);
+            EXPECT_FALSE(fightPage->battle()) << "the raid's prize flow stops the playback";
         }
         EXPECT_EQ(war().jumpRound, std::string(c.fight) == "raid" ? 14 : 4);
         war().jumpRound = 4;

@@ -3,6 +3,7 @@
 
 #include "engine/text/TextField.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"

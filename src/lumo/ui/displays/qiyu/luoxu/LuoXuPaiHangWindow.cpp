@@ -1,0 +1,53 @@
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
+
+#include "engine/display/Image.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
+#include "lumo/ui/displays/qiyu/luoxu/PaiHangListRender.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::qiyu::luoxu {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+LuoXuPaiHangWindow& paiHangWindow(const Ctx& c) { return c.owner<LuoXuPaiHangWindow>(); }
+
+}
+
+// The list covers the window's ornament less 30 units at either end.
+const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] = {
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 60 * c.u; },
+        .height = [](const Ctx& c) { return paiHangWindow(c).height() - 260 * c.u; }, .x = 30,
+        .y = 130, .bind = to<&LuoXuPaiHangWindow::_list> },
+};
+
+LuoXuPaiHangWindow::LuoXuPaiHangWindow(std::string type) : VQPopupWindow(true, 0), _type(std::move(type)) {}
+
+void LuoXuPaiHangWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(_type == SUMMARY ? "伤害排行" : "上次战况");
+    components::layout::build(*this, kLayout);
+    common::Loading::hideLoading();
+    if (!_list)
+        return;
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<PaiHangListRender>());
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    const auto& boss = hub && hub->data() ? hub->data()->luoxuData : nullptr;
+    if (boss)
+        _list->setDataProvider(data::support::collectionOf(_type == SUMMARY ? boss->getWorldBossSummary() : boss->getPaiHangListData()));
+}
+
+}

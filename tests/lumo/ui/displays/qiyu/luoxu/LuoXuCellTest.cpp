@@ -1,0 +1,174 @@
+// The world boss's hub page: its texts, the countdown to the battle, and the auto-battle boxes
+// that ask, explain or refuse before a request goes.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/data/player/PlayerData.h"
+#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/LeafCheckBox.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/data/QiYuDataManager.h"
+#include "lumo/ui/displays/fire/FirePage.h"
+#include "lumo/ui/displays/pop/CangMingWindow.h"
+#include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuCell.h"
+#include "support/ManagerTest.h"
+#include "toolkit/core/PopUpManager.h"
+
+using lumo::game::dataCenter::ClientDataType;
+using lumo::net::data::worldboss::WorldBossOpenInfo;
+using lumo::ui::displays::qiyu::luoxu::LuoXuCell;
+
+namespace {
+
+runtime::Ref<WorldBossOpenInfo> info(const char* json)
+{
+    auto record = runtime::make<WorldBossOpenInfo>();
+    record->fromObject(runtime::JSON::parse(json));
+    return record;
+}
+
+TEST(LuoXuCellTexts, TheSummaryTellsTheTopThreeAndHowTheBattleEnded)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        { R"({"top3Name":"甲乙丙","totalSec":754,"lastHitName":""})", "前三名是：甲乙丙。\r开战12分钟后，拯救霁川失败." },
+        { R"({"top3Name":"甲乙丙","totalSec":754,"lastHitName":"丁"})", "前三名是：甲乙丙。\r开战12分钟后被丁击杀" },
+        { R"({"top3Name":"","totalSec":754})", "" },
+        { R"({"top3Name":"甲","totalSec":0})", "" },
+        { R"({"totalSec":60})", "" },
+    };
+    for (auto& [json, text] : cases)
+        EXPECT_EQ(LuoXuCell::summaryText(*info(json)), text) << json;
+    EXPECT_EQ(LuoXuCell::runningText(0), "已开战：0分钟");
+    EXPECT_EQ(LuoXuCell::runningText(-125), "已开战：2分钟");
+}
+
+class LuoXuCellTest : public testing_support::ManagerTest {
+protected:
+    const char* loginSetting() const override { return R"({"openAutoBoss":true})"; }
+    runtime::Value tables() const override
+    {
+        return runtime::JSON::parse(R"({"WorldBoss":{"tuoguan":{"vipLevel":5,"cost":50}}})");
+    }
+    void SetUp() override
+    {
+        ManagerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!center()->player)
+            center()->player = runtime::make<lumo::net::data::player::PlayerData>();
+        center()->player->level = 13;
+        ASSERT_TRUE(openPage("09"));
+        auto hub = page<lumo::ui::displays::fire::FirePage>();
+        cell = std::dynamic_pointer_cast<LuoXuCell>(hub->cellAt(0));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(waitFor([&] { return cell->built(); }));
+        // The page in view asks for the boss's state half a second after it shows.
+        loop().advance(LuoXuCell::OPEN_DELAY_MS + 100);
+        settle();
+    }
+    void TearDown() override
+    {
+        cell = nullptr;
+        lumo::ui::data::QiYuDataManager::pageHeight = NAN;
+        ManagerTest::TearDown();
+    }
+    void show(const char* json) { cell->setData(ClientDataType::LUOXULAIXI_OPEN.name, runtime::Value(info(json))); }
+    bool visible(const char* name) { return cell->piece(name) && cell->piece(name)->visible(); }
+    void tapOn(engine::display::DisplayObject& target)
+    {
+        frames(2);
+        auto bounds = target.getBounds(engine->stage().get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        frames(2);
+    }
+    template <class T>
+    runtime::Ref<T> popUp() const
+    {
+        return lumo::ui::common::VQPopUpManager::getPopUpByClassName<T>();
+    }
+    runtime::Ref<LuoXuCell> cell;
+};
+
+TEST_F(LuoXuCellTest, TheCountdownRunsToTheStartAndThenOffersToJoin)
+{
+    show(R"({"sec":1,"bossLevel":30})");
+    EXPECT_EQ(cell->timeField()->text(), "00:00:01");
+    EXPECT_EQ(cell->levelField()->text(), "30");
+    EXPECT_TRUE(visible("bg2"));
+    EXPECT_FALSE(visible("join"));
+    EXPECT_TRUE(cell->counting());
+    loop().advance(1100);
+    EXPECT_EQ(cell->timeField()->text(), "已开战");
+    EXPECT_TRUE(visible("join"));
+    EXPECT_FALSE(visible("bg2"));
+    EXPECT_FALSE(cell->counting());
+
+    struct Case {
+        const char* json;
+        const char* running;
+    };
+    for (auto [json, running] : { Case { R"({"sec":0})", "已开战：0分钟" }, Case { R"({"sec":-125})", "已开战：2分钟" } }) {
+        show(json);
+        EXPECT_FALSE(cell->counting()) << json;
+        EXPECT_TRUE(visible("join")) << json;
+        EXPECT_TRUE(visible("fightTime")) << json;
+        EXPECT_FALSE(visible("timeText")) << json;
+        EXPECT_EQ(cell->fightTimeField()->text(), running);
+        EXPECT_EQ(cell->levelField()->text(), "") << "level 0 shows nothing";
+    }
+    // The page going away stops the countdown with its display.
+    show(R"({"sec":90})");
+    EXPECT_TRUE(cell->counting());
+    cell->removeDisExceptData();
+    EXPECT_FALSE(cell->counting());
+}
+
+TEST_F(LuoXuCellTest, TheBoxesFollowTheReplyAndAskBeforeEveryRequest)
+{
+    show(R"({"sec":0,"tuoguan":2})");
+    ASSERT_TRUE(cell->check() && cell->goldCheck());
+    EXPECT_TRUE(cell->goldCheck()->selected());
+    EXPECT_FALSE(cell->check()->selected());
+    EXPECT_EQ(cell->vipLevelNeeded(), 5);
+
+    // Below the VIP level: a refusal and no request.
+    center()->player->vip = 4;
+    size_t sentBefore = sentActions().size();
+    tapOn(*cell->check());
+    auto refusal = popUp<lumo::ui::displays::pop::NoticePopWindow>();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->desc(), "VIP5才能托管哦");
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    // A selected box asks whether to cancel.
+    tapOn(*cell->goldCheck());
+    auto ask = popUp<lumo::ui::displays::pop::NoticePopWindow>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->desc(), "确认取消自动托管呢？");
+    toolkit::core::PopUpManager::removeAllPopup();
+    settle();
+    EXPECT_EQ(sentActions().size(), sentBefore);
+
+    // At the level the explanation opens; only its OK sends, and the box waits for the reply.
+    center()->player->vip = 5;
+    tapOn(*cell->check());
+    auto explain = popUp<lumo::ui::displays::pop::CangMingWindow>();
+    ASSERT_TRUE(explain);
+    ASSERT_TRUE(waitFor([&] { return explain->okButton() != nullptr; }));
+    EXPECT_NE(explain->descField()->text().find("50"), std::string::npos);
+    tapOn(*explain->okButton());
+    settle();
+    ASSERT_GT(sentActions().size(), sentBefore);
+    EXPECT_EQ(sentActions().back(), (std::pair { 27, 11 }));
+    EXPECT_EQ(sent().back().data["type"].toString(), "apply");
+    EXPECT_FALSE(cell->check()->selected());
+    EXPECT_FALSE(popUp<lumo::ui::displays::pop::CangMingWindow>());
+}
+
+}
