@@ -4,7 +4,6 @@
 
 #include "engine/display/Image.h"
 #include "lumo/endtoend/EndToEndFixture.h"
-#include "lumo/ui/components/VQButton.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"

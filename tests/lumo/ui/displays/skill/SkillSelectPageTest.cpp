@@ -1,7 +1,6 @@
 // The skill choice for a crew slot: the filtered, sorted pages of 100, the wrap-around pager,
 // the selection OK sends, and a rebuild without rows.
 
-#include "lumo/ui/components/SkillIcon.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/SkillIcon.h"

@@ -1,7 +1,6 @@
 // The engraving chooser: which engravings it lists and in what order, one selection at a time,
 // and the equip request that only a selection sends.
 
-#include "engine/text/TextField.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/PointRadioBox.h"
