@@ -17,14 +17,14 @@ struct Currency {
 constexpr Currency CURRENCIES[] = { { -2, "苏兰" }, { -1, "元宝" } };
 
 // Kinds whose own record carries the name; the others keep it in their `info`.
-constexpr std::string_view NAMED_KINDS[] = { common::enum_::ItemType::Skill, common::enum_::ItemType::ZhuangBei,
-    common::enum_::ItemType::Stone };
+constexpr std::string_view NAMED_KINDS[] = { lumo::common::enum_::ItemType::Skill, lumo::common::enum_::ItemType::ZhuangBei,
+    lumo::common::enum_::ItemType::Stone };
 
 }
 
 ResultItem resultItem(int32_t itemid)
 {
-    using common::enum_::ItemType;
+    using lumo::common::enum_::ItemType;
     for (const auto& c : CURRENCIES) {
         if (itemid == c.itemid)
             return { c.name, {} };
@@ -32,8 +32,8 @@ ResultItem resultItem(int32_t itemid)
     const char* kind = ItemType::getItemTypeByItemid(itemid);
     const std::string_view kindName = kind ? kind : "";
     runtime::Value record = kindName == ItemType::Stone
-        ? common::dat::DatTool::getDatObj("Stone", runtime::Value("items"))[std::to_string(itemid)]
-        : common::dat::DatTool::getItemObj(itemid);
+        ? lumo::common::dat::DatTool::getDatObj("Stone", runtime::Value("items"))[std::to_string(itemid)]
+        : lumo::common::dat::DatTool::getItemObj(itemid);
     bool own = false;
     for (auto k : NAMED_KINDS)
         own = own || kindName == k;
