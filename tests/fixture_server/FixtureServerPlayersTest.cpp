@@ -618,6 +618,8 @@ TEST_F(FixtureServerWorldFiles, TheAlipayPageGoesToItsCompletionWhichSettlesOnce
     Value web = http().post("/yeepay/toMobilepay.php", { { "extrainfo", order["CooOrderSerial"].toString() } }).json();
     EXPECT_EQ(web["data"]["url"].toString(), server().origin() + "/yeepay/mobilepay?order=" + order["CooOrderSerial"].toString());
     EXPECT_FALSE(http().post("/yeepay/toMobilepay.php", { { "extrainfo", "none" } }).json().has("data"));
+}
+
 TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
 {
     write("world/players/own-tester/3/2.json", R"({"team": {"members": [{"teamMember": 0, "role": {"role_id": 10010001}}]},
