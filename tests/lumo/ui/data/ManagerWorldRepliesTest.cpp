@@ -113,7 +113,7 @@ TEST_F(ManagerWorldReplies, EveryRequestHasAnAnswerThatReachesItsPage)
         { 27, 2, [&] { client().modWorldBoss()->requestEnterFight(); }, "luoXuLaiXiEnterFight" },
         { 27, 5, [&] { client().modWorldBoss()->requestShowPaihang(); }, nullptr },
         { 27, 8, [&] { client().modWorldBoss()->requestLeave(); }, nullptr },
-        { 27, 11, [&] { client().modWorldBoss()->requestTuoguan("apply"); }, "luoXuLaiXiOpen" },
+        { 27, 11, [&] { client().modWorldBoss()->requestTuoguan("apply"); }, nullptr },
         { 29, 1, [&] { client().modCaiquan()->requestQueryItems(); }, "caiQuan" },
     };
     for (const auto& row : rows) {

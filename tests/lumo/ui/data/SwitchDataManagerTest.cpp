@@ -34,6 +34,8 @@ TEST_F(SwitchDataManager, AnotherPageOnlyChangesTheStoredValue)
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->visible());
     ASSERT_TRUE(openPage("0101"));
+    // The home page leaves the stage once the new page's switch has finished.
+    ASSERT_TRUE(waitFor([&] { return !page<lumo::ui::displays::index::FirstPage>(); }));
     center()->switchData->setMystery(1);
     EXPECT_EQ(center()->switchData->mystery(), 1);
     EXPECT_FALSE(button->visible());

@@ -10,7 +10,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/components/listRender/CanJuanOwnerListRender.h"
+#include "lumo/ui/displays/qiyu/CanJuanOwnerListRender.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"

@@ -28,6 +28,7 @@ namespace {
 // its attack material adds 10 points.
 constexpr int32_t IRON = 25080003;
 
+// The piece is one the world holds (eq-1): the world refines only what the player owns.
 class EquipJingLianWindowTest : public equip_test::EquipDialogTest {
 protected:
     void holdMaterials(int32_t count)
@@ -40,7 +41,7 @@ protected:
     runtime::Ref<EquipJingLianWindow> open(int32_t equipId, int32_t apt, int32_t stage, int32_t points)
     {
         selectEquip() = runtime::JSON::parse(R"({"equip_id": )" + std::to_string(equipId) + R"(, "name": "blade", "apt": )"
-            + std::to_string(apt) + R"(, "attrType": "attack", "uid": "r", "teamMember": 0, "memberPos": 0, "jingLianLevel": )" + std::to_string(stage)
+            + std::to_string(apt) + R"(, "attrType": "attack", "uid": "eq-1", "teamMember": 0, "memberPos": 0, "jingLianLevel": )" + std::to_string(stage)
             + R"(, "currJingLianValue": )" + std::to_string(points) + R"(, "level": 12})");
         hub()->data()->equipData->getJingLianEquipData();
         if (!openPage("02010204"))
@@ -132,7 +133,7 @@ TEST_F(EquipJingLianWindowTest, RefineSendsEveryPickOnceAndAReplyRebuilds)
     ASSERT_TRUE(waitFor([&] { return !sent(5, 9).empty(); }));
     Value body = sent(5, 9).back();
     EXPECT_EQ(body["materials"][std::to_string(IRON)].toInt32(), 1);
-    EXPECT_EQ(body["uid"].toString(), "r");
+    EXPECT_EQ(body["uid"].toString(), "eq-1");
 
     // The world's reply reaches stage 2 with 3 points: the result shows and the page rebuilds.
     ASSERT_TRUE(waitFor([&] { return w->record()->curStage == 2; }));

@@ -163,8 +163,12 @@ TEST_F(EquipPageTest, ConfirmAsksForAccessoriesAndGradeAAndNeedsASelection)
 
     hub()->data()->equipData->equipFenJieIds = runtime::JSON::parse(R"(["c1", "c2"])");
     tapOn(*page->confirmButton());
-    EXPECT_TRUE(waitFor([&] { return !gameRequests().empty(); }));
-    EXPECT_EQ(gameRequests().back(), (std::pair<int, int> { 5, 15 }));
+    // The smelt reply may bring the bag's refresh after it; the smelt itself must be among them.
+    const auto smelt = std::pair<int, int> { 5, 15 };
+    EXPECT_TRUE(waitFor([&] {
+        const auto& sent = gameRequests();
+        return std::find(sent.begin(), sent.end(), smelt) != sent.end();
+    }));
 }
 
 TEST_F(EquipPageTest, TickRowsKeepTheirUidOnceInTheSelection)

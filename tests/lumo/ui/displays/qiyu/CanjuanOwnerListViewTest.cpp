@@ -9,7 +9,7 @@
 #include "lumo/ui/components/FaceCell.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQList.h"
-#include "lumo/ui/components/listRender/CanJuanOwnerListRender.h"
+#include "lumo/ui/displays/qiyu/CanJuanOwnerListRender.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/displays/qiyu/CanjuanOwnerListView.h"
 #include "support/ManagerTest.h"

@@ -1,4 +1,4 @@
-#include "lumo/ui/components/listRender/CanJuanOwnerListRender.h"
+#include "lumo/ui/displays/qiyu/CanJuanOwnerListRender.h"
 
 #include <cmath>
 
