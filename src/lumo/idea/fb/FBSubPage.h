@@ -37,7 +37,6 @@ public:
     // Any key: the rows follow the manager's kept missions.
     void setData(const std::string& key, const runtime::Value& data) override;
     using UIWindow::setData;
-    double height() override { return 0; }
     void dispose() override;
 
     const std::vector<runtime::Ref<FBSubListCell>>& cells() const { return _cells; }
