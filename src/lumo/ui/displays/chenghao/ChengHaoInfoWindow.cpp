@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
 #include "lumo/ui/displays/chenghao/ChengHaoRules.h"

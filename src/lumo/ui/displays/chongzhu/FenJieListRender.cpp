@@ -4,6 +4,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/EquipIcon.h"

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
+#include "engine/textures/TextureAtlas.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/BitmapFont.h"

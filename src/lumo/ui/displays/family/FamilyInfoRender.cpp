@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/family/FamilyInfoRender.h"
+#include "runtime/Ecma.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"

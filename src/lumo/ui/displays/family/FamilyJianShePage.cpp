@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/family/FamilyJianShePage.h"
+#include "lumo/common/Constants.h"
 
 #include "engine/display/Image.h"
 #include "lumo/common/VQUtil.h"

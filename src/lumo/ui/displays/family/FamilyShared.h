@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
 

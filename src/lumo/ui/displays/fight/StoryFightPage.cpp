@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/fight/StoryFightPage.h"
+#include "engine/textures/TextureAtlas.h"
 
 #include "engine/display/Sprite.h"
 #include "lumo/common/Constants.h"

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/qiyu/XuYuanSelectRolePage.h"
 
+#include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lumo/game/handlers/GameHandle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/BitmapFont.h"

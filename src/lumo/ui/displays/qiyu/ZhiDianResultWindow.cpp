@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lumo/game/handlers/GameHandle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"

@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/secretshop/LianYueDaoRender.h"
 
+#include "runtime/Bind.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/TouchEvent.h"

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/skill/SkillPage.h"
 
+#include "lumo/ui/GameUI.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/skill/SkillSelectPage.h"
 
+#include "lumo/ui/GameUI.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/subTeam/NoticePopWindow2.h"
 
+#include "engine/textures/TextureAtlas.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lumo/ui/components/layout/Elements.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/TouchEvent.h"

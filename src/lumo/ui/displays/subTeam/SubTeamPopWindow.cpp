@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "lumo/ui/components/layout/Elements.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
