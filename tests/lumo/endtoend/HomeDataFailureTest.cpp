@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/display/Image.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
 #include "lumo/ui/displays/pop/DisconnectPop.h"
 #include "lumo/welcome/VersionPage.h"

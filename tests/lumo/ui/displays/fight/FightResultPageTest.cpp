@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/fight/FightReport.h"
