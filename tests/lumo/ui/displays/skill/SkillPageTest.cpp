@@ -2,6 +2,8 @@
 // engravings, and one rebuild per loop turn however many bags arrive.
 
 #include "lumo/game/GlobalVars.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/components/VQButton.h"

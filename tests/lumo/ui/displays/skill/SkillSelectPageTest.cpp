@@ -3,6 +3,7 @@
 
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/listRender/SkillSelectListRender.h"

@@ -2,6 +2,7 @@
 // and the equip request that only a selection sends.
 
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
