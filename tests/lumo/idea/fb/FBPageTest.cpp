@@ -92,7 +92,8 @@ TEST_F(FBPageTest, HelpTellsTheFiveRules)
     auto fbPage = open(list({ false, false, false, false, false, false }));
     ASSERT_TRUE(fbPage && fbPage->helpButton());
     fbPage->helpButton()->dispatchEventWith("triggered");
-    auto help = waitForPopUp<lumo::ui::components::VQHelpWindow>();
+    frames(3);
+    auto help = popUp<lumo::ui::components::VQHelpWindow>();
     ASSERT_TRUE(help && help->desc());
     const std::string text = help->desc()->text();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);

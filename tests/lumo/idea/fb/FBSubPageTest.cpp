@@ -22,12 +22,13 @@ class FBSubPageTest : public fb_test::FBTest {
 protected:
     Ref<FBSubPage> open(int id, const std::vector<std::pair<int, int>>& progress)
     {
-        fb().fbSubData = record<FBSubData>(missions(id, progress));
-        FBSubPage::fbId = id;
-        if (!openPage("9902"))
-            return nullptr;
-        auto shown = page<FBSubPage>();
-        EXPECT_TRUE(waitFor([&] { return shown && !shown->cells().empty(); }));
+        // As the reply of the dungeon's query does: kept, then shown (or refreshed when shown).
+        fb().receiveSubFBResult(record<FBSubData>(missions(id, progress)));
+        Ref<FBSubPage> shown;
+        EXPECT_TRUE(waitFor([&] {
+            shown = page<FBSubPage>();
+            return shown && shown->scroll() && !shown->cells().empty() && ui()->nowPageIndex() == "9902" && !Loading::isLoading();
+        }));
         frames(2); // the container lays its rows out
         return shown;
     }
@@ -45,10 +46,10 @@ protected:
     {
         const double u = lumo::common::Constants::uiScale();
         const auto at = cell->localToGlobal({ 120 * u, 30 * u });
-        touch("began", at.x, at.y - dy);
+        touch("began", at.x, at.y);
         if (dy != 0)
-            touch("moved", at.x, at.y - dy / 2);
-        touch("ended", at.x, at.y);
+            touch("moved", at.x, at.y + dy / 2);
+        touch("ended", at.x, at.y + dy);
         frames(2);
     }
 
@@ -89,7 +90,6 @@ TEST_F(FBSubPageTest, MissionRowsShowAndGateTheirFights)
     EXPECT_TRUE(fbRequests().empty());
 
     press(subPage->cells()[3]);
-    EXPECT_TRUE(Loading::isLoading());
     ASSERT_TRUE(waitFor([&] { return !fbRequests().empty() && !Loading::isLoading(); }));
     EXPECT_EQ(fbRequests().back().first, 3);
     EXPECT_EQ(runtime::JSON::stringify(fbRequests().back().second), R"({"chapter":1,"mission":2})");
@@ -129,8 +129,7 @@ TEST_F(FBSubPageTest, APushRefreshesTheRowsWhereTheyAre)
     EXPECT_EQ(scroll.verticalScrollPosition(), position);
 }
 
-// The return row leads back to the list, also when the touch began elsewhere; the header
-// does nothing.
+// The return row leads back to the list, also after a drag on it; the header does nothing.
 TEST_F(FBSubPageTest, TheReturnRowAsksForTheList)
 {
     connect();

@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/fight/FightRoleCell.h"
 #include "support/PageTest.h"

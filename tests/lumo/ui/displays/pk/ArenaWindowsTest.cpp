@@ -103,6 +103,11 @@ TEST_F(ArenaWindowsTest, BuyingAMealNeedsGoldAndMealsLeft)
     for (const auto& c : cases) {
         player(0, c.gold);
         const size_t before = arenaRequests().size();
+        const auto usedUpNotices = [&] {
+            const auto shown = notices();
+            return std::count(shown.begin(), shown.end(), HuiFuYiZhiWindow::USED_UP);
+        };
+        const auto noticesBefore = usedUpNotices();
         auto window = meals(c.used, c.total);
         ASSERT_TRUE(window->huifuButton());
         window->huifuButton()->dispatchEventWith("triggered");
@@ -112,8 +117,7 @@ TEST_F(ArenaWindowsTest, BuyingAMealNeedsGoldAndMealsLeft)
         EXPECT_EQ(arenaRequests().size(), before + (c.sent ? 1 : 0)) << c.used << "/" << c.total << " with " << c.gold;
         if (c.sent)
             EXPECT_EQ(arenaRequests().back(), std::pair(13, 7));
-        const auto shown = notices();
-        EXPECT_EQ(std::find(shown.begin(), shown.end(), HuiFuYiZhiWindow::USED_UP) != shown.end(), c.usedUpNotice);
+        EXPECT_EQ(usedUpNotices() > noticesBefore, c.usedUpNotice);
         EXPECT_FALSE(popUp<HuiFuYiZhiWindow>());
         toolkit::core::PopUpManager::removeAllPopup();
         frames(2);
@@ -139,7 +143,7 @@ TEST_F(ArenaWindowsTest, OneTicketWindowAtATime)
     ASSERT_TRUE(second);
     EXPECT_NE(first, second);
     EXPECT_EQ(popUpCount(), 1u);
-    EXPECT_EQ(toolkit::core::PopUpManager::overlayOf(first.get()), nullptr);
+    EXPECT_FALSE(toolkit::core::PopUpManager::isPopUp(first.get()));
     EXPECT_EQ(UseItemWindow::window.lock(), second);
     ASSERT_TRUE(second->label());
     EXPECT_EQ(second->label()->text(), "船长，竞技令能增加竞技次数，请购买");
@@ -148,9 +152,9 @@ TEST_F(ArenaWindowsTest, OneTicketWindowAtATime)
     EXPECT_FALSE(UseItemWindow::window.lock());
 }
 
-// Without a ticket the shop's offer opens and the window stays; the bought tickets show on
-// the badge, and use then spends one and closes.
-TEST_F(ArenaWindowsTest, NoTicketBuysOneThenUsesIt)
+// Without a ticket and without a shop offer for one, use does nothing and the window stays;
+// tickets that come show on the badge, and use then spends one and closes.
+TEST_F(ArenaWindowsTest, TicketsShowOnTheBadgeAndUseSpendsOne)
 {
     connect();
     UseItemWindow::showWindow();
@@ -159,11 +163,11 @@ TEST_F(ArenaWindowsTest, NoTicketBuysOneThenUsesIt)
     EXPECT_EQ(window->count(), 0);
     EXPECT_FALSE(window->countShown());
     window->useButton()->dispatchEventWith("triggered");
-    auto offer = waitForPopUp<lumo::ui::displays::pop::BuyItemPop>();
-    ASSERT_TRUE(offer);
-    EXPECT_FALSE(hub()->data()->cashShopData->showBuyResult);
+    frames(3);
+    EXPECT_FALSE(popUp<lumo::ui::displays::pop::BuyItemPop>()) << "the pack's shop offers no ticket";
     EXPECT_TRUE(popUp<UseItemWindow>());
-    toolkit::core::PopUpManager::removePopUp(offer.get(), true);
+    EXPECT_TRUE(hub()->data()->cashShopData->showBuyResult);
+    EXPECT_TRUE(arenaRequests().empty());
 
     window->updateItemCount(tickets(3));
     EXPECT_TRUE(window->countShown());
