@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "runtime/Object.h"
+
+namespace lumo::idea::fb::protocol {
+class FBData;
+class FBSubData;
+class FBSubMission;
+class FBTimesRes;
+struct GainEventRes;
+}
+
 namespace lumo::idea::fb {
 
-// Receives the replies of the dungeon module; its handlers come with the dungeon feature.
+// Receives the replies of the dungeon module.
 class IFBListener {
 public:
     virtual ~IFBListener() = default;
+    virtual void onUpdateAll(const runtime::Ref<protocol::FBData>& data) = 0;
+    virtual void onQuerySubFBResult(const runtime::Ref<protocol::FBSubData>& data) = 0;
+    virtual void onRandomEvent(const protocol::GainEventRes& data) = 0;
+    virtual void onBuyTimes(const runtime::Ref<protocol::FBTimesRes>& data) = 0;
+    virtual void onUpdateMission(const runtime::Ref<protocol::FBSubMission>& data) = 0;
 };
 
 }

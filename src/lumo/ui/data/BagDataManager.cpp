@@ -21,7 +21,7 @@
 #include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
-#include "lumo/ui/displays/bag/UseItemWindow.h"
+#include "lumo/ui/displays/pk/UseItemWindow.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "lumo/ui/displays/qiyu/QiYuPage.h"
 #include "runtime/Ecma.h"
@@ -109,7 +109,7 @@ void BagDataManager::onItemUpdate(const Value& itemValue)
 
     if (auto pop = chuanGongPop())
         pop->setData(ClientDataType::BAG_DATA.name, bagValue);
-    if (auto window = displays::bag::UseItemWindow::window.lock())
+    if (auto window = displays::pk::UseItemWindow::window.lock())
         window->updateItemCount(item);
     if (auto hub = support::hub()) {
         if (auto page = hub->getUiFromStage<displays::qiyu::QiYuPage>())

@@ -1,5 +1,11 @@
 #include "AllRecords.h"
 
+#include "lumo/idea/fb/protocol/FBData.h"
+#include "lumo/idea/fb/protocol/FBInfo.h"
+#include "lumo/idea/fb/protocol/FBSubChapter.h"
+#include "lumo/idea/fb/protocol/FBSubData.h"
+#include "lumo/idea/fb/protocol/FBSubMission.h"
+#include "lumo/idea/fb/protocol/FBTimesRes.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/account/ErrorCode.h"
 #include "lumo/net/data/account/LoginRes.h"
@@ -218,6 +224,12 @@ namespace records_test {
 std::span<const RecordClass> allRecords()
 {
     static const RecordClass records[] = {
+        { "lumo.idea.fb.protocol::FBData", &lumo::idea::fb::protocol::FBData::staticRecordTable },
+        { "lumo.idea.fb.protocol::FBInfo", &lumo::idea::fb::protocol::FBInfo::staticRecordTable },
+        { "lumo.idea.fb.protocol::FBSubChapter", &lumo::idea::fb::protocol::FBSubChapter::staticRecordTable },
+        { "lumo.idea.fb.protocol::FBSubData", &lumo::idea::fb::protocol::FBSubData::staticRecordTable },
+        { "lumo.idea.fb.protocol::FBSubMission", &lumo::idea::fb::protocol::FBSubMission::staticRecordTable },
+        { "lumo.idea.fb.protocol::FBTimesRes", &lumo::idea::fb::protocol::FBTimesRes::staticRecordTable },
         { "lumo.net.data::SwitchSetting", &lumo::net::data::SwitchSetting::staticRecordTable },
         { "lumo.net.data.account::ErrorCode", &lumo::net::data::account::ErrorCode::staticRecordTable },
         { "lumo.net.data.account::LoginRes", &lumo::net::data::account::LoginRes::staticRecordTable },

@@ -15,7 +15,7 @@
 #include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
-#include "lumo/ui/displays/bag/UseItemWindow.h"
+#include "lumo/ui/displays/pk/UseItemWindow.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpResultPopWindow.h"
 #include "support/ManagerTest.h"
 
@@ -121,14 +121,15 @@ TEST_F(BagDataManager, UpdatesReachTheHornRecordAndTheOpenUseWindow)
     listen("MessageChatItem");
     auto horn = record<lumo::net::data::message::MessageChatItem>(R"({"itemid": 24010001, "quantity": 9})");
     center()->saveClintData("MessageChatItem", Value(horn));
-    auto window = runtime::make<bag::UseItemWindow>(record<ItemData>(R"({"itemid": 24010001, "quantity": 9})"));
-    ASSERT_TRUE(showPopUp(window));
+    lumo::ui::displays::pk::UseItemWindow::showWindow();
+    auto window = lumo::ui::displays::pk::UseItemWindow::window.lock();
+    ASSERT_TRUE(window);
     serverPush(7, 3, R"({"itemid": 24010001, "quantity": 4})");
     EXPECT_EQ(horn->quantity, 4);
     EXPECT_TRUE(waitFor([&] { return pushes("MessageChatItem").size() == 1u; }));
-    EXPECT_EQ(window->count(), 4);
-    serverPush(7, 3, R"({"itemid": 24010002, "quantity": 1})");
-    EXPECT_EQ(window->count(), 4) << "another item leaves the window's count alone";
+    EXPECT_EQ(window->count(), 0) << "another item leaves the window's count alone";
+    serverPush(7, 3, R"({"itemid": 25040001, "quantity": 2})");
+    EXPECT_EQ(window->count(), 2);
 }
 
 namespace {

@@ -20,7 +20,8 @@ namespace {
 // A page that only holds the rows' atlas while the test runs.
 class RowHost : public lumo::ui::displays::UIWindow {
 public:
-    std::string className() const override { return "fight_test::RowHost"; }
+    static constexpr const char* NAME = "fight_test::RowHost";
+    std::string className() const override { return NAME; }
 
 protected:
     void initialize() override

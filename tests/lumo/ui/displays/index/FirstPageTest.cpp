@@ -234,10 +234,17 @@ TEST_F(FirstPage, TheRewardPageOpensOnlyWhenATouchOnTheButtonEnds)
     touch("ended", c.x + 2, c.y);
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0901"; }));
 
+    // The dungeon list is asked for once; the request itself is the dungeon suite's.
+    struct CountingFB : lumo::idea::fb::FBDataManager {
+        void requestOpenFB() override { ++requests; }
+        int requests = 0;
+    };
+    auto counting = runtime::make<CountingFB>();
+    hub()->data()->fbDataM = counting;
     ASSERT_TRUE(openPage("01"));
     home = page<home_test::FirstPage>();
     tapOn(*home->fbBtn());
-    EXPECT_EQ(hub()->data()->fbDataM->requests, 1);
+    EXPECT_EQ(counting->requests, 1);
 }
 
 TEST_F(FirstPage, TheHeadStripShowsTheStoredCrewAndAnyTeamValueIsHarmless)

@@ -4,6 +4,8 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/GlobalVars.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/components/VQButton.h"

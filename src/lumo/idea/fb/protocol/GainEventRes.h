@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumo::idea::fb::protocol {
+
+// A plain object without fields, not a wire record.
+struct GainEventRes {};
+
+}
