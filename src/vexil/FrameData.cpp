@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/Texture.h"

@@ -1,6 +1,5 @@
 #include "lumo/ui/displays/fight/StoryFightPage.h"
 
-#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"

@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/LocalParams.h"
 #include "lumo/common/PaymentConfig.h"
-#include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/game/dataCenter/DataCenter.h"

@@ -4,8 +4,6 @@
 #include "EquipDialogTest.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
-#include "lumo/ui/components/VQIconLabel.h"
-#include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/StoneBagData.h"
 #include "lumo/ui/components/VQButton.h"

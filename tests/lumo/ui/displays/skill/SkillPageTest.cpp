@@ -1,8 +1,6 @@
 // The skill bag: its tabs by level and switches, the lists per tab, the exchange of ticked
 // engravings, and one rebuild per loop turn however many bags arrive.
 
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
 #include "lumo/game/GlobalVars.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
