@@ -163,7 +163,9 @@ TEST(Records, EveryClassHasItsQualifiedNameAndFields)
         Ref<ProtoObj> record = c.table().create();
         ASSERT_NE(record, nullptr) << c.qualifiedName;
         EXPECT_EQ(record->className(), c.qualifiedName);
-        EXPECT_FALSE(c.table().allFields().empty()) << c.qualifiedName;
+        // The dungeon's buy-times reply is a record without fields: it only names the answer.
+        const bool emptyByDesign = c.qualifiedName == "lumo.idea.fb.protocol::FBTimesRes";
+        EXPECT_EQ(c.table().allFields().empty(), emptyByDesign) << c.qualifiedName;
         for (const Field* f : c.table().allFields())
             EXPECT_EQ(c.table().find(f->name), f) << c.qualifiedName << " declares " << f->name << " twice";
     }
