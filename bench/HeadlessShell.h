@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -95,6 +96,17 @@ inline double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The page benchmarks' command line: --rounds N (at least 1) and --pack DIR over the defaults.
+inline void readPageArgs(int argc, char** argv, int& rounds, std::string& pack)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--pack") == 0)
+            pack = argv[i + 1];
+    }
+}
+
 // The process's CPU time, in milliseconds.
 inline double cpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -109,6 +121,15 @@ bool frames(F done, int limit = 600)
         loop.runFrames(1);
     }
     return done();
+}
+
+// Switches the shell to a page and runs frames until it shows with nothing loading.
+inline bool openPage(const std::string& code)
+{
+    lumo::game::handlers::GameHandle::getInstance()->ui()->swapPage(code);
+    return frames([&] {
+        return lumo::game::handlers::GameHandle::getInstance()->ui()->nowPageIndex() == code && !lumo::ui::common::Loading::isLoading();
+    });
 }
 
 }

@@ -69,12 +69,6 @@ const auto& hub() { return GameHandle::getInstance(); }
 
 runtime::Ref<QiYuPage> hubPage() { return hub()->getUiFromStage<QiYuPage>(); }
 
-bool open(const char* code)
-{
-    hub()->ui()->swapPage(code);
-    return frames([&] { return hub()->ui()->nowPageIndex() == code && !Loading::isLoading(); });
-}
-
 // The records that give the hub its 16 cells at level 20.
 void storeRecords()
 {
@@ -120,12 +114,7 @@ int main(int argc, char** argv)
 {
     int rounds = 20;
     std::string pack = LUMO_RESPACK_DIR;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--pack") == 0)
-            pack = argv[i + 1];
-    }
+    bench_support::readPageArgs(argc, argv, rounds, pack);
     bench_support::HeadlessShell shell;
     if (!shell.start(pack, "activity_hub"))
         return 1;
@@ -135,10 +124,10 @@ int main(int argc, char** argv)
     std::vector<double> withReplies, stored, swipes;
     int cells = 0;
     for (int round = 0; round < rounds + 2; ++round) {
-        if (!open("01"))
+        if (!bench_support::openPage("01"))
             return 1;
         double start = cpuMs();
-        if (!open("04"))
+        if (!bench_support::openPage("04"))
             return 1;
         replies();
         loop.runFrames(1);
@@ -151,10 +140,10 @@ int main(int argc, char** argv)
         page->onPageChanged((page->currentPage() + 1) % std::max(1, cells));
         loop.runFrames(1);
         double s = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - s0).count();
-        if (!open("01"))
+        if (!bench_support::openPage("01"))
             return 1;
         start = cpuMs();
-        if (!open("04"))
+        if (!bench_support::openPage("04"))
             return 1;
         loop.runFrames(1);
         double b = cpuMs() - start;

@@ -82,12 +82,6 @@ using bench_support::median;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
-bool open(const char* code)
-{
-    hub()->ui()->swapPage(code);
-    return frames([&] { return hub()->ui()->nowPageIndex() == code && !Loading::isLoading(); });
-}
-
 // Chapter 1 of the pack's tables grows to 50 missions, all passed with three stars; chapter 2
 // stays as packed, so switching has two chapters to go between.
 void storeChapters()
@@ -148,12 +142,7 @@ int main(int argc, char** argv)
 {
     int rounds = 5;
     std::string pack = LUMO_RESPACK_DIR;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--pack") == 0)
-            pack = argv[i + 1];
-    }
+    bench_support::readPageArgs(argc, argv, rounds, pack);
     bench_support::HeadlessShell shell;
     if (!shell.start(pack, "campaign_page"))
         return 1;
@@ -164,7 +153,7 @@ int main(int argc, char** argv)
     std::vector<double> pageFrames, listFrames, switches;
     size_t missions = 0;
     for (int round = 0; round < rounds + 1; ++round) {
-        if (!open("01") || !open("03"))
+        if (!bench_support::openPage("01") || !bench_support::openPage("03"))
             return 1;
         auto page = hub()->getUiFromStage<WarPage>();
         if (!page || !page->scroll() || page->cells().empty())

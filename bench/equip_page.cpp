@@ -83,12 +83,6 @@ using bench_support::frames;
 
 const auto& hub() { return GameHandle::getInstance(); }
 
-bool open(const char* code)
-{
-    hub()->ui()->swapPage(code);
-    return frames([&] { return hub()->ui()->nowPageIndex() == code && !Loading::isLoading(); });
-}
-
 void storeBag()
 {
     std::string equips;
@@ -133,12 +127,7 @@ int main(int argc, char** argv)
 {
     int rounds = 5;
     std::string pack = LUMO_RESPACK_DIR;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--pack") == 0)
-            pack = argv[i + 1];
-    }
+    bench_support::readPageArgs(argc, argv, rounds, pack);
     bench_support::HeadlessShell shell;
     if (!shell.start(pack, "equip_page"))
         return 1;
@@ -147,7 +136,7 @@ int main(int argc, char** argv)
     auto& loop = runtime::MainLoop::instance();
     std::vector<double> pageFrames, listFrames, tabs, sells;
     for (int round = 0; round < rounds + 1; ++round) {
-        if (!open("0102"))
+        if (!bench_support::openPage("0102"))
             return 1;
         auto page = hub()->getUiFromStage<EquipPage>();
         if (!page || !page->list())
@@ -178,7 +167,7 @@ int main(int argc, char** argv)
         const double t = cpuMs() - t0;
 
         const double s0 = cpuMs();
-        if (!open("02010203"))
+        if (!bench_support::openPage("02010203"))
             return 1;
         const double s = cpuMs() - s0;
         // The first round warms the atlases and the pack's tables.

@@ -115,12 +115,7 @@ int main(int argc, char** argv)
 {
     int rounds = 20;
     std::string pack = LUMO_RESPACK_DIR;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--pack") == 0)
-            pack = argv[i + 1];
-    }
+    bench_support::readPageArgs(argc, argv, rounds, pack);
     bench_support::HeadlessShell shell;
     if (!shell.start(pack, "skill_bag"))
         return 1;
