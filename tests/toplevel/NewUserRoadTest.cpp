@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Stage.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/PageRegistry.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
+#include "lumo/ui/displays/bottom/BottomPage.h"
+#include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/pop/CDKeyResult.h"
+#include "lumo/ui/displays/qiyu/luoxu/LuoXuFightPage.h"
+#include "lumo/ui/displays/team/BuZhenPage.h"
+#include "lumo/ui/displays/team/RoleGetView.h"
 #include "runtime/Object.h"
-#include "engine/display/Stage.h"
+#include "runtime/events/KeyboardEvent.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/core/PopUpManager.h"
+#include "toplevel/Game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +70,16 @@ protected:
         std::string path = vertical ? at(cx) + "," + at(cy + reach) + "," + at(cx) + "," + at(cy - reach)
                                     : at(cx + reach) + "," + at(cy) + "," + at(cx - reach) + "," + at(cy);
         return playText(R"({"starts":[[{"drag":[)" + path + R"(],"frames":30},{"wait":1500}]]})");
+    }
+    void backKey()
+    {
+        runtime::events::KeyboardEvent event("keyDown", 0, Game::BACK_KEY);
+        nativeStage->dispatchEvent(event);
+    }
+    template <class Page>
+    static Page* shown()
+    {
+        return GameHandle::getInstance()->getUiFromStage<Page>().get();
     }
 };
 
@@ -121,6 +143,69 @@ TEST_F(NewUserRoad, ListsDragScroll)
         ASSERT_EQ(playText(R"({"starts":[[{"open":["01"]},{"wait":1000}]]})"), "");
     }
     EXPECT_GT(dragged, 0u);
+    for (auto& line : uncaught)
+        ADD_FAILURE() << line;
+}
+
+// Every page the shell can show, opened from home, can be left: by the bottom menu's home entry
+// while the menu shows, else by the page's own control, to the page that control names; a
+// pop-up it raises on opening closes by the back key. No page traps the player.
+TEST_F(NewUserRoad, EveryPageCloses)
+{
+    using engine::display::DisplayObject;
+    using lumo::ui::displays::qiyu::luoxu::LuoXuFightPage;
+    using lumo::ui::displays::team::BuZhenPage;
+    using lumo::ui::displays::team::RoleGetView;
+    using toolkit::core::PopUpManager;
+    home();
+    auto ui = GameHandle::getInstance()->ui();
+    struct Own {
+        const char* code;
+        std::function<DisplayObject*()> control;
+        const char* back;
+    };
+    const Own own[] = {
+        { "0201", [] { return shown<BuZhenPage>() ? shown<BuZhenPage>()->cancelBtn() : nullptr; }, "02" },
+        { "06010105", [] { return shown<RoleGetView>() ? shown<RoleGetView>()->goonBtn() : nullptr; }, "0101" },
+        { "0502", []() -> DisplayObject* {
+             auto* page = shown<LuoXuFightPage>();
+             return page && page->quitButton() ? page->quitButton().get() : nullptr;
+         },
+            "09" },
+    };
+    // The road before home, and the fight pages: only a fight report opens them, they end by
+    // themselves, and the fight scenarios play each to its end and back.
+    const std::set<std::string> elsewhere = { "00", "0001", "0002", "0003", "08", "07", "0701", "0702", "0515" };
+    std::vector<std::string> codes;
+    for (const auto& [code, entry] : lumo::ui::pageRegistry())
+        if (!elsewhere.count(code) && std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    for (const auto& code : codes) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(playText(std::string(R"({"starts":[[{"open":[")") + code + R"("]},{"wait":800}]]})"), "");
+        EXPECT_EQ(ui->nowPageIndex(), code) << "the page did not open";
+        for (int i = 0; i < 4 && !PopUpManager::popUps().empty(); ++i) {
+            backKey();
+            frames(10);
+        }
+        EXPECT_TRUE(PopUpManager::popUps().empty()) << "a pop-up stays after the back key";
+        DisplayObject* control = nullptr;
+        std::string back = "01";
+        auto row = std::find_if(std::begin(own), std::end(own), [&](const Own& o) { return code == o.code; });
+        if (row != std::end(own)) {
+            control = row->control();
+            back = row->back;
+        } else if (auto& bottom = ui->bottomBoard; bottom && bottom->visible() && bottom->bottomButtons()) {
+            control = bottom->bottomButtons()->indexBtn().get();
+        }
+        ASSERT_TRUE(control && reaches(*control)) << "no way back from the page";
+        tap(*control);
+        EXPECT_TRUE(waitFor([&] { return ui->nowPageIndex() == back; })) << "left for " << ui->nowPageIndex();
+        if (ui->nowPageIndex() != "01")
+            ASSERT_EQ(playText(R"({"starts":[[{"open":["01"]},{"wait":500}]]})"), "");
+        while (!PopUpManager::popUps().empty())
+            PopUpManager::removePopUp(PopUpManager::popUps().front().get(), true);
+    }
     for (auto& line : uncaught)
         ADD_FAILURE() << line;
 }

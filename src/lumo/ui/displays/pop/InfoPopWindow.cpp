@@ -1,5 +1,8 @@
 #include "lumo/ui/displays/pop/InfoPopWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Touch.h"
@@ -232,32 +235,39 @@ void InfoPopWindow::stareTime()
         Countdown* countdown;
         int32_t seconds;
         void (InfoPopWindow::*step)();
+        engine::text::TextField* line;
+        const char* prefix;
     };
     const Start starts[] = {
-        { &_nextTili, _timeData->nextTiliInc, &InfoPopWindow::updateNextStrengTime },
-        { &_fullTili, _timeData->tiliFullSec, &InfoPopWindow::updateFullStrengTime },
-        { &_nextBreath, _timeData->nextYizhiInc, &InfoPopWindow::updateNextBreathTime },
-        { &_fullBreath, _timeData->YizhiFullSec, &InfoPopWindow::updateFullBreathTime },
+        { &_nextTili, _timeData->nextTiliInc, &InfoPopWindow::updateNextStrengTime, _strengSubLabel.get(), NEXT_STAMINA },
+        { &_fullTili, _timeData->tiliFullSec, &InfoPopWindow::updateFullStrengTime, _strengSubLabel2.get(), FULL_STAMINA },
+        { &_nextBreath, _timeData->nextYizhiInc, &InfoPopWindow::updateNextBreathTime, _breathSubLabel.get(), NEXT_ENERGY },
+        { &_fullBreath, _timeData->YizhiFullSec, &InfoPopWindow::updateFullBreathTime, _breathSubLabel2.get(), FULL_ENERGY },
     };
     for (auto& start : starts) {
         start.countdown->time = start.seconds;
         if (start.seconds >= 1) {
+            // The line reads its time from the first frame, not 00:00:00 until the first second.
+            if (start.line)
+                start.line->setText(start.prefix + VQUtil::getFormatTime(start.seconds));
             bag().tick(runtime::listener(this, start.step), true, 10);
             start.countdown->startTime = runtime::utils::getTimer();
         }
     }
 }
 
-// The shown value is the one before this step's subtraction; a fraction of a second lost to
-// the whole-second elapsed time is not carried over.
+// Whole seconds are taken off as they pass and the fraction carries to the next step, so the
+// countdown keeps pace with the clock.
 void InfoPopWindow::step(Countdown& countdown, engine::text::TextField* line, const char* prefix)
 {
     countdown.endTime = runtime::utils::getTimer();
-    int32_t elapsed = runtime::ecma::toInt32((countdown.endTime - countdown.startTime) / 1000);
-    countdown.startTime = countdown.endTime;
+    const int32_t elapsed = runtime::ecma::toInt32(std::floor((countdown.endTime - countdown.startTime) / 1000));
+    if (elapsed <= 0)
+        return;
+    countdown.startTime += elapsed * 1000.0;
+    countdown.time = std::max(0.0, countdown.time - elapsed);
     if (line)
         line->setText(prefix + VQUtil::getFormatTime(runtime::ecma::toInt32(countdown.time)));
-    countdown.time -= elapsed;
 }
 
 void InfoPopWindow::updateNextStrengTime()

@@ -95,15 +95,18 @@ TEST_F(DialogsInfo, TheWindowListsThePlayerAsItStandsWhenBuilt)
     ASSERT_TRUE(window->idLabel());
     EXPECT_EQ(window->idLabel()->text(), "ID：open-7");
     expectGoldenOf(*window, "InfoPopWindow");
-    // The world's reply: the next stamina point in 5 s, full in 3605 s, energy full.
-    EXPECT_EQ(window->res()->tiliFullSec, 3605);
+    // The world's reply: the next stamina point in 5 s and the other 44 of the veteran's
+    // missing 45 at half an hour each; energy full.
+    EXPECT_EQ(window->res()->tiliFullSec, 5 + 44 * 1800);
 }
 
+// The lines read their times from the first frame and count down with the clock; a point
+// reached starts the next half hour.
 TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
 {
     auto window = ask();
     ASSERT_TRUE(window);
-    EXPECT_EQ(lines(*window), (std::vector<std::string> { "·下一点体力恢复：00:00:00", "·全部体力恢复：00:00:00",
+    EXPECT_EQ(lines(*window), (std::vector<std::string> { "·下一点体力恢复：00:00:05", "·全部体力恢复：22:00:05",
                                   "·下一点精力恢复：00:00:00", "·全部精力恢复：00:00:00" }));
     std::vector<std::string> next, full;
     for (int i = 0; i < 7; ++i) {
@@ -111,11 +114,15 @@ TEST_F(DialogsInfo, CountdownsStepOnceASecondAndANewPointTakesHalfAnHour)
         next.push_back(window->nextStaminaLine()->text());
         full.push_back(window->fullStaminaLine()->text());
     }
-    EXPECT_EQ(next, (std::vector<std::string> { "·下一点体力恢复：00:00:05", "·下一点体力恢复：00:00:04", "·下一点体力恢复：00:00:03",
-                        "·下一点体力恢复：00:00:02", "·下一点体力恢复：00:00:01", "·下一点体力恢复：00:30:00",
-                        "·下一点体力恢复：00:29:59" }));
-    EXPECT_EQ(full.front(), "·全部体力恢复：01:00:05");
-    EXPECT_EQ(full.back(), "·全部体力恢复：00:59:59");
+    EXPECT_EQ(next, (std::vector<std::string> { "·下一点体力恢复：00:00:04", "·下一点体力恢复：00:00:03", "·下一点体力恢复：00:00:02",
+                        "·下一点体力恢复：00:00:01", "·下一点体力恢复：00:00:00", "·下一点体力恢复：00:29:59",
+                        "·下一点体力恢复：00:29:58" }));
+    EXPECT_EQ(full.front(), "·全部体力恢复：22:00:04");
+    EXPECT_EQ(full.back(), "·全部体力恢复：21:59:58");
+    // Steps between whole seconds keep their fraction: 30 steps of 0.4 s are 12 s.
+    for (int i = 0; i < 30; ++i)
+        loop().advance(400);
+    EXPECT_EQ(window->fullStaminaLine()->text(), "·全部体力恢复：21:59:46");
     // Energy is full: its lines keep their first text.
     EXPECT_EQ(window->nextEnergyLine()->text(), "·下一点精力恢复：00:00:00");
 
