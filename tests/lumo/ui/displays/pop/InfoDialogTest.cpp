@@ -95,8 +95,8 @@ TEST_F(DialogsInfo, TheWindowListsThePlayerAsItStandsWhenBuilt)
     ASSERT_TRUE(window->idLabel());
     EXPECT_EQ(window->idLabel()->text(), "ID：open-7");
     expectGoldenOf(*window, "InfoPopWindow");
-    // The world's reply: the next stamina point in 5 s and the other 44 of the veteran's
-    // missing 45 at half an hour each; energy full.
+    // The world's reply: the next stamina point in 5 s and 44 more at half an hour each, full
+    // when the last of them comes; energy full.
     EXPECT_EQ(window->res()->tiliFullSec, 5 + 44 * 1800);
 }
 
