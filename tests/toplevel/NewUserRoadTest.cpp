@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -7,13 +8,18 @@
 #include "lumo/ui/PageRegistry.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "lumo/ui/displays/bottom/BottomPage.h"
 #include "lumo/ui/displays/bottom/BottomView.h"
+#include "lumo/ui/displays/index/FirstPage.h"
 #include "lumo/ui/displays/pop/CDKeyResult.h"
+#include "lumo/ui/displays/pop/InfoPopWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuFightPage.h"
 #include "lumo/ui/displays/team/BuZhenPage.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
+#include "lumo/ui/displays/title/BaseInfoView.h"
+#include "lumo/ui/displays/title/TitleInfoUI.h"
 #include "runtime/Object.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "toolkit/controls/Scroller.h"
@@ -206,6 +212,52 @@ TEST_F(NewUserRoad, EveryPageCloses)
         while (!PopUpManager::popUps().empty())
             PopUpManager::removePopUp(PopUpManager::popUps().front().get(), true);
     }
+    for (auto& line : uncaught)
+        ADD_FAILURE() << line;
+}
+
+// What looks like a control on home answers a tap: the experience icon opens the player's
+// information as the rest of the title bar does, the arrows slide their strips, the adventure
+// entry opens the dungeons.
+TEST_F(NewUserRoad, HomePicturesThatLookTappableAnswer)
+{
+    using lumo::ui::displays::index::FirstPage;
+    using lumo::ui::displays::title::TitleInfoUI;
+    using toolkit::core::PopUpManager;
+    home();
+    auto* first = shown<FirstPage>();
+    auto* title = shown<TitleInfoUI>();
+    ASSERT_TRUE(first && title && title->infoView() && title->infoView()->expIcon());
+
+    auto& icon = *title->infoView()->expIcon();
+    ASSERT_TRUE(reaches(icon));
+    tap(icon);
+    using lumo::ui::displays::pop::InfoPopWindow;
+    EXPECT_TRUE(waitFor([] { return lumo::ui::common::VQPopUpManager::getPopUpByClassName<InfoPopWindow>() != nullptr; }));
+    auto info = lumo::ui::common::VQPopUpManager::getPopUpByClassName<InfoPopWindow>();
+    ASSERT_TRUE(info && info->okButton());
+    tap(*info->okButton());
+    EXPECT_TRUE(waitFor([] { return PopUpManager::popUps().empty(); }));
+
+    auto& menu = *GameHandle::getInstance()->ui()->bottomBoard->bottomButtons();
+    ASSERT_TRUE(menu.rightArrow() && menu.list() && menu.list()->maxHorizontalScrollPosition() > 0);
+    ASSERT_TRUE(reaches(*menu.rightArrow()));
+    tap(*menu.rightArrow());
+    EXPECT_TRUE(waitFor([&] { return menu.list()->horizontalScrollPosition() >= menu.list()->maxHorizontalScrollPosition(); }));
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
+
+    auto& crew = *first->list();
+    if (crew.maxHorizontalScrollPosition() > 0) {
+        crew.setHorizontalScrollPosition(crew.maxHorizontalScrollPosition());
+        frames(2);
+        ASSERT_TRUE(first->leftCap() && reaches(*first->leftCap()));
+        tap(*first->leftCap());
+        EXPECT_TRUE(waitFor([&] { return crew.horizontalScrollPosition() < crew.maxHorizontalScrollPosition(); }));
+    }
+
+    ASSERT_TRUE(first->fbBtn() && reaches(*first->fbBtn()));
+    tap(*first->fbBtn());
+    EXPECT_TRUE(waitFor([] { return GameHandle::getInstance()->ui()->nowPageIndex() == "9901"; }));
     for (auto& line : uncaught)
         ADD_FAILURE() << line;
 }

@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/bottom/BottomView.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
@@ -11,6 +12,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
@@ -19,6 +21,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
+#include "toolkit/controls/Scroller.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/HorizontalLayout.h"
@@ -116,9 +119,10 @@ const components::layout::Row<BottomView> BottomView::kLayout[] = {
     { .name = "left", .region = "right_jiantou", .scaleX = -1, .scaleY = 1,
         .x = [](const Ctx& c) { return c["home"].width() + 20 * c.u; },
         .y = [](const Ctx& c) { return c["bar"].y() + (c["bar"].height() - c.it().height()) / 2; }, .hidden = true,
-        .bind = to<&BottomView::_left_arrow> },
+        .touchable = true, .touch = &BottomView::onArrowTouch, .bind = to<&BottomView::_left_arrow> },
     { .name = "right", .region = "right_jiantou", .x = [](const Ctx& c) { return c.W - c.it().width(); },
-        .y = [](const Ctx& c) { return c["left"].y(); }, .bind = to<&BottomView::_right_arrow> },
+        .y = [](const Ctx& c) { return c["left"].y(); }, .touchable = true, .touch = &BottomView::onArrowTouch,
+        .bind = to<&BottomView::_right_arrow> },
 };
 
 void BottomView::initUI()
@@ -194,6 +198,15 @@ void BottomView::scrollHandler()
     _left_arrow->setVisible(scrolled);
     _right_arrow->setVisible(!scrolled);
     _list->setX(_indexBtn->width() + (scrolled ? 20 : -5) * u);
+}
+
+void BottomView::onArrowTouch(TouchEvent& event)
+{
+    if (!_list || !stage() || !components::TouchGate::ended(event, stage()))
+        return;
+    const bool right = event.currentTarget() == _right_arrow.get();
+    if (auto* scroller = _list->scrollerControl())
+        scroller->throwTo(right ? _list->maxHorizontalScrollPosition() : 0);
 }
 
 void BottomView::touchEventHandle(TouchEvent& event)

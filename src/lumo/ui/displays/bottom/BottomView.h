@@ -76,6 +76,8 @@ protected:
     void initialize() override;
     virtual void touchEventHandle(engine::events::TouchEvent& event);
     virtual void scrollHandler();
+    // The arrows hint at more entries; a tap on one slides the strip that way.
+    void onArrowTouch(engine::events::TouchEvent& event);
     virtual void createList();
     virtual void delList();
     virtual runtime::Ref<toolkit::data::ListCollection> getDataProvider(const runtime::Ref<engine::textures::TextureAtlas>& atlas);

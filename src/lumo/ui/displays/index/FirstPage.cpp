@@ -43,6 +43,7 @@
 #include "runtime/Ecma.h"
 #include "runtime/Random.h"
 #include "runtime/Listener.h"
+#include "toolkit/controls/Scroller.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
 #include "toolkit/layout/HorizontalLayout.h"
@@ -151,9 +152,10 @@ const FirstPage::Row FirstPage::kScene[] = {
     { .name = "bg", .region = "bg", .scaleY = 1, .width = stageWidth,
         .x = [](const Ctx& c) { return centred(c.W, c.it().width()); }, .y = r(65) },
     { .name = "leftCap", .region = "tab_left", .x = 0,
-        .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; } },
+        .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; }, .touchable = true,
+        .touch = &FirstPage::onCapTouch, .bind = to<&FirstPage::_leftCap> },
     { .name = "rightCap", .region = "tab_left", .scale = 1, .scaleX = -1, .x = stageWidth,
-        .y = [](const Ctx& c) { return c["leftCap"].y(); } },
+        .y = [](const Ctx& c) { return c["leftCap"].y(); }, .touchable = true, .touch = &FirstPage::onCapTouch },
     { .name = "list", .kind = Kind::Custom,
         .width = [](const Ctx& c) { return c.W - 2 * c["leftCap"].width(); }, .height = 123,
         .x = [](const Ctx& c) { return c["leftCap"].x() + c["leftCap"].width(); }, .y = listBand,
@@ -343,6 +345,17 @@ bool FirstPage::sailing() const
 {
     auto* juggler = engine::core::Engine::currentJuggler();
     return _ship && juggler && juggler->contains(_ship.get());
+}
+
+// The caps beside the crew strip point both ways; a tap slides the strip a page that way.
+void FirstPage::onCapTouch(engine::events::TouchEvent& event)
+{
+    if (!_list || !stage() || !components::TouchGate::ended(event, stage()))
+        return;
+    const double page = _list->width() * (event.currentTarget() == _leftCap.get() ? -1 : 1);
+    const double to = std::clamp(_list->horizontalScrollPosition() + page, 0.0, std::max(0.0, _list->maxHorizontalScrollPosition()));
+    if (auto* scroller = _list->scrollerControl())
+        scroller->throwTo(to);
 }
 
 void FirstPage::btnTouchEventHandle(engine::events::TouchEvent& event)

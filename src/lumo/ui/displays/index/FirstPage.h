@@ -59,6 +59,7 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQList>& list() const { return _list; }
     const Handle<engine::display::Image>& chuan() const { return _chuan; }
+    const Handle<engine::display::Image>& leftCap() const { return _leftCap; }
     const Handle<PanBox>& panBox() const { return _panBox; }
     const Handle<components::VQButton>& rendaoBtn() const { return _rendaoBtn; }
     const Handle<components::VQButton>& lianyuedaoBtn() const { return _lianyuedaoBtn; }
@@ -80,6 +81,7 @@ protected:
     virtual void swapToLianYueDaoPage();
     virtual void swapToFBPage();
     virtual void btnTouchEventHandle(engine::events::TouchEvent& event);
+    void onCapTouch(engine::events::TouchEvent& event);
     virtual void onActivity();
     virtual void showSevenSign();
     virtual void showMonthSign();
@@ -103,6 +105,7 @@ private:
 
     runtime::Ref<engine::textures::TextureAtlas> _indexAtlas;
     Handle<components::VQList> _list;
+    Handle<engine::display::Image> _leftCap;
     runtime::Ref<data::RoleDataManger> _handle;
     runtime::Value _data = runtime::Value::null();
     int32_t _poolid = -1;

@@ -33,7 +33,8 @@ void BaseInfoView::initUI()
 {
     double u = Constants::uiScale();
     double h = Constants::RationScreenHeight;
-    auto badge = components::layout::image(_atlas, "level_bg");
+    // The bar's pictures take touches so that a tap anywhere on it reaches the bar.
+    auto badge = components::layout::image(_atlas, "level_bg", true);
     if (!badge)
         return;
     badge->setScale(u);
@@ -58,7 +59,7 @@ void BaseInfoView::initUI()
     _nameTxt->setY(66 * h + 38 * u);
     addChild(_nameTxt);
 
-    auto expIcon = components::layout::image(GameUI::atlas_icon, "icon_exp");
+    auto expIcon = _expIcon = components::layout::image(GameUI::atlas_icon, "icon_exp", true);
     double iconRight = _nameTxt->x(), iconY = _nameTxt->y() + _nameTxt->textBounds().height + 10 * u;
     if (expIcon) {
         expIcon->setScale(u);

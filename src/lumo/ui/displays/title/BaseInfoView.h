@@ -48,6 +48,7 @@ public:
     const runtime::Ref<engine::text::TextField>& nameText() const { return _nameTxt; }
     const runtime::Ref<engine::text::TextField>& levelText() const { return _levelTxt; }
     const runtime::Ref<engine::display::Image>& vipImage() const { return _vipImage; }
+    const runtime::Ref<engine::display::Image>& expIcon() const { return _expIcon; }
 
 private:
     runtime::Ref<components::VQProgressBar> _expBar;
@@ -55,6 +56,7 @@ private:
     runtime::Ref<engine::text::TextField> _levelTxt;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<engine::display::Image> _vipImage;
+    runtime::Ref<engine::display::Image> _expIcon;
 };
 
 }
