@@ -2,6 +2,7 @@
 // what a window of several entries shows.
 
 #include "engine/text/TextField.h"
+#include "lumo/common/image/ResTexturePool.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 
@@ -69,6 +70,20 @@ TEST_F(PrizePopWindowTest, OnlyTheFirstEntryShowsAndOkCloses)
     auto empty = runtime::make<PrizePopWindow>(runtime::Value("no list"));
     ASSERT_TRUE(showPopUp(empty));
     EXPECT_EQ(empty->nameText()->text(), "×0");
+}
+
+
+TEST_F(PrizePopWindowTest, ThePoolGoesWithTheWindowHoweverItIsRemoved)
+{
+    auto& pools = lumo::common::image::ResTexturePool::getInstance();
+    auto window = runtime::make<PrizePopWindow>(runtime::Value::newArray({ entry(24000043, 2, 1) }));
+    ASSERT_TRUE(showPopUp(window));
+    const int32_t pool = window->poolid();
+    EXPECT_TRUE(pools.getPoolByIndex(pool));
+    // Taken off by the pop-up layer, never through its own close.
+    toolkit::core::PopUpManager::removeAllPopup();
+    frames(1);
+    EXPECT_FALSE(pools.getPoolByIndex(pool));
 }
 
 }
