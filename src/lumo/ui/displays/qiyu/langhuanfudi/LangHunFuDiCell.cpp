@@ -1,29 +1,58 @@
 #include "lumo/ui/displays/qiyu/langhuanfudi/LangHunFuDiCell.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/FudiProcessor.h"
 #include "lumo/net/data/huodong/FudiGainInfo.h"
 #include "lumo/net/data/huodong/FudiGainResult.h"
 #include "lumo/net/data/huodong/FudiItemsInfo.h"
 #include "lumo/net/data/huodong/FudiQueryResult.h"
 #include "lumo/net/data/huodong/FudisInfo.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/displays/qiyu/langhuanfudi/FuDiData.h"
 #include "lumo/ui/displays/qiyu/langhuanfudi/FudiManager.h"
+#include "lumo/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
+#include "runtime/Random.h"
+#include "runtime/utils/Timing.h"
 
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
+using components::layout::Ctx;
+using components::layout::Handle;
+using components::layout::Kind;
+using components::layout::to;
 using game::dataCenter::ClientDataType;
+using lumo::common::enum_::ItemType;
 using net::data::huodong::FudiGainInfo;
 using net::data::huodong::FudiGainResult;
 using net::data::huodong::FudiQueryResult;
 using net::data::huodong::FudisInfo;
 using runtime::Ref;
 using runtime::Value;
+using DisplayRef = Ref<engine::display::DisplayObject>;
 
 namespace {
 
@@ -33,21 +62,126 @@ FudiManager* manager()
     return center ? center->fudiManager.get() : nullptr;
 }
 
+constexpr uint32_t WHITE = 0xFFFFFE;
+
+DisplayRef iconLabel(uint32_t color, const Ctx& c)
+{
+    return runtime::make<components::VQIconLabel>(200 * c.u, fonts::FontSize::NORMAL(), color, "Verdana");
 }
+
+double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
+
+// A flash is due once the ticks since the last reach the phase's spacing.
+constexpr int32_t kSpacing[] = { 1, 2, 3 };
+
+}
+
+bool DigFlash::tick()
+{
+    ++v1;
+    bool due = v1 == kSpacing[std::clamp(jieduan, 0, 2)];
+    if (due) {
+        v1 = 0;
+        ++loop;
+    }
+    jieduan = loop < 10 ? 0 : loop < 15 ? 1 : 2;
+    return due;
+}
+
+const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
+    // Covers the page, centred.
+    { .name = "bg", .region = "huodong_bg",
+        .scale = [](const Ctx& c) {
+            double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+            return std::max(c.W / w, pageHeight() / h);
+        },
+        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return halved(pageHeight() - c.it().height()); } },
+    { .name = "panel", .region = "huodong_item_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = 0,
+        .bind = to<&LangHunFuDiCell::_itemCellBg> },
+    { .name = "title", .region = "title_txt_img", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return c["panel"].y() + 18 * c.u; } },
+    { .name = "chain", .region = "tielian", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return panelBottom(c) + 13 * c.u; } },
+    { .name = "jipin", .kind = Kind::Button, .region = "btn_jipin_click", .down = "btn_jipin_clicked",
+        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return panelBottom(c) - 25 * c.u; },
+        .tap = &LangHunFuDiCell::onJipin, .bind = to<&LangHunFuDiCell::_jpBtn> },
+    { .name = "zhenpin", .kind = Kind::Button, .region = "btn_zhenpin_click", .down = "btn_zhenpin_clicked",
+        .x = [](const Ctx& c) { return c["jipin"].x() - 20 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return c["jipin"].y(); },
+        .tap = &LangHunFuDiCell::onZhenpin, .bind = to<&LangHunFuDiCell::_zpBtn> },
+    { .name = "juepin", .kind = Kind::Button, .region = "btn_juepin_click", .down = "btn_juepin_clicked",
+        .x = [](const Ctx& c) { return c["jipin"].x() + c["jipin"].width() + 20 * c.u; }, .y = [](const Ctx& c) { return c["jipin"].y(); },
+        .tap = &LangHunFuDiCell::onJuepin, .bind = to<&LangHunFuDiCell::_juePin> },
+    { .name = "tagline", .kind = Kind::Text, .text = "真实的历史中究竟隐藏着什么呢？", .size = fonts::FontSize::NORMAL, .color = 0x000000,
+        .width = [](const Ctx& c) { return c["panel"].width(); }, .height = 45,
+        .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return c["jipin"].y() + c["jipin"].height() + 50 * c.u; }, .bind = to<&LangHunFuDiCell::_tagline> },
+    { .name = "qubao", .kind = Kind::Button, .region = "qubao_zhenpin_click_txt", .down = "qubao_zhenpin_clicked_txt",
+        .x = [](const Ctx& c) { return halved(c.W - 278 * c.u); },
+        .y = [](const Ctx& c) { return c["tagline"].y() + c["tagline"].height() + 60 * c.u; },
+        .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
+    { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
+        .width = 200, .height = 45, .x = [](const Ctx& c) { return c["panel"].x() + 50 * c.u; },
+        .y = [](const Ctx& c) { return pageHeight() - 152 * c.u; }, .bind = to<&LangHunFuDiCell::_todayTxtValue> },
+    { .name = "days", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
+        .width = 250, .height = 45, .x = [](const Ctx& c) { return c["today"].x() + c["today"].width(); },
+        .y = [](const Ctx& c) { return c["today"].y(); }, .bind = to<&LangHunFuDiCell::_hdOverTxtValue> },
+    { .name = "costCaption", .kind = Kind::Text, .text = "需", .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left",
+        .vAlign = "top", .width = 40, .height = 45, .x = [](const Ctx& c) { return c["today"].x(); },
+        .y = [](const Ctx& c) { return c["today"].y() + 40 * c.u; } },
+    { .name = "cost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["costCaption"].x() + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["costCaption"].y(); }, .bind = to<&LangHunFuDiCell::_xuYBTxtValue>,
+        .make = [](LangHunFuDiCell&, const Ctx& c) { return iconLabel(0xFFFF66, c); } },
+    { .name = "richesCaption", .kind = Kind::Text, .text = "现有", .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left",
+        .vAlign = "top", .width = 80, .height = 45, .x = [](const Ctx& c) { return c["cost"].x() + c["cost"].width() + 70 * c.u; },
+        .y = [](const Ctx& c) { return c["costCaption"].y(); } },
+    { .name = "riches", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["richesCaption"].x() + 55 * c.u; },
+        .y = [](const Ctx& c) { return c["costCaption"].y(); }, .bind = to<&LangHunFuDiCell::_curYBTxtValue>,
+        .make = [](LangHunFuDiCell&, const Ctx& c) { return iconLabel(WHITE, c); } },
+};
+
+LangHunFuDiCell::LangHunFuDiCell() : ActivityCell(ATLAS, true)
+{
+    _poolid = bag().pool(runtime::listener(this, &LangHunFuDiCell::faceLoadComplete));
+}
+
+const char* LangHunFuDiCell::gradeName(int32_t grade)
+{
+    static const char* const kNames[] = { "", "zhenpin", "jipin", "juepin" };
+    return grade >= ZHENPIN && grade <= JUEPIN ? kNames[grade] : "";
+}
+
+std::string LangHunFuDiCell::silverText(int32_t value, int32_t from)
+{
+    return value >= from ? std::to_string(value / 10000) + "万" : std::to_string(value);
+}
+
+// ---- data ------------------------------------------------------------------------------
 
 void LangHunFuDiCell::setData(const std::string& key, const Value& data)
 {
     if (key == ClientDataType::LANGHUANFUDI_QUERY.name) {
-        if (auto info = data.as<FudiQueryResult>())
+        if (auto info = data.as<FudiQueryResult>()) {
             storeQuery(info);
-    } else if (key == ClientDataType::LANGHUANFUDI_RESULT.name) {
-        if (auto gain = data.as<FudiGainResult>()) {
-            _fudiGain = gain;
-            if (_data) {
-                updateFudiData(_data->fudiID, gain);
-                updateFudiQueryResult(gain);
-            }
+            if (_updateData && built())
+                updataView(_data);
         }
+    } else if (key == ClientDataType::LANGHUANFUDI_RESULT.name) {
+        auto gain = data.as<FudiGainResult>();
+        if (!gain)
+            return;
+        common::Loading::hideLoading();
+        _fudiGain = gain;
+        if (_data)
+            updateFudiData(_data->fudiID, gain);
+        // The entry is taken now: the view, and `_data` with it, may go before the prize shows.
+        _prize = prizeEntry(*gain, _data.get());
+        if (built()) {
+            updataView(_data);
+            showAnimate();
+        } else {
+            finishPendingPrize();
+        }
+        updateFudiQueryResult(gain);
     }
 }
 
@@ -152,6 +286,328 @@ void LangHunFuDiCell::updateFudiQueryResult(const Ref<FudiGainResult>& gain)
         _fudiInfo->gains.push_back(entry);
     }
     _fudiInfo->left = runtime::ecma::toInt32(gain->left);
+}
+
+Value LangHunFuDiCell::prizeEntry(const FudiGainResult& gain, const FuDiData* site)
+{
+    int32_t count = 0;
+    if (site && gain.position >= 0 && size_t(gain.position) < site->items.size() && site->items[size_t(gain.position)])
+        count = site->items[size_t(gain.position)]->quantity;
+    else
+        lumo::common::Debug::qeTrace("dig prize at a square the site lacks: " + std::to_string(gain.position));
+    const bool skill = gain.type == 4;
+    auto entry = Value::newObject();
+    entry.set("itemid", Value(skill ? gain.select : gain.itemId));
+    entry.set("count", Value(count));
+    entry.set("type", Value(gain.type));
+    entry.set("select", Value(skill ? gain.itemId : gain.select));
+    return Value::newArray({ entry });
+}
+
+// ---- view ------------------------------------------------------------------------------
+
+void LangHunFuDiCell::initUI()
+{
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    // The dig button never reaches below the texts; the tagline keeps above it.
+    const double u = lumo::common::Constants::uiScale();
+    const double floor = pageHeight() - 152 * u;
+    if (_qubaoBtn && _qubaoBtn->y() + _qubaoBtn->height() > floor) {
+        _qubaoBtn->setY(floor - _qubaoBtn->height());
+        if (_tagline)
+            _tagline->setY(_qubaoBtn->y() - (_tagline->height() - 25 * u));
+    }
+    resetAllBtnStatus();
+    selectGrade(ZHENPIN);
+    updateTxtInfo();
+}
+
+const Handle<components::VQButton>& LangHunFuDiCell::gradeButton(int32_t grade) const
+{
+    return grade == JIPIN ? _jpBtn : grade == JUEPIN ? _juePin : _zpBtn;
+}
+
+void LangHunFuDiCell::setDigEnabled(bool enabled)
+{
+    _canQuBao = enabled;
+    if (_qubaoBtn)
+        _qubaoBtn->setIsEnabled(enabled);
+}
+
+void LangHunFuDiCell::resetAllBtnStatus()
+{
+    auto atlas = getAtlas(ATLAS);
+    for (int32_t grade = ZHENPIN; grade <= JUEPIN; ++grade) {
+        const auto& button = gradeButton(grade);
+        if (!button)
+            continue;
+        if (auto skin = components::layout::image(atlas, std::string("btn_") + gradeName(grade) + "_click"))
+            button->setDefaultSkin(skin);
+    }
+    stopTick();
+    _flash = {};
+}
+
+void LangHunFuDiCell::selectGrade(int32_t grade)
+{
+    if (_flashed)
+        return;
+    resetAllBtnStatus();
+    setDigEnabled(true);
+    auto atlas = getAtlas(ATLAS);
+    const std::string name = gradeName(grade);
+    if (const auto& button = gradeButton(grade)) {
+        if (auto skin = components::layout::image(atlas, "btn_" + name + "_clicked"))
+            button->setDefaultSkin(skin);
+    }
+    if (_qubaoBtn) {
+        if (auto up = components::layout::image(atlas, "qubao_" + name + "_click_txt"))
+            _qubaoBtn->setDefaultSkin(up);
+        if (auto down = components::layout::image(atlas, "qubao_" + name + "_clicked_txt"))
+            _qubaoBtn->setDownSkin(down);
+    }
+    getFudiDat(grade, _fudiInfo);
+    _curBtnType = grade;
+    updataView(_data);
+}
+
+void LangHunFuDiCell::updataView(const Ref<FuDiData>& record)
+{
+    if (record) {
+        _data = record;
+        updateTxtInfo();
+        setItems();
+        return;
+    }
+    // A grade without a site shows nothing to dig.
+    removeAllItemIcon();
+    if (!_updateData) {
+        _updateData = true;
+        data::support::send([](net::client::VQClient& client) { client.modFudi()->requestQuery(true); });
+    }
+}
+
+void LangHunFuDiCell::updateTxtInfo()
+{
+    if (!_data || !_todayTxtValue || !_hdOverTxtValue)
+        return;
+    _todayTxtValue->setText("今日剩：" + std::to_string(_data->cishu) + "次");
+    _hdOverTxtValue->setText("活动结束时间：" + std::to_string(_data->leftTime) + "天");
+    const bool silver = _data->fudiID == ZHENPIN;
+    std::string cost = std::to_string(_data->huaFei), have = std::to_string(_data->curRiches);
+    if (silver) {
+        cost = silverText(_data->huaFei, 10001);
+        have = silverText(_data->curRiches, 1000000);
+    }
+    const double y = _todayTxtValue->y() + 40 * lumo::common::Constants::uiScale();
+    for (auto [label, text] : { std::pair { &_xuYBTxtValue, &cost }, std::pair { &_curYBTxtValue, &have } }) {
+        if (!*label)
+            continue;
+        (*label)->setIcon(silver ? "silver" : "gold", Value("ICON"));
+        (*label)->setY(y);
+        (*label)->setText(*text);
+    }
+}
+
+void LangHunFuDiCell::removeAllItemIcon()
+{
+    for (auto& frame : _flashArr)
+        components::layout::drop(frame);
+    for (auto& square : _items)
+        components::layout::drop(square);
+    _items.clear();
+    _flashArr.clear();
+}
+
+void LangHunFuDiCell::setItems()
+{
+    removeAllItemIcon();
+    if (!_data || !_itemCellBg)
+        return;
+    auto atlas = getAtlas(ATLAS);
+    const double u = lumo::common::Constants::uiScale();
+    const double left = _itemCellBg->x(), top = _itemCellBg->y();
+    const std::string grade = gradeName(_data->fudiID);
+    const char* badge = _data->fudiID == JIPIN ? "ji_icon" : _data->fudiID == JUEPIN ? "jue_icon" : "zhen_icon";
+    int32_t index = 0;
+    for (const auto& prize : _data->items) {
+        const int32_t type = prize ? prize->type : 0;
+        const int32_t quantity = prize ? prize->quantity : 0;
+        Ref<qiandao::ItemIcon> square;
+        switch (type) {
+        case 2: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YUANBAO, _poolid, nullptr, Value::null(), quantity); break;
+        case 3: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YINBI, _poolid, nullptr, Value::null(), quantity); break;
+        case 4: {
+            auto extra = Value::newObject();
+            extra.set("icon", Value("renshu_" + std::to_string(prize->itemid)));
+            square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_SKILL, _poolid, atlas, extra);
+            break;
+        }
+        default: square = runtime::make<qiandao::ItemIcon>(prize ? prize->itemid : 0, _poolid, nullptr, Value::null(), quantity); break;
+        }
+        const double x = left + (40 + 140 * (index % COLUMNS)) * u, y = top + (97 + 130 * (index / COLUMNS)) * u;
+        square->setX(x);
+        square->setY(y);
+        square->setTouchable(true);
+        addChild(square);
+        _items.emplace_back(square);
+        auto frame = components::layout::image(atlas, "flash_" + grade);
+        if (frame) {
+            frame->setScale(u);
+            frame->setX(x - 13 * u);
+            frame->setY(y - 13 * u);
+            frame->setVisible(false);
+            frame->setTouchable(false);
+            addChild(frame);
+        }
+        _flashArr.emplace_back(frame);
+        if (square->itemid() >= 1) {
+            const char* kind = ItemType::getItemTypeByItemid(square->itemid());
+            if (kind && std::string(kind) == ItemType::ZhuangBei) {
+                if (auto mark = components::layout::image(atlas, badge)) {
+                    mark->setScale(u);
+                    mark->setX(65 * u);
+                    mark->setY(67 * u);
+                    square->addChild(mark);
+                }
+            }
+        }
+        ++index;
+    }
+}
+
+void LangHunFuDiCell::faceLoadComplete()
+{
+    for (auto& square : _items)
+        if (square)
+            square->flatten();
+}
+
+int32_t LangHunFuDiCell::litSquare() const
+{
+    for (size_t i = 0; i < _flashArr.size(); ++i)
+        if (_flashArr[i] && _flashArr[i]->visible())
+            return int32_t(i);
+    return -1;
+}
+
+void LangHunFuDiCell::onTouch(engine::events::TouchEvent& event)
+{
+    const auto* target = dynamic_cast<const engine::display::DisplayObject*>(event.target());
+    for (const auto& square : _items) {
+        if (!square || !target || !(square.get() == target || square->contains(target)))
+            continue;
+        const int32_t id = square->itemid();
+        if (id < 1)
+            return;
+        reward::PrizeItemDetails::Variant variant;
+        variant.poolId = _poolid;
+        variant.kinds = { ItemType::ZhuangBei, ItemType::FuZhu, ItemType::TeShu, ItemType::ZhuangBeiSuiPian, ItemType::Soul,
+            ItemType::Spirit, ItemType::Stone };
+        reward::PrizeItemDetails::show(id, 1, variant);
+        return;
+    }
+}
+
+// ---- dig -------------------------------------------------------------------------------
+
+void LangHunFuDiCell::onQubao()
+{
+    if (_flashed || !_canQuBao || !_data)
+        return;
+    auto& hub = game::handlers::GameHandle::getInstance();
+    if (_data->cishu <= 0) {
+        if (hub)
+            hub->addSystemNotice("考古次数已用完！");
+        return;
+    }
+    const auto& center = data::support::center();
+    if (_data->fudiID == ZHENPIN) {
+        const double silver = center && center->player ? center->player->yinbi : 0;
+        if (silver < _data->huaFei) {
+            if (hub)
+                hub->addSystemNotice("苏兰不足！");
+            return;
+        }
+    } else if (!center || !center->checkYuanBaoEnough(_data->huaFei)) {
+        return;
+    }
+    setDigEnabled(false);
+    common::Loading::showLoading(10);
+    const int32_t site = _data->fudiID;
+    data::support::send([site](net::client::VQClient& client) { client.modFudi()->requestGain(site); });
+}
+
+void LangHunFuDiCell::showAnimate()
+{
+    if (_flashed)
+        return;
+    _flashed = true;
+    startTick(runtime::listener(this, &LangHunFuDiCell::startFlash), 1);
+}
+
+void LangHunFuDiCell::hideFlash()
+{
+    for (auto& frame : _flashArr)
+        if (frame && frame->visible())
+            frame->setVisible(false);
+}
+
+void LangHunFuDiCell::startFlash()
+{
+    if (_flash.tick()) {
+        hideFlash();
+        if (!_flashArr.empty()) {
+            auto pick = size_t(std::floor(runtime::mathRandom() * double(_flashArr.size())));
+            if (auto& frame = _flashArr[std::min(pick, _flashArr.size() - 1)])
+                frame->setVisible(true);
+        }
+    }
+    if (!_flash.done())
+        return;
+    stopTick();
+    _flash = {};
+    _flashed = false;
+    hideFlash();
+    const int32_t position = _fudiGain ? _fudiGain->position : -1;
+    if (position >= 0 && size_t(position) < _flashArr.size() && _flashArr[size_t(position)])
+        _flashArr[size_t(position)]->setVisible(true);
+    _prizeTimeout = bag().timeout([this] { showRealPrize(); }, PRIZE_DELAY_MS);
+}
+
+void LangHunFuDiCell::showRealPrize()
+{
+    _prizeTimeout = 0;
+    Value prize = _prize;
+    _prize = Value();
+    if (prize.isArray())
+        showPrize(prize);
+}
+
+void LangHunFuDiCell::showPrize(const Value& list)
+{
+    common::VQPopUpManager::addPopUp(runtime::make<PrizePopWindow>(list), true);
+    setDigEnabled(true);
+}
+
+void LangHunFuDiCell::finishPendingPrize()
+{
+    stopTick();
+    _flash = {};
+    _flashed = false;
+    if (_prizeTimeout) {
+        runtime::utils::clearTimeout(_prizeTimeout);
+        _prizeTimeout = 0;
+    }
+    showRealPrize();
+}
+
+void LangHunFuDiCell::releaseDisplay()
+{
+    finishPendingPrize();
+    _data = nullptr;
+    _items.clear();
+    _flashArr.clear();
 }
 
 }

@@ -1,0 +1,116 @@
+#include "lumo/ui/displays/qiyu/caiquan/CaiQuanResultWindow.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/huodong/CaiQuanPairData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/CaiQuanDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/caiquan/CaiQuanItem.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::qiyu::caiquan {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using lumo::common::Constants;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace {
+
+bool winning(const Ctx& c) { return c.owner<CaiQuanResultWindow>().isWin(); }
+double headlineX(const Ctx& c) { return c["frame"].x() + 30 * c.u; }
+double headlineY(const Ctx& c) { return c["frame"].y() + (c["frame"].height() - c.it().height()) / 2; }
+
+}
+
+const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[] = {
+    { .name = "host", .region = "shuangye", .x = rw(20), .y = r(41) },
+    { .name = "bubble", .region = "dialogue_bg", .x = rw(277), .y = r(61) },
+    { .name = "say", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x43281C, .hAlign = "left", .vAlign = "top",
+        .width = rw(262), .height = r(225), .x = [](const Ctx& c) { return c["bubble"].x() + 25 * c.u; },
+        .y = [](const Ctx& c) { return c["bubble"].y() + 30 * c.r; } },
+    { .name = "frame", .region = "item_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(352) },
+    { .name = "headline", .region = "txt_get2", .x = headlineX, .y = headlineY, .when = winning },
+    { .name = "headline", .region = "txt_lose", .x = headlineX, .y = headlineY,
+        .when = [](const Ctx& c) { return !winning(c); } },
+    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["headline"].x() + c["headline"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["frame"].y() + 20 * c.u; }, .bind = to<&CaiQuanResultWindow::icon_>,
+        .make = [](CaiQuanResultWindow& w, const Ctx&) -> DisplayRef {
+            auto [id, count] = w.shownItem();
+            (void)count;
+            return CaiQuanItem::createOneItemIcon(id, w.poolid_);
+        } },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
+        .width = rw(400), .height = r(60), .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); },
+        .y = [](const Ctx& c) { return c["frame"].y(); }, .bind = to<&CaiQuanResultWindow::itemName_> },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
+        .icon = "text_ok", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() * 0.5; },
+        .y = [](const Ctx& c) { return c.owner<CaiQuanResultWindow>().height() - 65 * c.u - c.it().height(); },
+        .tap = &CaiQuanResultWindow::onOk },
+};
+
+CaiQuanResultWindow::CaiQuanResultWindow(bool isWin, int32_t poolId) : VQPopupWindow(true), isWin_(isWin), poolid_(poolId)
+{
+    _width = Constants::StageWidth();
+    _height = Constants::RationScreenHeight * 670;
+}
+
+void CaiQuanResultWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
+std::pair<int32_t, int32_t> CaiQuanResultWindow::shownItem() const
+{
+    const auto& center = data::support::center();
+    auto* stakes = center ? center->caiQuanData.get() : nullptr;
+    auto pair = stakes ? stakes->getCachedCaiQuanData() : nullptr;
+    if (!pair)
+        return { 0, 0 };
+    if (isWin_)
+        return { pair->toId, stakes->lastResult * pair->toCount };
+    return { pair->fromId, pair->fromCount };
+}
+
+void CaiQuanResultWindow::initUI()
+{
+    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+    _queued = true;
+    VQPopupWindow::initUI();
+    auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (auto say = std::dynamic_pointer_cast<engine::text::TextField>(built["say"]))
+        say->setText(isWin_ ? WIN_TEXT : LOSE_TEXT);
+    auto [id, count] = shownItem();
+    auto frame = built["frame"];
+    if (itemName_ && frame) {
+        // A result without a bet names nothing.
+        itemName_->setText(id ? CaiQuanItem::countText(id, count) : "");
+        itemName_->setY(frame->y() + (frame->height() - itemName_->textBounds().height) * 0.5);
+    }
+}
+
+void CaiQuanResultWindow::flatten()
+{
+    if (icon_)
+        icon_->flatten();
+}
+
+void CaiQuanResultWindow::dispose()
+{
+    if (_queued)
+        common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
+    VQPopupWindow::dispose();
+}
+
+}

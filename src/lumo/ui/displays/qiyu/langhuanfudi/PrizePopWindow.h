@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/common/IReturnable.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::displays::qiyu::langhuanfudi {
+
+// What a dig won: the host's words, the prize's icon, its name and amount. Shows the first of
+// its prize entries {itemid, count, type, select}.
+class PrizePopWindow : public components::VQPopupWindow, public common::IReturnable {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.langhuanfudi::PrizePopWindow";
+    static constexpr const char* ATLAS = "ui2_kaogu_result";
+    static constexpr int32_t TYPE_YINBI = -2;
+    static constexpr int32_t TYPE_YUANBAO = -3;
+
+    explicit PrizePopWindow(runtime::Value items = runtime::Value::newArray());
+    std::string className() const override { return NAME; }
+
+    void faceLoadComplete();
+    void returnToLastPnl() override { closeWindow(); }
+    void dispose() override;
+
+    // The gold or silver picture an amount takes; null for any other kind.
+    static const char* moneyPicture(int32_t type, int32_t count);
+    // The prize's name: gold and silver by their ids, items by their kind's record.
+    static std::string prizeName(int32_t itemId, bool skill);
+    // The line under the icon.
+    static std::string prizeText(const runtime::Value& entry);
+
+    const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameText; }
+    const components::layout::Handle<engine::display::DisplayObject>& icon() const { return _icon; }
+    int32_t poolid() const { return _poolid; }
+    const runtime::Ref<engine::display::Image>& decoration() const { return _huaWen; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+
+private:
+    static const components::layout::Row<PrizePopWindow> kLayout[];
+
+    void okHandler() { closeWindow(); }
+    runtime::Ref<engine::display::DisplayObject> makeIcon();
+
+    runtime::Value _items;
+    int32_t _poolid = 0;
+    components::layout::Handle<engine::display::DisplayObject> _icon;
+    components::layout::Handle<engine::text::TextField> _nameText;
+};
+
+}
