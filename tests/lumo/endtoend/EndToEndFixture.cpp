@@ -10,6 +10,7 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/CommonReset.h"
 #include "lumo/common/Constants.h"
+#include "lumo/common/PaymentConfig.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -59,6 +60,7 @@ void EndToEndTest::SetUp()
 {
     ManualLoopTest::SetUp();
     storage = dir / "storage";
+    savedCardGateway = lumo::common::PaymentConfig::cardGateway();
     settings();
 }
 
@@ -84,12 +86,14 @@ void EndToEndTest::settings()
     lumo::welcome::Constants_Welcome::refreshRatioScreen();
     RequestConfig::setEntranceOrigin(server.origin());
     runtime::storesdk::StoreSdk::getInstance()->script.source = server.baseUrl();
+    lumo::common::PaymentConfig::setCardGateway(server.origin());
     Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
 }
 
 void EndToEndTest::TearDown()
 {
     shutDown();
+    lumo::common::PaymentConfig::setCardGateway(savedCardGateway);
     runtime::setTraceSink(nullptr);
 }
 

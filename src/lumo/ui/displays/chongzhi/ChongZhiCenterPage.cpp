@@ -191,12 +191,11 @@ void ChongZhiCenterPage::updateCount(int32_t)
 
 void ChongZhiCenterPage::onChannelTouch(engine::events::TouchEvent& event)
 {
-    auto touches = event.getTouches(nullptr);
-    if (touches.empty() || touches[0]->phase() != engine::events::TouchPhase::ENDED)
-        return;
+    // Touches are found by the icon they touch: asked for no target, the event names none.
     for (size_t i = 0; i < _icons.size(); ++i) {
         if (event.currentTarget() == _icons[i].get()) {
-            choose(*_iconChannels[i]);
+            if (lumo::common::VQUtil::isTouchEnd(_icons[i].get(), event))
+                choose(*_iconChannels[i]);
             return;
         }
     }

@@ -25,6 +25,9 @@ using BuyResult = CashShopBuyResult;
 
 Value buyField(const Value& object, const char* key)
 {
+    // The shop's module hands the reply over as its record; table rows are plain objects.
+    if (object.isInstance() && object.instance())
+        return object.instance()->hasProperty(key) ? object.instance()->getProperty(key) : Value();
     return object.isObject() && object.asObject().has(key) ? object[key] : Value();
 }
 

@@ -316,3 +316,17 @@ TEST_F(RechargePages, TheCentreListsItsChannelsLimitsCardsAndOpensTheGatewaysPag
     EXPECT_EQ(card->cardType(), "SZX");
     EXPECT_EQ(card->selectedButton()->count, 100) << "98 yuan: the smallest face that covers it";
 }
+
+TEST_F(RechargePages, ATapOnACardChannelOfTheCentreOpensItsCardPage)
+{
+    lumo::game::GlobalVars::setting = runtime::make<lumo::net::data::SwitchSetting>();
+    lumo::game::GlobalVars::setting->openOtherCard = true;
+    vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
+    auto centre = show<chongzhi::ChongZhiCenterPage>(98, 100);
+    ASSERT_TRUE(centre);
+    ASSERT_GE(centre->channelIcons().size(), 3u);
+    tapOn(*centre->channelIcons()[2]);
+    auto card = waitForPopUp<chongzhi::ChongZhiKaPage>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->cardType(), "SZX");
+}

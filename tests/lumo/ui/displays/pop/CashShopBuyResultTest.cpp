@@ -2,6 +2,8 @@
 
 #include "engine/text/TextField.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/net/data/cashshop/BuyItemRes.h"
+#include "lumo/net/data/huodong/LevelPrizeGainRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/CashShopBuyResult.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
@@ -36,6 +38,17 @@ TEST_F(BuyResultWindow, TheMessageNamesWhatWasBoughtAndWhereItWent)
         EXPECT_EQ(window.message(), c.message) << c.reply;
         EXPECT_EQ(window.boughtGem(), c.gem) << c.reply;
     }
+    // The replies as the module hands them over, records rather than objects, read the same.
+    auto gem = lumo::net::data::makeRecord<lumo::net::data::cashshop::BuyItemRes>();
+    gem->sn = 3;
+    gem->itemid = 27010002;
+    CashShopBuyResult gemWindow { runtime::Value(gem) };
+    EXPECT_EQ(gemWindow.message(), cases[2].message);
+    EXPECT_TRUE(gemWindow.boughtGem());
+    auto pack = lumo::net::data::makeRecord<lumo::net::data::huodong::LevelPrizeGainRes>();
+    pack->level = 2;
+    pack->suc = true;
+    EXPECT_EQ((CashShopBuyResult { runtime::Value(pack), "libao" }).message(), cases[0].message);
     // Looking for the pack leaves the shop's rows as they were.
     auto rows = lumo::common::dat::DatTool::getDatObj("CashItems", runtime::Value("libao"));
     for (auto& [index, row] : rows.asObject().entries())

@@ -93,8 +93,9 @@ TEST_F(RechargeData, TheTableOfferReplacesTheFixedPackWhenSwitchedOn)
 
 TEST_F(RechargeData, VipRowsAndGiftPacksComeFromTheVipTable)
 {
-    EXPECT_EQ(vip().getVipContent().size(), 5u);
+    EXPECT_EQ(vip().getVipContent().size(), 15u);
     EXPECT_TRUE(vip().isVipLiBao(23010002));
+    EXPECT_TRUE(vip().isVipLiBao(23010000)) << "the VIP 0 row has its pack too";
     EXPECT_FALSE(vip().isVipLiBao(23010001));
     hub()->data()->player->vip = 4;
     EXPECT_EQ(vip().vip(), 4);

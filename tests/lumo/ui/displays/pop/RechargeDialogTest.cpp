@@ -276,15 +276,16 @@ TEST_F(Recharge, EachVipPageListsThePrivilegesItsRecordGrants)
     auto window = waitForPopUp<VipContentPop>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->statusText()->text(), "您是VIP0 再充值100元宝享受VIP1特权");
-    ASSERT_EQ(window->pages()->numElements(), 5);
+    ASSERT_EQ(window->pages()->numElements(), 15);
     std::vector<size_t> counts;
-    for (int32_t i = 0; i < 5; ++i) {
+    for (int32_t i = 0; i < 15; ++i) {
         auto page = std::dynamic_pointer_cast<VipContentElementRender>(window->pages()->getElementAt(i));
         EXPECT_DOUBLE_EQ(page->y(), i * (400 + lumo::common::VQUtil::numberDPITransPC(5))) << i;
         counts.push_back(page->lines().size());
     }
-    // VIP 1 grants only the two lines every level has; the VIP 3 page ends with the quick-battle line.
-    EXPECT_EQ(counts, (std::vector<size_t> { 2, 7, 10, 9, 9 }));
+    // VIP 1 grants only the two lines every level has; the VIP 3 page ends with the quick-battle line;
+    // from VIP 4 on every privilege of the record is granted.
+    EXPECT_EQ(counts, (std::vector<size_t> { 2, 7, 10, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9 }));
     auto third = std::dynamic_pointer_cast<VipContentElementRender>(window->pages()->getElementAt(2));
     EXPECT_EQ(third->lines().back()->text(), "可以消除速战CD（速战无法获得高人指点）");
     EXPECT_EQ(third->lines().front()->text(), "可以购买VIP3礼包");
@@ -292,9 +293,9 @@ TEST_F(Recharge, EachVipPageListsThePrivilegesItsRecordGrants)
 
     // At the table's last level the status names no next one.
     window->closeWindow();
-    player->vip = 5;
+    player->vip = 15;
     VQPopUpManager::addPopUp(runtime::make<VipContentPop>(), true);
     auto top = waitForPopUp<VipContentPop>();
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->statusText()->text(), "您是VIP5 享受VIP5特权");
+    EXPECT_EQ(top->statusText()->text(), "您是VIP15 享受VIP15特权");
 }

@@ -122,7 +122,7 @@ TEST_F(CashShop, TabsBuildTheirViewsOnceAndOnlyTheRecruitViewAsksForItsState)
     ASSERT_TRUE(waitFor([&] { return shop->daojuView() && shop->daojuView()->list(); }));
     EXPECT_EQ(frame.currentType(), StorePageBg::DAOJU);
     EXPECT_EQ(shop->_container->numChildren(), 1);
-    EXPECT_EQ(shop->daojuView()->list()->numElements(), 3) << "two offers and the substitute formation item";
+    EXPECT_EQ(shop->daojuView()->list()->numElements(), 4) << "two offers, the substitute formation item and a gem";
     frame.changeType(StorePageBg::ZHAOMU);
     EXPECT_EQ(shop->partnerView()->cells()[0], cells[0]);
     EXPECT_EQ(shop->_container->getChildAt(0), shop->partnerView());
@@ -262,7 +262,7 @@ TEST_F(CashShop, AnItemRowShowsItsPriceAndAGiftPackNeedsItsVipLevel)
         return StoreItemElement::create<StoreItemElement>(atlas, data, width);
     };
     auto items = cashShop.getCashItems("daoju");
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 4u);
     auto offer = row(items[0], 580);
     EXPECT_TRUE(offer->onOffer());
     EXPECT_EQ(offer->priceCaption()->text(), "原价：");
@@ -287,8 +287,9 @@ TEST_F(CashShop, AnItemRowShowsItsPriceAndAGiftPackNeedsItsVipLevel)
     auto none = lumo::net::data::makeRecord<lumo::net::data::huodong::LevelPrizeQueryRes>();
     none->fromObject(JSON::parse(R"({"levels": []})"));
     lumo::ui::data::support::store(ClientDataType::LIBAO_LIST_DATA, runtime::Value(none));
+    // At VIP 0 the VIP 0 and VIP 2 packs show; the VIP 4 pack is too far ahead.
     auto packs = cashShop.getLiBaoItems();
-    ASSERT_EQ(packs.size(), 1u);
+    ASSERT_EQ(packs.size(), 2u);
     auto pack = row(packs[0], 580);
     hub()->data()->player->vip = 1;
     engine::events::Event tap(engine::events::Event::TRIGGERED);
