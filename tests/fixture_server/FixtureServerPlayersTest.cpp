@@ -217,18 +217,20 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndBagsWhileTheTes
     Value team = entered[2]["data"];
     EXPECT_EQ(team["name"].toString(), "老船长");
     ASSERT_EQ(team["team"]["members"].length(), 5u);
+    // The crew bag holds the line-up first, then three idle members, one of them in the substitute
+    // formation.
     Value roles = http().command(8, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"]["roles"];
-    ASSERT_EQ(roles.length(), 5u);
+    ASSERT_EQ(roles.length(), 8u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(team["team"]["members"][i]["role"]["role_id"].toInt32(), roles[i]["role_id"].toInt32());
-    struct Bag {
-        int mod, act;
-        const char* key;
-    };
-    for (const Bag& bag : std::vector<Bag> { { 32, 1, "spirits" } }) {
-        Value list = http().command(bag.mod, bag.act, "{}", token, "own-veteran").json()[size_t(0)]["data"][bag.key];
-        EXPECT_TRUE(list.isArray() && list.length() == 0) << bag.mod << "/" << bag.act;
-    }
+    EXPECT_EQ(team["formation"]["open"].toInt32(), 1);
+    EXPECT_EQ(team["formation"]["formStates"][size_t(0)].toInt32(), roles[5]["role_id"].toInt32());
+    // The shells the first member wears are the shell bag's.
+    Value shells = http().command(32, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"]["spirits"];
+    Value wornShells = team["team"]["members"][size_t(0)]["spirits"];
+    ASSERT_EQ(wornShells.length(), 3u);
+    for (size_t i = 0; i < wornShells.length(); ++i)
+        EXPECT_EQ(runtime::JSON::stringify(fixture::world::findBy(shells, "uid", wornShells[i]["uid"])), runtime::JSON::stringify(wornShells[i]));
     // Its equipment is its own, and the pieces the first member wears are the bag's.
     Value equips = http().command(5, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"]["equips"];
     EXPECT_GT(equips.length(), 15u);
@@ -242,6 +244,12 @@ TEST_F(FixtureServerWorldFiles, TheVeteranEntersWithItsOwnCrewAndBagsWhileTheTes
     Value skills = http().command(6, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"];
     EXPECT_GT(skills["skills"].length(), 10u);
     EXPECT_GT(skills["tuobens"].length(), 4u);
+    // What the line-up wears is the skill bag's.
+    for (size_t m = 0; m < team["team"]["members"].length(); ++m) {
+        Value worn = team["team"]["members"][m]["skills"];
+        for (size_t i = 0; i < worn.length(); ++i)
+            EXPECT_EQ(runtime::JSON::stringify(fixture::world::findBy(skills["skills"], "uid", worn[i]["uid"])), runtime::JSON::stringify(worn[i]));
+    }
     EXPECT_TRUE(login["setting"]["openXBD"].toBoolean());
     EXPECT_TRUE(login["setting"]["openSkillXL"].toBoolean());
     // The tutorial is done: the user data of initial.json still stands.

@@ -40,7 +40,12 @@ void CrewCards::fill(components::VQLayerPageList& list, data::TeamDataManager& m
             if (i >= cards.size()) {
                 list.addCell(makeMember(tiles[i]));
             } else if (!fromCache) {
-                cards[i]->setData("", tiles[i]);
+                // A card never built keeps only its data: the list builds and draws it near view.
+                auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[i]);
+                if (card && !card->bgImage())
+                    card->updateData(tiles[i], false);
+                else
+                    cards[i]->setData("", tiles[i]);
             } else if (auto card = std::dynamic_pointer_cast<TeamRoleCellRender>(cards[i])) {
                 card->updateData(tiles[i], true);
             }

@@ -308,8 +308,11 @@ void RoleGetView::showDoneBoard()
     _getSoulDoneTextGet->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextGet->width()));
     _getSoulDoneTextGet->setY(_getSoulDoneTextIntro->y() + _getSoulDoneTextIntro->height() + 15 * u);
     board.setVisible(true);
-    _getSoulDoneTextIntro->setVisible(true);
-    _getSoulDoneTextGet->setVisible(true);
+    // The board is added after the two lines: they come to the front with the slot, or it hides them.
+    for (auto* line : { _getSoulDoneTextIntro.get(), _getSoulDoneTextGet.get() }) {
+        setChildIndex(line, numChildren() - 1);
+        line->setVisible(true);
+    }
 }
 
 void RoleGetView::showGuideView()

@@ -321,10 +321,12 @@ void TeamRoleCellRender::setData(const std::string&, const runtime::Value& data)
         return;
     clearMember();
     _data = data;
-    if (!_bgImage)
+    // The build draws the stored data itself; drawing again would leave a second body or open
+    // picture that no later draw removes.
+    if (!_bgImage) {
         initUI();
-    if (!_bgImage)
         return;
+    }
     auto m = member();
     if (data["role_id"].toBoolean() && m && m->role)
         drawMember(*m);

@@ -48,11 +48,13 @@ TEST_F(SkillInfoPanelTest, ModesChooseTheButtonsAndWhoMaySeeThem)
         bool second;
         bool shown;
         bool centred;
+        const char* golden = nullptr;
     } cases[] = {
         { 0, true, true, true, false },
         { 3, true, true, true, false },
         { 3, false, true, false, false },
-        { 100, true, false, true, true },
+        // A skill just gained: one accept button.
+        { 100, true, false, true, true, "skill_info_gained" },
         { 101, false, false, true, true },
     };
     for (const auto& c : cases) {
@@ -66,6 +68,8 @@ TEST_F(SkillInfoPanelTest, ModesChooseTheButtonsAndWhoMaySeeThem)
             EXPECT_NEAR(middle, p->content()->width() / 2, 1) << c.mode << " x " << p->firstButton()->x() << " w "
                                                                << p->firstButton()->width();
         }
+        if (c.golden)
+            expectGolden(c.golden);
         p->closeWindow();
         frames(2);
     }

@@ -58,7 +58,8 @@ TEST_F(SkillPageTest, TabsFollowTheLevelAndTheSwitches)
         bool lyd;
         bool training;
         size_t tabs;
-    } cases[] = { { 19, true, true, 1 }, { 20, true, false, 3 }, { 20, true, true, 4 }, { 30, false, true, 0 } };
+        const char* golden = nullptr;
+    } cases[] = { { 19, true, true, 1 }, { 20, true, false, 3 }, { 20, true, true, 4 }, { 30, false, true, 0, "skill_bag_plain" } };
     for (const auto& c : cases) {
         setLevel(c.level);
         lumo::game::GlobalVars::setting->openXBD = c.lyd;
@@ -69,6 +70,8 @@ TEST_F(SkillPageTest, TabsFollowTheLevelAndTheSwitches)
         EXPECT_EQ(provider ? provider->length() : 0u, c.tabs) << c.level << c.lyd << c.training;
         EXPECT_EQ(rows(*p), 2u) << "the skills first";
         EXPECT_EQ(p->exchangeButton() != nullptr, c.lyd);
+        if (c.golden)
+            expectGolden(c.golden);
         ASSERT_TRUE(openPage("01"));
     }
 }

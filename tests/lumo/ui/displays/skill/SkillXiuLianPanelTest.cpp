@@ -168,6 +168,11 @@ TEST_F(SkillXiuLianPanelTest, APageMasksWhatIsMissingAndLocksEmptySlots)
         EXPECT_EQ(page.buttonIcon(), c.enough ? "btn_ronghe1" : "btn_ronghe3");
         EXPECT_TRUE(page.button()->isEnabled()) << "the button always answers";
     }
+    // The page short of items, on view.
+    tapOn(*panel->headList()->getRenderByIndex(1));
+    frames(3);
+    ASSERT_EQ(panel->pages()->horizontalPageIndex(), 1);
+    expectGolden("training_missing");
 }
 
 TEST_F(SkillXiuLianPanelTest, AShortOrMalformedMaterialListLocksTheSlotsItLacks)

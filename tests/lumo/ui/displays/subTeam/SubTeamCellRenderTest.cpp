@@ -138,8 +138,11 @@ TEST_F(SubTeamCellRender, WithoutEnoughTearsThePurchasePromptOpensInstead)
     holdTears(0);
     auto c = card(R"({"open": 1, "formStates": []})");
     tapCell(*c->cells()[0]);
-    EXPECT_TRUE(waitForPopUp<subTeam::BuyItemPopWindow>());
+    auto prompt = waitForPopUp<subTeam::BuyItemPopWindow>();
+    ASSERT_TRUE(prompt);
     EXPECT_FALSE(popUp<subTeam::NoticePopWindow2>());
+    frames(10);
+    expectGoldenOf(*prompt, "purchase_prompt");
 }
 
 TEST_F(SubTeamCellRender, AGemExplainsItsBonus)

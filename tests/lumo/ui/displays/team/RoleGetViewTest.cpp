@@ -94,6 +94,7 @@ TEST_F(RoleGetView, TheHighlightJumpsTwentyOneTimesAndStopsOnTheServersSlot)
     frames(20);
     EXPECT_EQ(page->jumps(), team::RoleGetView::HIGHLIGHT_STEPS) << "the run stops";
     EXPECT_EQ(page->doneIntro()->text(), "招募送魂魄活动奖励");
+    EXPECT_GT(page->getChildIndex(page->doneIntro()), page->getChildIndex(page->doneBoard())) << "the board does not hide its line";
     EXPECT_TRUE(page->goonBtn()->visible());
     EXPECT_FALSE(page->soulSelects()[0]->visible());
 }

@@ -286,6 +286,40 @@ TEST_F(TeamRoleCellRender, OpenPositionShowsItsPictureAndLeadsToTheSelection)
     EXPECT_TRUE(pageOpened("0203"));
 }
 
+// A card drawn before the list built it (the crew page refilling its cards) builds and draws once:
+// a member placed in the open position later leaves no open picture behind, and no second body.
+TEST_F(TeamRoleCellRender, ACardDrawnBeforeItsBuildDrawsOnce)
+{
+    auto view = runtime::make<team::TeamRoleCellRender>(openData(), teamAtlas, pool, true);
+    view->setIndex(5);
+    view->setOwnerWidth(640);
+    view->setOwnerHeight(700);
+    engine->stage()->addChild(view);
+    view->setData("", openData());
+    frames(2);
+    ASSERT_TRUE(view->noBody());
+    // Pictures of the same region get textures of their own: told by place and size.
+    const runtime::geom::Rectangle openPicture(view->noBody()->x(), view->noBody()->y(), view->noBody()->width(), view->noBody()->height());
+    auto count = [&](auto same) {
+        size_t n = 0;
+        for (int32_t i = 0; i < view->numChildren(); ++i)
+            n += same(view->getChildAt(i));
+        return n;
+    };
+    auto isOpenPicture = [&](const auto& child) {
+        auto image = std::dynamic_pointer_cast<engine::display::Image>(child);
+        return image && image->x() == openPicture.x && image->y() == openPicture.y && image->width() == openPicture.width
+            && image->height() == openPicture.height;
+    };
+    EXPECT_EQ(count(isOpenPicture), 1u);
+    view->setData("", memberData(kVeteran));
+    frames(2);
+    EXPECT_FALSE(view->noBody());
+    EXPECT_EQ(count(isOpenPicture), 0u) << "the open picture leaves";
+    ASSERT_TRUE(view->body());
+    EXPECT_EQ(count([](const auto& child) { return std::dynamic_pointer_cast<team::TeamRoleView>(child) != nullptr; }), 1u);
+}
+
 TEST_F(TeamRoleCellRender, TapsOpenWhatTheSlotHolds)
 {
     auto view = card(memberData(kVeteran), true, 1);
