@@ -9,6 +9,7 @@
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
+#include "runtime/JSON.h"
 #include "support/ManualLoop.h"
 
 using endtoend_test::EndToEndTest;
@@ -34,6 +35,9 @@ protected:
     void checkWhatRemains(const std::string& name);
     void startToHome();
     void veteranHome();
+    void equipmentGems();
+    // The data of every game request of that module and action, in order.
+    std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
 
 }
@@ -67,6 +71,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
     static const std::map<std::string, void (EndToEndScenarios::*)()> checks {
         { "start_to_home", &EndToEndScenarios::startToHome },
         { "veteran_home", &EndToEndScenarios::veteranHome },
+        { "equipment_gems", &EndToEndScenarios::equipmentGems },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -96,4 +101,64 @@ void EndToEndScenarios::veteranHome()
     EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "veteran");
     EXPECT_FALSE(server.world().userData("own-veteran")["guideInfo"].toString().empty());
+}
+
+std::vector<runtime::Value> EndToEndScenarios::sentOf(int mod, int act) const
+{
+    std::vector<runtime::Value> out;
+    for (auto& request : server.requestsTo("cmd.php")) {
+        if (std::stoi(request.queryValue("moduleId")) != mod || std::stoi(request.queryValue("actId")) != act)
+            continue;
+        auto text = request.formValue("data");
+        out.push_back(text.empty() ? runtime::Value() : runtime::JSON::parse(text));
+    }
+    return out;
+}
+
+// What the veteran's equipment scenario asked of the world, beyond what its pictures show: one
+// step and the automatic run to the cap, forging the second stage then the first again, ten
+// plain pieces and the ticked accessory smelted at once, a gem into slot 1 and out of slot 0,
+// two merges of the first level, and the B and A pieces sold together.
+void EndToEndScenarios::equipmentGems()
+{
+    auto uids = [](const runtime::Value& list) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < list.length(); ++i)
+            out.push_back(list[i].toString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::vector<std::string> strengthened;
+    for (auto& step : sentOf(5, 2))
+        strengthened.push_back(step["uid"].toString());
+    EXPECT_EQ(strengthened, (std::vector<std::string> { "v-sword", "v-armour", "v-armour", "v-armour" }));
+
+    auto forged = sentOf(5, 16);
+    ASSERT_EQ(forged.size(), 2u);
+    EXPECT_EQ(forged[0]["type"].toInt32(), 1);
+    EXPECT_EQ(forged[1]["type"].toInt32(), 0);
+
+    auto smelted = sentOf(5, 15);
+    ASSERT_EQ(smelted.size(), 1u);
+    auto pieces = uids(smelted[0]["equips"]);
+    EXPECT_EQ(pieces.size(), 11u);
+    EXPECT_TRUE(std::binary_search(pieces.begin(), pieces.end(), "v-ring")) << "the ticked accessory";
+    EXPECT_FALSE(std::binary_search(pieces.begin(), pieces.end(), "v-blade")) << "select ten passes grade A";
+
+    auto inlaid = sentOf(5, 13);
+    ASSERT_EQ(inlaid.size(), 1u) << "the level 9 gem was refused without a request";
+    EXPECT_EQ(inlaid[0]["pos"].toInt32(), 1);
+    EXPECT_EQ(inlaid[0]["stoneid"].toInt32(), 27020003);
+    auto removed = sentOf(5, 14);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0]["pos"].toInt32(), 0);
+
+    auto merged = sentOf(5, 12);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]["itemid"].toInt32(), 27020001);
+    EXPECT_EQ(merged[0]["quantity"].toInt32(), 6) << "the gems two merges spend";
+
+    auto sold = sentOf(5, 4);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(uids(sold[0]["equips"]), (std::vector<std::string> { "v-blade", "v-w01" }));
 }

@@ -38,6 +38,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/YuanPopWindow.h"
@@ -841,7 +842,8 @@ void TeamRoleCellRender::onTouch(engine::events::TouchEvent& e)
         if (center->equipData)
             center->equipData->equipOperateFromPage = "02";
         if (switchOn(&net::data::SwitchSetting::openBaoShi))
-            lumo::common::Debug::qeTrace("crew card: gem information not yet");
+            common::VQPopUpManager::addPopUp(
+                runtime::make<baoshi::GemstoneItemInfoPopWindow>(equip, 5, _isMe, equip::EquipInfoBase::DEFAULT_TITLE), true);
         else
             common::VQPopUpManager::addPopUp(runtime::make<equip::EquipInfoPanel>(equip, 0, ""), true);
         return;

@@ -93,6 +93,7 @@ TEST_F(ChongZhuPageTest, StageTextsShowASecondAttributeWithoutItsPercent)
     EXPECT_EQ(p->stageText(2)->text(), "攻+5%");
     EXPECT_DOUBLE_EQ(p->stageBar(1)->value(), 8);
     EXPECT_EQ(p->costIcon()->countField()->text(), "9");
+    expectPageGolden("forge_all");
 }
 
 TEST_F(ChongZhuPageTest, SelectingAStageSetsOnlyItsBarsMaximum)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The equipment dialogs' fixture: the dialog world with a player of level 20, pieces made from
-// JSON as a reply would make them, the regions pictures show, and the selection record.
+// JSON as a reply would make them, the regions pictures show, the selection record, and the
+// whole stage against the feature's half-size pictures.
 
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ protected:
     std::string region(const runtime::Ref<engine::display::DisplayObject>& object) const
     {
         return region(dynamic_cast<const engine::display::Image*>(object.get()));
+    }
+
+    // The whole stage drawn now, at half size, against tests/lumo/golden/equip/.
+    void expectPageGolden(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        EXPECT_EQ(testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/equip", name), "");
     }
 
     std::vector<runtime::Ref<engine::textures::TextureAtlas>> atlases;

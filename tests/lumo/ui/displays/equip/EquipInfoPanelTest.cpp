@@ -89,7 +89,8 @@ TEST_F(EquipInfoPanelTest, TheLeftButtonStoresTheSelectionThenChangesOnlyInModeZ
     EXPECT_EQ(selectEquip()["attr"].toNumber(), 120 + 14 * 6) << "without the refine bonus";
     EXPECT_EQ(selectEquip()["teamMemberName"].toString(), "");
 
-    auto worn = open(R"({"itemid": 22010001, "strength": 5, "uid": "w", "teamMember": 0, "memberPos": 1})", 0);
+    auto worn = open(R"({"itemid": 22010001, "strength": 5, "jingLianLevel": 2, "uid": "w", "teamMember": 0, "memberPos": 1})", 0);
+    expectPageGolden("info_worn");
     tapOn(*worn->changeButton());
     EXPECT_TRUE(waitFor([&] { return page<EquipSelectPage>() != nullptr; }));
     EXPECT_EQ(selectEquip()["uid"].toString(), "w");
@@ -107,12 +108,15 @@ TEST_F(EquipInfoPanelTest, TheAttributeAddsTheRefineBonusToTheTruncatedStrength)
     ASSERT_TRUE(refined->priceLabel());
     EXPECT_EQ(refined->priceLabel()->text(), "120");
     EXPECT_EQ(refined->descField()->text(), "装备22010003的说明");
+    refined->closeWindow();
+    ASSERT_TRUE(waitFor([&] { return popUpCount() == 0; }));
 
     auto plain = open(R"({"itemid": 22010001, "strength": 1})", 3);
     EXPECT_EQ(plain->titleField()->text(), "装备信息");
     EXPECT_FALSE(plain->priceLabel());
     EXPECT_FALSE(plain->refineMark());
     EXPECT_EQ(plain->attrLabel()->text(), "120");
+    expectPageGolden("info_view");
 
     // A piece the table lacks opens with what it has.
     auto unknown = open(R"({"itemid": 22990001, "strength": 4, "jingLianLevel": 3})", 1);

@@ -160,6 +160,7 @@ TEST_F(EquipJingLianWindowTest, AtTheLastStageRefiningIsRefused)
     auto w = open(22010001, 1, 10, 0);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->record()->nextStage, 10);
+    expectPageGolden("refine_top");
     tapOn(*iron(*w));
     ASSERT_TRUE(waitFor([&] { return notices().empty(); }));
     tapOn(*w->refineButton());

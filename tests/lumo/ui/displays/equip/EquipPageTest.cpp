@@ -202,6 +202,7 @@ TEST_F(EquipPageTest, KindTabsHaveASellButtonAndAFragmentTitle)
     auto page = open(false, false);
     ASSERT_TRUE(page && page->sellButton() && page->title());
     EXPECT_FALSE(page->kindButton(0));
+    expectPageGolden("equip_kinds");
     EXPECT_EQ(uids(*page).size(), 15u);
     auto first = row<EquipListRender>(*page, 0);
     ASSERT_TRUE(first);

@@ -1,5 +1,5 @@
 // The selection page "0207": which pieces it lists and in what order, the sort and filter, the
-// rows' marks and wearer, the selection dot, and the change it sends.
+// rows' marks and wearer, the selection dot, the change it sends, and its two tutorial steps.
 
 #include "EquipDialogTest.h"
 #include "engine/text/TextField.h"
@@ -7,6 +7,7 @@
 #include "lumo/net/data/player/EquipBagData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/DataPersistenceServer.h"
 #include "lumo/ui/components/EquipIcon.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQButton.h"
@@ -16,12 +17,15 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/EquipSelectPage.h"
+#include "lumo/ui/displays/guide/GameGuide.h"
+#include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "toolkit/data/ListCollection.h"
 
 using lumo::game::dataCenter::ClientDataType;
 using lumo::ui::components::listRender::EquipSelectListRender;
 using lumo::ui::displays::equip::EquipSelectPage;
+using lumo::ui::displays::guide::GuideManager;
 using runtime::Value;
 
 namespace {
@@ -82,6 +86,28 @@ protected:
         p.list()->scrollToDisplayIndex(index);
         frames(2);
         return std::dynamic_pointer_cast<EquipSelectListRender>(p.list()->getRenderByIndex(index));
+    }
+    // The tutorial record as the sign-in would bring it.
+    void guideRecord(const std::string& flags)
+    {
+        auto config = Value::newObject();
+        config.set("guideInfo", flags);
+        auto userData = Value::newObject();
+        userData.set("config", config);
+        hub()->data()->saveClintData("UserData", userData);
+        lumo::ui::common::DataPersistenceServer::onInit(config);
+        GuideManager::getInstance().onUserData();
+    }
+    // A tap on the circle the tutorial shows.
+    void tapTheCircle()
+    {
+        auto& circle = *GuideManager::getInstance().gameGuide()->circle();
+        tap(circle.x() + circle.width() / 2, circle.y() + circle.height() / 2);
+    }
+    void TearDown() override
+    {
+        GuideManager::getInstance().hideGuide();
+        EquipDialogTest::TearDown();
     }
 };
 
@@ -193,4 +219,40 @@ TEST_F(EquipSelectPageTest, ConfirmWithNothingSelectedSendsNothingAndReturns)
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02"; }, 20000));
     frames(5);
     EXPECT_TRUE(sent(9, 4).empty());
+}
+
+// Step 15 points at the first row's dot and ticks it; 200 ms later step 16 points at confirm,
+// which equips the first member's weapon with the ticked piece, whichever member the page was
+// opened for, and goes home.
+TEST_F(EquipSelectPageTest, TheTutorialTicksTheFirstRowThenEquipsTheFirstMembersWeapon)
+{
+    connect();
+    hub()->data()->roleData->selectRolePos = 2;
+    guideRecord("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,0,0,0");
+    auto& guide = GuideManager::getInstance();
+    auto p = open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->atlasLoadComplete(); }));
+    ASSERT_EQ(guide.gameGuide()->index(), 15);
+    auto first = std::dynamic_pointer_cast<EquipSelectListRender>(p->list()->getRenderByIndex(0));
+    ASSERT_TRUE(first && first->check());
+    auto& circle = *guide.gameGuide()->circle();
+    const auto dot = first->check()->localToGlobal({ first->check()->width() / 2, first->check()->height() / 2 });
+    EXPECT_NEAR(circle.y() + circle.height() / 2, dot.y, circle.height()) << "the circle sits on the first row";
+
+    tapTheCircle();
+    EXPECT_EQ(p->list()->selectedIndex(), 0);
+    ASSERT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->index() == 16 && guide.gameGuide()->atlasLoadComplete(); }));
+    auto& okCircle = *guide.gameGuide()->circle();
+    const auto ok = p->okBtn()->localToGlobal({ p->okBtn()->width() / 2, p->okBtn()->height() / 2 });
+    EXPECT_NEAR(okCircle.y() + okCircle.height() / 2, ok.y, okCircle.height()) << "the circle sits on confirm";
+
+    tapTheCircle();
+    ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "01"; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !sent(9, 4).empty(); }));
+    Value change = sent(9, 4).back();
+    EXPECT_EQ(change["teamMember"].toInt32(), 0);
+    EXPECT_EQ(change["equipPos"].toInt32(), 0);
+    EXPECT_EQ(change["uid"].toString(), "s2");
+    EXPECT_FALSE(guide.isNeedGuide(16));
 }

@@ -103,6 +103,8 @@ TEST_F(EquipStrengthenWindowTest, TheCapSilverAndUnpricedPiecesDisableBothButton
         EXPECT_EQ(enabled(w->strengthButton()), c.enabled) << c.what;
         EXPECT_EQ(enabled(w->autoButton()), c.enabled) << c.what;
         EXPECT_EQ(w->price()->text(), c.price) << c.what;
+        if (c.playerLevel == 10 && !c.enabled)
+            expectPageGolden("strengthen_capped");
     }
 }
 

@@ -197,6 +197,7 @@ TEST_F(GemstoneItemInfoPopWindowTest, FromTheCrewTheLeftButtonChangesOnlyTheOwnP
     for (auto* button : { &other->changeButton(), &other->transformButton() })
         EXPECT_FALSE((*button)->visible());
     EXPECT_FALSE(other->inlayButton()->visible());
+    expectPageGolden("gem_info_other");
     other->closeWindow();
 
     auto own = open(piece(R"({"itemid": 22010001, "strength": 5, "uid": "w", "teamMember": 1, "memberPos": 0, "stones": [0]})"), 5);

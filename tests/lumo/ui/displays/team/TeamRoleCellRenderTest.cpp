@@ -16,6 +16,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/pop/YuanPopWindow.h"
@@ -390,4 +391,12 @@ TEST_F(TeamRoleCellRender, AnotherPlayersCardAnswersFewerTaps)
     auto skill = waitForPopUp<lumo::ui::displays::skill::SkillInfoPanel>();
     ASSERT_TRUE(skill);
     EXPECT_EQ(skill->mode(), 1);
+    // With gems on, a worn piece opens the gem-aware window as the crew's, not as one's own.
+    skill->closeWindow();
+    ASSERT_TRUE(waitFor([&] { return !popUp<lumo::ui::displays::skill::SkillInfoPanel>(); }));
+    tapOnCard(*gems->cells()[3]);
+    auto piece = waitForPopUp<lumo::ui::displays::baoshi::GemstoneItemInfoPopWindow>();
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->mode(), 5);
+    EXPECT_FALSE(piece->isMe());
 }
