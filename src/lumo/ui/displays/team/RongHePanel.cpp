@@ -57,7 +57,9 @@ struct RongHePanelParts {
 };
 
 const RongHePanel::Row RongHePanel::kLayout[] = {
-    { .name = "border", .region = "border", .height = [](const Ctx& c) { return RongHePanelParts::panel(c)._borderHeight; },
+    // The frame spans the tab's content, whatever the picture's own width.
+    { .name = "border", .region = "border", .width = [](const Ctx& c) { return RongHePanelParts::panel(c)._borderWidth; },
+        .height = [](const Ctx& c) { return RongHePanelParts::panel(c)._borderHeight; },
         .x = RongHePanelParts::centred },
     { .name = "bottomSkin", .region = "bottomSkin", .width = [](const Ctx& c) { return c["border"].width() - 6 * c.u; },
         .x = RongHePanelParts::centred, .y = 6, .below = "border" },

@@ -312,10 +312,10 @@ void XinFaUpWindow::initUI()
     components::PageHooks::addAuraMaterial = runtime::bind(this, [this](const Value& item) { setCellSelected(item); });
     common::Loading::showLoading();
     Value stored = storedValue(ClientDataType::ROLE_BAG_DATA);
-    if (stored.isNullish()) {
-        if (auto& center = this->center(); center && center->roleData)
-            center->roleData->requestOpenBag();
-    }
+    if (!stored.isNullish())
+        onBag(stored);
+    else if (auto& center = this->center(); center && center->roleData)
+        center->roleData->requestOpenBag();
 }
 
 void XinFaUpWindow::onBag(const Value& data)

@@ -175,6 +175,8 @@ TEST_F(AuraUpTest, AnSMaterialAsksFirstAndCancelSendsNothing)
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0]->desc(), XinFaUpWindow::ASK);
     EXPECT_TRUE(sentOf(14, 2).empty());
+    toolkit::core::PopUpManager::removeAllPopup();
+    frames(2);
     tapOn(*w->cancelButton());
     EXPECT_TRUE(reaches("0104"));
     EXPECT_TRUE(sentOf(14, 2).empty());
