@@ -189,7 +189,7 @@ void TeamRoleAddExpPopWindow::chooseForTraining(const Value& row)
         auto choice = runtime::make<net::data::player::RoleBiguanRes>();
         choice->roleId = row["role_id"].toInt32();
         choice->delay = 1;
-        page->setData("xiulianSelectRole", Value(choice));
+        page->setData(ClientDataType::XIULIAN_SELECT_ROLE.name, Value(choice));
     }
     closeWindow();
 }
@@ -202,7 +202,7 @@ void TeamRoleAddExpPopWindow::chooseForFeast(const Value& row)
             { "totalPotentialOfTea", row["totalPotentialOfTea"] } });
         if (auto& center = this->center(); center && center->kaorouData)
             center->kaorouData->dianCanData = choice;
-        page->setData("kaorouDianCan", choice);
+        page->setData(ClientDataType::KAOROU_DIANCAN.name, choice);
     }
     closeWindow();
 }

@@ -31,10 +31,10 @@ using runtime::Value;
 
 namespace {
 
-// 5 lacks a skill, 12 is complete, 30 has an item and an engraving the tables lack, 7 is not
-// listed anywhere.
+// 5 lacks a skill, 12 is complete, 30 makes a member the tables lack from an item and an
+// engraving they lack, 7 is not listed anywhere.
 constexpr const char* RECIPES = R"({"Fuse": {
-    "30": {"targetId": 10010006, "roles": "10010003", "items": "24009008/3", "tuobens": "28999999"},
+    "30": {"targetId": 10019999, "roles": "10010003", "items": "24009008/3", "tuobens": "28999999"},
     "12": {"targetId": 10010004, "roles": "10010002"},
     "7": {"targetId": 10010007, "roles": "10010001"},
     "5": {"targetId": 10010005, "roles": "10010001", "skills": "21010001"}
@@ -54,7 +54,7 @@ protected:
         CultivationTest::SetUp();
         if (HasFatalFailure())
             return;
-        center()->gameConfig = runtime::JSON::parse(R"({"fuseMembers": ["10010004", 10010006]})");
+        center()->gameConfig = runtime::JSON::parse(R"({"fuseMembers": ["10010004", 10019999]})");
     }
     runtime::Ref<RongHePanel> openFusion()
     {
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(RongHePanelTest, TargetsComeFromTheConfigurationAndTheServerInRecordOrder)
 {
-    EXPECT_EQ(targets(RongHePanel::headListData(1)), (std::vector<int32_t> { 10010005, 10010004, 10010006 }))
+    EXPECT_EQ(targets(RongHePanel::headListData(1)), (std::vector<int32_t> { 10010005, 10010004, 10019999 }))
         << "digits match the number; 7 is listed nowhere";
     center()->gameConfig = runtime::JSON::parse(R"({"fuseMembers": "10010004"})");
     EXPECT_EQ(targets(RongHePanel::headListData(1)), (std::vector<int32_t> { 10010005 })) << "a list that is no list counts as none";
@@ -125,8 +125,9 @@ TEST_F(RongHePanelTest, EachTargetsPageRingsItsMaterialsAndTellsWhetherAllAreThe
     double s = lumo::common::Constants::uiScale();
     EXPECT_DOUBLE_EQ(complete.materialCells()[3]->y(), complete.height() / 2 + 110 * s);
 
-    // An engraving the tables lack: an empty, masked slot that opens nothing.
+    // A target and an engraving the tables lack: no name; an empty, masked slot that opens nothing.
     auto& unknown = cell(*panel, 2);
+    EXPECT_EQ(unknown.targetName()->text(), "");
     auto engraving = unknown.materialCells()[2];
     EXPECT_FALSE(std::dynamic_pointer_cast<lumo::ui::components::VQCell>(engraving));
     EXPECT_TRUE(unknown.slotMasked(2));
