@@ -10,7 +10,7 @@
 #include "runtime/Value.h"
 
 namespace lumo::ui::displays::pop {
-class NoticePopWindow2;
+class NoticePopWindow;
 }
 namespace lumo::ui::components {
 class VQButton;
@@ -77,7 +77,7 @@ private:
     std::vector<std::string> _names;
     std::vector<runtime::Ref<components::VQButton>> _frames;
     std::vector<runtime::Ref<components::VQCell>> _cells;
-    runtime::WeakRef<pop::NoticePopWindow2> _warning;
+    runtime::WeakRef<pop::NoticePopWindow> _warning;
     components::layout::Handle<components::VQButton> _cancelBtn;
     components::layout::Handle<components::VQButton> _rongHeBtn;
 };

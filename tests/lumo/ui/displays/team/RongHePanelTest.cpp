@@ -231,7 +231,7 @@ TEST_F(RonghePopWindowTest, OneEntryIsChosenAtATimeAndTheQuestionSendsTheFusionO
     tapOn(*window->rongHeButton());
     tapOn(*window->rongHeButton());
     EXPECT_TRUE(window->asking());
-    auto questions = manager_test::openPopUps<lumo::ui::displays::pop::NoticePopWindow2>();
+    auto questions = manager_test::openPopUps<lumo::ui::displays::pop::NoticePopWindow>();
     ASSERT_EQ(questions.size(), 1u) << "no second question while one is open";
     EXPECT_NE(questions[0]->desc().find("7个1级的R,"), std::string::npos);
 }
