@@ -18,6 +18,8 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/ui/displays/team/DiscipleBreakPage.h"
+#include "lumo/ui/displays/team/DisciplePage.h"
 #include "lumo/ui/displays/team/FlyInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/TeamPage.h"
@@ -109,6 +111,25 @@ void GameUI::registerItemIconHooks()
     components::PageHooks::showRoleInfo = [](const runtime::Value& role) {
         if (auto r = role.as<net::data::player::RoleData>())
             common::VQPopUpManager::addPopUp(runtime::make<displays::team::RoleInfoPanel>(r, nullptr, 0), true);
+    };
+    components::PageHooks::realmSoulPick = [](runtime::Value& pick) {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        auto page = hub ? hub->getUiFromStage<displays::team::DiscipleBreakPage>() : nullptr;
+        if (page)
+            pick = page->usedSoul();
+        return page != nullptr;
+    };
+    components::PageHooks::pickRealmSoul = [](const runtime::Value& pick) {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        if (auto page = hub ? hub->getUiFromStage<displays::team::DiscipleBreakPage>() : nullptr) {
+            page->setUsedSoul(pick);
+            page->setCellSelected();
+        }
+    };
+    components::PageHooks::selectFusionTarget = [](int32_t index) {
+        const auto& hub = game::handlers::GameHandle::getInstance();
+        if (auto page = hub ? hub->getUiFromStage<displays::team::DisciplePage>() : nullptr)
+            page->selectTargetRongHeRole(index);
     };
     components::PageHooks::showAscension = [](const runtime::Value& role) {
         if (auto r = role.as<net::data::player::RoleData>())

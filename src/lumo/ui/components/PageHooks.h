@@ -32,6 +32,16 @@ struct PageHooks {
     // The skill page on the stage shows the training recipe at that index.
     static inline std::function<void(int32_t index)> selectTrainingRecipe;
 
+    // The break-through page on the stage: its picked realm soul (a soul id, null when none);
+    // false when the page is not there.
+    static inline std::function<bool(runtime::Value& pick)> realmSoulPick;
+    // That page takes a new pick (null drops it) and redraws its heads.
+    static inline std::function<void(const runtime::Value& pick)> pickRealmSoul;
+    // The cultivation page on the stage shows the fusion target at that index.
+    static inline std::function<void(int32_t index)> selectFusionTarget;
+    // The aura upgrade window on the stage takes one unit of that material item.
+    static inline std::function<void(const runtime::Value& item)> addAuraMaterial;
+
     static bool isGuideFinished() { return guideFinished && guideFinished(); }
     static bool callSelectTeamRole(int32_t position) { return selectTeamRole && selectTeamRole(position); }
     static void callSelectTrainingRecipe(int32_t index)

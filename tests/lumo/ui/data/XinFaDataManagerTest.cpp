@@ -8,7 +8,7 @@
 #include "lumo/net/data/player/JueData.h"
 #include "lumo/net/data/player/JueListData.h"
 #include "lumo/ui/data/XinFaDataManager.h"
-#include "lumo/ui/displays/xinfa/XinFaListRender.h"
+#include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "support/ManagerTest.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -176,7 +176,7 @@ TEST_F(XinFaDataManager, OneRoleBagRequestIsInFlightUntilTheBagArrives)
 TEST_F(XinFaDataManager, ATappedRowIsChosenForTheUpgradeWindow)
 {
     auto rows = xinFa().getJueList(Value(record<JueListData>(LIST)));
-    auto cell = runtime::make<lumo::ui::displays::xinfa::XinFaListRender>();
+    auto cell = runtime::make<lumo::ui::components::listRender::XinFaListRender>();
     cell->setData(rows->getItemAt(2));
     cell->choose();
     EXPECT_EQ(xinFa().selectXinFa["attr"].toString(), "atk");

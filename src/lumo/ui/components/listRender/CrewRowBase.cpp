@@ -23,17 +23,18 @@ struct CrewRowParts {
     }
 };
 
-// The grade mark sits 75 units right of the name, one line (45 units) below it.
+// The grade mark sits right of the name and below it, by the row's place.
 const CrewRowBase::HeadRow CrewRowBase::kHead[] = {
-    { .name = "head", .kind = Kind::Custom, .x = layout::rw(10), .y = [](const Ctx& c) { return CrewRowParts::row(c)._headY * c.r; },
+    { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return CrewRowParts::row(c)._place.headX * c.rw; },
+        .y = [](const Ctx& c) { return CrewRowParts::row(c)._place.headY * c.r; },
         .touch = &CrewRowBase::onHeadTouch, .bind = to<&CrewRowBase::_cell>,
         .make = [](CrewRowBase& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto cell = runtime::make<RoleHeadCell>(r._data["role_id"].toInt32(), r._data["poolid"].toInt32());
             cell->setTouchable(r._headTaps);
             return cell;
         } },
-    { .name = "grade", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 75 * c.rw; },
-        .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; }, .when = CrewRowParts::graded,
+    { .name = "grade", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + CrewRowParts::row(c)._place.gradeDx * c.rw; },
+        .y = [](const Ctx& c) { return c["name"].y() + CrewRowParts::row(c)._place.gradeDy * c.u; }, .when = CrewRowParts::graded,
         .bind = to<&CrewRowBase::_qualityIcon>,
         .make = [](CrewRowBase& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["quality"].toInt32()));

@@ -20,6 +20,13 @@ namespace lumo::ui::components::listRender {
 class CrewRowBase : public SkillRowBase {
 public:
     using HeadRow = layout::Row<CrewRowBase>;
+    // Where a row puts its head and, against its name, its grade mark (design units).
+    struct HeadPlace {
+        double headX = 10;
+        double headY = 0;
+        double gradeDx = 75;
+        double gradeDy = 45;
+    };
 
     double height() override;
     void dispose() override;
@@ -28,7 +35,8 @@ public:
     engine::display::Image* qualityIcon() const { return _qualityIcon.get(); }
 
 protected:
-    CrewRowBase(double headY, bool headTaps) : _headY(headY), _headTaps(headTaps) {}
+    CrewRowBase(double headY, bool headTaps) : _place { .headY = headY }, _headTaps(headTaps) {}
+    CrewRowBase(const HeadPlace& place, bool headTaps) : _place(place), _headTaps(headTaps) {}
 
     // False when the item is the one drawn, or the row cannot draw yet; else the last item's
     // own parts are gone and the row is ready for the new one's texts.
@@ -45,7 +53,7 @@ private:
     static const HeadRow kHead[];
     void onHeadTouch(engine::events::TouchEvent& event);
 
-    double _headY;
+    HeadPlace _place;
     bool _headTaps;
     layout::Built _head;
     layout::Handle<RoleHeadCell> _cell;

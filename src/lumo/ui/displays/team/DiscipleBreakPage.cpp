@@ -6,6 +6,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
+#include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -13,21 +14,32 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/RoleProcessor.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/listRender/RealmBreakHeadListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/TiledRowsLayout.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -36,6 +48,7 @@ namespace lumo::ui::displays::team {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::r;
+using components::layout::rw;
 using components::layout::to;
 using data::support::fieldOf;
 using data::support::textOf;
@@ -210,6 +223,71 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
 
 #undef BREAK_ATTR
 
+// The realm tab's growth rows: icon and the attribute each shows.
+constexpr const char* REALM_ICONS[] = { "attack", "define", "hp", "mp" };
+
+struct RealmParts {
+    template <size_t I>
+    static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
+    {
+        auto label = std::dynamic_pointer_cast<components::VQIconLabel>(e);
+        p._realmAttrs[I] = label;
+        return label != nullptr;
+    }
+    template <size_t I>
+    static runtime::Ref<engine::display::DisplayObject> attr(DiscipleBreakPage&, const Ctx& c)
+    {
+        auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE, "Verdana");
+        label->setIconPaddingX(-5 * c.u);
+        label->setIconPaddingY(5 * c.u);
+        label->setIcon(REALM_ICONS[I], Value("ICON"));
+        label->setTouchable(false);
+        return label;
+    }
+    static double onBreakRow(const Ctx& c) { return c["break"].y(); }
+};
+
+#define REALM_ATTR(I, Y)                                                                                                  \
+    { .name = "realmAttr" #I, .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 + 20 * c.u; }, .y = r(Y),      \
+        .bind = &RealmParts::bindAttr<I>, .make = &RealmParts::attr<I> }
+
+const DiscipleBreakPage::Row DiscipleBreakPage::kRealmLayout[] = {
+    { .name = "quickPractice", .kind = Kind::Button, .region = "btn_skin9", .down = "btn_skin91",
+        .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() / 2; }, .y = RealmParts::onBreakRow,
+        .tap = &DiscipleBreakPage::onQuickPractice, .bind = to<&DiscipleBreakPage::_quickpracticeBtn> },
+    { .name = "practice", .kind = Kind::Button, .region = "btn_skin10", .down = "btn_skin101",
+        .x = [](const Ctx& c) { return c.W / 2 + 100 * c.u; }, .y = RealmParts::onBreakRow,
+        .tap = &DiscipleBreakPage::onPractice, .bind = to<&DiscipleBreakPage::_practiceBtn> },
+    REALM_ATTR(0, 220),
+    REALM_ATTR(1, 255),
+    REALM_ATTR(2, 290),
+    REALM_ATTR(3, 325),
+    { .name = "help", .kind = Kind::Button, .region = "btn_help", .down = "btn_help",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = r(220), .tap = &DiscipleBreakPage::onHelp,
+        .bind = to<&DiscipleBreakPage::_helpBtn> },
+    { .name = "souls", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 140 * c.u; },
+        .height = [](const Ctx& c) { return c.B - 415 * c.r - 115 * c.u; }, .x = rw(70), .y = r(415),
+        .bind = to<&DiscipleBreakPage::_listSoul> },
+    { .name = "expBar", .kind = Kind::ProgressBar, .region = "progressbar_bg", .down = "progressbar_bar", .x = rw(120), .y = r(360),
+        .bind = to<&DiscipleBreakPage::_expBar> },
+    { .name = "levelBg", .region = "progressbar_bottom", .x = rw(70), .y = r(335) },
+    { .name = "levelTxt", .kind = Kind::Custom, .x = rw(85), .y = r(335), .bind = to<&DiscipleBreakPage::_levelTxt>,
+        .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto field = components::layout::text(double(int32_t(c["levelBg"].width() * 2 / 3)), double(int32_t(c["levelBg"].height())),
+                "", FontSize::NORMAL(), 0x000000);
+            field->setHAlign("center");
+            field->setAutoScale(true);
+            field->setTouchable(false);
+            return field;
+        } },
+};
+
+#undef REALM_ATTR
+
+// The realm tab's own elements, by row name.
+constexpr const char* REALM_TAB_ROWS[] = { "quickPractice", "practice", "realmAttr0", "realmAttr1", "realmAttr2", "realmAttr3",
+    "help", "souls", "expBar", "levelBg", "levelTxt" };
+
 // The soul tab's own elements, by row name.
 constexpr const char* SOUL_TAB_ROWS[] = { "break", "hasSoul", "hasSoulTxt", "needSoul", "needSoulTxt", "attrBg", "curLevel",
     "nextLevel", "cengciTxt", "cengci", "cengciTxt2", "cengci2", "qianliTxt", "qianli", "attrAddTxt", "qianli2", "attr0", "attr1",
@@ -270,6 +348,29 @@ void DiscipleBreakPage::initUI()
         if (auto element = built[name])
             _soulTab.emplace_back(element);
     }
+    components::layout::Options realmOptions = options;
+    realmOptions.earlier = &built;
+    auto realm = components::layout::build(*this, kRealmLayout, realmOptions);
+    for (const char* name : REALM_TAB_ROWS) {
+        if (auto element = realm[name])
+            _realmTab.emplace_back(element);
+    }
+    _xinfaAtlas = getAtlas("ui_xinfa");
+    if (_expBar) {
+        _expBar->setTextSize(FontSize::LITTLE_SMALL());
+        _expBar->setFontColor(0xFFFFFF);
+        _expBar->setPaddingLeft(lumo::common::VQUtil::numberDPITrans(5));
+        _expBar->setPaddingTop(3 * Constants::uiScale());
+    }
+    if (_listSoul) {
+        auto layout = std::make_shared<toolkit::layout::TiledRowsLayout>();
+        layout->setHorizontalAlign(toolkit::layout::TiledRowsLayout::HORIZONTAL_ALIGN_CENTER);
+        layout->setGap(5 * Constants::uiScale());
+        _listSoul->setLayout(layout);
+        _listSoul->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("off"));
+        _listSoul->setItemRendererType(
+            toolkit::controls::ItemRendererType::of<components::listRender::RealmBreakHeadListRender>());
+    }
     if (_tabPanel) {
         setChildIndex(_tabPanel.get(), 0);
         auto tabs = Value::newArray();
@@ -291,12 +392,73 @@ void DiscipleBreakPage::initUI()
         _cengciTxt2->setText(std::to_string(cengci + 1));
     if (_txt_qianli)
         _txt_qianli->setText(std::to_string(potential));
+    fillSouls(false);
+    tabBar_changeHandler(nullptr);
     if (!realmOpen())
         return;
     showSoulCounts(cengci);
     if (_attrAddTxt)
         _attrAddTxt->setText(std::to_string(potential + breakGain(cengci, memberApt())));
     showAttrs(fieldOf(member, "cur_realm"), fieldOf(member, "next_realm"));
+    showRealm(member);
+}
+
+void DiscipleBreakPage::fillSouls(bool refresh)
+{
+    auto* roles = breakRoles();
+    if (!roles || !_listSoul)
+        return;
+    Value atlas = _xinfaAtlas ? Value(std::static_pointer_cast<runtime::Object>(_xinfaAtlas)) : Value::null();
+    auto high = roles->getHighSoulListData(roles->getSoulListData(storedValue(ClientDataType::ROLE_BAG_DATA), atlas, _poolid, true));
+    auto shown = _listSoul->dataProvider();
+    size_t before = shown && shown->data().isArray() ? shown->data().length() : 0;
+    size_t after = high && high->data().isArray() ? high->data().length() : 0;
+    if (refresh && before != after)
+        _usedSoul = Value::null();
+    _listSoul->setDataProvider(high);
+}
+
+void DiscipleBreakPage::showRealm(const Value& from)
+{
+    setExp(uint32_t(fieldOf(from, "realm_Num").toNumber()), uint32_t(fieldOf(from, "realm_Lv").toNumber()));
+    Value grow = fieldOf(from, "grow_realm");
+    Value limit = fieldOf(from, "limit_realm");
+    for (size_t i = 0; i < 4; ++i) {
+        if (_realmAttrs[i])
+            _realmAttrs[i]->setText(textOf(fieldOf(grow, BREAK_KEYS[i])) + "/" + textOf(fieldOf(limit, BREAK_KEYS[i])));
+    }
+}
+
+void DiscipleBreakPage::setExp(uint32_t cur, uint32_t level)
+{
+    if (_levelTxt)
+        _levelTxt->setText(std::to_string(level));
+    if (!_expBar)
+        return;
+    int32_t most = realmMax(int32_t(level));
+    _expBar->setValue(double(cur) / most);
+    _expBar->setText(std::to_string(cur) + "/" + std::to_string(most));
+    _expBar->validate();
+}
+
+void DiscipleBreakPage::sendRealm(int32_t isAll)
+{
+    hub()->ui()->switchMainView(8);
+    Value roleId = fieldOf(breakMember(), "role_id");
+    if (roleId.isNullish()) {
+        lumo::common::Debug::qeTrace("break-through page: no crew member to practise");
+        return;
+    }
+    // No pick sends soul 0: the server answers it.
+    int32_t soul = _usedSoul.isNullish() ? 0 : runtime::ecma::toInt32(_usedSoul.toNumber());
+    int32_t role = roleId.toInt32();
+    data::support::send([=](net::client::VQClient& client) { client.modRole()->requestRealmBreakThrough(role, soul, isAll); });
+}
+
+void DiscipleBreakPage::onHelp()
+{
+    common::Loading::showLoading();
+    common::VQPopUpManager::addPopUp(runtime::make<qiyu::RealmHelpPopWindow>("船员觉醒说明"), true);
 }
 
 void DiscipleBreakPage::showSoulCounts(int32_t cengci)
@@ -347,6 +509,10 @@ void DiscipleBreakPage::tabBar_changeHandler(engine::events::Event*)
     for (auto& element : _soulTab) {
         if (element)
             element->setVisible(soul);
+    }
+    for (auto& element : _realmTab) {
+        if (element)
+            element->setVisible(!soul);
     }
     if (_nameTxt) {
         _nameTxt->setX(_cell->x() + _cell->width() * u + 30 * u);
@@ -406,10 +572,12 @@ void DiscipleBreakPage::showRecord(const Value& data)
         _txt_qianli->setText(std::to_string(potential));
     if (_attrAddTxt)
         _attrAddTxt->setText(std::to_string(potential + gain));
+    fillSouls(true);
     if (!realmOpen())
         return;
     showSoulCounts(cengci);
     showAttrs(fieldOf(data, "cur_realm"), fieldOf(data, "next_realm"));
+    showRealm(data);
 }
 
 void DiscipleBreakPage::onBreak()
@@ -432,12 +600,17 @@ void DiscipleBreakPage::imgFlatten()
 {
     if (auto cell = _cell.ref())
         cell->flatten();
+    if (_listSoul)
+        _listSoul->childrenFlatten();
 }
 
 void DiscipleBreakPage::dispose()
 {
     _data = Value::null();
+    _usedSoul = Value::null();
+    _xinfaAtlas = nullptr;
     _soulTab.clear();
+    _realmTab.clear();
     UIWindow::dispose();
 }
 

@@ -22,15 +22,19 @@ namespace lumo::ui::components {
 class RoleHeadCell;
 class VQButton;
 class VQIconLabel;
+class VQList;
+class VQProgressBar;
 class VQTitlePanel;
 }
 
 namespace lumo::ui::displays::team {
 
 // Break-through of the selected member ("01010106" on the soul tab, "01010107" on the realm
-// tab, by the crew data manager's `realmPage`): the header of both tabs and the soul tab, with
+// tab, by the crew data manager's `realmPage`): the header of both tabs; the soul tab, with
 // the souls held and needed, the layer and potential now and after, and the four attributes
-// now and after. The break button always sends; the server decides.
+// now and after; the realm tab, with the realm level and its progress, each attribute's growth
+// against its cap and the high-grade souls to pick one from for practice. The buttons always
+// send; the server decides.
 class DiscipleBreakPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::DiscipleBreakPage";
@@ -51,8 +55,20 @@ public:
     // The souls a break at `cengci` needs, empty when the table lacks it.
     static std::string breakNeed(int32_t cengci, int32_t apt);
 
+    // The progress a realm level holds: 10 up to level 9, then the next multiple of ten.
+    static int32_t realmMax(int32_t level) { return level <= 9 ? 10 : level / 10 * 10 + 10; }
+    void setExp(uint32_t cur, uint32_t level);
+    // The picked soul changed: the head cell and every head are drawn again.
+    void setCellSelected() { imgFlatten(); }
+    // The soul id picked for practice, as text; null when none.
+    const runtime::Value& usedSoul() const { return _usedSoul; }
+    void setUsedSoul(const runtime::Value& pick) { _usedSoul = pick; }
+
     void onBreak();
     void onClose();
+    void onPractice() { sendRealm(0); }
+    void onQuickPractice() { sendRealm(1); }
+    void onHelp();
 
     components::VQTitlePanel* tabPanel() const { return _tabPanel.get(); }
     engine::text::TextField* cengciText() const { return _cengciTxt.get(); }
@@ -65,6 +81,13 @@ public:
     components::VQIconLabel* attrNext(size_t i) const { return _attrs[i + 4].get(); }
     components::VQButton* breakButton() const { return _breakBtn.get(); }
     components::VQButton* closeButton() const { return _closeBtn.get(); }
+    components::VQButton* practiceButton() const { return _practiceBtn.get(); }
+    components::VQButton* quickPracticeButton() const { return _quickpracticeBtn.get(); }
+    components::VQButton* helpButton() const { return _helpBtn.get(); }
+    components::VQList* soulList() const { return _listSoul.get(); }
+    components::VQProgressBar* expBar() const { return _expBar.get(); }
+    engine::text::TextField* levelText() const { return _levelTxt.get(); }
+    components::VQIconLabel* realmAttr(size_t i) const { return _realmAttrs[i].get(); }
 
 protected:
     void initialize() override;
@@ -72,7 +95,9 @@ protected:
 
 private:
     friend struct BreakParts;
+    friend struct RealmParts;
     static const Row kLayout[];
+    static const Row kRealmLayout[];
     void onBreakData(const runtime::Value& data);
     void showRecord(const runtime::Value& data);
     void tabBar_changeHandler(engine::events::Event* event);
@@ -81,6 +106,10 @@ private:
     void showAttrs(const runtime::Value& now, const runtime::Value& next);
     int32_t memberApt() const;
     void imgFlatten();
+    void sendRealm(int32_t isAll);
+    // The high-grade souls of the stored bag; a list of another length drops the pick.
+    void fillSouls(bool refresh);
+    void showRealm(const runtime::Value& from);
 
     int32_t _poolid = -1;
     runtime::Value _data = runtime::Value::null();
@@ -99,8 +128,18 @@ private:
     components::layout::Handle<engine::text::TextField> _hasSoulTxt;
     components::layout::Handle<engine::text::TextField> _needSoulTxt;
     std::array<components::layout::Handle<components::VQIconLabel>, 8> _attrs;
-    // What only the soul tab shows.
+    components::layout::Handle<components::VQButton> _practiceBtn;
+    components::layout::Handle<components::VQButton> _quickpracticeBtn;
+    components::layout::Handle<components::VQButton> _helpBtn;
+    components::layout::Handle<components::VQList> _listSoul;
+    components::layout::Handle<components::VQProgressBar> _expBar;
+    components::layout::Handle<engine::text::TextField> _levelTxt;
+    std::array<components::layout::Handle<components::VQIconLabel>, 4> _realmAttrs;
+    runtime::Value _usedSoul = runtime::Value::null();
+    runtime::Ref<engine::textures::TextureAtlas> _xinfaAtlas;
+    // What only the soul tab shows, and what only the realm tab shows.
     std::vector<components::layout::Handle<engine::display::DisplayObject>> _soulTab;
+    std::vector<components::layout::Handle<engine::display::DisplayObject>> _realmTab;
 };
 
 }

@@ -19,6 +19,7 @@
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/displays/team/RongHePanel.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
@@ -202,8 +203,12 @@ void DisciplePage::showTab()
         if (piece)
             piece->setVisible(listed);
     }
-    if (!listed)
+    // The fusion panel is always built on the bag of now.
+    dropRonghePanel();
+    if (!listed) {
+        creatRonghePanel();
         return;
+    }
     if (_title)
         _title->setText(kind.tip);
     Value atlas(std::static_pointer_cast<runtime::Object>(_atlas));
@@ -233,6 +238,31 @@ void DisciplePage::tabBar_changeHandler(engine::events::Event*)
         manager->disciplePageSelectIndex = _tabPanel->selectIndex();
 }
 
+void DisciplePage::creatRonghePanel()
+{
+    if (!_tabPanel)
+        return;
+    auto& center = this->center();
+    _ronghePanel = runtime::make<RongHePanel>(_data, center ? center->skillData : nullptr, center ? center->equipData : nullptr,
+        _tabPanel->contentBgWidth(), _tabPanel->contentBgHeight());
+    // Placed before it is added: its layout reads its own y.
+    _ronghePanel->setY(_tabPanel->y() + 70 * Constants::RationScreenHeight);
+    addChild(_ronghePanel);
+}
+
+void DisciplePage::dropRonghePanel()
+{
+    if (_ronghePanel)
+        _ronghePanel->removeFromParent(true);
+    _ronghePanel = nullptr;
+}
+
+void DisciplePage::selectTargetRongHeRole(int32_t index)
+{
+    if (_ronghePanel)
+        _ronghePanel->selectTargetRongHeRole(index);
+}
+
 void DisciplePage::updateData()
 {
     if (auto* manager = roles())
@@ -243,6 +273,8 @@ void DisciplePage::faceLoadComplete()
 {
     if (_list)
         _list->childrenFlatten();
+    if (_ronghePanel)
+        _ronghePanel->flatten();
 }
 
 void DisciplePage::createFromCache()
@@ -257,6 +289,7 @@ void DisciplePage::createFromCache()
 
 void DisciplePage::dispose()
 {
+    dropRonghePanel();
     _data = Value::null();
     _atlas = nullptr;
     UIWindow::dispose();

@@ -25,6 +25,8 @@ class VQTitlePanel;
 
 namespace lumo::ui::displays::team {
 
+class RongHePanel;
+
 // The crew cultivation page (page code "0101"): a tab bar over the owned crew, the collected
 // souls, fusion and the realm list; the tab shown is remembered across visits by the crew data
 // manager. The role module's ascend reply has an open page ask for the role bag again.
@@ -48,6 +50,10 @@ public:
     Tab selectedTab() const;
     const std::vector<Tab>& tabs() const { return _tabs; }
 
+    // The fusion panel shows the target at that index of its strip; nothing without a panel.
+    void selectTargetRongHeRole(int32_t index);
+    RongHePanel* fusionPanel() const { return _ronghePanel.get(); }
+
     components::VQTitlePanel* tabPanel() const { return _tabPanel.get(); }
     components::VQList* list() const { return _list.get(); }
     engine::text::TextField* tip() const { return _title.get(); }
@@ -63,6 +69,8 @@ private:
     void showTab();
     void tabBar_changeHandler(engine::events::Event* event);
     void faceLoadComplete();
+    void creatRonghePanel();
+    void dropRonghePanel();
 
     int32_t _poolid = -1;
     std::vector<Tab> _tabs;
@@ -73,6 +81,7 @@ private:
     components::layout::Handle<engine::display::Image> _textSkin;
     components::layout::Handle<engine::display::Image> _line;
     components::layout::Handle<components::VQList> _list;
+    runtime::Ref<RongHePanel> _ronghePanel;
 };
 
 }

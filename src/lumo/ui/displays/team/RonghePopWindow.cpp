@@ -1,34 +1,223 @@
 #include "lumo/ui/displays/team/RonghePopWindow.h"
 
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::team {
 
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using lumo::common::Constants;
+using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
 namespace {
 
 // The `uid` of every entry of a list (records or {id, uid} objects).
-runtime::Value uidsOf(const runtime::Value& list)
+Value uidsOf(const Value& list)
 {
-    runtime::Value uids = runtime::Value::newArray();
+    Value uids = Value::newArray();
     if (!list.isArray())
         return uids;
     for (const auto& entry : list.asArray()) {
-        runtime::Value uid = data::support::fieldOf(entry, "uid");
+        Value uid = data::support::fieldOf(entry, "uid");
         if (!uid.isNullish())
             uids.push(uid);
     }
     return uids;
 }
 
+// What differs between the member and the skill layouts.
+struct PopLayout {
+    const char* heading;
+    const char* note;
+    const char* icon;
+    const char* downIcon;
+    const char* nothingChosen;
+    const char* list;
+};
+constexpr PopLayout POP_LAYOUTS[] = {
+    { "选择被传承的船员", "进修的角色可以继承以上被传承的船员等级和培养属性", "btn_ronghe1", "btn_ronghe2", "没有选择传承船员~", "roles" },
+    { "选择被继承经验的技能", "修炼的技能可以继承所选择技能的总经验", "btn_xiulian1", "btn_xiulian2", "没有选择被继承经验的技能~", "skills" },
+};
+
+const PopLayout& popLayout(int32_t type)
+{
+    return POP_LAYOUTS[type == RonghePopWindow::LAYOUT_TYPE_SKILL ? 1 : 0];
+}
+
+}
+
+struct RonghePopParts {
+    static RonghePopWindow& pop(const Ctx& c) { return c.owner<RonghePopWindow>(); }
+    static double w(const Ctx& c) { return pop(c).width(); }
+    static double h(const Ctx& c) { return pop(c).height(); }
+    static DisplayRef text(double width, double height, const char* content, double size)
+    {
+        auto field = components::layout::text(double(int32_t(width)), double(int32_t(height)), content, size, 0x442E13);
+        field->setTouchable(false);
+        return field;
+    }
+};
+
+const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
+    { .name = "bg", .atlas = "ui2_ronghe_pop", .region = "bg", .x = [](const Ctx& c) { return (RonghePopParts::w(c) - c.it().width()) / 2; },
+        .y = 120 },
+    { .name = "heading", .kind = Kind::Custom, .x = [](const Ctx& c) { return (RonghePopParts::w(c) - 300 * c.u) / 2; }, .y = 110,
+        .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
+            auto field = RonghePopParts::text(300 * c.u, 80 * c.u, popLayout(p._layoutType).heading, fonts::FontSize::NORMAL());
+            auto* text = static_cast<engine::text::TextField*>(field.get());
+            text->setHAlign("center");
+            text->setVAlign("center");
+            return field;
+        } },
+    { .name = "centerSkin", .atlas = "ui2_ronghe_pop", .region = "centerSkin",
+        .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 - c.it().width() / 2; }, .y = 170 },
+    { .name = "note", .kind = Kind::Custom, .x = components::layout::px(0),
+        .y = [](const Ctx& c) { return c["centerSkin"].y() + c["centerSkin"].height() + 5 * c.u; },
+        .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
+            return RonghePopParts::text(RonghePopParts::w(c), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
+        } },
+    { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
+        .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .scale = components::layout::px(1),
+        .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return RonghePopParts::h(c) - 170 * c.u; }, .tap = &RonghePopWindow::onCancel,
+        .bind = to<&RonghePopWindow::_cancelBtn> },
+    { .name = "ronghe", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .scale = components::layout::px(1), .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 + 40 * c.u; },
+        .y = [](const Ctx& c) { return RonghePopParts::h(c) - 170 * c.u; }, .tap = &RonghePopWindow::onRongHe,
+        .bind = to<&RonghePopWindow::_rongHeBtn> },
+};
+
+RonghePopWindow::RonghePopWindow(Value data, int32_t layoutType)
+    : VQPopupWindow(true, 1)
+    , _data(std::move(data))
+    , _layoutType(layoutType)
+{
+    _poolId = bag().pool(runtime::listener(this, &RonghePopWindow::imgLoadOkHandler));
+}
+
+void RonghePopWindow::initialize()
+{
+    addAtlas("ui2_ronghe_pop");
+    VQPopupWindow::initialize();
+}
+
+void RonghePopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("");
+    auto built = components::layout::build(*this, kLayout);
+    auto atlas = getAtlas("ui2_ronghe_pop");
+    const PopLayout& layout = popLayout(_layoutType);
+    if (_rongHeBtn) {
+        _rongHeBtn->setDefaultIcon(components::layout::image(atlas, layout.icon));
+        _rongHeBtn->setDownIcon(components::layout::image(atlas, layout.downIcon));
+    }
+    auto center = built["centerSkin"];
+    const double s = Constants::uiScale();
+    double x0 = center ? center->x() : 0, y0 = center ? center->y() : 0;
+    double gap = ((center ? center->width() : 0) - 330 * s) / 4;
+    createItems();
+    for (size_t i = 0; i < _frames.size(); ++i) {
+        auto* entry = _frames[i]->parent();
+        if (!entry)
+            continue;
+        entry->setX(x0 + gap + double(i % COLUMNS) * (110 * s + gap));
+        entry->setY(y0 + 20 * s + double(i / COLUMNS) * 130 * s);
+    }
+}
+
+void RonghePopWindow::createItems()
+{
+    const Value& list = _data[popLayout(_layoutType).list];
+    if (!list.isArray())
+        return;
+    auto atlas = getAtlas("ui2_ronghe_pop");
+    for (const auto& item : list.asArray()) {
+        auto entry = runtime::make<engine::display::Sprite>();
+        runtime::Ref<components::VQCell> icon;
+        std::string name;
+        if (_layoutType == LAYOUT_TYPE_SKILL) {
+            icon = runtime::make<components::SkillIcon>(data::support::fieldOf(item, "id").toInt32(), _poolId, 1);
+            name = data::support::textOf(data::support::fieldOf(item, "uid"));
+        } else {
+            icon = runtime::make<components::RoleHeadCell>(item.toInt32(), _poolId, false);
+            name = data::support::textOf(item);
+        }
+        entry->addChild(icon);
+        auto frame = runtime::make<components::VQButton>();
+        frame->setDefaultSkin(components::layout::image(atlas, "selected"));
+        frame->setAlpha(0);
+        frame->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &RonghePopWindow::onFrameTouch));
+        entry->addChild(frame);
+        addChild(entry);
+        _cells.push_back(icon);
+        _frames.push_back(frame);
+        _names.push_back(name);
+    }
+}
+
+void RonghePopWindow::onFrameTouch(engine::events::Event& event)
+{
+    for (size_t i = 0; i < _frames.size(); ++i) {
+        if (event.currentTarget() == static_cast<engine::events::EventDispatcher*>(_frames[i].get())) {
+            select(i);
+            return;
+        }
+    }
+}
+
+void RonghePopWindow::select(size_t entry)
+{
+    if (entry >= _frames.size())
+        return;
+    if (_selected == entry) {
+        _frames[entry]->setAlpha(0);
+        _selected = SIZE_MAX;
+        return;
+    }
+    if (_selected < _frames.size())
+        _frames[_selected]->setAlpha(0);
+    _frames[entry]->setAlpha(1);
+    _selected = entry;
+}
+
+void RonghePopWindow::onRongHe()
+{
+    if (_selected < _names.size()) {
+        showWarning(_names[_selected], false);
+        return;
+    }
+    if (const auto& hub = game::handlers::GameHandle::getInstance())
+        hub->addSystemNotice(popLayout(_layoutType).nothingChosen);
 }
 
 void RonghePopWindow::confirm(const std::string& uid)
 {
+    if (auto open = _warning.lock()) {
+        open->removeFromParent(true);
+        _warning.reset();
+    }
     const auto& hub = game::handlers::GameHandle::getInstance();
     if (!hub || !hub->data() || !hub->data()->roleData)
         return;
@@ -36,43 +225,71 @@ void RonghePopWindow::confirm(const std::string& uid)
     crew.rongheRoles = _data["roles"];
     crew.rongheEquips = _data["equips"];
     crew.rongheSkills = _data["skills"];
-    crew.requestFuse(_data["targetId"].toInt32(), uid, uidsOf(_data["skills"]), uidsOf(_data["equips"]),
-        uidsOf(_data["tabens"]));
+    crew.requestFuse(_data["targetId"].toInt32(), uid, uidsOf(_data["skills"]), uidsOf(_data["equips"]), uidsOf(_data["tabens"]));
 }
 
-std::string RonghePopWindow::warningText(const runtime::Value& data)
+std::string RonghePopWindow::warningText(const Value& data, bool isTaben)
 {
     std::string text = "您确定消耗";
-    auto orDefault = [](const runtime::Value& value, runtime::Value fallback) { return value.isNullish() ? fallback : value; };
-    auto parts = [&](const char* list, bool levelled) {
-        const runtime::Value& infos = data[list];
+    auto orDefault = [](const Value& value, Value fallback) { return value.isNullish() ? fallback : value; };
+    for (const char* list : { "rolesInfo", "skillsInfo", "equipsInfo" }) {
+        const Value& infos = data[list];
         for (size_t i = 0; infos.isArray() && i < infos.length(); ++i) {
-            const runtime::Value& info = infos[i];
+            const Value& info = infos[i];
+            if (info.isObject())
+                text += Lang::substitute("{0}个{1}级的{2},",
+                    { orDefault(info["count"], Value(0)), orDefault(info["level"], Value(0)), orDefault(info["name"], Value("")) });
+        }
+    }
+    // The last item asks unless the engravings follow on the skill path; the last engraving
+    // always asks.
+    auto counted = [&](const char* list, bool lastAsks) {
+        const Value& infos = data[list];
+        size_t n = infos.isArray() ? infos.length() : 0;
+        for (size_t i = 0; i < n; ++i) {
+            const Value& info = infos[i];
             if (!info.isObject())
                 continue;
-            runtime::Value count = orDefault(info["count"], runtime::Value(0));
-            runtime::Value name = orDefault(info["name"], runtime::Value(""));
-            text += levelled ? Lang::substitute("{0}个{1}级的{2},", { count, orDefault(info["level"], runtime::Value(0)), name })
-                             : Lang::substitute("{0}个{1}", { count, name });
+            std::string name = data::support::textOf(info["name"]) + (i + 1 == n && lastAsks ? "?" : ",");
+            text += Lang::substitute("{0}个{1}", { orDefault(info["count"], Value(0)), Value(name) });
         }
     };
-    for (const char* list : { "rolesInfo", "skillsInfo", "equipsInfo" })
-        parts(list, true);
-    for (const char* list : { "itemsInfo", "tabensInfo" })
-        parts(list, false);
+    counted("itemsInfo", !isTaben);
+    counted("tabensInfo", true);
     return text;
 }
 
-void RonghePopWindow::showWarning(const std::string& chuanchengId, bool)
+bool RonghePopWindow::asking() const
 {
-    if (auto open = _warning.lock(); open && !open->isDisposed())
+    auto open = _warning.lock();
+    return open && !open->isDisposed();
+}
+
+void RonghePopWindow::showWarning(const std::string& chuanchengId, bool isTaben)
+{
+    if (asking())
         return;
     const auto& hub = game::handlers::GameHandle::getInstance();
     if (!hub)
         return;
-    // The question keeps the window: an engraving recipe asks it without ever showing it.
+    // The question holds the window: the skill path asks without ever showing it. The skill
+    // pages' question keeps its first dialog form.
     auto self = std::static_pointer_cast<RonghePopWindow>(selfRef());
-    _warning = hub->addPopNoticeWindow("提示", warningText(_data), [self, chuanchengId] { self->confirm(chuanchengId); }, 0);
+    _warning = hub->addPopNoticeWindow("提示", warningText(_data, isTaben), [self, chuanchengId] { self->confirm(chuanchengId); }, 0);
+}
+
+void RonghePopWindow::imgLoadOkHandler()
+{
+    for (auto& cell : _cells)
+        cell->flatten();
+}
+
+void RonghePopWindow::dispose()
+{
+    _cells.clear();
+    _frames.clear();
+    _names.clear();
+    VQPopupWindow::dispose();
 }
 
 }

@@ -2,12 +2,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
 namespace lumo::ui::displays::pop {
 class NoticePopWindow;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQCell;
 }
 
 namespace lumo::ui::displays::team {
@@ -17,34 +24,62 @@ namespace lumo::ui::displays::team {
 class RonghePopWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.team::RonghePopWindow";
+    using Row = components::layout::Row<RonghePopWindow>;
     static constexpr int32_t LAYOUT_TYPE_MEMBER = 0;
     static constexpr int32_t LAYOUT_TYPE_SKILL = 1;
+    static constexpr size_t COLUMNS = 3;
 
     // `data` is a fusion layer's `popData` with the layer's `targetId`.
-    explicit RonghePopWindow(runtime::Value data, int32_t layoutType = LAYOUT_TYPE_MEMBER)
-        : VQPopupWindow(true, 1)
-        , _data(std::move(data))
-        , _layoutType(layoutType)
-    {
-    }
+    explicit RonghePopWindow(runtime::Value data, int32_t layoutType = LAYOUT_TYPE_MEMBER);
     std::string className() const override { return NAME; }
 
     // The player confirmed with `uid` as the inherited member or skill: the crew manager keeps
     // the consumed materials and sends the fusion.
     void confirm(const std::string& uid);
-    // Asks whether to consume the materials ("您确定消耗" and one part per material) and on
-    // confirmation sends the fusion with `chuanchengId`. Nothing while its question is open.
-    void showWarning(const std::string& chuanchengId, bool flag);
-    // The question's text over the materials of `data`.
-    static std::string warningText(const runtime::Value& data);
+    // Asks whether to consume the materials and on confirmation sends the fusion with
+    // `chuanchengId`. Nothing while its question is open.
+    void showWarning(const std::string& chuanchengId = "-1", bool isTaben = true);
+    // The question's text over the materials of `data`: levelled materials end in ","; the
+    // last item ends in "?" unless `isTaben`, the last engraving always.
+    static std::string warningText(const runtime::Value& data, bool isTaben = true);
+
+    // An entry's frame was tapped: it becomes the choice, or drops it when it was.
+    void select(size_t entry);
+    void onCancel() { closeWindow(); }
+    void onRongHe();
+    void dispose() override;
 
     const runtime::Value& data() const { return _data; }
     int32_t layoutType() const { return _layoutType; }
+    // The entries' frames in order, and the entry chosen (none past the end).
+    const std::vector<runtime::Ref<components::VQButton>>& frames() const { return _frames; }
+    size_t selected() const { return _selected; }
+    const std::vector<runtime::Ref<components::VQCell>>& cells() const { return _cells; }
+    components::VQButton* cancelButton() const { return _cancelBtn.get(); }
+    components::VQButton* rongHeButton() const { return _rongHeBtn.get(); }
+    bool asking() const;
+
+protected:
+    void initialize() override;
+    void configUI() override;
 
 private:
+    friend struct RonghePopParts;
+    static const Row kLayout[];
+    void createItems();
+    void onFrameTouch(engine::events::Event& event);
+    void imgLoadOkHandler();
+
     runtime::Value _data;
     int32_t _layoutType;
+    int32_t _poolId = -1;
+    size_t _selected = SIZE_MAX;
+    std::vector<std::string> _names;
+    std::vector<runtime::Ref<components::VQButton>> _frames;
+    std::vector<runtime::Ref<components::VQCell>> _cells;
     runtime::WeakRef<pop::NoticePopWindow> _warning;
+    components::layout::Handle<components::VQButton> _cancelBtn;
+    components::layout::Handle<components::VQButton> _rongHeBtn;
 };
 
 }

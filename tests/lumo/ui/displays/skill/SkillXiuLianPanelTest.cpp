@@ -294,7 +294,7 @@ TEST(SkillXiuLianQuestion, TheQuestionNamesEachMaterialWithLevelsWhereTheyHaveOn
     Value data = runtime::JSON::parse(R"({"rolesInfo": [{"name": "R", "level": 3, "count": 1}],
         "skillsInfo": [{"name": "Ab", "level": 2, "count": 1}, "junk"], "equipsInfo": [],
         "itemsInfo": [{"name": "I", "count": 3}], "tabensInfo": [{"name": "ab", "count": 2}, {"count": 1}]})");
-    EXPECT_EQ(lumo::ui::displays::team::RonghePopWindow::warningText(data), "您确定消耗1个3级的R,1个2级的Ab,3个I2个ab1个");
+    EXPECT_EQ(lumo::ui::displays::team::RonghePopWindow::warningText(data), "您确定消耗1个3级的R,1个2级的Ab,3个I,2个ab,1个?");
     EXPECT_EQ(lumo::ui::displays::team::RonghePopWindow::warningText(Value::newObject()), "您确定消耗");
 }
 

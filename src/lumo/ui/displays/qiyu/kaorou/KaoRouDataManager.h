@@ -13,6 +13,8 @@ public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDataManager";
     std::string className() const override { return NAME; }
 
+    // The member the crew picker chose for a feast: {roleid, potentialOfTea, totalPotentialOfTea}.
+    runtime::Value dianCanData = runtime::Value::null();
 };
 
 }

@@ -1,0 +1,336 @@
+#include "lumo/ui/displays/team/RongHeCellRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/player/EquipData.h"
+#include "lumo/net/data/player/RoleData.h"
+#include "lumo/net/data/player/SkillData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/EquipIcon.h"
+#include "lumo/ui/components/ItemIcon.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/SkillIcon.h"
+#include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/equip/EquipInfoPanel.h"
+#include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/team/RonghePopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::team {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using data::support::textOf;
+using fonts::FontSize;
+using lumo::common::Constants;
+using lumo::common::enum_::ItemType;
+using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace {
+
+data::RoleDataManger* fusionRoles()
+{
+    auto& center = components::VQToolkitControl::center();
+    return center && center->roleData ? center->roleData.get() : nullptr;
+}
+
+// How a material kind is drawn: its scale (times u when `scaled`), whether it shows the count
+// and whether a tap opens its details.
+struct SlotKind {
+    std::string_view type;
+    double scale;
+    bool scaled;
+    bool counted;
+    bool opens;
+};
+constexpr SlotKind SLOT_KINDS[] = {
+    { "role", 0.84, false, false, true },
+    { "equip", 0.84, false, false, true },
+    { "skill", 0.84, true, false, true },
+    { "item", 0.84, false, true, false },
+    { ItemType::Taben, 0.84, true, true, false },
+};
+
+const SlotKind* slotKind(std::string_view type)
+{
+    for (const auto& kind : SLOT_KINDS) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+runtime::Ref<components::VQCell> materialIcon(std::string_view type, int32_t id, const Value& content, int32_t poolId)
+{
+    if (type == "role")
+        return runtime::make<components::RoleHeadCell>(id, poolId, false);
+    if (type == "equip")
+        return runtime::make<components::EquipIcon>(id, poolId, false);
+    if (type == "skill")
+        return runtime::make<components::SkillIcon>(id, poolId, 0.82);
+    if (type == "item")
+        return runtime::make<components::ItemIcon>(id, poolId);
+    // An engraving is drawn from its table record; without one the slot stays empty.
+    if (!content.isObject())
+        return nullptr;
+    return runtime::make<components::TaBenIcon>(content["skillId"].toInt32(), poolId, 0.84, textOf(content["aptitude"]),
+        textOf(content["type"]), false, "right");
+}
+
+}
+
+struct RongHeCellParts {
+    static RongHeCellRender& cell(const Ctx& c) { return c.owner<RongHeCellRender>(); }
+};
+
+const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
+    { .name = "centerSkin", .region = "centerSkin",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - RongHeCellParts::cell(c)._offsetX; },
+        .y = [](const Ctx& c) { return (RongHeCellParts::cell(c)._ownerHeight - c.it().height()) / 2; },
+        .bind = to<&RongHeCellRender::_centerSkin> },
+    { .name = "circle", .region = "img_circle",
+        .x = [](const Ctx& c) { return c["centerSkin"].x() + (c["centerSkin"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["centerSkin"].y() + (c["centerSkin"].height() - c.it().height()) / 2; },
+        .bind = to<&RongHeCellRender::_circle> },
+    { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
+        .x = [](const Ctx& c) { return c["circle"].x() + (c["circle"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["circle"].y() + 170 * c.u; }, .bind = to<&RongHeCellRender::_targetNameSkin> },
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["nameSkin"].x() - 100 * c.u; },
+        .y = [](const Ctx& c) { return c["nameSkin"].y(); }, .bind = to<&RongHeCellRender::_targetName>,
+        .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
+            auto field = components::layout::text(double(int32_t(c["nameSkin"].width() + 200 * c.u)),
+                double(int32_t(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
+            field->setHAlign("center");
+            field->setVAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+    { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
+        .scale = components::layout::px(1), .x = [](const Ctx& c) { return 80 * c.u - RongHeCellParts::cell(c)._offsetX; },
+        .y = [](const Ctx& c) { return c["centerSkin"].y() + 5 * c.u; }, .touch = &RongHeCellRender::tapPart,
+        .bind = to<&RongHeCellRender::_rongHeBtn>, .noTap = true },
+};
+
+RongHeCellRender::RongHeCellRender(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)
+    : VQLayerPageListRender(false)
+    , _atlas(std::move(atlas))
+    , _offsetX(offsetX)
+{
+    _ownerHeight = ownerHeight;
+}
+
+void RongHeCellRender::initUI()
+{
+    VQLayerPageListRender::initUI();
+    creatUI();
+}
+
+void RongHeCellRender::creatUI()
+{
+    if (_built || !_atlas)
+        return;
+    _built = true;
+    components::layout::Options options;
+    options.atlas = _atlas;
+    components::layout::build(*this, kLayout, options);
+}
+
+void RongHeCellRender::setData(const std::string&, const Value& data)
+{
+    if (!data.isObject())
+        return;
+    creatUI();
+    _data = data;
+    _poolId = data["poolId"].toInt32();
+    unflatten();
+    creatHeadCell(data["cailiaoDataArr"]);
+    int32_t targetId = data["targetId"].toInt32();
+    _popData = data["popData"].isObject() ? data["popData"] : Value::newObject();
+    _popData.set("targetId", targetId);
+    drawTarget(targetId);
+    flatten();
+}
+
+void RongHeCellRender::drawTarget(int32_t targetId)
+{
+    if (_targetCell)
+        _targetCell->removeFromParent(true);
+    _targetCell = nullptr;
+    _targetMask = nullptr;
+    const double s = Constants::uiScale();
+    auto target = runtime::make<components::RoleHeadCell>(targetId, _poolId, false);
+    target->setX(Constants::StageWidth() / 2 - 55 * s - _offsetX);
+    target->setY(_ownerHeight / 2 - 55 * s);
+    target->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RongHeCellRender::tapPart));
+    addChild(target);
+    _targetCell = target;
+    auto* roles = fusionRoles();
+    // Dimmed until the player owns one.
+    if (!roles || !roles->getRoleInBag(Value(std::to_string(targetId)), _data["roleBagData"])) {
+        _targetMask = components::layout::image(GameUI::atlas_icon, "head_mask");
+        if (_targetMask) {
+            _targetMask->setScale(s);
+            target->addChild(_targetMask);
+        }
+    }
+    Value record = roles ? roles->roleRecord(targetId) : Value();
+    if (!record.isObject())
+        lumo::common::Debug::qeTrace("fusion page: target " + std::to_string(targetId) + " has no Role record");
+    if (_targetName)
+        _targetName->setText(record.isObject() ? textOf(record["name"]) : std::string());
+}
+
+void RongHeCellRender::creatHeadCell(const Value& materials)
+{
+    for (auto& cell : _rongHeCells)
+        cell->removeFromParent(true);
+    _rongHeCells.clear();
+    _masks.clear();
+    _tappable.clear();
+    _hasEnoughCaiLiao = true;
+    const double s = Constants::uiScale();
+    for (size_t i = 0; i < SLOTS; ++i) {
+        // A short list locks the slots it lacks; beyond eight nothing is shown or counted.
+        Value entry = materials.isArray() && i < materials.length() ? materials[i] : Value();
+        std::string type = entry.isObject() ? textOf(entry["type"]) : "lock";
+        const SlotKind* kind = slotKind(type);
+        DisplayRef slot;
+        bool missing = false;
+        bool opens = false;
+        if (!kind) {
+            slot = components::layout::image(_atlas, "head_lock");
+            if (slot)
+                slot->setScale(s);
+        } else {
+            double scale = kind->scale * (kind->scaled ? s : 1);
+            missing = !entry["has"].toBoolean();
+            auto cell = materialIcon(type, entry["id"].toInt32(), entry["content"], _poolId);
+            if (cell) {
+                cell->setScale(scale);
+                if (kind->counted)
+                    cell->setCount(entry["count"].isNullish() ? 1 : entry["count"].toInt32());
+                cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RongHeCellRender::tapPart));
+                opens = kind->opens;
+                slot = cell;
+            } else {
+                lumo::common::Debug::qeTrace("fusion page: material " + textOf(entry["id"]) + " has no record to draw");
+            }
+            if (missing) {
+                _hasEnoughCaiLiao = false;
+                if (!slot)
+                    slot = runtime::make<engine::display::Sprite>();
+                if (auto mask = components::layout::image(GameUI::atlas_icon, "head_mask")) {
+                    mask->setScale(kind->scaled ? 0.84 * s : s);
+                    static_cast<engine::display::DisplayObjectContainer*>(slot.get())->addChild(mask);
+                }
+            }
+        }
+        if (!slot)
+            slot = runtime::make<engine::display::Sprite>();
+        slot->setX(Constants::StageWidth() / 2 + RING[i][0] * s - _offsetX);
+        slot->setY(_ownerHeight / 2 + RING[i][1] * s);
+        addChild(slot);
+        _rongHeCells.push_back(slot);
+        _masks.push_back(missing);
+        _tappable.push_back(opens);
+    }
+    _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
+    if (_rongHeBtn) {
+        _rongHeBtn->setDefaultIcon(components::layout::image(_atlas, _buttonIcon));
+        _rongHeBtn->invalidate(toolkit::core::ToolkitControl::INVALIDATION_FLAG_SKIN);
+        _rongHeBtn->validate();
+    }
+}
+
+void RongHeCellRender::onTouch(engine::events::TouchEvent& event)
+{
+    auto* target = event.currentTarget();
+    if (_targetCell && target == static_cast<engine::events::EventDispatcher*>(_targetCell.get())) {
+        if (auto role = _data["targetRoleData"].as<net::data::player::RoleData>())
+            common::VQPopUpManager::addPopUp(runtime::make<RoleInfoPanel>(role, nullptr, 1), true);
+        return;
+    }
+    if (_rongHeBtn && target == static_cast<engine::events::EventDispatcher*>(_rongHeBtn.get())) {
+        if (!_hasEnoughCaiLiao) {
+            if (const auto& hub = game::handlers::GameHandle::getInstance())
+                hub->addSystemNotice(SHORT);
+            return;
+        }
+        common::VQPopUpManager::addPopUp(runtime::make<RonghePopWindow>(_popData, RonghePopWindow::LAYOUT_TYPE_MEMBER), true);
+        return;
+    }
+    for (size_t slot = 0; slot < _rongHeCells.size(); ++slot) {
+        if (target == static_cast<engine::events::EventDispatcher*>(_rongHeCells[slot].get())) {
+            if (_tappable[slot])
+                onMaterial(slot);
+            return;
+        }
+    }
+}
+
+void RongHeCellRender::onMaterial(size_t slot)
+{
+    const Value& content = _data["cailiaoDataArr"][slot]["content"];
+    if (auto role = content.as<net::data::player::RoleData>())
+        common::VQPopUpManager::addPopUp(runtime::make<RoleInfoPanel>(role, nullptr, 1), true);
+    else if (auto skill = content.as<net::data::player::SkillData>())
+        common::VQPopUpManager::addPopUp(runtime::make<skill::SkillInfoPanel>(skill, 101, "技能信息", Value::null(), true, true), true);
+    else if (auto equip = content.as<net::data::player::EquipData>())
+        common::VQPopUpManager::addPopUp(runtime::make<equip::EquipInfoPanel>(equip, 3, ""), true);
+}
+
+void RongHeCellRender::flatten()
+{
+    for (auto& cell : _rongHeCells) {
+        if (auto* icon = dynamic_cast<components::VQCell*>(cell.get()))
+            icon->flatten();
+    }
+    if (_targetCell)
+        _targetCell->flatten();
+    VQLayerPageListRender::flatten();
+}
+
+double RongHeCellRender::width()
+{
+    return Constants::StageWidth();
+}
+
+double RongHeCellRender::height()
+{
+    return _ownerHeight;
+}
+
+void RongHeCellRender::dispose()
+{
+    for (auto& cell : _rongHeCells)
+        cell->removeFromParent(true);
+    _rongHeCells.clear();
+    if (_targetCell)
+        _targetCell->removeFromParent(true);
+    _targetCell = nullptr;
+    _targetMask = nullptr;
+    _data = Value::null();
+    _popData = Value::null();
+    _atlas = nullptr;
+    VQLayerPageListRender::dispose();
+}
+
+}
