@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "lumo/net/data/battle/BattleNodePrize.h"
+#include "lumo/net/data/battle/BattlePaihangPrize.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/VQTitlePanel_XueZhan.h"
+#include "lumo/ui/data/XueZhanDataManager.h"
+#include "lumo/ui/displays/pop/XueZhanRankPrizeWindow.h"
+#include "lumo/ui/displays/qiyu/XueZhanRankItemRenderer.h"
+#include "lumo/ui/displays/qiyu/XueZhanRankWindow.h"
+#include "toolkit/data/ListCollection.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
@@ -304,6 +313,129 @@ TEST_F(XueZhanCellTest, TheEndWindowLeadsBackToTheHubEitherWay)
         EXPECT_EQ(sentActions().back(), (std::pair { 24, 1 }));
         EXPECT_FALSE(lumo::ui::common::VQPopUpManager::getPopUpByClassName<XueZhanResultCell>());
     }
+}
+
+}
+
+namespace {
+
+TEST(XueZhanRankTexts, PlacesPast20AreNotRanked)
+{
+    EXPECT_EQ(XueZhanRankWindow::currentRankText(20), "当前排名:20");
+    EXPECT_EQ(XueZhanRankWindow::currentRankText(21), "当前排名:未进榜");
+    EXPECT_EQ(XueZhanRankWindow::forecastText(21), "预测今日排名:20开外");
+    for (auto [limit, size] : { std::pair { 3, 5 }, std::pair { 4, 5 }, std::pair { 7, 7 } })
+        EXPECT_EQ(XueZhanRankWindow::startingSize(limit), size) << limit;
+}
+
+void collect(engine::display::DisplayObjectContainer& parent, std::vector<runtime::Ref<XueZhanRankItemRenderer>>& rows)
+{
+    for (int32_t i = 0; i < parent.numChildren(); ++i) {
+        auto child = parent.getChildAt(i);
+        if (auto row = std::dynamic_pointer_cast<XueZhanRankItemRenderer>(child))
+            rows.push_back(row);
+        else if (auto inner = std::dynamic_pointer_cast<engine::display::DisplayObjectContainer>(child))
+            collect(*inner, rows);
+    }
+}
+
+class XueZhanRankTest : public testing_support::ManagerTest {
+protected:
+    runtime::Ref<XueZhanRankWindow> openWindow()
+    {
+        center()->xueZhanData->showRankWindow();
+        auto window = center()->xueZhanData->rankWindow();
+        if (window)
+            waitFor([&] { return window->tabPanel() && window->list(); });
+        frames(3);
+        settle();
+        return window;
+    }
+    size_t asks(int players) const
+    {
+        size_t n = 0;
+        for (auto& s : sent())
+            n += s.mod == 24 && s.act == 6 && s.data["players"].toInt32() == players;
+        return n;
+    }
+};
+
+TEST_F(XueZhanRankTest, TabsAskOnceAndRedrawFromTheCache)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    EXPECT_GE(asks(5), 1u) << "below team size 5 it opens on the first tab";
+    serverPush(24, 6, R"({"players":6,"oldPaihang":20,"newPaihang":21,"paihang":[{"name":"甲","serverid":0,"playerid":3}]})");
+    EXPECT_EQ(window->currentRank()->text(), "当前排名:20") << "a reply of another size is drawn at once";
+    EXPECT_EQ(window->remainCount()->text(), "预测今日排名:20开外");
+    serverPush(24, 6, R"({"players":5,"oldPaihang":21,"newPaihang":3,"paihang":[{"name":"乙","serverid":1,"playerid":7},{"name":"丙"}]})");
+    EXPECT_EQ(window->currentRank()->text(), "当前排名:未进榜");
+    frames(3);
+    auto rows = window->list()->dataProvider();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->length(), 2u);
+
+    // The cached size redraws without asking; the selected tab again does nothing.
+    size_t before = sent().size();
+    window->tabPanel()->setSelectIndex(1);
+    frames(2);
+    window->tabBar_changeHandler();
+    EXPECT_EQ(window->currentRank()->text(), "当前排名:20");
+    window->tabBar_changeHandler();
+    EXPECT_EQ(sent().size(), before);
+    // A new size asks once and empties the list meanwhile.
+    window->tabPanel()->setSelectIndex(3);
+    frames(2);
+    window->tabBar_changeHandler();
+    EXPECT_EQ(asks(8), 1u);
+    EXPECT_EQ(window->list()->dataProvider()->length(), 0u);
+    center()->xueZhanData->closeRankWindow();
+}
+
+TEST_F(XueZhanRankTest, RowsTakeTheirPlaceFromThePositionAndShowOnlyReachableLineUps)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    serverPush(24, 6, R"({"players":5,"paihang":[{"name":"乙","serverid":0,"playerid":7,"gates":3,"stars":9,"paihangCount":2},
+        {"name":"丙","serverid":2,"playerid":8}]})");
+    frames(3);
+    std::vector<runtime::Ref<XueZhanRankItemRenderer>> rows;
+    waitFor([&] {
+        rows.clear();
+        collect(*window->list(), rows);
+        return rows.size() >= 2;
+    });
+    ASSERT_GE(rows.size(), 2u);
+    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a->rank() < b->rank(); });
+    auto place = std::dynamic_pointer_cast<engine::text::TextField>(rows[0]->piece("place"));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->text(), "1");
+    auto results = std::dynamic_pointer_cast<engine::text::TextField>(rows[0]->piece("results"));
+    EXPECT_EQ(results->text(), "闯关：3   得船锚：9\r连续进榜2天");
+    size_t before = sent().size();
+    rows[0]->onTouchHandler();
+    settle();
+    EXPECT_EQ(sent().size(), before) << "no line-up without a server";
+    rows[1]->onTouchHandler();
+    settle();
+    EXPECT_EQ(sentActions().back(), (std::pair { 9, 5 }));
+    center()->xueZhanData->closeRankWindow();
+}
+
+TEST_F(XueZhanRankTest, ThePrizeWindowShowsZeroGoldAndLeavesByTheClaim)
+{
+    auto prize = runtime::make<lumo::net::data::battle::BattlePaihangPrize>();
+    prize->fromObject(runtime::JSON::parse(R"({"rank":4,"yuanbao":0,"yinbi":800})"));
+    auto window = runtime::make<lumo::ui::displays::pop::XueZhanRankPrizeWindow>(prize);
+    lumo::ui::common::VQPopUpManager::addPopUp(window, true);
+    ASSERT_TRUE(waitFor([&] { return window->claimButton() != nullptr; }));
+    EXPECT_EQ(window->goldField()->text(), "0");
+    EXPECT_EQ(window->silverField()->text(), "800");
+    EXPECT_FALSE(window->closeButton());
+    window->claimButton()->dispatchEventWith(engine::events::Event::TRIGGERED);
+    settle();
+    EXPECT_EQ(sentActions().back(), (std::pair { 24, 9 }));
+    EXPECT_FALSE(lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::pop::XueZhanRankPrizeWindow>());
 }
 
 }
