@@ -32,6 +32,7 @@
 #include "lumo/ui/displays/qiyu/XueZhanSelectedPropCell2_IOS.h"
 #include "lumo/ui/displays/qiyu/XueZhanSelectedPropCell_IOS.h"
 #include "lumo/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
+#include "../entry/EntryGolden.h"
 #include "support/ManagerTest.h"
 #include "toolkit/core/PopUpManager.h"
 
@@ -318,6 +319,36 @@ TEST_F(XueZhanCellTest, TheEndWindowLeadsBackToTheHubEitherWay)
 }
 
 namespace {
+
+TEST_F(XueZhanCellTest, PicturesOfTheEntryBonusPrizesAndEnd)
+{
+    hubPage->onPageChanged(1);
+    ASSERT_TRUE(waitFor([&] { return cell->built(); }));
+    auto shot = [&](const char* name) {
+        frames(3);
+        EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, name, "lumo/golden/campaign"), "") << name;
+    };
+    ASSERT_TRUE(show<XueZhanIndexCell>(1, R"({"enter":1,"gates":3,"stars":7,"paihang":25})"));
+    shot("trial_index");
+    ASSERT_TRUE(show<XueZhanSelectedPropCell_IOS>(3, R"({"yestodayStars":12,"buffValue":10})"));
+    shot("trial_start_bonus");
+    ASSERT_TRUE(show<XueZhanPrizeCell_IOS>(7,
+        R"({"gate":10,"yuanbao":20,"yinbi":500,"nodeStars":8,"maxStars":7,"items":[{"itemid":7001,"quantity":2}]})"));
+    shot("trial_prize");
+    ASSERT_TRUE(show<XueZhanPrizeCell_IOS>(7, R"({"gate":5,"nodeStars":7,"maxStars":7})"));
+    shot("trial_no_prize");
+    serverPush(24, 5, R"({"gate":6,"star":17})");
+    auto end = lumo::ui::common::VQPopUpManager::getPopUpByClassName<XueZhanResultCell>();
+    ASSERT_TRUE(end && waitFor([&] { return end->okButton() != nullptr; }));
+    shot("trial_end");
+    toolkit::core::PopUpManager::removeAllPopup();
+    auto prize = runtime::make<lumo::net::data::battle::BattlePaihangPrize>();
+    prize->fromObject(runtime::JSON::parse(R"({"rank":4,"yuanbao":0,"yinbi":800})"));
+    auto window = runtime::make<lumo::ui::displays::pop::XueZhanRankPrizeWindow>(prize);
+    lumo::ui::common::VQPopUpManager::addPopUp(window, true);
+    ASSERT_TRUE(waitFor([&] { return window->claimButton() != nullptr; }));
+    shot("trial_rank_prize");
+}
 
 TEST(XueZhanRankTexts, PlacesPast20AreNotRanked)
 {
