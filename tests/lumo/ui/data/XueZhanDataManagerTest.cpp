@@ -55,7 +55,7 @@ TEST_F(XueZhanDataManager, OneRankingWindowAtATimeAndRankingsOnlyReachAnOpenOne)
     EXPECT_EQ(open<qiyu::XueZhanRankWindow>(), 1u);
     EXPECT_NE(trial->rankWindow(), first);
     serverPush(24, 6, "{}");
-    EXPECT_TRUE(trial->rankWindow()->paiHang.as<lumo::net::data::battle::BattlePaiHang>());
+    EXPECT_TRUE(trial->rankWindow()->hasRank(0));
     // The window's own close goes through the manager.
     trial->rankWindow()->closeWindow();
     EXPECT_FALSE(trial->rankWindow());

@@ -113,6 +113,11 @@ bool sharedFlip(bool order, bool useFilter, const game::dataCenter::UIListRankDa
     return order != (useFilter && setting && setting->up_down);
 }
 
+void addPrize(runtime::Value& items, int32_t itemId, int32_t quantity)
+{
+    items.push(makeRow({ { "itemid", itemId }, { "quantity", quantity } }));
+}
+
 runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime::Value>> fields)
 {
     runtime::Value row = runtime::Value::newObject();

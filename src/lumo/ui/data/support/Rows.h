@@ -59,6 +59,9 @@ bool sharedFlip(bool order, bool useFilter, const game::dataCenter::UIListRankDa
 
 // A fresh row from keys and values, in that order; the keys are distinct.
 runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime::Value>> fields);
+// Appends a prize entry {itemid, quantity} to a list of prizes (gold is item -1, silver -2);
+// each caller decides the order of its kinds.
+void addPrize(runtime::Value& items, int32_t itemId, int32_t quantity);
 // A new collection whose data is the rows.
 runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows);
 

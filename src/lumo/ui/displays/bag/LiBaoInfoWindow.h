@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
@@ -17,6 +18,17 @@ public:
     {
     }
     std::string className() const override { return NAME; }
+
+    // Runs once as the window closes: a claim that goes on afterwards (a trial prize).
+    std::function<void()> sureFun;
+    void closeWindow() override
+    {
+        auto fun = std::move(sureFun);
+        sureFun = nullptr;
+        VQPopupWindow::closeWindow();
+        if (fun)
+            fun();
+    }
 
     const runtime::Value& items() const { return _items; }
     const std::string& winType() const { return _winType; }

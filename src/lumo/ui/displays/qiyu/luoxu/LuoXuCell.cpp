@@ -7,6 +7,8 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
@@ -44,6 +46,7 @@ namespace luoxu_cell {
 
 constexpr const char* NOTICE_TITLE = "提示";
 constexpr const char* CANCEL_ASK = "确认取消自动托管呢？";
+constexpr const char* BOX_SKIN = "auto_2";
 
 double bossRight(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 double bossBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
@@ -51,9 +54,18 @@ double bossCentred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double bossPageHeight() { return ActivityCell::pageHeight(); }
 bool bossAutoBattle(const Ctx&) { return game::GlobalVars::setting && game::GlobalVars::setting->openAutoBoss; }
 
+// The box picture's width: the box control reports none of its own, and before it reaches the
+// stage it has not drawn its picture yet.
+double bossBoxWidth(const Ctx& c)
+{
+    auto atlas = c.owner<LuoXuCell>().getAtlas(LuoXuCell::ATLAS);
+    auto texture = atlas ? atlas->getTexture(BOX_SKIN) : nullptr;
+    return texture ? texture->width() * c.u : 0;
+}
+
 runtime::Ref<engine::display::DisplayObject> bossBox(LuoXuCell& cell)
 {
-    return runtime::make<components::LeafCheckBox>(cell.getAtlas(LuoXuCell::ATLAS), "auto_2", "auto_1");
+    return runtime::make<components::LeafCheckBox>(cell.getAtlas(LuoXuCell::ATLAS), BOX_SKIN, "auto_1");
 }
 
 }
@@ -108,7 +120,7 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kAuto[] = {
     { .name = "check", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return bossBottom(c, "title") + 10 * c.u; }, .when = bossAutoBattle,
         .touch = &LuoXuCell::touchEventHandle, .bind = to<&LuoXuCell::_check>,
         .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
-    { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return bossRight(c, "check") + 260 * c.u; },
+    { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["check"].x() + bossBoxWidth(c) + 260 * c.u; },
         .y = [](const Ctx& c) { return c["check"].y(); }, .when = bossAutoBattle, .touch = &LuoXuCell::touchEventHandle,
         .bind = to<&LuoXuCell::_checkYuanbao>, .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
     { .name = "goldCost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["checkGold"].x(); },

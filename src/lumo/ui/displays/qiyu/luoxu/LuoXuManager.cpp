@@ -75,11 +75,6 @@ runtime::ValueArray rankingRows(const Ref<net::data::worldboss::DamageRecord>& l
     return rows;
 }
 
-void addItem(Value& items, int32_t itemId, int32_t quantity)
-{
-    items.push(data::support::makeRow({ { "itemid", itemId }, { "quantity", quantity } }));
-}
-
 }
 
 void LuoXuManager::onPaiHang(const Value& record)
@@ -126,20 +121,20 @@ Value LuoXuManager::prizeItems(int32_t type, const Value& prize)
     if (type == PRIZE_RANKING) {
         if (auto p = prize.as<WorldBossPaihangPrize>()) {
             if (p->quantity >= 1)
-                addItem(items, BOSS_ITEM, p->quantity);
+                data::support::addPrize(items, BOSS_ITEM, p->quantity);
             if (p->yinbi >= 1)
-                addItem(items, -2, p->yinbi);
+                data::support::addPrize(items, -2, p->yinbi);
             if (p->yuanbao >= 1)
-                addItem(items, -1, p->yuanbao);
+                data::support::addPrize(items, -1, p->yuanbao);
             if (p->hunPoCount != 0 && p->hunPoId != 0)
-                addItem(items, p->hunPoId, p->hunPoCount);
+                data::support::addPrize(items, p->hunPoId, p->hunPoCount);
         }
     } else if (type == PRIZE_FIGHT) {
         if (auto p = prize.as<WorldBossFightPrize>()) {
             if (p->quantity >= 1)
-                addItem(items, BOSS_ITEM, p->quantity);
+                data::support::addPrize(items, BOSS_ITEM, p->quantity);
             if (p->yinbi >= 1)
-                addItem(items, -2, p->yinbi);
+                data::support::addPrize(items, -2, p->yinbi);
         }
     }
     return items;

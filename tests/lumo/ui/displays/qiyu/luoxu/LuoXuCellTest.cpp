@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
@@ -129,12 +131,16 @@ TEST_F(LuoXuCellTest, TheCountdownRunsToTheStartAndThenOffersToJoin)
     EXPECT_FALSE(cell->counting());
 }
 
-// Off until the gold box is placed from the box picture's width: placed from the plain box
-// before it draws, it lands past the page's right edge and the tap misses it.
-TEST_F(LuoXuCellTest, DISABLED_TheBoxesFollowTheReplyAndAskBeforeEveryRequest)
+TEST_F(LuoXuCellTest, TheBoxesFollowTheReplyAndAskBeforeEveryRequest)
 {
     show(R"({"sec":0,"tuoguan":2})");
     ASSERT_TRUE(cell->check() && cell->goldCheck());
+    // The gold box stands 260 units right of the plain box's picture, whole on the page.
+    const double u = lumo::common::Constants::uiScale();
+    ASSERT_TRUE(cell->check()->box() && cell->goldCheck()->box());
+    EXPECT_DOUBLE_EQ(cell->goldCheck()->x(), cell->check()->x() + cell->check()->box()->width() + 260 * u);
+    auto gold = cell->goldCheck()->box()->getBounds(engine->stage().get());
+    EXPECT_LE(gold.x + gold.width, lumo::common::Constants::StageWidth());
     EXPECT_TRUE(cell->goldCheck()->selected());
     EXPECT_FALSE(cell->check()->selected());
     EXPECT_EQ(cell->vipLevelNeeded(), 5);

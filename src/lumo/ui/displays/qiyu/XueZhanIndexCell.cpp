@@ -1,0 +1,113 @@
+#include "lumo/ui/displays/qiyu/XueZhanIndexCell.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/data/battle/BattleOpenInfo.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/XueZhanDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using namespace xuezhan;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+DisplayRef indexFigure(const std::string& value, double width, const Ctx& c)
+{
+    return text(value, double(int32_t(width * c.u)), double(int32_t(40 * c.u)), fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE);
+}
+
+}
+
+std::string XueZhanIndexCell::countText(int32_t enter)
+{
+    return "已闯关 " + std::to_string(enter) + " 场  剩 " + std::to_string(int64_t(RUNS_A_DAY) - enter) + " 场机会";
+}
+
+std::string XueZhanIndexCell::rankText(int32_t paihang) { return paihang <= 20 ? std::to_string(paihang) : "20开外"; }
+
+const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
+    { .name = "bg", .atlas = ATLAS, .region = "index_bgskin", .scale = coverScale, .x = coverX, .y = coverY },
+    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(10) },
+    { .name = "pk", .kind = Kind::Button, .atlas = ATLAS, .region = "text_juezhandaodi", .down = "text_juezhandaodi2", .x = centredX,
+        .y = [](const Ctx&) { return 0.55 * pageHeight(); }, .tap = &XueZhanIndexCell::onPkHandler, .bind = to<&XueZhanIndexCell::_pkBtn> },
+    { .name = "count", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); }, .color = 0xFFFFFF,
+        .bold = true, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return double(int32_t(80 * c.u)); }, .x = 0,
+        .y = [](const Ctx& c) { return bottom(c, "pk") + 10 * c.r; }, .bind = to<&XueZhanIndexCell::_titleField> },
+    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    { .name = "danchang", .atlas = ATLAS, .region = "danchang", .x = [](const Ctx& c) { return c["info"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["info"].y() + 15 * c.u; } },
+    { .name = "chuangguan", .atlas = ATLAS, .region = "chuangguan", .x = [](const Ctx& c) { return right(c, "danchang") + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["danchang"].y(); } },
+    { .name = "gatesFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "chuangguan"); },
+        .y = [](const Ctx& c) { return c["danchang"].y(); },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().gates), 80, c); } },
+    { .name = "yongyou", .atlas = ATLAS, .region = "yongyou", .x = [](const Ctx& c) { return textEnd(c, "gatesFig") + 30 * c.u; },
+        .y = [](const Ctx& c) { return c["danchang"].y(); } },
+    { .name = "starsFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yongyou"); },
+        .y = [](const Ctx& c) { return c["danchang"].y(); },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().stars), 80, c); } },
+    { .name = "paihangbang", .atlas = ATLAS, .region = "paihangbang", .x = [](const Ctx& c) { return c["danchang"].x(); },
+        .y = [](const Ctx& c) { return bottom(c, "danchang") + 6 * c.u; } },
+    { .name = "yuce", .atlas = ATLAS, .region = "yuce", .x = [](const Ctx& c) { return right(c, "paihangbang"); },
+        .y = [](const Ctx& c) { return c["paihangbang"].y(); } },
+    { .name = "rankFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yuce"); },
+        .y = [](const Ctx& c) { return c["paihangbang"].y(); },
+        .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(rankText(v.info().paihang), 160, c); } },
+    { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["info"].y() + (c["info"].height() - c.it().height()) * 0.5; },
+        .tap = &XueZhanIndexCell::showRankViewHandler, .bind = to<&XueZhanIndexCell::_rankBtn> },
+};
+
+XueZhanIndexCell::XueZhanIndexCell(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,
+    runtime::Ref<net::data::battle::BattleOpenInfo> data)
+    : XueZhanView(std::move(parentAtlas), { ATLAS })
+    , _data(std::move(data))
+{
+}
+
+const net::data::battle::BattleOpenInfo& XueZhanIndexCell::info() const
+{
+    static const net::data::battle::BattleOpenInfo none;
+    return _data ? *_data : none;
+}
+
+void XueZhanIndexCell::initUI()
+{
+    XueZhanView::initUI();
+    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    if (_titleField)
+        _titleField->setText(countText(info().enter));
+}
+
+void XueZhanIndexCell::onPkHandler()
+{
+    if (info().enter >= RUNS_A_DAY) {
+        if (hub())
+            hub()->addSystemNotice("报告船长，挑战次数已用完");
+        return;
+    }
+    data::support::send([](net::client::VQClient& client) { client.modBattle()->requestShowGate(); }, data::support::Indicator {});
+}
+
+void XueZhanIndexCell::showRankViewHandler()
+{
+    if (center() && center()->xueZhanData)
+        center()->xueZhanData->showRankWindow();
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/qiyu/XueZhanView.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace lumo::net::data::battle {
+class BattleOpenInfo;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::qiyu {
+
+// The trial tower's entry: today's runs, the single-run gates, the anchors held and the
+// forecast rank, a start button and the ranking button.
+class XueZhanIndexCell : public XueZhanView {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanIndexCell";
+    static constexpr const char* ATLAS = "ui_xuezhan_index";
+    static constexpr int32_t RUNS_A_DAY = 3;
+
+    XueZhanIndexCell(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<net::data::battle::BattleOpenInfo> data);
+    std::string className() const override { return NAME; }
+
+    static std::string countText(int32_t enter);
+    static std::string rankText(int32_t paihang);
+
+    const components::layout::Handle<components::VQButton>& pkButton() const { return _pkBtn; }
+    const components::layout::Handle<components::VQButton>& rankButton() const { return _rankBtn; }
+    const components::layout::Handle<engine::text::TextField>& titleField() const { return _titleField; }
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
+
+protected:
+    void initUI() override;
+
+private:
+    static const components::layout::Row<XueZhanIndexCell> kLayout[];
+
+    const net::data::battle::BattleOpenInfo& info() const;
+    void onPkHandler();
+    void showRankViewHandler();
+
+    runtime::Ref<net::data::battle::BattleOpenInfo> _data;
+    components::layout::Built _built;
+    components::layout::Handle<engine::text::TextField> _titleField;
+    components::layout::Handle<components::VQButton> _pkBtn;
+    components::layout::Handle<components::VQButton> _rankBtn;
+};
+
+}

@@ -1,0 +1,201 @@
+#include "lumo/ui/displays/qiyu/XueZhanPrizeCell_IOS.h"
+
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/data/battle/BattleNodePrize.h"
+#include "lumo/net/data/battle/BattlePrizeItem.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/VQCommonUI.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/ItemCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using lumo::common::Constants;
+using net::data::battle::BattleNodePrize;
+using namespace xuezhan;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+bool prizeShown(const Ctx& c) { return c.owner<XueZhanPrizeCell_IOS>().hasPrize(); }
+bool noPrize(const Ctx& c) { return !prizeShown(c); }
+
+// The button's height before it exists: the panel is placed from it and the button then
+// hangs under the panel.
+double buttonHeight(const Ctx& c)
+{
+    auto atlas = c.owner<XueZhanPrizeCell_IOS>().getAtlas(XueZhanPrizeCell_IOS::PRIZE_ATLAS);
+    auto texture = atlas ? atlas->getTexture("btn_prize_upskin") : nullptr;
+    return texture ? texture->height() * c.u : 0;
+}
+
+double panelY(const Ctx& c)
+{
+    const double top = bottom(c, "titleField") + 30 * c.u;
+    const double low = pageHeight() - 80 * c.u;
+    double spare = low - top - c.it().height() - buttonHeight(c);
+    if (prizeShown(c))
+        spare -= 30 * c.u;
+    const double y = top + double(runtime::ecma::toInt32(spare) >> 1);
+    return y < top ? top : y;
+}
+
+double underPanelX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+double underPanelY(const Ctx& c) { return bottom(c, "panel"); }
+
+DisplayRef resultLine(const std::string& value, uint32_t color, const Ctx& c)
+{
+    return text(value, c["panel"].width(), 60 * c.u, fonts::FontSize::getFontSizeFromPC(7), color, true);
+}
+
+DisplayRef countField(int32_t count)
+{
+    const double u = Constants::uiScale();
+    auto field = text(std::to_string(count), 100 * Constants::RationScreenWidth, lumo::common::VQUtil::numberDPITransPC(20),
+        fonts::FontSize::LITTLE_SMALL(), 0x440000, false, "center");
+    field->setY(110 * u);
+    return field;
+}
+
+}
+
+std::string XueZhanPrizeCell_IOS::titleText(const BattleNodePrize& d)
+{
+    return "每过5关，就有奖励。        1\r" + std::to_string(int64_t(d.gate) - 4) + "-" + std::to_string(d.gate) + "关得船锚数:"
+        + std::to_string(d.nodeStars);
+}
+
+runtime::Value XueZhanPrizeCell_IOS::claimItems(const BattleNodePrize& d)
+{
+    runtime::Value items = runtime::Value::newArray();
+    if (d.yuanbao >= 1)
+        data::support::addPrize(items, -1, d.yuanbao);
+    if (d.yinbi >= 1)
+        data::support::addPrize(items, -2, d.yinbi);
+    for (const auto& item : d.items) {
+        if (item)
+            data::support::addPrize(items, item->itemid, item->quantity);
+    }
+    return items;
+}
+
+const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayout[] = {
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
+    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(5) },
+    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title"); } },
+    { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c["textBg2"].y(); },
+        .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
+            return text(titleText(v.prize()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
+        } },
+    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = 320, .y = [](const Ctx& c) { return c["titleField"].y(); } },
+    { .name = "panel", .atlas = PRIZE_ATLAS, .region = "prize_skin", .x = centredX, .y = panelY },
+    { .name = "prizeLine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
+        .y = [](const Ctx& c) { return c["panel"].y() - 60 * c.u; }, .when = prizeShown,
+        .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
+            return resultLine("超出今天最佳成绩" + std::to_string(int64_t(v.prize().nodeStars) - v.prize().maxStars) + "船锚，获得", 0xFFFFFE, c);
+        } },
+    { .name = "claim", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
+        .icon = "text_lingqujiangli1", .downIcon = "text_lingqujiangli2", .x = underPanelX, .y = underPanelY, .when = prizeShown,
+        .tap = &XueZhanPrizeCell_IOS::getPrizeHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
+    { .name = "goOn", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
+        .icon = "text_jixuxuezhan1", .downIcon = "text_jixuxuezhan2", .x = underPanelX, .y = underPanelY, .when = noPrize,
+        .tap = &XueZhanPrizeCell_IOS::goOnHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
+    { .name = "noPrizeLine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
+        .y = [](const Ctx& c) { return c["panel"].y() + 75 * c.u; }, .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
+            return resultLine("未超出今天最佳成绩（" + std::to_string(v.prize().maxStars) + "船锚），无奖励", 0x330000, c);
+        } },
+    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+    // Centred on the panel by its glyphs.
+    { .name = "milestones", .kind = Kind::Text, .text = "拥有5、15、30、45船锚时，可分别额外\r获得很多苏兰、宝箱、钥匙、元宝", .size = fonts::FontSize::NORMAL,
+        .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 60,
+        .x = [](const Ctx& c) {
+            auto* field = dynamic_cast<engine::text::TextField*>(&c.it());
+            const auto bounds = field ? field->textBounds() : runtime::geom::Rectangle();
+            return c["info"].x() + (c["info"].width() - bounds.width) / 2 - bounds.x;
+        },
+        .y = [](const Ctx& c) { return c["info"].y() + 10 * c.u; } },
+};
+
+XueZhanPrizeCell_IOS::XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleNodePrize> data)
+    : XueZhanView(std::move(parentAtlas), { PRIZE_ATLAS, "ui_xuezhan_prop2" })
+    , _data(std::move(data))
+{
+    _poolId = bag().pool();
+}
+
+const BattleNodePrize& XueZhanPrizeCell_IOS::prize() const
+{
+    static const BattleNodePrize none;
+    return _data ? *_data : none;
+}
+
+bool XueZhanPrizeCell_IOS::hasPrize() const { return int64_t(prize().nodeStars) - prize().maxStars >= 1; }
+
+void XueZhanPrizeCell_IOS::initUI()
+{
+    XueZhanView::initUI();
+    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    if (hasPrize())
+        createPrizeItems();
+}
+
+void XueZhanPrizeCell_IOS::createPrizeItems()
+{
+    auto panel = _built["panel"];
+    if (!panel)
+        return;
+    const double y = panel->y() + 35 * Constants::uiScale();
+    auto add = [&](const runtime::Ref<components::VQToolkitControl>& cell, int32_t count) {
+        if (!cell)
+            return;
+        cell->addChild(countField(count));
+        cell->setX((80 + 120 * double(_prizeCells.size())) * Constants::RationScreenWidth);
+        cell->setY(y);
+        addChild(cell);
+        _prizeCells.push_back(cell);
+    };
+    const auto& d = prize();
+    if (d.yuanbao >= 1)
+        add(ui::common::VQCommonUI::getYuanBaoCell(), d.yuanbao);
+    if (d.yinbi >= 1)
+        add(ui::common::VQCommonUI::getYinBiCell(), d.yinbi);
+    for (const auto& item : d.items) {
+        if (item)
+            add(runtime::make<components::ItemCell>(item->itemid, _poolId), item->quantity);
+    }
+}
+
+void XueZhanPrizeCell_IOS::getPrizeHandler()
+{
+    data::support::send([](net::client::VQClient& client) { client.modBattle()->requestGainNodePrize(); });
+    auto window = runtime::make<bag::LiBaoInfoWindow>(claimItems(prize()), "bag");
+    window->sureFun = runtime::bind(this, [this] { goNextBattle(); });
+    ui::common::VQPopUpManager::addPopUp(window, true);
+}
+
+void XueZhanPrizeCell_IOS::goOnHandler() { goNextBattle(); }
+
+void XueZhanPrizeCell_IOS::goNextBattle()
+{
+    data::support::send([](net::client::VQClient& client) { client.modBattle()->requestOpen(); }, data::support::Indicator {});
+}
+
+}

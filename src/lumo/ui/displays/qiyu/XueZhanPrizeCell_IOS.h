@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/qiyu/XueZhanView.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace lumo::net::data::battle {
+class BattleNodePrize;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::qiyu {
+
+// The prize of every fifth gate: the stretch and its anchors, then either the prize (gold,
+// silver, items) with a claim button, or no prize and a button to go on.
+class XueZhanPrizeCell_IOS : public XueZhanView {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanPrizeCell_IOS";
+    static constexpr const char* PRIZE_ATLAS = "ui_xuezhan_prize";
+
+    XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<net::data::battle::BattleNodePrize> data);
+    std::string className() const override { return NAME; }
+
+    static std::string titleText(const net::data::battle::BattleNodePrize& data);
+    // The claim list: gold first, then silver, then the items in record order.
+    static runtime::Value claimItems(const net::data::battle::BattleNodePrize& data);
+    bool hasPrize() const;
+
+    void goNextBattle();
+    const components::layout::Handle<components::VQButton>& prizeButton() const { return _prizeBtn; }
+    const std::vector<runtime::Ref<engine::display::DisplayObject>>& prizeCells() const { return _prizeCells; }
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
+
+protected:
+    void initUI() override;
+
+private:
+    static const components::layout::Row<XueZhanPrizeCell_IOS> kLayout[];
+
+    const net::data::battle::BattleNodePrize& prize() const;
+    void createPrizeItems();
+    void getPrizeHandler();
+    void goOnHandler();
+
+    int32_t _poolId = -1;
+    runtime::Ref<net::data::battle::BattleNodePrize> _data;
+    components::layout::Built _built;
+    components::layout::Handle<components::VQButton> _prizeBtn;
+    std::vector<runtime::Ref<engine::display::DisplayObject>> _prizeCells;
+};
+
+}

@@ -1,0 +1,107 @@
+#include "lumo/ui/displays/qiyu/XueZhanResultCell.h"
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/data/battle/BattleResult.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/displays/qiyu/XueZhanView.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::rw;
+using components::layout::to;
+
+namespace {
+
+double decoWidth(const Ctx& c)
+{
+    auto& w = c.owner<XueZhanResultCell>();
+    return w.frameDecoration() ? w.frameDecoration()->width() : w.width();
+}
+double decoY(const Ctx& c)
+{
+    auto& w = c.owner<XueZhanResultCell>();
+    return w.frameDecoration() ? w.frameDecoration()->y() : 0;
+}
+double windowWidth(const Ctx& c) { return c.owner<XueZhanResultCell>().width(); }
+double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+
+}
+
+std::string XueZhanResultCell::resultText(int32_t gate) { return "本次战斗结束，您的船员们闯过了" + std::to_string(gate) + "关"; }
+
+const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = {
+    { .name = "panel", .atlas = "ui_popupwindow2", .region = "contentSkin",
+        .scale = [](const Ctx& c) { return (decoWidth(c) - 60 * c.u) / c.unscaledWidth(); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(windowWidth(c) - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return decoY(c) + 40 * c.u; } },
+    { .name = "result", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "center", .vAlign = "top",
+        .width = windowWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
+        .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; }, .bind = to<&XueZhanResultCell::_resultField> },
+    { .name = "anchorLabel", .kind = Kind::Text, .text = "累计得锚：", .size = fonts::FontSize::H2, .color = 0x333333, .hAlign = "left",
+        .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = [](const Ctx& c) { return bottomOf(c, "result") + 15 * c.u; } },
+    { .name = "anchorIcon", .shared = &GameUI::atlas_icon, .region = "star",
+        .x = [](const Ctx& c) { return c["anchorLabel"].x() + c["anchorLabel"].width() - 30 * c.u; },
+        .y = [](const Ctx& c) { return c["anchorLabel"].y() + 2 * c.r; } },
+    { .name = "anchorCount", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(70); },
+        .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(40); },
+        .x = [](const Ctx& c) { return c["anchorIcon"].x() + c["anchorIcon"].width(); }, .y = [](const Ctx& c) { return c["anchorLabel"].y(); },
+        .bind = to<&XueZhanResultCell::_starField> },
+    { .name = "hint", .kind = Kind::Text, .text = "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准", .size = fonts::FontSize::NORMAL,
+        .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return windowWidth(c) - 50 * c.u; },
+        .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); }, .x = rw(25),
+        .y = [](const Ctx& c) { return c["anchorLabel"].y() + 60 * c.u; } },
+    { .name = "ok", .kind = Kind::Button, .atlas = "ui_popupwindow2", .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(windowWidth(c) - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return bottomOf(c, "panel") + 20 * c.u; }, .tap = &XueZhanResultCell::onTouchOkHandler,
+        .bind = to<&XueZhanResultCell::_okBtn> },
+};
+
+XueZhanResultCell::XueZhanResultCell(runtime::Ref<net::data::battle::BattleResult> data) : VQPopupWindow(true), _data(std::move(data)) {}
+
+void XueZhanResultCell::initialize()
+{
+    addAtlas("ui_popupwindow2");
+    VQPopupWindow::initialize();
+}
+
+void XueZhanResultCell::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("作战结束");
+    components::layout::build(*this, kLayout);
+    if (_resultField)
+        _resultField->setText(resultText(_data ? _data->gate : 0));
+    if (_starField) {
+        _starField->setFontName(xuezhan::labelFont());
+        _starField->setText(std::to_string(_data ? _data->star : 0));
+    }
+}
+
+void XueZhanResultCell::onTouchOkHandler() { closeWindow(); }
+
+void XueZhanResultCell::closeWindow()
+{
+    if (_leaving)
+        return;
+    _leaving = true;
+    if (auto& hub = game::handlers::GameHandle::getInstance())
+        hub->ui()->swapPage("09");
+    data::support::send([](net::client::VQClient& client) { client.modBattle()->requestOpen(); }, data::support::Indicator {});
+    VQPopupWindow::closeWindow();
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/qiyu/XueZhanView.h"
+
+namespace lumo::net::data::battle {
+class BattleYestodayBuff;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::qiyu {
+
+// The trial's starting bonus: yesterday's best run earns a bonus, and the attribute chosen
+// for it starts the run.
+class XueZhanSelectedPropCell_IOS : public XueZhanView {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu::XueZhanSelectedPropCell_IOS";
+    static constexpr const char* PROP_ATLAS = "ui_xuezhan_prop";
+
+    XueZhanSelectedPropCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas,
+        runtime::Ref<net::data::battle::BattleYestodayBuff> data);
+    std::string className() const override { return NAME; }
+
+    // The attribute buttons left to right: life, attack, defence, energy.
+    components::layout::Handle<components::VQButton> button(int32_t index) const;
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
+
+protected:
+    void initUI() override;
+
+private:
+    static const components::layout::Row<XueZhanSelectedPropCell_IOS> kLayout[];
+
+    const net::data::battle::BattleYestodayBuff& buff() const;
+    void choose(const char* type);
+    void touchHpBtnHandler();
+    void touchAtkBtnHandler();
+    void touchDefendBtnHandler();
+    void touchMpBtnHandler();
+
+    runtime::Ref<net::data::battle::BattleYestodayBuff> _data;
+    components::layout::Built _built;
+    components::layout::Handle<components::VQButton> _hpBtn;
+    components::layout::Handle<components::VQButton> _atkBtn;
+    components::layout::Handle<components::VQButton> _defendBtn;
+    components::layout::Handle<components::VQButton> _mpBtn;
+};
+
+}

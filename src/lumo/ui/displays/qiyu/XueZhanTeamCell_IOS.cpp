@@ -1,0 +1,219 @@
+#include "lumo/ui/displays/qiyu/XueZhanTeamCell_IOS.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/BattleProcessor.h"
+#include "lumo/net/data/battle/BattleGateInfo.h"
+#include "lumo/net/data/battle/BattleNpcInfo.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/XueZhanDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+
+namespace lumo::ui::displays::qiyu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::rw;
+using components::layout::to;
+using net::data::battle::BattleGateInfo;
+using net::data::battle::BattleNpcInfo;
+using namespace xuezhan;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr const char* kSkins[] = { "teamSkin1", "teamSkin2", "teamSkin3" };
+
+std::string thirdLine(const BattleGateInfo& d)
+{
+    return "已闯过 " + std::to_string(d.currGates) + " 关    累计得船锚" + std::to_string(d.currStars) + "   剩" + std::to_string(d.starsRemain);
+}
+
+DisplayRef cellText(const std::string& value, double width, double height, uint32_t color)
+{
+    return text(value, width, height, lumo::common::VQUtil::getFontDPI(9), color, false, "left", labelFont());
+}
+
+}
+
+// --- one opponent ---
+
+const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .y = r(20), .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
+         return components::layout::image(cell._atlas, kSkins[std::clamp(cell._index, 0, 2)]);
+     } },
+    { .name = "header", .kind = Kind::Custom, .x = rw(50), .y = r(10), .bind = to<&XueZhanTeamCell::_header>,
+        .make = [](XueZhanTeamCell& cell, const Ctx&) -> DisplayRef {
+            return runtime::make<components::RoleHeadCell>(cell.npc().role_id, cell._poolId, false);
+        } },
+    { .name = "vs", .region = "VS", .x = rw(215), .y = 45 },
+    { .name = "figures", .kind = Kind::Custom, .x = rw(190), .y = 40, .make = [](XueZhanTeamCell& cell, const Ctx& c) {
+         return cellText(std::to_string(cell.npc().vs0) + "     " + std::to_string(cell.npc().vs1), 120 * c.u,
+             lumo::common::VQUtil::numberDPITransPC(20), 0x442E13);
+     } },
+    { .name = "starLabel", .region = "text_xing_count", .x = [](const Ctx& c) { return c["figures"].x(); }, .y = 75 },
+    { .name = "starCount", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "starLabel") + 5 * c.u; }, .y = 70,
+        .make = [](XueZhanTeamCell& cell, const Ctx&) {
+            return cellText(std::to_string(cell.npc().star), lumo::common::VQUtil::numberDPITransPC(60),
+                lumo::common::VQUtil::numberDPITransPC(20), 0xFFFFFE);
+        } },
+    { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
+        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.rw; }, .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
+        .bind = to<&XueZhanTeamCell::_btn> },
+};
+
+const BattleNpcInfo& XueZhanTeamCell::npc() const
+{
+    static const BattleNpcInfo none;
+    return _data ? *_data : none;
+}
+
+XueZhanTeamCell::XueZhanTeamCell(int32_t index, runtime::Ref<BattleNpcInfo> data, runtime::Ref<engine::textures::TextureAtlas> atlas,
+    int32_t poolId, bool isSkip)
+    : _index(index)
+    , _poolId(poolId)
+    , _isSkip(isSkip)
+    , _data(std::move(data))
+    , _atlas(std::move(atlas))
+{
+    _built = components::layout::build(*this, kLayout, { .atlas = _atlas });
+}
+
+void XueZhanTeamCell::imageLoadComplete()
+{
+    if (_header)
+        _header->flatten();
+}
+
+void XueZhanTeamCell::onTouchHandler()
+{
+    data::support::send([index = _index, skip = _isSkip](net::client::VQClient& client) { client.modBattle()->requestFight(index, skip); },
+        data::support::Indicator {});
+}
+
+// --- the gate ---
+
+bool XueZhanTeamCell_IOS::skippable(int32_t currGates, int32_t historyStars)
+{
+    return int64_t(currGates) + 1 <= int64_t(std::floor(historyStars / 9.0));
+}
+
+std::string XueZhanTeamCell_IOS::titleText(const BattleGateInfo& d)
+{
+    return "每关作战不死不休，只要获胜就能一直挑战\r今日单场最多：闯关  " + std::to_string(d.maxGates) + "  得船锚 " + std::to_string(d.maxStars)
+        + "\r" + thirdLine(d);
+}
+
+XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h, double u)
+{
+    if (avail > 3 * h)
+        return { double(runtime::ecma::toInt32(avail - 3 * h) >> 1), double(runtime::ecma::toInt32(h)) };
+    double step = double(runtime::ecma::toInt32(avail / 3));
+    if (step < h - 30 * u)
+        step = double(runtime::ecma::toInt32(h - 30 * u));
+    return { 0, step };
+}
+
+const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[] = {
+    { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
+    { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = 0 },
+    { .name = "plate", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title") + 5 * c.r; } },
+    { .name = "titleField", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
+        .x = rw(70), .y = [](const Ctx& c) { return c["plate"].y() + 5 * c.u; }, .bind = to<&XueZhanTeamCell_IOS::_titleField> },
+    { .name = "skip", .kind = Kind::Text, .text = SKIP_TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
+        .width = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(300); },
+        .height = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(40); }, .x = [](const Ctx& c) { return c["titleField"].x() + 40 * c.u; },
+        .y = [](const Ctx& c) { return bottom(c, "titleField") + 10 * c.u; }, .hidden = true },
+    { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = [](const Ctx& c) { return c["titleField"].y() + 15 * c.u; },
+        .tap = &XueZhanTeamCell_IOS::showRankViewHandler, .bind = to<&XueZhanTeamCell_IOS::_rankBtn> },
+    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star",
+        .x = [](const Ctx& c) {
+            return c["titleField"].x()
+                + lumo::common::VQUtil::getTextWidth(thirdLine(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), false);
+        },
+        .y = [](const Ctx& c) { return c["titleField"].y() + 60 * c.u; } },
+    { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
+};
+
+XueZhanTeamCell_IOS::XueZhanTeamCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleGateInfo> data)
+    : XueZhanView(std::move(parentAtlas), { TEAM_ATLAS, "ui_xuezhan_prop2" })
+    , _data(std::move(data))
+{
+    _poolId = bag().pool(runtime::Listener::fn(this, [this] { imageLoadComplete(); }));
+}
+
+const BattleGateInfo& XueZhanTeamCell_IOS::gate() const
+{
+    static const BattleGateInfo none;
+    return _data ? *_data : none;
+}
+
+void XueZhanTeamCell_IOS::initUI()
+{
+    XueZhanView::initUI();
+    const auto& d = gate();
+    _built = components::layout::build(*this, kLayout, { .atlas = parentAtlas() });
+    if (_titleField)
+        _titleField->setText(titleText(d));
+    buildStats({ d.currGates, d.currStars, d.starsRemain, d.atk, d.def, d.hp, d.mp }, _built);
+    _cells.clear();
+    // Without three opponents there is nothing to fight from here.
+    if (d.npclist.size() <= 2)
+        return;
+    const bool skip = skippable(d.currGates, d.historyStars);
+    auto note = _built["skip"];
+    if (note && skip)
+        note->setVisible(true);
+    auto teamAtlas = getAtlas(TEAM_ATLAS);
+    for (int32_t i = 0; i < 3; ++i)
+        _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, _poolId, skip));
+    const double u = lumo::common::Constants::uiScale();
+    const double top = (note ? note->y() + note->height() : 0) + 5 * lumo::common::Constants::RationScreenHeight;
+    auto info = _built["info"];
+    const double band = (info ? info->y() : pageHeight()) - 10 * lumo::common::Constants::RationScreenHeight;
+    const double h = _cells[0]->height();
+    const auto at = place(band - top, h, u);
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        auto& cell = _cells[i];
+        cell->setX(double(runtime::ecma::toInt32(lumo::common::Constants::StageWidth() - cell->width()) >> 1));
+        cell->setY(top + at.first + at.step * double(i));
+        addChild(cell);
+    }
+}
+
+void XueZhanTeamCell_IOS::imageLoadComplete()
+{
+    for (auto& cell : _cells)
+        cell->imageLoadComplete();
+}
+
+void XueZhanTeamCell_IOS::showRankViewHandler()
+{
+    if (center() && center()->xueZhanData)
+        center()->xueZhanData->showRankWindow();
+}
+
+void XueZhanTeamCell_IOS::dispose()
+{
+    _cells.clear();
+    XueZhanView::dispose();
+}
+
+}

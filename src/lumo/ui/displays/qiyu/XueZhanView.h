@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::textures {
+class TextureAtlas;
+}
+
+namespace lumo::ui::displays::qiyu {
+
+// Placement shared by the trial tower's views: the background that covers the page, centred
+// pieces, the "info_bg" panel near the page's foot, and the end of a text's glyphs.
+namespace xuezhan {
+
+using components::layout::Ctx;
+
+double pageHeight();
+double coverScale(const Ctx& c);
+double coverX(const Ctx& c);
+double coverY(const Ctx& c);
+double centredX(const Ctx& c);
+double right(const Ctx& c, const char* name);
+double bottom(const Ctx& c, const char* name);
+// Where the glyphs of an earlier text row end, in its parent's space.
+double textEnd(const Ctx& c, const char* name);
+double infoWidth(const Ctx& c);
+double infoX(const Ctx& c);
+double infoY(const Ctx& c);
+// A plain text field of the trial's views.
+runtime::Ref<engine::display::DisplayObject> text(const std::string& value, double width, double height, int32_t size,
+    uint32_t color, bool bold = false, const char* hAlign = "left", const std::string& font = "Verdana");
+// The label font's name ("Verdana" until it is loaded).
+std::string labelFont();
+
+}
+
+// The base of the five views the trial page shows, one at a time: built once from the hub
+// page's atlas and the record they were made for, never redrawn. The gate and between-gate
+// views add the run's figures on the panel.
+class XueZhanView : public components::VQToolkitControl {
+public:
+    struct Stats {
+        int32_t gates = 0, stars = 0, remain = 0, atk = 0, def = 0, hp = 0, mp = 0;
+    };
+
+    XueZhanView(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, std::initializer_list<const char*> atlases);
+    std::string className() const override { return "lumo.ui.displays.qiyu::XueZhanView"; }
+
+    // Views ignore data: each new record comes as a new view.
+    void setData(const std::string&, const runtime::Value&) override {}
+    double width() override;
+
+    const runtime::Ref<engine::textures::TextureAtlas>& parentAtlas() const { return _parentAtlas; }
+    // The run's figures as drawn on the panel, by row name ("gatesFig", "atkFig", ...).
+    runtime::Ref<engine::display::DisplayObject> statsPiece(std::string_view name) const;
+
+protected:
+    void initialize() override;
+    // The panel's two rows of figures, read from `stats`, over the "info" row of `earlier`.
+    void buildStats(const Stats& stats, const components::layout::Built& earlier);
+
+private:
+    static const components::layout::Row<XueZhanView> kStats[];
+
+    runtime::Ref<engine::textures::TextureAtlas> _parentAtlas;
+    std::vector<std::string> _atlases;
+    Stats _stats;
+    components::layout::Built _statsBuilt;
+};
+
+}
