@@ -71,6 +71,7 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
             auto field = components::layout::text(200 * c.u, 40 * c.u, text, FontSize::NORMAL(), row.isMe() ? 0x000000 : 0x442E13);
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
     { .name = "level", .kind = Kind::Custom,
@@ -101,6 +102,7 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
                 0xFFFFFF, true, kuafuFont(fonts::FontManager::commonFont()));
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
     { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
@@ -109,6 +111,7 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
             auto field = components::layout::text(200 * c.u, 40 * c.u, "+" + data::support::textOf(row.data()["exp"]), FontSize::NORMAL());
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
 };

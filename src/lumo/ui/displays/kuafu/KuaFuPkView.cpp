@@ -31,8 +31,8 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace kuafu_view {
 
-double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double centredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
+double viewBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+double viewCentredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
 
 }
 
@@ -42,14 +42,14 @@ const KuaFuPkView::Row KuaFuPkView::kLayout[] = {
     { .name = "skull", .region = "kulou", .x = rw(120), .y = 0 },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width() + 50 * c.u; },
         .y = 0 },
-    { .name = "desc", .region = "kuafupk_desc", .x = centredX, .y = [](const Ctx& c) { return bottomOf(c, "title"); } },
+    { .name = "desc", .region = "kuafupk_desc", .x = viewCentredX, .y = [](const Ctx& c) { return viewBottom(c, "title"); } },
     { .name = "hint", .kind = Kind::Text, .text = "排名越高，积分奖励越多", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
         .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
-        .y = [](const Ctx& c) { return bottomOf(c, "desc") + 30 * c.u; } },
+        .y = [](const Ctx& c) { return viewBottom(c, "desc") + 30 * c.u; } },
     { .name = "state", .kind = Kind::Text, .text = "当前排名：0         当前剩余挑战次数：0", .size = FontSize::LITTLE_SMALL,
         .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
         .y = [](const Ctx& c) { return c["hint"].y() + 30 * c.u; }, .bind = pk::bindBase<KuaFuPkView, &KuaFuPkView::_stateTxt> },
-    { .name = "strip", .region = "qe_ui_list_pk_other", .x = centredX,
+    { .name = "strip", .region = "qe_ui_list_pk_other", .x = viewCentredX,
         .y = [](const Ctx& c) {
             auto* state = dynamic_cast<engine::text::TextField*>(&c["state"]);
             return c["state"].y() + (state ? state->textBounds().height : 0) + 5 * c.u;
@@ -58,8 +58,8 @@ const KuaFuPkView::Row KuaFuPkView::kLayout[] = {
         .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = [](const Ctx& c) { return c["title"].y(); },
         .hidden = true, .tap = &KuaFuPkView::jiliHandler, .bind = to<&KuaFuPkView::_jiliBtn> },
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return listHeight(bottomOf(c, "strip") + 5 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return bottomOf(c, "strip") + 5 * c.u; }, .bind = pk::bindBase<KuaFuPkView, &KuaFuPkView::_list>,
+        .height = [](const Ctx& c) { return listHeight(viewBottom(c, "strip") + 5 * c.u); }, .x = 0,
+        .y = [](const Ctx& c) { return viewBottom(c, "strip") + 5 * c.u; }, .bind = pk::bindBase<KuaFuPkView, &KuaFuPkView::_list>,
         .make = [](KuaFuPkView&, const Ctx&) -> DisplayRef { return makeList(0); } },
 };
 

@@ -52,7 +52,8 @@ const FriendInviteView::Row FriendInviteView::kLayout[] = {
             const char* above = ranked(c) ? "invite" : "duixing";
             return c[above].y() + c[above].height() + gap(c);
         },
-        .touch = &FriendInviteView::touchCloseBtnHandler, .bind = to<&FriendInviteView::_guanbiBtn>, .noTap = true },
+        .tap = &FriendInviteView::closeTap, .touch = &FriendInviteView::touchCloseBtnHandler,
+        .bind = to<&FriendInviteView::_guanbiBtn> },
 };
 
 FriendInviteView::FriendInviteView(Value data, bool showInvite)
@@ -107,5 +108,7 @@ void FriendInviteView::touchInviteBtnHandler()
 }
 
 void FriendInviteView::touchCloseBtnHandler(engine::events::TouchEvent&) { closeWindow(); }
+
+void FriendInviteView::closeTap() { closeWindow(); }
 
 }

@@ -44,6 +44,7 @@ private:
     void touchMSGBtnHandler();
     void touchInviteBtnHandler();
     void touchCloseBtnHandler(engine::events::TouchEvent& event);
+    void closeTap();
     // The column's top: the first button's height h, `offset` design units further down.
     double columnTop(double h, double offset) const;
 

@@ -51,6 +51,7 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
                 row.isMe() ? 0x000000 : 0xFFFFFE);
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
     { .name = "level", .kind = Kind::Custom,
@@ -70,6 +71,7 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
                 true, pk_row::fontOf(fonts::FontManager::commonFont()));
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
     { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rank"].x(); },
@@ -79,6 +81,7 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
                 pk_row::fontOf(fonts::FontManager::commonFont()));
             field->setHAlign("left");
             field->setVAlign("top");
+            field->setTouchable(false);
             return field;
         } },
 };
