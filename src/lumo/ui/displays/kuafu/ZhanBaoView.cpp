@@ -1,0 +1,83 @@
+#include "lumo/ui/displays/kuafu/ZhanBaoView.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/arena/ReportList.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/PkDataManager.h"
+#include "lumo/ui/displays/kuafu/ZhanBaoListRender.h"
+#include "lumo/ui/displays/pk/ArenaRowBase.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::kuafu {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::r;
+using components::layout::to;
+using fonts::FontSize;
+using game::dataCenter::ClientDataType;
+using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace report_view {
+
+double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height() + 5 * c.u; }
+
+}
+
+const ZhanBaoView::Row ZhanBaoView::kLayout[] = {
+    { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = r(10),
+        .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_stateTxt> },
+    { .name = "header", .region = "qe_ui_list_pk_other", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) {
+            auto* notice = dynamic_cast<engine::text::TextField*>(&c["notice"]);
+            return c["notice"].y() + (notice ? notice->textBounds().height : 0) + 5 * c.u;
+        } },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return listHeight(report_view::headerBottom(c)); }, .x = 0, .y = report_view::headerBottom,
+        .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_list>, .make = [](ZhanBaoView&, const Ctx&) -> DisplayRef { return makeList(0); } },
+};
+
+ZhanBaoView::ZhanBaoView()
+{
+    if (const auto& data = center())
+        _handle = data->pkData;
+    forward(ClientDataType::KUAFU_PK_ZHANBAO, &ZhanBaoView::show);
+}
+
+void ZhanBaoView::request()
+{
+    if (_handle)
+        _handle->requestKuaFuZhanBaoOpen();
+}
+
+void ZhanBaoView::initUI()
+{
+    components::VQToolkitControl::initUI();
+    components::listRender::ArenaRowBase::atlas = getAtlas(ATLAS);
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+}
+
+void ZhanBaoView::show(const Value& list)
+{
+    if (!list.as<net::data::arena::ReportList>())
+        return;
+    _data = list;
+    if (drawable() && _handle)
+        fill(_handle->getZhanBaoListData(_data, Value(), _poolid), toolkit::controls::ItemRendererType::of<ZhanBaoListRender>(), nullptr);
+}
+
+void ZhanBaoView::dispose()
+{
+    _handle = nullptr;
+    ArenaListView::dispose();
+}
+
+}

@@ -1,0 +1,99 @@
+#include "lumo/ui/displays/pk/ArenaListView.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/ListDataViewPort.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::pk {
+
+using lumo::common::Constants;
+using runtime::Value;
+
+ArenaListView::ArenaListView()
+{
+    // Released with the view's bag when it goes.
+    _poolid = bag().pool(runtime::listener(this, &ArenaListView::imgLoaded));
+}
+
+void ArenaListView::initialize()
+{
+    components::VQToolkitControl::initialize();
+    request();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void ArenaListView::reAddToStage()
+{
+    components::VQToolkitControl::reAddToStage();
+    request();
+}
+
+std::string ArenaListView::stateText(const Value& rank, const Value& challenge)
+{
+    return "当前排名：" + data::support::textOf(rank) + "         当前剩余挑战次数：" + data::support::textOf(challenge);
+}
+
+void ArenaListView::updateChallenge(const Value&) {}
+
+bool ArenaListView::drawable() const { return uiBuilt() && inStage && !isDisposed(); }
+
+void ArenaListView::fill(const runtime::Ref<toolkit::data::ListCollection>& rows, const toolkit::controls::ItemRendererType& type,
+    bool (*isOwnRow)(const Value& row))
+{
+    if (!_list)
+        return;
+    _list->setItemRendererType(type);
+    _list->setDataProvider(rows);
+    if (!isOwnRow || !rows)
+        return;
+    for (int32_t i = 0; i < rows->length(); ++i) {
+        if (isOwnRow(rows->getItemAt(i))) {
+            // Every row above the own row is one pitch high.
+            _list->setVerticalScrollPosition(i * ROW_PITCH * Constants::uiScale());
+            _list->validate();
+            break;
+        }
+    }
+}
+
+void ArenaListView::imgLoaded()
+{
+    if (_list)
+        _list->childrenFlatten();
+}
+
+double ArenaListView::listHeight(double top)
+{
+    return Constants::MainBoardHeight() - top - 250 * Constants::RationScreenHeight - 45 * Constants::uiScale();
+}
+
+runtime::Ref<engine::display::DisplayObject> ArenaListView::makeList(double)
+{
+    auto list = runtime::make<components::VQList>();
+    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
+    layout->setGap(8);
+    layout->setPaddingTop(10);
+    layout->setPaddingBottom(10);
+    list->setLayout(layout);
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("off"));
+    list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("on"));
+    return list;
+}
+
+void ArenaListView::dispose()
+{
+    components::layout::drop(_list);
+    components::layout::drop(_stateTxt);
+    _data = Value::null();
+    components::VQToolkitControl::dispose();
+}
+
+}

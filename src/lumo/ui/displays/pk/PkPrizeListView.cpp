@@ -1,0 +1,160 @@
+#include "lumo/ui/displays/pk/PkPrizeListView.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/ArenaProcessor.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/PkDataManager.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/pk/PrizeElementRender.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::pk {
+
+using common::layerScrollController::LayerScrollContainer;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using runtime::Value;
+
+namespace prize_view {
+
+int32_t scoreFontSize() { return VQUtil::getFontDPI(7); }
+double centredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
+
+}
+
+using namespace prize_view;
+
+const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
+    { .name = "title", .region = "title", .x = centredX, .y = r(-10) },
+    { .name = "yuan", .region = "yuan", .x = [](const Ctx& c) { return c["title"].x() - 6 * c.u; }, .y = r(-5) },
+    { .name = "score", .kind = Kind::Text, .size = scoreFontSize, .color = 0xC91F09, .hAlign = "left", .vAlign = "top",
+        .width = 400, .height = 110, .x = [](const Ctx& c) { return c["yuan"].x() + c["yuan"].width() - 7 * c.u; },
+        .y = r(10), .bind = to<&PkPrizeListView::_nowScore> },
+    { .name = "refresh", .kind = Kind::Button, .region = "btn_refresh", .down = "btn_refresh1", .icon = "text_refresh_up",
+        .downIcon = "text_refresh_down",
+        .x = [](const Ctx& c) { return c["title"].x() + c["title"].width() - c.it().width() - VQUtil::numberDPITrans(80); },
+        .y = [](const Ctx& c) {
+            return c["title"].y() + (c["title"].height() - c.it().height()) * 0.5 + VQUtil::numberDPITrans(5);
+        },
+        .tap = &PkPrizeListView::touchEventHandle },
+    { .name = "line", .region = "list_bg", .x = centredX,
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height(); }, .bind = to<&PkPrizeListView::_line> },
+};
+
+PkPrizeListView::PkPrizeListView()
+{
+    if (const auto& data = center())
+        _handle = data->pkData;
+    // Released with the view's bag when it goes.
+    _poolid = bag().pool(runtime::listener(this, &PkPrizeListView::imgFlatten));
+}
+
+void PkPrizeListView::initialize()
+{
+    components::VQToolkitControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+    common::Loading::showLoading(10, "");
+}
+
+void PkPrizeListView::initUI()
+{
+    Value held = stored(ClientDataType::ARENA_SCORE);
+    components::VQToolkitControl::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    writeScore(held);
+    if (!held.isNullish())
+        setData(ClientDataType::ARENA_SCORE.name, held);
+    else if (_handle)
+        _handle->requestOpenPrize();
+}
+
+std::string PkPrizeListView::scoreText(const Value& score, bool kuafu)
+{
+    if (score.isNullish())
+        return "";
+    std::string text = "竞技积分：" + data::support::textOf(data::support::fieldOf(score, "score"));
+    if (kuafu)
+        text += "\n跨服积分：" + data::support::textOf(data::support::fieldOf(score, "kuafuScore"));
+    return text;
+}
+
+void PkPrizeListView::writeScore(const Value& score)
+{
+    if (_nowScore)
+        _nowScore->setText(scoreText(score, _handle && _handle->canOpenKuaFuPk()));
+}
+
+void PkPrizeListView::setData(const std::string&, const Value& data)
+{
+    // A score that was never delivered (a replay from the page cache) leaves what is shown.
+    if (!data.isNullish()) {
+        _data = data;
+        if (inStage && _nowScore) {
+            writeScore(data);
+            createPrizeList();
+        }
+    }
+    common::Loading::hideLoading();
+}
+
+void PkPrizeListView::createPrizeList()
+{
+    components::layout::drop(_layerScrollContainer);
+    _rows.clear();
+    const double u = Constants::uiScale();
+    auto container = runtime::make<LayerScrollContainer>();
+    container->setY(_line ? _line->y() + _line->height() : 0);
+    container->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    container->setWidth(Constants::StageWidth());
+    container->setHeight(Constants::MainBoardHeight() - container->y() - 45 * u - 250 * Constants::RationScreenHeight);
+    auto atlas = getAtlas(ATLAS);
+    const auto prizes = _handle ? _handle->getPrizeListData(_data) : runtime::ValueArray {};
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        auto row = PrizeElementRender::create<PrizeElementRender>(prizes[i], atlas, _poolid);
+        row->setY(i * (row->renderHeight() + VQUtil::numberDPITransPC(5)));
+        container->addElement(row);
+        row->setScore(_data);
+        _rows.push_back(row);
+    }
+    container->unTouchableAllLayerExcept({ "layerAtlas" });
+    addChild(container);
+    _layerScrollContainer = container;
+}
+
+void PkPrizeListView::touchEventHandle()
+{
+    data::support::send([](net::client::VQClient& client) { client.modArena()->requestUpdateScore(); });
+    common::Loading::showLoading(10, "");
+}
+
+void PkPrizeListView::imgFlatten()
+{
+    if (_layerScrollContainer)
+        _layerScrollContainer->flattenAllLayers();
+}
+
+void PkPrizeListView::dispose()
+{
+    _rows.clear();
+    components::layout::drop(_layerScrollContainer);
+    components::layout::drop(_nowScore);
+    _data = Value::null();
+    components::VQToolkitControl::dispose();
+}
+
+}

@@ -1,0 +1,161 @@
+#include "lumo/ui/displays/pk/PrizeElementRender.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/PkDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Ecma.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::pk {
+
+using lumo::common::Constants;
+using lumo::common::VQUtil;
+using runtime::Value;
+
+namespace prize_row {
+
+constexpr int32_t PLAIN_ICON_FAMILY = 52;
+constexpr int32_t PLAIN_ICON_KIND = 3;
+
+// The claim style for a prize taken once, the exchange style for one bought again.
+struct ButtonStyle {
+    const char* up;
+    const char* down;
+    const char* disabled;
+    const char* icon;
+    const char* downIcon;
+};
+constexpr ButtonStyle kClaim { "btn_get", "btn_get1", "btn_get2", "text_receive_up", "text_receive_down" };
+constexpr ButtonStyle kExchange { "btn_exchange", "btn_exchange1", "btn_exchange2", "text_duihuan_up", "text_duihuan_down" };
+
+Value format(std::initializer_list<std::pair<const char*, Value>> entries)
+{
+    auto object = Value::newObject();
+    for (auto& [key, value] : entries)
+        object.set(key, value);
+    return object;
+}
+
+bool isKuafu(const Value& row) { return data::support::textOf(row["type"]) == "kuafu"; }
+
+}
+
+using namespace prize_row;
+
+PrizeElementRender::PrizeElementRender(Value row, runtime::Ref<engine::textures::TextureAtlas> rowAtlas, int32_t poolid)
+    : VQLayerElementRender(std::move(row))
+    , _poolid(poolid)
+{
+    atlas = std::move(rowAtlas);
+}
+
+const std::vector<std::string>& PrizeElementRender::getLayerNames()
+{
+    static const std::vector<std::string> names { LAYER_BG, LAYER_ATLAS, LAYER_GAME_ICON, LAYER_ITEM_BG, getLayerIconNameByIndex(0),
+        LAYER_TEXT };
+    return names;
+}
+
+int32_t PrizeElementRender::iconKindOf(int32_t face)
+{
+    return face / 1000000 == PLAIN_ICON_FAMILY ? PLAIN_ICON_KIND : getIconType(face);
+}
+
+void PrizeElementRender::initUI()
+{
+    const double u = Constants::uiScale();
+    _renderHeight = ROW_HEIGHT * u;
+    _bg = components::layout::image(atlas, "list_bg");
+    if (!_bg)
+        return;
+    _bg->setScale(u);
+    _bg->setY(ROW_HEIGHT * u);
+    _bg->setX(runtime::ecma::toInt32(Constants::StageWidth() - _bg->width()) >> 1);
+    addChildToLayer(_bg, LAYER_BG);
+    const double bgMx = runtime::ecma::toInt32(_bg->x() / Constants::RationScreenWidth);
+    int32_t face = static_cast<int32_t>(data::support::tableNumber(_data, "face"));
+    addItemIcon(face, _poolid, iconKindOf(face), static_cast<int32_t>(bgMx), 10);
+
+    const double textX = (bgMx + 110) * Constants::RationScreenWidth;
+    addTextField(data::support::textOf(_data["name"]), textX, 10 * Constants::RationScreenHeight,
+        format({ { "width", 400 * u }, { "height", 50 * u }, { "color", 0xFFFFFE }, { "size", 7 }, { "bold", true } }));
+    std::string price = isKuafu(_data) ? "需跨服积分：" : "需竞技积分：";
+    auto priceField = addTextField(price + data::support::textOf(_data["needScore"]), textX, 44 * Constants::RationScreenHeight,
+        format({ { "width", 400 * u }, { "height", 50 * u }, { "color", 0x000000 }, { "bold", true } }));
+    priceField->setFontSize(fonts::FontSize::LITTLE_SMALL());
+    auto desc = addTextField(data::support::textOf(_data["desc"]), textX, 70 * Constants::RationScreenHeight,
+        format({ { "width", 350 * u }, { "height", 80 * u }, { "color", 0xFFFFFE }, { "bold", true } }));
+    desc->setFontSize(fonts::FontSize::LITTLE_SMALL());
+
+    const ButtonStyle& style = data::support::tableNumber(_data, "repeat") == 0 ? kClaim : kExchange;
+    btn = components::layout::button(atlas, style.up, style.down, style.icon, style.downIcon);
+    if (!btn)
+        return;
+    if (auto disabled = components::layout::image(atlas, style.disabled)) {
+        disabled->setScale(u);
+        btn->setDisabledSkin(disabled);
+    }
+    btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &PrizeElementRender::onTouchHandler));
+    btn->setTouchable(true);
+    btn->setY(15 * Constants::RationScreenHeight);
+    btn->setX(Constants::StageWidth() - btn->width() - 70 * u);
+    addChildToLayer(btn, LAYER_ATLAS);
+}
+
+bool PrizeElementRender::enabledFor(const Value& row, const Value& score, bool initial)
+{
+    bool enabled = initial;
+    double need = data::support::tableNumber(row, "needScore");
+    double rankBound = data::support::tableNumber(row, "reqRank");
+    if (need != 0)
+        enabled = need <= data::support::fieldOf(score, "score").toNumber();
+    if (rankBound != 0)
+        enabled = rankBound >= data::support::fieldOf(score, "rank").toNumber();
+    if (isKuafu(row))
+        enabled = need <= data::support::fieldOf(score, "kuafuScore").toNumber();
+    return enabled;
+}
+
+void PrizeElementRender::setScore(const Value& score)
+{
+    if (btn)
+        btn->setIsEnabled(enabledFor(_data, score, btn->isEnabled()));
+}
+
+void PrizeElementRender::onTouchHandler()
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    const auto& center = hub ? hub->data() : nullptr;
+    if (!center || !center->pkData)
+        return;
+    int32_t need = _data["needScore"].toInt32();
+    int32_t id = _data["id"].toInt32();
+    if (isKuafu(_data)) {
+        if (_data["kuafuScore"].toInt32() < need) {
+            hub->addSystemNotice(SHORT_KUAFU);
+            return;
+        }
+        common::Loading::showLoading(10, "");
+        center->pkData->requestWorldGainPrize(id);
+        return;
+    }
+    if (_data["score"].toInt32() < need) {
+        hub->addSystemNotice(SHORT_ARENA);
+        return;
+    }
+    common::Loading::showLoading(10, "");
+    center->pkData->requestGainPrize(id);
+}
+
+}

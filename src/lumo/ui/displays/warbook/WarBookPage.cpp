@@ -1,0 +1,166 @@
+#include "lumo/ui/displays/warbook/WarBookPage.h"
+
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/warbook/WarBookItemRender.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::warbook {
+
+using common::layerScrollController::LayerScrollContainer;
+using game::dataCenter::AnyDataKey;
+using game::dataCenter::ClientDataType;
+using lumo::common::Constants;
+using runtime::Value;
+
+namespace {
+
+// A grid per kind: its tab label, its history key and the cell type it shows.
+struct BookKind {
+    const char* icon;
+    AnyDataKey key;
+    int32_t cellType;
+};
+constexpr BookKind kKinds[WarBookPage::KINDS] = {
+    { "txt_role", ClientDataType::HISTORY_RES_ROLE, WarBookItemRender::TYPE_ROLE },
+    { "txt_equip", ClientDataType::HISTORY_RES_EQUIP, WarBookItemRender::TYPE_EQUIP },
+    { "txt_skill", ClientDataType::HISTORY_RES_SKILL, WarBookItemRender::TYPE_SKILL },
+};
+
+}
+
+WarBookPage::WarBookPage() : UIWindow(1)
+{
+    // Released with the page's bag when it goes.
+    _poolid = bag().pool(runtime::listener(this, &WarBookPage::poolLoadComplete));
+}
+
+void WarBookPage::initialize()
+{
+    UIWindow::initialize();
+    loadAtlas();
+    auto tabs = runtime::make<components::VQTitlePanel>("");
+    tabs->setMy(130);
+    tabs->setOnChangeFun(runtime::bind(this, [this](engine::events::Event*) { tabBar_changeHandler(); }));
+    auto items = Value::newArray();
+    for (const auto& kind : kKinds) {
+        auto item = Value::newObject();
+        item.set("icon_name", kind.icon);
+        items.push(item);
+    }
+    tabs->setDataProvider(runtime::make<toolkit::data::ListCollection>(items));
+    addChild(tabs);
+    _tabPanel = tabs;
+    createLscRole();
+    loadAtlasComplete();
+}
+
+std::pair<int32_t, double> WarBookPage::columns(double gridWidth, double cellWidth)
+{
+    if (!(cellWidth > 0))
+        return { 1, 0 };
+    int32_t count = std::max(1, static_cast<int32_t>(gridWidth / cellWidth));
+    return { count, (gridWidth - count * cellWidth) / (count + 1) };
+}
+
+void WarBookPage::createGrid(int32_t kind)
+{
+    if (auto old = _grids[kind]) {
+        _grids[kind] = nullptr;
+        old->removeFromParent(true);
+    }
+    const double u = Constants::uiScale();
+    auto grid = runtime::make<LayerScrollContainer>();
+    grid->setMy(245);
+    grid->setMx(80);
+    grid->setWidth(480 * u);
+    grid->setX((Constants::StageWidth() - grid->width()) * 0.5);
+    grid->setHeight(Constants::MainBoardHeight() - grid->y() - 45 * u);
+    const auto& data = center();
+    const auto entries = data && data->warData ? data->warData->getWarBookData(kind) : runtime::ValueArray {};
+    int32_t count = 1;
+    double gap = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto cell = WarBookItemRender::create<WarBookItemRender>(kKinds[kind].cellType, entries[i]["id"].toInt32(), _poolid,
+            entries[i]["show"].toInt32());
+        double w = cell->renderWidth();
+        if (i == 0)
+            std::tie(count, gap) = columns(grid->width(), w);
+        int32_t row = static_cast<int32_t>(i) / count;
+        int32_t col = static_cast<int32_t>(i) % count;
+        cell->setX(gap * (col + 1) + col * w);
+        // Cells are square: the row pitch is the cell's width.
+        cell->setY(row * (gap + w));
+        grid->addElement(cell);
+    }
+    grid->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    grid->unTouchableAllLayerExcept({ "layerBg" });
+    addChild(grid);
+    _grids[kind] = grid;
+    ++_builds[kind];
+}
+
+void WarBookPage::showGrid(int32_t kind)
+{
+    for (int32_t other = 0; other < KINDS; ++other) {
+        if (other != kind && _grids[other])
+            _grids[other]->removeFromParent(false);
+    }
+    if (!_grids[kind])
+        createGrid(kind);
+    else
+        addChild(_grids[kind]);
+}
+
+void WarBookPage::tabBar_changeHandler()
+{
+    if (!_tabPanel)
+        return;
+    int32_t index = _tabPanel->selectIndex();
+    if (index >= 0 && index < KINDS)
+        showGrid(index);
+}
+
+void WarBookPage::setData(const std::string& key, const Value& data)
+{
+    if (data.isNullish() || !inStage)
+        return;
+    for (int32_t kind = 0; kind < KINDS; ++kind) {
+        if (key == kKinds[kind].key.name) {
+            createGrid(kind);
+            // A rebuilt grid of a tab not shown waits off the page.
+            if (_tabPanel && _tabPanel->selectIndex() != kind)
+                _grids[kind]->removeFromParent(false);
+        }
+    }
+}
+
+void WarBookPage::poolLoadComplete()
+{
+    for (const auto& grid : _grids) {
+        if (grid && grid->parent() == this)
+            grid->flattenAllLayers();
+    }
+}
+
+void WarBookPage::dispose()
+{
+    components::layout::drop(_tabPanel);
+    for (auto& grid : _grids) {
+        if (grid) {
+            auto held = grid;
+            grid = nullptr;
+            held->removeFromParent(true);
+        }
+    }
+    UIWindow::dispose();
+}
+
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "../pk/ArenaTestSupport.h"
+#include "engine/text/TextField.h"
+#include "lumo/net/data/arena/ArenaPanel.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/displays/kuafu/KuaFuPkListRender.h"
+#include "lumo/ui/displays/kuafu/KuaFuPkView.h"
+#include "lumo/ui/displays/kuafu/ZhanBaoListRender.h"
+#include "lumo/ui/displays/kuafu/ZhanBaoView.h"
+#include "lumo/ui/displays/pk/ArenaRowBase.h"
+
+using lumo::ui::components::listRender::ArenaRowBase;
+using lumo::ui::displays::kuafu::KuaFuPkListRender;
+using lumo::ui::displays::kuafu::KuaFuPkView;
+using lumo::ui::displays::kuafu::ZhanBaoListRender;
+using lumo::ui::displays::kuafu::ZhanBaoView;
+using runtime::Ref;
+using runtime::Value;
+
+namespace {
+
+std::string crossPanel(int rank, int open)
+{
+    return R"({"rank": )" + std::to_string(rank) + R"(, "score": 90, "challenge": 3, "level": 25, "open": )" + std::to_string(open)
+        + R"(, "attrs": [2, 1, 0, 3],
+  "showPlayers": [{"serverid": 2001, "playerid": 1, "name": "top", "level": 60, "rank": 1, "faces": [10010007], "attrs": [5, 5, 4, 5]}],
+  "challengePlayers": [
+    {"serverid": 1002, "playerid": 14, "name": "r14", "rank": 14, "faces": [10010005], "attrs": [1, 0, 0, 0]},
+    {"serverid": 1002, "playerid": 15, "name": "r15", "rank": 15, "faces": [10010005], "attrs": [1, 0, 0, 0]},
+    {"serverid": 1002, "playerid": 19, "name": "r19", "rank": 19, "faces": [10010005], "attrs": [1, 0, 0, 0]},
+    {"serverid": 1002, "playerid": 96, "name": "r96", "rank": 96, "faces": [10010005], "attrs": [1, 0, 0, 0]},
+    {"serverid": 1002, "playerid": 100, "name": "r100", "rank": 100, "faces": [10010005], "attrs": [1, 0, 0, 0]}],
+  "weakPlayers": [{"serverid": 1005, "playerid": 21, "name": "w21", "rank": 21, "faces": [], "attrs": [0, 0, 0, 0]}]})";
+}
+
+class KuaFuPkViewTest : public arena_test::ArenaTest {
+protected:
+    Ref<KuaFuPkView> crossServer(const std::string& panel)
+    {
+        connect();
+        server.replyAction(13, 21, panel);
+        auto view = viewOf<KuaFuPkView>(openArena(2), 2);
+        EXPECT_TRUE(rowsIn(view));
+        return view;
+    }
+
+    // Whether each row of the view would show its button, by the rows' names.
+    std::vector<std::pair<std::string, bool>> buttons(const Ref<KuaFuPkView>& view)
+    {
+        std::vector<std::pair<std::string, bool>> found;
+        for (int i = 0; i < view->list()->dataProvider()->length(); ++i) {
+            auto r = runtime::make<KuaFuPkListRender>();
+            Value data = view->list()->dataProvider()->getItemAt(i);
+            r->setData(data);
+            found.emplace_back(data["type"].toString() == "me" ? "me" : data["name"].toString(), bool(r->button()));
+            r->dispose();
+        }
+        return found;
+    }
+};
+
+// "[zone区]name" for a zone other than 0 (server id mod 1000), cut to its first units.
+TEST(ArenaZoneNames, TheZoneLeadsAndTheWholeIsCut)
+{
+    struct Case {
+        int serverid;
+        const char* name;
+        int limit;
+        const char* shown;
+    };
+    for (const Case& c : { Case { 1001, "江映雪", 13, "[1区]江映雪" }, Case { 1000, "江映雪", 13, "江映雪" },
+             Case { 0, "深海巨兽", 10, "深海巨兽" }, Case { 3002, "名字特别长的一位跨服船长啊", 13, "[2区]名字特别长的一位跨" },
+             Case { 1003, "abcdefghijkl", 10, "[3区]abcdef" } })
+        EXPECT_EQ(ArenaRowBase::zoneName(c.serverid, c.name, c.limit), c.shown) << c.serverid << " " << c.name;
+}
+
+// Ranked 20, an attack row has its button only within the five places above (15 to 19); the
+// top row offers the line-up; weaker rows nothing. The own row comes to the top.
+TEST_F(KuaFuPkViewTest, OnlyTheFivePlacesAboveCanBeAttacked)
+{
+    auto view = crossServer(crossPanel(20, 1));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", false }, { "r15", true },
+                                 { "r19", true }, { "r96", false }, { "r100", false }, { "me", true }, { "w21", false } }));
+    EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 6 * 150 * lumo::common::Constants::uiScale());
+    EXPECT_TRUE(view->jiliButton() && view->jiliButton()->visible());
+}
+
+// Unranked, the player counts as 101: ranks 96 to 100 can be attacked and the list does not
+// scroll. While the arena is closed no row but the own one has a button and encouragement hides.
+TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
+{
+    auto view = crossServer(crossPanel(0, 1));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", false }, { "r15", false },
+                                 { "r19", false }, { "r96", true }, { "r100", true }, { "me", true }, { "w21", false } }));
+    EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 0);
+
+    auto closed = runtime::make<lumo::net::data::arena::ArenaPanel>();
+    closed->fromObject(runtime::JSON::parse(crossPanel(20, 0)));
+    view->setData("kuaFuPkPlayer", Value(closed));
+    EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", false }, { "r14", false }, { "r15", false },
+                                 { "r19", false }, { "r96", false }, { "r100", false }, { "me", true }, { "w21", false } }));
+    EXPECT_FALSE(view->jiliButton()->visible());
+}
+
+// The better (smaller, non-zero) rank wins; with both unranked the challenger.
+TEST(ZhanBaoWinBadge, TheBetterRankWins)
+{
+    struct Case {
+        int rank1, rank2, side;
+    };
+    for (const Case& c : { Case { 3, 7, 1 }, Case { 7, 3, 2 }, Case { 0, 5, 2 }, Case { 5, 0, 1 }, Case { 0, 0, 1 }, Case { 4, 4, 2 } })
+        EXPECT_EQ(ZhanBaoListRender::winnerSide(c.rank1, c.rank2), c.side) << c.rank1 << " vs " << c.rank2;
+}
+
+// A report of the player's own fight takes the own background and the own badge on the player's
+// side only; a side of no server shows its face framed.
+TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
+{
+    center()->playerId = 10001;
+    connect();
+    server.replyAction(13, 22, R"({"reports": [
+      {"challenger": {"sid": 2001, "pid": 30001, "name": "far", "level": 60, "faces": "10010007,10010008"},
+       "defender": {"sid": 1, "pid": 10001, "name": "me", "level": 25, "faces": "10010001"}, "rank1": 3, "rank2": 7, "reportId": 9101},
+      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"},
+       "defender": {"sid": 0, "pid": 0, "name": "beast", "level": 55, "faces": "1005"}, "rank1": 7, "rank2": 3, "reportId": 9102},
+      {"challenger": {"sid": 1002, "pid": 30014, "name": "x", "level": 28, "faces": "10010005"}, "defender": null, "reportId": 9103}]})");
+    auto view = viewOf<ZhanBaoView>(openArena(3), 3);
+    ASSERT_TRUE(rowsIn(view));
+    auto rowOf = [&](int i) {
+        auto r = runtime::make<ZhanBaoListRender>();
+        r->setData(view->list()->dataProvider()->getItemAt(i));
+        return r;
+    };
+    auto own = rowOf(0);
+    EXPECT_TRUE(own->ownReport());
+    EXPECT_FALSE(own->isOwn(1));
+    EXPECT_TRUE(own->isOwn(2));
+    EXPECT_FALSE(own->piece("hot")) << "the own report takes no touch area";
+    auto other = rowOf(1);
+    EXPECT_FALSE(other->ownReport());
+    EXPECT_TRUE(other->piece("hot"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::RoleHeadCell>(other->piece("cell1")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::components::VQCell>(other->piece("cell2")));
+    EXPECT_EQ(other->piece("win")->x(), other->piece("rankBg2")->x() + 20 * lumo::common::Constants::uiScale());
+    auto broken = rowOf(2);
+    EXPECT_TRUE(broken->piece("name1")) << "a report missing a side still shows the side it has";
+
+    // The watch button asks for the report.
+    other->piece("watch")->dispatchEventWith("triggered");
+    ASSERT_TRUE(waitFor([&] { return sent(13, 23) == 1; }));
+    EXPECT_EQ(runtime::JSON::stringify(lastData(13, 23)), R"({"reportId":9102})");
+}
+
+}

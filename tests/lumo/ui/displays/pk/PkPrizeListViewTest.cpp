@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "ArenaTestSupport.h"
+#include "engine/text/TextField.h"
+#include "lumo/net/data/arena/ArenaScore.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/pk/PkPrizeListView.h"
+#include "lumo/ui/displays/pk/PrizeElementRender.h"
+#include "lumo/ui/displays/pop/PkPrizeGetResultPop.h"
+
+using lumo::ui::displays::pk::PkPrizeListView;
+using lumo::ui::displays::pk::PrizeElementRender;
+using lumo::ui::displays::pop::PkPrizeGetResultPop;
+using runtime::JSON;
+using runtime::Ref;
+using runtime::Value;
+
+namespace {
+
+class PkPrizeListViewTest : public arena_test::ArenaTest {
+protected:
+    // The prize tab with this score stored (as the score reply leaves it).
+    Ref<PkPrizeListView> prizes(const char* score)
+    {
+        auto record = runtime::make<lumo::net::data::arena::ArenaScore>();
+        record->fromObject(JSON::parse(score));
+        center()->saveClintData("ArenaScore", Value(record));
+        auto view = viewOf<PkPrizeListView>(openArena(1), 1);
+        EXPECT_TRUE(view && waitFor([&] { return !view->rows().empty(); }));
+        return view;
+    }
+};
+
+// Three checks, each later one deciding over the earlier: the price against the arena points,
+// the rank bound, and for a cross-server prize its price against the cross-server points.
+TEST(PrizeButtons, EnabledByPointsThenRankThenCrossServerPoints)
+{
+    struct Case {
+        const char* row;
+        const char* score;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { R"({"needScore": 20, "type": "jingji"})", R"({"score": 19})", false },
+        { R"({"needScore": 20, "type": "jingji"})", R"({"score": 20})", true },
+        { R"({"needScore": 0, "reqRank": 0, "type": "jingji"})", R"({"score": 0})", true },
+        { R"({"needScore": 500, "reqRank": 50, "type": "jingji"})", R"({"score": 0, "rank": 40})", true },
+        { R"({"needScore": 0, "reqRank": 50, "type": "jingji"})", R"({"rank": 51})", false },
+        { R"({"needScore": 30, "type": "kuafu"})", R"({"score": 0, "kuafuScore": 30})", true },
+        { R"({"needScore": 30, "type": "kuafu"})", R"({"score": 100, "kuafuScore": 29})", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrizeElementRender::enabledFor(JSON::parse(c.row), JSON::parse(c.score), true), c.enabled) << c.row << " " << c.score;
+}
+
+// The list shows what is still to gain, the cross-server prizes after the second arena one;
+// a press short of points tells so and sends nothing, else asks for the prize.
+TEST_F(PkPrizeListViewTest, RowsAndTheirPresses)
+{
+    connect();
+    auto view = prizes(R"({"score": 25, "kuafuScore": 20, "rank": 20, "gainedPrize": [2]})");
+    ASSERT_TRUE(view);
+    std::vector<std::string> names;
+    for (const auto& row : view->rows())
+        names.push_back(row->data()["name"].toString());
+    // Arena 1, 3, 4 and cross-server 1 (the gained 2 counts for both tables).
+    EXPECT_EQ(names, (std::vector<std::string> { "秘制朱玉球", "朱玉球大礼", "跨服修炼材料", "修炼材料" }));
+    EXPECT_EQ(view->nowScore()->text(), "竞技积分：25\n跨服积分：20");
+
+    struct Press {
+        int index;
+        int act;          // 0: refused
+        const char* data; // the prize asked for
+    };
+    for (const Press& p : { Press { 0, 5, R"({"prizeId":1})" }, Press { 1, 0, nullptr }, Press { 2, 0, nullptr }, Press { 3, 5, R"({"prizeId":4})" } }) {
+        const size_t before = gameRequests().size();
+        view->rows()[p.index]->onTouchHandler();
+        if (p.act) {
+            ASSERT_TRUE(waitFor([&] { return gameRequests().size() == before + 1; }));
+            EXPECT_EQ(JSON::stringify(lastData(13, p.act)), p.data);
+        } else {
+            frames(3);
+            EXPECT_EQ(gameRequests().size(), before) << p.index;
+        }
+        Loading::hideLoading();
+    }
+    auto shown = notices();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_ARENA), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_KUAFU), shown.end());
+}
+
+// The result names the item by its record, or gold, silver or the bare id; exchanging again asks
+// for the same prize.
+TEST_F(PkPrizeListViewTest, TheResultPopUpNamesItsItemAndExchangesAgain)
+{
+    struct Case {
+        int itemId;
+        const char* name;
+    };
+    for (const Case& c : { Case { 25070001, "秘制朱玉球" }, Case { -1, "元宝" }, Case { -2, "苏兰" }, Case { 99999999, "99999999" } })
+        EXPECT_EQ(PkPrizeGetResultPop::itemName(c.itemId), c.name) << c.itemId;
+
+    connect();
+    auto pop = runtime::make<PkPrizeGetResultPop>(JSON::parse(R"({"prizeId": 3, "itemId": -1, "itemCount": 25})"));
+    ASSERT_TRUE(showPopUp(pop));
+    EXPECT_EQ(pop->titleDesc()->text(), "恭喜船长！此次兑换获得25个秘制朱玉球！");
+    EXPECT_EQ(pop->nameField()->text(), "元宝");
+    EXPECT_EQ(pop->countField()->text(), "拥有数量:0");
+    pop->goonButton()->dispatchEventWith("triggered");
+    ASSERT_TRUE(waitFor([&] { return sent(13, 5) == 1; }));
+    EXPECT_EQ(JSON::stringify(lastData(13, 5)), R"({"prizeId":3})");
+    EXPECT_FALSE(toolkit::core::PopUpManager::isPopUp(pop.get()));
+}
+
+}
