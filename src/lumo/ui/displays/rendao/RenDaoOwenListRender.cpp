@@ -15,7 +15,7 @@ namespace lumo::ui::displays::rendao {
 
 namespace {
 
-constexpr const char* SHELL_PAGE = "0503";
+constexpr const char* OWNED_RETURN_PAGE = "0503";
 
 }
 
@@ -28,7 +28,7 @@ void RenDaoOwenListRender::cellTapped()
 void RenDaoOwenListRender::buttonPressed()
 {
     if (auto* shells = RenDaoManager::current())
-        shells->switchRenDaoShengJiPage(record(), SHELL_PAGE);
+        shells->switchRenDaoShengJiPage(record(), OWNED_RETURN_PAGE);
 }
 
 void JingQiListRender::cellTapped()

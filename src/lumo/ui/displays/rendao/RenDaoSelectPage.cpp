@@ -49,8 +49,8 @@ namespace support = lumo::ui::data::support;
 
 namespace {
 
-constexpr const char* CREW_PAGE = "02";
-constexpr const char* SHELL_PAGE = "0503";
+constexpr const char* SELECT_BACK_PAGE = "02";
+constexpr const char* SELECT_PRACTICE_PAGE = "0503";
 constexpr const char* SELECT_LOG = "RenDaoSelectPage";
 constexpr double ROW_HEIGHT = 165;
 constexpr double ROW_WIDTH = 474;
@@ -155,7 +155,7 @@ void RenDaoSelectPage::touchEventHandle()
         }
     }
     if (auto hub = game::handlers::GameHandle::getInstance())
-        hub->ui()->swapPage(CREW_PAGE);
+        hub->ui()->swapPage(SELECT_BACK_PAGE);
 }
 
 struct SelectRowParts {
@@ -270,7 +270,7 @@ void RenDaoSelectListRender::onTouch(engine::events::TouchEvent& event)
             if (auto* shells = RenDaoManager::current())
                 shells->tabSelect = 0;
             if (auto hub = game::handlers::GameHandle::getInstance())
-                hub->ui()->swapPage(SHELL_PAGE);
+                hub->ui()->swapPage(SELECT_PRACTICE_PAGE);
         }
         return;
     }

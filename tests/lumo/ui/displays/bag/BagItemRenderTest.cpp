@@ -87,9 +87,15 @@ TEST_F(BagItemRenderTest, EachKindShowsItsCaptionOrNoButton)
 
 TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
 {
+    runtime::Ref<BagPanel> p;
     for (int32_t vip : { 5, 6 }) {
         setVip(vip);
-        auto p = open({ item(BOX, 3), item(KEY), item(PACK) });
+        if (!p) {
+            p = open({ item(BOX, 3), item(KEY), item(PACK) });
+        } else {
+            hub()->sendDataToUI("BagData", stored("BagData"));
+            frames(3);
+        }
         for (int32_t id : { BOX, KEY }) {
             auto r = row(*p, id);
             ASSERT_TRUE(r);
@@ -102,7 +108,7 @@ TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
         EXPECT_EQ(row(*p, PACK)->tenButton(), nullptr);
     }
     // Ten even with three owned: the server decides.
-    tapOn(*row(*page<BagPanel>(), BOX)->tenButton());
+    tapOn(*row(*p, BOX)->tenButton());
     auto ten = sentOf(7, 6);
     ASSERT_EQ(ten.size(), 1u);
     EXPECT_EQ(ten[0]["itemid"].toInt32(), BOX);

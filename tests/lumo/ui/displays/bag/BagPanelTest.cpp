@@ -98,15 +98,20 @@ TEST_F(BagPanelTest, PushesOfOneFrameRebuildOnceAndKeepTheScroll)
     EXPECT_EQ(p->rebuilds(), once + 1);
 }
 
-TEST_F(BagPanelTest, APushWhileThePageIsAwayOnlySortsTheStoredBag)
+TEST_F(BagPanelTest, APushWhileThePageIsOffTheStageOnlySortsTheStoredBag)
 {
-    auto p = runtime::make<BagPanel>();
-    storeBag({ item(AID), item(PACK) });
+    storeBag({ item(AID) });
+    auto p = open();
+    ASSERT_TRUE(p);
+    const int32_t before = p->rebuilds();
+    // As when the shell has taken the page off the stage for another.
+    p->inStage = false;
+    storeBag({ item(AID), item(BOX), item(PACK) });
     p->receiveData("BagData", stored("BagData"));
-    frames(2);
-    EXPECT_EQ(p->rebuilds(), 0);
-    EXPECT_EQ(storedIds(), (std::vector<int32_t> { PACK, AID }));
-    p->dispose();
+    frames(3);
+    EXPECT_EQ(p->rebuilds(), before);
+    EXPECT_EQ(storedIds(), (std::vector<int32_t> { PACK, BOX, AID }));
+    p->inStage = true;
 }
 
 }

@@ -105,8 +105,9 @@ protected:
     }
     void setVip(int32_t vip)
     {
-        if (center()->player)
-            center()->player->vip = vip;
+        if (!center()->player)
+            center()->player = runtime::make<lumo::net::data::player::PlayerData>();
+        center()->player->vip = vip;
     }
 
     void tapOn(engine::display::DisplayObject& target)

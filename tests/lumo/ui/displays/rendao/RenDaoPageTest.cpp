@@ -64,6 +64,8 @@ protected:
         ShellTestBase::SetUp();
         if (HasFatalFailure())
             return;
+        if (!center()->player)
+            center()->player = runtime::make<lumo::net::data::player::PlayerData>();
         center()->player->level = 20;
     }
     lumo::ui::displays::rendao::RenDaoManager& shells() { return *center()->rendaoData; }

@@ -127,6 +127,8 @@ TEST_F(RenDaoSelectPageTest, ThePracticePlaceholderOnlyLeadsToThePracticeTab)
     ASSERT_FALSE(drawn.empty());
     ASSERT_TRUE(drawn[0]->practiceButton());
     EXPECT_EQ(drawn[0]->check(), nullptr);
+    if (!center()->player)
+        center()->player = runtime::make<lumo::net::data::player::PlayerData>();
     center()->player->level = 20;
     shells().tabSelect = 2;
     tapOn(*drawn[0]->practiceButton());
