@@ -170,7 +170,7 @@ TEST_F(RenDaoPageTest, DataReachesOnlyThePanelOfItsTab)
     waitFor([&] { return exchange->atlasLoadComplete(); });
     frames(2);
     EXPECT_EQ(exchange->soulLine()->text(), "");
-    EXPECT_EQ(sentOf(32, 3).size(), 2u);
+    EXPECT_EQ(sentOf(32, 3).size(), 1u);
     pushRecord<lumo::net::data::player::SpiritSoulRes>("requestJingQiRenDaoPage", R"({"soul": 0})");
     EXPECT_EQ(exchange->soulLine()->text(), "当前拥有彩钻            0");
     // The practice panel asks for its own data.
@@ -321,7 +321,8 @@ TEST_F(RenDaoPageTest, APractisedShellIsSoldOnlyWhenNoneOfItsAttributesGrows)
             R"({"pos": 1, "freeUsed": 1, "gainSoul": 0, "spirit": )" + shell(uid, c.itemid) + "}");
         EXPECT_EQ(storedUids().front(), uid) << c.what;
         EXPECT_TRUE(x->moving()) << c.what;
-        frames(60);
+        // Arrival after 500 ms, a 0.3 s flight, and a sold shell's 0.5 s coin.
+        frames(120);
         const auto uids = storedUids();
         EXPECT_EQ(std::count(uids.begin(), uids.end(), uid), c.kept ? 1 : 0) << c.what;
         EXPECT_FALSE(x->moving()) << c.what;
@@ -353,7 +354,8 @@ TEST_F(RenDaoPageTest, OwnedRowsShowBonusesWearerAndLevelAndLevelTheShellUp)
     };
     auto* hp = find("hp");
     ASSERT_TRUE(hp);
-    EXPECT_EQ(hp->bonus(0)->text(), "+46");
+    // 30 and 3 a level above the first.
+    EXPECT_EQ(hp->bonus(0)->text(), "+42");
     EXPECT_EQ(hp->record()->attType, "hp_white");
     EXPECT_EQ(hp->wearerField()->text(), "");
     EXPECT_EQ(hp->levelField()->text(), "级别：5");

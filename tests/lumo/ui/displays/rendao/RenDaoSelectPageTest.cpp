@@ -61,14 +61,14 @@ TEST_F(RenDaoSelectPageTest, ATapSelectsARowASecondClearsItAndOkSendsOnlyWithAPi
     EXPECT_TRUE(sentOf(32, 1).empty());
     auto drawn = rows(*p);
     ASSERT_EQ(drawn.size(), 2u);
-    tapOn(*drawn[0]);
+    tapOn(*drawn[0]->check());
     EXPECT_EQ(p->list()->selectedIndex(), 0);
     EXPECT_TRUE(drawn[0]->check()->selected());
-    tapOn(*drawn[0]);
+    tapOn(*drawn[0]->check());
     EXPECT_EQ(p->list()->selectedIndex(), -1);
     EXPECT_FALSE(drawn[0]->check()->selected());
 
-    tapOn(*drawn[1]);
+    tapOn(*drawn[1]->check());
     const std::string picked = drawn[1]->record()->uid;
     tapOn(*p->okButton());
     auto sent = sentOf(9, 8);
@@ -87,7 +87,7 @@ TEST_F(RenDaoSelectPageTest, OkWithoutAPickOrWithoutASlotSendsNothingAndReturns)
         auto p = open(0, slot);
         ASSERT_TRUE(p);
         if (slot < 0)
-            tapOn(*rows(*p)[0]);
+            tapOn(*rows(*p)[0]->check());
         tapOn(*p->okButton());
         EXPECT_TRUE(sentOf(9, 8).empty()) << slot;
         EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02"; })) << slot;
