@@ -102,7 +102,10 @@ int main(int argc, char** argv)
     std::vector<double> full, small, drags;
     auto& touches = shell.headless.engine->touchProcessor();
     for (int round = 0; round < rounds + 2; ++round) {
-        const double a = pushAndDraw(*page, bagOf(FULL, round));
+        // Each measured push follows one of the same bag, so it never pays for taking down a
+        // list of the other size.
+        pushAndDraw(*page, bagOf(FULL, round));
+        const double a = pushAndDraw(*page, bagOf(FULL, round + 1));
         // A drag of the full list, one drawn frame per step.
         const double x = 320, y0 = 700;
         touches->enqueue(0, "began", x, y0);
@@ -116,7 +119,8 @@ int main(int argc, char** argv)
         const double d = (cpuMs() - dragStart) / steps;
         touches->enqueue(0, "ended", x, y0 - 30 * steps);
         runtime::MainLoop::instance().runFrames(30);
-        const double b = pushAndDraw(*page, bagOf(SMALL, round));
+        pushAndDraw(*page, bagOf(SMALL, round));
+        const double b = pushAndDraw(*page, bagOf(SMALL, round + 1));
         if (a < 0 || b < 0) {
             std::fprintf(stderr, "a push did not rebuild the list\n");
             return 1;
