@@ -24,3 +24,35 @@ int32_t attributeAt(const RenDaoItem& item, size_t i, int32_t level)
 }
 
 }
+
+namespace lumo::ui::displays::rendao {
+
+namespace {
+
+constexpr const char* BASIC_KEYS[] = { "attack", "define", "hp", "mp" };
+
+bool basic(const std::string& key)
+{
+    for (const char* k : BASIC_KEYS) {
+        if (key == k)
+            return true;
+    }
+    return false;
+}
+
+}
+
+std::string whiteIcon(const std::string& key) { return basic(key) ? key + "_white" : key; }
+
+void whitenKey(RenDaoItem& item)
+{
+    if (item.spiritType == 0)
+        item.attType = whiteIcon(item.attType);
+}
+
+std::string bonusText(const RenDaoItem& item, size_t i, int32_t level, bool plus)
+{
+    return (plus ? "+" : "") + std::to_string(attributeAt(item, i, level));
+}
+
+}

@@ -16,3 +16,16 @@ std::string attributeIcon(const RenDaoItem& item, size_t i);
 int32_t attributeAt(const RenDaoItem& item, size_t i, int32_t level);
 
 }
+
+namespace lumo::ui::displays::rendao {
+
+// The icon of an attribute key: the four basic keys in their "_white" forms (a key already so
+// named stays), any other key as it is.
+std::string whiteIcon(const std::string& key);
+// A one-attribute shell's basic key takes its "_white" form in the record itself, so the views
+// opened from it later see the same key.
+void whitenKey(RenDaoItem& item);
+// The text of attribute `i` at a level, "+" before it or bare.
+std::string bonusText(const RenDaoItem& item, size_t i, int32_t level, bool plus);
+
+}

@@ -92,7 +92,7 @@ constexpr support::SortKey MATERIAL_ORDER[] = {
     { "level" },
 };
 
-Value items() { return common::dat::DatTool::getDatObj("Spirit", Value("items")); }
+Value items() { return lumo::common::dat::DatTool::getDatObj("Spirit", Value("items")); }
 
 int32_t gradeOf(const Value& aptitude)
 {
@@ -231,7 +231,7 @@ runtime::Ref<RenDaoItem> RenDaoManager::getRenDaoItemBySpiritData(const SpiritDa
     item->teamMember = spirit.teamMember;
     item->memberPos = spirit.memberPos;
     item->uid = spirit.uid.value_or(std::string());
-    const Value sell = common::dat::DatTool::getDatObj("Spirit", Value("common"))["sell"];
+    const Value sell = lumo::common::dat::DatTool::getDatObj("Spirit", Value("common"))["sell"];
     item->addExp = sell[support::textOf(row["aptitude"])].toInt32();
     item->atlas = atlas;
     return item;

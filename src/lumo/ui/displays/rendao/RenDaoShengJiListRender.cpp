@@ -2,34 +2,20 @@
 
 #include <cstdlib>
 
-#include "engine/events/TouchEvent.h"
-#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/rendao/RenDaoShengJiPage.h"
-#include "runtime/Listener.h"
 
 namespace lumo::ui::displays::rendao {
-
-using lumo::common::Constants;
 
 namespace {
 
 constexpr double PICKED_ALPHA = 0.5;
 
 }
-
-RenDaoShengJiListRender::RenDaoShengJiListRender() : VQListRender(false)
-{
-    setTouchable(true);
-}
-
-double RenDaoShengJiListRender::width() { return 600 * Constants::uiScale(); }
-
-double RenDaoShengJiListRender::height() { return 160 * Constants::uiScale(); }
 
 int32_t RenDaoShengJiListRender::isUse(const std::string& uid)
 {
@@ -44,50 +30,10 @@ int32_t RenDaoShengJiListRender::isUse(const std::string& uid)
     return -1;
 }
 
-void RenDaoShengJiListRender::clearCells()
+void RenDaoShengJiListRender::cellDrawn(RenDaoCell& cell, RenDaoItem& item)
 {
-    for (auto& cell : _vecItem) {
-        if (cell)
-            cell->removeFromParent(true);
-    }
-    _vecItem.clear();
-}
-
-void RenDaoShengJiListRender::setData(const runtime::Value& value)
-{
-    _data = value;
-    clearCells();
-    const double s = Constants::uiScale();
-    for (size_t i = 0; value.isArray() && i < value.length() && i < 4; ++i) {
-        auto item = value[i].as<RenDaoItem>();
-        if (!item)
-            continue;
-        auto cell = runtime::make<RenDaoCell>(item->itemid, item->poolid, true, true);
-        cell->data = item;
-        cell->setFengYin(false);
-        cell->setCount(item->level);
-        cell->showName = true;
-        cell->setTouchable(true);
-        addChild(cell);
-        cell->setX((130 * double(i) + 45) * s);
-        cell->setY(20 * s);
-        if (isUse(item->uid) != -1 || item->selected)
-            cell->setAlpha(PICKED_ALPHA);
-        cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RenDaoShengJiListRender::selectHandler));
-        _vecItem.push_back(cell);
-    }
-}
-
-void RenDaoShengJiListRender::selectHandler(engine::events::TouchEvent& event)
-{
-    if (!_cellTap.track(event, components::TapTracker::firstTouch(event)))
-        return;
-    for (auto& cell : _vecItem) {
-        if (cell && cell.get() == event.currentTarget()) {
-            toggle(*cell);
-            return;
-        }
-    }
+    if (isUse(item.uid) != -1 || item.selected)
+        cell.setAlpha(PICKED_ALPHA);
 }
 
 void RenDaoShengJiListRender::toggle(RenDaoCell& cell)
@@ -121,24 +67,6 @@ void RenDaoShengJiListRender::toggle(RenDaoCell& cell)
     }
     if (auto page = hub() ? hub()->getUiFromStage<RenDaoShengJiPage>() : nullptr)
         page->levelUp(record);
-}
-
-void RenDaoShengJiListRender::owner_scrollHandler()
-{
-    VQListRender::owner_scrollHandler();
-    _cellTap.scrolled();
-}
-
-void RenDaoShengJiListRender::removedFromStageHandler()
-{
-    VQListRender::removedFromStageHandler();
-    _cellTap.cancel();
-}
-
-void RenDaoShengJiListRender::dispose()
-{
-    clearCells();
-    VQListRender::dispose();
 }
 
 }

@@ -72,7 +72,7 @@ constexpr int32_t GRADE_D = 4;
 // Each preview walk takes at most this many steps.
 constexpr int32_t WALK_STEPS = 20;
 
-Value levelTable() { return common::dat::DatTool::getDatObj("Spirit", Value("LevelUp")); }
+Value levelTable() { return lumo::common::dat::DatTool::getDatObj("Spirit", Value("LevelUp")); }
 
 void setText(components::VQIconLabel* label, int32_t value)
 {

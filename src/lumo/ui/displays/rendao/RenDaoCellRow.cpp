@@ -1,0 +1,88 @@
+#include "lumo/ui/displays/rendao/RenDaoCellRow.h"
+
+#include "engine/events/TouchEvent.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/components/RenDaoCell.h"
+#include "lumo/ui/displays/rendao/RenDaoItem.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::rendao {
+
+using lumo::common::Constants;
+
+RenDaoCellRow::RenDaoCellRow() : VQListRender(false)
+{
+    setTouchable(true);
+}
+
+double RenDaoCellRow::width() { return 600 * Constants::uiScale(); }
+
+double RenDaoCellRow::height() { return 160 * Constants::uiScale(); }
+
+void RenDaoCellRow::clearCells()
+{
+    for (auto& cell : _vecItem) {
+        if (cell)
+            cell->removeFromParent(true);
+    }
+    _vecItem.clear();
+}
+
+void RenDaoCellRow::drawCells(const runtime::Value& value)
+{
+    _data = value;
+    clearCells();
+    const double s = Constants::uiScale();
+    for (size_t i = 0; value.isArray() && i < value.length() && i < CELLS; ++i) {
+        auto item = value[i].as<RenDaoItem>();
+        if (!item)
+            continue;
+        auto cell = runtime::make<RenDaoCell>(item->itemid, item->poolid, true, true);
+        cell->data = item;
+        cell->setFengYin(false);
+        cell->setCount(item->level);
+        cell->showName = true;
+        cell->setTouchable(true);
+        addChild(cell);
+        cell->setX((130 * double(i) + 45) * s);
+        cell->setY(20 * s);
+        cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RenDaoCellRow::onCellTouch));
+        _vecItem.push_back(cell);
+        cellDrawn(*cell, *item);
+    }
+}
+
+void RenDaoCellRow::onCellTouch(engine::events::TouchEvent& event)
+{
+    if (!_cellTap.track(event, components::TapTracker::firstTouch(event)))
+        return;
+    // The tap may rebuild this row or close its list.
+    auto self = selfRef();
+    for (auto& cell : _vecItem) {
+        if (cell && cell.get() == event.currentTarget()) {
+            auto held = cell;
+            cellTapped(*held);
+            return;
+        }
+    }
+}
+
+void RenDaoCellRow::owner_scrollHandler()
+{
+    VQListRender::owner_scrollHandler();
+    _cellTap.scrolled();
+}
+
+void RenDaoCellRow::removedFromStageHandler()
+{
+    VQListRender::removedFromStageHandler();
+    _cellTap.cancel();
+}
+
+void RenDaoCellRow::dispose()
+{
+    clearCells();
+    VQListRender::dispose();
+}
+
+}

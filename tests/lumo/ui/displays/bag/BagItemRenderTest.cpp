@@ -1,0 +1,178 @@
+// The bag row: the action each kind offers and what it does, the open-ten button by VIP level,
+// and the gift-pack preview.
+
+#include <gtest/gtest.h>
+
+#include "BagTestBase.h"
+#include "engine/text/TextField.h"
+#include "lumo/net/data/player/ItemData.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/bag/BagItemRender.h"
+#include "lumo/ui/displays/bag/BagPanel.h"
+#include "lumo/ui/displays/bag/ItemKinds.h"
+#include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+
+using lumo::net::data::player::ItemData;
+using lumo::ui::displays::bag::BagItemRender;
+using lumo::ui::displays::bag::BagPanel;
+using lumo::ui::displays::bag::LiBaoInfoWindow;
+using namespace bag_test;
+
+namespace {
+
+class BagItemRenderTest : public BagTestBase {
+protected:
+    runtime::Ref<BagPanel> open(const std::vector<std::string>& items)
+    {
+        storeBag(items);
+        EXPECT_TRUE(openPage("0105"));
+        auto p = page<BagPanel>();
+        waitFor([&] { return p && p->atlasLoadComplete() && p->list(); });
+        frames(2);
+        return p;
+    }
+    runtime::Ref<BagItemRender> row(const BagPanel& p, int32_t itemid)
+    {
+        for (auto& r : p.rows()) {
+            if (r->itemData()->itemid == itemid)
+                return r;
+        }
+        ADD_FAILURE() << "no row " << itemid;
+        return nullptr;
+    }
+    // {itemid, quantity} of each entry of a preview.
+    static std::vector<std::pair<int32_t, int32_t>> entries(const runtime::Value& list)
+    {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (size_t i = 0; list.isArray() && i < list.length(); ++i) {
+            auto it = list[i].as<ItemData>();
+            out.push_back({ it->itemid, it->quantity });
+        }
+        return out;
+    }
+};
+
+TEST_F(BagItemRenderTest, EachKindShowsItsCaptionOrNoButton)
+{
+    using lumo::ui::displays::bag::itemKindOf;
+    struct Case {
+        int32_t itemid;
+        const char* rowIcon;
+        bool shown;
+        const char* windowCaption;
+    } cases[] = {
+        { PACK, "btn_open_upSkin", true, "text_kaiqi" },
+        { BOX, "btn_open_upSkin", true, "text_kaiqi" },
+        { KEY, "btn_open_upSkin", true, "text_kaiqi" },
+        { INHERIT, "btn_chuancheng_upSKin", true, "text_chuancheng" },
+        { PRACTICE, "btn_xiulian_upSKin", true, "text_xiulian" },
+        { RENAME, "btn_use_upSkin", true, "text_shiyong" },
+        { AID, nullptr, false, nullptr },
+        // Crew fragments and skills keep the plain button in a row and offer nothing in a window.
+        { 13000001, nullptr, true, nullptr },
+    };
+    for (const auto& c : cases) {
+        const auto& kind = itemKindOf(c.itemid);
+        EXPECT_STREQ(kind.rowIcon, c.rowIcon) << c.itemid;
+        EXPECT_EQ(!kind.rowHidden, c.shown) << c.itemid;
+        EXPECT_STREQ(kind.windowCaption, c.windowCaption) << c.itemid;
+    }
+    auto p = open({ item(AID), item(EXP_CARD, 3), item(BOX) });
+    EXPECT_FALSE(row(*p, AID)->button()->visible());
+    // The experience card is an aid, yet it offers its use.
+    EXPECT_TRUE(row(*p, EXP_CARD)->button()->visible());
+    EXPECT_TRUE(row(*p, BOX)->button()->visible());
+}
+
+TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
+{
+    runtime::Ref<BagPanel> p;
+    for (int32_t vip : { 5, 6 }) {
+        setVip(vip);
+        if (!p) {
+            p = open({ item(BOX, 3), item(KEY), item(PACK) });
+        } else {
+            hub()->sendDataToUI("BagData", stored("BagData"));
+            frames(3);
+        }
+        for (int32_t id : { BOX, KEY }) {
+            auto r = row(*p, id);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->tenButton() != nullptr, vip >= 6) << id << " at VIP " << vip;
+            if (!r->tenButton())
+                continue;
+            EXPECT_DOUBLE_EQ(r->tenButton()->y(), r->button()->y());
+            EXPECT_LT(r->tenButton()->x(), r->button()->x());
+        }
+        EXPECT_EQ(row(*p, PACK)->tenButton(), nullptr);
+    }
+    // Ten even with three owned: the server decides.
+    tapOn(*row(*p, BOX)->tenButton());
+    auto ten = sentOf(7, 6);
+    ASSERT_EQ(ten.size(), 1u);
+    EXPECT_EQ(ten[0]["itemid"].toInt32(), BOX);
+    EXPECT_EQ(ten[0]["count"].toInt32(), 10);
+}
+
+TEST_F(BagItemRenderTest, TheActionUsesOpensTheCardWindowRenamesOrGoesToCultivation)
+{
+    auto p = open({ item(BOX), item(EXP_CARD, 3), item(PRACTICE) });
+    tapOn(*row(*p, BOX)->button());
+    auto used = sentOf(7, 2);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0]["itemid"].toInt32(), BOX);
+    EXPECT_EQ(used[0]["data"].toInt32(), 1);
+
+    tapOn(*row(*p, EXP_CARD)->button());
+    auto card = popUpOf<lumo::ui::displays::kuafu::TeamRoleAddExpPopWindow>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->mode(), lumo::ui::displays::kuafu::TeamRoleAddExpPopWindow::Mode::ExpCard);
+    EXPECT_EQ(sentOf(7, 2).size(), 1u);
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    tapOn(*row(*p, PRACTICE)->button());
+    EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0101"; }));
+    EXPECT_EQ(sentOf(7, 2).size(), 1u);
+}
+
+TEST_F(BagItemRenderTest, ThePreviewListsThePacksContents)
+{
+    const std::string serverExtra = R"({"name": "gift", "desc": "from the server", "items": [{"itemid": 25000002, "quantity": 7}]})";
+    struct Case {
+        const char* what;
+        std::string entry;
+        bool window;
+        std::vector<std::pair<int32_t, int32_t>> listed;
+    } cases[] = {
+        { "items, then gold; no currency at point 0", item(PACK), true, { { BOX, 2 }, { KEY, 1 }, { -1, 500 } } },
+        { "the currency", item(PACK_TWO), true, { { -2, 300 } } },
+        // Every record carries an empty extra: the table still decides.
+        { "an empty extra", item(PACK, 1, "{}"), true, { { BOX, 2 }, { KEY, 1 }, { -1, 500 } } },
+        { "the server's pack", item(SERVER_PACK, 1, serverExtra), true, { { KEY, 7 } } },
+        { "the silent pack", item(SILENT_PACK), false, {} },
+        { "no pack", item(BOX), false, {} },
+    };
+    for (const auto& c : cases) {
+        auto record = manager_test::record<ItemData>(c.entry);
+        auto listed = BagItemRender::previewItems(*record);
+        EXPECT_EQ(!listed.isNull(), c.window) << c.what;
+        EXPECT_EQ(entries(listed), c.listed) << c.what;
+    }
+
+    auto p = open({ item(PACK), item(BOX), item(SERVER_PACK, 1, serverExtra) });
+    auto server = row(*p, SERVER_PACK);
+    EXPECT_EQ(server->nameField()->text(), "gift");
+    EXPECT_EQ(server->descField()->text(), "from the server");
+    EXPECT_EQ(server->tenButton(), nullptr);
+    tapOn(*row(*p, BOX)->frame());
+    EXPECT_FALSE(popUpOf<LiBaoInfoWindow>());
+    tapOn(*row(*p, PACK)->frame());
+    auto window = popUpOf<LiBaoInfoWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->winType(), "libao");
+    EXPECT_EQ(entries(window->items()).size(), 3u);
+    EXPECT_TRUE(sentOf(7, 2).empty());
+}
+
+}
