@@ -664,8 +664,9 @@ TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
          }) {
         Value reply = send(9, s.act, s.data);
         ASSERT_TRUE(reply.isArray()) << s.data;
-        if (s.succ >= 0)
+        if (s.succ >= 0) {
             EXPECT_EQ(reply[size_t(0)]["data"]["succ"].toInt32(), s.succ) << s.data;
+        }
         EXPECT_EQ(states(reply), s.pushed) << s.act << " " << s.data;
     }
     // The next entry shows the kept formation.

@@ -207,8 +207,9 @@ TEST_F(NewUserRoad, EveryPageCloses)
         ASSERT_TRUE(control && reaches(*control)) << "no way back from the page";
         tap(*control);
         EXPECT_TRUE(waitFor([&] { return ui->nowPageIndex() == back; })) << "left for " << ui->nowPageIndex();
-        if (ui->nowPageIndex() != "01")
+        if (ui->nowPageIndex() != "01") {
             ASSERT_EQ(playText(R"({"starts":[[{"open":["01"]},{"wait":500}]]})"), "");
+        }
         while (!PopUpManager::popUps().empty())
             PopUpManager::removePopUp(PopUpManager::popUps().front().get(), true);
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST(Records, EveryClassHasItsQualifiedNameAndFields)
         ASSERT_NE(record, nullptr) << c.qualifiedName;
         EXPECT_EQ(record->className(), c.qualifiedName);
         // The dungeon's buy-times reply is a record without fields: it only names the answer.
-        const bool emptyByDesign = c.qualifiedName == "lumo.idea.fb.protocol::FBTimesRes";
+        const bool emptyByDesign = std::string_view(c.qualifiedName) == "lumo.idea.fb.protocol::FBTimesRes";
         EXPECT_EQ(c.table().allFields().empty(), emptyByDesign) << c.qualifiedName;
         for (const Field* f : c.table().allFields())
             EXPECT_EQ(c.table().find(f->name), f) << c.qualifiedName << " declares " << f->name << " twice";

@@ -136,8 +136,9 @@ TEST_F(PickerTest, TheResultShowsTheMemberAsTheBagHoldsItOrOnlyTheGain)
         frames(3);
         EXPECT_EQ(window->body() != nullptr, c.card) << c.res;
         EXPECT_EQ(window->attr(0) != nullptr, c.card) << c.res;
-        if (c.card)
+        if (c.card) {
             EXPECT_EQ(window->attr(0)->text(), "2200");
+        }
         ASSERT_TRUE(window->expLabel() && window->levelLabel() && window->quitButton());
         EXPECT_EQ(window->expLabel()->text(), c.exp);
         EXPECT_EQ(window->levelLabel()->text(), c.level);

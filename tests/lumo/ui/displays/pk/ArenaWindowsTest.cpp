@@ -111,12 +111,14 @@ TEST_F(ArenaWindowsTest, BuyingAMealNeedsGoldAndMealsLeft)
         auto window = meals(c.used, c.total);
         ASSERT_TRUE(window->huifuButton());
         window->huifuButton()->dispatchEventWith("triggered");
-        if (c.sent)
+        if (c.sent) {
             ASSERT_TRUE(waitFor([&] { return arenaRequests().size() > before; }));
+        }
         frames(3);
         EXPECT_EQ(arenaRequests().size(), before + (c.sent ? 1 : 0)) << c.used << "/" << c.total << " with " << c.gold;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(arenaRequests().back(), std::pair(13, 7));
+        }
         EXPECT_EQ(usedUpNotices() > noticesBefore, c.usedUpNotice);
         EXPECT_FALSE(popUp<HuiFuYiZhiWindow>());
         toolkit::core::PopUpManager::removeAllPopup();

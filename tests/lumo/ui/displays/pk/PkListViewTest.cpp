@@ -125,12 +125,14 @@ TEST_F(PkListViewTest, AFightPassesTheChallengeAndEnergyGate)
         auto attack = row(view, 3);
         ASSERT_TRUE(attack->button());
         attack->button()->dispatchEventWith("triggered");
-        if (c.act != 0)
+        if (c.act != 0) {
             ASSERT_TRUE(waitFor([&] { return gameRequests().size() > before; }));
+        }
         frames(3);
         EXPECT_EQ(gameRequests().size(), before + (c.act ? 1 : 0)) << c.challenge << "/" << c.energy;
-        if (c.act != 0)
+        if (c.act != 0) {
             EXPECT_EQ(gameRequests().back(), std::pair(13, c.act));
+        }
         EXPECT_EQ(bool(UseItemWindow::window.lock()), c.ticketWindow);
         if (c.act == 3) {
             EXPECT_EQ(runtime::JSON::stringify(lastData(13, 3)), R"({"serverid":1,"playerid":20006})");

@@ -167,8 +167,9 @@ TEST_F(XueZhanCellTest, ThePageAsksWhenBuiltThenShowsOneViewPerKey)
         auto view = cell->currentView();
         ASSERT_TRUE(view) << row.view;
         EXPECT_EQ(view->className(), row.view);
-        if (last)
+        if (last) {
             EXPECT_TRUE(last->isDisposed()) << "the old view goes first";
+        }
         last = view;
     }
     // Something that is no record of its key empties the page.
