@@ -1,6 +1,7 @@
 #include "lumo/net/client/AbstractProcessor.h"
 
 #include <chrono>
+#include <vector>
 
 #include "com/larkspur/croe/loading/URLLoaderManage.h"
 #include "lumo/common/Constants.h"
@@ -39,6 +40,24 @@ double epochMillis()
 std::string decimal(double n) { return std::to_string(static_cast<long long>(n)); }
 
 }
+
+// One HTTP request in flight: whether it was answered or given up, and what waits for that.
+struct AbstractProcessor::Pending {
+    bool answered = false;
+    bool reported = false;
+    bool done = false;
+    std::vector<std::function<void()>> then;
+
+    void finish()
+    {
+        if (done)
+            return;
+        done = true;
+        auto waiting = std::move(then);
+        for (auto& next : waiting)
+            next();
+    }
+};
 
 IVQClientListener* AbstractProcessor::channelListener() const
 {
@@ -121,14 +140,12 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
     // The queue reports every failed attempt, and the last one while its loader is still
     // busy. The request is lost once, a turn later, nothing answered it and no loader
     // carries it any more (no attempt left, or it may have reached the server).
-    struct Outcome {
-        bool answered = false;
-        bool reported = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
+    auto outcome = std::make_shared<Pending>();
+    lastHttp_ = outcome;
     auto answered = [this, outcome](const Value& reply) {
         outcome->answered = true;
         sucFunction(reply);
+        outcome->finish();
     };
     auto failed = [this, url, act, outcome](const std::string& error) {
         errFunction(error);
@@ -146,11 +163,24 @@ void AbstractProcessor::sendHttpRequest(int32_t act, const Value& data)
             lost.set("act", Value(act));
             lumo::game::PHPEvent event(lumo::game::PHPEvent::REQUEST_FAILED, lost);
             lumo::game::Eventer::getInstance()->dispatchEvent(event);
+            outcome->finish();
         }));
     };
     com::larkspur::croe::loading::URLLoaderManage::instance().addLoad(url, form, runtime::bind(this, answered),
         runtime::bind(this, failed), -1);
     UiHooks::callShowLoading();
+}
+
+void AbstractProcessor::afterLastRequest(std::function<void()> then)
+{
+    if (!then)
+        return;
+    auto pending = lastHttp_.lock();
+    if (!pending || pending->done) {
+        then();
+        return;
+    }
+    pending->then.push_back(std::move(then));
 }
 
 void AbstractProcessor::sucFunction(const Value& reply)

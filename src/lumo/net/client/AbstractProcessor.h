@@ -48,6 +48,11 @@ public:
     using Field = std::pair<const char*, runtime::Value>;
     // Sends the object {name: value, ...}, keys in the order given (the wire text keeps it).
     void sendFields(int32_t act, std::initializer_list<Field> fields = {});
+    // Runs `then` once the module's last request has been answered or given up. HTTP requests
+    // travel side by side and may reach the server in any order, so one that must see
+    // another's effect goes out only then. Over the socket requests keep their order, and
+    // with none in flight there is nothing to wait for: `then` runs at once.
+    void afterLastRequest(std::function<void()> then);
     virtual void sucFunction(const runtime::Value& reply);
     virtual void errFunction(const std::string& error);
     // Runs the handler of the action, or drops the message when there is none.
@@ -152,6 +157,8 @@ protected:
     }
 
 private:
+    struct Pending;
+    std::weak_ptr<Pending> lastHttp_;
     void sendSocketRequest(int32_t act, const runtime::Value& data);
     void sendHttpRequest(int32_t act, const runtime::Value& data);
 

@@ -8,6 +8,7 @@
 #include "lumo/net/client/BaseClient.h"
 #include "lumo/net/client/UiHooks.h"
 #include "platforms/PlatformConstants.h"
+#include "runtime/Bind.h"
 #include "runtime/utils/ByteArray.h"
 #include "support/GameServerFixture.h"
 #include "support/ManualLoop.h"
@@ -173,6 +174,47 @@ TEST_F(HttpRoad, DebugLinesNeverCarryTheTokenOrPasswords)
         EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
         EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
     }
+}
+
+// A request that must see another's effect goes out only once that one is answered or given
+// up; with nothing in flight it goes at once.
+TEST_F(HttpRoad, ARequestQueuedAfterTheLastOneWaitsForItsEnd)
+{
+    auto actsSent = [&] {
+        std::vector<std::string> acts;
+        for (const auto& r : server.requestsTo("cmd.php"))
+            acts.push_back(r.queryValue("actId"));
+        return acts;
+    };
+    int followed = 0;
+    auto follow = [&] {
+        item->afterLastRequest(runtime::bind(item.get(), [&] {
+            ++followed;
+            item->sendRequest(4, Value::newObject());
+        }));
+    };
+
+    server.replyHang();
+    item->sendRequest(8, Value::newObject());
+    follow();
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    loop().runFrames(10);
+    EXPECT_EQ(followed, 0);
+    server.release();
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    EXPECT_EQ(actsSent(), (std::vector<std::string> { "8", "4" }));
+
+    server.replyText("oops", 500);
+    item->sendRequest(9, Value::newObject());
+    follow();
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 4; }));
+    EXPECT_EQ(actsSent(), (std::vector<std::string> { "8", "4", "9", "4" }));
+    EXPECT_EQ(followed, 2);
+
+    // Once the last follower is answered, a new one has nothing to wait for.
+    ASSERT_TRUE(waitFor([&] { return ui.back().rfind("hide", 0) == 0; }));
+    follow();
+    EXPECT_EQ(followed, 3);
 }
 
 TEST_F(HttpRoad, SocketModeBodyIsTheActionThenTheCompressedPayload)

@@ -328,7 +328,11 @@ void FamilyMemberCell::onConfirmExit()
         break;
     case 3:
         guild->requestExpelMember(_data->server_id, _data->player_id);
-        guild->requestBanghuiMembers();
+        // Sent side by side, the list could reach the server first and bring the member back.
+        guild->afterLastRequest(runtime::bind(this, [this] {
+            if (auto* again = banghui())
+                again->requestBanghuiMembers();
+        }));
         break;
     default:
         break;
