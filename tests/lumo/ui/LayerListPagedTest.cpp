@@ -158,6 +158,22 @@ TEST_F(LayerListPaged, APageChangeRebuildsAndCallsBackOnce)
     EXPECT_EQ(built(cells), (std::vector<int> { 2, 3, 4 }));
 }
 
+TEST_F(LayerListPaged, APageBelowTheFirstShowsTheFirst)
+{
+    show();
+    auto cells = addCells(3);
+    loop().runFrames(2);
+    list->scrollToPageIndex(1);
+    loop().runFrames(2);
+    for (const int32_t page : { -1, -5 }) {
+        list->scrollToPageIndex(page);
+        loop().runFrames(2);
+        EXPECT_EQ(list->scroll()->horizontalScrollPosition(), 0) << page;
+        EXPECT_EQ(list->horizontalPageIndex(), 0) << page;
+    }
+    EXPECT_EQ(pages, (std::vector<int32_t> { 1, 0 }));
+}
+
 TEST_F(LayerListPaged, AddingCellsSetsIndexOwnerAndPageClip)
 {
     show();

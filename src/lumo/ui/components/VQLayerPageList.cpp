@@ -101,6 +101,9 @@ void VQLayerPageList::scrollToPageIndex(int32_t page)
 {
     if (!_scroll)
         return;
+    // Owners ask for page -1 before anything was chosen; below the first page there is only
+    // empty space, so such a page is the first, as it is for the cells built.
+    page = std::max(page, 0);
     if (_direction == TiledRowsLayout::PAGING_HORIZONTAL)
         _scroll->setHorizontalScrollPosition(page * _scrollWidth);
     else

@@ -14,6 +14,7 @@
 #include "lumo/ui/displays/team/TeamPage.h"
 #include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "runtime/JSON.h"
+#include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/data/ListCollection.h"
 
 namespace team = lumo::ui::displays::team;
@@ -167,6 +168,22 @@ TEST_F(TeamPage, TheCardListAndTheStripFollowEachOther)
     p->list_scrollHandler(4);
     EXPECT_EQ(p->selectIndex(), 4);
     EXPECT_EQ(p->headList()->selectedIndex(), 4);
+}
+
+TEST_F(TeamPage, OpenedBeforeAnyCardWasTouchedItShowsTheFirstMember)
+{
+    hub()->data()->roleData->selectRolePos = -1;
+    auto p = open(kTwoMembers);
+    ASSERT_TRUE(p);
+    // A crew reply over the laid-out list: the scroller no longer settles the position itself.
+    hub()->sendDataToUI(ClientDataType::TEAM_RES.name, runtime::Value(crew(kTwoMembers)));
+    frames(3);
+    const auto& cards = p->listLayer()->cells();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(p->listLayer()->scroll()->horizontalScrollPosition(), 0);
+    EXPECT_TRUE(cards[0]->isCreate());
+    EXPECT_EQ(roleOn(cards[0]), 10010001);
+    EXPECT_EQ(p->selectIndex(), 0);
 }
 
 TEST_F(TeamPage, TheFormationButtonOpensTheFormationPage)
