@@ -118,7 +118,7 @@ std::vector<runtime::Value> EndToEndScenarios::sentOf(int mod, int act) const
 // What the veteran's equipment scenario asked of the world, beyond what its pictures show: one
 // step and the automatic run to the cap, forging the second stage then the first again, ten
 // plain pieces and the ticked accessory smelted at once, a gem into slot 1 and out of slot 0,
-// two merges of the first level, and the B and A pieces sold together.
+// two merges of the first level, the B and A pieces sold together, and one weapon changed.
 void EndToEndScenarios::equipmentGems()
 {
     auto uids = [](const runtime::Value& list) {
@@ -161,4 +161,11 @@ void EndToEndScenarios::equipmentGems()
     auto sold = sentOf(5, 4);
     ASSERT_EQ(sold.size(), 1u);
     EXPECT_EQ(uids(sold[0]["equips"]), (std::vector<std::string> { "v-blade", "v-w01" }));
+
+    // From the crew page the first member's weapon is changed for the piece the fragments made.
+    auto changed = sentOf(9, 4);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0]["teamMember"].toInt32(), 0);
+    EXPECT_EQ(changed[0]["equipPos"].toInt32(), 0);
+    EXPECT_EQ(changed[0]["uid"].toString(), "merged-22010001-7");
 }
