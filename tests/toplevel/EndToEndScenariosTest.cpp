@@ -36,6 +36,7 @@ protected:
     void startToHome();
     void veteranHome();
     void equipmentGems();
+    void crewCultivation();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -72,6 +73,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "start_to_home", &EndToEndScenarios::startToHome },
         { "veteran_home", &EndToEndScenarios::veteranHome },
         { "equipment_gems", &EndToEndScenarios::equipmentGems },
+        { "crew_cultivation", &EndToEndScenarios::crewCultivation },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -168,4 +170,15 @@ void EndToEndScenarios::equipmentGems()
     EXPECT_EQ(changed[0]["teamMember"].toInt32(), 0);
     EXPECT_EQ(changed[0]["equipPos"].toInt32(), 0);
     EXPECT_EQ(changed[0]["uid"].toString(), "merged-22010001-7");
+}
+
+// What the veteran's cultivation scenario asked of the world beyond its pictures: the idle
+// source's experience passed to the idle target with the plain stone.
+void EndToEndScenarios::crewCultivation()
+{
+    auto transfers = sentOf(8, 6);
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0]["from_id"].toInt32(), 10010008);
+    EXPECT_EQ(transfers[0]["to_id"].toInt32(), 10010006);
+    EXPECT_EQ(transfers[0]["item"].toInt32(), 25050001);
 }

@@ -562,12 +562,20 @@ void DiscipleBreakPage::showRecord(const Value& data)
         _cengciTxt2->setText(std::to_string(cengci + 1));
     int32_t gain = breakGain(cengci, memberApt());
     Value member = breakMember();
-    int32_t potential = fieldOf(member, "potential").toInt32() + gain;
-    // The shared member record keeps the raised potential for the next build.
-    if (auto role = member.as<net::data::player::RoleData>())
-        role->potential = potential;
-    else if (member.isObject())
-        member.set("potential", potential);
+    int32_t potential = fieldOf(member, "potential").toInt32();
+    // The shared member record keeps the raised potential and the layer for the next build. A
+    // record of a layer already counted (a realm practice answers with the same record) raises
+    // nothing again, or every practice would add the layer's gain once more.
+    if (cengci > fieldOf(member, "cengci").toInt32()) {
+        potential += gain;
+        if (auto role = member.as<net::data::player::RoleData>()) {
+            role->potential = potential;
+            role->cengci = cengci;
+        } else if (member.isObject()) {
+            member.set("potential", potential);
+            member.set("cengci", cengci);
+        }
+    }
     if (_txt_qianli)
         _txt_qianli->setText(std::to_string(potential));
     if (_attrAddTxt)

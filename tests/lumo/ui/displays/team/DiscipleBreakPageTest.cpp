@@ -85,6 +85,13 @@ TEST_F(BreakTest, TheSoulTabShowsNowAndAfterAndARecordRaisesThePotential)
     EXPECT_EQ(p->attrNow(0)->text(), "26");
     EXPECT_EQ(p->needSoulText()->text(), DiscipleBreakPage::breakNeed(11, 1));
 
+    // The same layer again (the realm practice's answer) shows it without raising it twice.
+    p->setData("SoulBreakData", Value(manager_test::record<lumo::net::data::player::SoulBreakRes>(
+        R"({"role_id": 10010001, "cengci": 11, "realm_Num": 4, "cur_realm": {"hp": 130, "atk": 26, "def": 13, "mp": 7}})")));
+    EXPECT_EQ(p->potentialText()->text(), std::to_string(12 + gain));
+    EXPECT_EQ(roles().selectRole.as<lumo::net::data::player::RoleData>()->potential, 12 + gain);
+    EXPECT_EQ(roles().selectRole.as<lumo::net::data::player::RoleData>()->cengci, 11);
+
     tapOn(*p->breakButton());
     auto sent = sentOf(8, 8);
     ASSERT_EQ(sent.size(), 1u);
