@@ -83,6 +83,7 @@ TEST_F(PickerTest, TrainingListsStrongMembersAndRefusesWithoutTokens)
     ASSERT_TRUE(row(*w, 0).costField());
     EXPECT_TRUE(row(*w, 0).costField()->visible());
     EXPECT_EQ(row(*w, 0).costField()->text(), "需1个青鸾令牌");
+    expectPageGolden("crew_picker_training");
 
     tapOn(*row(*w, 0).nameText());
     tapOn(*row(*w, 0).nameText());
@@ -94,11 +95,24 @@ TEST_F(PickerTest, TrainingListsStrongMembersAndRefusesWithoutTokens)
     EXPECT_TRUE(manager_test::openPopUps<TeamRoleAddExpPopWindow>().empty());
 }
 
+TEST_F(PickerTest, FeastRowsShowThePotentialLeftInPlaceOfTheBounty)
+{
+    auto w = showPicker(0, true, false, -1);
+    ASSERT_TRUE(w && w->list());
+    EXPECT_EQ(w->mode(), TeamRoleAddExpPopWindow::Mode::Feast);
+    ASSERT_FALSE(listed(*w).empty());
+    ASSERT_TRUE(row(*w, 0).feastField() && row(*w, 0).priceText());
+    EXPECT_TRUE(row(*w, 0).feastField()->visible());
+    EXPECT_FALSE(row(*w, 0).priceText()->visible());
+    expectPageGolden("crew_picker_feast");
+}
+
 TEST_F(PickerTest, ExperienceCardsGoToThePickedMemberInTheChosenNumber)
 {
     auto w = showPicker(24009008, false, false, 1);
     ASSERT_TRUE(w && w->list());
     EXPECT_EQ(listed(*w).size(), 3u);
+    expectPageGolden("crew_picker");
     tapOn(*w->okButton());
     EXPECT_TRUE(manager_test::openPopUps<TeamRoleAddExpPopWindow>().empty()) << "nothing picked: just closes";
 

@@ -16,6 +16,9 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/ManagerChecks.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/gpu/GpuContext.h"
+#include "support/GoldenImage.h"
 #include "support/ManagerTest.h"
 #include "toolkit/core/PopUpManager.h"
 
@@ -103,6 +106,16 @@ protected:
     bool reaches(const std::string& code)
     {
         return waitFor([&] { return ui()->nowPageIndex() == code; });
+    }
+    // The whole stage drawn now, at half size, against tests/lumo/golden/cultivation/: states the
+    // veteran's scenario does not pass through.
+    void expectPageGolden(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        EXPECT_EQ(testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/cultivation", name), "");
     }
 };
 

@@ -67,6 +67,8 @@ TEST_F(TrainingTest, TheTenTimesOptionsShowFromLevelFifteen)
         EXPECT_EQ(p->price(3)->visible(), all);
         EXPECT_EQ(p->potentialText()->text(), "潜力：12");
         EXPECT_EQ(p->attrLabel(0)->text(), "2200");
+        if (!all)
+            expectPageGolden("training_level14");
         ASSERT_TRUE(openPage("01"));
     }
 }

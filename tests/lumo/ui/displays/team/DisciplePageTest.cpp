@@ -100,6 +100,7 @@ TEST_F(DisciplePageTest, EachTabShowsItsListAndANewBuildOpensOnTheLastOne)
     p = open<DisciplePage>("0101");
     EXPECT_EQ(p->selectedTab(), Tab::CREW);
     EXPECT_EQ(rows(*p), 3u);
+    expectPageGolden("hub_two_tabs");
 }
 
 TEST_F(DisciplePageTest, WithoutAStoredBagThePageAsksForOne)

@@ -154,6 +154,7 @@ TEST_F(TransferTest, NoSourceToOfferShowsThePrompt)
     ASSERT_TRUE(p && p->promptText());
     EXPECT_TRUE(p->promptText()->visible());
     EXPECT_EQ(p->promptText()->text(), "等级大于1级未出战的船\n员，才能传承");
+    expectPageGolden("transfer_select_empty");
     tapOn(*p->okBtn());
     EXPECT_TRUE(reaches("01010103"));
     EXPECT_TRUE(roles().roleTransFrom.isNull());

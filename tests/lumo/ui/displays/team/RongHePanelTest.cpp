@@ -143,6 +143,7 @@ TEST_F(RongHePanelTest, TheButtonOpensTheChoiceOnlyWhenEveryMaterialIsThere)
     tapOn(*cell(*panel, 0).button());
     EXPECT_EQ(noticeTexts().back(), RongHeCellRender::SHORT);
     EXPECT_TRUE(manager_test::openPopUps<RonghePopWindow>().empty());
+    expectPageGolden("fusion_not_ready");
 
     panel->selectTargetRongHeRole(1);
     frames(20);
