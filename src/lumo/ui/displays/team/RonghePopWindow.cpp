@@ -272,10 +272,9 @@ void RonghePopWindow::showWarning(const std::string& chuanchengId, bool isTaben)
     const auto& hub = game::handlers::GameHandle::getInstance();
     if (!hub)
         return;
-    // The question holds the window: the skill path asks without ever showing it. The skill
-    // pages' question keeps its first dialog form.
+    // The question holds the window: the skill path asks without ever showing it.
     auto self = std::static_pointer_cast<RonghePopWindow>(selfRef());
-    _warning = hub->addPopNoticeWindow("提示", warningText(_data, isTaben), [self, chuanchengId] { self->confirm(chuanchengId); }, 0);
+    _warning = hub->addPopNoticeWindow2("提示", warningText(_data, isTaben), [self, chuanchengId] { self->confirm(chuanchengId); }, 0);
 }
 
 void RonghePopWindow::imgLoadOkHandler()

@@ -234,6 +234,7 @@ TEST_F(RonghePopWindowTest, OneEntryIsChosenAtATimeAndTheQuestionSendsTheFusionO
     EXPECT_TRUE(window->asking());
     auto questions = manager_test::openPopUps<lumo::ui::displays::pop::NoticePopWindow>();
     ASSERT_EQ(questions.size(), 1u) << "no second question while one is open";
+    EXPECT_EQ(questions[0]->className(), lumo::ui::displays::pop::NoticePopWindow2::NAME) << "the OK on the right";
     EXPECT_NE(questions[0]->desc().find("7个1级的R,"), std::string::npos);
 }
 
