@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -26,22 +27,22 @@ using layout::Kind;
 using layout::to;
 using runtime::Value;
 
+using DiscipleRow = CrewRowLayout<DiscipleListRender>;
+
 struct DiscipleRowParts {
-    static DiscipleListRender& row(const Ctx& c) { return c.owner<DiscipleListRender>(); }
     static double dividerRight(const Ctx& c) { return c["bg"].x() + c["bg"].width(); }
     static double buttonY(const Ctx& c) { return c["lv"].y() + c["lv"].height() + 8 * c.u; }
 };
 
 const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return DiscipleRowParts::row(c).height() - c.it().height(); } },
-    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return (DiscipleRowParts::row(c).height() - c["bg"].height() - c.it().height()) / 2; } },
+    DiscipleRow::divider,
+    { .name = "diwen", .region = "diwen", .x = DiscipleRow::acrossDivider,
+        .y = [](const Ctx& c) { return (DiscipleRow::rowHeight(c) - c["bg"].height() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&DiscipleListRender::_nameTxt> },
     { .name = "lv", .region = "lv", .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - c.it().width() - 70 * c.u; },
         .y = [](const Ctx& c) { return c["name"].y(); } },
-    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .width = 100, .height = 40,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    DiscipleRow::qualityCaption,
     { .name = "priceCaption", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .width = 200, .height = 40,
         .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
         .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; } },

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -20,26 +21,17 @@ using layout::Kind;
 using layout::to;
 using runtime::Value;
 
-struct RealmRowParts {
-    static RealmListRender& row(const Ctx& c) { return c.owner<RealmListRender>(); }
-    static double centredY(const Ctx& c)
-    {
-        double divider = c["bg"].height();
-        return divider + (row(c).height() - divider - c.it().height()) / 2;
-    }
-};
+using RealmRow = CrewRowLayout<RealmListRender>;
 
 const RealmListRender::Row RealmListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return RealmRowParts::row(c).height() - c.it().height(); } },
-    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return RealmRowParts::centredY(c) - 24; } },
+    RealmRow::divider,
+    RealmRow::raisedGround,
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top", .width = 250,
         .height = 40, .x = layout::rw(130), .y = 0, .bind = to<&RealmListRender::_nameTxt> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
         .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - 10 * c.u - c.it().width(); }, .y = 5,
         .bind = to<&RealmListRender::_stateTxt> },
-    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .width = 100, .height = 40,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    RealmRow::qualityCaption,
     { .name = "labelLevel", .region = "label_level", .x = layout::rw(156), .y = layout::r(70) },
     { .name = "labelRealm", .region = "label_realm", .x = layout::rw(156), .y = layout::r(95) },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .width = 150, .height = 40,

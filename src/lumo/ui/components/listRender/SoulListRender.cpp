@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -16,26 +17,16 @@ using layout::Kind;
 using layout::to;
 using runtime::Value;
 
-struct SoulRowParts {
-    static SoulListRender& row(const Ctx& c) { return c.owner<SoulListRender>(); }
-    // Centred in the row's height below the divider's own height, as the rows have it.
-    static double centredY(const Ctx& c)
-    {
-        double divider = c["bg"].height();
-        return divider + (row(c).height() - divider - c.it().height()) / 2;
-    }
-};
+using SoulRow = CrewRowLayout<SoulListRender>;
 
 const SoulListRender::Row SoulListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .y = [](const Ctx& c) { return SoulRowParts::row(c).height() - c.it().height(); } },
-    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return double(int32_t(c["bg"].width() - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return SoulRowParts::centredY(c) - 24; } },
+    SoulRow::divider,
+    SoulRow::raisedGround,
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&SoulListRender::_nameTxt> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
         .x = [](const Ctx& c) { return double(int32_t(c.W) >> 1); }, .y = layout::px(70), .bind = to<&SoulListRender::_stateTxt> },
-    { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .width = 100, .height = 40,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+    SoulRow::qualityCaption,
     { .name = "count", .kind = Kind::Text, .text = "数量：", .size = FontSize::NORMAL, .width = 200, .height = 40,
         .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
         .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; }, .bind = to<&SoulListRender::_countTxt> },
@@ -44,7 +35,7 @@ const SoulListRender::Row SoulListRender::kFixed[] = {
 const SoulListRender::Row SoulListRender::kItem[] = {
     { .name = "recruit", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "zhaomu",
         .downIcon = "zhaomu_down", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 5 * c.u; },
-        .y = SoulRowParts::centredY, .when = [](const Ctx& c) { return SoulListRender::canRecruit(SoulRowParts::row(c).data()); },
+        .y = SoulRow::belowDivider, .when = [](const Ctx& c) { return SoulListRender::canRecruit(c.owner<SoulListRender>().data()); },
         .tap = &SoulListRender::onRecruit, .bind = to<&SoulListRender::_btn> },
 };
 
