@@ -90,14 +90,15 @@ TEST_F(GuildWarWorld, SigningUpOpensTheBuffsWhichSpendTokensWithinTheCap)
 
     Value list = all(34, R"({"atk":1,"def":0,"hp":2,"mp":0})");
     ASSERT_EQ(list.length(), 2u) << runtime::JSON::stringify(list);
-    EXPECT_EQ(list[size_t(0)]["act"].toInt32(), 38);
-    EXPECT_EQ(list[size_t(0)]["data"]["hp"].toInt32(), 2);
-    EXPECT_EQ(list[size_t(0)]["data"]["events"][size_t(0)]["type"].toInt32(), 4);
-    EXPECT_EQ(list[size_t(0)]["data"]["events"][size_t(0)]["value"].toInt32(), 3);
-    EXPECT_EQ(list[size_t(1)]["mod"].toInt32(), 7);
-    EXPECT_EQ(list[size_t(1)]["act"].toInt32(), 3);
-    EXPECT_EQ(list[size_t(1)]["data"]["itemid"].toInt32(), 24000074);
-    EXPECT_EQ(list[size_t(1)]["data"]["quantity"].toInt32(), 27);
+    // The bag's update comes first: the buff record rebuilds a panel that reads the bag.
+    EXPECT_EQ(list[size_t(0)]["mod"].toInt32(), 7);
+    EXPECT_EQ(list[size_t(0)]["act"].toInt32(), 3);
+    EXPECT_EQ(list[size_t(0)]["data"]["itemid"].toInt32(), 24000074);
+    EXPECT_EQ(list[size_t(0)]["data"]["quantity"].toInt32(), 27);
+    EXPECT_EQ(list[size_t(1)]["act"].toInt32(), 38);
+    EXPECT_EQ(list[size_t(1)]["data"]["hp"].toInt32(), 2);
+    EXPECT_EQ(list[size_t(1)]["data"]["events"][size_t(0)]["type"].toInt32(), 4);
+    EXPECT_EQ(list[size_t(1)]["data"]["events"][size_t(0)]["value"].toInt32(), 3);
 
     EXPECT_EQ(refusal(34, R"({"atk":1,"def":0,"hp":1,"mp":0})"), "参战令不能收回");
     EXPECT_EQ(refusal(34, R"({"atk":10,"def":9,"hp":2,"mp":0})"), "已达上限，不能在使用参战令了!");

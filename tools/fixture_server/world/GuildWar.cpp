@@ -147,14 +147,26 @@ Value useTokens(Turn& turn)
     if (spent > held)
         return hint("参战令用完了，去冒险获得吧");
     s.set("alloc", next);
-    if (spent > 0) {
-        tokens.set("quantity", held - spent);
-        turn.push(7, 3, copyOf(tokens));
-        if (held == spent)
-            removeBy(items, "itemid", tokens["itemid"]);
-        addEvent(s["events"], EVENT_TOKENS, guildMemberName(turn), spent);
-    }
-    return lingStatus(s);
+    if (spent <= 0)
+        return lingStatus(s);
+    tokens.set("quantity", held - spent);
+    Value bagUpdate = copyOf(tokens);
+    if (held == spent)
+        removeBy(items, "itemid", tokens["itemid"]);
+    addEvent(s["events"], EVENT_TOKENS, guildMemberName(turn), spent);
+    // The bag first: the buff record rebuilds the panel, which reads the count from the bag.
+    Value first = object(), second = object();
+    first.set("mod", 7);
+    first.set("act", 3);
+    first.set("data", bagUpdate);
+    second.set("mod", MOD);
+    second.set("act", 38);
+    Value ling = lingStatus(s);
+    ling.asObject().remove("_act");
+    second.set("data", ling);
+    Value reply = object();
+    reply.set("_list", Value::newArray({ first, second }));
+    return reply;
 }
 
 Value gainPrize(Turn& turn)
