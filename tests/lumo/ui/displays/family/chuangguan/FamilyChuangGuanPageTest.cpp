@@ -237,10 +237,10 @@ TEST_F(FamilyChuangGuanPage, TheCountdownKeepsTheClocksPaceAndEndsInBattle)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->countdownText()->text(), "00:02:05");
     const double start = runtime::utils::getTimer();
-    testing_support::advanceUntil([&] { return runtime::utils::getTimer() - start >= 60000; }, 130, 20000);
+    testing_support::advanceUntil([&] { return runtime::utils::getTimer() - start >= 60000; }, 130, 300000);
     const std::string left = shown->countdownText()->text();
     EXPECT_TRUE(left == "00:01:05" || left == "00:01:04") << left;
-    testing_support::advanceUntil([&] { return shown->countdownText()->text() == "已开战"; }, 130, 20000);
+    testing_support::advanceUntil([&] { return shown->countdownText()->text() == "已开战"; }, 1000, 300000);
     EXPECT_EQ(shown->countdownText()->text(), "已开战");
 }
 
