@@ -115,20 +115,20 @@ TEST_F(GuildWarWorld, TheLeaderOrdersTheMembersAndHandsOutChestsWithinTheCount)
     ASSERT_EQ(members.length(), 5u);
     EXPECT_EQ(members[size_t(0)]["face"].toInt32(), 10001);
     EXPECT_EQ(members[size_t(4)]["face"].toInt32(), 10005);
-    EXPECT_EQ(refusal(40, R"({"guid_list":["1:201"]})"), "成员顺序不对");
-    all(40, R"({"guid_list":["1:204","1:201","1:202","1:203","1:200"]})");
+    EXPECT_EQ(refusal(40, R"({"guid_list":["1:2002"]})"), "成员顺序不对");
+    all(40, R"({"guid_list":["1:2006","1:2002","1:2003","1:2005","1:2001"]})");
     Value ordered = one(39, "{}", 39)["members"];
-    EXPECT_EQ(ordered[size_t(0)]["player_id"].toInt32(), 204);
-    EXPECT_EQ(ordered[size_t(4)]["player_id"].toInt32(), 200);
+    EXPECT_EQ(ordered[size_t(0)]["player_id"].toInt32(), 2006);
+    EXPECT_EQ(ordered[size_t(4)]["player_id"].toInt32(), 2001);
 
     EXPECT_EQ(one(41, "{}", 41)["warPrizeCount"].toInt32(), 5);
-    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":202,"num":6})"), "宝箱数量不足");
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":6})"), "宝箱数量不足");
     EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":999,"num":1})"), "没有这个成员");
-    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":202,"num":3})"), "");
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":3})"), "");
     EXPECT_EQ(one(41, "{}", 41)["warPrizeCount"].toInt32(), 2);
     Value events = one(42, "{}", 42)["events"];
     ASSERT_EQ(events.length(), 2u);
-    EXPECT_EQ(events[size_t(0)]["memberName"].toString(), "海燕");
+    EXPECT_EQ(events[size_t(0)]["memberName"].toString(), "灯塔");
     EXPECT_EQ(events[size_t(0)]["value"].toInt32(), 3);
     EXPECT_EQ(events[size_t(0)]["type"].toInt32(), 8);
 }

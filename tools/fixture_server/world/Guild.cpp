@@ -518,6 +518,12 @@ int guildPost(Turn& turn) { return myRank(turn, state(turn)); }
 
 std::string guildMemberName(Turn& turn) { return myName(turn, state(turn)); }
 
+Value guildMember(Turn& turn, const Value& playerId)
+{
+    Value s = state(turn);
+    return s["guild"].isObject() ? findBy(s["members"], "player_id", playerId) : Value();
+}
+
 namespace {
 
 // Only players with guild files of their own take part; the others keep the shared files.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/Value.h"
+
 namespace fixture::world {
 
 class Turn;
@@ -10,5 +12,7 @@ class Turn;
 // module keeps them, for the guild's other actions.
 int guildPost(Turn& turn);
 std::string guildMemberName(Turn& turn);
+// The member of the own guild with that player id (undefined when none).
+runtime::Value guildMember(Turn& turn, const runtime::Value& playerId);
 
 }

@@ -237,7 +237,7 @@ Value distribute(Turn& turn)
         return hint("你没有权限");
     if (num < 1 || num > s["chests"].toInt32())
         return hint("宝箱数量不足");
-    Value who = findBy(s["members"], "player_id", turn.request()["playerId"]);
+    Value who = guildMember(turn, turn.request()["playerId"]);
     if (!who.isObject())
         return hint("没有这个成员");
     s.set("chests", s["chests"].toInt32() - num);

@@ -52,7 +52,7 @@ TEST_F(FamilyBuZhenPage, TheLeaderSwapsTwoMembersAndConfirmSendsTheNewOrderOnce)
 {
     auto shown = openOrder();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(players(*shown), (std::vector<int> { 200, 201, 202, 203, 204 }));
+    EXPECT_EQ(players(*shown), (std::vector<int> { 2001, 2002, 2003, 2005, 2006 }));
     EXPECT_EQ(shown->cells()[0]->nameText(), "潮声");
     ASSERT_TRUE(shown->cells()[0]->head());
     EXPECT_EQ(shown->cells()[0]->head()->roleId(), 10010001);
@@ -67,7 +67,7 @@ TEST_F(FamilyBuZhenPage, TheLeaderSwapsTwoMembersAndConfirmSendsTheNewOrderOnce)
     tapRow(*shown->cells()[2]);
     EXPECT_FALSE(shown->cells()[2]->select());
     tapOnControl(*shown->cells()[3]->swapButton());
-    EXPECT_EQ(players(*shown), (std::vector<int> { 203, 201, 202, 200, 204 }));
+    EXPECT_EQ(players(*shown), (std::vector<int> { 2005, 2002, 2003, 2001, 2006 }));
     for (auto& row : shown->cells()) {
         EXPECT_FALSE(row->select());
         EXPECT_FALSE(row->btnVisible());
@@ -85,12 +85,12 @@ TEST_F(FamilyBuZhenPage, TheLeaderSwapsTwoMembersAndConfirmSendsTheNewOrderOnce)
     ASSERT_EQ(sentCount(40), 1u);
     auto sent = lastSent(40)["guid_list"];
     ASSERT_EQ(sent.length(), 5u);
-    EXPECT_EQ(sent[size_t(0)].toString(), "1:203");
-    EXPECT_EQ(sent[size_t(3)].toString(), "1:200");
+    EXPECT_EQ(sent[size_t(0)].toString(), "1:2005");
+    EXPECT_EQ(sent[size_t(3)].toString(), "1:2001");
     // The world keeps it: the next visit lists the new order.
     auto again = openOrder();
     ASSERT_TRUE(again);
-    EXPECT_EQ(players(*again), (std::vector<int> { 203, 201, 202, 200, 204 }));
+    EXPECT_EQ(players(*again), (std::vector<int> { 2005, 2002, 2003, 2001, 2006 }));
 }
 
 TEST_F(FamilyBuZhenPage, AnUnchangedOrderIsNotSentAndAShorterRecordDropsItsRows)
