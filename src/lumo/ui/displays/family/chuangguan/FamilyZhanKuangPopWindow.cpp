@@ -146,15 +146,6 @@ std::string FamilyZhanKuangCell::nameText() const { return _nameTf ? _nameTf->te
 
 namespace {
 
-runtime::Ref<engine::text::TextField> blockText(double width, const std::string& text)
-{
-    const double u = ::lumo::common::Constants::uiScale();
-    auto field = components::layout::text(runtime::ecma::toInt32(width * u), runtime::ecma::toInt32(35 * u), text, FontSize::LITTLE_SMALL(),
-        0xFFFFFE);
-    field->setHAlign("left");
-    return field;
-}
-
 runtime::Ref<engine::display::DisplayObject> attrLabel(const char* icon, int32_t value) { return bonusLabel(icon, std::to_string(value)); }
 
 double centreGap(const Ctx& c) { return c.W * 0.5 - 70 * c.u; }
@@ -218,21 +209,25 @@ runtime::Ref<FamilyZhanKuangCell2> FamilyZhanKuangCell2::create(runtime::Ref<Ban
 }
 
 // One member line: name, level, "使用", tokens used.
+const components::layout::Row<OwnBlock> OwnBlock::kMember[] = {
+    { .name = "name", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left", .width = 200, .height = 35,
+        .x = 0, .y = 0 },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = 0,
+        .make = [](OwnBlock& b, const Ctx&) { return attrLabel("level", b._lineMember->level); } },
+    { .name = "used", .kind = Kind::Text, .text = "使用", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left",
+        .width = 50, .height = 35, .x = [](const Ctx& c) { return rightOf(c, "level") + 15 * c.u; }, .y = 0 },
+    { .name = "ling", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "used"); }, .y = 0,
+        .make = [](OwnBlock& b, const Ctx&) { return attrLabel("ling", b._lineMember->ling); } },
+};
+
 runtime::Ref<engine::display::Sprite> FamilyZhanKuangCell2::getMemberInfo(const net::data::banghui::BangMemberLing& member)
 {
-    const double u = ::lumo::common::Constants::uiScale();
     auto line = runtime::make<engine::display::Sprite>();
-    auto name = blockText(200, cutUnits(member.name.value_or(""), 8));
-    line->addChild(name);
-    auto level = bonusLabel("level", std::to_string(member.level));
-    level->setX(name->x() + name->width());
-    line->addChild(level);
-    auto used = blockText(50, "使用");
-    used->setX(level->x() + level->width() + 15 * u);
-    line->addChild(used);
-    auto ling = bonusLabel("ling", std::to_string(member.ling));
-    ling->setX(used->x() + used->width());
-    line->addChild(ling);
+    _lineMember = &member;
+    auto built = components::layout::build(*this, kMember, { .root = line.get() });
+    _lineMember = nullptr;
+    if (auto name = std::dynamic_pointer_cast<engine::text::TextField>(built["name"]))
+        name->setText(cutUnits(member.name.value_or(""), 8));
     return line;
 }
 

@@ -81,8 +81,12 @@ public:
 
 private:
     static const components::layout::Row<FamilyZhanKuangCell2> kLayout[];
+    static const components::layout::Row<FamilyZhanKuangCell2> kMember[];
 
     runtime::Ref<engine::display::Sprite> getMemberInfo(const net::data::banghui::BangMemberLing& member);
+
+    // The member whose line kMember builds.
+    const net::data::banghui::BangMemberLing* _lineMember = nullptr;
 
     runtime::Ref<net::data::banghui::BangWarInfo> _info;
     int32_t _round;

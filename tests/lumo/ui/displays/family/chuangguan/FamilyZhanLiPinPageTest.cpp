@@ -173,6 +173,34 @@ TEST_F(FamilySelectMemberPopWindow, ANumberSetElsewhereIsNotSent)
     EXPECT_FALSE(popUp<cg::FamilySelectMemberPopWindow>());
 }
 
+// A lost answer or a refused request is sent again by the module's queue; the world still
+// applies the distribution once.
+TEST_F(FamilySelectMemberPopWindow, UnderAFaultOneDistributionReachesTheWorld)
+{
+    for (const char* rule : { "34/35:drop:1", "34/35:status=503:1" }) {
+        auto page = openSpoils();
+        ASSERT_TRUE(page) << rule;
+        const int before = page->cells()[0]->count();
+        server.fault(rule);
+        auto picker = openPicker(*page);
+        ASSERT_TRUE(picker) << rule;
+        auto quantity = pick(*picker, "珊瑚");
+        ASSERT_TRUE(quantity) << rule;
+        press(*quantity, Step::Add, 1);
+        tapOnControl(*quantity->okButton());
+        EXPECT_TRUE(waitFor([&] { return !popUp<cg::FamilyFenPeiPop>(); }));
+        tapOnControl(*picker->okButton());
+        EXPECT_TRUE(waitFor([&] { return !popUp<cg::FamilySelectMemberPopWindow>(); }));
+        settle();
+        waitFor([&] { return !Loading::isLoading(); });
+        lumo::ui::displays::family::banghui()->requestBangPrizeList();
+        settle();
+        EXPECT_EQ(page->cells()[0]->count(), before - 1) << rule;
+        openPage("0506");
+        settle();
+    }
+}
+
 TEST_F(FamilyFenPeiPop, StepsStayWithinOneAndTheCount)
 {
     auto page = openSpoils();
