@@ -23,6 +23,7 @@
 #include "lumo/ui/displays/family/familyFight/FFFightReport.h"
 #include "runtime/utils/Timing.h"
 #include "support/ManualLoop.h"
+#include "TableWriter.h"
 #include "../GuildTest.h"
 
 namespace {
@@ -75,6 +76,18 @@ protected:
 
 class FamilyChuangGuanPage : public ChallengeTest {};
 class FamilyZhanKuangPopWindow : public ChallengeTest {};
+
+// A guild table without its "war" record: the token row and the cap fall back to the item
+// 24000074 and 20, and the prizes name nothing.
+class FamilyChuangGuanPageWithoutWarRecord : public ChallengeTest {
+protected:
+    void SetUp() override
+    {
+        auto bytes = respack::TableWriter::write(runtime::JSON::parse(R"({"levelup":{}})"), {});
+        testing_support::TempDir::write(dir / "vqResources/dat/Banghui.dat", std::string(bytes.begin(), bytes.end()));
+        ChallengeTest::SetUp();
+    }
+};
 class FamilyGuanZhanAndLingJiangPopWindow : public ChallengeTest {};
 
 TEST_F(FamilyChuangGuanPage, SigningUpShowsTheBuffViewBeforeTheAnswerAndLogsEventsNewestOnTop)
@@ -273,6 +286,22 @@ TEST_F(FamilyChuangGuanPage, BadRecordsKeepTheViewAndAReportWithoutRoundsOpensNo
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_EQ(lastNotice(), "暂无战斗回放");
     EXPECT_EQ(ui()->nowPageIndex(), "0513");
+}
+
+TEST_F(FamilyChuangGuanPageWithoutWarRecord, TheTokenRowCountsTheDefaultItemUpToTheDefaultCap)
+{
+    auto shown = openAt(1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->tokenCount()->text(), "30");
+    auto pending = shown->pending();
+    pending->hp = 20;
+    tapOnControl(*shown->attributeButton(0));
+    EXPECT_EQ(lastNotice(), "已达上限，不能在使用参战令了!");
+    pending->hp = 19;
+    tapOnControl(*shown->attributeButton(0));
+    EXPECT_EQ(label(*shown, 0), "20%");
+    EXPECT_EQ(cg::FamilyZhanKuangCell::prizeCount(1), 1);
+    EXPECT_EQ(cg::ChallengeItemBlock::itemName(0), "");
 }
 
 TEST_F(FamilyZhanKuangPopWindow, TheStatusButtonsOpenYesterdaysAndTodaysReports)
