@@ -71,6 +71,17 @@ std::optional<Value> ReplyBook::find(const std::string& openId, int mod, int act
     return expand(std::move(data), mLastFile, 0);
 }
 
+std::optional<Value> ReplyBook::findOwn(const std::string& openId, int mod, const std::string& name) const
+{
+    if (!isSafeName(openId) || !isSafeName(name))
+        return std::nullopt;
+    const std::string file = "world/players/" + openId + "/" + std::to_string(mod) + "/" + name + ".json";
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(mRoot) / file, error))
+        return std::nullopt;
+    return expand(load(file), file, 0);
+}
+
 std::string ReplyBook::pick(const std::string& folder, int mod, int act, const Value& request) const
 {
     std::string base = folder + std::to_string(mod) + "/" + std::to_string(act);

@@ -34,6 +34,9 @@ public:
     // The data of the file answering mod/act for this player and request, "_merge" applied
     // and every {"$file": ...} replaced; none when no file answers. Throws BadWorldFile.
     std::optional<runtime::Value> find(const std::string& openId, int mod, int act, const runtime::Value& request) const;
+    // A player's own file `<mod>/<name>.json` that no action answers (a module's seed state),
+    // every {"$file": ...} replaced; none when the player has no such file.
+    std::optional<runtime::Value> findOwn(const std::string& openId, int mod, const std::string& name) const;
 
     // The reply list [{mod, act, data}, ...] of the data a file (or a handler) gave: "_list"
     // is the whole list; "_act" sends the data under another action of the module; "_with"

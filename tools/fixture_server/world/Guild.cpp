@@ -3,6 +3,7 @@
 
 #include "runtime/Strings.h"
 #include "world/Handlers.h"
+#include "world/GuildState.h"
 
 // The guild module (34) for players that have their own guild files: the guild, its members,
 // the applicants, today's construction and the duel, kept per player. Actions that need a post
@@ -510,6 +511,20 @@ Value events(Turn& turn)
     reply.set("events", eventsOf(s, turn.request()["eventType"].toInt32()));
     return reply;
 }
+
+}
+
+int guildPost(Turn& turn) { return myRank(turn, state(turn)); }
+
+std::string guildMemberName(Turn& turn) { return myName(turn, state(turn)); }
+
+Value guildMember(Turn& turn, const Value& playerId)
+{
+    Value s = state(turn);
+    return s["guild"].isObject() ? findBy(s["members"], "player_id", playerId) : Value();
+}
+
+namespace {
 
 // Only players with guild files of their own take part; the others keep the shared files.
 Handler guarded(Value (*act)(Turn&))

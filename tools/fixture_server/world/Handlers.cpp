@@ -115,6 +115,12 @@ Value Turn::file(int mod, int act) const
 
 bool Turn::hasFile(int mod, int act) const { return mBook.find(mOpenId, mod, act, mRequest).has_value(); }
 
+Value Turn::ownFile(int mod, const std::string& name) const
+{
+    auto data = mBook.findOwn(mOpenId, mod, name);
+    return data ? *data : Value();
+}
+
 Value Turn::sharedFile(int mod, int act) const
 {
     auto data = mBook.find("", mod, act, mRequest);

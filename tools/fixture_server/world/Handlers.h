@@ -42,6 +42,8 @@ public:
     // empty object when none answers. Throws BadWorldFile.
     runtime::Value file(int mod, int act) const;
     bool hasFile(int mod, int act) const;
+    // The player's own file `<mod>/<name>.json` (a module's seed state); undefined when none.
+    runtime::Value ownFile(int mod, const std::string& name) const;
     // What the shared folder answers, whatever files the player has of its own.
     runtime::Value sharedFile(int mod, int act) const;
     // The file with every kept part of mod/act put in place: what a listing answers.

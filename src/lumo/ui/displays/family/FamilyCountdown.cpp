@@ -39,7 +39,7 @@ void FamilyCountdown::tick()
         return;
     const double now = runtime::utils::getTimer();
     const double elapsed = std::trunc((now - mStart) / 1000);
-    mStart = now;
+    mStart = carry ? mStart + elapsed * 1000 : now;
     if (mOrder == Order::SubtractThenShow)
         mTotal -= elapsed;
     if (show)

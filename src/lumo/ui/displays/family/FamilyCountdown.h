@@ -22,6 +22,8 @@ public:
     // What the label shows (whole seconds), and what runs once the time is up.
     std::function<void(int32_t)> show;
     std::function<void()> done;
+    // Carries each tick's fraction of a second to the next, so the count keeps the clock's pace.
+    bool carry = false;
 
     // Starts anew from `seconds`; the first tick runs at once.
     void start(double seconds);

@@ -95,12 +95,14 @@ const QuantityPop::Row QuantityPop::kLayout[] = {
 const QuantityPop::Row QuantityPop::kButtons[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return c.owner<QuantityPop>()._width - c.it().width() - 60 * c.u; }, .y = r(250),
+        .x = [](const Ctx& c) { return c.owner<QuantityPop>().okX(c.it().width()); }, .y = r(250),
         .tap = &QuantityPop::onConfirm, .bind = to<&QuantityPop::_buyBtn> },
     { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down", .x = rw(65), .y = r(250),
         .tap = &QuantityPop::closeWindow, .bind = to<&QuantityPop::_exitBtn> },
 };
+
+double QuantityPop::okX(double okWidth) const { return _width - okWidth - 60 * Constants::uiScale(); }
 
 bool QuantityPop::stepped(const components::layout::Ctx& c) { return c.owner<QuantityPop>().hasQuantityButtons(); }
 

@@ -50,6 +50,8 @@ protected:
     virtual void configExtra() {}
     virtual void refreshExtra() {}
     virtual void confirm() = 0;
+    // Where the ok button stands, given its width; by default 60 units from the right edge.
+    virtual double okX(double okWidth) const;
 
     void initialize() override;
     void configUI() override;

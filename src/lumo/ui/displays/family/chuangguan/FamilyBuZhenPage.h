@@ -1,13 +1,67 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::display {
+class Image;
+}
+namespace toolkit::controls {
+class ScrollContainer;
+}
+namespace lumo::net::data::banghui {
+class BangWarMemberList;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
 
 namespace lumo::ui::displays::family::chuangguan {
 
+class FamilyBuZhenCell;
+
+// The leader's member order "0514": the signed-up members in the server's order, swapped two
+// at a time (pick a row, then press the swap button on another); confirm sends the order when
+// it differs from the one last sent and goes back to the challenge page.
 class FamilyBuZhenPage : public lumo::ui::displays::UIWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilyBuZhenPage";
+    static constexpr const char* ATLAS = "ui2_family_buzhen";
+
+    FamilyBuZhenPage();
     std::string className() const override { return NAME; }
+
+    void initUI() override;
+    void onOk();
+    void cellSelectHandler(FamilyBuZhenCell& row);
+    void cellPosChangeHandle(FamilyBuZhenCell& row);
+    bool isChange(const std::vector<std::string>& order) const;
+    // The rows' members as "server:player", first to last.
+    std::vector<std::string> order() const;
+
+    const std::vector<runtime::Ref<FamilyBuZhenCell>>& cells() const { return _cells; }
+    const components::layout::Handle<components::VQButton>& okButton() const { return _okBtn; }
+
+protected:
+    void initialize() override;
+
+private:
+    static const components::layout::Row<FamilyBuZhenPage> kLayout[];
+
+    void onMembers(const runtime::Ref<net::data::banghui::BangWarMemberList>& list);
+
+    int32_t _poolid = -1;
+    runtime::Ref<net::data::banghui::BangWarMemberList> _data;
+    std::vector<runtime::Ref<FamilyBuZhenCell>> _cells;
+    FamilyBuZhenCell* _selectCell = nullptr;
+    std::vector<std::string> _tmpGuiList;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<components::VQButton> _okBtn;
+    components::layout::Handle<toolkit::controls::ScrollContainer> _memberList;
 };
 
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/layout/Builder.h"
+#include "runtime/Ecma.h"
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace lumo::ui::components {
+class VQIconLabel;
+}
+
+namespace lumo::ui::displays::family::chuangguan {
+
+// The token item when the guild table lacks its "war" record, and the allocation's cap then.
+constexpr int32_t DEFAULT_TOKEN_ITEM = 24000074;
+constexpr int32_t DEFAULT_TOKEN_CAP = 20;
+
+// The guild table's "war" record (undefined when the table lacks it).
+runtime::Value warRecord();
+int32_t tokenItemId();
+int32_t tokenCap();
+
+// Edges of an element made earlier in a table, and the integer halving the screens centre by.
+inline double bottomOf(const components::layout::Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+inline double rightOf(const components::layout::Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+inline double halved(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
+
+// The challenge screens' one bonus label: an icon of the shell's icon atlas and a number, in
+// small white type, `width` design units wide.
+runtime::Ref<components::VQIconLabel> bonusLabel(const std::string& icon, const std::string& text, double width = 120);
+
+}

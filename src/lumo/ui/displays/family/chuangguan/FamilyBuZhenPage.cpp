@@ -1,0 +1,162 @@
+#include "lumo/ui/displays/family/chuangguan/FamilyBuZhenPage.h"
+
+#include "engine/display/Image.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangWarMember.h"
+#include "lumo/net/data/banghui/BangWarMemberList.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/FamilyBuZhenCell.h"
+#include "runtime/Bind.h"
+#include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/layout/VerticalLayout.h"
+
+namespace lumo::ui::displays::family::chuangguan {
+
+using game::dataCenter::ClientDataType;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using OrderPage = FamilyBuZhenPage;
+
+}
+
+const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
+    { .name = "bg", .region = "win_bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 60 * c.u; },
+        .x = 0, .y = 60, .bind = to<&OrderPage::_bg> },
+    { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = centred,
+        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 10 * c.u; }, .tap = &OrderPage::onOk,
+        .bind = to<&OrderPage::_okBtn> },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c["ok"].y() - c["bg"].y() - 10 * c.u; }, .x = 0,
+        .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&OrderPage::_memberList>,
+        .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<toolkit::controls::ScrollContainer>();
+            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+            layout->setGap(::lumo::common::VQUtil::uiscaleNum(2));
+            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
+            list->setLayout(layout);
+            return list;
+        } },
+};
+
+FamilyBuZhenPage::FamilyBuZhenPage() : UIWindow(0)
+{
+    on(ClientDataType::FAMILY_BUZHEN_OPEN, &OrderPage::onMembers);
+    _poolid = bag().pool();
+}
+
+void FamilyBuZhenPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void FamilyBuZhenPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (auto* guild = banghui())
+        guild->requestWarJoinerList();
+}
+
+// Rows are reused in place; a shorter record takes the rows it no longer fills away, so the
+// order sent never names a member the server left out.
+void FamilyBuZhenPage::onMembers(const runtime::Ref<net::data::banghui::BangWarMemberList>& list)
+{
+    if (!list || list == _data || !_memberList)
+        return;
+    _data = list;
+    size_t i = 0;
+    for (const auto& member : list->members) {
+        if (!member)
+            continue;
+        if (i == _cells.size()) {
+            auto row = FamilyBuZhenCell::create(getAtlas(ATLAS), _poolid);
+            row->selectFun = runtime::bind(this, [this](FamilyBuZhenCell& r) { cellSelectHandler(r); });
+            row->changeFun = runtime::bind(this, [this](FamilyBuZhenCell& r) { cellPosChangeHandle(r); });
+            _cells.push_back(row);
+            _memberList->addChild(row);
+        }
+        _cells[i++]->setData(member);
+    }
+    while (_cells.size() > i) {
+        if (_selectCell == _cells.back().get())
+            _selectCell = nullptr;
+        _cells.back()->removeFromParent(true);
+        _cells.pop_back();
+    }
+}
+
+void FamilyBuZhenPage::cellSelectHandler(FamilyBuZhenCell& row)
+{
+    if (row.btnVisible())
+        return;
+    if (row.select()) {
+        row.setSelect(false);
+        for (auto& other : _cells)
+            if (other.get() != &row)
+                other->setBtnVisible(false);
+        return;
+    }
+    row.setSelect(true);
+    _selectCell = &row;
+    for (auto& other : _cells)
+        if (other.get() != &row)
+            other->setBtnVisible(true);
+}
+
+void FamilyBuZhenPage::cellPosChangeHandle(FamilyBuZhenCell& row)
+{
+    if (_selectCell) {
+        auto picked = _selectCell->data();
+        auto pressed = row.data();
+        row.setData(picked);
+        _selectCell->setData(pressed);
+    }
+    for (auto& other : _cells) {
+        other->setSelect(false);
+        other->setBtnVisible(false);
+    }
+    _selectCell = nullptr;
+}
+
+std::vector<std::string> FamilyBuZhenPage::order() const
+{
+    std::vector<std::string> guids;
+    for (const auto& row : _cells)
+        if (row && row->data())
+            guids.push_back(std::to_string(row->data()->server_id) + ":" + std::to_string(row->data()->player_id));
+    return guids;
+}
+
+bool FamilyBuZhenPage::isChange(const std::vector<std::string>& order) const
+{
+    for (size_t i = 0; i < order.size(); ++i)
+        if (i >= _tmpGuiList.size() || order[i] != _tmpGuiList[i])
+            return true;
+    return false;
+}
+
+void FamilyBuZhenPage::onOk()
+{
+    const auto guids = order();
+    if (isChange(guids)) {
+        _tmpGuiList = guids;
+        runtime::Value list = runtime::Value::newArray();
+        for (const auto& guid : guids)
+            list.push(guid);
+        if (auto* guild = banghui())
+            guild->requestRearrangeMembers(list);
+    }
+    openPage("0513");
+}
+
+}

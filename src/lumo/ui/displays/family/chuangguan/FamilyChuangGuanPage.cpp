@@ -1,0 +1,398 @@
+#include "lumo/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangEvent.h"
+#include "lumo/net/data/banghui/BangWarJoinStatus.h"
+#include "lumo/net/data/banghui/BangWarLingStatus.h"
+#include "lumo/net/data/banghui/BangWarPrize.h"
+#include "lumo/net/data/banghui/BangWarPrizeStatus.h"
+#include "lumo/net/data/banghui/BangWarRankList.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
+#include "lumo/ui/displays/family/chuangguan/FamilyGuanZhanAndLingJiangPopWindow.h"
+#include "lumo/ui/displays/family/chuangguan/FamilyZhanKuangPopWindow.h"
+#include "lumo/ui/displays/family/familyFight/FFFightPage.h"
+#include "lumo/ui/displays/family/familyFight/FFFightReport.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toplevel/Lang.h"
+
+namespace lumo::ui::displays::family::chuangguan {
+
+using game::dataCenter::ClientDataType;
+using net::data::banghui::BangWarLingStatus;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+using Page = FamilyChuangGuanPage;
+
+const Page& page(const Ctx& c) { return c.owner<Page>(); }
+double topOfInfo(const Ctx& c) { return page(c).infoTop(); }
+
+// The sign-up button's skins by view type; other types keep the skins they have.
+struct SignUpLook {
+    int32_t type;
+    const char* up;
+    const char* down;
+};
+constexpr SignUpLook SIGN_UP_LOOKS[] = {
+    { Page::TYPE_BAOMING, "btn_baoming_click", "btn_baoming_clicked" },
+    { Page::TYPE_GUANZHAN, "btn_guanzhan_click", "btn_guanzhan_clicked" },
+    { Page::TYPE_LINGJIAG, "btn_lingjiang_click", "btn_lingjiang_clicked" },
+};
+
+void removeGroup(components::layout::Handle<engine::display::Sprite>& holder)
+{
+    if (holder)
+        holder->removeFromParent(true);
+    holder = nullptr;
+}
+
+}
+
+const components::layout::Row<Page> Page::kLayout[] = {
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+        .x = 0, .y = 60, .bind = to<&Page::_chuangGuanBG> },
+    { .name = "title", .region = "chuangguan", .x = centred, .y = [](const Ctx& c) { return c["bg"].y() + 55 * c.u; },
+        .bind = to<&Page::_chuangGuan> },
+    { .name = "desc", .kind = Kind::Text, .text = "联盟闯关，联盟实力一较高下", .size = FontSize::NORMAL, .color = 0x000000,
+        .width = 400, .height = 45, .x = centred,
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 25 * c.u; }, .bind = to<&Page::_descTf> },
+    { .name = "info", .region = "info_bg", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height() - 50 * c.u; },
+        .bind = to<&Page::_cgInfoBG> },
+    // The two anchors of the over view: placed, never shown.
+    { .name = "leftYun", .region = "right_yun", .scaleX = [](const Ctx& c) { return -c.u; }, .x = [](const Ctx& c) { return c.it().width(); },
+        .y = [](const Ctx& c) { return c["info"].y() - c.it().height() - 100 * c.u; }, .hidden = true, .bind = to<&Page::_left_huaWen> },
+    { .name = "rightYun", .region = "right_yun", .x = [](const Ctx& c) { return c.W - c.it().width(); },
+        .y = [](const Ctx& c) { return c["info"].y() - c.it().height() - 100 * c.u; }, .hidden = true, .bind = to<&Page::_right_huaWen> },
+    { .name = "info1", .region = "info_bg1", .x = 20, .y = [](const Ctx& c) { return c["info"].y() + 10 * c.u; },
+        .bind = to<&Page::_cgInfoBG1> },
+    { .name = "zhankuang", .kind = Kind::Button, .region = "btn_zhankuang_click", .down = "btn_zhankuang_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; }, .y = [](const Ctx& c) { return c["info"].y() + 30 * c.u; },
+        .tap = &Page::onZhanKuang, .bind = to<&Page::_zhankuangBtn> },
+    { .name = "events", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["info1"].width() - 120 * c.u; }, .height = [](const Ctx& c) { return c["info1"].height(); },
+        .x = [](const Ctx& c) { return c["info1"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["info1"].y() + 10 * c.u; },
+        .bind = to<&Page::_zhankuangTf> },
+    { .name = "ages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
+        .width = 100, .height = [](const Ctx& c) { return c["events"].height(); },
+        .x = [](const Ctx& c) { return c["events"].x() + c["events"].width() + 10 * c.u; }, .y = [](const Ctx& c) { return c["events"].y(); },
+        .bind = to<&Page::_zhankuangTiemTf> },
+    { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 85 * c.u; },
+        .tap = &Page::onBack, .bind = to<&Page::_backBtn> },
+};
+
+// The sign-up group of the sign-up, watch and claim views; `updateBtn` skins and places it.
+const components::layout::Row<Page> Page::kBaoMing[] = {
+    { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_baoMingGroup> },
+    { .name = "line", .kind = Kind::Text, .text = "18:30前报名", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400, .height = 45,
+        .x = centred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
+    { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = centred,
+        .y = [](const Ctx& c) { return c["line"].y() - c.it().height() - 100 * c.u; }, .parent = "group", .tap = &Page::onBaoMing,
+        .bind = to<&Page::_baoMingBtn> },
+};
+
+const components::layout::Row<Page> Page::kOver[] = {
+    { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_overGroup> },
+    { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = centred,
+        .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() - c.it().height() : 0; }, .parent = "group",
+        .bind = to<&Page::_chuangGuanNumTf> },
+    { .name = "tomorrow", .kind = Kind::Text, .text = "明日可再报名参战", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400,
+        .height = 45, .x = centred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
+        .bind = to<&Page::_overDescTf> },
+    { .name = "replay", .kind = Kind::Button, .region = "btn_chongbo_click", .down = "btn_chongbo_clicked", .x = 20,
+        .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
+        .tap = &Page::onChongBo, .bind = to<&Page::_chongBoBtn> },
+    { .name = "today", .kind = Kind::Button, .region = "btn_jinri_click", .down = "btn_jinri_clicked",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return page(c).rightAnchor() ? page(c).rightAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
+        .tap = &Page::onJinriZhanK, .bind = to<&Page::_jinriZhanKBtn> },
+};
+
+// The over view's background, put behind everything in place of the first.
+namespace {
+const components::layout::Row<Page> kOverBg[] = {
+    { .name = "overBg", .region = "jieshu_bg", .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 130 * c.u; }, .x = 0, .y = 60, .below = "bg" },
+};
+}
+
+FamilyChuangGuanPage::FamilyChuangGuanPage() : UIWindow(-1)
+{
+    on(ClientDataType::FAMILY_CHUANGGUAN_OPEN, &Page::onJoinStatus);
+    on(ClientDataType::FAMILY_ADDBUFF_VIEW, &Page::onLingStatus);
+    on(ClientDataType::FAMILY_GUANZHAN_LINGJIANG_VIEW, &Page::onPrizeStatus);
+    on(ClientDataType::FAMILY_GUANZHAN_RES, &Page::onReplay);
+    on(ClientDataType::FAMILY_GUANZHAN_AND_LINGJIANG, &Page::onPrize);
+    on(ClientDataType::FAMILY_ZHANKONG_RES, &Page::onRankList);
+    // Presses before any battle-buff record start from empty allocations.
+    _buffInfoNow = runtime::make<BangWarLingStatus>();
+    _buffInfo = runtime::make<BangWarLingStatus>();
+    _curBuffInfo = runtime::make<BangWarLingStatus>();
+}
+
+void FamilyChuangGuanPage::initialize()
+{
+    UIWindow::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void FamilyChuangGuanPage::initUI()
+{
+    UIWindow::initUI();
+    _fixed = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (auto* guild = banghui())
+        guild->requestOpenWar();
+}
+
+void FamilyChuangGuanPage::dispose()
+{
+    hideBaoMingView();
+    hideAddShuXingView();
+    UIWindow::dispose();
+}
+
+void FamilyChuangGuanPage::onJoinStatus(const runtime::Ref<net::data::banghui::BangWarJoinStatus>& status)
+{
+    if (!status)
+        return;
+    _joinData = status;
+    // Missing bonuses (no list, a short one) count as 0.
+    const auto& attrs = *status->attrs;
+    auto bonus = [&](size_t i) { return i < attrs.size() ? attrs[i].toInt32() : 0; };
+    auto now = runtime::make<BangWarLingStatus>();
+    now->hp = bonus(0);
+    now->atk = bonus(1);
+    now->def = bonus(2);
+    now->mp = bonus(3);
+    now->events = status->events;
+    _buffInfoNow = now;
+    switch (status->status) {
+    case 0:
+        showBaoMingView(TYPE_BAOMING);
+        break;
+    case 1:
+        showAddShuXingView(TYPE_ADDBUFF_VIEW);
+        break;
+    case 2:
+        showAddShuXingView(TYPE_BUZHEN_VIEW);
+        break;
+    case 3:
+        showAddShuXingView(TYPE_ZHUNBEIFIGHT_VIEW);
+        break;
+    case 4:
+        showBaoMingView(TYPE_GUANZHAN);
+        break;
+    default:
+        break;
+    }
+    setEventInfo(status->events);
+}
+
+void FamilyChuangGuanPage::onLingStatus(const runtime::Ref<BangWarLingStatus>& ling)
+{
+    if (!ling)
+        return;
+    auto confirmed = runtime::make<BangWarLingStatus>();
+    confirmed->hp = ling->hp;
+    confirmed->atk = ling->atk;
+    confirmed->def = ling->def;
+    confirmed->mp = ling->mp;
+    confirmed->events = ling->events;
+    _buffInfo = confirmed;
+    _curBuffInfo = ling;
+    showAddShuXingView(TYPE_ADDBUFF_VIEW);
+    updateAddBuffView(*ling);
+    setEventInfo(ling->events);
+}
+
+void FamilyChuangGuanPage::onPrizeStatus(const runtime::Ref<net::data::banghui::BangWarPrizeStatus>& status)
+{
+    if (!status)
+        return;
+    _gzData = status;
+    if (status->prizeGained == 1)
+        showOverView();
+    else
+        showBaoMingView(TYPE_LINGJIAG);
+    setEventInfo(status->events);
+}
+
+void FamilyChuangGuanPage::onReplay(const runtime::Ref<familyFight::FFFightReport>& report)
+{
+    // A report without rounds opens nothing: the indicator goes and the player is told.
+    if (!report || report->rounds.empty()) {
+        common::Loading::hideLoading();
+        systemNotice("暂无战斗回放");
+        return;
+    }
+    createFamilyFightView(report);
+}
+
+void FamilyChuangGuanPage::onPrize(const runtime::Ref<net::data::banghui::BangWarPrize>& prize)
+{
+    if (!prize)
+        return;
+    common::VQPopUpManager::addPopUp(runtime::make<FamilyGuanZhanAndLingJiangPopWindow>(prize), true);
+    if (auto* guild = banghui())
+        guild->requestOpenWar();
+}
+
+void FamilyChuangGuanPage::onRankList(const runtime::Ref<net::data::banghui::BangWarRankList>& ranks)
+{
+    if (!ranks)
+        return;
+    common::VQPopUpManager::addPopUp(runtime::make<FamilyZhanKuangPopWindow>(_zhankType, ranks), true);
+}
+
+void FamilyChuangGuanPage::showBaoMingView(int32_t type)
+{
+    hideBaoMingView();
+    components::layout::build(*this, kBaoMing, { .atlas = getAtlas(ATLAS) });
+    updateBtn(type);
+}
+
+void FamilyChuangGuanPage::hideBaoMingView()
+{
+    removeGroup(_baoMingGroup);
+    _baoMingTf = nullptr;
+    _baoMingBtn = nullptr;
+}
+
+void FamilyChuangGuanPage::updateBtn(int32_t type)
+{
+    _baomingType = type;
+    if (!_baoMingBtn || !_baoMingTf)
+        return;
+    const double u = ::lumo::common::Constants::uiScale();
+    auto atlas = getAtlas(ATLAS);
+    for (const auto& look : SIGN_UP_LOOKS) {
+        if (look.type != type)
+            continue;
+        _baoMingBtn->setDefaultSkin(components::layout::image(atlas, look.up));
+        _baoMingBtn->setDownSkin(components::layout::image(atlas, look.down));
+    }
+    const double stageWidth = ::lumo::common::Constants::StageWidth();
+    _baoMingBtn->setX(double(runtime::ecma::toInt32(stageWidth - _baoMingBtn->width()) >> 1));
+    _baoMingBtn->setY(_baoMingTf->y() - _baoMingBtn->height() - 100 * u);
+    if (type != TYPE_LINGJIAG && type != TYPE_GUANZHAN)
+        return;
+    if (type == TYPE_LINGJIAG) {
+        _baoMingTf->setText(Lang::substitute("本联盟今日闯过{0}关", { runtime::Value(_gzData ? _gzData->round : 0) }));
+    } else {
+        // Before any prize status the join status's own minutes stand in.
+        const int32_t minutes = _gzData ? _gzData->time : (_joinData ? _joinData->time : 0);
+        _baoMingTf->setText(Lang::substitute("已开战{0}分钟", { runtime::Value(minutes) }));
+    }
+    _baoMingTf->setColor(0x000000);
+    _baoMingTf->setY(_baoMingBtn->y() - _baoMingTf->height() + 15 * u);
+}
+
+void FamilyChuangGuanPage::showOverView()
+{
+    hideBaoMingView();
+    removeGroup(_overGroup);
+    if (!_overShown) {
+        _overShown = true;
+        components::layout::build(*this, kOverBg, { .atlas = getAtlas(ATLAS), .earlier = &_fixed });
+        if (_chuangGuanBG)
+            _chuangGuanBG->removeFromParent(true);
+        _chuangGuanBG = nullptr;
+    }
+    if (_descTf)
+        _descTf->setColor(0xFFFFFE);
+    components::layout::build(*this, kOver, { .atlas = getAtlas(ATLAS) });
+    if (_chuangGuanNumTf)
+        _chuangGuanNumTf->setText(Lang::substitute("本联盟今日闯过{0}关", { runtime::Value(_gzData ? _gzData->round : 0) }));
+}
+
+void FamilyChuangGuanPage::setEventInfo(const net::data::RecordList<net::data::banghui::BangEvent>& events)
+{
+    auto* family = familyData();
+    if (!family || !_zhankuangTf || !_zhankuangTiemTf)
+        return;
+    for (const auto& event : events) {
+        if (!event)
+            continue;
+        auto [text, age] = FamilyDataManager::splitEvent(family->getFamilyEventStr(*event));
+        _zhankuangTf->setText(text + "\n" + _zhankuangTf->text());
+        _zhankuangTiemTf->setText(age + "\n" + _zhankuangTiemTf->text());
+    }
+}
+
+double FamilyChuangGuanPage::infoTop() const { return _cgInfoBG ? _cgInfoBG->y() : 0; }
+
+std::string FamilyChuangGuanPage::eventText() const { return _zhankuangTf ? _zhankuangTf->text() : ""; }
+std::string FamilyChuangGuanPage::eventAges() const { return _zhankuangTiemTf ? _zhankuangTiemTf->text() : ""; }
+
+void FamilyChuangGuanPage::createFamilyFightView(const runtime::Ref<familyFight::FFFightReport>& report)
+{
+    common::Loading::hideLoading();
+    openPage("0515");
+    if (auto fight = hub() ? hub()->getUiFromStage<familyFight::FFFightPage>() : nullptr)
+        fight->setData("", runtime::Value(report));
+}
+
+void FamilyChuangGuanPage::onBack() { openPage("0506"); }
+
+void FamilyChuangGuanPage::onZhanKuang()
+{
+    _zhankType = 1;
+    if (auto* guild = banghui())
+        guild->requestViewWarRank(1);
+}
+
+void FamilyChuangGuanPage::onJinriZhanK()
+{
+    _zhankType = 0;
+    if (auto* guild = banghui())
+        guild->requestViewWarRank(0);
+}
+
+void FamilyChuangGuanPage::onChongBo()
+{
+    common::Loading::showLoading(10, "");
+    if (auto* guild = banghui())
+        guild->requestWatchWarReplay();
+}
+
+void FamilyChuangGuanPage::onBaoMing()
+{
+    auto* guild = banghui();
+    switch (_baomingType) {
+    case TYPE_BAOMING:
+        if (guild)
+            guild->requestJoinWar();
+        showAddShuXingView(TYPE_ADDBUFF_VIEW);
+        break;
+    case TYPE_GUANZHAN:
+        onChongBo();
+        break;
+    case TYPE_LINGJIAG:
+        if (guild)
+            guild->requestGainWarPrize();
+        break;
+    default:
+        break;
+    }
+}
+
+}

@@ -1,0 +1,293 @@
+// The challenge page's preparation panel: the battle buffs bought with challenge tokens, the
+// leader's member order and the countdown of the ready phase.
+#include "lumo/ui/displays/family/chuangguan/FamilyChuangGuanPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/handlers/BanghuiProcessor.h"
+#include "lumo/net/data/banghui/BangWarJoinStatus.h"
+#include "lumo/net/data/banghui/BangWarLingStatus.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::family::chuangguan {
+
+using net::data::banghui::BangWarLingStatus;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+using Page = FamilyChuangGuanPage;
+
+constexpr int32_t HP = 0, ATK = 1, DEF = 2, MP = 3;
+
+int32_t type(const Ctx& c) { return c.owner<Page>().panelType(); }
+double panelInfoTop(const Ctx& c) { return c.owner<Page>().infoTop(); }
+double lingHeight(const Ctx& c) { return c.owner<Page>().tokenRowBg() ? c.owner<Page>().tokenRowBg()->height() : 0; }
+double rowTop(const Ctx& c) { return bottomOf(c, "descsp"); }
+
+int32_t& field(BangWarLingStatus& info, int32_t attribute)
+{
+    switch (attribute) {
+    case HP:
+        return info.hp;
+    case ATK:
+        return info.atk;
+    case DEF:
+        return info.def;
+    default:
+        return info.mp;
+    }
+}
+
+int32_t heldTokens()
+{
+    const auto& data = components::VQToolkitControl::center();
+    return data && data->bagData ? data->bagData->getItemCount(tokenItemId()) : 0;
+}
+
+runtime::Ref<engine::display::DisplayObject> label(const char* icon) { return bonusLabel(icon, "0"); }
+
+}
+
+// The panel's common part; the rows of the phase follow in a table of their own.
+const components::layout::Row<Page> Page::kPanel[] = {
+    { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_panel> },
+    { .name = "timeBg", .region = "timebg", .x = centred,
+        .y = [](const Ctx& c) { return c.owner<Page>().descField() ? c.owner<Page>().descField()->y() + c.owner<Page>().descField()->height() + 100 * c.u : 0; },
+        .parent = "group", .bind = to<&Page::_startFightTimeBg> },
+    { .name = "time19", .region = "time19", .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 5 * c.u; }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
+    { .name = "time20", .region = "time20", .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 5 * c.u; }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) != Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
+    { .name = "descsp", .kind = Kind::Custom, .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 70 * c.u; }, .parent = "group",
+        .bind = to<&Page::_descsp>, .make = [](Page& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return p.getLingDesc(); } },
+    { .name = "phase", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .width = 450, .height = lingHeight,
+        .x = centred, .y = [](const Ctx& c) { return rowTop(c) + 20 * c.u; }, .parent = "group", .bind = to<&Page::_buzhenDescTf> },
+    // Four buttons 30u apart, centred as a group of equal widths.
+    { .name = "xue", .kind = Kind::Button, .region = "btn_xue_click", .down = "btn_xue_clicked",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - (90 * c.u + 4 * c.it().width())) >> 1); },
+        .y = [](const Ctx& c) { return rowTop(c) + 30 * c.u; }, .parent = "group", .hidden = true, .tap = &Page::onXue,
+        .bind = to<&Page::_xueBtn> },
+    { .name = "gong", .kind = Kind::Button, .region = "btn_gong_click", .down = "btn_gong_clicked",
+        .x = [](const Ctx& c) { return rightOf(c, "xue") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .hidden = true, .tap = &Page::onGong, .bind = to<&Page::_gongBtn> },
+    { .name = "fang", .kind = Kind::Button, .region = "btn_fang_click", .down = "btn_fang_clicked",
+        .x = [](const Ctx& c) { return rightOf(c, "gong") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .hidden = true, .tap = &Page::onFang, .bind = to<&Page::_fangBtn> },
+    { .name = "cha", .kind = Kind::Button, .region = "btn_cha_click", .down = "btn_cha_clicked",
+        .x = [](const Ctx& c) { return rightOf(c, "fang") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .hidden = true, .tap = &Page::onCha, .bind = to<&Page::_chaBtn> },
+    { .name = "xueLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["xue"].y() + c["xue"].height(); }, .parent = "group", .bind = to<&Page::_xueLabel>,
+        .make = [](Page&, const Ctx&) { return label("hp+"); } },
+    { .name = "gongLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gong"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["gong"].y() + c["gong"].height(); }, .parent = "group", .bind = to<&Page::_gongLabel>,
+        .make = [](Page&, const Ctx&) { return label("attack+"); } },
+    { .name = "fangLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["fang"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["fang"].y() + c["fang"].height(); }, .parent = "group", .bind = to<&Page::_fangLabel>,
+        .make = [](Page&, const Ctx&) { return label("define+"); } },
+    { .name = "chaLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cha"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["cha"].y() + c["cha"].height(); }, .parent = "group", .bind = to<&Page::_chaLabel>,
+        .make = [](Page&, const Ctx&) { return label("mp+"); } },
+    // The ready phase's countdown.
+    { .name = "fightTime", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE, .width = 450,
+        .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = centred,
+        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 20 * c.u; }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) == Page::TYPE_ZHUNBEIFIGHT_VIEW; }, .bind = to<&Page::_zbFightTimeTf> },
+    // The member order phase's button, offered to everyone; the press checks the post.
+    { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = centred,
+        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .tap = &Page::onBuZhen, .bind = to<&Page::_buzhenBtn> },
+    // The buff phase's cancel and confirm, hidden until the first accepted press.
+    { .name = "cacel", .kind = Kind::Button, .region = "btn_fangqi_click1", .down = "btn_fangqi_click2", .icon = "btn_fangqi_click",
+        .downIcon = "btn_fangqi_clicked", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - 50 * c.u; },
+        .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onCacel,
+        .bind = to<&Page::_cacelBtn> },
+    { .name = "sure", .kind = Kind::Button, .region = "btn_queding_click1", .down = "btn_queding_click2", .icon = "btn_queding_click",
+        .downIcon = "btn_queding_clicked", .x = [](const Ctx& c) { return c.W * 0.5 + 50 * c.u; },
+        .y = [](const Ctx& c) { return c["cacel"].y(); }, .parent = "group",
+        .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onSure,
+        .bind = to<&Page::_sureBtn> },
+};
+
+// The token row: icon, count and description; the background is measured, never shown.
+const components::layout::Row<Page> Page::kLing[] = {
+    { .name = "ling", .region = "ling", .x = 0, .y = 0, .bind = to<&Page::_lingIcon> },
+    { .name = "lingBg", .region = "lingbg", .x = -5,
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["ling"].y() + c["ling"].height() - c.it().height()) >> 1); },
+        .hidden = true, .bind = to<&Page::_lingIconBg> },
+    { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFD700, .hAlign = "left", .vAlign = "bottom", .width = 60,
+        .height = [](const Ctx& c) { return c["lingBg"].height(); }, .x = [](const Ctx& c) { return rightOf(c, "ling"); },
+        .y = [](const Ctx& c) { return c["lingBg"].y(); }, .bind = to<&Page::_lingNumTf> },
+    { .name = "desc", .kind = Kind::Text, .text = "使用参战令（冒险可得）加成属性", .size = FontSize::LITTLE_SMALL, .color = 0x000000,
+        .hAlign = "left", .vAlign = "bottom", .width = 450, .height = [](const Ctx& c) { return c["lingBg"].height(); },
+        .x = [](const Ctx& c) { return rightOf(c, "count"); }, .y = [](const Ctx& c) { return c["count"].y(); },
+        .bind = to<&Page::_lingDescTf> },
+};
+
+runtime::Ref<engine::display::Sprite> FamilyChuangGuanPage::getLingDesc()
+{
+    auto row = runtime::make<engine::display::Sprite>();
+    components::layout::build(*this, kLing, { .atlas = getAtlas(ATLAS), .root = row.get() });
+    showTokens(heldTokens());
+    return row;
+}
+
+void FamilyChuangGuanPage::showTokens(int32_t count)
+{
+    _lingCount = count;
+    if (_lingNumTf)
+        _lingNumTf->setText(std::to_string(count));
+}
+
+void FamilyChuangGuanPage::showAddShuXingView(int32_t type)
+{
+    hideBaoMingView();
+    hideAddShuXingView();
+    _panelType = type;
+    components::layout::build(*this, kPanel, { .atlas = getAtlas(ATLAS) });
+    auto* family = familyData();
+    const bool leader = family && family->myRank == family->MEMBER_POST_ZUZHANG;
+    switch (type) {
+    case TYPE_ZHUNBEIFIGHT_VIEW:
+        if (_buzhenDescTf)
+            _buzhenDescTf->setText("布阵结束，准备战斗");
+        if (_zbFightTimeTf)
+            _zbFightTimeTf->setText(::lumo::common::VQUtil::getFormatTimeCn2(_joinData ? _joinData->time : 0));
+        startCountdown();
+        updateAddBuffView(*_buffInfoNow);
+        break;
+    case TYPE_BUZHEN_VIEW:
+        if (_buzhenDescTf)
+            _buzhenDescTf->setText(leader ? "你可以对报名的队伍进行布阵" : "盟主正在布阵，请等待参战");
+        updateAddBuffView(*_buffInfoNow);
+        break;
+    default:
+        for (auto* button : { _xueBtn.get(), _gongBtn.get(), _fangBtn.get(), _chaBtn.get() })
+            if (button)
+                button->setVisible(true);
+        break;
+    }
+}
+
+void FamilyChuangGuanPage::hideAddShuXingView()
+{
+    _countdown.stop();
+    if (_panel)
+        _panel->removeFromParent(true);
+    _panel = nullptr;
+    _panelType = 0;
+}
+
+void FamilyChuangGuanPage::updateAddBuffView(const BangWarLingStatus& info)
+{
+    const std::pair<components::VQIconLabel*, int32_t> labels[] = {
+        { _xueLabel.get(), info.hp }, { _gongLabel.get(), info.atk }, { _fangLabel.get(), info.def }, { _chaLabel.get(), info.mp } };
+    for (auto [shown, value] : labels)
+        if (shown)
+            shown->setText(std::to_string(value) + "%");
+}
+
+void FamilyChuangGuanPage::startCountdown()
+{
+    _countdown.carry = true;
+    _countdown.show = [this](int32_t seconds) {
+        if (_zbFightTimeTf)
+            _zbFightTimeTf->setText(::lumo::common::VQUtil::getFormatTime(seconds));
+    };
+    _countdown.done = [this] {
+        if (_zbFightTimeTf)
+            _zbFightTimeTf->setText("已开战");
+    };
+    _countdown.start(_joinData && _joinData->time >= 1 ? _joinData->time : 0);
+}
+
+// The count is tested before the cap; the shown count is a running figure until the panel is
+// built again from the bag.
+void FamilyChuangGuanPage::addBuff(int32_t attribute)
+{
+    const int32_t count = _lingCount;
+    auto& pending = *_curBuffInfo;
+    const int32_t sum = pending.hp + pending.mp + pending.atk + pending.def;
+    if (count <= 0) {
+        systemNotice("参战令用完了，去冒险获得吧");
+        return;
+    }
+    if (sum >= tokenCap()) {
+        systemNotice("已达上限，不能在使用参战令了!");
+        return;
+    }
+    for (auto* button : { _sureBtn.get(), _cacelBtn.get() })
+        if (button)
+            button->setVisible(true);
+    field(pending, attribute) += 1;
+    showTokens(count - 1);
+    updateAddBuffView(pending);
+}
+
+void FamilyChuangGuanPage::onXue() { addBuff(HP); }
+void FamilyChuangGuanPage::onGong() { addBuff(ATK); }
+void FamilyChuangGuanPage::onFang() { addBuff(DEF); }
+void FamilyChuangGuanPage::onCha() { addBuff(MP); }
+
+void FamilyChuangGuanPage::onBuZhen()
+{
+    auto* family = familyData();
+    if (family && family->myRank == family->MEMBER_POST_ZUZHANG)
+        openPage("0514");
+    else
+        systemNotice("你没有权限");
+}
+
+void FamilyChuangGuanPage::onSure()
+{
+    for (auto* button : { _sureBtn.get(), _cacelBtn.get() })
+        if (button)
+            button->setVisible(false);
+    if (auto* guild = banghui())
+        guild->requestUseLing(_curBuffInfo->atk, _curBuffInfo->def, _curBuffInfo->hp, _curBuffInfo->mp);
+}
+
+void FamilyChuangGuanPage::onCacel()
+{
+    auto restored = runtime::make<BangWarLingStatus>();
+    restored->hp = _buffInfo->hp;
+    restored->atk = _buffInfo->atk;
+    restored->def = _buffInfo->def;
+    restored->mp = _buffInfo->mp;
+    restored->events = _buffInfo->events;
+    _curBuffInfo = restored;
+    showTokens(heldTokens());
+    for (auto* button : { _sureBtn.get(), _cacelBtn.get() })
+        if (button)
+            button->setVisible(false);
+    updateAddBuffView(*_buffInfo);
+}
+
+const components::layout::Handle<components::VQButton>& FamilyChuangGuanPage::attributeButton(int32_t i) const
+{
+    const components::layout::Handle<components::VQButton>* buttons[] = { &_xueBtn, &_gongBtn, &_fangBtn, &_chaBtn };
+    return *buttons[i < 0 || i > 3 ? 0 : i];
+}
+
+const components::layout::Handle<components::VQIconLabel>& FamilyChuangGuanPage::attributeLabel(int32_t i) const
+{
+    const components::layout::Handle<components::VQIconLabel>* labels[] = { &_xueLabel, &_gongLabel, &_fangLabel, &_chaLabel };
+    return *labels[i < 0 || i > 3 ? 0 : i];
+}
+
+}

@@ -1,0 +1,124 @@
+#include "lumo/ui/displays/family/chuangguan/FamilySelectMemberRender.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/PointRadioBox.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
+#include "lumo/ui/displays/family/chuangguan/FamilyFenPeiPop.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Listener.h"
+#include "toolkit/controls/List.h"
+
+namespace lumo::ui::displays::family::chuangguan {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using fonts::FontSize;
+using MemberRow = FamilySelectMemberRender;
+
+constexpr double ROW_HEIGHT = 150;
+
+}
+
+const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
+    { .name = "tiaowen", .region = "tiaowen", .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .x = 0, .y = 0, .hidden = true,
+        .touchable = true, .bind = to<&MemberRow::_bg> },
+    { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return halved(c["tiaowen"].width() - c.it().width()); },
+        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
+        .x = [](const Ctx& c) { return c["diwen"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["diwen"].y() + 10 * c.u; },
+        .bind = to<&MemberRow::_nameTxt> },
+    { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
+        .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = [](const Ctx& c) { return bottomOf(c, "tiaowen") + 30 * c.u; },
+        .bind = to<&MemberRow::_levelTf> },
+    { .name = "gongxian", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
+        .x = [](const Ctx& c) { return c["level"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "level"); },
+        .bind = to<&MemberRow::_gongxianTf> },
+    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "tiaowen") - 150 * c.u; },
+        .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,
+        .make = [](MemberRow& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto box = runtime::make<components::PointRadioBox>(r._atlas);
+            box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&r, &MemberRow::touchEventHandle));
+            return box;
+        } },
+};
+
+// Its own touch handling off: a touch on the row does nothing, only the mark reacts.
+FamilySelectMemberRender::FamilySelectMemberRender() : VQListRender(false) {}
+
+double FamilySelectMemberRender::height() { return ROW_HEIGHT * ::lumo::common::Constants::uiScale(); }
+
+double FamilySelectMemberRender::width()
+{
+    return _bg ? _bg->width() : ::lumo::common::Constants::StageWidth() - 60 * ::lumo::common::Constants::uiScale();
+}
+
+void FamilySelectMemberRender::initialize()
+{
+    VQListRender::initialize();
+    if (!_data.isNullish())
+        createUI();
+}
+
+void FamilySelectMemberRender::createUI()
+{
+    if (uiCreated || !_atlas)
+        return;
+    uiCreated = true;
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    flatten();
+}
+
+void FamilySelectMemberRender::setData(const runtime::Value& value)
+{
+    _data = value;
+    if (_data.isObject() && _data["atlas"].as<engine::textures::TextureAtlas>())
+        _atlas = _data["atlas"].as<engine::textures::TextureAtlas>();
+    createUI();
+    if (!_data.isObject() || !uiCreated)
+        return;
+    if (_nameTxt)
+        _nameTxt->setText(_data["name"].toString());
+    if (_gongxianTf)
+        _gongxianTf->setText("贡献：" + _data["total_contrib"].toString());
+    if (_levelTf)
+        _levelTf->setText("级别：" + _data["level"].toString());
+    flatten();
+}
+
+// Every move of the selection to a row opens a new quantity pop-up; the number chosen for
+// another member goes, so a cancelled quantity sends nothing.
+void FamilySelectMemberRender::setIsSelected(bool value)
+{
+    if (value == _isSelected)
+        return;
+    _isSelected = value;
+    if (_check)
+        _check->setSelected(value);
+    if (value) {
+        if (auto* family = familyData())
+            family->fenpeiNum = 0;
+        common::VQPopUpManager::addPopUp(runtime::make<FamilyFenPeiPop>(), true);
+    }
+    flatten();
+}
+
+void FamilySelectMemberRender::onTouch(engine::events::TouchEvent&)
+{
+    if (auto* list = owner())
+        list->setSelectedIndex(list->selectedIndex() == index() ? -1 : index());
+}
+
+std::string FamilySelectMemberRender::nameText() const { return _nameTxt ? _nameTxt->text() : ""; }
+
+}

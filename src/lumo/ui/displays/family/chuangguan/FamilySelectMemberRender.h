@@ -1,0 +1,58 @@
+#pragma once
+
+#include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace lumo::ui::components {
+class PointRadioBox;
+}
+
+namespace lumo::ui::displays::family::chuangguan {
+
+// A guild member to hand chests to: name, level, contribution and a radio mark. Only the mark
+// takes taps; becoming the list's selection opens the quantity pop-up.
+class FamilySelectMemberRender : public components::VQListRender {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.family.chuangguan::FamilySelectMemberRender";
+
+    FamilySelectMemberRender();
+    std::string className() const override { return NAME; }
+
+    void setData(const runtime::Value& value) override;
+    using VQListRender::setData;
+    bool isSelected() const override { return _isSelected; }
+    void setIsSelected(bool value) override;
+    double height() override;
+    double width() override;
+
+    const components::layout::Handle<components::PointRadioBox>& check() const { return _check; }
+    std::string nameText() const;
+
+protected:
+    void initialize() override;
+    void onTouch(engine::events::TouchEvent& e) override;
+
+private:
+    static const components::layout::Row<FamilySelectMemberRender> kLayout[];
+
+    void createUI();
+
+    bool _isSelected = false;
+    bool uiCreated = false;
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::text::TextField> _nameTxt, _gongxianTf, _levelTf;
+    components::layout::Handle<components::PointRadioBox> _check;
+};
+
+}

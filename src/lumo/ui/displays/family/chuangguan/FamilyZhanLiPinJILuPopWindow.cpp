@@ -1,0 +1,62 @@
+#include "lumo/ui/displays/family/chuangguan/FamilyZhanLiPinJILuPopWindow.h"
+
+#include "lumo/net/data/banghui/BangEvent.h"
+#include "lumo/net/data/banghui/BangEvents.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
+
+namespace lumo::ui::displays::family::chuangguan {
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using RecordWindow = FamilyZhanLiPinJILuPopWindow;
+
+}
+
+const components::layout::Row<RecordWindow> RecordWindow::kLayout[] = {
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok",
+        .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - 215 * c.u) - 15 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 107 * c.u; }, .tap = &RecordWindow::onClick,
+        .bind = to<&RecordWindow::_btnOk> },
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+        .height = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 200 * c.u; },
+        .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - c.it().width()); }, .y = 100,
+        .bind = to<&RecordWindow::_list> },
+};
+
+FamilyZhanLiPinJILuPopWindow::FamilyZhanLiPinJILuPopWindow(runtime::Ref<net::data::banghui::BangEvents> events)
+    : VQPopupWindow(true, 0)
+    , _evtInfos(events ? std::move(events) : runtime::make<net::data::banghui::BangEvents>())
+{
+}
+
+void FamilyZhanLiPinJILuPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("分配记录");
+    setTitleColor(0xFFFFFE);
+    components::layout::build(*this, kLayout);
+    auto* family = familyData();
+    if (!_list || !family)
+        return;
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    _list->setDataProvider(family->getEventsInfoList(nullptr, _evtInfos->events, 1));
+}
+
+void FamilyZhanLiPinJILuPopWindow::onClick() { closeWindow(); }
+
+}
