@@ -287,3 +287,19 @@ TEST_F(Rebate, TheWindowDrawsEveryRowKindAndARowClaimsOnceInItsGuard)
     tier->onLingQu();
     ASSERT_TRUE(waitFor([&] { return rebateRequests().size() == 2; }));
 }
+
+TEST_F(Rebate, AnEventWithoutRepeatTiersKeepsTheRepeatTitleOverNoTiers)
+{
+    connect();
+    auto held = state(7, 100, R"({"total": [{"index": 0, "value": 2}]})", true).as<CzHuodongQueryRes>();
+    held->resource["actions"].asObject().remove("every");
+    rebate().res = held;
+    rebate().openCZYLWindow();
+    auto window = waitForPopUp<lumo::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->_list);
+    frames(3);
+    // Both titles, the period, the two total tiers and the description: no repeat tier.
+    EXPECT_EQ(window->_list->dataProvider()->length(), 6);
+    expectGoldenOf(*window, "rebate_no_every");
+}
