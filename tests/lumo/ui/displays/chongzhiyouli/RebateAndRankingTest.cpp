@@ -17,7 +17,9 @@
 #include "lumo/ui/components/ItemIcon2.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
 #include "toplevel/RequestConfig.h"
@@ -302,4 +304,22 @@ TEST_F(Rebate, AnEventWithoutRepeatTiersKeepsTheRepeatTitleOverNoTiers)
     // Both titles, the period, the two total tiers and the description: no repeat tier.
     EXPECT_EQ(window->_list->dataProvider()->length(), 6);
     expectGoldenOf(*window, "rebate_no_every");
+}
+
+TEST_F(Rebate, AnAvailableRankingShowsItsButtonOnTheShopAndATapOpensItsPage)
+{
+    auto& ranking = *hub()->data()->chongZhiPaiHangData;
+    ranking.available = 1;
+    ranking.url = server.url("/rank.html");
+    rebate().czylOpen = true;
+    ASSERT_TRUE(openPage("06"));
+    frames(3);
+    auto button = hub()->ui()->czhdBtn();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->visible());
+    tapOn(*button);
+    auto window = waitForPopUp<lumo::ui::displays::pop::URLPopWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->url().rfind(ranking.url + "?v=", 0), 0u) << window->url();
+    expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "ranking_page");
 }
