@@ -105,10 +105,9 @@ void ChongZhiZFBWebView::show(const std::string& account, const std::string& ser
 
 void ChongZhiZFBWebView::disposeView()
 {
-    if (panel_) {
-        panel_->removeFromParent(true);
-        panel_ = nullptr;
-    }
+    if (auto panel = panel_.ref())
+        panel->removeFromParent(true);
+    panel_ = nullptr;
     if (!view_)
         return;
     view_->removeEventListenersOf(*this);
@@ -131,10 +130,13 @@ void ChongZhiZFBWebView::onComplete()
     auto root = engine ? engine->stage() : nullptr;
     if (!root)
         return;
-    if (!panel_)
-        panel_ = runtime::make<WebPagePanel>();
-    panel_->show(view_->title(), view_->text());
-    root->addChild(panel_);
+    runtime::Ref<WebPagePanel> panel = panel_.ref();
+    if (!panel) {
+        panel = runtime::make<WebPagePanel>();
+        panel_ = panel;
+    }
+    panel->show(view_->title(), view_->text());
+    root->addChild(panel);
 }
 
 void ChongZhiZFBWebView::onLocationChange()

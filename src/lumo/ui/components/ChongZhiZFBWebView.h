@@ -54,7 +54,7 @@ public:
 
     const runtime::Ref<runtime::media::StageWebView>& view() const { return view_; }
     // What the game draws of the staged page (its title and words); null while none is staged.
-    const runtime::Ref<WebPagePanel>& panel() const { return panel_; }
+    const components::layout::Handle<WebPagePanel>& panel() const { return panel_; }
     bool isLoaded() const { return isLoaded_; }
 
     // Creates the instance on first use (or after a close).
@@ -69,7 +69,8 @@ private:
 
     bool isLoaded_ = false;
     runtime::Ref<runtime::media::StageWebView> view_;
-    runtime::Ref<WebPagePanel> panel_;
+    // The stage owns the drawn page.
+    components::layout::Handle<WebPagePanel> panel_;
 };
 
 }

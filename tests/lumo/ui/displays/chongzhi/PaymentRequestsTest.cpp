@@ -274,7 +274,7 @@ TEST_F(AlipayView, ThePageLoadsHiddenShowsWhenLoadedAndClosesWithTheQueueAtTheCo
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_EQ(view->title(), "支付宝");
     // No browser draws here: the game draws the staged page's title and words above everything.
-    auto panel = webView->panel();
+    auto panel = webView->panel().ref();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->parent(), engine->stage().get());
     EXPECT_EQ(panel->parent()->getChildIndex(panel.get()), panel->parent()->numChildren() - 1);
@@ -299,7 +299,7 @@ TEST_F(AlipayView, AnAddressHoldingTheCompletionLaterDoesNotCloseAndTheBackKeyCl
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("/alipay/elsewhere").size() == 1; }));
     frames(5);
     EXPECT_TRUE(ChongZhiZFBWebView::isShow());
-    auto drawn = webView->panel();
+    auto drawn = webView->panel().ref();
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->text(), "x") << "each page loaded is drawn";
     backKey();
