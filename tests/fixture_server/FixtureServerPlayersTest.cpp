@@ -569,6 +569,15 @@ TEST_F(FixtureServerWorldFiles, ACardSettlesItsHeldOrderAndTheRechargeResultRepo
     EXPECT_EQ(gold["3/11"]["yuanbaoFetched"].toInt32(), 1);
     EXPECT_EQ(byAction(command(3, 12, "{}").json())["3/12"]["charge"].toInt32(), 0);
 
+    // A later entry shows the player as the payments left it, not as its files were written.
+    auto entry = byAction(command(3, 3, "{}").json());
+    EXPECT_EQ(entry["3/1"]["yuanbao"].toInt32(), 3100);
+    EXPECT_EQ(entry["3/1"]["vip"].toInt32(), 1);
+    EXPECT_EQ(entry["3/1"]["yuanbao_charge"].toInt32(), 100);
+    EXPECT_EQ(entry["3/11"]["charge"].toInt32(), 10);
+    EXPECT_EQ(entry["3/11"]["yuanbaoFetched"].toInt32(), 1);
+    EXPECT_EQ(entry["3/15"]["loginStat"].length(), 7u) << "the entry's other pushes stay";
+
     // An unknown card settles as 2; the log never shows a card.
     pay(orderOf(30)["CooOrderSerial"].toString(), "999999", "999999");
     EXPECT_EQ(byAction(command(3, 10, "{}").json())["3/10"]["suc"].toInt32(), 2);

@@ -698,13 +698,13 @@ std::optional<Value> World::action(world::Turn& turn, Player& p)
     if (mod == 3 && act == 3) {
         // The player and the line-up, named after the crew unless the player's own file names them.
         for (int pushed : { 1, 2 }) {
-            Value record = turn.listing(3, pushed);
+            Value record = pushed == 1 ? world::paidPlayer(turn, turn.listing(3, pushed)) : turn.listing(3, pushed);
             if (!p.name.empty() && (!record["name"].isString() || record["name"].asString().empty()))
                 record.set("name", p.name);
             turn.push(3, pushed, record);
         }
         // A player's own entry file adds what the server pushes at entry (its `_with`).
-        return turn.hasFile(3, 3) ? turn.file(3, 3) : Value::newObject();
+        return turn.hasFile(3, 3) ? world::paidEntry(turn, turn.file(3, 3)) : Value::newObject();
     }
     if (mod == 3 && act == 6) {
         Value reply = Value::newObject();

@@ -61,6 +61,7 @@ void EndToEndTest::SetUp()
     ManualLoopTest::SetUp();
     storage = dir / "storage";
     savedCardGateway = lumo::common::PaymentConfig::cardGateway();
+    savedAccountServer = lumo::common::Constants::buildSettings().accountServer;
     settings();
 }
 
@@ -87,6 +88,8 @@ void EndToEndTest::settings()
     RequestConfig::setEntranceOrigin(server.origin());
     runtime::storesdk::StoreSdk::getInstance()->script.source = server.baseUrl();
     lumo::common::PaymentConfig::setCardGateway(server.origin());
+    // The Alipay pages are on the account server, which --server points at the world too.
+    lumo::common::Constants::buildSettings().accountServer = server.origin();
     Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
 }
 
@@ -94,6 +97,7 @@ void EndToEndTest::TearDown()
 {
     shutDown();
     lumo::common::PaymentConfig::setCardGateway(savedCardGateway);
+    lumo::common::Constants::buildSettings().accountServer = savedAccountServer;
     runtime::setTraceSink(nullptr);
 }
 

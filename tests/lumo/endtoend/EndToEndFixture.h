@@ -98,6 +98,7 @@ protected:
 private:
     // The card gateway before the test: the game points it at the fixture world, as `--server` does.
     std::string savedCardGateway;
+    std::string savedAccountServer;
     // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.
     using GoldenOf = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& shot)>;
     std::string play(const std::string& scenario, const GoldenOf& golden);

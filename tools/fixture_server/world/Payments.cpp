@@ -80,6 +80,16 @@ int sumOfPaid(const Value& payments, bool reportedOnly)
     return gold;
 }
 
+// 3/11: the yuan charged and whether the first recharge's gold was claimed.
+Value firstChargeState(Turn& turn, int charged)
+{
+    Value first = Value::newObject();
+    first.set("charge", charged / GOLD_PER_YUAN);
+    first.set("yuanbaoFetched", turn.isKept("firstCharge") && turn.kept("firstCharge").length() > 0 ? 1 : 0);
+    first.set("libaoFetched", 0);
+    return first;
+}
+
 // 3/10 {cooOrderSerial}: the named payment when it is settled and not yet reported, else the
 // oldest such; none leaves the action to the reply files.
 Value report(Turn& turn)
@@ -117,11 +127,7 @@ Value report(Turn& turn)
     stat.set(VIP_STAT, std::max(1, player["vip"].toInt32()));
     stat.set(CHARGED_STAT, player["yuanbao_charge"].toInt32() + charged);
     turn.push(3, 4, stat);
-    Value first = Value::newObject();
-    first.set("charge", charged / GOLD_PER_YUAN);
-    first.set("yuanbaoFetched", turn.kept("firstCharge").length() > 0 ? 1 : 0);
-    first.set("libaoFetched", 0);
-    turn.push(3, 11, first);
+    turn.push(3, 11, firstChargeState(turn, charged));
     // The recharge event's state without its content: the client asks for that.
     Value event = turn.file(28, 1);
     event.asObject().remove("resource");
@@ -140,11 +146,7 @@ Value firstGold(Turn& turn)
     reply.set("charge", claimed.length() > 0 ? 0 : charged);
     if (claimed.length() == 0)
         claimed.push(Value::newObject());
-    Value first = Value::newObject();
-    first.set("charge", charged / GOLD_PER_YUAN);
-    first.set("yuanbaoFetched", 1);
-    first.set("libaoFetched", 0);
-    turn.push(3, 11, first);
+    turn.push(3, 11, firstChargeState(turn, charged));
     return reply;
 }
 
@@ -152,6 +154,33 @@ Value firstGold(Turn& turn)
 // sees the shared answer (no event).
 Value rechargeEvent(Turn& turn) { return sumOfPaid(turn.kept("payments"), true) > 0 ? turn.file(28, 1) : turn.sharedFile(28, 1); }
 
+int reportedGold(Turn& turn) { return turn.isKept("payments") ? sumOfPaid(turn.kept("payments"), true) : 0; }
+
+}
+
+Value paidPlayer(Turn& turn, Value player)
+{
+    int charged = reportedGold(turn);
+    if (charged == 0 || !player.isObject())
+        return player;
+    player.set("yuanbao", player["yuanbao"].toInt32() + charged);
+    player.set("vip", std::max(1, player["vip"].toInt32()));
+    player.set("yuanbao_charge", player["yuanbao_charge"].toInt32() + charged);
+    return player;
+}
+
+Value paidEntry(Turn& turn, Value entry)
+{
+    int charged = reportedGold(turn);
+    if (charged == 0 || !entry.isObject() || !entry["_with"].isArray())
+        return entry;
+    Value with = entry["_with"];
+    for (size_t i = 0; i < with.length(); ++i) {
+        Value message = with[i];
+        if (message.isObject() && message["mod"].toInt32() == 3 && message["act"].toInt32() == 11)
+            message.set("data", firstChargeState(turn, charged));
+    }
+    return entry;
 }
 
 const Registrar PAYMENTS_MODULE { { { 3, 10, report }, { 3, 12, firstGold }, { 28, 1, rechargeEvent } } };

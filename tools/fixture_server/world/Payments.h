@@ -16,6 +16,13 @@ namespace fixture::world {
 // payments.json, read on each request: the charge key, coin balances by account, and the
 // prepaid cards the gateway knows ({cardno, cardpwd, result}). A payment lands in the
 // player's kept part "payments", which 3/10 reports. Callers hold the world's lock.
+// The entry's pushes as the player's reported payments left them: the player record (3/1) with
+// the gold, VIP and total charged that 3/4 told, the first-recharge state (3/11) of the entry's
+// `_with` with the yuan charged and the gold claimed. The world's files know nothing of what
+// was paid, so a later login would show the player as it was before.
+runtime::Value paidPlayer(Turn& turn, runtime::Value player);
+runtime::Value paidEntry(Turn& turn, runtime::Value entry);
+
 class Payments {
 public:
     // The kept parts of a player named by account or open id; null when the world has none.

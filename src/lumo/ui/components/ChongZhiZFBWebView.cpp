@@ -1,6 +1,13 @@
 #include "lumo/ui/components/ChongZhiZFBWebView.h"
 
 #include "engine/core/Engine.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
@@ -15,6 +22,42 @@ namespace lumo::ui::displays::chongzhi {
 using lumo::common::Constants;
 using lumo::ui::common::Loading;
 using runtime::media::StageWebView;
+
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::px;
+using components::layout::to;
+
+const std::string NOTHING;
+
+}
+
+const components::layout::Row<WebPagePanel> WebPagePanel::kLayout[] = {
+    { .name = "page", .kind = Kind::Custom, .x = px(0), .y = px(0),
+        .make = [](WebPagePanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<engine::display::Quad>(c.W, Constants::StageHeight, 0xFFFFFF);
+        } },
+    { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x222222, .bold = true,
+        .width = [](const Ctx& c) { return c.W; }, .height = 80, .x = px(0), .y = 20, .bind = to<&WebPagePanel::_title> },
+    { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = 600, .x = 30,
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 20 * c.u; }, .bind = to<&WebPagePanel::_text> },
+};
+
+void WebPagePanel::show(const std::string& title, const std::string& text)
+{
+    if (!_title)
+        components::layout::build(*this, kLayout);
+    if (_title)
+        _title->setText(title);
+    if (_text)
+        _text->setText(text);
+}
+
+const std::string& WebPagePanel::title() const { return _title ? _title->text() : NOTHING; }
+const std::string& WebPagePanel::text() const { return _text ? _text->text() : NOTHING; }
 
 namespace {
 
@@ -62,6 +105,9 @@ void ChongZhiZFBWebView::show(const std::string& account, const std::string& ser
 
 void ChongZhiZFBWebView::disposeView()
 {
+    if (auto panel = panel_.ref())
+        panel->removeFromParent(true);
+    panel_ = nullptr;
     if (!view_)
         return;
     view_->removeEventListenersOf(*this);
@@ -71,12 +117,26 @@ void ChongZhiZFBWebView::disposeView()
 
 void ChongZhiZFBWebView::onComplete()
 {
-    if (isLoaded_ || !view_)
+    if (!view_)
         return;
-    if (auto* engine = engine::core::Engine::current())
-        view_->setStage(engine->nativeStage().get());
-    isLoaded_ = true;
-    Loading::hideLoading();
+    auto* engine = engine::core::Engine::current();
+    if (!isLoaded_) {
+        if (engine)
+            view_->setStage(engine->nativeStage().get());
+        isLoaded_ = true;
+        Loading::hideLoading();
+    }
+    // Every page loaded while staged is drawn: the payment page, then where it goes.
+    auto root = engine ? engine->stage() : nullptr;
+    if (!root)
+        return;
+    runtime::Ref<WebPagePanel> panel = panel_.ref();
+    if (!panel) {
+        panel = runtime::make<WebPagePanel>();
+        panel_ = panel;
+    }
+    panel->show(view_->title(), view_->text());
+    root->addChild(panel);
 }
 
 void ChongZhiZFBWebView::onLocationChange()

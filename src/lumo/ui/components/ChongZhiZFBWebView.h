@@ -2,13 +2,36 @@
 
 #include <string>
 
+#include "engine/display/Sprite.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Object.h"
+
+namespace engine::text {
+class TextField;
+}
 
 namespace runtime::media {
 class StageWebView;
 }
 
 namespace lumo::ui::displays::chongzhi {
+
+// No browser draws inside the game, so the staged page is drawn as its title over its words,
+// over the whole screen and above every layer, as the native view would cover the game.
+class WebPagePanel : public engine::display::Sprite {
+public:
+    std::string className() const override { return "lumo.ui.displays.chongzhi::WebPagePanel"; }
+
+    void show(const std::string& title, const std::string& text);
+
+    const std::string& title() const;
+    const std::string& text() const;
+
+private:
+    static const components::layout::Row<WebPagePanel> kLayout[];
+    components::layout::Handle<engine::text::TextField> _title, _text;
+};
 
 // The Alipay page over the whole screen, in the in-process web view: hidden until its first
 // page has loaded, closed when the site sends it to the completion address. One shared
@@ -30,6 +53,8 @@ public:
         const std::string& url);
 
     const runtime::Ref<runtime::media::StageWebView>& view() const { return view_; }
+    // What the game draws of the staged page (its title and words); null while none is staged.
+    const components::layout::Handle<WebPagePanel>& panel() const { return panel_; }
     bool isLoaded() const { return isLoaded_; }
 
     // Creates the instance on first use (or after a close).
@@ -44,6 +69,8 @@ private:
 
     bool isLoaded_ = false;
     runtime::Ref<runtime::media::StageWebView> view_;
+    // The stage owns the drawn page.
+    components::layout::Handle<WebPagePanel> panel_;
 };
 
 }

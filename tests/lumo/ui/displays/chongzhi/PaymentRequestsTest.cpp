@@ -273,7 +273,15 @@ TEST_F(AlipayView, ThePageLoadsHiddenShowsWhenLoadedAndClosesWithTheQueueAtTheCo
     EXPECT_EQ(view->stage(), engine->nativeStage().get());
     EXPECT_FALSE(Loading::isLoading());
     EXPECT_EQ(view->title(), "支付宝");
+    // No browser draws here: the game draws the staged page's title and words above everything.
+    auto panel = webView->panel().ref();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parent(), engine->stage().get());
+    EXPECT_EQ(panel->parent()->getChildIndex(panel.get()), panel->parent()->numChildren() - 1);
+    EXPECT_EQ(panel->title(), "支付宝");
+    EXPECT_EQ(panel->text(), "订单");
     ASSERT_TRUE(waitFor([&] { return !ChongZhiZFBWebView::isShow(); }));
+    EXPECT_EQ(panel->parent(), nullptr) << "the drawn page goes with the view";
     EXPECT_EQ(closed, 2) << "every queued panel closes";
     EXPECT_TRUE(view->disposed());
     EXPECT_EQ(server.requestsTo("/alipay/alipayto.php").size(), 1u);
@@ -291,8 +299,12 @@ TEST_F(AlipayView, AnAddressHoldingTheCompletionLaterDoesNotCloseAndTheBackKeyCl
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("/alipay/elsewhere").size() == 1; }));
     frames(5);
     EXPECT_TRUE(ChongZhiZFBWebView::isShow());
+    auto drawn = webView->panel().ref();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->text(), "x") << "each page loaded is drawn";
     backKey();
     EXPECT_FALSE(ChongZhiZFBWebView::isShow());
+    EXPECT_EQ(drawn->parent(), nullptr);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(webView->view() == nullptr);
 }

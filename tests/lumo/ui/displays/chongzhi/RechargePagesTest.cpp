@@ -330,3 +330,18 @@ TEST_F(RechargePages, ATapOnACardChannelOfTheCentreOpensItsCardPage)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->cardType(), "SZX");
 }
+
+TEST_F(RechargePages, TheCentreWithoutOtherCardsAndTheConfirmationAsDrawn)
+{
+    lumo::game::GlobalVars::setting = runtime::make<lumo::net::data::SwitchSetting>();
+    vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
+    auto centre = show<chongzhi::ChongZhiCenterPage>(98, 100);
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(centre->channelIcons().size(), 5u);
+    expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "centre_five");
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    auto sure = show<chongzhi::ChongZhiSurePage>("TELECOM", 100, "ser1al99", "pw123456");
+    ASSERT_TRUE(sure);
+    expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "sure_page");
+}

@@ -17,7 +17,9 @@
 #include "lumo/ui/components/ItemIcon2.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
+#include "lumo/ui/GameUI.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
 #include "toplevel/RequestConfig.h"
@@ -286,4 +288,38 @@ TEST_F(Rebate, TheWindowDrawsEveryRowKindAndARowClaimsOnceInItsGuard)
     frames(1);
     tier->onLingQu();
     ASSERT_TRUE(waitFor([&] { return rebateRequests().size() == 2; }));
+}
+
+TEST_F(Rebate, AnEventWithoutRepeatTiersKeepsTheRepeatTitleOverNoTiers)
+{
+    connect();
+    auto held = state(7, 100, R"({"total": [{"index": 0, "value": 2}]})", true).as<CzHuodongQueryRes>();
+    held->resource["actions"].asObject().remove("every");
+    rebate().res = held;
+    rebate().openCZYLWindow();
+    auto window = waitForPopUp<lumo::ui::displays::chongzhiyouli::ChongZhiYouLiPopWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->_list);
+    frames(3);
+    // Both titles, the period, the two total tiers and the description: no repeat tier.
+    EXPECT_EQ(window->_list->dataProvider()->length(), 6);
+    expectGoldenOf(*window, "rebate_no_every");
+}
+
+TEST_F(Rebate, AnAvailableRankingShowsItsButtonOnTheShopAndATapOpensItsPage)
+{
+    auto& ranking = *hub()->data()->chongZhiPaiHangData;
+    ranking.available = 1;
+    ranking.url = server.url("/rank.html");
+    rebate().czylOpen = true;
+    ASSERT_TRUE(openPage("06"));
+    frames(3);
+    auto button = hub()->ui()->czhdBtn();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->visible());
+    tapOn(*button);
+    auto window = waitForPopUp<lumo::ui::displays::pop::URLPopWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->url().rfind(ranking.url + "?v=", 0), 0u) << window->url();
+    expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "ranking_page");
 }

@@ -308,3 +308,20 @@ TEST_F(Events, ATapOnAShownLineClaimsIt)
     tapOn(*cell->rows()[0]->button());
     ASSERT_TRUE(waitFor([&] { return sent(37, 2) == 1; }));
 }
+
+TEST_F(Events, ASpentLotteryShowsItsBoardWithTheDrawOff)
+{
+    auto shown = openEvents(R"({"huodongs": [{"id": 3, "title": "幸运转盘", "desc": "每次抽取一件奖品", "priority": 2,
+        "remainTime": 7200000, "prizeNum": 0, "msg": ["老船长抽到了元宝x100"], "prizes": [{"index": 0, "prizeType": "random",
+        "state": 1, "canGainNum": 0, "desc": "今日剩余0次", "prize": [{"itemId": -1, "num": 100}, {"itemId": -2, "num": 5000},
+        {"itemId": -1, "num": 20}, {"itemId": 24010001, "num": 2}, {"itemId": -2, "num": 800}, {"itemId": -1, "num": 5},
+        {"itemId": 24010002, "num": 1}, {"itemId": -2, "num": 300}]}]}]})");
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitFor([&] { return !shown->cells().empty() && shown->cells()[0]->atlasLoadComplete(); }));
+    auto lottery = std::dynamic_pointer_cast<ChouJiangCell>(shown->cells()[0]);
+    ASSERT_TRUE(lottery);
+    frames(3);
+    ASSERT_TRUE(lottery->_startBtn);
+    EXPECT_FALSE(lottery->_startBtn->isEnabled()) << "no draw left";
+    expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "lottery_spent");
+}
