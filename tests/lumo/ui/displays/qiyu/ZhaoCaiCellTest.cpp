@@ -155,6 +155,8 @@ TEST_F(ZhaoCaiCellTest, NoDrawsLeftShowsNoPriceAndRefusesTheTap)
 {
     connect();
     query(0, 50, 100000);
+    // The digits start from random strips: a fixed seed draws the same picture each run.
+    runtime::seedMathRandom(7);
     auto cell = shown();
     ASSERT_TRUE(cell->btn());
     EXPECT_FALSE(cell->reqireField());
