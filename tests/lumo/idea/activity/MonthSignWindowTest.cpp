@@ -8,6 +8,7 @@
 #include "lumo/net/data/player/LibaoData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "runtime/JSON.h"
@@ -89,6 +90,10 @@ TEST_F(MonthSignWindowTest, TheCalendarHasADayButtonPerDayOfTheMonth)
         EXPECT_FALSE(window->btns()[0]->tf()->visible());
         EXPECT_TRUE(window->btns()[2]->tf()->visible());
         EXPECT_EQ(window->desc()->text(), "您已累计签到2天,本月已补签0次.(可免费补签7次,之后每次补签消耗40元宝*次数.)");
+        if (days == 28) {
+            frames(2);
+            EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "month_sign_28", "lumo/golden/activities"), "");
+        }
         window->closeWindow();
         frames(2);
     }

@@ -46,7 +46,6 @@ namespace support = lumo::ui::data::support;
 
 namespace {
 
-constexpr const char* CULTIVATION_PAGE = "0101";
 // The pack whose preview shows nothing.
 constexpr int32_t SILENT_PACK = 23010001;
 constexpr int32_t GOLD = -1;

@@ -20,6 +20,7 @@
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/bag/BagItemRender.h"
+#include "lumo/ui/displays/bag/ListBelow.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -158,11 +159,7 @@ void BagPanel::createBagList()
         return;
     ++_rebuilds;
     auto list = runtime::make<LayerScrollContainer>();
-    list->setX(_title->x());
-    list->setY(_title->y() + _title->height() + 30 * u);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    list->setWidth(_title->width());
-    list->setHeight(Constants::MainBoardHeight() - list->y() - 45 * u);
+    fillBelow(*list, *_title, 30 * u);
     auto bag = _itemBagData.as<ItemBagData>();
     const auto atlas = getAtlas(ATLAS);
     double y = 0;

@@ -70,9 +70,9 @@ protected:
             return f;
         };
         const double width = std::trunc(Constants::StageWidth() - 300 * u);
-        auto name = addTextField(texts.name, VQUtilMx(130), VQUtilMy(25), format(width, FontSize::H2(), FontSize::H2(), 0x442E13));
+        auto name = addTextField(texts.name, VQUtilMx(130), VQUtilMy(25), format(width, FontSize::H2(), ROW_H2_POINTS, 0x442E13));
         auto line = addTextField(currency ? std::to_string(_item->quantity) : texts.desc, name ? name->x() : 0,
-            (name ? name->y() : 0) + 45 * u, format(width, 4 * FontSize::NORMAL(), FontSize::NORMAL(), 0x5C3822));
+            (name ? name->y() : 0) + 45 * u, format(width, 4 * FontSize::NORMAL(), ROW_NORMAL_POINTS, 0x5C3822));
         _renderWidth = line ? line->x() + line->width() : 0;
         // A row whose icon could not be made (no record) is as tall as its texts.
         const double textsBottom = line ? line->y() + line->height() : 0;
@@ -90,9 +90,8 @@ private:
 }
 
 BaoXiangInfoWindow::BaoXiangInfoWindow(runtime::Value data, bool isTenTimes)
-    : VQPopupWindow(true, 1), _data(std::move(data)), _isTenTimes(isTenTimes)
+    : ResultWindow(true, 120), _data(std::move(data)), _isTenTimes(isTenTimes)
 {
-    _poolId = bag().pool();
 }
 
 std::string BaoXiangInfoWindow::lineFor(const runtime::Value& data, bool isTenTimes)
@@ -106,67 +105,26 @@ std::string BaoXiangInfoWindow::lineFor(const runtime::Value& data, bool isTenTi
     return "恭喜船长，获得" + std::to_string(first.quantity) + "个" + resultItem(first.itemid).name + "！";
 }
 
-void BaoXiangInfoWindow::initialize()
-{
-    addAtlas("ui_bag");
-    addAtlas("ui_popupwindow2");
-    VQPopupWindow::initialize();
-}
-
 void BaoXiangInfoWindow::configUI()
 {
     VQPopupWindow::configUI();
     setTitle(TITLE);
+    buildResult(lineFor(_data, _isTenTimes), _isTenTimes ? TEN_SKIN_STRETCH : 1);
     const double u = Constants::uiScale();
-    const double frameWidth = _huaWen ? _huaWen->width() : _width;
-    const double frameY = _huaWen ? _huaWen->y() : 0;
-    const double frameHeight = _huaWen ? _huaWen->height() : _height;
-
-    auto skin = components::layout::image(getAtlas("ui_popupwindow2"), "contentSkin");
-    if (skin) {
-        skin->setScale((frameWidth - 60 * u) / skin->texture()->width());
-        skin->setX(double(int32_t(_width - skin->width()) >> 1));
-        skin->setY(frameY + 40 * u);
-        if (_isTenTimes)
-            skin->setScaleY(skin->scaleY() * TEN_SKIN_STRETCH);
-        addChild(skin);
-    }
-    const double skinX = skin ? skin->x() : 0, skinY = skin ? skin->y() : 0;
-    const double skinW = skin ? skin->width() : frameWidth, skinH = skin ? skin->height() : 0;
-
-    auto label = components::layout::text(std::trunc(skinW - 60 * u), std::trunc(120 * u), lineFor(_data, _isTenTimes),
-        FontSize::H2(), 0x442E13, true);
-    label->setHAlign("left");
-    label->setVAlign("top");
-    label->setX(skinX + 40 * u);
-    label->setY(skinY + 50 * u);
-    addChild(label);
-    _label = label;
-
-    auto ok = components::layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
-    if (ok) {
-        ok->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &BaoXiangInfoWindow::onOk));
-        addChild(ok);
-        _okBtn = ok;
-    }
-
-    auto content = runtime::make<common::layerScrollController::LayerScrollContainer>();
-    content->setX(label->x());
-    content->setY(label->y() + 85 * u);
-    content->unTouchableAllLayer();
-    content->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    addChild(content);
-    _content = content;
-
+    const double skinY = _skin ? _skin->y() : 0, skinH = _skin ? _skin->height() : 0;
     auto result = _data.as<LibaoData>();
     const size_t count = result ? result->items.size() : 0;
-    if (ok) {
-        ok->setX((_width - ok->width()) / 2);
-        ok->setY(count >= 2 ? skinY + skinH - ok->height() - 10 * u : frameY + frameHeight - ok->height() - 50 * u);
+    if (_okBtn) {
+        _okBtn->setX((_width - _okBtn->width()) / 2);
+        _okBtn->setY(count >= 2 ? skinY + skinH - _okBtn->height() - 10 * u : frameY() + frameHeight() - _okBtn->height() - 50 * u);
     }
-    const double okY = ok ? ok->y() : frameY + frameHeight;
-    content->setHeight(okY - content->y() - (_isTenTimes ? 10 * u : 0));
-    content->setWidth(frameWidth - 40 * u);
+    if (_content && _label) {
+        _content->setX(_label->x());
+        _content->setY(_label->y() + 85 * u);
+        const double okY = _okBtn ? _okBtn->y() : frameY() + frameHeight();
+        _content->setHeight(okY - _content->y() - (_isTenTimes ? 10 * u : 0));
+        _content->setWidth(frameWidth() - 40 * u);
+    }
     callater(std::function<void()>([this] { drawList(); }));
 }
 
@@ -184,7 +142,5 @@ void BaoXiangInfoWindow::drawList()
         _content->addElement(row);
     }
 }
-
-void BaoXiangInfoWindow::onOk() { closeWindow(); }
 
 }

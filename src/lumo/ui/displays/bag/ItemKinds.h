@@ -18,6 +18,9 @@ struct ItemKind {
 };
 const ItemKind& itemKindOf(int32_t itemid);
 
+// Where the scrolls and the refining material take the player: crew cultivation.
+constexpr const char* CULTIVATION_PAGE = "0101";
+
 // What pressing the action does, by item, tested in order.
 enum class ItemAct { ExpCard, Cultivate, Rename, Use };
 // `expCards`: the bag row also knows the experience cards (the item window uses them).

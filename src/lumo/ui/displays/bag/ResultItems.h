@@ -13,4 +13,9 @@ struct ResultItem {
 };
 ResultItem resultItem(int32_t itemid);
 
+// Text sizes of the result rows in points: a layered row's text field turns points into pixels
+// itself, so these give FontSize's H2 and NORMAL (handing it those pixels would double them).
+constexpr int32_t ROW_H2_POINTS = 8;
+constexpr int32_t ROW_NORMAL_POINTS = 6;
+
 }

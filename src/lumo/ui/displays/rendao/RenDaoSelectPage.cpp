@@ -26,6 +26,7 @@
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/bag/ListBelow.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -113,18 +114,13 @@ void RenDaoSelectPage::showList()
     auto* shells = RenDaoManager::current();
     if (!_line || !shells)
         return;
-    const double u = Constants::uiScale();
     auto list = runtime::make<components::VQList>();
     list->setScrollerDelayMoveDuration(5);
-    list->setX(_line->x());
-    list->setY(_line->y() + _line->height());
-    list->setWidth(_line->width());
-    list->setHeight(Constants::MainBoardHeight() - 45 * u - list->y());
+    bag::fillBelow(*list, *_line, 0);
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
     layout->setGap(0);
     list->setLayout(layout);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
     list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
     list->setItemRendererType(toolkit::controls::ItemRendererType::of<RenDaoSelectListRender>());
     list->setDataProvider(shells->getOwenRenDaoItems(_poolid, getAtlas(ATLAS)));

@@ -11,6 +11,7 @@
 #include "lumo/ui/displays/bag/BagPanel.h"
 #include "lumo/ui/displays/bag/ItemKinds.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 
 using lumo::net::data::player::ItemData;
@@ -107,6 +108,7 @@ TEST_F(BagItemRenderTest, BoxesAndKeysOpenTenFromVipSix)
         }
         EXPECT_EQ(row(*p, PACK)->tenButton(), nullptr);
     }
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "bag_vip6", "lumo/golden/bag"), "");
     // Ten even with three owned: the server decides.
     tapOn(*row(*p, BOX)->tenButton());
     auto ten = sentOf(7, 6);

@@ -2,6 +2,10 @@
 // closing it.
 
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "lumo/common/image/ResTexturePool.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
@@ -12,6 +16,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/QianDaoManager.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/displays/qiandao/QianDaoListRender.h"
@@ -228,6 +233,34 @@ TEST_F(QianDaoPopWindowTest, ASecondWindowStillDrawsFromTheAtlasAfterTheFirstClo
     ASSERT_TRUE(texture);
     EXPECT_TRUE(texture->base());
     EXPECT_FALSE(rows(*second).empty());
+}
+
+TEST_F(QianDaoPopWindowTest, RewardIconsTakeThePileOfTheirAmountAndABadge)
+{
+    // The window holds the gift atlas the icons draw from.
+    auto window = openFromHome();
+    ASSERT_TRUE(window);
+    const std::pair<int32_t, int32_t> icons[] = { { ItemIcon::TYPE_YUANBAO, 100 }, { ItemIcon::TYPE_YUANBAO, 300 },
+        { ItemIcon::TYPE_YUANBAO, 1000 }, { ItemIcon::TYPE_YUANBAO, 5000 }, { ItemIcon::TYPE_YINBI, 300000 },
+        { ItemIcon::TYPE_YINBI, 1000000 }, { ItemIcon::TYPE_YINBI, 2000000 }, { 24010001, 12345 } };
+    auto strip = runtime::make<engine::display::Sprite>();
+    // A plain ground over the window, so the picture holds the icons alone.
+    strip->addChild(runtime::make<engine::display::Quad>(640, 960, 0x202020));
+    const int32_t pool = lumo::common::image::ResTexturePool::getInstance().addOnePool({});
+    double u = lumo::common::Constants::uiScale();
+    for (size_t i = 0; i < std::size(icons); ++i) {
+        auto icon = runtime::make<ItemIcon>(icons[i].first, pool, nullptr, runtime::Value::null(), icons[i].second);
+        icon->setX((20 + double(i % 4) * 150) * u);
+        icon->setY((250 + double(i / 4) * 200) * u);
+        icon->drawNumbg(icons[i].second);
+        strip->addChild(icon);
+    }
+    engine->stage()->addChild(strip);
+    ASSERT_TRUE(waitFor([&] { return !lumo::ui::common::Loading::isLoading(); }));
+    frames(5);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "reward_icons", "lumo/golden/activities"), "");
+    strip->removeFromParent(true);
+    lumo::common::image::ResTexturePool::getInstance().releaseOnePool(pool);
 }
 
 TEST(QianDaoItemIcon, PilesBadgesAndSize)

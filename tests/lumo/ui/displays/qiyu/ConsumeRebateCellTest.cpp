@@ -9,6 +9,7 @@
 #include "lumo/net/data/huodong/ConsumeHuodongGainRes.h"
 #include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/ConsumeRebateCell.h"
 #include "lumo/ui/displays/qiyu/GiftsCell.h"
@@ -80,6 +81,8 @@ TEST_F(ConsumeRebateCellTest, TiersTakeTheirStateFromTheSpending)
     cell->setData(ClientDataType::CONSUME_REBATE_QUERY.name, rebate(R"({"remain": 0, "consume": 0, "nodes": [{"amount": 1}]})"));
     EXPECT_TRUE(cell->tiers().empty());
     EXPECT_EQ(cell->timeTf()->text(), "活动已结束");
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "rebate_over", "lumo/golden/activities"), "");
 }
 
 TEST_F(ConsumeRebateCellTest, AClaimGoesFromAReadyTierAndItsReplyMarksTheFirstMatch)

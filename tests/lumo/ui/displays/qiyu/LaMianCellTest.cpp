@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/huodong/ChiJiRes.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/LaMianCell.h"
 #include "runtime/Date.h"
@@ -85,6 +86,10 @@ TEST_F(LaMianCellTest, TheBoardTheCookAndTheButtonFollowTheRepliesHour)
             children = cell->numChildren();
         EXPECT_EQ(cell->numChildren(), children) << c.hour;
     }
+    // Between the meals: noon missed, the evening not yet open.
+    cell->setData(ClientDataType::LA_MIAN_DATA.name, runtime::Value(meals(13, 0, "[false,false]")));
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "meal_closed", "lumo/golden/activities"), "");
 }
 
 TEST_F(LaMianCellTest, AReplyKeptWhileReleasedIsDrawnAgainWithoutAsking)

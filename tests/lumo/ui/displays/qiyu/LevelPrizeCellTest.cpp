@@ -11,6 +11,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/LevelPrizeCell.h"
 #include "lumo/ui/displays/qiyu/LevelPrizeElementRender.h"
@@ -67,6 +68,8 @@ TEST_F(LevelPrizeCellTest, ButtonsFollowThePlayersLevelAndTheClaimedLevels)
     auto low = shown(2, "[]");
     ASSERT_EQ(low->cells().size(), 9u);
     EXPECT_EQ(buttons(*low), std::vector<std::string>(9, "off"));
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "level_prizes_low", "lumo/golden/activities"), "");
     low->removeFromParent(true);
     auto cell = shown(10, "[5]");
     EXPECT_EQ(buttons(*cell), (std::vector<std::string> { "on", "-", "on", "off", "off", "off", "off", "off", "off" }));

@@ -8,6 +8,7 @@
 #include "lumo/net/data/huodong/MonthCardHuodongGainRes.h"
 #include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/MonthCardPopWindow.h"
 #include "lumo/ui/displays/qiyu/MonthCardCell.h"
@@ -81,6 +82,8 @@ TEST_F(MonthCardCellTest, TheViewsFollowTheCardHeld)
     EXPECT_EQ(cell->timeTf()->text(), "尚未购买月卡");
     EXPECT_EQ(cell->consumeAmountTf()->text(), "当月期间累计充值：620");
     EXPECT_EQ(cell->progressBar()->value(), 500);
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "month_card_buy", "lumo/golden/activities"), "");
     cell->setData(ClientDataType::MONTH_CARD_QUERY.name, card(3600, 300, 30, true));
     EXPECT_FALSE(cell->buyBtn30()->visible());
     EXPECT_TRUE(cell->getBtn()->visible());

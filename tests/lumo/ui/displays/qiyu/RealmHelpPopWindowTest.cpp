@@ -2,6 +2,7 @@
 
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 
@@ -22,6 +23,8 @@ TEST_F(RealmHelpPopWindowTest, TheHelpKeepsAMarginOnBothSidesAndTheBackKeyCloses
     EXPECT_DOUBLE_EQ(window->contentText()->x(), 40 * u);
     EXPECT_DOUBLE_EQ(window->contentText()->width(), window->width() - 80 * u);
     EXPECT_EQ(window->contentText()->text(), RealmHelpPopWindow::HELP);
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "realm_help", "lumo/golden/activities"), "");
     backKey();
     frames(2);
     EXPECT_FALSE(popUp<RealmHelpPopWindow>());

@@ -18,6 +18,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/XuYuanCell.h"
 #include "lumo/ui/displays/qiyu/XuYuanResultWindow.h"
@@ -143,6 +144,8 @@ TEST_F(XuYuanCellTest, APrayerGoesOnlyWithinTheDayAndForAMemberWithATarget)
     cell->setData(ClientDataType::XU_YUAN_DATA.name, runtime::Value(prayer(1, 1, 0)));
     EXPECT_FALSE(cell->rolePane());
     EXPECT_FALSE(cell->targetHeader());
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "prayer_no_target", "lumo/golden/activities"), "");
     tapOn(*cell->btn());
     EXPECT_TRUE(said(XuYuanCell::NO_TARGET));
     // A member without a soul row shows its body but no target, and is refused too.

@@ -12,6 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/ZhaoCaiResultWindow.h"
 #include "lumo/ui/displays/qiyu/ZhaoCaiCell.h"
@@ -154,10 +155,14 @@ TEST_F(ZhaoCaiCellTest, NoDrawsLeftShowsNoPriceAndRefusesTheTap)
 {
     connect();
     query(0, 50, 100000);
+    // The digits start from random strips: a fixed seed draws the same picture each run.
+    runtime::seedMathRandom(7);
     auto cell = shown();
     ASSERT_TRUE(cell->btn());
     EXPECT_FALSE(cell->reqireField());
     EXPECT_EQ(cell->label()->text(), "嘉年华活动还剩2天，稳赚不赔！你还有0次机会！");
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "fortune_no_draws", "lumo/golden/activities"), "");
     tapOn(*cell->btn());
     auto said = notices();
     EXPECT_NE(std::find(said.begin(), said.end(), ZhaoCaiCell::NO_DRAWS), said.end());

@@ -6,7 +6,13 @@
 #include <algorithm>
 
 #include "ShellTestBase.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/image/ResTexturePool.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -440,6 +446,44 @@ TEST_F(RenDaoPageTest, ExchangeRowsAskFirstAndTheReplyAddsTheShellToTheOwnedList
     EXPECT_EQ(noticeTexts().back(), "成功兑换天阙贝");
     EXPECT_EQ(exchange->soulLine()->text(), "当前拥有彩钻            12");
     EXPECT_EQ(storedUids(), (std::vector<std::string> { "a", "got" }));
+}
+
+}
+
+namespace {
+
+// The shell cell on the pack's own rows: one of every grade there, counted and bare, sealed and
+// empty.
+class RenDaoCellPicture : public shell_test::ShellTestBase {
+protected:
+    Value tables() const override { return Value::newObject(); }
+};
+
+TEST_F(RenDaoCellPicture, EveryGradeCountedOrBareSealedAndEmpty)
+{
+    const int32_t pool = lumo::common::image::ResTexturePool::getInstance().addOnePool({});
+    auto board = runtime::make<engine::display::Sprite>();
+    board->addChild(runtime::make<engine::display::Quad>(640, 960, 0x202020));
+    const int32_t ids[] = { 26000029, 26000030, 26000031, 26000035, 26000042, 26000043 };
+    const double u = lumo::common::Constants::uiScale();
+    for (size_t i = 0; i < std::size(ids) * 2 + 2; ++i) {
+        const bool extra = i >= std::size(ids) * 2;
+        auto cell = runtime::make<lumo::ui::displays::rendao::RenDaoCell>(extra ? 0 : ids[i % std::size(ids)], pool, true);
+        cell->setFengYin(extra && i % 2 == 0);
+        if (!extra) {
+            cell->setShowCount(i < std::size(ids));
+            cell->setCount(int32_t(i % std::size(ids)) + 1);
+        }
+        cell->setX((30 + double(i % 4) * 150) * u);
+        cell->setY((150 + double(i / 4) * 170) * u);
+        board->addChild(cell);
+    }
+    engine->stage()->addChild(board);
+    ASSERT_TRUE(waitFor([&] { return !lumo::ui::common::Loading::isLoading(); }));
+    frames(5);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "cells", "lumo/golden/rendao"), "");
+    board->removeFromParent(true);
+    lumo::common::image::ResTexturePool::getInstance().releaseOnePool(pool);
 }
 
 }

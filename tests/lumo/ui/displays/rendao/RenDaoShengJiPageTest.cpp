@@ -13,6 +13,7 @@
 #include "lumo/ui/components/RenDaoCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
@@ -117,6 +118,8 @@ TEST_F(RenDaoShengJiPageTest, ThePreviewStopsAtLevelTen)
     tapShell(*p, "big");
     EXPECT_EQ(p->curLevelNum(), 10);
     EXPECT_EQ(progress(*p), "90100/5500");
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "levelup_max", "lumo/golden/rendao"), "");
 }
 
 TEST_F(RenDaoShengJiPageTest, RowsDimPicksAndTakeOnlyTapsThatDidNotSlideSideways)

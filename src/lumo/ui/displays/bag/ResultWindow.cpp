@@ -1,0 +1,75 @@
+#include "lumo/ui/displays/bag/ResultWindow.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+
+namespace lumo::ui::displays::bag {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+ResultWindow::ResultWindow(bool showCloseBtn, double lineHeight) : VQPopupWindow(showCloseBtn, 1), _lineHeight(lineHeight)
+{
+    _poolId = bag().pool();
+}
+
+void ResultWindow::initialize()
+{
+    addAtlas("ui_bag");
+    addAtlas("ui_popupwindow2");
+    VQPopupWindow::initialize();
+}
+
+double ResultWindow::frameX() const { return _huaWen ? _huaWen->x() : 0; }
+double ResultWindow::frameY() const { return _huaWen ? _huaWen->y() : 0; }
+double ResultWindow::frameWidth() const { return _huaWen ? _huaWen->width() : _width; }
+double ResultWindow::frameHeight() const { return _huaWen ? _huaWen->height() : _height; }
+
+namespace {
+
+const ResultWindow& win(const Ctx& c) { return c.owner<ResultWindow>(); }
+
+}
+
+const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
+    { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
+        .scale = [](const Ctx& c) { return (win(c).frameWidth() - 60 * c.u) / c.unscaledWidth(); },
+        .scaleY = [](const Ctx& c) { return c.it().scaleY() * win(c)._skinStretch; },
+        .x = [](const Ctx& c) { return double(int32_t(c.owner<ResultWindow>().width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return win(c).frameY() + 40 * c.u; }, .bind = to<&ResultWindow::_skin> },
+    { .name = "line", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["skin"].width() - 60 * c.u); },
+        .height = [](const Ctx& c) { return std::trunc(win(c)._lineHeight * c.u); },
+        .x = [](const Ctx& c) { return c["skin"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["skin"].y() + 50 * c.u; },
+        .bind = to<&ResultWindow::_label> },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down", .tap = &ResultWindow::okTapped,
+        .bind = to<&ResultWindow::_okBtn> },
+    { .name = "list", .kind = Kind::Custom, .bind = to<&ResultWindow::_content>,
+        .make = [](ResultWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<common::layerScrollController::LayerScrollContainer>();
+            list->unTouchableAllLayer();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
+};
+
+void ResultWindow::buildResult(const std::string& line, double skinStretch)
+{
+    _skinStretch = skinStretch;
+    components::layout::build(*this, kLayout);
+    if (_label)
+        _label->setText(line);
+}
+
+}
