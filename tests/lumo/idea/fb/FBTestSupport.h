@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/idea/fb/FBDataManager.h"
 #include "lumo/idea/fb/protocol/FBData.h"
 #include "lumo/idea/fb/protocol/FBSubData.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/JSON.h"
 #include "../../ui/displays/pop/DialogTest.h"
 
