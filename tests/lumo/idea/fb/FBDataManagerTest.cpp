@@ -181,6 +181,7 @@ TEST_F(FBDataManagerTest, FightsNeedStaminaAndSetTheSkip)
     hub()->data()->tili = nullptr;
     fb().requestFight(1, 0, 3);
     EXPECT_TRUE(waitForPopUp<lumo::ui::displays::pop::TiLiAddPopWindow>());
+    expectPicture("stamina_popup");
     EXPECT_TRUE(fb().tiliPop.lock());
     EXPECT_TRUE(hub()->data()->tili);
     EXPECT_EQ(war.jumpRound, 2) << "a refused fight changes nothing";

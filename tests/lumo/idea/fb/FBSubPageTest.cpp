@@ -135,6 +135,7 @@ TEST_F(FBSubPageTest, TheReturnRowAsksForTheList)
 {
     connect();
     auto subPage = open(2, {});
+    expectPicture("missions_first_visit");
     touchRow(subPage->cells()[0]);
     EXPECT_TRUE(fbRequests().empty());
     touchRow(subPage->cells()[2], 40);

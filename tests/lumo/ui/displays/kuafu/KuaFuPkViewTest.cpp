@@ -98,6 +98,7 @@ TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
     EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", false }, { "r15", false },
                                  { "r19", false }, { "r96", true }, { "r100", true }, { "me", true }, { "w21", false } }));
     EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 0);
+    expectPicture("kuafu_unranked");
 
     auto closed = runtime::make<lumo::net::data::arena::ArenaPanel>();
     closed->fromObject(runtime::JSON::parse(crossPanel(20, 0)));
@@ -105,6 +106,7 @@ TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
     EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", false }, { "r14", false }, { "r15", false },
                                  { "r19", false }, { "r96", false }, { "r100", false }, { "me", true }, { "w21", false } }));
     EXPECT_FALSE(view->jiliButton()->visible());
+    expectPicture("kuafu_closed");
 }
 
 // The better (smaller, non-zero) rank wins; with both unranked the challenger.
