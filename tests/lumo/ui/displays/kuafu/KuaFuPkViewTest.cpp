@@ -159,3 +159,17 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
 }
 
 }
+
+// An empty report list, or one that is no list: the tab shows its notice over no rows.
+TEST_F(KuaFuPkViewTest, NoReportsLeaveTheListEmpty)
+{
+    connect();
+    for (const char* reply : { R"({"reports": "none"})", R"({"reports": []})" }) {
+        server.replyAction(13, 22, reply);
+        auto view = viewOf<ZhanBaoView>(openArena(3), 3);
+        ASSERT_TRUE(view && view->list());
+        frames(5);
+        EXPECT_TRUE(!view->list()->dataProvider() || view->list()->dataProvider()->length() == 0) << reply;
+    }
+    expectPicture("reports_empty");
+}
