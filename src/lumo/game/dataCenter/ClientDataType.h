@@ -2,6 +2,10 @@
 
 #include "lumo/game/dataCenter/DataKey.h"
 
+namespace lumo::idea::fb::protocol {
+class FBData;
+class FBSubData;
+}
 namespace lumo::net::data::arena {
 class ArenaPanel;
 class ReportList;
@@ -197,8 +201,8 @@ public:
     static constexpr DataKey<net::data::huodong::ConsumeHuodongGainRes> INVITATION_CODE_GAIN { "InvitationCodeGain" };
     static constexpr DataKey<runtime::Value> CHONGZHU_PAGE_RES { "chongZhuRes" };
     static constexpr DataKey<net::data::player::EquipSmeltRes> EQUIP_FENJIE_RES { "equipFenJieRes" };
-    static constexpr DataKey<runtime::Value> FB_DATA { "FBData" };
-    static constexpr DataKey<runtime::Value> FBSUB_DATA { "FBSubData" };
+    static constexpr DataKey<idea::fb::protocol::FBData> FB_DATA { "FBData" };
+    static constexpr DataKey<idea::fb::protocol::FBSubData> FBSUB_DATA { "FBSubData" };
     static constexpr DataKey<runtime::Value> REWARD_PAGE { "rewardPage" };
     static constexpr DataKey<runtime::Value> REWARD_GET_GAIN { "rewardGetGain" };
     static constexpr DataKey<runtime::Value> REWARD_UPDATE { "reward_update" };

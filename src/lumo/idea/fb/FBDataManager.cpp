@@ -114,10 +114,7 @@ void FBDataManager::receiveFBResult(const runtime::Ref<protocol::FBData>& data)
 {
     fbData = data;
     swapTo(ui::data::VQUiType::FB_PAGE);
-    if (auto hub = support::hub()) {
-        if (auto page = hub->getUiFromStage<FBPage>(); page && page->stage())
-            page->setData("", Value(data));
-    }
+    support::push(ClientDataType::FB_DATA, data);
 }
 
 void FBDataManager::receiveSubFBResult(const runtime::Ref<protocol::FBSubData>& data)
@@ -125,10 +122,7 @@ void FBDataManager::receiveSubFBResult(const runtime::Ref<protocol::FBSubData>& 
     fbSubData = data;
     FBSubPage::fbId = data ? data->id : 0;
     swapTo(ui::data::VQUiType::FBSUB_PAGE);
-    if (auto hub = support::hub()) {
-        if (auto page = hub->getUiFromStage<FBSubPage>(); page && page->stage())
-            page->setData("", Value(data));
-    }
+    support::push(ClientDataType::FBSUB_DATA, data);
 }
 
 void FBDataManager::onUpdateMission(const runtime::Ref<protocol::FBSubMission>& data)
@@ -145,7 +139,7 @@ void FBDataManager::onUpdateMission(const runtime::Ref<protocol::FBSubMission>& 
             }
         }
     }
-    support::push(ClientDataType::FBSUB_DATA, Value(fbSubData));
+    support::push(ClientDataType::FBSUB_DATA, fbSubData);
 }
 
 runtime::ValueArray FBDataManager::getFBSubListData(int32_t fbId, const runtime::Ref<engine::textures::TextureAtlas>& atlasRef,

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/idea/fb/EnterFBWindow.h"
 #include "lumo/idea/fb/FBDataManager.h"
@@ -12,7 +13,6 @@
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
-#include "runtime/Log.h"
 
 namespace lumo::idea::fb {
 
@@ -86,6 +86,7 @@ FBPage::FBPage()
 {
     if (const auto& data = center())
         _handle = data->fbDataM;
+    on(lumo::game::dataCenter::ClientDataType::FB_DATA, &FBPage::show);
 }
 
 std::string FBPage::helpText()
@@ -108,16 +109,12 @@ void FBPage::initUI()
     VQToolkitControl::initUI();
     lumo::ui::components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     if (_handle && _handle->fbData)
-        setData("", Value(_handle->fbData));
+        show(_handle->fbData);
 }
 
-void FBPage::setData(const std::string&, const Value& data)
+void FBPage::show(const runtime::Ref<protocol::FBData>& list)
 {
-    runtime::trace("FBPage.setData");
-    if (!atlasLoadComplete())
-        return;
-    auto list = data.as<protocol::FBData>();
-    if (!list)
+    if (!atlasLoadComplete() || !list)
         return;
     if (!_fbBtns[0]) {
         auto atlas = getAtlas(ATLAS);

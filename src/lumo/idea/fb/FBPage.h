@@ -18,6 +18,9 @@ class VQButton;
 namespace lumo::idea::fb {
 
 class FBDataManager;
+namespace protocol {
+class FBData;
+}
 
 // The dungeon list, "9901": six dungeon buttons in two columns, each open once the one before
 // it is cleared, and the help button. A button opens the dungeon's entry window.
@@ -32,10 +35,6 @@ public:
     FBPage();
     std::string className() const override { return NAME; }
 
-    // Any key: the data is the dungeon list. Buttons are made once; later lists only change
-    // which of them are open.
-    void setData(const std::string& key, const runtime::Value& data) override;
-    using VQToolkitControl::setData;
     double height() override;
     void dispose() override;
 
@@ -60,6 +59,8 @@ private:
     static bool bindDungeon(FBPage& page, const runtime::Ref<engine::display::DisplayObject>& element);
     template <int I>
     void onDungeon() { openEntry(I); }
+    // The dungeon list. Buttons are made once; later lists only change which of them are open.
+    void show(const runtime::Ref<protocol::FBData>& list);
     void onHelp();
     void openEntry(int32_t i);
 

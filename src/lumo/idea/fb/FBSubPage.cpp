@@ -3,6 +3,7 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/idea/fb/FBDataManager.h"
 #include "lumo/idea/fb/FBSubListCell.h"
@@ -71,6 +72,7 @@ FBSubPage::FBSubPage() : UIWindow(2)
     _poolid = bag().pool(runtime::listener(this, &FBSubPage::imgListFlatten));
     if (const auto& data = center())
         _dataHandle = data->fbDataM;
+    on(lumo::game::dataCenter::ClientDataType::FBSUB_DATA, &FBSubPage::onMissions);
 }
 
 void FBSubPage::initialize()
@@ -85,11 +87,7 @@ void FBSubPage::initUI()
     UIWindow::initUI();
     lumo::ui::components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     initPage();
-    if (_dataHandle && _dataHandle->fbData)
-        setData("", Value());
 }
-
-void FBSubPage::setData(const std::string&, const Value&) { updateAllCell(); }
 
 void FBSubPage::initPage()
 {

@@ -20,6 +20,9 @@ class VQList;
 namespace lumo::idea::fb {
 
 class FBDataManager;
+namespace protocol {
+class FBSubData;
+}
 class FBSubListCell;
 
 // The missions of one dungeon, "9902": a header, the missions cleared and the next one, and a
@@ -34,9 +37,6 @@ public:
     FBSubPage();
     std::string className() const override { return NAME; }
 
-    // Any key: the rows follow the manager's kept missions.
-    void setData(const std::string& key, const runtime::Value& data) override;
-    using UIWindow::setData;
     void dispose() override;
 
     const std::vector<runtime::Ref<FBSubListCell>>& cells() const { return _cells; }
@@ -53,6 +53,8 @@ private:
     using Row = lumo::ui::components::layout::Row<FBSubPage>;
     static const Row kLayout[];
 
+    // Every push of the missions: the rows follow the manager's kept ones.
+    void onMissions(const runtime::Ref<protocol::FBSubData>&) { updateAllCell(); }
     void initPage();
     void updateAllCell();
     // Fills the cells from the rows, making the missing ones; the surplus ones go.

@@ -16,6 +16,7 @@
 #include "lumo/ui/displays/pop/TiLiAddPopWindow.h"
 #include "runtime/JSON.h"
 
+using lumo::game::dataCenter::ClientDataType;
 using lumo::idea::fb::FBDataManager;
 using lumo::idea::fb::protocol::FBData;
 using lumo::idea::fb::protocol::FBSubData;
@@ -145,7 +146,7 @@ TEST_F(FBDataManagerTest, MissingMissionsOrRecordLeaveOnlyTheReturnRow)
 TEST_F(FBDataManagerTest, TheFightPushPatchesByMissionAndAlwaysPushes)
 {
     fb().onUpdateMission(record<FBSubMission>(R"({"mission": 0, "star": 3})"));
-    EXPECT_TRUE(stored("FBSubData").isUndefined());
+    EXPECT_FALSE(lumo::ui::data::support::stored(ClientDataType::FBSUB_DATA));
 
     fb().fbSubData = record<FBSubData>(R"({"id": 1, "chapters": [{"missions": [
         {"mission": 2, "star": 0, "challenge": 0}, {"mission": 0, "star": 1, "challenge": 1}]}]})");
@@ -155,11 +156,11 @@ TEST_F(FBDataManagerTest, TheFightPushPatchesByMissionAndAlwaysPushes)
     EXPECT_EQ(patched[0]->challenge, 1);
     EXPECT_EQ(patched[0]->refreshCount, 4);
     EXPECT_EQ(patched[1]->star, 1) << "only the entry of that mission";
-    EXPECT_EQ(stored("FBSubData").as<FBSubData>(), fb().fbSubData);
+    EXPECT_EQ(lumo::ui::data::support::stored(ClientDataType::FBSUB_DATA), fb().fbSubData);
 
-    hub()->data()->saveClintData("FBSubData", Value("before"));
+    hub()->data()->saveClintData(std::string(ClientDataType::FBSUB_DATA.name), Value("before"));
     fb().onUpdateMission(record<FBSubMission>(R"({"mission": 9, "star": 3})"));
-    EXPECT_EQ(stored("FBSubData").as<FBSubData>(), fb().fbSubData) << "pushed though nothing matched";
+    EXPECT_EQ(lumo::ui::data::support::stored(ClientDataType::FBSUB_DATA), fb().fbSubData) << "pushed though nothing matched";
 }
 
 // A fight goes out only with stamina, telling the fight page how soon it may be skipped.
@@ -180,6 +181,7 @@ TEST_F(FBDataManagerTest, FightsNeedStaminaAndSetTheSkip)
     hub()->data()->tili = nullptr;
     fb().requestFight(1, 0, 3);
     EXPECT_TRUE(waitForPopUp<lumo::ui::displays::pop::TiLiAddPopWindow>());
+    expectPicture("stamina_popup");
     EXPECT_TRUE(fb().tiliPop.lock());
     EXPECT_TRUE(hub()->data()->tili);
     EXPECT_EQ(war.jumpRound, 2) << "a refused fight changes nothing";

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 
+using lumo::game::dataCenter::ClientDataType;
 using lumo::idea::fb::EnterFBWindow;
 using lumo::idea::fb::FBPage;
 using lumo::idea::fb::protocol::FBData;
@@ -26,7 +27,7 @@ protected:
         auto shown = page<FBPage>();
         // As the manager hands every list to the page shown (a page from the cache too).
         if (shown)
-            shown->setData("", runtime::Value(fb().fbData));
+            lumo::ui::data::support::push(ClientDataType::FB_DATA, fb().fbData);
         EXPECT_TRUE(shown && shown->dungeonButton(0));
         return shown;
     }
@@ -58,7 +59,7 @@ TEST_F(FBPageTest, ButtonsOpenByTheDungeonBefore)
     EXPECT_EQ(fbPage->dungeonButton(2)->text(), "迷雾海");
 
     auto first = fbPage->dungeonButton(0).get();
-    fbPage->setData("", runtime::Value(record<FBData>(list({ true, true, true, true, true, false }))));
+    lumo::ui::data::support::push(ClientDataType::FB_DATA, (record<FBData>(list({ true, true, true, true, true, false }))));
     EXPECT_EQ(enabled(fbPage), (std::vector<bool> { true, true, true, true, true, true }));
     EXPECT_EQ(fbPage->dungeonButton(0).get(), first) << "buttons are made once";
     EXPECT_EQ(fbPage->dungeonButton(2)->text(), "迷雾海");

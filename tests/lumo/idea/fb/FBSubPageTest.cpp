@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "toolkit/controls/ScrollContainer.h"
 
+using lumo::game::dataCenter::ClientDataType;
 using lumo::idea::fb::FBSubListCell;
 using lumo::idea::fb::FBSubPage;
 using lumo::idea::fb::protocol::FBSubData;
@@ -134,6 +135,7 @@ TEST_F(FBSubPageTest, TheReturnRowAsksForTheList)
 {
     connect();
     auto subPage = open(2, {});
+    expectPicture("missions_first_visit");
     touchRow(subPage->cells()[0]);
     EXPECT_TRUE(fbRequests().empty());
     touchRow(subPage->cells()[2], 40);
@@ -158,7 +160,7 @@ TEST_F(FBSubPageTest, TheCachedPageRefreshesAndReleasesWhatItHolds)
 
     fb().fbSubData = record<FBSubData>(missions(1, {}));
     const auto surplus = back->cells()[3];
-    back->setData("", runtime::Value());
+    lumo::ui::data::support::push(ClientDataType::FBSUB_DATA, fb().fbSubData);
     EXPECT_EQ(back->cells().size(), 3u);
     EXPECT_TRUE(surplus->isDisposed());
 

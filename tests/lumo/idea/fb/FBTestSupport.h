@@ -8,12 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/idea/fb/FBDataManager.h"
 #include "lumo/idea/fb/protocol/FBData.h"
 #include "lumo/idea/fb/protocol/FBSubData.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/JSON.h"
+#include "runtime/display/BitmapData.h"
+#include "support/GoldenImage.h"
 #include "../../ui/displays/pop/DialogTest.h"
 
 namespace fb_test {
@@ -40,6 +44,16 @@ protected:
         record->level = 20;
         record->tili = tili;
         hub()->data()->player = record;
+    }
+
+    // The whole stage drawn now, at half size, against tests/lumo/golden/dungeon/.
+    void expectPicture(const std::string& name)
+    {
+        frames(2);
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        EXPECT_EQ(testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/dungeon", name), "");
     }
 
     template <class R>

@@ -5,7 +5,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/ArenaProcessor.h"
-#include "lumo/net/data/arena/ArenaChallenge.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
@@ -13,8 +12,6 @@
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/kuafu/KuaFuPkListRender.h"
-#include "lumo/ui/displays/pk/ArenaRowBase.h"
-#include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -24,7 +21,6 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
-using fonts::FontSize;
 using game::dataCenter::ClientDataType;
 using runtime::Value;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -33,22 +29,18 @@ namespace kuafu_view {
 
 double viewBottom(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 double viewCentredX(const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); }
+double listTop(const Ctx& c) { return viewBottom(c, "strip") + 5 * c.u; }
 
 }
 
 using namespace kuafu_view;
 
-const KuaFuPkView::Row KuaFuPkView::kLayout[] = {
+const KuaFuPkView::Row<KuaFuPkView> KuaFuPkView::kLayout[] = {
     { .name = "skull", .region = "kulou", .x = rw(120), .y = 0 },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width() + 50 * c.u; },
-        .y = 0 },
+    titleRow<KuaFuPkView>(),
     { .name = "desc", .region = "kuafupk_desc", .x = viewCentredX, .y = [](const Ctx& c) { return viewBottom(c, "title"); } },
-    { .name = "hint", .kind = Kind::Text, .text = "排名越高，积分奖励越多", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
-        .y = [](const Ctx& c) { return viewBottom(c, "desc") + 30 * c.u; } },
-    { .name = "state", .kind = Kind::Text, .text = "当前排名：0         当前剩余挑战次数：0", .size = FontSize::LITTLE_SMALL,
-        .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
-        .y = [](const Ctx& c) { return c["hint"].y() + 30 * c.u; }, .bind = pk::bindBase<KuaFuPkView, &KuaFuPkView::_stateTxt> },
+    hintRow<KuaFuPkView>([](const Ctx& c) { return viewBottom(c, "desc") + 30 * c.u; }),
+    stateRow<KuaFuPkView>(),
     { .name = "strip", .region = "qe_ui_list_pk_other", .x = viewCentredX,
         .y = [](const Ctx& c) {
             auto* state = dynamic_cast<engine::text::TextField*>(&c["state"]);
@@ -57,16 +49,11 @@ const KuaFuPkView::Row KuaFuPkView::kLayout[] = {
     { .name = "jili", .kind = Kind::Button, .region = "btn_jili_click", .down = "btn_jili_clicked",
         .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = [](const Ctx& c) { return c["title"].y(); },
         .hidden = true, .tap = &KuaFuPkView::jiliHandler, .bind = to<&KuaFuPkView::_jiliBtn> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return listHeight(viewBottom(c, "strip") + 5 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return viewBottom(c, "strip") + 5 * c.u; }, .bind = pk::bindBase<KuaFuPkView, &KuaFuPkView::_list>,
-        .make = [](KuaFuPkView&, const Ctx&) -> DisplayRef { return makeList(0); } },
+    listRow<KuaFuPkView, listTop>(),
 };
 
 KuaFuPkView::KuaFuPkView()
 {
-    if (const auto& data = center())
-        _handle = data->pkData;
     forward(ClientDataType::KUAFU_PK_PLAYER, &KuaFuPkView::show);
 }
 
@@ -76,12 +63,7 @@ void KuaFuPkView::request()
         _handle->requestKuaFuPkOpen();
 }
 
-void KuaFuPkView::initUI()
-{
-    components::VQToolkitControl::initUI();
-    components::listRender::ArenaRowBase::atlas = getAtlas(ATLAS);
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-}
+void KuaFuPkView::buildTable() { components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) }); }
 
 void KuaFuPkView::show(const Value& value)
 {
@@ -99,17 +81,6 @@ void KuaFuPkView::show(const Value& value)
     }
     if (_jiliBtn)
         _jiliBtn->setVisible(panel->open != 0);
-}
-
-void KuaFuPkView::updateChallenge(const Value& challenge)
-{
-    auto panel = _data.as<net::data::arena::ArenaPanel>();
-    auto count = challenge.as<net::data::arena::ArenaChallenge>();
-    if (!panel || !count)
-        return;
-    panel->challenge = count->remainCount;
-    if (_stateTxt)
-        _stateTxt->setText(stateText(panel->rank, panel->challenge));
 }
 
 void KuaFuPkView::jiliHandler()

@@ -6,9 +6,6 @@
 namespace lumo::ui::components {
 class VQButton;
 }
-namespace lumo::ui::data {
-class PkDataManager;
-}
 
 namespace lumo::ui::displays::kuafu {
 
@@ -22,21 +19,18 @@ public:
     KuaFuPkView();
     std::string className() const override { return NAME; }
 
-    void updateChallenge(const runtime::Value& challenge) override;
     const Handle<components::VQButton>& jiliButton() const { return _jiliBtn; }
 
 protected:
-    void initUI() override;
     void request() override;
+    void buildTable() override;
 
 private:
-    using Row = components::layout::Row<KuaFuPkView>;
-    static const Row kLayout[];
+    static const Row<KuaFuPkView> kLayout[];
 
     void show(const runtime::Value& panel);
     void jiliHandler();
 
-    runtime::Ref<data::PkDataManager> _handle;
     Handle<components::VQButton> _jiliBtn;
 };
 

@@ -8,7 +8,6 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/displays/kuafu/ZhanBaoListRender.h"
-#include "lumo/ui/displays/pk/ArenaRowBase.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/data/ListCollection.h"
@@ -31,7 +30,7 @@ double headerBottom(const Ctx& c) { return c["header"].y() + c["header"].height(
 
 }
 
-const ZhanBaoView::Row ZhanBaoView::kLayout[] = {
+const ZhanBaoView::Row<ZhanBaoView> ZhanBaoView::kLayout[] = {
     { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = r(10),
         .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_stateTxt> },
@@ -40,15 +39,11 @@ const ZhanBaoView::Row ZhanBaoView::kLayout[] = {
             auto* notice = dynamic_cast<engine::text::TextField*>(&c["notice"]);
             return c["notice"].y() + (notice ? notice->textBounds().height : 0) + 5 * c.u;
         } },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return listHeight(report_view::headerBottom(c)); }, .x = 0, .y = report_view::headerBottom,
-        .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_list>, .make = [](ZhanBaoView&, const Ctx&) -> DisplayRef { return makeList(0); } },
+    listRow<ZhanBaoView, report_view::headerBottom>(),
 };
 
 ZhanBaoView::ZhanBaoView()
 {
-    if (const auto& data = center())
-        _handle = data->pkData;
     forward(ClientDataType::KUAFU_PK_ZHANBAO, &ZhanBaoView::show);
 }
 
@@ -58,12 +53,7 @@ void ZhanBaoView::request()
         _handle->requestKuaFuZhanBaoOpen();
 }
 
-void ZhanBaoView::initUI()
-{
-    components::VQToolkitControl::initUI();
-    components::listRender::ArenaRowBase::atlas = getAtlas(ATLAS);
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-}
+void ZhanBaoView::buildTable() { components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) }); }
 
 void ZhanBaoView::show(const Value& list)
 {
@@ -72,12 +62,6 @@ void ZhanBaoView::show(const Value& list)
     _data = list;
     if (drawable() && _handle)
         fill(_handle->getZhanBaoListData(_data, Value(), _poolid), toolkit::controls::ItemRendererType::of<ZhanBaoListRender>(), nullptr);
-}
-
-void ZhanBaoView::dispose()
-{
-    _handle = nullptr;
-    ArenaListView::dispose();
 }
 
 }

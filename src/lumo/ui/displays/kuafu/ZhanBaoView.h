@@ -3,10 +3,6 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/pk/ArenaListView.h"
 
-namespace lumo::ui::data {
-class PkDataManager;
-}
-
 namespace lumo::ui::displays::kuafu {
 
 // The cross-server fight reports tab: the top fights of the cross-server arena, each to watch.
@@ -17,19 +13,15 @@ public:
 
     ZhanBaoView();
     std::string className() const override { return NAME; }
-    void dispose() override;
 
 protected:
-    void initUI() override;
     void request() override;
+    void buildTable() override;
 
 private:
-    using Row = components::layout::Row<ZhanBaoView>;
-    static const Row kLayout[];
+    static const Row<ZhanBaoView> kLayout[];
 
     void show(const runtime::Value& list);
-
-    runtime::Ref<data::PkDataManager> _handle;
 };
 
 }

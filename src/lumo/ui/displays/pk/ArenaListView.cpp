@@ -2,8 +2,12 @@
 
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/arena/ArenaChallenge.h"
+#include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/displays/pk/ArenaRowBase.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/ListDataViewPort.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -19,6 +23,8 @@ ArenaListView::ArenaListView()
 {
     // Released with the view's bag when it goes.
     _poolid = bag().pool(runtime::listener(this, &ArenaListView::imgLoaded));
+    if (const auto& data = center())
+        _handle = data->pkData;
 }
 
 void ArenaListView::initialize()
@@ -27,6 +33,13 @@ void ArenaListView::initialize()
     request();
     addAtlas(ATLAS);
     loadAtlas();
+}
+
+void ArenaListView::initUI()
+{
+    components::VQToolkitControl::initUI();
+    components::listRender::ArenaRowBase::atlas = getAtlas(ATLAS);
+    buildTable();
 }
 
 void ArenaListView::reAddToStage()
@@ -40,7 +53,16 @@ std::string ArenaListView::stateText(const Value& rank, const Value& challenge)
     return "当前排名：" + data::support::textOf(rank) + "         当前剩余挑战次数：" + data::support::textOf(challenge);
 }
 
-void ArenaListView::updateChallenge(const Value&) {}
+void ArenaListView::updateChallenge(const Value& challenge)
+{
+    auto panel = _data.as<net::data::arena::ArenaPanel>();
+    auto count = challenge.as<net::data::arena::ArenaChallenge>();
+    if (!panel || !count)
+        return;
+    panel->challenge = count->remainCount;
+    if (_stateTxt)
+        _stateTxt->setText(stateText(panel->rank, panel->challenge));
+}
 
 bool ArenaListView::drawable() const { return uiBuilt() && inStage && !isDisposed(); }
 
@@ -93,6 +115,7 @@ void ArenaListView::dispose()
     components::layout::drop(_list);
     components::layout::drop(_stateTxt);
     _data = Value::null();
+    _handle = nullptr;
     components::VQToolkitControl::dispose();
 }
 

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/fonts/FontSize.h"
 
 namespace engine::text {
 class TextField;
@@ -20,6 +21,9 @@ struct ItemRendererType;
 namespace lumo::ui::components {
 class VQList;
 }
+namespace lumo::ui::data {
+class PkDataManager;
+}
 
 namespace lumo::ui::displays::pk {
 
@@ -30,9 +34,10 @@ bool bindBase(View& view, const runtime::Ref<engine::display::DisplayObject>& el
     return components::layout::bindHandle<Member>(view, element);
 }
 
-// What the arena's list tabs share: the atlas "ui_pk", one texture pool for the rows' faces,
-// their opening request when first shown and on every return to the stage, a state line,
-// the list under the header down to the main board's edge, and the scroll to the own row.
+// What the arena's list tabs share: the atlas "ui_pk" (also the rows'), the arena's manager,
+// one texture pool for the rows' faces, their opening request when first shown and on every
+// return to the stage, a state line and its challenge count, the rows their tables share (the
+// list under the header down to the main board's edge), and the scroll to the own row.
 // Data that comes before the view is built is drawn once it is; data that comes while the
 // view is off the stage is kept and not drawn (the return asks afresh).
 class ArenaListView : public components::VQToolkitControl {
@@ -42,8 +47,8 @@ public:
 
     ArenaListView();
 
-    // A new count of challenges; the cross-server and ranked lists rewrite their state line.
-    virtual void updateChallenge(const runtime::Value& challenge);
+    // A new count of challenges: a tab showing an arena panel rewrites its state line.
+    void updateChallenge(const runtime::Value& challenge);
     void dispose() override;
 
     // "当前排名：rank         当前剩余挑战次数：challenge".
@@ -57,10 +62,51 @@ public:
     const Handle<engine::text::TextField>& stateField() const { return _stateTxt; }
 
 protected:
+    using Ctx = components::layout::Ctx;
+    template <class View>
+    using Row = components::layout::Row<View>;
+
     void initialize() override;
+    void initUI() override;
     void reAddToStage() override;
     // The tab's opening request.
     virtual void request() = 0;
+    // Builds the tab's own table.
+    virtual void buildTable() = 0;
+
+    // "title" right of the tab's "skull" picture.
+    template <class View>
+    static Row<View> titleRow()
+    {
+        return { .name = "title", .region = "title",
+            .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width() + 50 * c.u; }, .y = 0 };
+    }
+    // A centred line of the header, at `y`.
+    template <class View>
+    static Row<View> lineRow(const char* name, const char* text, components::layout::Len y)
+    {
+        return { .name = name, .kind = components::layout::Kind::Text, .text = text, .size = fonts::FontSize::LITTLE_SMALL,
+            .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40,
+            .x = 0, .y = y };
+    }
+    // The ranking hint, then the state line 30 units below it.
+    template <class View>
+    static Row<View> hintRow(components::layout::Compute y) { return lineRow<View>("hint", "排名越高，积分奖励越多", y); }
+    template <class View>
+    static Row<View> stateRow()
+    {
+        auto row = lineRow<View>("state", "当前排名：0         当前剩余挑战次数：0", [](const Ctx& c) { return c["hint"].y() + 30 * c.u; });
+        row.bind = bindBase<View, &ArenaListView::_stateTxt>;
+        return row;
+    }
+    // The list, from `Top` down to the main board's edge.
+    template <class View, components::layout::Compute Top>
+    static Row<View> listRow()
+    {
+        return { .name = "list", .kind = components::layout::Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+            .height = [](const Ctx& c) { return listHeight(Top(c)); }, .x = 0, .y = Top,
+            .bind = bindBase<View, &ArenaListView::_list>, .make = [](View&, const Ctx&) { return makeList(0); } };
+    }
 
     // The list's rows; with `scrollToMe` the own row comes to the top.
     void fill(const runtime::Ref<toolkit::data::ListCollection>& rows, const toolkit::controls::ItemRendererType& type,
@@ -74,6 +120,7 @@ protected:
     static runtime::Ref<engine::display::DisplayObject> makeList(double top);
     static double listHeight(double top);
 
+    runtime::Ref<data::PkDataManager> _handle;
     runtime::Value _data = runtime::Value::null();
     int32_t _poolid = -1;
     Handle<components::VQList> _list;

@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/net/data/arena/ArenaChallenge.h"
 #include "lumo/net/data/arena/ArenaPanel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -30,10 +29,11 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+double listTop(const Ctx& c) { return below(c, "separator"); }
 
 }
 
-const PkListView::Row PkListView::kLayout[] = {
+const PkListView::Row<PkListView> PkListView::kLayout[] = {
     { .name = "skull", .kind = Kind::Custom, .x = rw(120), .y = 0,
         .make = [](PkListView& view, const Ctx& c) -> DisplayRef {
             bool appStore = platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore;
@@ -42,31 +42,21 @@ const PkListView::Row PkListView::kLayout[] = {
                 skull->setScale(c.u);
             return skull;
         } },
-    { .name = "title", .region = "title", .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width() + 50 * c.u; },
-        .y = 0 },
+    titleRow<PkListView>(),
     { .name = "titleDesc", .kind = Kind::Text, .text = TITLE_DESC, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40,
         .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width(); }, .y = [](const Ctx& c) { return below(c, "skull"); },
         .bind = to<&PkListView::_titleDesc> },
-    { .name = "hint", .kind = Kind::Text, .text = "排名越高，积分奖励越多", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
-        .y = [](const Ctx& c) { return c["titleDesc"].y() + 30 * c.u; } },
-    { .name = "state", .kind = Kind::Text, .text = "当前排名：0         当前剩余挑战次数：0", .size = FontSize::LITTLE_SMALL,
-        .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0,
-        .y = [](const Ctx& c) { return c["hint"].y() + 30 * c.u; }, .bind = bindBase<PkListView, &PkListView::_stateTxt> },
+    hintRow<PkListView>([](const Ctx& c) { return c["titleDesc"].y() + 30 * c.u; }),
+    stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
         .x = [](const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return c["state"].y() + 25 * c.u; } },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return listHeight(below(c, "separator")); }, .x = 0,
-        .y = [](const Ctx& c) { return below(c, "separator"); }, .bind = bindBase<PkListView, &PkListView::_list>,
-        .make = [](PkListView&, const Ctx&) -> DisplayRef { return makeList(0); } },
+    listRow<PkListView, listTop>(),
 };
 
 PkListView::PkListView()
 {
-    if (const auto& data = center())
-        _handle = data->pkData;
     forward(ClientDataType::ARENA_PANEL_DATA, &PkListView::show);
 }
 
@@ -76,12 +66,7 @@ void PkListView::request()
         _handle->requestOpen();
 }
 
-void PkListView::initUI()
-{
-    components::VQToolkitControl::initUI();
-    components::listRender::ArenaRowBase::atlas = getAtlas(ATLAS);
-    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-}
+void PkListView::buildTable() { components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) }); }
 
 void PkListView::show(const Value& panel)
 {
@@ -102,17 +87,6 @@ void PkListView::drawPanel()
     fill(_handle->getArenaListData(_data, Value(), _poolid),
         toolkit::controls::ItemRendererType::of<components::listRender::PkListRender>(),
         [](const Value& row) { return row["type"].isString() && row["type"].toString() == "me"; });
-}
-
-void PkListView::updateChallenge(const Value& challenge)
-{
-    auto panel = _data.as<net::data::arena::ArenaPanel>();
-    auto count = challenge.as<net::data::arena::ArenaChallenge>();
-    if (!panel || !count)
-        return;
-    panel->challenge = count->remainCount;
-    if (_stateTxt)
-        _stateTxt->setText(stateText(panel->rank, panel->challenge));
 }
 
 }

@@ -3,10 +3,6 @@
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/pk/ArenaListView.h"
 
-namespace lumo::ui::data {
-class PkDataManager;
-}
-
 namespace lumo::ui::displays::pk {
 
 // The ranked arena tab: the header, the player's rank and challenges left, and the list of
@@ -20,20 +16,16 @@ public:
     PkListView();
     std::string className() const override { return NAME; }
 
-    void updateChallenge(const runtime::Value& challenge) override;
-
 protected:
-    void initUI() override;
     void request() override;
+    void buildTable() override;
 
 private:
-    using Row = components::layout::Row<PkListView>;
-    static const Row kLayout[];
+    static const Row<PkListView> kLayout[];
 
     void show(const runtime::Value& panel);
     void drawPanel();
 
-    runtime::Ref<data::PkDataManager> _handle;
     Handle<engine::text::TextField> _titleDesc;
 };
 

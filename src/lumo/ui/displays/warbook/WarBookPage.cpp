@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/warbook/WarBookItemRender.h"
 #include "runtime/Bind.h"
@@ -18,7 +19,12 @@ using common::layerScrollController::LayerScrollContainer;
 using game::dataCenter::AnyDataKey;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
 using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 
@@ -42,24 +48,32 @@ WarBookPage::WarBookPage() : UIWindow(1)
     _poolid = bag().pool(runtime::listener(this, &WarBookPage::poolLoadComplete));
 }
 
+const components::layout::Row<WarBookPage> WarBookPage::kLayout[] = {
+    { .name = "tabBar", .kind = Kind::Custom, .y = r(130), .bind = to<&WarBookPage::_tabPanel>,
+        .make = [](WarBookPage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(""); } },
+};
+
 void WarBookPage::initialize()
 {
     UIWindow::initialize();
     loadAtlas();
-    auto tabs = runtime::make<components::VQTitlePanel>("");
-    tabs->setMy(130);
-    tabs->setOnChangeFun(runtime::bind(this, [this](engine::events::Event*) { tabBar_changeHandler(); }));
-    auto items = Value::newArray();
-    for (const auto& kind : kKinds) {
-        auto item = Value::newObject();
-        item.set("icon_name", kind.icon);
-        items.push(item);
+}
+
+void WarBookPage::initUI()
+{
+    UIWindow::initUI();
+    components::layout::build(*this, kLayout, {});
+    if (_tabPanel) {
+        _tabPanel->setOnChangeFun(runtime::bind(this, [this](engine::events::Event*) { tabBar_changeHandler(); }));
+        auto items = Value::newArray();
+        for (const auto& kind : kKinds) {
+            auto item = Value::newObject();
+            item.set("icon_name", kind.icon);
+            items.push(item);
+        }
+        _tabPanel->setDataProvider(runtime::make<toolkit::data::ListCollection>(items));
     }
-    tabs->setDataProvider(runtime::make<toolkit::data::ListCollection>(items));
-    addChild(tabs);
-    _tabPanel = tabs;
     createLscRole();
-    loadAtlasComplete();
 }
 
 std::pair<int32_t, double> WarBookPage::columns(double gridWidth, double cellWidth)

@@ -6,6 +6,7 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::common::layerScrollController {
 class LayerScrollContainer;
@@ -46,8 +47,11 @@ public:
 
 protected:
     void initialize() override;
+    void initUI() override;
 
 private:
+    static const components::layout::Row<WarBookPage> kLayout[];
+
     void createGrid(int32_t kind);
     void showGrid(int32_t kind);
     void poolLoadComplete();

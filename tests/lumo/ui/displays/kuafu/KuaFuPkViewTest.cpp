@@ -98,6 +98,7 @@ TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
     EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", true }, { "r14", false }, { "r15", false },
                                  { "r19", false }, { "r96", true }, { "r100", true }, { "me", true }, { "w21", false } }));
     EXPECT_DOUBLE_EQ(view->list()->verticalScrollPosition(), 0);
+    expectPicture("kuafu_unranked");
 
     auto closed = runtime::make<lumo::net::data::arena::ArenaPanel>();
     closed->fromObject(runtime::JSON::parse(crossPanel(20, 0)));
@@ -105,6 +106,7 @@ TEST_F(KuaFuPkViewTest, UnrankedAndClosedArenas)
     EXPECT_EQ(buttons(view), (std::vector<std::pair<std::string, bool>> { { "top", false }, { "r14", false }, { "r15", false },
                                  { "r19", false }, { "r96", false }, { "r100", false }, { "me", true }, { "w21", false } }));
     EXPECT_FALSE(view->jiliButton()->visible());
+    expectPicture("kuafu_closed");
 }
 
 // The better (smaller, non-zero) rank wins; with both unranked the challenger.
@@ -156,4 +158,18 @@ TEST_F(KuaFuPkViewTest, ReportRowsMarkThePlayerAndComputers)
     EXPECT_EQ(runtime::JSON::stringify(lastData(13, 23)), R"({"reportId":9102})");
 }
 
+}
+
+// An empty report list, or one that is no list: the tab shows its notice over no rows.
+TEST_F(KuaFuPkViewTest, NoReportsLeaveTheListEmpty)
+{
+    connect();
+    for (const char* reply : { R"({"reports": "none"})", R"({"reports": []})" }) {
+        server.replyAction(13, 22, reply);
+        auto view = viewOf<ZhanBaoView>(openArena(3), 3);
+        ASSERT_TRUE(view && view->list());
+        frames(5);
+        EXPECT_TRUE(!view->list()->dataProvider() || view->list()->dataProvider()->length() == 0) << reply;
+    }
+    expectPicture("reports_empty");
 }

@@ -17,6 +17,8 @@
 #include "lumo/ui/displays/pk/ArenaListView.h"
 #include "lumo/ui/displays/pk/PkPage.h"
 #include "runtime/JSON.h"
+#include "runtime/display/BitmapData.h"
+#include "support/GoldenImage.h"
 #include "toolkit/data/ListCollection.h"
 #include "../pop/DialogTest.h"
 
@@ -38,6 +40,16 @@ inline const char* RANKED_PANEL = R"({
      "faces": [10010001, 10010002, 10010003, 10010004, 10010005]}],
   "weakPlayers": [{"serverid": 1, "playerid": 20009, "name": "w21", "level": 18, "rank": 21, "faces": [10010008]}]
 })";
+
+// The whole stage drawn now, at half size, against tests/lumo/golden/arena/: "" when it matches.
+template <class Engine>
+std::string picture(Engine& engine, const std::string& name)
+{
+    engine.render();
+    runtime::display::BitmapData whole(640, 960, true, 0);
+    engine.context()->drawToBitmapData(whole);
+    return testing_support::compareHalfSizeWithGolden(whole, "lumo/golden/arena", name);
+}
 
 class ArenaTest : public dialog_test::DialogTest {
 protected:
@@ -108,6 +120,13 @@ protected:
     runtime::Ref<V> viewOf(const runtime::Ref<lumo::ui::displays::pk::PkPage>& arena, int tab)
     {
         return arena ? std::dynamic_pointer_cast<V>(arena->view(tab)) : nullptr;
+    }
+
+    // The whole stage drawn now, at half size, against tests/lumo/golden/arena/.
+    void expectPicture(const std::string& name)
+    {
+        frames(2);
+        EXPECT_EQ(picture(*engine, name), "");
     }
 
     // Waits until the list view shows rows.

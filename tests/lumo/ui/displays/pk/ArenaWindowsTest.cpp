@@ -14,6 +14,7 @@
 #include "lumo/ui/displays/pk/UseItemWindow.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
 #include "runtime/JSON.h"
+#include "ArenaTestSupport.h"
 #include "../pop/DialogTest.h"
 
 using lumo::ui::displays::pk::HuiFuYiZhiWindow;
@@ -149,6 +150,8 @@ TEST_F(ArenaWindowsTest, OneTicketWindowAtATime)
     EXPECT_EQ(UseItemWindow::window.lock(), second);
     ASSERT_TRUE(second->label());
     EXPECT_EQ(second->label()->text(), "船长，竞技令能增加竞技次数，请购买");
+    frames(2);
+    EXPECT_EQ(arena_test::picture(*engine, "ticket_window"), "");
     second->closeButtonOfPanel()->dispatchEventWith("triggered");
     frames(2);
     EXPECT_FALSE(UseItemWindow::window.lock());
@@ -168,6 +171,8 @@ TEST_F(ArenaWindowsTest, TicketsShowOnTheBadgeAndUseSpendsOne)
     frames(3);
     EXPECT_FALSE(popUp<lumo::ui::displays::pop::BuyItemPop>()) << "the pack's shop offers no ticket";
     EXPECT_TRUE(popUp<UseItemWindow>());
+    frames(2);
+    EXPECT_EQ(arena_test::picture(*engine, "ticket_none"), "");
     EXPECT_TRUE(hub()->data()->cashShopData->showBuyResult);
     EXPECT_TRUE(arenaRequests().empty());
 

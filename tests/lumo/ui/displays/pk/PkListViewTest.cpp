@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ArenaTestSupport.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -154,6 +156,36 @@ TEST_F(PkListViewTest, AComputersLineUpIsRefused)
     frames(2);
     auto shown = notices();
     EXPECT_NE(std::find(shown.begin(), shown.end(), PkListRender::NO_TEAM), shown.end());
+}
+
+// Real touches: a tap on a player's row opens the invite pop-up with the player's name, and a
+// tap on the pop-up's close button closes it.
+TEST_F(PkListViewTest, ATappedPlayerRowOpensTheInvitePopUpItsCloseCloses)
+{
+    auto view = ranked();
+    ASSERT_TRUE(view);
+    frames(3);
+    auto& stage = *engine->stage();
+    const auto bounds = view->list()->getBounds(&stage);
+    std::optional<runtime::geom::Point> at;
+    std::string name;
+    for (double y = bounds.y + 5; !at && y < bounds.y + bounds.height; y += 10) {
+        for (auto* hit = stage.hitTest(runtime::geom::Point(80, y), true); hit && !at; hit = hit->parent()) {
+            if (auto* row = dynamic_cast<PkListRender*>(hit); row && row->hotArea() && row->data()["serverid"].toInt32() != 0) {
+                at = runtime::geom::Point(80, y);
+                name = row->data()["name"].toString();
+            }
+        }
+    }
+    ASSERT_TRUE(at) << "no player's row takes a touch";
+    tap(at->x, at->y);
+    auto window = waitForPopUp<FriendInviteView>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->titleField()->text(), name);
+    ASSERT_TRUE(window->closeButtonOfColumn());
+    const auto close = window->closeButtonOfColumn()->getBounds(&stage);
+    tap(close.x + close.width / 2, close.y + close.height / 2);
+    EXPECT_TRUE(waitFor([&] { return !window->stage(); })) << "the close button closes the pop-up";
 }
 
 // From the ranked arena: message, invite and close; the invite closes the pop-up before it asks

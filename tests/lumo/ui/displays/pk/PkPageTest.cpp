@@ -42,6 +42,16 @@ TEST_F(PkPageTest, TheCrossServerTabsNeedTheArenaOpenAndLevel25)
     EXPECT_EQ(arena->tabBar()->dataProvider()->length(), 4);
 }
 
+// Below level 25 the page shows the ranked and prize tabs only.
+TEST_F(PkPageTest, BelowLevel25OnlyTwoTabsShow)
+{
+    player(24, 10);
+    auto arena = openArena(0);
+    ASSERT_TRUE(arena && arena->tabBar());
+    EXPECT_EQ(arena->tabBar()->dataProvider()->length(), 2);
+    expectPicture("arena_two_tabs");
+}
+
 // A tab's view is made when the tab is first chosen and kept: switching back shows the same
 // view, nothing is disposed, and the chosen tab opens the page the next time.
 TEST_F(PkPageTest, TabViewsAreMadeOnceAndTheChosenTabOutlivesThePage)

@@ -2,6 +2,7 @@
 
 #include "../pk/ArenaTestSupport.h"
 #include "engine/display/Image.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/HistoryRes.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
@@ -11,6 +12,7 @@
 #include "lumo/ui/displays/warbook/WarBookPage.h"
 #include "runtime/Errors.h"
 
+using lumo::game::dataCenter::ClientDataType;
 using lumo::ui::displays::warbook::WarBookItemRender;
 using lumo::ui::displays::warbook::WarBookPage;
 using runtime::JSON;
@@ -33,7 +35,9 @@ protected:
     {
         auto record = runtime::make<lumo::net::data::player::HistoryRes>();
         record->fromObject(JSON::parse(json));
-        center()->saveClintData("HistoryRes" + std::to_string(kind), Value(record));
+        static constexpr lumo::game::dataCenter::DataKey<Value> kKeys[] = { ClientDataType::HISTORY_RES_ROLE,
+            ClientDataType::HISTORY_RES_EQUIP, ClientDataType::HISTORY_RES_SKILL };
+        center()->saveClintData(kKeys[kind], Value(record));
     }
 
     Ref<WarBookPage> book()
@@ -119,13 +123,13 @@ TEST_F(WarBookPageTest, GridsAreBuiltOnceAndStayBehindTheirTabs)
     ASSERT_NE(worn, equip.end());
     EXPECT_TRUE(std::dynamic_pointer_cast<lumo::ui::displays::equip::EquipInfoPanel>((*worn)->makePopUp()));
 
-    page->setData("HistoryRes2", Value(center()->getDataByType("HistoryRes2")));
+    page->setData(ClientDataType::HISTORY_RES_SKILL.name, page->storedValue(ClientDataType::HISTORY_RES_SKILL));
     ASSERT_TRUE(page->grid(2));
     EXPECT_FALSE(page->grid(2)->parent()) << "the skills' grid waits behind its tab";
     EXPECT_EQ(page->grid(1)->parent(), page.get());
 
     page->inStage = false;
-    page->setData("HistoryRes1", Value(center()->getDataByType("HistoryRes1")));
+    page->setData(ClientDataType::HISTORY_RES_EQUIP.name, page->storedValue(ClientDataType::HISTORY_RES_EQUIP));
     EXPECT_EQ(page->builds(1), 1);
 }
 
