@@ -60,7 +60,11 @@ struct DuiHuanResultParts {
 const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultPopWindow::kLayout[] = {
     { .name = "panel", .kind = Kind::Scale9, .region = "contentSkin", .grid = { 40, 40, 400, 240 },
         .scale = [](const Ctx& c) { return (DuiHuanResultParts::deco(c).width() - 60 * c.u) / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return std::trunc(DuiHuanResultParts::width(c) - c.it().width()) / 2; },
+        // Centred on the decoration it lies in; a nine-slice picture reports its size unscaled.
+        .x = [](const Ctx& c) {
+            auto& deco = DuiHuanResultParts::deco(c);
+            return deco.x() + std::trunc(deco.width() - c.it().width() * c.it().scaleX()) / 2;
+        },
         .y = [](const Ctx& c) { return DuiHuanResultParts::deco(c).y() + 10 * c.u; } },
     { .name = "titleDesc", .kind = Kind::Text, .size = &titleFont, .color = INK, .bold = true, .vAlign = "top",
         .width = [](const Ctx& c) { return DuiHuanResultParts::width(c) - 90 * c.u; }, .height = 80, .x = rw(45), .y = r(80),
@@ -84,7 +88,7 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
         .x = [](const Ctx& c) { return c["titleDesc"].x(); }, .y = r(375) },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_disciplefoster", .x = rw(65),
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - 120 * c.u; },
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() * c["panel"].scaleY() - 120 * c.u; },
         .tap = &KaoRouDuiHuanResultPopWindow::onFoster },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_goonexchange", .x = [](const Ctx& c) { return DuiHuanResultParts::width(c) - c["foster"].x() - c.it().width(); },
