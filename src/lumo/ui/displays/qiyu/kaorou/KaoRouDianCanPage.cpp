@@ -210,8 +210,7 @@ void KaoRouDianCanPage::initUI()
 {
     VQToolkitControl::initUI();
     components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    showPotential();
-    if (!_qianliBiTf->text().size())
+    if (_qianliBiTf)
         _qianliBiTf->setText(std::to_string(_potentialOfTea) + "/" + std::to_string(_totalPotentialOfTea));
     data::support::send([](net::client::VQClient& client) { client.modTea()->requestQuery(); });
 }
