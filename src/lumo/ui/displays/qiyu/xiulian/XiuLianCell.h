@@ -1,14 +1,69 @@
 #pragma once
 
-#include "lumo/ui/components/VQLayerPageListRender.h"
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
+
+namespace engine::display {
+class Sprite;
+}
+namespace lumo::net::data::player {
+class RoleBiguanRes;
+}
 
 namespace lumo::ui::displays::qiyu::xiulian {
 
-// The activity hub's cell of the seclusion training.
-class XiuLianCell : public components::VQLayerPageListRender {
+// The activity hub's cell of the seclusion training: a fixed decor with the help button and
+// below it the start pane or the training pane, by the last record the server or the crew
+// picker sent. The server's end of a training opens the result window and goes back to the
+// start pane.
+class XiuLianCell : public ActivityCell {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.xiulian::XiuLianCell";
+    static constexpr const char* ATLAS = "ui2_xiulian";
+    static constexpr double HEIGHT = 700;
+    static constexpr int32_t XIULIAN_START = 0;
+    static constexpr int32_t XIULIAN_ZHONG = 1;
+    static constexpr int32_t XIULIAN_COMPLETE = 2;
+    static constexpr int32_t XIULIAN_RESULT = 3;
+    static const char* const HELP_TEXT;
+
+    XiuLianCell();
     std::string className() const override { return NAME; }
+
+    void setData(const std::string& key, const runtime::Value& data) override;
+    using ActivityCell::setData;
+    double width() override;
+    double height() override { return HEIGHT; }
+
+    // The state a record leads to; a combination of no meaning keeps `current`.
+    static int32_t stateOf(const std::string& key, int32_t roleId, int32_t delay, int32_t current);
+
+    int32_t type() const { return _type; }
+    const runtime::Ref<engine::display::Sprite>& currentPage() const { return _currentPage; }
+    void showHelpWindow();
+
+protected:
+    void initUI() override;
+    void releaseDisplay() override;
+
+private:
+    static const components::layout::Row<XiuLianCell> kLayout[];
+
+    void updateView();
+    void showPane(const runtime::Ref<engine::display::Sprite>& pane, double y);
+
+    int32_t _type = XIULIAN_START;
+    runtime::Ref<net::data::player::RoleBiguanRes> _data;
+    std::string _clientType;
+    // A pick's training request goes once, however often the view is drawn again.
+    bool _selectionToSend = false;
+    runtime::Ref<engine::display::Sprite> _currentPage;
+    components::layout::Handle<engine::display::DisplayObject> _xiulianBg;
+    components::layout::Handle<engine::display::DisplayObject> _xiulianDesc;
 };
 
 }

@@ -1,0 +1,186 @@
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanPage.h"
+
+#include <algorithm>
+
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/image/RIItemSmallIcon.h"
+#include "lumo/common/image/ResTextureImageBase.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/TeaProcessor.h"
+#include "lumo/net/data/huodong/TeaQueryResult.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
+#include "lumo/ui/displays/qiyu/kaorou/FeastLayout.h"
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanResultPopWindow.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using runtime::Value;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace {
+
+double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+
+}
+
+struct DuiHuanParts {
+    static KaoRouDuiHuanPage& page(const Ctx& c) { return c.owner<KaoRouDuiHuanPage>(); }
+    static DisplayRef itemIcon(KaoRouDuiHuanPage& p, const Ctx&)
+    {
+        return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(
+            KaoRouDuiHuanPage::ITEM_ID, p._poolid);
+    }
+};
+
+// One offer's strip: the coupon, an arrow, the item, their amounts and the exchange button.
+#define OFFER_ROWS(TAP)                                                                                                         \
+    { .name = "bg1", .region = "cell_bg1", .width = [](const Ctx& c) { return c.W - 60 * c.u; } },                               \
+    { .name = "costFrame", .kind = Kind::Image, .shared = &GameUI::atlas_icon, .region = "head_5", .x = 20,                       \
+        .y = [](const Ctx& c) { return c["bg1"].y() + 19 * c.u; } },                                                             \
+    { .name = "costSlot", .shared = &GameUI::atlas_icon, .region = "icon_item",                                                 \
+        .x = [](const Ctx& c) { return c["costFrame"].x() + 2 * c.u; }, .y = [](const Ctx& c) { return c["costFrame"].y() + 2 * c.u; } }, \
+    { .name = "quan", .region = "quan", .x = [](const Ctx& c) { return c["costSlot"].x() + 2 * c.u; },                          \
+        .y = [](const Ctx& c) { return c["costSlot"].y(); } },                                                                   \
+    { .name = "arrow", .region = "jiantou", .x = [](const Ctx& c) { return c["costFrame"].x() + c["costFrame"].width() + 20 * c.u; }, \
+        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); } },                           \
+    { .name = "prizeFrame", .shared = &GameUI::atlas_icon, .region = "head_5",                                                  \
+        .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 20 * c.u; },                                        \
+        .y = [](const Ctx& c) { return c["bg1"].y() + 19 * c.u; } },                                                             \
+    { .name = "prizeSlot", .shared = &GameUI::atlas_icon, .region = "icon_item",                                                \
+        .x = [](const Ctx& c) { return c["prizeFrame"].x() + 2 * c.u; },                                                        \
+        .y = [](const Ctx& c) { return c["prizeFrame"].y() + 2 * c.u; } },                                                       \
+    { .name = "item", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["prizeSlot"].x() + 2 * c.u; },          \
+        .y = [](const Ctx& c) { return c["prizeSlot"].y(); }, .make = DuiHuanParts::itemIcon },                                 \
+    { .name = "cost", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 150,  \
+        .height = 40, .x = [](const Ctx& c) { return c["costFrame"].x(); },                                                      \
+        .y = [](const Ctx& c) { return bottomOf(c, "costFrame") - 5 * c.u; } },                                                  \
+    { .name = "count", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 230, \
+        .height = 40, .x = [](const Ctx& c) { return c["prizeFrame"].x() - 20 * c.u; },                                          \
+        .y = [](const Ctx& c) { return bottomOf(c, "prizeFrame") - 5 * c.u; } },                                                 \
+    { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",                    \
+        .x = [](const Ctx& c) { return c["bg1"].width() - c.it().width() - 30 * c.u; },                                          \
+        .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); }, .tap = TAP }
+
+const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kSmall[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onSmall) };
+const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLarge[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onLarge) };
+
+#undef OFFER_ROWS
+
+const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = {
+    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
+    { .name = "title", .region = "yushang", .x = feast::centred, .y = 70 },
+    { .name = "owned", .region = "txt_1", .x = [](const Ctx& c) { return feast::centred(c) - 20 * c.u; },
+        .y = [](const Ctx& c) { return bottomOf(c, "title") + 10 * c.u; } },
+    { .name = "ownedCount", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
+        .width = 200, .height = [](const Ctx& c) { return c["owned"].height(); },
+        .x = [](const Ctx& c) { return c["owned"].x() + c["owned"].width(); }, .y = [](const Ctx& c) { return c["owned"].y(); },
+        .bind = to<&KaoRouDuiHuanPage::_ownQuanCount> },
+    { .name = "hint", .kind = Kind::Text, .text = "每次选饵都能获得一个优惠券", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = 400, .height = 40, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "owned"); } },
+    { .name = "small", .kind = Kind::Custom, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "hint"); },
+        .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(0); } },
+    { .name = "large", .kind = Kind::Custom, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "small") + 10 * c.u; },
+        .make = [](KaoRouDuiHuanPage& p, const Ctx&) { return p.createCell(1); } },
+    { .name = "txt2", .region = "txt_2", .x = feast::centred,
+        .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 180 * c.u; } },
+    { .name = "today", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
+        .width = [](const Ctx& c) { return 2 * c["txt2"].width(); }, .height = 80, .x = feast::centred,
+        .y = [](const Ctx& c) { return bottomOf(c, "txt2") + 10 * c.u; }, .bind = to<&KaoRouDuiHuanPage::_todaQuanCountTf> },
+};
+
+bool KaoRouDuiHuanPage::affordable(int32_t index, int32_t coupons)
+{
+    const Offer& offer = offerOf(index);
+    if (coupons >= offer.cost)
+        return true;
+    if (const auto& handle = hub())
+        handle->addSystemNotice(offer.shortage);
+    return false;
+}
+
+KaoRouDuiHuanPage::KaoRouDuiHuanPage(const Value& data)
+{
+    // A feast state, or the two counts the ordering page hands over.
+    if (auto state = data.as<net::data::huodong::TeaQueryResult>()) {
+        _todayQuan = state->teaBagCountToday;
+        _totalQuan = state->teaBagCount;
+    } else if (data.isObject()) {
+        _todayQuan = data["teaBagCountToday"].toInt32();
+        _totalQuan = data["teaBagCount"].toInt32();
+    }
+    _poolid = bag().pool(runtime::listener(this, &KaoRouDuiHuanPage::okfun));
+}
+
+void KaoRouDuiHuanPage::initialize()
+{
+    VQToolkitControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+DisplayRef KaoRouDuiHuanPage::createCell(int32_t offer)
+{
+    auto strip = runtime::make<engine::display::Sprite>();
+    auto built = components::layout::build(*this, offer == 0 ? kSmall : kLarge, { .atlas = getAtlas(ATLAS), .root = strip.get() });
+    const Offer& o = offerOf(offer);
+    if (auto cost = std::dynamic_pointer_cast<engine::text::TextField>(built["cost"]))
+        cost->setText(std::to_string(o.cost) + "优惠券");
+    if (auto count = std::dynamic_pointer_cast<engine::text::TextField>(built["count"]))
+        count->setText(std::to_string(o.count) + "秘制朱玉球");
+    return strip;
+}
+
+void KaoRouDuiHuanPage::initUI()
+{
+    VQToolkitControl::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    if (_ownQuanCount)
+        _ownQuanCount->setText(std::to_string(_totalQuan));
+    if (_todaQuanCountTf)
+        _todaQuanCountTf->setText(TODAY_PREFIX + std::to_string(_todayQuan));
+}
+
+void KaoRouDuiHuanPage::onbtnListener(int32_t offer)
+{
+    if (!affordable(offer, _totalQuan))
+        return;
+    common::Loading::showLoading(10, "");
+    _prizeid = offerOf(offer).type;
+    const int32_t type = _prizeid;
+    data::support::send([type](net::client::VQClient& client) { client.modTea()->requestDuiHuanQuery(type); });
+}
+
+void KaoRouDuiHuanPage::setData(const std::string&, const Value& data)
+{
+    auto state = data.as<net::data::huodong::TeaQueryResult>();
+    if (!state) {
+        data::support::logSkipped(NAME, "an exchange reply that is no feast state");
+        return;
+    }
+    _todayQuan = state->teaBagCountToday;
+    _totalQuan = state->teaBagCount;
+    if (_ownQuanCount)
+        _ownQuanCount->setText(std::to_string(_totalQuan));
+    if (_todaQuanCountTf)
+        _todaQuanCountTf->setText(TODAY_PREFIX + std::to_string(_todayQuan));
+    Value result = data::support::makeRow({ { "prizeId", _prizeid }, { "itemId", ITEM_ID },
+        { "itemCount", offerOf(_prizeid).count }, { "totalQuan", _totalQuan } });
+    common::VQPopUpManager::addPopUp(runtime::make<KaoRouDuiHuanResultPopWindow>(result), true);
+}
+
+}

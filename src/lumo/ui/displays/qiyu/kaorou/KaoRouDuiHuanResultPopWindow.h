@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/common/IReturnable.h"
+#include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class VQButton;
+}
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+// What an exchange gave: the item, its name and use, how many the player now holds, and two
+// ways on: the same offer again or the crew cultivation page.
+class KaoRouDuiHuanResultPopWindow : public components::VQPopupWindow, public common::IReturnable {
+public:
+    static constexpr const char* NAME = "lumo.ui.displays.qiyu.kaorou::KaoRouDuiHuanResultPopWindow";
+    static constexpr const char* ATLAS = "ui_popupwindow2";
+
+    // `data`: {prizeId, itemId, itemCount, totalQuan}.
+    explicit KaoRouDuiHuanResultPopWindow(runtime::Value data);
+    std::string className() const override { return NAME; }
+
+    static std::string congratulation(int32_t itemCount);
+
+    void returnToLastPnl() override { closeWindow(); }
+    void dispose() override;
+    void imgFlatten();
+    void onGoOn();
+    void onFoster();
+
+    const components::layout::Handle<engine::text::TextField>& titleDesc() const { return _titleDesc; }
+    const components::layout::Handle<engine::text::TextField>& itemCount() const { return _itemCount; }
+    const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameTxt; }
+
+protected:
+    void initialize() override;
+    void configUI() override;
+
+private:
+    static const components::layout::Row<KaoRouDuiHuanResultPopWindow> kLayout[];
+    friend struct DuiHuanResultParts;
+
+    runtime::Value _data;
+    int32_t _poolid = 0;
+    components::layout::Handle<engine::display::DisplayObject> _item;
+    components::layout::Handle<engine::text::TextField> _titleDesc;
+    components::layout::Handle<engine::text::TextField> _nameTxt;
+    components::layout::Handle<engine::text::TextField> _itemDesc;
+    components::layout::Handle<engine::text::TextField> _itemCount;
+};
+
+}

@@ -1,0 +1,47 @@
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouFirstPage.h"
+
+#include <algorithm>
+
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
+#include "lumo/ui/displays/qiyu/kaorou/FeastLayout.h"
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+
+const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
+    { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
+    { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
+    { .name = "text", .region = "text", .x = feast::centred,
+        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; } },
+    { .name = "select", .kind = Kind::Button, .region = "btn_select_duiyuan_click", .down = "btn_select_duiyuan_clicked", .x = 50,
+        .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 100 * c.u; },
+        .tap = &KaoRouFirstPage::btnclickHandler },
+};
+
+void KaoRouFirstPage::initialize()
+{
+    VQToolkitControl::initialize();
+    addAtlas(ATLAS);
+    loadAtlas();
+}
+
+void KaoRouFirstPage::initUI()
+{
+    VQToolkitControl::initUI();
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+}
+
+void KaoRouFirstPage::openPicker()
+{
+    auto picker = runtime::make<kuafu::TeamRoleAddExpPopWindow>(0, true, false, -1);
+    common::Loading::showLoading(10, "");
+    common::VQPopUpManager::addPopUp(picker, true);
+}
+
+}

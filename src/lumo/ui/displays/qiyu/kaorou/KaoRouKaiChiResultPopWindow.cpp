@@ -1,0 +1,68 @@
+#include "lumo/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
+
+#include "engine/text/TextField.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/common/ReturnPanelHandler.h"
+#include "lumo/ui/components/RoleHeadCell.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/displays/qiyu/ActivityCell.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::qiyu::kaorou {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+struct KaiChiParts {
+    static KaoRouKaiChiResultPopWindow& win(const Ctx& c) { return c.owner<KaoRouKaiChiResultPopWindow>(); }
+    static double headX(const Ctx& c) { return ActivityCell::halved(c.W - 110 * c.u); }
+};
+
+const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPopWindow::kLayout[] = {
+    { .name = "text", .kind = Kind::Text, .text = TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = [](const Ctx& c) { return KaiChiParts::win(c).width(); }, .height = 200, .y = 100 },
+    { .name = "head", .kind = Kind::Custom, .x = KaiChiParts::headX, .y = [](const Ctx& c) { return c["text"].y() + 200 * c.u; },
+        .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
+        .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
+            return runtime::make<components::RoleHeadCell>(w._roleid, w._poolid);
+        } },
+    { .name = "gain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = 110, .height = 45, .x = [](const Ctx& c) { return c["head"].x(); },
+        .y = [](const Ctx& c) { return c["head"].y() + 110 * c.u; }, .bind = to<&KaoRouKaiChiResultPopWindow::_tf> },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .x = [](const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return KaiChiParts::win(c).height() - 190 * c.u; }, .tap = &KaoRouKaiChiResultPopWindow::onTrigger },
+};
+
+KaoRouKaiChiResultPopWindow::KaoRouKaiChiResultPopWindow(int32_t roleid, int32_t addQianli)
+    : VQPopupWindow(true), _roleid(roleid), _addQianli(addQianli)
+{
+    _poolid = bag().pool(runtime::listener(this, &KaoRouKaiChiResultPopWindow::onfun));
+    common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
+}
+
+void KaoRouKaiChiResultPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle("恭喜船长！");
+    components::layout::build(*this, kLayout);
+    if (_tf)
+        _tf->setText("潜力+" + std::to_string(_addQianli));
+}
+
+void KaoRouKaiChiResultPopWindow::onfun()
+{
+    if (_roleIcon)
+        _roleIcon->flatten();
+}
+
+void KaoRouKaiChiResultPopWindow::dispose()
+{
+    common::ReturnPanelHandler::inst().removeFromQueue(lifetimeToken());
+    VQPopupWindow::dispose();
+}
+
+}

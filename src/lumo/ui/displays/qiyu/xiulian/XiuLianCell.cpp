@@ -1,0 +1,177 @@
+#include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
+
+#include <algorithm>
+
+#include "engine/display/Sprite.h"
+#include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/client/VQClient.h"
+#include "lumo/net/client/handlers/PlayerProcessor.h"
+#include "lumo/net/data/player/RoleBiguanRes.h"
+#include "lumo/ui/common/Loading.h"
+#include "lumo/ui/common/VQPopUpManager.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQHelpWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Requests.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/xiulian/XiuLianPane.h"
+#include "lumo/ui/displays/qiyu/xiulian/XiuLianResultPopWindow.h"
+#include "lumo/ui/displays/qiyu/xiulian/XiuLianStartPane.h"
+
+namespace lumo::ui::displays::qiyu::xiulian {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using game::dataCenter::ClientDataType;
+using net::data::player::RoleBiguanRes;
+using runtime::Value;
+
+namespace {
+
+double cover(const Ctx& c)
+{
+    double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
+    return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
+}
+double centre(const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
+// The bottom of the part of the background the page area shows.
+double visibleBottom(const Ctx& c)
+{
+    auto& bg = c["bg"];
+    const double page = ActivityCell::pageHeight();
+    return bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
+}
+
+}
+
+const char* const XiuLianCell::HELP_TEXT =
+    "1、闭关修炼可以增加指定船员的高级属性，需要消耗青鸾令牌。\n\n"
+    "2、船员在闭关修炼1次之后，可以成功开启第四格技能栏。\n\n"
+    "3、船员的第四技能栏里被动技能和主动技能的属性或强度加成根据船员的闭关修炼次数决定，具体加成规则如下：\n"
+    "\t闭关修炼1层：30%\n"
+    "\t闭关修炼2层：55%\n"
+    "\t闭关修炼3层：75%\n"
+    "\t闭关修炼4层：90%\n"
+    "\t闭关修炼5层：100%\n"
+    "4、技能刻印不受闭关次数影响，效果按100%计算。\n\n"
+    "5、为船员开启的義加成计算不受闭关次数影响，效果为100%计算。";
+
+const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
+    { .name = "bg", .region = "xiulianbg", .scale = cover, .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return (ActivityCell::pageHeight() - c.it().height()) * 0.5; }, .bind = to<&XiuLianCell::_xiulianBg> },
+    { .name = "title", .region = "xianshuxiulian", .x = centre, .y = 50 },
+    { .name = "desc", .region = "desc", .x = centre, .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; },
+        .bind = to<&XiuLianCell::_xiulianDesc> },
+    { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
+        .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow },
+};
+
+XiuLianCell::XiuLianCell() : ActivityCell(ATLAS)
+{
+    // The panes and the picker read the crew records.
+    const auto& center = data::support::center();
+    if (center && center->roleData && center->storedValue(ClientDataType::ROLE_BAG_DATA).isNullish())
+        center->roleData->requestOpenBag();
+}
+
+double XiuLianCell::width() { return lumo::common::Constants::StageWidth(); }
+
+int32_t XiuLianCell::stateOf(const std::string& key, int32_t roleId, int32_t delay, int32_t current)
+{
+    if (key == ClientDataType::XIULIAN_RESULT.name)
+        return XIULIAN_RESULT;
+    if (roleId == 0 && delay == 0)
+        return XIULIAN_START;
+    if (roleId > 0 && delay > 0)
+        return XIULIAN_ZHONG;
+    if (roleId > 0 && delay == 0)
+        return XIULIAN_COMPLETE;
+    return current;
+}
+
+void XiuLianCell::setData(const std::string& key, const Value& data)
+{
+    if (data.isNullish())
+        return;
+    auto record = data.as<RoleBiguanRes>();
+    if (!record) {
+        data::support::logSkipped(NAME, "a training record of another kind under " + key);
+        return;
+    }
+    _data = record;
+    _clientType = key;
+    _selectionToSend = key == ClientDataType::XIULIAN_SELECT_ROLE.name;
+    _type = stateOf(key, record->roleId, record->delay, _type);
+    if (built())
+        updateView();
+}
+
+void XiuLianCell::initUI()
+{
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    updateView();
+}
+
+void XiuLianCell::releaseDisplay() { _currentPage = nullptr; }
+
+void XiuLianCell::showPane(const runtime::Ref<engine::display::Sprite>& pane, double y)
+{
+    if (_currentPage)
+        _currentPage->removeFromParent(true);
+    _currentPage = pane;
+    pane->setX(halved(lumo::common::Constants::StageWidth() - pane->width()));
+    pane->setY(y);
+    addChild(pane);
+}
+
+void XiuLianCell::updateView()
+{
+    const double u = lumo::common::Constants::uiScale();
+    switch (_type) {
+    case XIULIAN_ZHONG:
+    case XIULIAN_COMPLETE: {
+        if (auto pane = std::dynamic_pointer_cast<XiuLianPane>(_currentPage)) {
+            pane->updateView(_type, _data);
+        } else {
+            const double y = _xiulianDesc ? _xiulianDesc->y() + _xiulianDesc->height() + 16 * u : 0;
+            showPane(XiuLianPane::create(getAtlas(ATLAS), _type, _data), y);
+        }
+        if (_selectionToSend && _clientType == ClientDataType::XIULIAN_SELECT_ROLE.name) {
+            _selectionToSend = false;
+            const int32_t role = _data ? _data->roleId : 0;
+            data::support::send([role](net::client::VQClient& client) { client.modPlayer()->requestRoleBiguan(role); });
+        }
+        return;
+    }
+    case XIULIAN_RESULT: {
+        auto window = runtime::make<XiuLianResultPopWindow>(_data);
+        common::Loading::showLoading(10, "");
+        common::VQPopUpManager::addPopUp(window, true);
+        _type = XIULIAN_START;
+        updateView();
+        return;
+    }
+    case XIULIAN_START: {
+        const double y = _xiulianBg ? _xiulianBg->y() + _xiulianBg->height() - 400 * u : 0;
+        showPane(XiuLianStartPane::create(getAtlas(ATLAS)), y);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void XiuLianCell::showHelpWindow()
+{
+    Value help = Value::newObject();
+    help.set("text", HELP_TEXT);
+    help.set("title", "闭关修炼说明");
+    common::VQPopUpManager::addPopUp(runtime::make<components::VQHelpWindow>(help, true, 1), true);
+}
+
+}
