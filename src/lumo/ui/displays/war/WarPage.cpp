@@ -141,20 +141,11 @@ void WarPage::setData(const std::string& key, const runtime::Value& data)
     // New data only ever shortens a running cool-down.
     if (quest && (_dataHandle->suZhanLeft() < 1 || quest->cd < _dataHandle->suZhanLeft()))
         _dataHandle->setSuZhanCD(quest->cd);
-    // Rows drawn before the first record arrived chose no chapter: the record's newest one is
-    // shown, even where the strip's selection stays the same and reports no change.
-    const bool drawnFromNothing = quest && !_rowsFromRecord && _oldSelectIndex != -1;
-    if (drawnFromNothing) {
-        _dataHandle->selectChapter = -1;
-        _oldSelectIndex = -1;
-    }
     const int32_t newest = _dataHandle->getRecentChapterIndex(data);
     _list->setDataProvider(_dataHandle->getChapterListData(newest, Value(getAtlas(ATLAS)), _poolid));
     const int32_t index = _dataHandle->selectChapter != -1 ? _dataHandle->selectChapter - 1 : newest - 1;
     _list->setSelectedIndex(index);
     _list->scrollToDisplayIndex(index, 0);
-    if (drawnFromNothing)
-        chapterSelectHandle();
 }
 
 runtime::ValueArray WarPage::missionItems()
@@ -174,7 +165,6 @@ void WarPage::chapterSelectHandle()
         return;
     _dataHandle->selectChapter = _list->selectedIndex() + 1;
     _oldSelectIndex = _list->selectedIndex();
-    _rowsFromRecord = storedValue(ClientDataType::CHAPTER_DATA).as<net::data::player::QuestData>() != nullptr;
     const auto items = missionItems();
     ListMaxHeight = 0;
     const double u = Constants::uiScale();

@@ -90,8 +90,6 @@ private:
     int32_t _poolid = -1;
     runtime::Value _data;
     int32_t _oldSelectIndex = -1;
-    // The rows were drawn from a record (not before the first one came).
-    bool _rowsFromRecord = false;
     components::TapTracker _tap { components::TapTracker::LIST_ROW };
 };
 

@@ -228,26 +228,6 @@ TEST_F(WarPageTest, ACompletedChapterListsItsMealStoryAndContinue)
     EXPECT_EQ(states(war), (std::vector<int> { 1, 2, 2 }));
 }
 
-// The page's own request is answered after the page drew from nothing: the newest chapter's
-// rows follow the record, and a tap on another chapter shows that one's.
-TEST_F(WarPageTest, ARecordArrivingAfterThePageDrewFromNothingFillsItsRows)
-{
-    war().selectChapter = -1;
-    hub()->data()->saveClintData("ChapterData", Value());
-    ASSERT_TRUE(openPage("03"));
-    auto war = page<WarPage>();
-    ASSERT_TRUE(waitFor([&] { return war && !war->cells().empty() && !Loading::isLoading(); }));
-    frames(2);
-    ASSERT_EQ(states(war), (std::vector<int> { 1, 2, 2 })) << "nothing passed yet";
-
-    push(war, chapter(1, kAllThree) + "," + chapter(2, { { 3, 0 }, { 1, 0 } }));
-    EXPECT_EQ(war->chapterList()->selectedIndex(), 1);
-    EXPECT_EQ(states(war), (std::vector<int> { 1, 2, 2, 2, 2 })) << "chapter 2: two passed, the next, a preview";
-    war->chapterList()->setSelectedIndex(0);
-    frames(2);
-    EXPECT_EQ(states(war), (std::vector<int> { 1, 2, 2, 2, 2, 3, 4, 4 })) << "chapter 1 whole, with its meal";
-}
-
 TEST_F(WarPageTest, CellsAreReusedAcrossChaptersAndSurplusOnesGo)
 {
     auto war = open(chapter(1, kAllThree) + "," + chapter(2, {}));
