@@ -1,0 +1,125 @@
+#include "lumo/ui/displays/pop/CanJuanSuccessPopWindow.h"
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/canjuan/CanjuanRobRes.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/CanJuanDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/displays/qiyu/CanJuanBookCell.h"
+#include "lumo/ui/fonts/FontSize.h"
+
+namespace lumo::ui::displays::pop {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using qiyu::CanJuanBookCell;
+using runtime::Value;
+
+namespace {
+
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+constexpr uint32_t SUCCESS_BROWN = 0x442E13;
+
+CanJuanSuccessPopWindow& successWin(const Ctx& c) { return c.owner<CanJuanSuccessPopWindow>(); }
+double successPanelX(const Ctx& c) { return c["panel"].x(); }
+int32_t successDescSize() { return lumo::common::VQUtil::getFontDPI(7); }
+
+}
+
+const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
+    { .name = "panel", .region = "contentSkin",
+        .scale = [](const Ctx& c) { return (successWin(c).decorationWidth() - 60 * c.u) / c.unscaledWidth(); },
+        .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
+        .y = [](const Ctx& c) { return successWin(c).decorationY() + 40 * c.u; } },
+    { .name = "exit", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_close",
+        .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - c.it().height() - 10 * c.u; },
+        .tap = &CanJuanSuccessPopWindow::touchEventHandle, .bind = to<&CanJuanSuccessPopWindow::_btnExit> },
+    { .name = "desc", .kind = Kind::Text, .size = successDescSize, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 120,
+        .x = [](const Ctx& c) { return successPanelX(c) + 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; },
+        .bind = to<&CanJuanSuccessPopWindow::_desc> },
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["desc"].x(); },
+        .y = [](const Ctx& c) { return c["desc"].y() + 150 * c.u; }, .bind = to<&CanJuanSuccessPopWindow::_canzhangCell>,
+        .make = [](CanJuanSuccessPopWindow& w, const Ctx&) -> DisplayRef {
+            return runtime::make<CanJuanBookCell>(data::support::makeRow({ { "count", 1 }, { "id", w._fragment }, { "skillId", w._skillId } }),
+                w.getAtlas(CanJuanBookCell::ATLAS));
+        } },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left",
+        .width = 300, .height = 50, .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; },
+        .y = [](const Ctx& c) { return c["cell"].y(); }, .bind = to<&CanJuanSuccessPopWindow::_canjuanName> },
+    { .name = "skillDesc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].width() - 160 * c.u; }, .height = 200,
+        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["cell"].y() + 45 * c.u; },
+        .bind = to<&CanJuanSuccessPopWindow::_skillDesc> },
+    { .name = "count", .kind = Kind::Text, .text = "获得数量:1", .size = fonts::FontSize::LITTLE_SMALL, .color = SUCCESS_BROWN, .bold = true,
+        .hAlign = "left", .width = 400, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 80 * c.u; }, .bind = to<&CanJuanSuccessPopWindow::_canjuanCount> },
+    { .name = "fragmentDesc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return c["desc"].width() - 40 * c.u; }, .height = 50,
+        .x = [](const Ctx& c) { return c["desc"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["count"].y() + 60 * c.u; },
+        .bind = to<&CanJuanSuccessPopWindow::_canjuanDesc> },
+};
+
+CanJuanSuccessPopWindow::CanJuanSuccessPopWindow(Value res) : VQPopupWindow(true), _res(std::move(res))
+{
+    auto record = _res.as<net::data::canjuan::CanjuanRobRes>();
+    const int64_t fragmentId = record ? record->canjuan_id : 0;
+    _fragment = CanJuanBookCell::fragmentNumber(fragmentId);
+    _skillId = CanJuanBookCell::skillOfFragment(fragmentId);
+}
+
+double CanJuanSuccessPopWindow::decorationWidth() const { return _huaWen ? _huaWen->width() : _width; }
+double CanJuanSuccessPopWindow::decorationY() const { return _huaWen ? _huaWen->y() : 0; }
+
+void CanJuanSuccessPopWindow::initialize()
+{
+    addAtlas(CanJuanBookCell::ATLAS);
+    addAtlas("ui_popupwindow2");
+    VQPopupWindow::initialize();
+}
+
+void CanJuanSuccessPopWindow::configUI()
+{
+    VQPopupWindow::configUI();
+    setTitle(TITLE);
+    _skill = data::support::skillRecord(_skillId);
+    // A skill the table lacks keeps the texts empty around its numbers.
+    const std::string name = data::support::textOf(_skill["name"]);
+    const std::string piece = std::to_string(_fragment);
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_popupwindow2") });
+    if (_desc)
+        _desc->setText("恭喜船长，居然在对手身上搜出了一份" + name + "碎片，距离获得" + name + "又近了一步");
+    if (_canjuanName)
+        _canjuanName->setText(name + "碎片之" + piece);
+    if (_skillDesc)
+        _skillDesc->setText(data::support::textOf(_skill["desc"]));
+    if (_canjuanDesc) {
+        const auto merge = static_cast<int64_t>(data::support::tableNumber(_skill, "merge"));
+        _canjuanDesc->setText(name + "碎片之" + piece + "是" + name + "的一部分碎片，收集齐" + std::to_string(merge) + "份碎片后，通过拼合即可得到");
+    }
+    if (const auto& center = data::support::center(); center && center->canjuanData)
+        center->canjuanData->canjuanResult = Value();
+    flatten();
+}
+
+void CanJuanSuccessPopWindow::touchEventHandle() { closeWindow(); }
+
+void CanJuanSuccessPopWindow::closeWindow()
+{
+    if (const auto& center = data::support::center(); center && center->canjuanData)
+        center->canjuanData->canjuanRobberyTempObject = Value::null();
+    // The frame's close also shows the next parked dialog.
+    VQPopupWindow::closeWindow();
+}
+
+}
