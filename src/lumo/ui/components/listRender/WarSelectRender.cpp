@@ -19,7 +19,9 @@ using lumo::common::Constants;
 
 namespace {
 
-constexpr const char* kSkin = "qe_ui_btn_warskin";
+// The two skins by selection, whole names (no concatenation on each change).
+constexpr const char* kSkinOff = "qe_ui_btn_warskin1";
+constexpr const char* kSkinOn = "qe_ui_btn_warskin2";
 constexpr const char* kLockedSkin = "qe_ui_btn_warskin3";
 constexpr double kStripHeight = 80;
 constexpr double kStripLift = 17;
@@ -56,7 +58,7 @@ void WarSelectRender::setData(const runtime::Value& value)
     if (!_atlas)
         return;
     const double s = Constants::uiScale();
-    makeSkin(locked() ? kLockedSkin : std::string(kSkin) + (_isSelected ? "2" : "1"), false);
+    makeSkin(locked() ? kLockedSkin : (_isSelected ? kSkinOn : kSkinOff), false);
     if (!_bg)
         return;
     auto strip = runtime::make<engine::display::Quad>(_bg->width(), kStripHeight * s, 0);
@@ -83,7 +85,7 @@ void WarSelectRender::setIsSelected(bool value)
     if (_bg)
         _bg->removeFromParent(true);
     _bg = nullptr;
-    makeSkin(std::string(kSkin) + (value ? "2" : "1"), false);
+    makeSkin(value ? kSkinOn : kSkinOff, false);
     if (_txt)
         _txt->setColor(OPEN_COLOR);
     flatten();
