@@ -103,7 +103,9 @@ TEST_F(RobberyResultWindow, AWinnerPicksACardThatShowsTheRewardBesideTheDecoys)
     EXPECT_FALSE(window->lootBanner()->visible());
     waitFor([&] { return window->lootBanner()->visible(); });
     EXPECT_EQ(window->lootText()->text(), "500苏兰");
-    waitFor([&] { return window->lootBanner()->y() == 25; }, 3000);
+    // Judged on the game's clock (a check a millisecond), never on how fast a loaded machine runs.
+    int ms = 0;
+    waitFor([&] { return window->lootBanner()->y() == 25 || ++ms > 1100; });
     EXPECT_EQ(window->lootBanner()->y(), 25) << "the banner slides in within a second";
 }
 
