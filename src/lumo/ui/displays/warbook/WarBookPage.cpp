@@ -53,6 +53,39 @@ const components::layout::Row<WarBookPage> WarBookPage::kLayout[] = {
         .make = [](WarBookPage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(""); } },
 };
 
+DisplayRef WarBookPage::makeGrid(WarBookPage&, const Ctx&)
+{
+    auto grid = runtime::make<LayerScrollContainer>();
+    grid->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    return grid;
+}
+
+template <int32_t K>
+bool WarBookPage::bindGrid(WarBookPage& page, const DisplayRef& element)
+{
+    auto grid = std::dynamic_pointer_cast<LayerScrollContainer>(element);
+    page._grids[K] = grid;
+    return grid != nullptr;
+}
+
+namespace {
+
+// A grid's height: the board below its top, less the bottom margin.
+double gridHeight(const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; }
+double centred(const Ctx& c) { return (c.W - c.it().width()) * 0.5; }
+
+}
+
+// One table per grid, built when its tab first needs it; the cells flow into it after.
+const components::layout::Row<WarBookPage> WarBookPage::kGridLayout[KINDS][1] = {
+    { { .name = "roleGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+        .bind = &WarBookPage::bindGrid<0>, .make = &WarBookPage::makeGrid } },
+    { { .name = "equipGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+        .bind = &WarBookPage::bindGrid<1>, .make = &WarBookPage::makeGrid } },
+    { { .name = "skillGrid", .kind = Kind::Custom, .width = 480, .height = gridHeight, .x = centred, .y = r(245),
+        .bind = &WarBookPage::bindGrid<2>, .make = &WarBookPage::makeGrid } },
+};
+
 void WarBookPage::initialize()
 {
     UIWindow::initialize();
@@ -90,13 +123,10 @@ void WarBookPage::createGrid(int32_t kind)
         _grids[kind] = nullptr;
         old->removeFromParent(true);
     }
-    const double u = Constants::uiScale();
-    auto grid = runtime::make<LayerScrollContainer>();
-    grid->setMy(245);
-    grid->setMx(80);
-    grid->setWidth(480 * u);
-    grid->setX((Constants::StageWidth() - grid->width()) * 0.5);
-    grid->setHeight(Constants::MainBoardHeight() - grid->y() - 45 * u);
+    components::layout::build(*this, kGridLayout[kind]);
+    auto& grid = _grids[kind];
+    if (!grid)
+        return;
     const auto& data = center();
     const auto entries = data && data->warData ? data->warData->getWarBookData(kind) : runtime::ValueArray {};
     int32_t count = 1;
@@ -114,10 +144,7 @@ void WarBookPage::createGrid(int32_t kind)
         cell->setY(row * (gap + w));
         grid->addElement(cell);
     }
-    grid->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
     grid->unTouchableAllLayerExcept({ "layerBg" });
-    addChild(grid);
-    _grids[kind] = grid;
     ++_builds[kind];
 }
 

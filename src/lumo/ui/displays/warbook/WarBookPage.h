@@ -51,6 +51,10 @@ protected:
 
 private:
     static const components::layout::Row<WarBookPage> kLayout[];
+    static const components::layout::Row<WarBookPage> kGridLayout[KINDS][1];
+    static runtime::Ref<engine::display::DisplayObject> makeGrid(WarBookPage&, const components::layout::Ctx&);
+    template <int32_t K>
+    static bool bindGrid(WarBookPage& page, const runtime::Ref<engine::display::DisplayObject>& element);
 
     void createGrid(int32_t kind);
     void showGrid(int32_t kind);
