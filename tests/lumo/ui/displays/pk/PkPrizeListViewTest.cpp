@@ -89,6 +89,19 @@ TEST_F(PkPrizeListViewTest, RowsAndTheirPresses)
     EXPECT_NE(std::find(shown.begin(), shown.end(), PrizeElementRender::SHORT_KUAFU), shown.end());
 }
 
+// Every prize of both tables gained: the list stays empty under the points, nothing undefined.
+TEST_F(PkPrizeListViewTest, AllPrizesGainedLeaveAnEmptyList)
+{
+    auto record = runtime::make<lumo::net::data::arena::ArenaScore>();
+    record->fromObject(JSON::parse(R"({"score": 480, "kuafuScore": 90, "rank": 20, "gainedPrize": [1, 2, 3, 4]})"));
+    center()->saveClintData("ArenaScore", Value(record));
+    auto view = viewOf<PkPrizeListView>(openArena(1), 1);
+    ASSERT_TRUE(view && waitFor([&] { return view->nowScore() && !view->nowScore()->text().empty(); }));
+    EXPECT_TRUE(view->rows().empty());
+    EXPECT_EQ(view->nowScore()->text(), "竞技积分：480\n跨服积分：90");
+    expectPicture("prize_empty");
+}
+
 // The result names the item by its record, or gold, silver or the bare id; exchanging again asks
 // for the same prize.
 TEST_F(PkPrizeListViewTest, TheResultPopUpNamesItsItemAndExchangesAgain)
