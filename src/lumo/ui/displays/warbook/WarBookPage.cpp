@@ -177,7 +177,7 @@ void WarBookPage::setData(const std::string& key, const Value& data)
         if (key == kKinds[kind].key.name) {
             createGrid(kind);
             // A rebuilt grid of a tab not shown waits off the page.
-            if (_tabPanel && _tabPanel->selectIndex() != kind)
+            if (_grids[kind] && _tabPanel && _tabPanel->selectIndex() != kind)
                 _grids[kind]->removeFromParent(false);
         }
     }
