@@ -689,3 +689,30 @@ TEST_F(FixtureServerWorldFiles, TheFormationOpensSlotsAndTakesIdleMembers)
     EXPECT_EQ(changed[2]["mod"].toInt32(), 31);
     EXPECT_EQ(changed[2]["data"]["id"].toInt32(), 103);
 }
+
+TEST_F(FixtureServerWorldFiles, ThePrayersMemberStaysChangedForTheQueryAndThePrayer)
+{
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto soul = [&](int act, const char* data = "{}") {
+        return http().command(25, act, data, token, "own-veteran").json()[size_t(0)]["data"]["soulId"].toInt32();
+    };
+    EXPECT_EQ(soul(1), 10010001);
+    struct Step {
+        const char* change;
+        int soulId; // what the query and the prayer answer after it
+    };
+    for (const Step& s : std::vector<Step> {
+             { R"({"role":10010003})", 10010003 },
+             // A role the crew lacks, or none, leaves the member chosen before.
+             { R"({"role":10019999})", 10010003 },
+             { R"({})", 10010003 },
+             { R"({"role":"10010002"})", 10010002 },
+         }) {
+        http().command(25, 2, s.change, token, "own-veteran");
+        EXPECT_EQ(soul(1), s.soulId) << s.change;
+        EXPECT_EQ(soul(3), s.soulId) << s.change;
+    }
+    // A player without prayer files gets no reply made up for it.
+    std::string other = logIn("tester", "own-tester")["token"].toString();
+    EXPECT_EQ(http().command(25, 1, "{}", other, "own-tester").json().length(), 0u);
+}

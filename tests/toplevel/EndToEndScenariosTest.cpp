@@ -37,6 +37,7 @@ protected:
     void veteranHome();
     void equipmentGems();
     void crewCultivation();
+    void activities();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -74,6 +75,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "veteran_home", &EndToEndScenarios::veteranHome },
         { "equipment_gems", &EndToEndScenarios::equipmentGems },
         { "crew_cultivation", &EndToEndScenarios::crewCultivation },
+        { "activities", &EndToEndScenarios::activities },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -181,4 +183,17 @@ void EndToEndScenarios::crewCultivation()
     EXPECT_EQ(transfers[0]["from_id"].toInt32(), 10010008);
     EXPECT_EQ(transfers[0]["to_id"].toInt32(), 10010006);
     EXPECT_EQ(transfers[0]["item"].toInt32(), 25050001);
+}
+
+// The activities scenario signs today, re-signs day 9 and takes the 14-day pack, each reply
+// opening a month window over the last, and changes the prayer's member to the second row.
+void EndToEndScenarios::activities()
+{
+    std::vector<std::string> signs;
+    for (auto& step : sentOf(98, 2))
+        signs.push_back(step["sign"].toString());
+    EXPECT_EQ(signs, (std::vector<std::string> { "normal", "past", "reward" }));
+    auto changed = sentOf(25, 2);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0]["role"].toInt32(), 10010002);
 }

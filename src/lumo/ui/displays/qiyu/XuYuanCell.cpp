@@ -187,6 +187,12 @@ void XuYuanCell::initUI()
 
 void XuYuanCell::drawData(const std::string&, const runtime::Value&) { updateView(); }
 
+void XuYuanCell::resetCacheView()
+{
+    ActivityCell::resetCacheView();
+    updateView();
+}
+
 void XuYuanCell::updateView()
 {
     if (!_data || !_btn)

@@ -48,6 +48,9 @@ public:
     using ActivityCell::setData;
     double width() override;
     double height() override;
+    // The member choice writes the record this cell holds without pushing it; the hub's return
+    // from the page cache redraws it.
+    void resetCacheView() override;
 
     // The bag changed; the hub calls it while the cell is current.
     void updateItemCount();

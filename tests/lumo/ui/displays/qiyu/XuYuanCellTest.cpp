@@ -197,6 +197,25 @@ TEST_F(XuYuanCellTest, TheFirstDrawAsksOnceAndARebuildReusesTheKeptRecord)
     EXPECT_EQ(sent(25, 1), 1u);
 }
 
+TEST_F(XuYuanCellTest, AMemberWrittenIntoTheHeldRecordShowsWhenTheHubComesBackFromTheCache)
+{
+    auto record = prayer(0, 0, 10010001);
+    auto cell = shown(record);
+    ASSERT_TRUE(cell && cell->targetHeader());
+    EXPECT_EQ(cell->targetHeader()->roleId(), 10010003);
+    // What the choice page does: the shared record changes, nothing is pushed.
+    record->soulId = 10010002;
+    cell->addToCache();
+    cell->resetCacheView();
+    ASSERT_TRUE(cell->targetHeader());
+    EXPECT_EQ(cell->targetHeader()->roleId(), 10010004);
+    // A cell without a display draws nothing and keeps the record.
+    cell->removeDisExceptData();
+    cell->resetCacheView();
+    EXPECT_FALSE(cell->targetHeader());
+    EXPECT_EQ(cell->data(), record);
+}
+
 TEST_F(XuYuanCellTest, TheResultWindowNamesTheSoulsReceived)
 {
     auto res = runtime::make<lumo::net::data::huodong::XuyuanRes>();
