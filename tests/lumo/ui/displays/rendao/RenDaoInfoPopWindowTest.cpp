@@ -8,6 +8,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -91,10 +92,18 @@ TEST_F(RenDaoInfoPopWindowTest, ExchangeSendsTheShellsIdWithOrWithoutAPrice)
 {
     auto item = shells().getRenDaoItemByItemId(26000002, 0, nullptr);
     auto window = show(item, "duihuan");
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "shell_info_exchange", "lumo/golden/rendao"), "");
     window->onLeft();
     auto requests = sentOf(32, 4);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["itemid"].toInt32(), 26000002);
+}
+
+TEST_F(RenDaoInfoPopWindowTest, AShellNotOwnedShowsOnlyItsCloseButton)
+{
+    auto window = show(shells().getRenDaoItemByItemId(26000003, 0, nullptr), "weihuode");
+    EXPECT_FALSE(window->leftButton()->visible());
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "shell_info_reward", "lumo/golden/rendao"), "");
 }
 
 }

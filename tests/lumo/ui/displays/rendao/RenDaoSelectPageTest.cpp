@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/rendao/RenDaoSelectPage.h"
@@ -127,6 +128,7 @@ TEST_F(RenDaoSelectPageTest, ThePracticePlaceholderOnlyLeadsToThePracticeTab)
     ASSERT_FALSE(drawn.empty());
     ASSERT_TRUE(drawn[0]->practiceButton());
     EXPECT_EQ(drawn[0]->check(), nullptr);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "equip_practice_row", "lumo/golden/rendao"), "");
     if (!center()->player)
         center()->player = runtime::make<lumo::net::data::player::PlayerData>();
     center()->player->level = 20;

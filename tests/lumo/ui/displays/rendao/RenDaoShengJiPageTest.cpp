@@ -237,6 +237,9 @@ TEST_F(RenDaoShengJiPageTest, TwoAttributeShellsShowBothValues)
     EXPECT_EQ(two->current(1)->text(), "34");
     EXPECT_EQ(two->next(0)->text(), "25");
     EXPECT_EQ(two->next(1)->text(), "41");
+    tapShell(*two, "d1");
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "levelup_two_attr", "lumo/golden/rendao"), "");
 }
 
 TEST_F(RenDaoShengJiPageTest, FromLevelTwentyTheNextValueIsGone)
