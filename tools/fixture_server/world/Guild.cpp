@@ -69,26 +69,7 @@ std::string myName(Turn& turn, const Value& s)
     return me.isObject() ? me["name"].toString() : std::string("老船长");
 }
 
-Value refusal()
-{
-    Value hint = object();
-    hint.set("position", 4);
-    hint.set("err", 1);
-    hint.set("message", "你没有权限");
-    Value message = object();
-    message.set("mod", 10);
-    message.set("act", 0);
-    message.set("data", hint);
-    Value reply = object();
-    reply.set("_list", Value::newArray({ message }));
-    return reply;
-}
-
-Value as(int act, Value data)
-{
-    data.set("_act", act);
-    return data;
-}
+Value refusal() { return guildHint("你没有权限"); }
 
 void addEvent(const Value& s, int type, const std::string& member, const std::string& other, int value)
 {
@@ -142,7 +123,7 @@ Value create(Turn& turn)
     me.set("level", 20);
     s.set("members", Value::newArray({ me }));
     s.set("applicants", array());
-    return as(1, open(turn));
+    return guildReply(1, open(turn));
 }
 
 // The own guild first (an empty row without one), as the list answer always starts.
@@ -239,14 +220,14 @@ Value applyTo(Turn& turn, int applied)
     Value reply = object();
     reply.set("banghuiId", id.toInt32());
     reply.set("applied", applied);
-    return as(5, reply);
+    return guildReply(5, reply);
 }
 
 Value applicants(const Value& s)
 {
     Value reply = object();
     reply.set("members", copyOf(s["applicants"]));
-    return as(25, reply);
+    return guildReply(25, reply);
 }
 
 bool decides(Turn& turn, const Value& s)
@@ -462,7 +443,7 @@ Value defend(Turn& turn)
     duel.set("attacker", object());
     duel.set("delay", DEFEND_SECONDS);
     duel.set("defenderThrow", turn.request()["chuquan"].toInt32());
-    return as(18, duelStatus(turn));
+    return guildReply(18, duelStatus(turn));
 }
 
 // Every defender of this world throws rock unless the player stands.
@@ -494,7 +475,7 @@ Value attack(Turn& turn)
         if (s["guild"].isObject())
             addEvent(s, 7, win > 0 ? myName(turn, s) : defender, win > 0 ? defender : myName(turn, s), 1);
     }
-    return as(22, result);
+    return guildReply(22, result);
 }
 
 Value applyList(Turn& turn)
@@ -522,6 +503,27 @@ Value guildMember(Turn& turn, const Value& playerId)
 {
     Value s = state(turn);
     return s["guild"].isObject() ? findBy(s["members"], "player_id", playerId) : Value();
+}
+
+Value guildHint(const std::string& why)
+{
+    Value hint = object();
+    hint.set("position", 4);
+    hint.set("err", 1);
+    hint.set("message", why);
+    Value message = object();
+    message.set("mod", 10);
+    message.set("act", 0);
+    message.set("data", hint);
+    Value reply = object();
+    reply.set("_list", Value::newArray({ message }));
+    return reply;
+}
+
+Value guildReply(int act, Value data)
+{
+    data.set("_act", act);
+    return data;
 }
 
 namespace {

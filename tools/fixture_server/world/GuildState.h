@@ -14,5 +14,9 @@ int guildPost(Turn& turn);
 std::string guildMemberName(Turn& turn);
 // The member of the own guild with that player id (undefined when none).
 runtime::Value guildMember(Turn& turn, const runtime::Value& playerId);
+// What a refused guild action answers: the hint message 10/0 with its reason.
+runtime::Value guildHint(const std::string& why);
+// The reply data, marked as the answer of action `act`.
+runtime::Value guildReply(int act, runtime::Value data);
 
 }

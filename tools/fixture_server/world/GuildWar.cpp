@@ -36,26 +36,6 @@ Value state(Turn& turn)
     return s;
 }
 
-Value hint(const std::string& why)
-{
-    Value data = object();
-    data.set("position", 4);
-    data.set("err", 1);
-    data.set("message", why);
-    Value message = object();
-    message.set("mod", 10);
-    message.set("act", 0);
-    message.set("data", data);
-    Value reply = object();
-    reply.set("_list", Value::newArray({ message }));
-    return reply;
-}
-
-Value as(int act, Value data)
-{
-    data.set("_act", act);
-    return data;
-}
 
 void addEvent(const Value& list, int type, const std::string& member, int value)
 {
@@ -85,7 +65,7 @@ Value lingStatus(const Value& s)
     for (const char* key : ATTRS)
         reply.set(key, s["alloc"][key].toInt32());
     reply.set("events", copyOf(s["events"]));
-    return as(38, reply);
+    return guildReply(38, reply);
 }
 
 // Phases 0 to 4 answer the join status (37), 5 and 6 the prize status (36).
@@ -102,7 +82,7 @@ Value status(Turn& turn)
         prize.set("prizeGained", now == TAKEN ? 1 : 0);
         prize.set("time", s["time"]["4"].toInt32());
         prize.set("events", copyOf(s["events"]));
-        return as(36, prize);
+        return guildReply(36, prize);
     }
     Value join = object();
     join.set("status", now);
@@ -112,14 +92,14 @@ Value status(Turn& turn)
         attrs.push(s["alloc"][key].toInt32());
     join.set("attrs", attrs);
     join.set("events", copyOf(s["events"]));
-    return as(37, join);
+    return guildReply(37, join);
 }
 
 Value join(Turn& turn)
 {
     Value s = state(turn);
     if (phase(s) != SIGN_UP)
-        return hint("不在报名时间");
+        return guildHint("不在报名时间");
     s.set("phase", BUFFS);
     addEvent(s["events"], EVENT_SIGNED_UP, guildMemberName(turn), 0);
     return lingStatus(s);
@@ -130,12 +110,12 @@ Value useTokens(Turn& turn)
 {
     Value s = state(turn);
     if (phase(s) != BUFFS)
-        return hint("现在不能使用参战令");
+        return guildHint("现在不能使用参战令");
     Value next = object();
     for (const char* key : ATTRS) {
         const int n = turn.request()[key].toInt32();
         if (n < s["alloc"][key].toInt32())
-            return hint("参战令不能收回");
+            return guildHint("参战令不能收回");
         next.set(key, n);
     }
     const int spent = allocated(next) - allocated(s["alloc"]);
@@ -143,9 +123,9 @@ Value useTokens(Turn& turn)
     Value tokens = findBy(items, "itemid", s["tokenItem"]);
     const int held = tokens.isObject() ? tokens["quantity"].toInt32() : 0;
     if (allocated(next) > s["cap"].toInt32())
-        return hint("已达上限，不能在使用参战令了!");
+        return guildHint("已达上限，不能在使用参战令了!");
     if (spent > held)
-        return hint("参战令用完了，去冒险获得吧");
+        return guildHint("参战令用完了，去冒险获得吧");
     s.set("alloc", next);
     if (spent <= 0)
         return lingStatus(s);
@@ -173,7 +153,7 @@ Value gainPrize(Turn& turn)
 {
     Value s = state(turn);
     if (phase(s) != CLAIM)
-        return hint("没有可领取的奖励");
+        return guildHint("没有可领取的奖励");
     s.set("phase", TAKEN);
     return copyOf(s["prize"]);
 }
@@ -214,10 +194,10 @@ Value rearrange(Turn& turn)
 {
     Value s = state(turn);
     if (guildPost(turn) != LEADER)
-        return hint("你没有权限");
+        return guildHint("你没有权限");
     const Value& list = turn.request()["guid_list"];
     if (!list.isArray() || list.length() != s["members"].length())
-        return hint("成员顺序不对");
+        return guildHint("成员顺序不对");
     s.set("order", copyOf(list));
     return object();
 }
@@ -234,12 +214,12 @@ Value distribute(Turn& turn)
     Value s = state(turn);
     const int num = turn.request()["num"].toInt32();
     if (guildPost(turn) != LEADER)
-        return hint("你没有权限");
+        return guildHint("你没有权限");
     if (num < 1 || num > s["chests"].toInt32())
-        return hint("宝箱数量不足");
+        return guildHint("宝箱数量不足");
     Value who = guildMember(turn, turn.request()["playerId"]);
     if (!who.isObject())
-        return hint("没有这个成员");
+        return guildHint("没有这个成员");
     s.set("chests", s["chests"].toInt32() - num);
     addEvent(s["distributions"], EVENT_CHESTS, who["name"].toString(), num);
     return object();
