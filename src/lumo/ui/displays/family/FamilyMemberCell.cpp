@@ -317,11 +317,12 @@ void FamilyMemberCell::onConfirmExit()
     switch (_clickType) {
     case 0:
         guild->requestDisbandBanghui();
-        openPage("0506");
+        // The guild's home asks the guild's state as it opens: only once this is answered.
+        guild->afterLastRequest(runtime::bind(this, [this] { openPage("0506"); }));
         break;
     case 1:
         guild->requestLeaveBanghui();
-        openPage("0506");
+        guild->afterLastRequest(runtime::bind(this, [this] { openPage("0506"); }));
         break;
     case 2:
         guild->requestChangeRank(_data->server_id, _data->player_id, 1);
