@@ -182,7 +182,11 @@ void EndToEndScenarios::crewCultivation()
     ASSERT_EQ(transfers.size(), 1u);
     EXPECT_EQ(transfers[0]["from_id"].toInt32(), 10010008);
     EXPECT_EQ(transfers[0]["to_id"].toInt32(), 10010006);
-    EXPECT_EQ(transfers[0]["item"].toInt32(), 25050001);
+    // The second stone was bought in the stone window (none was held) and then used.
+    auto bought = sentOf(17, 3);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]["sn"].toInt32(), 15);
+    EXPECT_EQ(transfers[0]["item"].toInt32(), 25050002);
 }
 
 // The activities scenario signs today, re-signs day 9 and takes the 14-day pack, each reply

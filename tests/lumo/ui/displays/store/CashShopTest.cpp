@@ -122,7 +122,7 @@ TEST_F(CashShop, TabsBuildTheirViewsOnceAndOnlyTheRecruitViewAsksForItsState)
     ASSERT_TRUE(waitFor([&] { return shop->daojuView() && shop->daojuView()->list(); }));
     EXPECT_EQ(frame.currentType(), StorePageBg::DAOJU);
     EXPECT_EQ(shop->_container->numChildren(), 1);
-    EXPECT_EQ(shop->daojuView()->list()->numElements(), 4) << "two offers, the substitute formation item and a gem";
+    EXPECT_EQ(shop->daojuView()->list()->numElements(), 5) << "two offers, the substitute formation item, a transfer stone and a gem";
     frame.changeType(StorePageBg::ZHAOMU);
     EXPECT_EQ(shop->partnerView()->cells()[0], cells[0]);
     EXPECT_EQ(shop->_container->getChildAt(0), shop->partnerView());
@@ -262,7 +262,7 @@ TEST_F(CashShop, AnItemRowShowsItsPriceAndAGiftPackNeedsItsVipLevel)
         return StoreItemElement::create<StoreItemElement>(atlas, data, width);
     };
     auto items = cashShop.getCashItems("daoju");
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 5u);
     auto offer = row(items[0], 580);
     EXPECT_TRUE(offer->onOffer());
     EXPECT_EQ(offer->priceCaption()->text(), "原价：");
