@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoItemIcon.h"
@@ -122,6 +123,8 @@ TEST_F(TanBaoPageTest, ALapsEndAsksForTheNextBoardWithoutANotice)
     page->onRoll(roll(0, 17, 0, "元宝x1001"));
     ASSERT_TRUE(settled(*page));
     EXPECT_EQ(page->shownFace(), 3);
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "dice_lap_end", "lumo/golden/qiyu_games"), "");
     auto said = notices();
     EXPECT_EQ(std::find(said.begin(), said.end(), "恭喜你获得元宝x1001"), said.end());
     ASSERT_TRUE(waitFor([&] { return sent(30, 2) == 1; }));
