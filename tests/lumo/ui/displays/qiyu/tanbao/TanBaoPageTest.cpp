@@ -4,6 +4,8 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/Eventer.h"
+#include "engine/display/Stage.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/PHPEvent.h"
 #include "lumo/net/data/huodong/DieGain.h"
 #include "lumo/ui/components/VQButton.h"
@@ -85,6 +87,18 @@ TEST_F(TanBaoPageTest, ABoardShowsItsPrizesAndEmptiesTheRest)
     EXPECT_EQ(page->goldLabel()->text(), "3000");
     // A place outside the ring is traced and the piece goes to square 0.
     ASSERT_TRUE(waitFor([&] { return page->piece()->x() == page->tile(0)->x() + 3; }));
+}
+
+TEST_F(TanBaoPageTest, ABoardThatCameBeforeThePageWasBuiltIsDrawnAtTheBuild)
+{
+    auto page = runtime::make<TanBaoPage>();
+    page->setData(lumo::game::dataCenter::ClientDataType::TANBAO_REQUEST.name, runtime::Value(board(2, 3, everyPrize())));
+    engine->stage()->addChild(page);
+    ASSERT_TRUE(waitFor([&] { return page->tile(6) != nullptr; }));
+    frames(1);
+    EXPECT_TRUE(page->tile(6)->itemInfo());
+    EXPECT_EQ(page->freeLabel()->text(), "2");
+    page->removeFromParent(true);
 }
 
 TEST_F(TanBaoPageTest, ARollWalksLandsAndNamesThePrize)
