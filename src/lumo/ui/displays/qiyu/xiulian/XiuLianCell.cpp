@@ -45,11 +45,9 @@ double visibleBottom(const Ctx& c)
     auto& bg = c["bg"];
     const double page = ActivityCell::pageHeight();
     const double bottom = bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
-    const double menuTop = lumo::common::Constants::MainBoardHeight();
-    const double stage = lumo::common::Constants::StageHeight;
-    if (menuTop <= 0 || menuTop >= stage)
+    if (c.B <= 0 || c.B >= c.H)
         return bottom;
-    return std::min(bottom, page - (stage - menuTop));
+    return std::min(bottom, page - (c.H - c.B));
 }
 
 }
