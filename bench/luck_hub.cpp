@@ -1,11 +1,11 @@
 // Luck games benchmark: the real hub and shell on the resource pack, headless at 640 x 960,
 // every frame drawn, page "04" with the five game cells (dice, digs, stakes, feast, seclusion)
 // on a level-20 player's data. Each round pages to every game cell in turn and back to the
-// first cell of the hub:
-//   A: the CPU of the frame a page change settles in (the list builds the cell it comes to and
-//      its neighbours, and drops the ones it leaves), median;
-//   B: the CPU of a plain frame of the hub standing on the same cell, drawn in full (an
-//      unchanged frame is otherwise not drawn), median;
+// first cell of the hub, then makes the same page changes over a paged list of cells of one
+// image each (a first page and five), laid over the hub at its list's place (the hub hidden meanwhile):
+//   A: the CPU of the frame a hub page change settles in (the list builds the cell it comes to
+//      and its neighbours, and drops the ones it leaves), drawn, median;
+//   B: the CPU of the same frame of the one-image list, drawn, median;
 //   M: the costliest of the A frames.
 //
 //   bench_luck_hub [--rounds N] [--pack DIR]
@@ -21,12 +21,19 @@
 
 #include "HeadlessShell.h"
 #include "engine/core/Engine.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/huodong/CaiQuanQueryReuslt.h"
 #include "lumo/net/data/huodong/FudiQueryResult.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/qiyu/QiYuPage.h"
@@ -92,6 +99,57 @@ bool isGameCell(const runtime::Ref<lumo::ui::components::VQLayerPageListRender>&
         || std::dynamic_pointer_cast<qiyu::xiulian::XiuLianCell>(cell);
 }
 
+// A page of the comparison list: one picture as large as the page, built and dropped as the
+// list asks.
+class OneImageCell : public lumo::ui::components::VQLayerPageListRender {
+public:
+    OneImageCell(double width, double height) : _width(width), _height(height) {}
+    double width() override { return _width; }
+    double height() override { return _height; }
+    void removeDisExceptData() override
+    {
+        if (_picture) {
+            _picture->removeFromParent(true);
+            _picture = nullptr;
+        }
+        VQLayerPageListRender::removeDisExceptData();
+    }
+
+protected:
+    void initUI() override
+    {
+        VQLayerPageListRender::initUI();
+        const auto& atlas = lumo::ui::GameUI::atlas_popupwindow2;
+        auto texture = atlas ? atlas->getTexture("contentSkin") : nullptr;
+        if (texture)
+            _picture = runtime::make<engine::display::Image>(texture);
+        else
+            _picture = runtime::make<engine::display::Quad>(_width, _height, 0x808080);
+        _picture->setWidth(_width);
+        _picture->setHeight(_height);
+        addChild(_picture);
+    }
+
+private:
+    double _width, _height;
+    runtime::Ref<engine::display::DisplayObject> _picture;
+};
+
+// The CPU of a page change and the frame it settles in, drawn.
+template <class Change>
+double settleMs(Change&& change)
+{
+    auto& loop = runtime::MainLoop::instance();
+    double start = bench_support::cpuMs();
+    change();
+    loop.runFrames(1);
+    engine::core::Engine::current()->render();
+    double spent = bench_support::cpuMs() - start;
+    // Atlases that come in later build the cell on a later frame.
+    loop.runFrames(5);
+    return spent;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -117,34 +175,53 @@ int main(int argc, char** argv)
             games.push_back(i);
     if (games.empty())
         return 1;
+    // The comparison list stands where the hub's list stands, as large, with as many pages.
+    const auto& hubList = page->scroll();
+    if (!hubList)
+        return 1;
+    auto plainList = runtime::make<lumo::ui::components::VQLayerPageList>("horizontal");
+    plainList->setY(hubList->y());
+    plainList->setWidth(hubList->width());
+    plainList->setHeight(hubList->height());
+    engine::core::Engine::current()->stage()->addChild(plainList);
+    loop.runFrames(2);
+    // Its first page stands for the hub's first cell, which is no game.
+    for (size_t i = 0; i <= games.size(); ++i)
+        plainList->addCell(runtime::make<OneImageCell>(hubList->width(), hubList->height()));
+    plainList->setVisible(false);
+    loop.runFrames(5);
     std::vector<double> settle, plain;
     double buildMax = 0;
     for (int round = 0; round < rounds + 1; ++round) {
-        for (int32_t target : games) {
-            for (int32_t to : { target, 0 }) {
-                double start = bench_support::cpuMs();
-                page->onPageChanged(to);
-                loop.runFrames(1);
-                double a = bench_support::cpuMs() - start;
-                // Atlases that come in later build the cell on a later frame.
-                loop.runFrames(5);
-                start = bench_support::cpuMs();
-                loop.runFrames(1);
-                engine::core::Engine::current()->render();
-                double b = bench_support::cpuMs() - start;
-                // The first round warms the atlases and the pack's tables.
-                if (round > 0) {
-                    settle.push_back(a);
-                    plain.push_back(b);
-                    buildMax = std::max(buildMax, a);
-                }
-            }
-        }
+        std::vector<double> a, b;
+        for (int32_t target : games)
+            for (int32_t to : { target, 0 })
+                a.push_back(settleMs([&] { page->onPageChanged(to); }));
+        page->setVisible(false);
+        plainList->setVisible(true);
+        loop.runFrames(2);
+        for (size_t target = 1; target <= games.size(); ++target)
+            for (int32_t to : { static_cast<int32_t>(target), 0 })
+                b.push_back(settleMs([&] {
+                    plainList->setQiYuCellInitState(to);
+                    plainList->scrollToPageIndex(to);
+                }));
+        plainList->setVisible(false);
+        page->setVisible(true);
+        loop.runFrames(2);
+        // The first round warms the atlases and the pack's tables.
+        if (round == 0)
+            continue;
+        settle.insert(settle.end(), a.begin(), a.end());
+        plain.insert(plain.end(), b.begin(), b.end());
+        for (double v : a)
+            buildMax = std::max(buildMax, v);
     }
     double a = bench_support::median(settle), b = bench_support::median(plain);
     std::printf("luck_hub: cells=%zu settle_ms=%.3f plain_ms=%.3f build_max_ms=%.3f ratio=%.2f\n", games.size(), a, b, buildMax,
         b > 0 ? a / b : 0);
     std::fflush(stdout);
+    plainList->removeFromParent(true);
     shell.stop();
     return 0;
 }

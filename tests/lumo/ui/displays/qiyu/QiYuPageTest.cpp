@@ -24,6 +24,7 @@
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoCell.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/net/data/huodong/MonthCardHuodongQueryRes.h"
@@ -375,4 +376,31 @@ TEST_F(QiYuPageTest, EveryWelfareCellBuildsFromItsStoredRecord)
     hubPage->onPageChanged(0);
     frames(3);
     EXPECT_FALSE(std::dynamic_pointer_cast<ActivityCell>(hubPage->cellAt(hubPage->cellCount() - 1))->built());
+}
+
+// The page reaches under the bottom menu; a button the seclusion cell sets at the foot of what
+// is seen stands above the menu, and a tap on it reaches the cell.
+TEST_F(QiYuPageTest, AButtonAtACellsFootLiesAboveTheBottomMenuAndTakesItsTap)
+{
+    player->level = 14;
+    auto hubPage = open();
+    ASSERT_TRUE(hubPage);
+    const double menuTop = lumo::common::Constants::MainBoardHeight();
+    ASSERT_GT(menuTop, hubPage->scroll()->y());
+    ASSERT_LT(menuTop, lumo::common::Constants::StageHeight);
+    auto names = cells(*hubPage);
+    auto at = std::find(names.begin(), names.end(), "XiuLianCell");
+    ASSERT_NE(at, names.end());
+    const auto index = static_cast<int32_t>(at - names.begin());
+    hubPage->scroll()->scrollToPageIndex(index);
+    hubPage->onPageChanged(index);
+    auto cell = std::dynamic_pointer_cast<qiyu::xiulian::XiuLianCell>(hubPage->cellAt(index));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitFor([&] { return cell->built() && cell->helpButton(); }, 5000));
+    frames(2);
+    auto bounds = cell->helpButton()->getBounds(engine->stage().get());
+    EXPECT_LE(bounds.y + bounds.height, menuTop);
+    tapOn(*cell->helpButton());
+    // The help window loads no atlas: it is there once it is added.
+    EXPECT_TRUE(waitFor([&] { return popUp<lumo::ui::components::VQHelpWindow>() != nullptr; }));
 }

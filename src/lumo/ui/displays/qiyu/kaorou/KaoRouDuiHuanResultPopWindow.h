@@ -36,6 +36,7 @@ public:
     void onGoOn();
     void onFoster();
 
+    int32_t poolid() const { return _poolid; }
     const components::layout::Handle<engine::text::TextField>& titleDesc() const { return _titleDesc; }
     const components::layout::Handle<engine::text::TextField>& itemCount() const { return _itemCount; }
     const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameTxt; }

@@ -38,12 +38,16 @@ double cover(const Ctx& c)
     return w > 0 && h > 0 ? std::max(c.W / w, ActivityCell::pageHeight() / h) : 1;
 }
 double centre(const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); }
-// The bottom of the part of the background the page area shows.
+// The bottom of the part of the background that is seen: the page area shows it down to the
+// stage's bottom, where the bottom menu covers the last of it.
 double visibleBottom(const Ctx& c)
 {
     auto& bg = c["bg"];
     const double page = ActivityCell::pageHeight();
-    return bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
+    const double bottom = bg.height() <= page ? bg.y() + bg.height() : bg.y() + (bg.height() - page) * 0.5 + page;
+    if (c.B <= 0 || c.B >= c.H)
+        return bottom;
+    return std::min(bottom, page - (c.H - c.B));
 }
 
 }
@@ -68,7 +72,8 @@ const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
         .bind = to<&XiuLianCell::_xiulianDesc> },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow },
+        .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow,
+        .bind = to<&XiuLianCell::_helpBtn> },
 };
 
 XiuLianCell::XiuLianCell() : ActivityCell(ATLAS)

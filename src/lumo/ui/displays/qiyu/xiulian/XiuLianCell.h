@@ -45,6 +45,7 @@ public:
     int32_t type() const { return _type; }
     const runtime::Ref<engine::display::Sprite>& currentPage() const { return _currentPage; }
     void showHelpWindow();
+    const components::layout::Handle<engine::display::DisplayObject>& helpButton() const { return _helpBtn; }
 
 protected:
     void initUI() override;
@@ -64,6 +65,7 @@ private:
     runtime::Ref<engine::display::Sprite> _currentPage;
     components::layout::Handle<engine::display::DisplayObject> _xiulianBg;
     components::layout::Handle<engine::display::DisplayObject> _xiulianDesc;
+    components::layout::Handle<engine::display::DisplayObject> _helpBtn;
 };
 
 }

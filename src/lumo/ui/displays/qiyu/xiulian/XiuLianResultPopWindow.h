@@ -46,6 +46,7 @@ public:
     std::string attrText(bool after) const;
     std::string skillText(bool after) const;
     const components::layout::Handle<components::SkillIcon>& skillIcon() const { return _skill; }
+    int32_t poolid() const { return _poolid; }
 
 protected:
     void initialize() override;

@@ -11,6 +11,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanCell.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanFailedTipWindow.h"
@@ -118,6 +119,8 @@ TEST_F(CaiQuanCellTest, RowsFollowEveryRecordAndTheCountdownRestartsOnlyOnANewRe
     hub()->data()->player->vip = 4;
     cell->setData(ClientDataType::CAI_QUAN_DATA.name, runtime::Value(pairs(7384)));
     EXPECT_TRUE(cell->rows()[2]->pair());
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "stakes_vip4", "lumo/golden/qiyu_games"), "");
     loop().advance(1000);
     frames(1);
     EXPECT_EQ(cell->refreshLabel()->text(), "02:03:02");

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouDianCanPage.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouKaiChiResultPopWindow.h"
@@ -94,6 +95,8 @@ TEST_F(KaoRouDianCanPageTest, FreeOrdersThenThePriceAndTheBestFoodDisablesBothOr
     page->setData(ClientDataType::KAOROU_DIANCAN_RES.name, orderState(2, 4));
     EXPECT_TRUE(page->orderButton()->isEnabled());
     EXPECT_TRUE(page->steakButton()->isEnabled());
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "feast_orders_spent", "lumo/golden/qiyu_games"), "");
     // A paid order needs the price in gold: 5 gold does not pay 20, so the recharge prompt
     // shows instead of an order.
     page->ondianCanlistener();

@@ -4,6 +4,7 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/qiyu/langhuanfudi/PrizePopWindow.h"
 
 using lumo::ui::displays::qiyu::langhuanfudi::PrizePopWindow;
@@ -55,6 +56,17 @@ TEST_F(PrizePopWindowTest, TheLineNamesThePrizeByItsKind)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrizePopWindow::prizeText(c.entry), c.text);
+}
+
+TEST_F(PrizePopWindowTest, ASkillPrizeShowsTheSkillsIconWithItsLevelUnderTheName)
+{
+    auto window = runtime::make<PrizePopWindow>(runtime::Value::newArray({ entry(21010001, 1, 4, 3) }));
+    ASSERT_TRUE(showPopUp(window));
+    ASSERT_TRUE(window->nameText());
+    EXPECT_EQ(window->nameText()->text(), "技能1×1 \n等级：3");
+    EXPECT_TRUE(window->icon());
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "dig_prize_skill", "lumo/golden/qiyu_games"), "");
 }
 
 TEST_F(PrizePopWindowTest, OnlyTheFirstEntryShowsAndOkCloses)

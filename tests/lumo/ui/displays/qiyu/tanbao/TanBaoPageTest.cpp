@@ -4,11 +4,14 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/game/Eventer.h"
+#include "engine/display/Stage.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/PHPEvent.h"
 #include "lumo/net/data/huodong/DieGain.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoGainwidow.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoItemIcon.h"
@@ -86,6 +89,18 @@ TEST_F(TanBaoPageTest, ABoardShowsItsPrizesAndEmptiesTheRest)
     ASSERT_TRUE(waitFor([&] { return page->piece()->x() == page->tile(0)->x() + 3; }));
 }
 
+TEST_F(TanBaoPageTest, ABoardThatCameBeforeThePageWasBuiltIsDrawnAtTheBuild)
+{
+    auto page = runtime::make<TanBaoPage>();
+    page->setData(lumo::game::dataCenter::ClientDataType::TANBAO_REQUEST.name, runtime::Value(board(2, 3, everyPrize())));
+    engine->stage()->addChild(page);
+    ASSERT_TRUE(waitFor([&] { return page->tile(6) != nullptr; }));
+    frames(1);
+    EXPECT_TRUE(page->tile(6)->itemInfo());
+    EXPECT_EQ(page->freeLabel()->text(), "2");
+    page->removeFromParent(true);
+}
+
 TEST_F(TanBaoPageTest, ARollWalksLandsAndNamesThePrize)
 {
     connect();
@@ -122,6 +137,8 @@ TEST_F(TanBaoPageTest, ALapsEndAsksForTheNextBoardWithoutANotice)
     page->onRoll(roll(0, 17, 0, "元宝x1001"));
     ASSERT_TRUE(settled(*page));
     EXPECT_EQ(page->shownFace(), 3);
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "dice_lap_end", "lumo/golden/qiyu_games"), "");
     auto said = notices();
     EXPECT_EQ(std::find(said.begin(), said.end(), "恭喜你获得元宝x1001"), said.end());
     ASSERT_TRUE(waitFor([&] { return sent(30, 2) == 1; }));

@@ -137,7 +137,8 @@ TEST_F(XiuLianCellTest, WithoutTokensTheStartButtonOnlySaysSoAndHelpListsTheRule
     EXPECT_EQ(notices().back(), XiuLianStartPane::NO_TOKENS);
     EXPECT_EQ(popUpCount(), 0u);
     cell->showHelpWindow();
-    EXPECT_TRUE(waitForPopUp<lumo::ui::components::VQHelpWindow>());
+    // The help window loads no atlas: it is there once it is added.
+    EXPECT_TRUE(waitFor([&] { return popUp<lumo::ui::components::VQHelpWindow>() != nullptr; }));
     std::string help = XiuLianCell::HELP_TEXT;
     EXPECT_NE(help.find("需要消耗青鸾令牌。\n\n2、"), std::string::npos);
     EXPECT_NE(help.find("规则如下：\n\t闭关修炼1层：30%\n"), std::string::npos);

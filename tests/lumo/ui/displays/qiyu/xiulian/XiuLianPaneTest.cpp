@@ -12,6 +12,8 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/displays/qiyu/xiulian/XiuLianCell.h"
+#include "lumo/net/data/player/RoleBagData.h"
+#include "lumo/ui/displays/entry/EntryGolden.h"
 #include "runtime/JSON.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -144,4 +146,18 @@ TEST_F(XiuLianPaneTest, AResultForAMemberTheCrewLacksShowsNoAttributeButTheSkill
     EXPECT_EQ(window->skillText(true), "80 群体攻击");
     backKey();
     EXPECT_EQ(popUpCount(), 0u);
+}
+
+TEST_F(XiuLianPaneTest, AFirstTrainingShowsTheAttributeOnlyOnTheRightAndTheLevelOneBadge)
+{
+    auto bag = runtime::make<lumo::net::data::player::RoleBagData>();
+    bag->fromObject(runtime::JSON::parse(R"({"roles": [{"role_id": 10010002, "level": 45, "skill_level": 1, "biguan_level": 1}]})"));
+    hub()->data()->saveClintData(ClientDataType::ROLE_BAG_DATA, bag);
+    auto window = runtime::make<XiuLianResultPopWindow>(trainingRecord(10010002, 0));
+    ASSERT_TRUE(showPopUp(window));
+    EXPECT_EQ(window->attrText(false), "");
+    EXPECT_EQ(window->attrText(true), "100");
+    EXPECT_EQ(window->skillText(false), window->skillText(true));
+    frames(2);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "seclusion_first_result", "lumo/golden/qiyu_games"), "");
 }
