@@ -61,9 +61,6 @@ const char* kTwoRounds = R"({"type": 3, "rounds": [
 
 TEST_F(FFFightPageTest, TheWatchedReplayPlaysEveryRoundAndEndsOnTheChallenge)
 {
-    auto request = runtime::Value::newObject();
-    request.set("phase", 4);
-    lumo::game::GameClient::inst().client()->modBanghui()->sendRequest(29, request);
     ASSERT_TRUE(openSettled<lumo::ui::displays::family::chuangguan::FamilyChuangGuanPage>("0513"));
     lumo::game::GameClient::inst().client()->modBanghui()->requestWatchWarReplay();
     Ref<FFFightPage> shown;
