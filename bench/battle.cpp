@@ -15,8 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "HeadlessShell.h"
-#include "RawQuads.h"
+#include "FightFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/ConcreteTexture.h"
@@ -47,16 +46,6 @@ using lumo::net::data::fight::FightReport;
 using runtime::Ref;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-// The report file, looked for from the working folder up.
-std::string findReport()
-{
-    std::filesystem::path dir = std::filesystem::current_path();
-    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "fixtures/server/world/fights/4.json"))
-            return (dir / "fixtures/server/world/fights/4.json").string();
-    return "fixtures/server/world/fights/4.json";
-}
 
 // Stand-ins for the page's face icons, so the battle made here lists what the page's will.
 lumo::skills::battle::CellGrid cellsFor(const FightReport& report)
@@ -110,7 +99,7 @@ double readAlone(const lumo::skills::battle::BattleRes& res, int& files)
 int main(int argc, char** argv)
 {
     std::string pack = LUMO_RESPACK_DIR;
-    std::string reportPath = findReport();
+    std::string reportPath = fight_frames::findFight("4.json");
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--pack") == 0)
             pack = argv[i + 1];
@@ -133,33 +122,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    shell.ui()->createFightView(runtime::Value(report));
-    Ref<lumo::ui::displays::fight::FightPage> page;
-    for (int i = 0; i < 600 && !(page && page->battle()); ++i) {
-        loop.runFrames(1);
-        page = lumo::game::handlers::GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
-    }
-    if (!page || !page->battle()) {
+    double loadMs = 0;
+    auto page = fight_frames::startFight(report, &loadMs);
+    if (!page) {
         std::fprintf(stderr, "the fight page did not start its battle\n");
         return 1;
     }
-    auto battle = page->battle();
-    const auto loadStart = Clock::now();
-    for (int i = 0; i < 6000 && battle->rounds().front()->started().empty(); ++i)
-        loop.runFrames(1);
-    const double loadMs = msSince(loadStart);
-
-    std::vector<double> engineUs;
-    std::vector<std::pair<int, int>> drawn;
-    for (int i = 0; i < 60 * 60 * 10 && shell.ui()->nowPageIndex() == "07"; ++i) {
-        const double glBefore = raw_quads::glCpuMs;
-        const uint64_t quadsBefore = raw_quads::drawnQuads, callsBefore = raw_quads::drawCalls;
-        const double start = raw_quads::threadCpuMs();
-        loop.runFrames(1);
-        const double used = (raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore);
-        engineUs.push_back(used * 1000);
-        drawn.emplace_back(static_cast<int>(raw_quads::drawnQuads - quadsBefore), static_cast<int>(raw_quads::drawCalls - callsBefore));
-    }
+    auto frames = fight_frames::measure([&] { return shell.ui()->nowPageIndex() == "07"; });
+    std::vector<double>& engineUs = frames.engineUs;
+    std::vector<std::pair<int, int>>& drawn = frames.drawn;
     if (shell.ui()->nowPageIndex() == "07") {
         std::fprintf(stderr, "the fight never ended\n");
         return 1;

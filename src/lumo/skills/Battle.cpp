@@ -26,6 +26,19 @@ Battle::Battle(Rounds rounds, Ref<engine::display::DisplayObjectContainer> conta
     }
 }
 
+Battle::Battle(Ref<engine::display::DisplayObjectContainer> container, battle::CellGrid cells)
+    : _uiCells(std::move(cells))
+    , _battleRes(runtime::make<battle::BattleRes>())
+    , _container(std::move(container))
+{
+}
+
+void Battle::addRound(Ref<BattleOneRound> round)
+{
+    round->setFuncOneFightOver(runtime::bind(this, &Battle::handlerOneFightOver));
+    _vecBattleOneRound.push_back(std::move(round));
+}
+
 Battle::~Battle()
 {
     for (auto& round : _vecBattleOneRound)

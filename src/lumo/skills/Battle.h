@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lumo/skills/battle/BattleOneRound.h"
+#include "runtime/Bind.h"
 #include "runtime/Object.h"
 
 namespace lumo::skills {
@@ -32,6 +33,14 @@ public:
 
     const runtime::Ref<battle::BattleRes>& battleRes() const { return _battleRes; }
     const std::vector<runtime::Ref<battle::BattleOneRound>>& rounds() const { return _vecBattleOneRound; }
+
+protected:
+    // A playback of another kind of report, whose schedulers the subclass adds in round order.
+    Battle(runtime::Ref<engine::display::DisplayObjectContainer> container, battle::CellGrid cells);
+    void addRound(runtime::Ref<battle::BattleOneRound> round);
+    battle::BattleOneRound::OverFunc roundOverBinding() { return runtime::bind(this, &Battle::roundOverHandler); }
+    const battle::CellGrid& cells() const { return _uiCells; }
+    const runtime::Ref<engine::display::DisplayObjectContainer>& container() const { return _container; }
 
 private:
     void handlerOneFightOver(int32_t round, int32_t index);

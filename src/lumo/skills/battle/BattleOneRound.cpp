@@ -69,6 +69,16 @@ BattleOneRound::BattleOneRound(int32_t round, Ref<net::data::fight::FightReportR
     createFightSkills();
 }
 
+BattleOneRound::BattleOneRound(int32_t round, OverFunc overFunc, Ref<engine::display::DisplayObjectContainer> container,
+    const CellGrid& cells, Ref<BattleRes> battleRes)
+    : _round(round)
+    , _overFunc(std::move(overFunc))
+    , _container(std::move(container))
+    , _uiCells(cells)
+    , _battleRes(std::move(battleRes))
+{
+}
+
 BattleOneRound::~BattleOneRound() = default;
 
 Ref<engine::display::DisplayObject> BattleOneRound::getCell(int32_t round, int32_t team, int32_t pos) const
@@ -243,11 +253,22 @@ void BattleOneRound::start(SkillBase* skillBuffEffect)
     skill->setStopFunc(runtime::bind(this, &BattleOneRound::oneSkillStopHandler));
     _vecStartedSkill.push_back(skill);
     skill->start();
-    if (skill->skillType() == 4 && !_skillVec.empty() && _skillVec.front()->skillType() == 4 && skill->running()) {
+    afterStart(*skill);
+}
+
+void BattleOneRound::afterStart(SkillBase& skill)
+{
+    if (skill.skillType() == 4 && !_skillVec.empty() && _skillVec.front()->skillType() == 4 && skill.running()) {
         auto busy = roleCellsInStartedSkills();
         if (std::find(busy.begin(), busy.end(), _skillVec.front()->targetRole().get()) == busy.end())
-            _intervalId = runtime::utils::setInterval(this, [this] { start(); }, TIME_GAP_BUFF_SKILL);
+            startAfter(TIME_GAP_BUFF_SKILL, [this] { start(); });
     }
+}
+
+void BattleOneRound::startAfter(double delayMs, std::function<void()> then)
+{
+    stopInterval();
+    _intervalId = runtime::utils::setInterval(this, std::move(then), delayMs);
 }
 
 void BattleOneRound::stopInterval()

@@ -56,16 +56,32 @@ public:
     const std::vector<runtime::Ref<base::SkillBase>>& queued() const { return _skillVec; }
     const std::vector<runtime::Ref<base::SkillBase>>& started() const { return _vecStartedSkill; }
 
+protected:
+    // A scheduler of another kind of round, which fills the queue itself.
+    BattleOneRound(int32_t round, OverFunc overFunc, runtime::Ref<engine::display::DisplayObjectContainer> container,
+        const CellGrid& cells, runtime::Ref<BattleRes> battleRes);
+
+    // What follows the start of `skill` while it runs: the fight chains buffs on different
+    // fighters; another pacing replaces the rule.
+    virtual void afterStart(base::SkillBase& skill);
+    // Calls `start()` after `delayMs` unless a start comes first.
+    void startAfter(double delayMs, std::function<void()> then);
+    void queue(runtime::Ref<base::SkillBase> skill) { _skillVec.push_back(std::move(skill)); }
+    // Queues an action that plays nothing, so its end is still reported in turn.
+    void queueSkipped(int32_t index, const std::string& why);
+    runtime::Ref<engine::display::DisplayObject> getCell(int32_t round, int32_t team, int32_t pos) const;
+    int32_t roundIndex() const { return _round; }
+    const runtime::Ref<engine::display::DisplayObjectContainer>& container() const { return _container; }
+    const runtime::Ref<BattleRes>& battleRes() const { return _battleRes; }
+
 private:
     void createBuffSkills();
     void createBuffSkillForTeam(int32_t team);
     void createFightSkills();
-    runtime::Ref<engine::display::DisplayObject> getCell(int32_t round, int32_t team, int32_t pos) const;
     int32_t getFace(int32_t team, int32_t pos) const;
     void oneSkillStopHandler(base::SkillBase* skill);
     void stopInterval();
     void allStoppedHandler();
-    void queueSkipped(int32_t index, const std::string& why);
 
     runtime::Ref<net::data::fight::FightReportRound> _fightReportRound;
     int32_t _round;

@@ -9,13 +9,10 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
-#include "toolkit/core/PropertyProxy.h"
-#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::displays::family {
 
@@ -55,13 +52,8 @@ void FamilyCaiQuanZhanJiPopWindow::configUI()
     setTitle("战绩信息");
     setTitleColor(0xFFFFFE);
     components::layout::build(*this, kLayout);
-    if (!_list)
-        return;
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
-    if (auto* manager = familyData())
-        _list->setDataProvider(manager->getEventsInfoList(nullptr, _evtInfos->events, 1));
+    if (_list)
+        FamilyEventsInfoRender::showRecords(*_list, _evtInfos->events);
 }
 
 void FamilyCaiQuanZhanJiPopWindow::onClick() { closeWindow(); }

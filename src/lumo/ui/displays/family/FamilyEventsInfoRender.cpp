@@ -3,13 +3,26 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 
+#include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::displays::family {
 
 using ::lumo::common::Constants;
+
+void FamilyEventsInfoRender::showRecords(components::VQList& list, const net::data::RecordList<net::data::banghui::BangEvent>& events)
+{
+    list.scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    list.scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+    list.setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
+    if (auto* manager = familyData())
+        list.setDataProvider(manager->getEventsInfoList(nullptr, events, 1));
+}
 
 bool FamilyEventsInfoRender::isRecord() const
 {

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "lumo/net/data/banghui/BangEvent.h"
 #include "lumo/ui/components/VQListRender.h"
 
 namespace engine::text {
 class TextField;
+}
+
+namespace lumo::ui::components {
+class VQList;
 }
 
 namespace lumo::ui::displays::family {
@@ -23,6 +28,9 @@ public:
     double height() override;
     double width() override;
     void dispose() override;
+
+    // A record window's list: these events as record rows, scrolling up and down only.
+    static void showRecords(components::VQList& list, const net::data::RecordList<net::data::banghui::BangEvent>& events);
 
     std::string infoText() const;
     std::string timeText() const;

@@ -95,7 +95,14 @@ const runtime::PropertyTable& FightRoleCell::staticPropertyTable()
 }
 
 FightRoleCell::FightRoleCell(runtime::Ref<engine::textures::TextureAtlas> atlas, bool tomove)
-    : _atlas(std::move(atlas))
+    : FightRoleCell(std::move(atlas), tomove, true, { kLeft, kRight })
+{
+}
+
+FightRoleCell::FightRoleCell(runtime::Ref<engine::textures::TextureAtlas> atlas, bool tomove, bool leftMove, Style style)
+    : _style(style)
+    , _leftMove(leftMove)
+    , _atlas(std::move(atlas))
     , _tomove(tomove)
 {
     components::layout::build(*this, kBackground, { .atlas = _atlas });
@@ -116,7 +123,7 @@ void FightRoleCell::setData(const FightRoleData& value)
     _data = value;
     const components::layout::Options options { .atlas = _atlas };
     if (_data->role1) {
-        auto built = components::layout::build(*this, kLeft, options);
+        auto built = components::layout::build(*this, _style.left, options);
         _roleIcon1 = built["face1"];
         if (_role1Name)
             _role1Name->setText(_data->role1->name);
@@ -124,7 +131,7 @@ void FightRoleCell::setData(const FightRoleData& value)
             _role1Hp->setText(hpText(_data->role1->hp));
     }
     if (_data->role2) {
-        auto built = components::layout::build(*this, kRight, options);
+        auto built = components::layout::build(*this, _style.right, options);
         _roleIcon2 = built["face2"];
         if (_role2Name)
             _role2Name->setText(_data->role2->name);
@@ -167,12 +174,12 @@ void FightRoleCell::setMovePro(int32_t value)
     if (value == _movePro)
         return;
     _movePro = value;
-    placeFaces(_movePro * 0.001);
+    placeFaces(_movePro * 0.001, _leftMove);
 }
 
-void FightRoleCell::placeFaces(double t)
+void FightRoleCell::placeFaces(double t, bool left)
 {
-    if (_roleIcon1)
+    if (_roleIcon1 && left)
         _roleIcon1->setX(fromX1 + (toX1 - fromX1) * t);
     if (_roleIcon2)
         _roleIcon2->setX(fromX2 + (toX2 - fromX2) * t);
@@ -181,7 +188,7 @@ void FightRoleCell::placeFaces(double t)
 void FightRoleCell::onCompleteTweenMove()
 {
     clearTween();
-    placeFaces(1);
+    placeFaces(1, true);
     if (_funcMoveEnd)
         _funcMoveEnd(_moveid);
 }

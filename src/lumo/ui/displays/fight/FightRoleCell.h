@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
@@ -85,8 +86,17 @@ public:
     static const runtime::PropertyTable& staticPropertyTable();
     const runtime::PropertyTable& propertyTable() const override { return staticPropertyTable(); }
 
-private:
+protected:
     using Row = components::layout::Row<FightRoleCell>;
+    // What a kind of row draws for each side; the slide and the damage stay the same.
+    struct Style {
+        std::span<const Row> left;
+        std::span<const Row> right;
+    };
+    // `leftMove` false: the left face keeps its place while the row slides (it is set at the end).
+    FightRoleCell(runtime::Ref<engine::textures::TextureAtlas> atlas, bool tomove, bool leftMove, Style style);
+
+private:
     static const Row kBackground[];
     static const Row kLeft[];
     static const Row kRight[];
@@ -95,7 +105,12 @@ private:
     void onCompleteTweenMove();
     void clearTimeoutMove();
     void clearTween();
-    void placeFaces(double t);
+    void placeFaces(double t, bool left);
+
+    Style _style;
+    bool _leftMove = true;
+
+protected:
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     bool _tomove;

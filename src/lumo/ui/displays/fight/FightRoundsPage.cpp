@@ -109,8 +109,7 @@ void FightRoundsPage::createRoleCellByRound(int32_t round)
 {
     if (!_rolePanel)
         return;
-    while (_rolePanel->numChildren() > 0)
-        _rolePanel->removeChildAt(0, true);
+    clearShownRows(round);
     if (round < 0 || round >= builtRounds())
         return;
     const auto& rows = _cells[static_cast<size_t>(round)];
@@ -129,6 +128,12 @@ void FightRoundsPage::createRoleCellByRound(int32_t round)
     // A round without fighters has nothing to wait for.
     if (k == 0)
         rowsArrived(round);
+}
+
+void FightRoundsPage::clearShownRows(int32_t)
+{
+    while (_rolePanel->numChildren() > 0)
+        _rolePanel->removeChildAt(0, true);
 }
 
 void FightRoundsPage::onCellMoveEnd(int32_t)

@@ -81,6 +81,8 @@ protected:
     // The report type given to the rows with each hit.
     virtual int32_t damageType() const = 0;
     virtual runtime::Ref<engine::textures::TextureAtlas> rowAtlas() = 0;
+    // Takes the rows of the round before off the panel as `round`'s rows come in.
+    virtual void clearShownRows(int32_t round);
 
     runtime::Ref<net::data::fight::FightReport> _data;
     int32_t _poolid = -1;

@@ -4,6 +4,8 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "toolkit/controls/ScrollContainer.h"
+#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 
@@ -30,6 +32,16 @@ runtime::Ref<components::VQIconLabel> bonusLabel(const std::string& icon, const 
     label->setIcon(icon, runtime::Value("ICON"));
     label->setText(text);
     return label;
+}
+
+runtime::Ref<engine::display::DisplayObject> verticalList(double gap)
+{
+    auto list = runtime::make<toolkit::controls::ScrollContainer>();
+    auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
+    layout->setGap(gap);
+    layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
+    list->setLayout(layout);
+    return list;
 }
 
 }

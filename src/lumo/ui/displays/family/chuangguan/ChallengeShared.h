@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Ecma.h"
 #include "runtime/Object.h"
@@ -31,5 +32,8 @@ inline double halved(double v) { return double(runtime::ecma::toInt32(v) >> 1); 
 // The challenge screens' one bonus label: an icon of the shell's icon atlas and a number, in
 // small white type, `width` design units wide.
 runtime::Ref<components::VQIconLabel> bonusLabel(const std::string& icon, const std::string& text, double width = 120);
+
+// The challenge screens' scrolling list: rows one under the other, `gap` pixels apart, left-aligned.
+runtime::Ref<engine::display::DisplayObject> verticalList(double gap);
 
 }

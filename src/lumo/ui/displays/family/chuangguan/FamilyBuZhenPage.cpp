@@ -9,10 +9,10 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
 #include "lumo/ui/displays/family/chuangguan/FamilyBuZhenCell.h"
 #include "runtime/Bind.h"
 #include "toolkit/controls/ScrollContainer.h"
-#include "toolkit/layout/VerticalLayout.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 
@@ -36,14 +36,7 @@ const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
         .height = [](const Ctx& c) { return c["ok"].y() - c["bg"].y() - 10 * c.u; }, .x = 0,
         .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&OrderPage::_memberList>,
-        .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto list = runtime::make<toolkit::controls::ScrollContainer>();
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setGap(::lumo::common::VQUtil::uiscaleNum(2));
-            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-            list->setLayout(layout);
-            return list;
-        } },
+        .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
 };
 
 FamilyBuZhenPage::FamilyBuZhenPage() : UIWindow(0)

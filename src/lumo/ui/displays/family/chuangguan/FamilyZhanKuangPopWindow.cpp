@@ -19,7 +19,6 @@
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/ScrollContainer.h"
-#include "toolkit/layout/VerticalLayout.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::family::chuangguan {
@@ -246,14 +245,7 @@ const components::layout::Row<RankWindow> RankWindow::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["frame"].width() - 20 * c.u; },
         .height = [](const Ctx& c) { return c["frame"].height() - 100 * c.u; }, .x = [](const Ctx& c) { return c["frame"].x() + 10 * c.u; },
         .y = [](const Ctx& c) { return bottomOf(c, "stages"); }, .bind = to<&RankWindow::_cellList>,
-        .make = [](RankWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto list = runtime::make<toolkit::controls::ScrollContainer>();
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setGap(::lumo::common::VQUtil::uiscaleNum(2));
-            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-            list->setLayout(layout);
-            return list;
-        } },
+        .make = [](RankWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = [](const Ctx& c) { return (c.owner<RankWindow>().width() - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return c.owner<RankWindow>().height() - 160 * c.u; }, .tap = &RankWindow::onTrigger, .bind = to<&RankWindow::_btnOk> },

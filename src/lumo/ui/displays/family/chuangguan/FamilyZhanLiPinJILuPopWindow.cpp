@@ -6,12 +6,9 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
-#include "toolkit/core/PropertyProxy.h"
-#include "toolkit/data/ListCollection.h"
 
 namespace lumo::ui::displays::family::chuangguan {
 
@@ -48,13 +45,8 @@ void FamilyZhanLiPinJILuPopWindow::configUI()
     setTitle("分配记录");
     setTitleColor(0xFFFFFE);
     components::layout::build(*this, kLayout);
-    auto* family = familyData();
-    if (!_list || !family)
-        return;
-    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<FamilyEventsInfoRender>());
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    _list->setDataProvider(family->getEventsInfoList(nullptr, _evtInfos->events, 1));
+    if (_list)
+        FamilyEventsInfoRender::showRecords(*_list, _evtInfos->events);
 }
 
 void FamilyZhanLiPinJILuPopWindow::onClick() { closeWindow(); }

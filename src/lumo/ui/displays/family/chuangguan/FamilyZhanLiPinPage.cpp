@@ -24,7 +24,6 @@
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/ScrollContainer.h"
-#include "toolkit/layout/VerticalLayout.h"
 #include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::family::chuangguan {
@@ -151,14 +150,7 @@ const components::layout::Row<SpoilsPage> SpoilsPage::kLayout[] = {
     { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["cellbg"].width(); },
         .height = [](const Ctx& c) { return c["cellbg"].height(); }, .x = [](const Ctx& c) { return c["cellbg"].x(); },
         .y = [](const Ctx& c) { return bottomOf(c, "desc"); }, .bind = to<&SpoilsPage::_cellList>,
-        .make = [](SpoilsPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto list = runtime::make<toolkit::controls::ScrollContainer>();
-            auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
-            layout->setGap(2);
-            layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_LEFT);
-            list->setLayout(layout);
-            return list;
-        } },
+        .make = [](SpoilsPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(2); } },
     { .name = "record", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin2", .x = centred,
         .y = [](const Ctx& c) { return bottomOf(c, "list") - 300 * c.u; }, .tap = &SpoilsPage::onTriggeredListener,
         .bind = to<&SpoilsPage::_fenPeiBtn> },

@@ -1,13 +1,123 @@
 #pragma once
 
-#include "lumo/ui/components/UIWindow.h"
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+#include "lumo/ui/displays/fight/FightRoundsPage.h"
+
+namespace engine::display {
+class Sprite;
+}
+namespace engine::events {
+class TouchEvent;
+}
+namespace engine::text {
+class TextField;
+}
+namespace lumo::ui::components {
+class VQButton;
+class VQIconLabel;
+}
 
 namespace lumo::ui::displays::family::familyFight {
 
-class FFFightPage : public lumo::ui::displays::UIWindow {
+class FFFightReport;
+class FFFightRoleCell;
+
+// The guild battle replay (page code "0515"), on the fight screens' round driver: the stage
+// challenge page hands it a report with an empty key; it plays the fight-start effect, then
+// the report round by round, each round's rows sliding in and the hits written into them, the
+// guild side's stage and bonuses below. A round that shows no buffs keeps the guild side's
+// faces of the round before on screen. The end, or a skip, returns to the stage challenge.
+class FFFightPage : public fight::FightRoundsPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.familyFight::FFFightPage";
+    // The skip counter's mark of an unlocked button.
+    static constexpr int32_t UNLOCKED = 10000;
+    static constexpr const char* LOCKED_NOTICE = "船长，敌况未明，不能跳过战斗";
+
+    FFFightPage();
+    ~FFFightPage() override;
     std::string className() const override { return NAME; }
+
+    void setData(const std::string& key, const runtime::Value& data) override;
+    void initUI() override;
+    void addToCache() override;
+    void dispose() override;
+
+    static std::string getBgId(const FFFightReport*) { return "xuezhan"; }
+
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const runtime::Ref<FFFightReport>& report() const { return _ffData; }
+    const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
+    int32_t jumpSecond() const { return _jumpSecond; }
+    bool created() const { return _isCreated; }
+    FFFightRoleCell& row(size_t round, size_t i) const;
+    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
+
+    Handle<components::VQButton> _btnJump;
+    Handle<engine::text::TextField> _curGuanShu;
+    Handle<engine::text::TextField> _curTeamName;
+    Handle<components::VQIconLabel> _hpIcon;
+    Handle<components::VQIconLabel> _atkIcon;
+    Handle<components::VQIconLabel> _defIcon;
+    Handle<components::VQIconLabel> _mpIcon;
+
+    // The round whose info the panel's table is building.
+    int32_t infoRound() const { return _infoRound; }
+
+protected:
+    void createFromCache() override;
+    // Without a report the switch completes on an empty page; with one the page builds only
+    // once the effect and its atlases are in.
+    bool buildsWithoutAtlases() const override { return !_ffData; }
+
+    void roundRowsArrived(int32_t round) override;
+    void battleReady() override;
+    void lastRoundOver() override;
+    int32_t damageType() const override;
+    runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
+    void clearShownRows(int32_t round) override;
+
+private:
+    using Row = components::layout::Row<FFFightPage>;
+    static const Row kPage[];
+    static const Row kJump[];
+    static const Row kInfo[];
+
+    void initEffect();
+    void disposeView();
+    void effectSetLoadOkHandler();
+    void reInitUI();
+    void build();
+    void initRoundCell();
+    void oneEffectStopHandler(int32_t index);
+    void ffRoundOver(int32_t round);
+    void ffSkillOver(int32_t round, int32_t index);
+    void showFFFightInfo(int32_t round);
+    void removeFightInfo();
+    void showResultPage();
+    void btnTouchEventHandle();
+    void configJumpBtnEnabel();
+    void touchEventHandle(engine::events::TouchEvent& event);
+    void playMusic(bool rebuild);
+    void startJumpCounter();
+    void listenTouch(bool on);
+    void addJumpButton();
+    void backToChallenge();
+    bool showsBuff(int32_t round) const;
+
+    runtime::Ref<FFFightReport> _ffData;
+    bool _dataChanged = false;
+    bool _isCreated = false;
+    bool _listening = false;
+    bool _left = false;
+    int32_t _jumpSecond = 0;
+    int32_t _infoRound = 0;
+    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
 };
 
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the fight benchmarks share: finding a fixture fight file, playing bench/battle's single
+// fight on the fight page, and the per-frame measure (the main thread's CPU less the driver's
+// heavy GL calls, and the quads and draw calls the frame carried).
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HeadlessShell.h"
+#include "RawQuads.h"
+#include "engine/core/Engine.h"
+#include "lumo/net/data/fight/FightReport.h"
+#include "lumo/skills/Battle.h"
+#include "lumo/skills/battle/BattleOneRound.h"
+#include "lumo/ui/displays/fight/FightPage.h"
+#include "runtime/JSON.h"
+#include "runtime/MainLoop.h"
+
+namespace fight_frames {
+
+// A file under fixtures/server/world/fights/, looked for from the working folder up.
+inline std::string findFight(const std::string& name)
+{
+    const std::string relative = "fixtures/server/world/fights/" + name;
+    std::filesystem::path dir = std::filesystem::current_path();
+    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
+        if (std::filesystem::exists(dir / relative))
+            return (dir / relative).string();
+    return relative;
+}
+
+inline runtime::Value readJson(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return runtime::JSON::parse(text.str());
+}
+
+// The frames of a fight: each one's engine CPU in microseconds, quads and draw calls.
+struct Frames {
+    std::vector<double> engineUs;
+    std::vector<std::pair<int, int>> drawn;
+
+    std::vector<double> quads() const
+    {
+        std::vector<double> out;
+        for (const auto& d : drawn)
+            out.push_back(d.first);
+        return out;
+    }
+};
+
+// Runs frames while `going` holds (at most `limit`), measuring each. With `drawEvery`, a frame
+// the engine left undrawn (its stage unchanged) is drawn anyway, inside the measure.
+template <class Going>
+Frames measure(Going going, int limit = 60 * 60 * 10, engine::core::Engine* drawEvery = nullptr)
+{
+    auto& loop = runtime::MainLoop::instance();
+    Frames frames;
+    for (int i = 0; i < limit && going(); ++i) {
+        const double glBefore = raw_quads::glCpuMs;
+        const uint64_t quadsBefore = raw_quads::drawnQuads, callsBefore = raw_quads::drawCalls;
+        const double start = raw_quads::threadCpuMs();
+        loop.runFrames(1);
+        if (drawEvery && raw_quads::drawCalls == callsBefore)
+            drawEvery->render();
+        const double used = (raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore);
+        frames.engineUs.push_back(used * 1000);
+        frames.drawn.emplace_back(
+            static_cast<int>(raw_quads::drawnQuads - quadsBefore), static_cast<int>(raw_quads::drawCalls - callsBefore));
+    }
+    return frames;
+}
+
+// Hands the report to the fight page and waits until its first round plays; null if it never does.
+inline runtime::Ref<lumo::ui::displays::fight::FightPage> startFight(
+    const runtime::Ref<lumo::net::data::fight::FightReport>& report, double* loadMs = nullptr)
+{
+    auto& loop = runtime::MainLoop::instance();
+    bench_support::HeadlessShell::ui()->createFightView(runtime::Value(report));
+    runtime::Ref<lumo::ui::displays::fight::FightPage> page;
+    for (int i = 0; i < 600 && !(page && page->battle()); ++i) {
+        loop.runFrames(1);
+        page = lumo::game::handlers::GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
+    }
+    if (!page || !page->battle())
+        return nullptr;
+    auto battle = page->battle();
+    const auto loadStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < 6000 && battle->rounds().front()->started().empty(); ++i)
+        loop.runFrames(1);
+    if (loadMs)
+        *loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    return page;
+}
+
+}

@@ -1,0 +1,592 @@
+#include "lumo/ui/displays/family/familyFight/FFFightPage.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Constants.h"
+#include "lumo/common/Debug.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/image/RIFaceIcon.h"
+#include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/skills/effects/EffectFactory.h"
+#include "lumo/skills/effects/EffectSet.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/displays/family/FamilyShared.h"
+#include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
+#include "lumo/ui/displays/family/familyFight/FFBattle.h"
+#include "lumo/ui/displays/family/familyFight/FFFightReport.h"
+#include "lumo/ui/displays/family/familyFight/FFFightRoleCell.h"
+#include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Bind.h"
+#include "runtime/Listener.h"
+#include "runtime/Strings.h"
+
+namespace lumo::ui::displays::family::familyFight {
+
+using lumo::common::Constants;
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+namespace {
+
+constexpr const char* kAtlas = "ui_fight";
+constexpr const char* kBgPrefix = "ui_quest_bg_";
+constexpr const char* kChallengePage = "0513";
+
+const runtime::Ref<data::WarDataManager>& warData()
+{
+    static const runtime::Ref<data::WarDataManager> none;
+    const auto& center = components::VQToolkitControl::center();
+    return center ? center->warData : none;
+}
+
+int32_t jumpRound()
+{
+    const auto& war = warData();
+    return war ? war->jumpRound : 4;
+}
+
+void setJumpRound(int32_t value)
+{
+    if (const auto& war = warData())
+        war->jumpRound = value;
+}
+
+runtime::Ref<GameUI> shell()
+{
+    const auto& hub = components::VQToolkitControl::hub();
+    return hub ? hub->ui() : nullptr;
+}
+
+const FFFightReportRound* roundOf(const FFFightReport* report, int32_t r)
+{
+    if (!report || r < 0 || static_cast<size_t>(r) >= report->rounds.size())
+        return nullptr;
+    return report->rounds[static_cast<size_t>(r)].get();
+}
+
+const FFFightReportRound* infoOf(const Ctx& c)
+{
+    const auto& page = c.owner<FFFightPage>();
+    return roundOf(page.report().get(), page.infoRound());
+}
+
+std::string gateLine(const Ctx& c)
+{
+    const auto* round = infoOf(c);
+    return runtime::str::replaceAll("当前：第{0}关", "{0}", std::to_string(round ? round->gate : 0));
+}
+
+std::string teamLine(const Ctx& c)
+{
+    const auto* round = infoOf(c);
+    return "队伍：" + (round && round->team1 && round->team1->name ? *round->team1->name : std::string());
+}
+
+// The guild side's bonus `i` (hp, attack, defence, mana); 0 when the round lists none.
+std::string bonus(const Ctx& c, size_t i)
+{
+    const auto* round = infoOf(c);
+    if (!round || round->attrs->size() <= i)
+        return "0";
+    return std::to_string((*round->attrs)[i].toInt32());
+}
+
+double textWidth(const std::string& text) { return lumo::common::VQUtil::getTextWidth(text, fonts::FontSize::NORMAL()); }
+double textHeight(const std::string& text)
+{
+    return lumo::common::VQUtil::getTextHeight(textWidth(text), text, fonts::FontSize::NORMAL());
+}
+
+DisplayRef infoText(const std::string& text)
+{
+    auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(textWidth(text)),
+        static_cast<int32_t>(textHeight(text)), text, "Verdana", fonts::FontSize::NORMAL(), 0xfffffe);
+    field->setHAlign("left");
+    return field;
+}
+
+double right(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
+
+}
+
+const FFFightPage::Row FFFightPage::kPage[] = {
+    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        .x = 0, .y = 0, .touchable = true, .make = [](FFFightPage& page, const Ctx&) -> DisplayRef {
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page.report().get()))), true);
+        } },
+};
+
+// The skip button lives on the shell's root, above every page; it reads "skip" only once allowed.
+const FFFightPage::Row FFFightPage::kJump[] = {
+    { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
+        .tap = &FFFightPage::btnTouchEventHandle, .bind = to<&FFFightPage::_btnJump> },
+};
+
+// Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
+const FFFightPage::Row FFFightPage::kInfo[] = {
+    { .name = "gate", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c.H - 80 * c.u; },
+        .bind = to<&FFFightPage::_curGuanShu>, .make = [](FFFightPage&, const Ctx& c) { return infoText(gateLine(c)); } },
+    { .name = "team", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return below(c, "gate"); },
+        .bind = to<&FFFightPage::_curTeamName>, .make = [](FFFightPage&, const Ctx& c) { return infoText(teamLine(c)); } },
+    { .name = "hp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "team") + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["gate"].y() + 2 * c.u; }, .bind = to<&FFFightPage::_hpIcon>,
+        .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("hp+", bonus(c, 0)); } },
+    { .name = "atk", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "hp") + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["hp"].y(); }, .bind = to<&FFFightPage::_atkIcon>,
+        .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("attack+", bonus(c, 1)); } },
+    { .name = "def", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["hp"].x(); },
+        .y = [](const Ctx& c) { return below(c, "hp") + 10 * c.u; }, .bind = to<&FFFightPage::_defIcon>,
+        .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("define+", bonus(c, 2)); } },
+    { .name = "mp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "def") + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["def"].y(); }, .bind = to<&FFFightPage::_mpIcon>,
+        .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
+};
+
+FFFightPage::FFFightPage() : FightRoundsPage(-1) {}
+
+FFFightPage::~FFFightPage() = default;
+
+FFFightRoleCell& FFFightPage::row(size_t round, size_t i) const { return static_cast<FFFightRoleCell&>(*_cells[round][i]); }
+
+bool FFFightPage::showsBuff(int32_t round) const
+{
+    const auto* record = roundOf(_ffData.get(), round);
+    return record && record->showBuff;
+}
+
+void FFFightPage::setData(const std::string& key, const runtime::Value& data)
+{
+    if (!key.empty())
+        return FightRoundsPage::setData(key, data);
+    auto report = data.as<FFFightReport>();
+    if (!report && data.isObject()) {
+        report = runtime::make<FFFightReport>();
+        if (!report->fromObject(data))
+            report = nullptr;
+    }
+    if (!report) {
+        runtime::trace("[FFFightPage] a replay without a report is ignored");
+        return;
+    }
+    _ffData = report;
+    _dataChanged = true;
+    setJumpRound(0);
+    if (!inCache() || inStage) {
+        initEffect();
+        playMusic(false);
+        if (_ffData->type == FFFightReport::TYPE_LUOXULAIXI)
+            setJumpRound(1);
+    }
+}
+
+void FFFightPage::playMusic(bool rebuild)
+{
+    const int32_t type = _ffData ? _ffData->type : 0;
+    const char* name = "fight";
+    if (type == FFFightReport::TYPE_ARENA_FIGHT || type == FFFightReport::TYPE_BATTLE_FIGHT)
+        name = "xuezhan";
+    else if (type == FFFightReport::TYPE_LUOXULAIXI)
+        name = "luoxulaixi";
+    else if (type == FFFightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
+        name = "xuezhan";
+    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
+}
+
+void FFFightPage::initEffect()
+{
+    _dataChanged = false;
+    if (_effectBattleContainer) {
+        auto layer = std::move(_effectBattleContainer);
+        _effectBattleContainer = nullptr;
+        layer->removeFromParent(true);
+    }
+    _effectBattleContainer = runtime::make<engine::display::Sprite>();
+    addChild(_effectBattleContainer);
+    clearEffectSet();
+    runtime::ValueArray entries;
+    auto start = runtime::Value::newObject();
+    start.set("effectKey", skills::effects::EffectFactory::KEY_FightStart);
+    start.set("data", runtime::Value::null());
+    entries.push_back(start);
+    _effectSet = runtime::make<skills::effects::EffectSet>(std::move(entries), _effectBattleContainer);
+    _effectSet->setFuncOneEffectStop(runtime::bind(this, &FFFightPage::oneEffectStopHandler));
+    _effectSet->loadRes(runtime::bind(this, &FFFightPage::effectSetLoadOkHandler));
+}
+
+// The page builds only once the effect and both atlases are in, so never before a report.
+void FFFightPage::effectSetLoadOkHandler()
+{
+    addAtlas(kAtlas);
+    addAtlas(kBgPrefix + getBgId(_ffData.get()));
+    loadAtlas();
+}
+
+void FFFightPage::initUI()
+{
+    if (!_ffData)
+        return;
+    if (_isCreated)
+        return reInitUI();
+    FightRoundsPage::initUI();
+    listenTouch(true);
+    resetGate();
+    auto built = components::layout::build(*this, kPage);
+    _bg = built["bg"];
+    addJumpButton();
+    _rolePanel = runtime::make<engine::display::Sprite>();
+    addChild(_rolePanel);
+    startJumpCounter();
+    build();
+    _isCreated = true;
+}
+
+void FFFightPage::build()
+{
+    _left = false;
+    initRoundCell();
+    if (_effectBattleContainer)
+        setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+    createRoleCellByRound(0);
+    if (builtRounds() == 0) {
+        runtime::trace("[FFFightPage] a report without rounds returns at once");
+        backToChallenge();
+    }
+}
+
+void FFFightPage::reInitUI()
+{
+    listenTouch(true);
+    playMusic(true);
+    clearBattle();
+    removeFightInfo();
+    disposeRows();
+    resetGate();
+    if (!_bg) {
+        auto built = components::layout::build(*this, kPage);
+        _bg = built["bg"];
+        if (_bg)
+            setChildIndex(_bg.get(), 0);
+    }
+    if (!_rolePanel) {
+        _rolePanel = runtime::make<engine::display::Sprite>();
+        addChild(_rolePanel);
+    }
+    startJumpCounter();
+    build();
+    if (!_btnJump) {
+        addJumpButton();
+    } else if (auto root = shell()) {
+        _btnJump->setVisible(false);
+        root->addChild(_btnJump.ref());
+    }
+}
+
+void FFFightPage::initRoundCell()
+{
+    auto atlas = rowAtlas();
+    for (size_t r = 0; r < _ffData->rounds.size(); ++r) {
+        auto& rows = _cells.emplace_back();
+        auto& left = _leftTeamCells.emplace_back();
+        auto& right = _rightTeamCells.emplace_back();
+        const auto& round = _ffData->rounds[r];
+        if (!round)
+            continue;
+        const size_t n1 = round->team1 ? round->team1->members.size() : 0;
+        const size_t n2 = round->team2 ? round->team2->members.size() : 0;
+        // A round without buffs keeps the guild side's faces of the round before; a fighter
+        // with none to keep (a first round, or more fighters than before) gets a new face.
+        const Icons::value_type* kept = round->showBuff || r == 0 ? nullptr : &_leftTeamCells[r - 1];
+        auto fighter = [&](const runtime::Ref<FFFightMember>& member) {
+            fight::FightRoleRecord record;
+            record.name = member && member->name ? *member->name : std::string();
+            record.hp = record.curhp = member ? member->hp : 0;
+            return record;
+        };
+        auto face = [&](const runtime::Ref<FFFightMember>& member) -> DisplayRef {
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(member ? member->face : 0, _poolid);
+        };
+        for (size_t i = 0; i < n1 || i < n2; ++i) {
+            fight::FightRoleData data;
+            data.qishi1 = round->team1 ? round->team1->qishi : 0;
+            data.qishi2 = round->team2 ? round->team2->qishi : 0;
+            bool leftMove = true;
+            if (i < n1) {
+                data.role1 = fighter(round->team1->members[i]);
+                if (kept && i < kept->size() && (*kept)[i]) {
+                    left.push_back((*kept)[i]);
+                    leftMove = false;
+                } else {
+                    data.role1->head = face(round->team1->members[i]);
+                    left.push_back(data.role1->head);
+                }
+            }
+            if (i < n2) {
+                data.role2 = fighter(round->team2->members[i]);
+                data.role2->head = face(round->team2->members[i]);
+                right.push_back(data.role2->head);
+            }
+            auto cell = runtime::make<FFFightRoleCell>(atlas, true, leftMove);
+            cell->setData(data);
+            rows.push_back(cell);
+        }
+    }
+}
+
+void FFFightPage::clearShownRows(int32_t round)
+{
+    const bool fresh = showsBuff(round) || !roundOf(_ffData.get(), round);
+    for (int32_t i = _rolePanel->numChildren() - 1; i >= 0; --i) {
+        auto child = _rolePanel->getChildAt(i);
+        if (fresh)
+            _rolePanel->removeChildAt(i, true);
+        else if (auto* row = dynamic_cast<FFFightRoleCell*>(child.get()))
+            row->remvoeDis();
+    }
+    removeFightInfo();
+    _infoRound = round;
+    if (roundOf(_ffData.get(), round))
+        showFFFightInfo(round);
+}
+
+void FFFightPage::showFFFightInfo(int32_t round)
+{
+    _infoRound = round;
+    components::layout::build(*this, kInfo);
+    if (_effectBattleContainer)
+        setChildIndex(_effectBattleContainer.get(), numChildren() - 1);
+}
+
+void FFFightPage::removeFightInfo()
+{
+    using components::layout::drop;
+    drop(_curGuanShu);
+    drop(_curTeamName);
+    drop(_hpIcon);
+    drop(_atkIcon);
+    drop(_defIcon);
+    drop(_mpIcon);
+}
+
+void FFFightPage::roundRowsArrived(int32_t round)
+{
+    lumo::common::Debug::qeTrace("****所有队员就位ok,_moveRound = " + std::to_string(round));
+    if (round != 0) {
+        if (_battle)
+            _battle->start(round);
+        return;
+    }
+    clearBattle();
+    FFBattle::FFRounds rounds(_ffData->rounds.begin(), _ffData->rounds.end());
+    _battle = runtime::make<FFBattle>(rounds, _effectBattleContainer, skills::battle::CellGrid { _leftTeamCells, _rightTeamCells });
+    _battle->setRoundOverFunc(runtime::bind(this, &FFFightPage::ffRoundOver));
+    _battle->setSkillOverFunc(runtime::bind(this, &FFFightPage::ffSkillOver));
+    _battle->loadRes(runtime::bind(this, &FFFightPage::battleLoadOk));
+}
+
+void FFFightPage::battleReady()
+{
+    lumo::common::Debug::qeTrace("****战斗资源加载完成,各个队员准备就位");
+    if (_effectSet)
+        _effectSet->startByIndex(0);
+}
+
+// Round 0 begins once the fight-start effect is over.
+void FFFightPage::oneEffectStopHandler(int32_t)
+{
+    if (_battle)
+        _battle->start(0);
+}
+
+void FFFightPage::ffSkillOver(int32_t round, int32_t index)
+{
+    const auto* record = roundOf(_ffData.get(), round);
+    if (!record || record->isSpecial || round >= builtRounds() || index < 0 || static_cast<size_t>(index) >= record->fight.size())
+        return;
+    const auto& one = record->fight[static_cast<size_t>(index)];
+    if (!one)
+        return;
+    const auto& rows = _cells[static_cast<size_t>(round)];
+    for (auto it = one->toList.rbegin(); it != one->toList.rend(); ++it) {
+        const auto& hit = *it;
+        // A hit beyond the round's rows has no row to show it.
+        if (!hit || hit->pos < 0 || static_cast<size_t>(hit->pos) >= rows.size())
+            continue;
+        row(static_cast<size_t>(round), static_cast<size_t>(hit->pos)).addDamage(one->toTeam, hit->damage, damageType());
+    }
+}
+
+void FFFightPage::ffRoundOver(int32_t round)
+{
+    if (!_battle)
+        return;
+    if (round >= _battle->roundNum() - 1)
+        return lastRoundOver();
+    createRoleCellByRound(round + 1);
+}
+
+// The music and the skip allowance stay as they are.
+void FFFightPage::lastRoundOver()
+{
+    clearEffectSet();
+    clearBattle();
+    backToChallenge();
+}
+
+void FFFightPage::backToChallenge()
+{
+    if (_left)
+        return;
+    _left = true;
+    // Out of the battle's own callback before the page goes.
+    callater([] { openPage(kChallengePage); });
+}
+
+int32_t FFFightPage::damageType() const { return _ffData ? _ffData->type : 0; }
+
+runtime::Ref<engine::textures::TextureAtlas> FFFightPage::rowAtlas() { return getAtlas(kAtlas); }
+
+void FFFightPage::addJumpButton()
+{
+    auto root = shell();
+    if (!root)
+        return;
+    components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
+}
+
+void FFFightPage::listenTouch(bool on)
+{
+    auto root = shell();
+    if (!root || on == _listening)
+        return;
+    _listening = on;
+    const auto listener = runtime::listener(this, &FFFightPage::touchEventHandle);
+    if (on)
+        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
+    else
+        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
+}
+
+void FFFightPage::startJumpCounter()
+{
+    if (jumpRound() <= 2)
+        bag().tick(runtime::listener(this, &FFFightPage::configJumpBtnEnabel), false, 10);
+}
+
+void FFFightPage::configJumpBtnEnabel()
+{
+    ++_jumpSecond;
+    if (jumpRound() * 10 >= _jumpSecond || !_btnJump || _jumpSecond == UNLOCKED)
+        return;
+    _btnJump->setIsEnabled(true);
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
+    auto atlas = getAtlas(kAtlas);
+    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
+    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
+    _jumpSecond = UNLOCKED;
+}
+
+// A tap anywhere but on the button shows the hidden button and hides the shown one.
+void FFFightPage::touchEventHandle(engine::events::TouchEvent& event)
+{
+    auto* touch = event.getTouch(stage());
+    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
+        return;
+    event.stopPropagation();
+    auto* button = _btnJump.get();
+    if (!button)
+        return;
+    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
+    if (target == button || (target && button->contains(target)))
+        return;
+    button->setVisible(!button->visible());
+}
+
+void FFFightPage::btnTouchEventHandle()
+{
+    if (_jumpSecond == UNLOCKED) {
+        clearEffectSet();
+        clearBattle();
+        showResultPage();
+    } else {
+        systemNotice(LOCKED_NOTICE);
+    }
+}
+
+void FFFightPage::showResultPage()
+{
+    lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
+    setJumpRound(4);
+    clearEffectSet();
+    clearBattle();
+    backToChallenge();
+}
+
+void FFFightPage::disposeView()
+{
+    clearEffectSet();
+    clearBattle();
+    if (_effectBattleContainer) {
+        auto layer = std::move(_effectBattleContainer);
+        _effectBattleContainer = nullptr;
+        layer->removeFromParent(true);
+    }
+    disposeRows();
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
+}
+
+void FFFightPage::addToCache()
+{
+    FightRoundsPage::addToCache();
+    disposeView();
+    if (_btnJump)
+        _btnJump->removeFromParent(false);
+    listenTouch(false);
+}
+
+void FFFightPage::createFromCache()
+{
+    FightRoundsPage::createFromCache();
+    resetGate();
+    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
+    listenTouch(true);
+    if (_dataChanged)
+        initEffect();
+}
+
+void FFFightPage::dispose()
+{
+    removeFightInfo();
+    listenTouch(false);
+    if (auto button = _btnJump.ref()) {
+        _btnJump = nullptr;
+        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
+        if (!root || !root->isDisposed())
+            button->removeFromParent(true);
+    }
+    if (_rolePanel) {
+        auto panel = std::move(_rolePanel);
+        _rolePanel = nullptr;
+        panel->removeFromParent(true);
+    }
+    disposeView();
+    FightRoundsPage::dispose();
+}
+
+}
