@@ -101,6 +101,10 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
     for (const auto& c : cases)
         EXPECT_EQ(Theme::nameOf(packTheme().kindOf(region(c.name))), Theme::nameOf(c.kind)) << c.name;
 
+    // An override naming the atlas beats one naming the region alone.
+    EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_bag"), Kind::Paper);
+    EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_index"), Kind::Panel);
+
     // An override beats the table; a region the table does not name keeps its fallback, else
     // small is a button and large a panel.
     Theme theme = packTheme();
@@ -230,7 +234,7 @@ TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
         const auto& boxes = boxesOf[sheetPath];
         for (const auto& sub : xml->child("SubTexture")) {
             RegionSpec r = region(sub->attribute("name"), std::stoi(sub->attribute("width")), std::stoi(sub->attribute("height")));
-            Kind kind = theme.kindOf(r);
+            Kind kind = theme.kindOf(r, std::filesystem::path(path).stem().string());
             bool light = kind == Kind::Paper;
             if (!light && kind != Kind::Panel && kind != Kind::Button && kind != Kind::Tab && kind != Kind::Bar)
                 continue;

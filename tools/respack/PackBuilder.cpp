@@ -275,6 +275,8 @@ struct Build {
                 for (int v : { box.x, box.y, box.width, box.height })
                     row.push(v);
                 row.push(box.region);
+                for (int v : { box.regionX, box.regionY, box.regionWidth, box.regionHeight })
+                    row.push(v);
                 boxes.push(row);
             }
             Value sheet = Value::newObject();

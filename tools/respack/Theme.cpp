@@ -190,7 +190,7 @@ struct Painter {
             int cx0 = std::max(tx, x), cy0 = std::max(top, y);
             int cx1 = std::min(tx + tw + 1, x + w), cy1 = std::min(top + asc + desc + 1, y + h);
             if (cx1 > cx0 && cy1 > cy0)
-                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0 });
+                boxes.push_back({ r.name, cx0, cy0, cx1 - cx0, cy1 - cy0, x, y, w, h });
             return;
         }
     }
@@ -460,8 +460,10 @@ Theme Theme::fromManifest(const runtime::Value& art)
     return theme;
 }
 
-Kind Theme::kindOf(const RegionSpec& region) const
+Kind Theme::kindOf(const RegionSpec& region, const std::string& atlasName) const
 {
+    if (auto it = overrides.find(atlasName + "/" + region.name); !atlasName.empty() && it != overrides.end())
+        return it->second;
     if (auto it = overrides.find(region.name); it != overrides.end())
         return it->second;
     for (const auto& [pattern, kind] : patterns) {
@@ -504,11 +506,13 @@ std::string Theme::shortForm(const std::string& name)
     return out;
 }
 
-std::string Theme::captionOf(const RegionSpec& region, Kind kind) const
+std::string Theme::captionOf(const RegionSpec& region, Kind kind, const std::string& atlasName) const
 {
     if (kind != Kind::Button && kind != Kind::Tab && kind != Kind::Text && kind != Kind::Badge && kind != Kind::Icon)
         return "";
     std::string stem = shortForm(region.name);
+    if (auto it = captions.find(atlasName + "/" + region.name); !atlasName.empty() && it != captions.end())
+        return it->second;
     if (auto it = captions.find(region.name); it != captions.end())
         return it->second;
     if (auto it = captions.find(stem); it != captions.end())
@@ -534,11 +538,11 @@ void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::s
         drawLabelled(canvas, r, x, y, glyphs);
         return;
     }
-    Kind kind = kindOf(r);
+    Kind kind = kindOf(r, atlasName);
     uint32_t accent = palette.accents[AtlasWriter::nameHash(atlasName) % palette.accents.size()];
     Painter paint { canvas, *this, palette, glyphs, r, x, y, r.width, r.height, accent, captionBoxes };
     canvas.setClip(x, y, r.width, r.height);
-    std::string text = captionOf(r, kind);
+    std::string text = captionOf(r, kind, atlasName);
     switch (kind) {
     case Kind::Button: paint.button(text, stateOf(r.name)); break;
     case Kind::Panel: paint.panel(palette.panel, mix(palette.panelEdge, accent, 96), palette.panelLight); break;

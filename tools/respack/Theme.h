@@ -25,6 +25,8 @@ enum class Kind { Button, Panel, Paper, Icon, Portrait, Text, Bar, Tab, Badge, D
 struct CaptionBox {
     std::string region;
     int x = 0, y = 0, width = 0, height = 0;
+    // The region's own rectangle in the sheet.
+    int regionX = 0, regionY = 0, regionWidth = 0, regionHeight = 0;
 };
 
 struct Palette {
@@ -60,10 +62,11 @@ public:
 
     // Kind of a region: override, then the first matching pattern, then the region's own
     // fallback; anything else a button when small, a panel when large.
-    Kind kindOf(const RegionSpec& region) const;
+    // An override may name the region alone or as "atlas/region" (which wins).
+    Kind kindOf(const RegionSpec& region, const std::string& atlasName = {}) const;
     // The text drawn on the region ("" for none): the table's, else a short form of the
     // name for the kinds that carry text.
-    std::string captionOf(const RegionSpec& region, Kind kind) const;
+    std::string captionOf(const RegionSpec& region, Kind kind, const std::string& atlasName = {}) const;
     // A short readable form of a region name: the parts naming skins and states dropped.
     static std::string shortForm(const std::string& name);
 
