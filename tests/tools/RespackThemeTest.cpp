@@ -92,14 +92,14 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
     } cases[] = {
         { "btn_upSkin1", Kind::Button }, { "denglu_downSkin", Kind::Button }, { "fb_normal", Kind::Button },
         { "btn_disabled", Kind::Button }, { "notice_bg", Kind::Panel }, { "propBg", Kind::Panel }, { "bg", Kind::Panel },
-        { "pan", Kind::Panel }, { "kuangkuang", Kind::Panel }, { "popup_bg", Kind::Paper }, { "icon_gold", Kind::Icon },
+        { "pan", Kind::Panel }, { "kuangkuang", Kind::Paper }, { "item_bg", Kind::Paper }, { "popup_bg", Kind::Paper }, { "icon_gold", Kind::Icon },
         { "icon_exp", Kind::Icon }, { "head_3", Kind::Portrait }, { "Face_10010001_body", Kind::Portrait },
         { "text_ok", Kind::Text }, { "txt_setting", Kind::Text }, { "exp_bg", Kind::Bar }, { "exp_bar", Kind::Bar },
         { "tab_skin1", Kind::Tab }, { "tab_text_1", Kind::Text }, { "weihu", Kind::Badge }, { "tuijian", Kind::Badge },
         { "7", Kind::Digit }, { "red_3", Kind::Digit },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Theme::nameOf(packTheme().kindOf(region(c.name))), Theme::nameOf(c.kind)) << c.name;
+        EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(c.name)))), Theme::nameOf(c.kind)) << c.name;
 
     // An override naming the atlas beats one naming the region alone.
     EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_bag"), Kind::Paper);
