@@ -111,6 +111,13 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "item region list that is no list", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", "x"); }, { "item textures of T", "regions" } },
         { "item region of an unknown placeholder", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{zz}"])")); }, { "item textures of T", "{zz}" } },
         { "missing face file", [](SmallPack& p) { p.manifest.set("fontFile", "/nonexistent/face.ttf"); }, { "fontFile" } },
+        { "kind row of an unknown kind", [](SmallPack& p) { p.manifest.set("art", json(R"({"kinds": [["btn*", "knob"]]})")); }, { "btn*", "knob" } },
+        { "kind row that is no pair", [](SmallPack& p) { p.manifest.set("art", json(R"({"kinds": [["btn*"]]})")); }, { "kinds row 0" } },
+        { "override of an unknown kind", [](SmallPack& p) { p.manifest.set("art", json(R"({"overrides": {"r1": "knob"}})")); }, { "\"r1\"", "knob" } },
+        { "caption that is no text", [](SmallPack& p) { p.manifest.set("art", json(R"({"captions": {"r1": 3}})")); }, { "captions", "\"r1\"" } },
+        { "palette colour that is no colour", [](SmallPack& p) { p.manifest.set("art", json(R"({"palette": {"panel": "blue"}})")); }, { "palette panel" } },
+        { "palette colour the theme lacks", [](SmallPack& p) { p.manifest.set("art", json(R"({"palette": {"sky": "#000000"}})")); }, { "\"sky\"" } },
+        { "labels flag that is no flag", [](SmallPack& p) { p.manifest.set("art", json(R"({"labels": "yes"})")); }, { "labels" } },
     };
     for (const Case& c : cases) {
         SmallPack pack;
@@ -143,9 +150,12 @@ TEST(RespackBuilder, PartsBesideTheManifestAddToItsLists)
         { R"({"clips": {"path": "c/x"}})", "clips must be a list" },
         { R"({"sounds": [{"path": "s/a.mp3", "tone": 0, "ms": 50}]})", "twice" },
         { "{", "manifest part z.json" },
+        { R"({"art": {"captions": {"denglu": "x"}}})", "\"denglu\" is named twice" },
+        { R"({"art": {"palette": {"panel": "#000000"}}})", "art \"palette\" cannot be added" },
     };
     for (const auto& f : faults) {
         SmallPack bad;
+        bad.manifest.set("art", json(R"({"captions": {"denglu": "登录"}})"));
         testing_support::TempDir::write(bad.dir / "manifest.d/z.json", f.text);
         std::string message = bad.fault();
         EXPECT_NE(message.find(f.expected), std::string::npos) << f.text << ": \"" << message << "\"";

@@ -88,97 +88,6 @@ int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t
     return used;
 }
 
-uint32_t regionColour(const std::string& name)
-{
-    uint32_t h = AtlasWriter::nameHash(name);
-    // Mid-tone colours so that both the dark frame and the white name stay readable.
-    int r = 70 + static_cast<int>(h & 0x7F);
-    int g = 70 + static_cast<int>((h >> 8) & 0x7F);
-    int b = 70 + static_cast<int>((h >> 16) & 0x7F);
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
-// The name cut after "_" into `lines` pieces of about equal length (fewer when it has
-// fewer "_").
-std::vector<std::string> splitName(const std::string& name, int lines)
-{
-    std::vector<std::string> out;
-    if (lines == 1)
-        return { name };
-    size_t start = 0;
-    for (int k = 1; k < lines; ++k) {
-        size_t target = start + (name.size() - start) / static_cast<size_t>(lines - k + 1);
-        size_t best = std::string::npos;
-        for (size_t i = start; i < name.size(); ++i) {
-            if (name[i] == '_' && (best == std::string::npos || (i > target ? i - target : target - i) < (best > target ? best - target : target - best)))
-                best = i;
-        }
-        if (best == std::string::npos || best + 1 >= name.size())
-            return out;
-        out.push_back(name.substr(start, best + 1 - start));
-        start = best + 1;
-    }
-    out.push_back(name.substr(start));
-    return out;
-}
-
-void drawRegion(Canvas& canvas, const RegionSpec& r, int x, int y, const GlyphRenderer& glyphs)
-{
-    canvas.setClip(x, y, r.width, r.height);
-    canvas.fillRect(x, y, r.width, r.height, regionColour(r.name));
-    int frame = std::min(r.width, r.height) >= 24 ? 2 : 1;
-    canvas.strokeRect(x, y, r.width, r.height, 0xFF202020, frame);
-    const uint32_t sliceColour = 0xFFFFE000;
-    if (r.grid.size() == 4) {
-        canvas.vLine(x + r.grid[0], y, r.height, sliceColour);
-        canvas.vLine(x + r.grid[0] + r.grid[2], y, r.height, sliceColour);
-        canvas.hLine(x, y + r.grid[1], r.width, sliceColour);
-        canvas.hLine(x, y + r.grid[1] + r.grid[3], r.width, sliceColour);
-    }
-    if (r.slice3.size() == 2) {
-        bool horizontal = r.width >= r.height;
-        int a = r.slice3[0], b = r.slice3[0] + r.slice3[1];
-        if (horizontal) {
-            canvas.vLine(x + a, y, r.height, sliceColour);
-            canvas.vLine(x + b, y, r.height, sliceColour);
-        } else {
-            canvas.hLine(x, y + a, r.width, sliceColour);
-            canvas.hLine(x, y + b, r.width, sliceColour);
-        }
-    }
-    // The name, as large as fits (at most 28 pixels), centred; a long name breaks after its
-    // "_" onto up to three lines; too small a region keeps only its colour.
-    int inner = r.width - 2 * frame - 2;
-    int innerHeight = r.height - 2 * frame - 2;
-    for (int lines = 1; lines <= 3; ++lines) {
-        std::vector<std::string> parts = splitName(r.name, lines);
-        if (static_cast<int>(parts.size()) != lines)
-            break;
-        for (int size = std::min(28, innerHeight / lines); size >= (lines == 1 ? 7 : 8); --size) {
-            int asc = glyphs.ascender(size), desc = glyphs.descender(size);
-            int lineHeight = asc + desc;
-            if (lineHeight * lines > innerHeight + desc)
-                continue;
-            bool fits = true;
-            for (const std::string& p : parts)
-                fits = fits && glyphs.textWidth(p, size) <= inner;
-            if (!fits)
-                continue;
-            int top = y + (r.height - lineHeight * lines) / 2;
-            for (int k = 0; k < lines; ++k) {
-                int w = glyphs.textWidth(parts[k], size);
-                int tx = x + (r.width - w) / 2;
-                int baseline = top + k * lineHeight + asc;
-                glyphs.draw(canvas, tx + 1, baseline + 1, parts[k], size, 0xC0000000);
-                glyphs.draw(canvas, tx, baseline, parts[k], size, 0xFFFFFFFF);
-            }
-            canvas.clearClip();
-            return;
-        }
-    }
-    canvas.clearClip();
-}
-
 }
 
 uint32_t AtlasWriter::nameHash(const std::string& name)
@@ -207,7 +116,8 @@ std::string AtlasWriter::escapeXml(const std::string& text)
     return out;
 }
 
-AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs)
+AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs,
+    const Theme& theme)
 {
     std::set<std::string> names;
     for (const RegionSpec& r : regions) {
@@ -268,7 +178,7 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
     image.xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(atlasName) + ".png\">\n";
     for (size_t i = 0; i < regions.size(); ++i) {
         const RegionSpec& r = regions[i];
-        drawRegion(image.pixels, r, best[i].x, best[i].y, glyphs);
+        theme.draw(image.pixels, r, best[i].x, best[i].y, atlasName, glyphs, image.captions);
         image.xml += "  <SubTexture name=\"" + escapeXml(r.name) + "\" x=\"" + std::to_string(best[i].x) + "\" y=\""
             + std::to_string(best[i].y) + "\" width=\"" + std::to_string(r.width) + "\" height=\"" + std::to_string(r.height) + "\"/>\n";
     }

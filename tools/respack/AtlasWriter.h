@@ -2,13 +2,14 @@
 
 // Packs named placeholder regions into one power-of-two sheet and writes it as the engine
 // reads atlases: texture-atlas XML plus a CTF ("bgra", one level) and a PNG of the sheet.
-// Each region is a framed rectangle of a colour derived from its name, with the name written
-// in it and, for scalable skins, the slice lines drawn.
+// Each region is drawn by the theme (Theme.h).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
+#include "Theme.h"
 
 namespace respack {
 
@@ -22,6 +23,8 @@ struct RegionSpec {
     std::vector<int> grid;
     // Scale-3 (first region size, second region size) along the longer side, or empty.
     std::vector<int> slice3;
+    // The kind when the theme's tables name none (a clip's picture, an item's picture).
+    std::optional<Kind> fallback;
 };
 
 struct AtlasImage {
@@ -31,6 +34,8 @@ struct AtlasImage {
     std::string xml;
     std::vector<uint8_t> ctf;
     std::vector<uint8_t> png;
+    // Where captions went, in sheet pixels.
+    std::vector<CaptionBox> captions;
 };
 
 class AtlasWriter {
@@ -41,7 +46,8 @@ public:
 
     // Throws std::invalid_argument naming the atlas and region for a region named twice, a
     // side below 1 or over MAX_SIDE, a grid outside its region, or regions that do not fit.
-    static AtlasImage build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs);
+    static AtlasImage build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs,
+        const Theme& theme);
 
     static std::string escapeXml(const std::string& text);
     // Stable 32-bit FNV-1a of the name, the seed of a region's colour.

@@ -80,4 +80,67 @@ void Canvas::blit(const Canvas& source, int x, int y)
     }
 }
 
+void Canvas::fillRoundRect(int x, int y, int w, int h, int radius, uint32_t argb)
+{
+    radius = std::max(0, std::min(radius, std::min(w, h) / 2));
+    if (w <= 0 || h <= 0)
+        return;
+    if (radius == 0) {
+        fillRect(x, y, w, h, argb);
+        return;
+    }
+    fillRect(x + radius, y, w - 2 * radius, h, argb);
+    fillRect(x, y + radius, radius, h - 2 * radius, argb);
+    fillRect(x + w - radius, y + radius, radius, h - 2 * radius, argb);
+    // Corners: each pixel by the share of a 4 x 4 grid of samples inside the quarter circle.
+    const double r = radius;
+    for (int cy = 0; cy < radius; ++cy) {
+        for (int cx = 0; cx < radius; ++cx) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    double dx = r - (cx + (sx + 0.5) / 4), dy = r - (cy + (sy + 0.5) / 4);
+                    inside += dx * dx + dy * dy <= r * r;
+                }
+            }
+            if (!inside)
+                continue;
+            int coverage = inside * 255 / 16;
+            blendPixel(x + cx, y + cy, argb, coverage);
+            blendPixel(x + w - 1 - cx, y + cy, argb, coverage);
+            blendPixel(x + cx, y + h - 1 - cy, argb, coverage);
+            blendPixel(x + w - 1 - cx, y + h - 1 - cy, argb, coverage);
+        }
+    }
+}
+
+void Canvas::fillEllipse(double cx, double cy, double rx, double ry, uint32_t argb)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    int x0 = static_cast<int>(cx - rx) - 1, x1 = static_cast<int>(cx + rx) + 1;
+    int y0 = static_cast<int>(cy - ry) - 1, y1 = static_cast<int>(cy + ry) + 1;
+    for (int py = y0; py <= y1; ++py) {
+        for (int px = x0; px <= x1; ++px) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    double dx = (px + (sx + 0.5) / 4 - cx) / rx, dy = (py + (sy + 0.5) / 4 - cy) / ry;
+                    inside += dx * dx + dy * dy <= 1;
+                }
+            }
+            if (inside)
+                blendPixel(px, py, argb, inside == 16 ? 255 : inside * 255 / 16);
+        }
+    }
+}
+
+uint32_t Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return 0;
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
 }

@@ -24,6 +24,13 @@ struct Canvas {
     void blendMask(int x, int y, const uint8_t* mask, int maskWidth, int maskHeight, int pitch, uint32_t argb);
     // Copies pixels (no blending).
     void blit(const Canvas& source, int x, int y);
+    // Source-over of one pixel at a coverage of 0..255.
+    void blend(int x, int y, uint32_t argb, int coverage) { blendPixel(x, y, argb, coverage); }
+    // Anti-aliased shapes; the edge pixels get their covered share.
+    void fillRoundRect(int x, int y, int w, int h, int radius, uint32_t argb);
+    void fillEllipse(double cx, double cy, double rx, double ry, uint32_t argb);
+    // The straight-alpha colour at (x, y), 0 outside.
+    uint32_t pixel(int x, int y) const;
 
     struct Clip {
         int x0 = 0, y0 = 0, x1 = 1 << 30, y1 = 1 << 30;

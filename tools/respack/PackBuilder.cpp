@@ -22,6 +22,7 @@
 #include "GlyphRenderer.h"
 #include "Mp3Writer.h"
 #include "TableWriter.h"
+#include "Theme.h"
 #include "ZipWriter.h"
 #include "runtime/Errors.h"
 #include "runtime/JSON.h"
@@ -128,10 +129,17 @@ struct Build {
     std::string fontFile;
     struct AtlasJob {
         std::string name;
+        // The sheet's preview, by which the caption list names it.
+        std::string preview;
         std::vector<RegionSpec> regions;
         std::function<void(AtlasImage&)> done;
     };
     std::vector<AtlasJob> atlasJobs;
+    Theme theme;
+    BuildOptions options;
+    // Sheet preview path -> (width, height, caption boxes), for the tests that look for
+    // captions on screen.
+    Value captionSheets = Value::newArray();
 
     void addPackaged(const std::string& what, const std::string& path, std::vector<uint8_t> bytes)
     {
@@ -170,7 +178,7 @@ struct Build {
             if (size.size() != 2)
                 fail(what + " region \"" + pattern + "\": no size and no default size");
             for (const std::string& name : PackBuilder::expand(pattern))
-                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3 });
+                out.push_back(RegionSpec { name, size[0], size[1], grid, slice3, {} });
         }
         return out;
     }
@@ -214,7 +222,8 @@ struct Build {
             embedXml = text(what + " embed xml", embed["xml"]);
             embedCtf = text(what + " embed ctf", embed["ctf"]);
         }
-        atlasJobs.push_back({ name, std::move(list), [=, this](AtlasImage& image) {
+        std::string preview = path.empty() ? "preview/embedded/" + name + ".png" : "preview/" + path + ".png";
+        atlasJobs.push_back({ name, preview, std::move(list), [=, this](AtlasImage& image) {
             if (!path.empty()) {
                 addPackaged(what, xmlPath, bytesOf(image.xml));
                 addPackaged(what, path + ".ctf", image.ctf);
@@ -242,7 +251,7 @@ struct Build {
                 try {
                     if (!face)
                         face = std::make_unique<GlyphRenderer>(fontFile);
-                    images[i] = AtlasWriter::build(atlasJobs[i].name, atlasJobs[i].regions, *face);
+                    images[i] = AtlasWriter::build(atlasJobs[i].name, atlasJobs[i].regions, *face, theme);
                     images[i].pixels = Canvas();
                 } catch (const std::exception& e) {
                     errors[i] = e.what();
@@ -260,6 +269,22 @@ struct Build {
             if (!errors[i].empty())
                 fail(errors[i]);
             atlasJobs[i].done(images[i]);
+            Value boxes = Value::newArray();
+            for (const CaptionBox& box : images[i].captions) {
+                Value row = Value::newArray();
+                for (int v : { box.x, box.y, box.width, box.height })
+                    row.push(v);
+                row.push(box.region);
+                for (int v : { box.regionX, box.regionY, box.regionWidth, box.regionHeight })
+                    row.push(v);
+                boxes.push(row);
+            }
+            Value sheet = Value::newObject();
+            sheet.set("sheet", atlasJobs[i].preview);
+            sheet.set("width", images[i].width);
+            sheet.set("height", images[i].height);
+            sheet.set("captions", boxes);
+            captionSheets.push(sheet);
         }
         atlasJobs.clear();
     }
@@ -396,14 +421,14 @@ struct Build {
                         fail(what + " record " + id + ": an empty region name");
                     auto same = std::find_if(it->second.begin(), it->second.end(), [&](const RegionSpec& r) { return r.name == region; });
                     if (same == it->second.end())
-                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {} });
+                        it->second.push_back(RegionSpec { region, size[0], size[1], {}, {}, Kind::Icon });
                     else if (same->width != size[0] || same->height != size[1])
                         fail(what + " record " + id + ": region \"" + region + "\" of " + path + " is listed with two sizes");
                 }
             }
         }
         for (const std::string& path : order) {
-            atlasJobs.push_back({ path, atlases[path], [=, this](AtlasImage& image) {
+            atlasJobs.push_back({ path, "preview/" + path + ".png", atlases[path], [=, this](AtlasImage& image) {
                 addPackaged("item atlas " + path, path + ".xml", bytesOf(image.xml));
                 addPackaged("item atlas " + path, path + ".ctf", image.ctf);
                 files["preview/" + path + ".png"] = image.png;
@@ -456,8 +481,8 @@ struct Build {
         }
         std::vector<RegionSpec> regions;
         for (const std::string& image : spec.images)
-            regions.push_back(RegionSpec { image, spec.width + 2 * ClipWriter::BORDER, spec.height + 2 * ClipWriter::BORDER, {}, {} });
-        atlasJobs.push_back({ atlasPath.substr(atlasPath.rfind('/') + 1), std::move(regions), [=, this](AtlasImage& image) {
+            regions.push_back(RegionSpec { image, spec.width + 2 * ClipWriter::BORDER, spec.height + 2 * ClipWriter::BORDER, {}, {}, Kind::Effect });
+        atlasJobs.push_back({ atlasPath.substr(atlasPath.rfind('/') + 1), "preview/" + atlasPath + ".png", std::move(regions), [=, this](AtlasImage& image) {
             addPackaged(what, path + "-clipData.xml", bytesOf(ClipWriter::document(spec, image.xml)));
             addPackaged(what, atlasPath + ".ctf", image.ctf);
             files["preview/" + atlasPath + ".png"] = image.png;
@@ -585,6 +610,13 @@ struct Build {
         } catch (const std::exception& e) {
             fail(std::string("fontFile: ") + e.what());
         }
+        try {
+            theme = Theme::fromManifest(manifest["art"]);
+        } catch (const std::invalid_argument& e) {
+            fail(e.what());
+        }
+        if (options.labels)
+            theme.labels = *options.labels;
         resourceFolder = text("resourceFolder", manifest["resourceFolder"]);
         PackBuilder::checkRelativePath("resourceFolder", resourceFolder);
         const Value& config = manifest["appConfig"];
@@ -612,12 +644,49 @@ struct Build {
             font(manifest["fonts"][i]);
         archive();
         embeddedSources();
+        Value captions = Value::newObject();
+        captions.set("labels", theme.labels);
+        captions.set("sheets", captionSheets);
+        files["preview/captions.json"] = bytesOf(runtime::JSON::stringify(captions) + "\n");
     }
 };
 
 }
 
 namespace {
+
+// A feature's part may add kind rows (after the manifest's, so the manifest's win), kind
+// overrides and captions; a region given a kind or caption twice stops the build.
+void addArtRows(const std::string& what, const Value& manifest, const Value& art)
+{
+    if (!art.isObject())
+        fail(what + ": art must be an object");
+    if (manifest["art"].isUndefined())
+        manifest.set("art", Value::newObject());
+    Value target = manifest["art"];
+    for (const auto& [key, value] : art.asObject().entries()) {
+        if (key == "kinds") {
+            if (!value.isArray())
+                fail(what + ": art kinds must be a list");
+            if (target["kinds"].isUndefined())
+                target.set("kinds", Value::newArray());
+            for (size_t i = 0; i < value.length(); ++i)
+                target["kinds"].push(value[i]);
+        } else if (key == "overrides" || key == "captions") {
+            if (!value.isObject())
+                fail(what + ": art " + key + " must be an object");
+            if (target[key].isUndefined())
+                target.set(key, Value::newObject());
+            for (const auto& [name, row] : value.asObject().entries()) {
+                if (target[key].has(name))
+                    fail(what + ": art " + key + " \"" + name + "\" is named twice");
+                target[key].set(name, row);
+            }
+        } else {
+            fail(what + ": art \"" + key + "\" cannot be added by a part");
+        }
+    }
+}
 
 // Each feature keeps its resources in a file of its own beside the manifest, so features
 // added side by side never edit one list. Files join in name order: the pack is the same
@@ -650,6 +719,10 @@ void addFragments(const Value& manifest, const fs::path& dir)
                 }
                 continue;
             }
+            if (key == "art") {
+                addArtRows(what, manifest, value);
+                continue;
+            }
             static constexpr std::string_view lists[] = { "tables", "atlases", "itemTextures", "clips", "sounds", "fonts" };
             if (std::find(std::begin(lists), std::end(lists), key) == std::end(lists))
                 fail(what + ": \"" + key + "\" cannot be added by a part");
@@ -667,9 +740,10 @@ void addFragments(const Value& manifest, const fs::path& dir)
 
 }
 
-PackFiles PackBuilder::build(const std::string& manifestFile)
+PackFiles PackBuilder::build(const std::string& manifestFile, const BuildOptions& options)
 {
     Build b;
+    b.options = options;
     b.sourceDir = fs::path(manifestFile).parent_path();
     b.manifest = parseJson("manifest " + manifestFile, readFile("manifest", manifestFile));
     if (!b.manifest.isObject())

@@ -10,6 +10,7 @@
 // rebuilds).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,11 +25,17 @@ public:
 
 using PackFiles = std::map<std::string, std::vector<uint8_t>>;
 
+struct BuildOptions {
+    // Draws every region as its name on a box, whatever the manifest says (for finding a
+    // region on screen); unset: the manifest's "art" "labels" flag decides.
+    std::optional<bool> labels;
+};
+
 class PackBuilder {
 public:
     // Reads the manifest and the sources beside it; returns the pack's files by path
     // relative to the output folder. Throws BuildError.
-    static PackFiles build(const std::string& manifestFile);
+    static PackFiles build(const std::string& manifestFile, const BuildOptions& options = {});
     // Writes the files below `outDir` (created when missing) and removes files that are not
     // in `files` from the folders it writes. Returns how many files changed.
     static size_t write(const PackFiles& files, const std::string& outDir);

@@ -1,4 +1,4 @@
-// Builds the placeholder resource pack: respack --manifest FILE --out DIR
+// Builds the placeholder resource pack: respack --manifest FILE --out DIR [--labels]
 #include <cstdio>
 #include <string>
 
@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     std::string manifest, out;
     bool quiet = false;
+    respack::BuildOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--manifest" && i + 1 < argc)
@@ -16,17 +17,20 @@ int main(int argc, char** argv)
             out = argv[++i];
         else if (a == "--quiet")
             quiet = true;
+        else if (a == "--labels")
+            options.labels = true;
         else {
             manifest.clear();
             break;
         }
     }
     if (manifest.empty() || out.empty()) {
-        std::fputs("Usage: respack --manifest FILE --out DIR [--quiet]\n", stderr);
+        std::fputs("Usage: respack --manifest FILE --out DIR [--labels] [--quiet]\n"
+                   "  --labels  draw every region as its name on a box (to find a region on screen)\n", stderr);
         return 2;
     }
     try {
-        respack::PackFiles files = respack::PackBuilder::build(manifest);
+        respack::PackFiles files = respack::PackBuilder::build(manifest, options);
         size_t changed = respack::PackBuilder::write(files, out);
         if (!quiet)
             std::printf("respack: %zu files, %zu changed, in %s\n", files.size(), changed, out.c_str());

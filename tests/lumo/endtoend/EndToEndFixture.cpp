@@ -313,6 +313,8 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         platforms::PlatformConstants::platformFlag = channelFlag;
     }
     ScenarioPlayer player(std::move(scenario), [&](const std::string& shot) {
+        if (onShot)
+            onShot(shot);
         auto golden = goldenOf(shot);
         if (!golden)
             return true;

@@ -81,6 +81,8 @@ protected:
     std::string play(const std::string& scenario, const std::string& goldenFolder);
     // A scenario given as its text (including files of fixtures/e2e/), no pictures compared.
     std::string playText(const std::string& text);
+    // Called at every picture the scenario takes, with the stage as it is pictured.
+    std::function<void(const std::string& shot)> onShot;
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
     // The errors the client's frames, tasks and renders threw (traced once each), in order.

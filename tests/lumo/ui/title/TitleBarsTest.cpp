@@ -104,6 +104,37 @@ TEST_F(TitleBars, HomeBarShowsThePlayerAgainstTheLevelRow)
     EXPECT_DOUBLE_EQ(bar->infoView()->expBar()->value(), 1);
 }
 
+// The home bar's four values stand in two rows 35 design units apart: each value with its
+// icon keeps to its own row, so none covers another.
+TEST_F(TitleBars, HomeBarValuesEachKeepToTheirOwnRow)
+{
+    auto bar = shown<TitleInfoUI>();
+    push(player());
+    auto* stage = engine->stage().get();
+    std::vector<std::pair<const char*, runtime::geom::Rectangle>> boxes;
+    for (auto [name, label] : { std::pair("gold", bar->goldLabel()), { "silver", bar->silverLabel() }, { "strength", bar->strengthLabel() },
+             { "breath", bar->breathLabel() } }) {
+        ASSERT_TRUE(label) << name;
+        // The icon and the drawn text, not the text field's whole box.
+        runtime::geom::Rectangle box;
+        for (int32_t i = 0; i < label->numChildren(); ++i) {
+            auto child = label->getChildAt(i);
+            runtime::geom::Rectangle r = child->getBounds(stage);
+            if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(child)) {
+                runtime::geom::Rectangle t = field->textBounds();
+                auto m = field->getTransformationMatrix(stage);
+                r = { m.tx + t.x * m.a, m.ty + t.y * m.d, t.width * m.a, t.height * m.d };
+            }
+            box = box.width == 0 ? r : box.unionWith(r);
+        }
+        boxes.emplace_back(name, box);
+    }
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].second.intersects(boxes[b].second)) << boxes[a].first << " covers " << boxes[b].first;
+    }
+}
+
 TEST_F(TitleBars, AnOffStagePushWaitsForTheNextAddition)
 {
     auto bar = shown<TitleInfoUI3>();

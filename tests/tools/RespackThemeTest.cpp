@@ -1,0 +1,305 @@
+// The pack's theme: kinds by name, captions, states, and the contrast of the game's text
+// colours over the pack's own pixels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "AtlasWriter.h"
+#include "GlyphRenderer.h"
+#include "PackBuilder.h"
+#include "PackFixture.h"
+#include "Theme.h"
+#include "runtime/JSON.h"
+#include "runtime/display/ImageCodec.h"
+#include "runtime/xml/XML.h"
+#include "support/TempDir.h"
+
+using respack::Kind;
+using respack::RegionSpec;
+using respack::Theme;
+using runtime::Value;
+
+namespace {
+
+// The theme of the manifest the build uses, its parts' rows included.
+const Theme& packTheme()
+{
+    static const Theme theme = [] {
+        Value art = pack_test::manifest()["art"];
+        Theme t = Theme::fromManifest(art);
+        for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(pack_test::manifestPath()).parent_path() / "manifest.d")) {
+            std::ifstream in(f.path());
+            Value part = runtime::JSON::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+            if (part.has("art")) {
+                Theme more = Theme::fromManifest(part["art"]);
+                t.patterns.insert(t.patterns.end(), more.patterns.begin(), more.patterns.end());
+                t.overrides.insert(more.overrides.begin(), more.overrides.end());
+                t.captions.insert(more.captions.begin(), more.captions.end());
+            }
+        }
+        t.labels = false;
+        return t;
+    }();
+    return theme;
+}
+
+RegionSpec region(const std::string& name, int w = 96, int h = 48) { return RegionSpec { name, w, h, {}, {}, {} }; }
+
+const respack::GlyphRenderer& face()
+{
+    static respack::GlyphRenderer glyphs(pack_test::manifest()["fontFile"].asString());
+    return glyphs;
+}
+
+// The whole pack as the default (unlabelled) theme draws it, built once.
+const respack::PackFiles& themedPack()
+{
+    static const respack::PackFiles files = respack::PackBuilder::build(pack_test::manifestPath(), { .labels = false });
+    return files;
+}
+
+uint32_t pixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y)
+{
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+}
+
+TEST(RespackTheme, GlobsMatchWholeNames)
+{
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        { "btn*", "btn_upSkin1", true }, { "btn*", "xbtn", false }, { "*_bg", "exp_bg", true }, { "*_bg", "exp_bg2", false },
+        { "*Bg", "propBg", true }, { "?", "7", true }, { "?", "77", false }, { "hei_?", "hei_-", true }, { "*exp*", "exp", true },
+        { "a*b*c", "aXbYbZc", true }, { "a*b*c", "aXbYbZ", false }, { "", "", true }, { "*", "", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Theme::matches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
+{
+    const struct {
+        const char* name;
+        Kind kind;
+    } cases[] = {
+        { "btn_upSkin1", Kind::Button }, { "denglu_downSkin", Kind::Button }, { "fb_normal", Kind::Button },
+        { "btn_disabled", Kind::Button }, { "notice_bg", Kind::Panel }, { "propBg", Kind::Panel }, { "bg", Kind::Panel },
+        { "pan", Kind::Panel }, { "kuangkuang", Kind::Paper }, { "item_bg", Kind::Paper }, { "popup_bg", Kind::Paper }, { "icon_gold", Kind::Icon },
+        { "icon_exp", Kind::Icon }, { "head_3", Kind::Portrait }, { "Face_10010001_body", Kind::Portrait },
+        { "text_ok", Kind::Text }, { "txt_setting", Kind::Text }, { "exp_bg", Kind::Bar }, { "exp_bar", Kind::Bar },
+        { "tab_skin1", Kind::Tab }, { "tab_text_1", Kind::Text }, { "weihu", Kind::Badge }, { "tuijian", Kind::Badge },
+        { "7", Kind::Digit }, { "red_3", Kind::Digit },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(Theme::nameOf(packTheme().kindOf(region(c.name)))), Theme::nameOf(c.kind)) << c.name;
+
+    // An override naming the atlas beats one naming the region alone.
+    EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_bag"), Kind::Paper);
+    EXPECT_EQ(packTheme().kindOf(region("bg", 540, 100), "ui_index"), Kind::Panel);
+
+    // An override beats the table; a region the table does not name keeps its fallback, else
+    // small is a button and large a panel.
+    Theme theme = packTheme();
+    theme.overrides["btn_upSkin1"] = Kind::Panel;
+    EXPECT_EQ(theme.kindOf(region("btn_upSkin1")), Kind::Panel);
+    RegionSpec picture = region("zz_picture");
+    picture.fallback = Kind::Effect;
+    EXPECT_EQ(theme.kindOf(picture), Kind::Effect);
+    EXPECT_EQ(theme.kindOf(region("zz_picture")), Kind::Button);
+    EXPECT_EQ(theme.kindOf(region("zz_picture", 640, 400)), Kind::Panel);
+}
+
+TEST(RespackTheme, CaptionsComeFromTheTableElseFromAShortFormOfTheName)
+{
+    const Theme& theme = packTheme();
+    const struct {
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        { "denglu_upSkin", "登录" }, { "denglu_downSkin", "登录" }, { "weihu", "维护" }, { "text_ok_down", "确定" },
+        { "text_chuangjianduiwu", "创建队伍" }, { "btn_zz_kaiqi_upSkin", "zz kaiqi" }, { "btn1_upSkin", "" }, { "btn_upSkin1", "" },
+        { "icon_gold", "金" }, { "icon_zzqiang", "Zz" }, { "notice_bg", "" }, { "head_1", "" }, { "exp_bar", "" },
+    };
+    for (const auto& c : cases) {
+        RegionSpec r = region(c.name);
+        EXPECT_EQ(theme.captionOf(r, theme.kindOf(r)), c.caption) << c.name;
+    }
+}
+
+TEST(RespackTheme, ButtonStatesDifferAndCaptionsStayInsideTheirRegion)
+{
+    const Theme& theme = packTheme();
+    std::vector<RegionSpec> regions { region("btn_zz_upSkin"), region("btn_zz_downSkin"), region("btn_zz_disabled"),
+        region("text_a_very_long_caption_that_cannot_fit", 40, 12), region("denglu_upSkin", 160, 64) };
+    respack::AtlasImage image = respack::AtlasWriter::build("ui_zz", regions, face(), theme);
+    auto faceColour = [&](const std::string& name) {
+        std::string tag = "name=\"" + name + "\" x=\"";
+        size_t at = image.xml.find(tag);
+        int x = std::stoi(image.xml.substr(at + tag.size()));
+        int y = std::stoi(image.xml.substr(image.xml.find("y=\"", at) + 3));
+        return image.pixels.pixel(x + 6, y + 48 / 2);
+    };
+    uint32_t up = faceColour("btn_zz_upSkin"), down = faceColour("btn_zz_downSkin"), off = faceColour("btn_zz_disabled");
+    EXPECT_NE(up, down);
+    EXPECT_NE(up, off);
+    EXPECT_NE(down, off);
+    EXPECT_GT(Theme::luminance(up), Theme::luminance(down)) << "a pressed button is darker";
+
+    ASSERT_FALSE(image.captions.empty());
+    for (const respack::CaptionBox& box : image.captions) {
+        EXPECT_NE(box.region, "text_a_very_long_caption_that_cannot_fit") << "too long a caption is left out, not shrunk below 8 px";
+        EXPECT_GT(box.width, 0);
+        EXPECT_GT(box.height, 0);
+    }
+    bool login = false;
+    for (const respack::CaptionBox& box : image.captions)
+        login = login || box.region == "denglu_upSkin";
+    EXPECT_TRUE(login);
+
+    // The label look draws names, no captions.
+    Theme labelled = theme;
+    labelled.labels = true;
+    EXPECT_TRUE(respack::AtlasWriter::build("ui_zz", regions, face(), labelled).captions.empty());
+}
+
+TEST(RespackTheme, PartsAddKindRowsAndCaptions)
+{
+    testing_support::TempDir dir;
+    Value manifest = runtime::JSON::parse(R"({"resourceFolder": "vqResources", "archive": "vqResources.zip", "appConfig": {},
+        "art": {"kinds": [["zz*", "icon"]]},
+        "atlases": [{"name": "ui_a", "size": [64, 64], "regions": ["zz_a", "yy_b"]}],
+        "fonts": [{"face": "F", "size": 12, "chars": "a", "embed": {"xml": "F_xml", "ctf": "F_ctf"}}]})");
+    manifest.set("fontFile", pack_test::manifest()["fontFile"]);
+    testing_support::TempDir::write(dir / "manifest.json", runtime::JSON::stringify(manifest));
+    testing_support::TempDir::write(dir / "manifest.d/p.json",
+        R"({"art": {"kinds": [["zz*", "panel"], ["yy*", "badge"]], "captions": {"yy_b": "乙"}}})");
+    auto files = respack::PackBuilder::build(dir / "manifest.json");
+    Value captions = runtime::JSON::parse(std::string(files["preview/captions.json"].begin(), files["preview/captions.json"].end()));
+    EXPECT_FALSE(captions["labels"].toBoolean());
+    std::map<std::string, int> boxes;
+    for (size_t s = 0; s < captions["sheets"].length(); ++s)
+        for (size_t b = 0; b < captions["sheets"][s]["captions"].length(); ++b)
+            ++boxes[captions["sheets"][s]["captions"][b][size_t(4)].asString()];
+    // The manifest's row wins over the part's for zz (an icon carries its letters); yy is a
+    // badge with the part's caption.
+    EXPECT_EQ(boxes["zz_a"], 1);
+    EXPECT_EQ(boxes["yy_b"], 1);
+
+    // --labels brings the names back.
+    auto labelled = respack::PackBuilder::build(dir / "manifest.json", { .labels = true });
+    EXPECT_NE(labelled["preview/resources/ui/ui_a.png"], files["preview/resources/ui/ui_a.png"]);
+    EXPECT_NE(std::string(labelled["preview/captions.json"].begin(), labelled["preview/captions.json"].end()).find("\"labels\":true"),
+        std::string::npos);
+}
+
+// The game writes white, yellow and black texts. Over every panel, button, tab and bar of the
+// default pack (sampled away from captions and edges), white and yellow keep a contrast of
+// 4.5:1; over every paper panel (the windows' light ground) black does.
+TEST(RespackTheme, TheGamesTextColoursKeepTheirContrastOverThePacksPixels)
+{
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    ASSERT_FALSE(captions["labels"].toBoolean());
+    std::map<std::string, std::vector<std::array<int, 4>>> boxesOf; // sheet -> caption boxes
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        for (size_t b = 0; b < sheet["captions"].length(); ++b) {
+            const Value& box = sheet["captions"][b];
+            boxesOf[sheet["sheet"].asString()].push_back({ box[size_t(0)].toInt32(), box[size_t(1)].toInt32(), box[size_t(2)].toInt32(), box[size_t(3)].toInt32() });
+        }
+    }
+    const Theme& theme = packTheme();
+    int checked = 0;
+    for (const auto& [path, bytes] : files) {
+        if (!path.starts_with("unpacked/vqResources/resources/") || !path.ends_with(".xml") || path.ends_with("-clipData.xml"))
+            continue;
+        std::string sheetPath = "preview/" + path.substr(std::string("unpacked/vqResources/").size());
+        sheetPath.replace(sheetPath.size() - 4, 4, ".png");
+        auto png = files.find(sheetPath);
+        if (png == files.end())
+            continue;
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png->second.data(), png->second.size(), rgba, w, h, error)) << error;
+        auto xml = runtime::xml::XML::parse(std::string(bytes.begin(), bytes.end()));
+        const auto& boxes = boxesOf[sheetPath];
+        for (const auto& sub : xml->child("SubTexture")) {
+            RegionSpec r = region(sub->attribute("name"), std::stoi(sub->attribute("width")), std::stoi(sub->attribute("height")));
+            Kind kind = theme.kindOf(r, std::filesystem::path(path).stem().string());
+            bool light = kind == Kind::Paper;
+            if (!light && kind != Kind::Panel && kind != Kind::Button && kind != Kind::Tab && kind != Kind::Bar)
+                continue;
+            int x0 = std::stoi(sub->attribute("x")), y0 = std::stoi(sub->attribute("y"));
+            if (r.width < 16 || r.height < 12)
+                continue;
+            for (int gy = 1; gy < 4; ++gy) {
+                for (int gx = 1; gx < 4; ++gx) {
+                    int px = x0 + r.width * gx / 4, py = y0 + r.height * gy / 4;
+                    bool inCaption = false;
+                    for (const auto& b : boxes)
+                        inCaption = inCaption || (px >= b[0] - 1 && px < b[0] + b[2] + 1 && py >= b[1] - 1 && py < b[1] + b[3] + 1);
+                    uint32_t ground = pixelAt(rgba, w, px, py);
+                    if (inCaption || (ground >> 24) != 0xFF)
+                        continue;
+                    if (light) {
+                        EXPECT_GE(Theme::contrast(0xFF000000, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                    } else {
+                        EXPECT_GE(Theme::contrast(0xFFFFFFFF, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                        EXPECT_GE(Theme::contrast(0xFFFFFF00, ground), 4.5) << sheetPath << " " << r.name << std::hex << " ground " << ground;
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// Captions are fitted into their region: every caption box of the pack lies inside one of
+// its atlas's regions.
+TEST(RespackTheme, EveryCaptionOfThePackLiesInsideItsRegion)
+{
+    const respack::PackFiles& files = themedPack();
+    Value captions = runtime::JSON::parse(std::string(files.at("preview/captions.json").begin(), files.at("preview/captions.json").end()));
+    // Sheet preview -> its atlas description (packaged sheets: the XML beside the texture).
+    std::map<std::string, std::string> xmlOf;
+    for (const auto& [path, bytes] : files) {
+        if (path.starts_with("unpacked/vqResources/") && path.ends_with(".xml") && !path.ends_with("-clipData.xml")) {
+            std::string sheet = "preview/" + path.substr(std::string("unpacked/vqResources/").size());
+            xmlOf[sheet.substr(0, sheet.size() - 4) + ".png"] = std::string(bytes.begin(), bytes.end());
+        }
+    }
+    int checked = 0;
+    for (size_t s = 0; s < captions["sheets"].length(); ++s) {
+        const Value& sheet = captions["sheets"][s];
+        auto xml = xmlOf.find(sheet["sheet"].asString());
+        if (xml == xmlOf.end())
+            continue;
+        auto atlas = runtime::xml::XML::parse(xml->second);
+        for (size_t b = 0; b < sheet["captions"].length(); ++b) {
+            const Value& box = sheet["captions"][b];
+            std::string name = box[size_t(4)].asString();
+            bool inside = false;
+            for (const auto& sub : atlas->child("SubTexture")) {
+                if (sub->attribute("name") != name)
+                    continue;
+                int x = std::stoi(sub->attribute("x")), y = std::stoi(sub->attribute("y"));
+                int w = std::stoi(sub->attribute("width")), h = std::stoi(sub->attribute("height"));
+                inside = box[size_t(0)].toInt32() >= x && box[size_t(1)].toInt32() >= y
+                    && box[size_t(0)].toInt32() + box[size_t(2)].toInt32() <= x + w && box[size_t(1)].toInt32() + box[size_t(3)].toInt32() <= y + h;
+            }
+            EXPECT_TRUE(inside) << sheet["sheet"].asString() << " " << name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
