@@ -15,6 +15,7 @@
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 #include "support/ManagerTest.h"
+#include "../../entry/EntryGolden.h"
 #include "toolkit/core/PopUpManager.h"
 
 using lumo::ui::displays::qiyu::luoxu::LuoXuManager;
@@ -152,6 +153,22 @@ TEST_F(LuoXuManagerTest, RankingsOpenTheirWindowAndASummaryOnlyOutsideTheTopTen)
     EXPECT_TRUE(windows().empty());
     serverPush(27, 10, R"({"rank":11,"lastHit":{"playerid":0},"paihang":[{"name":"乙","damage":4}]})");
     EXPECT_EQ(windows(), (std::vector<std::string> { "WorldBossSummary" }));
+}
+
+// The summary of a battle the player ended outside the top ten, over the fight hub.
+TEST_F(LuoXuManagerTest, PictureOfTheSummary)
+{
+    serverPush(27, 10, R"({"rank":14,"lastHit":{"serverid":1,"playerid":31,"level":28,"damage":8800,"name":"风行者"},
+        "paihang":[{"level":28,"damage":8800,"name":"风行者"},{"level":26,"damage":12000,"name":"铁锚号"},
+        {"level":25,"damage":8800,"name":"老渔夫"},{"level":22,"damage":4100,"name":""}]})");
+    ASSERT_TRUE(reaches("09"));
+    runtime::Ref<lumo::ui::displays::qiyu::luoxu::LuoXuPaiHangWindow> window;
+    ASSERT_TRUE(waitFor([&] {
+        window = lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::qiyu::luoxu::LuoXuPaiHangWindow>();
+        return window && window->atlasLoadComplete();
+    }));
+    frames(10);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_summary", "lumo/golden/campaign"), "");
 }
 
 }
