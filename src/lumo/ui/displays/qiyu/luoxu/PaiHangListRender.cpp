@@ -1,9 +1,14 @@
 #include "lumo/ui/displays/qiyu/luoxu/PaiHangListRender.h"
 
+#include <cmath>
+
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/dataCenter/ClientDataType.h"
+#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
@@ -26,8 +31,15 @@ std::string PaiHangListRender::lineOf(const runtime::Value& row)
     if (!row.isObject())
         return {};
     std::string type = data::support::textOf(row["type"]);
-    if (type == "desc")
-        return "上次战况：击杀者与伤害排行";
+    if (type == "desc") {
+        // Before any open reply there is no battle to tell of: the no-ranking text.
+        auto open = data::support::stored(game::dataCenter::ClientDataType::LUOXULAIXI_OPEN);
+        if (!open || open->lastHitName.value_or("").empty())
+            return "暂时没有排行，赶快去拯救霁川！";
+        const auto minutes = static_cast<int64_t>(std::floor(open->totalSec / 60.0));
+        return std::to_string(open->bossLevel) + "级海军，经过" + std::to_string(minutes) + "分钟被" + *open->lastHitName
+            + "击杀。伤害榜前十名可获得秘制朱玉球和苏兰。";
+    }
     if (type == "worldBossDesc")
         return "本次伤害排行";
     int64_t index = paiHangNumber(row, "index");

@@ -9,6 +9,8 @@
 #include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
 #include "lumo/net/data/worldboss/WorldBossSummary.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
+#include "lumo/ui/displays/qiyu/luoxu/PaiHangListRender.h"
+#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/WarDataManager.h"
@@ -169,6 +171,28 @@ TEST_F(LuoXuManagerTest, PictureOfTheSummary)
     }));
     frames(10);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_summary", "lumo/golden/campaign"), "");
+}
+
+// The last battle's ranking is headed by how it ended, read from the boss's open reply.
+TEST_F(LuoXuManagerTest, TheRankingsHeadTellsHowTheLastBattleEnded)
+{
+    using lumo::ui::displays::qiyu::luoxu::PaiHangListRender;
+    const auto desc = runtime::JSON::parse(R"({"type":"desc"})");
+    const std::string none = "暂时没有排行，赶快去拯救霁川！";
+    center()->saveClintData("luoXuLaiXiOpen", runtime::Value());
+    EXPECT_EQ(PaiHangListRender::lineOf(desc), none) << "no open reply yet";
+    const std::pair<const char*, std::string> cases[] = {
+        { R"({"bossLevel":30,"totalSec":754,"lastHitName":""})", none },
+        { R"({"bossLevel":30,"totalSec":754})", none },
+        { R"({"bossLevel":30,"totalSec":119,"lastHitName":"风行者"})",
+            "30级海军，经过1分钟被风行者击杀。伤害榜前十名可获得秘制朱玉球和苏兰。" },
+    };
+    for (const auto& [json, text] : cases) {
+        center()->saveClintData("luoXuLaiXiOpen", record<worldboss::WorldBossOpenInfo>(json));
+        EXPECT_EQ(PaiHangListRender::lineOf(desc), text) << json;
+    }
+    EXPECT_EQ(PaiHangListRender::lineOf(runtime::JSON::parse(R"({"type":"content","index":2})")), "2.  Lv0    伤害0")
+        << "a fleet without name or numbers reads empty and zero";
 }
 
 }
