@@ -180,7 +180,7 @@ TEST_F(LuoXuManagerTest, TheRankingsHeadTellsHowTheLastBattleEnded)
     const auto desc = runtime::JSON::parse(R"({"type":"desc"})");
     const std::string none = "暂时没有排行，赶快去拯救霁川！";
     center()->saveClintData("luoXuLaiXiOpen", runtime::Value());
-    EXPECT_EQ(PaiHangListRender::lineOf(desc), none) << "no open reply yet";
+    EXPECT_EQ(PaiHangListRender::headText(desc), none) << "no open reply yet";
     const std::pair<const char*, std::string> cases[] = {
         { R"({"bossLevel":30,"totalSec":754,"lastHitName":""})", none },
         { R"({"bossLevel":30,"totalSec":754})", none },
@@ -189,10 +189,9 @@ TEST_F(LuoXuManagerTest, TheRankingsHeadTellsHowTheLastBattleEnded)
     };
     for (const auto& [json, text] : cases) {
         center()->saveClintData("luoXuLaiXiOpen", record<worldboss::WorldBossOpenInfo>(json));
-        EXPECT_EQ(PaiHangListRender::lineOf(desc), text) << json;
+        EXPECT_EQ(PaiHangListRender::headText(desc), text) << json;
     }
-    EXPECT_EQ(PaiHangListRender::lineOf(runtime::JSON::parse(R"({"type":"content","index":2})")), "2.  Lv0    伤害0")
-        << "a fleet without name or numbers reads empty and zero";
+    EXPECT_EQ(PaiHangListRender::headText(runtime::JSON::parse(R"({"type":"content","index":2})")), "") << "a fleet's row has no head text";
 }
 
 }
