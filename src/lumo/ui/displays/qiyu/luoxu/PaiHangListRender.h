@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
