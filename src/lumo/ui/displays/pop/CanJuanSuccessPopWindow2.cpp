@@ -28,6 +28,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/WarDataManager.h"
+#include "lumo/ui/data/support/ItemNames.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/CanJuanBookCell.h"
@@ -57,42 +58,10 @@ constexpr int32_t DECOY_KINDS = 33;
 
 double lootWhole(double v) { return std::trunc(v); }
 
-std::string lootRecordName(const Value& record, bool ownName)
+std::string lootRecordName(const Value& record)
 {
-    if (!record.isObject())
-        return "";
-    return data::support::textOf(ownName ? record["name"] : record["info"]["name"]);
-}
-
-std::string roleName(int32_t roleId)
-{
-    const auto& center = data::support::center();
-    if (!center || !center->roleData)
-        return "";
-    const Value record = center->roleData->roleDats.isObject() ? center->roleData->roleDats[std::to_string(roleId)] : Value();
     return record.isObject() ? data::support::textOf(record["name"]) : "";
 }
-
-// Words of the item kinds the loot cards name their own way.
-struct LootKindName {
-    const char* kind;
-    std::string (*name)(int32_t id);
-};
-
-const LootKindName kLootKindNames[] = {
-    { ItemType::Soul, [](int32_t id) { return roleName(ItemType::getSouldByFragment(id)) + "灵魂"; } },
-    { ItemType::ZhuangBeiSuiPian,
-        [](int32_t id) { return lootRecordName(DatTool::getItemObj(ItemType::getEquipIdByFragment(id)), true) + "碎片"; } },
-    { ItemType::CanJuan,
-        [](int32_t id) { return lootRecordName(data::support::skillRecord(ItemType::getSkillIdFromCanjuanId(id)), true) + "碎片"; } },
-    { ItemType::Stone,
-        [](int32_t id) {
-            const Value items = DatTool::getDatObj(ItemType::Stone, Value("items"));
-            return lootRecordName(items.isObject() ? items[std::to_string(id)] : Value(), true);
-        } },
-    { ItemType::Skill, [](int32_t id) { return lootRecordName(DatTool::getItemObj(id), true); } },
-    { ItemType::ZhuangBei, [](int32_t id) { return lootRecordName(DatTool::getItemObj(id), true); } },
-};
 
 const runtime::Ref<data::FightDataManager>& fights()
 {
@@ -291,11 +260,8 @@ void CanJuanSuccessPopWindow2::initialize()
 
 std::string CanJuanSuccessPopWindow2::itemName(int32_t itemId)
 {
-    const char* kind = ItemType::getItemTypeByItemid(itemId);
-    for (const auto& entry : kLootKindNames)
-        if (kind && std::string(kind) == entry.kind)
-            return entry.name(itemId);
-    return lootRecordName(DatTool::getItemObj(itemId), false);
+    return data::support::itemName(itemId, { { ItemType::Soul, "灵魂" }, { ItemType::ZhuangBeiSuiPian, "碎片" },
+        { ItemType::CanJuan, "碎片" }, { ItemType::Stone }, { ItemType::Skill }, { ItemType::ZhuangBei } });
 }
 
 int32_t CanJuanSuccessPopWindow2::randomDecoy()
@@ -319,7 +285,7 @@ std::string CanJuanSuccessPopWindow2::fragmentLine() const
     const int32_t skill = ItemType::getSkillIdFromCanjuanId(_data->canjuan_id);
     const char* kind = ItemType::getDatTypeByItemid(skill);
     const Value record = kind ? DatTool::getDatObj(kind, Value(skill)) : Value();
-    return lootRecordName(record, true) + "碎片之" + std::to_string(qiyu::CanJuanBookCell::fragmentNumber(_data->canjuan_id));
+    return lootRecordName(record) + "碎片之" + std::to_string(qiyu::CanJuanBookCell::fragmentNumber(_data->canjuan_id));
 }
 
 void CanJuanSuccessPopWindow2::configUI()

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/ItemNames.h"
 #include "lumo/ui/displays/suzhan/SuZhanResultInfo.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -42,27 +43,6 @@ DisplayRef gainLabel(const char* icon, int32_t value, const Ctx& c)
     label->setText("+" + std::to_string(value));
     return label;
 }
-
-// Words of the item kinds that have their own.
-struct KindName {
-    const char* kind;
-    std::string (*name)(int32_t id);
-};
-
-std::string recordName(int32_t id, bool ownName)
-{
-    const Value record = lumo::common::dat::DatTool::getItemObj(id);
-    const Value name = ownName ? record["name"] : record["info"]["name"];
-    return name.isString() ? name.toString() : "";
-}
-
-const KindName kKindNames[] = {
-    { ItemType::CanJuan, [](int32_t id) { return "技能碎片" + std::to_string((id / 100000) % 10); } },
-    { ItemType::Soul, [](int32_t id) { return SuZhanListRender::getRoleNameByRoleId(id - 1000000) + "的魂魄"; } },
-    { ItemType::ZhuangBeiSuiPian, [](int32_t id) { return recordName(id + 9000000, true) + "碎片"; } },
-    { ItemType::Skill, [](int32_t id) { return recordName(id, true); } },
-    { ItemType::ZhuangBei, [](int32_t id) { return recordName(id, true); } },
-};
 
 }
 
@@ -117,11 +97,12 @@ std::string SuZhanListRender::getRoleNameByRoleId(int32_t roleId)
 
 std::string SuZhanListRender::getItemNameByItemId(int32_t itemId)
 {
+    // Skill fragments are told by their number alone here.
     const char* kind = ItemType::getItemTypeByItemid(itemId);
-    for (const auto& entry : kKindNames)
-        if (kind && std::string(kind) == entry.kind)
-            return entry.name(itemId);
-    return recordName(itemId, false);
+    if (kind && std::string(kind) == ItemType::CanJuan)
+        return "技能碎片" + std::to_string((itemId / 100000) % 10);
+    return data::support::itemName(
+        itemId, { { ItemType::Soul, "的魂魄" }, { ItemType::ZhuangBeiSuiPian, "碎片" }, { ItemType::Skill }, { ItemType::ZhuangBei } });
 }
 
 void SuZhanListRender::setData(const runtime::Value& value)

@@ -614,7 +614,12 @@ void WarListCell::drawGuideView()
         return;
     auto& guide = guide::GuideManager::getInstance();
     const double u = Constants::uiScale();
+    // Steps 1 and 10 count their offsets from the top of the list (one and two mission rows
+    // down), not from where the layout has put this cell yet: a cell redrawn after the layout
+    // would otherwise move the pointer a row down, off the mission it guides to.
     auto anchor = _btn->localToGlobal({ 0, 0 });
+    if (auto* list = owner(); list && (guide.isNeedGuide(1) || guide.isNeedGuide(10)))
+        anchor = list->localToGlobal({ x() + _btn->x(), _btn->y() });
     anchor.x += _btn->width() / 2;
     if (guide.isNeedGuide(1)) {
         anchor.y += _btn->height() / 2 + _bg->height() + 40 * u;

@@ -143,9 +143,22 @@ void WarPage::setData(const std::string& key, const runtime::Value& data)
         _dataHandle->setSuZhanCD(quest->cd);
     const int32_t newest = _dataHandle->getRecentChapterIndex(data);
     _list->setDataProvider(_dataHandle->getChapterListData(newest, Value(getAtlas(ATLAS)), _poolid));
-    const int32_t index = _dataHandle->selectChapter != -1 ? _dataHandle->selectChapter - 1 : newest - 1;
+    const int32_t chosen = _dataHandle->selectChapter;
+    const int32_t index = chosen != -1 ? chosen - 1 : newest - 1;
+    // Every record redraws the chapter shown, also when the strip keeps its index and so fires
+    // no change: rows drawn before the record arrived would otherwise stay empty.
+    const int32_t shown = _oldSelectIndex;
+    _oldSelectIndex = -1;
     _list->setSelectedIndex(index);
+    chapterSelectHandle();
+    // Redrawing a mission collapses it: the one the player had open stays open.
+    if (_selectCell && shown == index)
+        _selectCell->setIsSelected(true);
     _list->scrollToDisplayIndex(index, 0);
+    // Rows drawn without a record are no choice of the player's: the record, once here, opens
+    // its newest chapter.
+    if (!quest)
+        _dataHandle->selectChapter = chosen;
 }
 
 runtime::ValueArray WarPage::missionItems()

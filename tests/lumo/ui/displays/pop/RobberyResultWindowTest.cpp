@@ -176,6 +176,11 @@ TEST_F(RobberyResultWindow, ItemNamesFollowTheirKind)
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12210001), "技能1碎片");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(21010001), "技能1");
     EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(12219999), "碎片") << "a skill without record";
+    // The same records as the quick battle's rows, with this window's words.
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(11010001), "林风灵魂");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(13010002), "装备22010002碎片");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(24010001), "辅助0");
+    EXPECT_EQ(CanJuanSuccessPopWindow2::itemName(99), "");
     for (int i = 0; i < 200; ++i) {
         const int32_t id = CanJuanSuccessPopWindow2::randomDecoy();
         ASSERT_TRUE(id >= 22010001 && id <= 22010033) << id;

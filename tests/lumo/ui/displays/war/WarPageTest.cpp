@@ -244,10 +244,12 @@ TEST_F(WarPageTest, CellsAreReusedAcrossChaptersAndSurplusOnesGo)
         EXPECT_TRUE(before[i]->isDisposed()) << i;
     EXPECT_EQ(war->scroll()->numChildren(), 3);
 
-    // The same chapter pushed again leaves the cells as they are.
-    const auto kept = war->cells()[1]->item();
+    // A record pushed for the chapter shown redraws the same cells with its stars.
     push(war, chapter(1, kAllThree) + "," + chapter(2, { { 1, 0 } }));
-    EXPECT_TRUE(war->cells()[1]->item().strictEquals(kept));
+    ASSERT_EQ(war->cells().size(), 4u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(war->cells()[i], before[i]) << i;
+    EXPECT_EQ(war->cells()[1]->star(), 1);
 }
 
 TEST_F(WarPageTest, TapsExpandOneMissionAtATime)
@@ -451,6 +453,55 @@ TEST_F(WarPageTest, TheTutorialPointsAtTheFirstOrSecondMission)
         EXPECT_EQ(guide.gameGuide()->index(), c.step);
         ASSERT_TRUE(openPage("01"));
     }
+}
+
+// The page drawn before its record: the record's arrival redraws the rows and opens the newest
+// chapter, and the tutorial's pointer stays where a page opened on the record puts it.
+TEST_F(WarPageTest, ARecordArrivingAfterTheDrawRedrawsTheRowsAndKeepsThePointer)
+{
+    auto& guide = lumo::ui::displays::guide::GuideManager::getInstance();
+    auto config = Value::newObject();
+    config.set("guideInfo", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    auto userData = Value::newObject();
+    userData.set("config", config);
+    hub()->data()->saveClintData("UserData", userData);
+    lumo::ui::common::DataPersistenceServer::onInit(config);
+    guide.onUserData();
+    const std::string chapters = chapter(1, kAllThree) + "," + chapter(2, { { 2, 0 } });
+    auto pointer = [&] {
+        EXPECT_TRUE(waitFor([&] { return guide.gameGuide() && guide.gameGuide()->circle(); }));
+        frames(2);
+        return guide.gameGuide() && guide.gameGuide()->circle() ? guide.gameGuide()->circle()->localToGlobal({ 0, 0 })
+                                                                : runtime::geom::Point { -1, -1 };
+    };
+
+    auto war = open(chapters);
+    ASSERT_TRUE(war);
+    const auto expected = pointer();
+    ASSERT_TRUE(openPage("01"));
+    guide.hideGuide();
+    this->war().selectChapter = -1;
+
+    hub()->data()->saveClintData("ChapterData", Value());
+    ASSERT_TRUE(openPage("03"));
+    war = page<WarPage>();
+    ASSERT_TRUE(waitFor([&] { return war && !war->cells().empty() && !Loading::isLoading(); }));
+    frames(2);
+    EXPECT_EQ(states(war), (std::vector<int> { 1, 2, 2 })) << "nothing passed yet";
+    EXPECT_EQ(this->war().selectChapter, -1) << "rows drawn without a record are no choice";
+    push(war, chapters);
+    EXPECT_EQ(war->chapterList()->selectedIndex(), 1) << "the newest chapter";
+    EXPECT_EQ(this->war().selectChapter, 2);
+    ASSERT_GE(war->cells().size(), 3u);
+    EXPECT_EQ(war->cells()[1]->star(), 2);
+    const auto moved = pointer();
+    EXPECT_NEAR(moved.x, expected.x, 0.5);
+    EXPECT_NEAR(moved.y, expected.y, 0.5);
+
+    // Back on chapter 1 the rows follow the record too.
+    war->chapterList()->setSelectedIndex(0);
+    frames(2);
+    EXPECT_EQ(states(war), (std::vector<int> { 1, 2, 2, 2, 2, 3, 4, 4 }));
 }
 
 TEST_F(WarPageTest, TheChapterStripSelectsOpenChaptersOnly)

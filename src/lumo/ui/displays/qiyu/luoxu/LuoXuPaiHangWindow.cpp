@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
 
 #include "engine/display/Image.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
@@ -33,6 +34,12 @@ const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] 
 
 LuoXuPaiHangWindow::LuoXuPaiHangWindow(std::string type) : VQPopupWindow(true, 0), _type(std::move(type)) {}
 
+void LuoXuPaiHangWindow::initialize()
+{
+    addAtlas(ATLAS);
+    VQPopupWindow::initialize();
+}
+
 void LuoXuPaiHangWindow::configUI()
 {
     VQPopupWindow::configUI();
@@ -46,8 +53,14 @@ void LuoXuPaiHangWindow::configUI()
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<PaiHangListRender>());
     const auto& hub = game::handlers::GameHandle::getInstance();
     const auto& boss = hub && hub->data() ? hub->data()->luoxuData : nullptr;
-    if (boss)
-        _list->setDataProvider(data::support::collectionOf(_type == SUMMARY ? boss->getWorldBossSummary() : boss->getPaiHangListData()));
+    if (!boss)
+        return;
+    // Every row, the summary's head included, draws from the window's atlas.
+    auto rows = _type == SUMMARY ? boss->getWorldBossSummary() : boss->getPaiHangListData();
+    const runtime::Value atlas(std::static_pointer_cast<runtime::Object>(getAtlas(ATLAS)));
+    for (auto& row : rows)
+        row.set("atlas", atlas);
+    _list->setDataProvider(data::support::collectionOf(std::move(rows)));
 }
 
 }

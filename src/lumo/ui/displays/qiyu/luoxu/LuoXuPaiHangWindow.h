@@ -18,6 +18,7 @@ class LuoXuPaiHangWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::LuoXuPaiHangWindow";
     static constexpr const char* SUMMARY = "WorldBossSummary";
+    static constexpr const char* ATLAS = "ui2_qiheng_rank";
 
     explicit LuoXuPaiHangWindow(std::string type = {});
     std::string className() const override { return NAME; }
@@ -26,6 +27,7 @@ public:
     const components::layout::Handle<components::VQList>& list() const { return _list; }
 
 protected:
+    void initialize() override;
     void configUI() override;
 
 private:

@@ -1,25 +1,43 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
+namespace engine::display {
+class Image;
+}
 namespace engine::text {
 class TextField;
+}
+namespace engine::textures {
+class TextureAtlas;
+}
+namespace lumo::ui::components {
+class VQButton;
 }
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
-// One row of a world-boss ranking: a head row ("desc", "worldBossDesc") or a fleet with its
-// place (0 for the last blow), level, name and damage.
+// One row of a world-boss ranking: a head row ("desc" tells how the last battle ended,
+// "worldBossDesc" sums up the player's battle) or a fleet ("content": its place on a badge, or
+// the last blow's mark for place 0, name, damage, level in digit pictures and a line-up button).
+// The row's pictures come from the ranking window's atlas, passed in the record as "atlas".
 class PaiHangListRender : public components::VQListRender {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu.luoxu::PaiHangListRender";
+    static constexpr const char* NO_LINEUP = "该船队无法查看阵容";
+    static constexpr double DIGIT_STEP = 20;
+
     PaiHangListRender() : VQListRender(false) {}
     std::string className() const override { return NAME; }
 
-    // The row's line; a missing name or number reads as nothing, never "undefined" or "NaN".
-    static std::string lineOf(const runtime::Value& row);
+    // The text of a head row ("desc" or "worldBossDesc"); empty for any other row.
+    static std::string headText(const runtime::Value& row);
 
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
@@ -27,10 +45,31 @@ public:
     double width() override;
     void dispose() override;
 
-    std::string text() const;
+    void showZhenRong();
+
+    runtime::Ref<engine::display::DisplayObject> piece(std::string_view name) const { return _built[name]; }
+    const components::layout::Handle<components::VQButton>& button() const { return _btn; }
+    // The level's digit pictures, left to right.
+    const std::vector<runtime::Ref<engine::display::DisplayObject>>& digits() const { return _digits; }
 
 private:
-    runtime::Ref<engine::text::TextField> _line;
+    static const components::layout::Row<PaiHangListRender> kHead[];
+    static const components::layout::Row<PaiHangListRender> kContent[];
+    static const components::layout::Row<PaiHangListRender> kDigit[];
+
+    void removeDisplay();
+
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    components::layout::Built _built;
+    std::vector<runtime::Ref<engine::display::DisplayObject>> _digits;
+    std::string _level;
+    size_t _digit = 0;
+    components::layout::Handle<engine::display::Image> _descBg;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::text::TextField> _desc;
+    components::layout::Handle<engine::text::TextField> _name;
+    components::layout::Handle<engine::text::TextField> _hurt;
+    components::layout::Handle<components::VQButton> _btn;
 };
 
 }

@@ -20,6 +20,7 @@
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuCell.h"
 #include "support/ManagerTest.h"
+#include "../../entry/EntryGolden.h"
 #include "toolkit/core/PopUpManager.h"
 
 using lumo::game::dataCenter::ClientDataType;
@@ -177,6 +178,16 @@ TEST_F(LuoXuCellTest, TheBoxesFollowTheReplyAndAskBeforeEveryRequest)
     EXPECT_EQ(sent().back().data["type"].toString(), "apply");
     EXPECT_FALSE(cell->check()->selected());
     EXPECT_FALSE(popUp<lumo::ui::displays::pop::CangMingWindow>());
+}
+
+// The page before the battle: the countdown over an hour, the boss level and the last
+// battle's summary.
+TEST_F(LuoXuCellTest, PictureOfTheCountdown)
+{
+    show(R"({"sec":3725,"bossLevel":30,"totalSec":754,"top3Name":"风行者、铁锚号、老渔夫","lastHitName":""})");
+    EXPECT_EQ(cell->timeField()->text(), "01:02:05");
+    frames(3);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_countdown", "lumo/golden/campaign"), "");
 }
 
 }

@@ -9,12 +9,15 @@
 #include "lumo/net/data/worldboss/WorldBossPaihangPrize.h"
 #include "lumo/net/data/worldboss/WorldBossSummary.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuPaiHangWindow.h"
+#include "lumo/ui/displays/qiyu/luoxu/PaiHangListRender.h"
+#include "lumo/net/data/worldboss/WorldBossOpenInfo.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 #include "support/ManagerTest.h"
+#include "../../entry/EntryGolden.h"
 #include "toolkit/core/PopUpManager.h"
 
 using lumo::ui::displays::qiyu::luoxu::LuoXuManager;
@@ -152,6 +155,43 @@ TEST_F(LuoXuManagerTest, RankingsOpenTheirWindowAndASummaryOnlyOutsideTheTopTen)
     EXPECT_TRUE(windows().empty());
     serverPush(27, 10, R"({"rank":11,"lastHit":{"playerid":0},"paihang":[{"name":"乙","damage":4}]})");
     EXPECT_EQ(windows(), (std::vector<std::string> { "WorldBossSummary" }));
+}
+
+// The summary of a battle the player ended outside the top ten, over the fight hub.
+TEST_F(LuoXuManagerTest, PictureOfTheSummary)
+{
+    serverPush(27, 10, R"({"rank":14,"lastHit":{"serverid":1,"playerid":31,"level":28,"damage":8800,"name":"风行者"},
+        "paihang":[{"level":28,"damage":8800,"name":"风行者"},{"level":26,"damage":12000,"name":"铁锚号"},
+        {"level":25,"damage":8800,"name":"老渔夫"},{"level":22,"damage":4100,"name":""}]})");
+    ASSERT_TRUE(reaches("09"));
+    runtime::Ref<lumo::ui::displays::qiyu::luoxu::LuoXuPaiHangWindow> window;
+    ASSERT_TRUE(waitFor([&] {
+        window = lumo::ui::common::VQPopUpManager::getPopUpByClassName<lumo::ui::displays::qiyu::luoxu::LuoXuPaiHangWindow>();
+        return window && window->atlasLoadComplete();
+    }));
+    frames(10);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_summary", "lumo/golden/campaign"), "");
+}
+
+// The last battle's ranking is headed by how it ended, read from the boss's open reply.
+TEST_F(LuoXuManagerTest, TheRankingsHeadTellsHowTheLastBattleEnded)
+{
+    using lumo::ui::displays::qiyu::luoxu::PaiHangListRender;
+    const auto desc = runtime::JSON::parse(R"({"type":"desc"})");
+    const std::string none = "暂时没有排行，赶快去拯救霁川！";
+    center()->saveClintData("luoXuLaiXiOpen", runtime::Value());
+    EXPECT_EQ(PaiHangListRender::headText(desc), none) << "no open reply yet";
+    const std::pair<const char*, std::string> cases[] = {
+        { R"({"bossLevel":30,"totalSec":754,"lastHitName":""})", none },
+        { R"({"bossLevel":30,"totalSec":754})", none },
+        { R"({"bossLevel":30,"totalSec":119,"lastHitName":"风行者"})",
+            "30级海军，经过1分钟被风行者击杀。伤害榜前十名可获得秘制朱玉球和苏兰。" },
+    };
+    for (const auto& [json, text] : cases) {
+        center()->saveClintData("luoXuLaiXiOpen", record<worldboss::WorldBossOpenInfo>(json));
+        EXPECT_EQ(PaiHangListRender::headText(desc), text) << json;
+    }
+    EXPECT_EQ(PaiHangListRender::headText(runtime::JSON::parse(R"({"type":"content","index":2})")), "") << "a fleet's row has no head text";
 }
 
 }
