@@ -4,6 +4,7 @@
 // drawn. Beside it, reading and inflating the same archive alone from memory; the ratio is the
 // client's own work on the way home (all but drawing) over that unpacking.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "../tests/support/HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "lumo/welcome/Constants_Welcome.h"
+#include "lumo/welcome/ResourceStaging.h"
 #include "platforms/PlatformConstants.h"
 #include "runtime/Listener.h"
 #include "runtime/Log.h"
@@ -194,6 +196,22 @@ int main()
     runtime::storesdk::StoreSdk::getInstance()->script.source = server.origin() + "/";
     Welcome::gameClass = [](int32_t mode, const std::string& cid) { return runtime::make<Game>(mode, cid); };
 
+    // The first unpack's span (its first file written to its exchange) and the time all
+    // commits waited for their sync, so that a slow run shows whether the disk took it.
+    std::atomic<int64_t> firstWrite {0}, unpackEnd {0}, syncStart {0}, syncTotal {0};
+    auto stamp = [] { return int64_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count()); };
+    lumo::welcome::ResourceStaging::setStepHook([&](std::string_view step) {
+        int64_t none = 0;
+        if (step == "write") {
+            firstWrite.compare_exchange_strong(none, stamp());
+        } else if (step == "sync") {
+            syncStart = stamp();
+        } else if (step == "exchange" && syncStart) {
+            syncTotal += stamp() - syncStart.exchange(0);
+            unpackEnd.compare_exchange_strong(none, stamp());
+        }
+    });
+
     auto wallStart = Clock::now();
     const double simStart = loop.now();
     testing_support::HeadlessEngine headless;
@@ -232,6 +250,9 @@ int main()
     const double wallMs = msSince(wallStart);
     const double simMs = loop.now() - simStart;
     engine->dispose();
+    lumo::welcome::ResourceStaging::setStepHook(nullptr);
+    const double unpackMs = firstWrite && unpackEnd ? double(unpackEnd - firstWrite) / 1000 : -1;
+    const double syncMs = double(syncTotal) / 1000;
 
     size_t entries = 0;
     double bytes = 0;
@@ -247,6 +268,7 @@ int main()
         return 1;
     }
     std::printf("archive: %zu entries, %.1f MB\n", entries, bytes / 1e6);
+    std::printf("unpack: first_unpack_ms=%.0f sync_ms=%.0f (the first unpack to its exchange; every commit's sync)\n", unpackMs, syncMs);
     std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f\n", wallMs, simMs, frames,
         drawMs, inflateMs, (wallMs - drawMs) / inflateMs);
     return 0;

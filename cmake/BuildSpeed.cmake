@@ -73,7 +73,7 @@ set(LUMO_UNITY_BATCH 8 CACHE STRING "Files per unit of a unity build")
 set(LUMO_UNITY_TARGETS "" CACHE STRING "Targets built as unity batches (empty: the test executables and LUMO_UNITY_LIBRARIES)")
 # The libraries batched by default: the game's, a third of the build, whose units cost a
 # third of their files' CPU seconds compiled one by one.
-set(LUMO_UNITY_LIBRARIES lumo)
+set(LUMO_UNITY_LIBRARIES lumo toolkit runtime zipreader)
 
 # lumo_speed_up_build(): called once every target exists.
 function(lumo_speed_up_build)

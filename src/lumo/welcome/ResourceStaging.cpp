@@ -386,6 +386,11 @@ void ResourceStaging::begin()
     mPartsFd = ::open(mParts.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (mPartsFd < 0)
         fail("open", mParts);
+    {
+        std::lock_guard lock(mWrittenLock);
+        mWritten.clear();
+        mManyWritten = false;
+    }
     mActive = true;
 }
 
@@ -527,10 +532,19 @@ void ResourceStaging::writeFile(const std::string& relative, std::span<const uin
         data += n;
         left -= size_t(n);
     }
+    // Writeback starts now, while the rest unpacks, rather than all at the commit's sync.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0) {
         int err = errno;
         ::unlinkat(writtenAt, written.c_str(), 0);
         fail("write", path, err);
+    }
+    {
+        std::lock_guard lock(mWrittenLock);
+        if (mWritten.size() < FEW_WRITTEN)
+            mWritten.push_back(relative);
+        else
+            mManyWritten = true;
     }
     if (temp.empty())
         return;
@@ -579,10 +593,46 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
+// Many files written: one sync of their file system costs less than one per file. Few (an
+// update over the linked copy of the live tree): each of them and every folder of the staged
+// tree, so the commit does not wait for all else the file system has still to write.
 void ResourceStaging::syncTree() const
 {
     beforeStep("sync");
-    syncFolder(mStaging, true);
+    std::vector<std::string> written;
+    {
+        std::lock_guard lock(mWrittenLock);
+        if (mManyWritten) {
+            syncFolder(mStaging, true);
+            return;
+        }
+        written = mWritten;
+    }
+    for (const auto& relative : written) {
+        std::string path = mStaging + "/" + relative;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // Deleted again after it was written.
+            if (errno == ENOENT)
+                continue;
+            fail("open", path);
+        }
+        int rc = ::fsync(fd);
+        int err = errno;
+        ::close(fd);
+        if (rc != 0)
+            fail("sync", path, err);
+    }
+    int root = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (root < 0)
+        fail("open", mStaging);
+    TreeCursor cursor(root, mStaging);
+    TreeWalk walk;
+    walk.visit = [&](int at, std::vector<std::string>&, std::vector<std::string>&) {
+        if (::fsync(at) != 0)
+            fail("sync", mStaging);
+    };
+    walk.run(cursor, mStaging);
 }
 
 void ResourceStaging::exchange()

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace com::zipreader {
 class ZipEntry;
@@ -96,6 +97,11 @@ private:
     int mPartsFd = -1;
     mutable std::atomic<uint64_t> mPartCount = 0;
     bool mActive = false;
+    // The files written since begin(), while they are few (see syncTree).
+    static constexpr size_t FEW_WRITTEN = 64;
+    mutable std::vector<std::string> mWritten;
+    mutable bool mManyWritten = false;
+    mutable std::mutex mWrittenLock;
     // Open folders of the staged tree by relative path ("" is the staging folder itself).
     mutable std::unordered_map<std::string, int> mFolders;
     mutable std::mutex mFoldersLock;

@@ -6,16 +6,16 @@ namespace runtime::ui {
 
 namespace {
 
-struct State {
+struct TouchState {
     std::string inputMode = "gesture";
     bool supportsTouchEvents = false;
 };
 
-State& state()
+TouchState& touchState()
 {
-    static State& s = [] () -> State& {
-        static State state;
-        registerSingletonReset([] { state = State {}; });
+    static TouchState& s = [] () -> TouchState& {
+        static TouchState state;
+        registerSingletonReset([] { state = TouchState {}; });
         return state;
     }();
     return s;
@@ -23,16 +23,16 @@ State& state()
 
 }
 
-std::string Multitouch::inputMode() { return state().inputMode; }
+std::string Multitouch::inputMode() { return touchState().inputMode; }
 
 void Multitouch::setInputMode(const std::string& value)
 {
     if (value == "none" || value == "touchPoint" || value == "gesture")
-        state().inputMode = value;
+        touchState().inputMode = value;
 }
 
-bool Multitouch::supportsTouchEvents() { return state().supportsTouchEvents; }
-void Multitouch::setSupportsTouchEvents(bool value) { state().supportsTouchEvents = value; }
-int Multitouch::maxTouchPoints() { return state().supportsTouchEvents ? 10 : 0; }
+bool Multitouch::supportsTouchEvents() { return touchState().supportsTouchEvents; }
+void Multitouch::setSupportsTouchEvents(bool value) { touchState().supportsTouchEvents = value; }
+int Multitouch::maxTouchPoints() { return touchState().supportsTouchEvents ? 10 : 0; }
 
 }

@@ -24,7 +24,7 @@ using toolkit::core::PropertyProxy;
 
 namespace {
 
-runtime::geom::Point HELPER_POINT;
+runtime::geom::Point LIST_HELPER_POINT;
 
 }
 
@@ -366,11 +366,11 @@ void List::scroll()
     const Value item = _dataProvider->getItemAt(index);
     if (item.isNullish())
         return;
-    dataViewPort->getScrollPositionForIndex(index, &HELPER_POINT);
+    dataViewPort->getScrollPositionForIndex(index, &LIST_HELPER_POINT);
     using runtime::ecma::mathMax;
     using runtime::ecma::mathMin;
-    const double x = mathMax(0, mathMin(HELPER_POINT.x, _maxHorizontalScrollPosition));
-    const double y = mathMax(0, mathMin(HELPER_POINT.y, _maxVerticalScrollPosition));
+    const double x = mathMax(0, mathMin(LIST_HELPER_POINT.x, _maxHorizontalScrollPosition));
+    const double y = mathMax(0, mathMin(LIST_HELPER_POINT.y, _maxVerticalScrollPosition));
     if (_scrollToIndexDuration > 0) {
         scroller->throwTo(x, y, _scrollToIndexDuration);
     } else {

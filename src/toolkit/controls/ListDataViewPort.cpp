@@ -29,15 +29,15 @@ using toolkit::core::ToolkitEventType;
 namespace {
 
 // Shared by every view port; filled and read within one validation or touch call.
-runtime::geom::Point HELPER_POINT;
-layout::ViewPortBounds HELPER_BOUNDS;
-layout::LayoutBoundsResult HELPER_LAYOUT_RESULT;
+runtime::geom::Point VIEW_PORT_POINT;
+layout::ViewPortBounds VIEW_PORT_BOUNDS;
+layout::LayoutBoundsResult VIEW_PORT_LAYOUT_RESULT;
 std::vector<int32_t>& HELPER_VECTOR()
 {
     static std::vector<int32_t> indices;
     return indices;
 }
-TouchList& HELPER_TOUCHES_VECTOR()
+TouchList& VIEW_PORT_TOUCHES_VECTOR()
 {
     static TouchList touches;
     return touches;
@@ -220,11 +220,11 @@ void ListDataViewPort::draw()
             bool& flag;
             ~Restore() { flag = false; }
         } restore { _ignoreRendererResizing };
-        _layout->layout(_layoutItems, &HELPER_BOUNDS, &HELPER_LAYOUT_RESULT);
+        _layout->layout(_layoutItems, &VIEW_PORT_BOUNDS, &VIEW_PORT_LAYOUT_RESULT);
         _ignoreRendererResizing = false;
-        setSizeInternal(HELPER_LAYOUT_RESULT.contentWidth, HELPER_LAYOUT_RESULT.contentHeight, false);
-        actualVisibleWidth = HELPER_LAYOUT_RESULT.viewPortWidth;
-        actualVisibleHeight = HELPER_LAYOUT_RESULT.viewPortHeight;
+        setSizeInternal(VIEW_PORT_LAYOUT_RESULT.contentWidth, VIEW_PORT_LAYOUT_RESULT.contentHeight, false);
+        actualVisibleWidth = VIEW_PORT_LAYOUT_RESULT.viewPortWidth;
+        actualVisibleHeight = VIEW_PORT_LAYOUT_RESULT.viewPortHeight;
     }
 }
 
@@ -295,14 +295,14 @@ void ListDataViewPort::refreshRenderers(bool itemRendererTypeIsInvalid)
     const int32_t itemCount = _dataProvider ? _dataProvider->length() : 0;
     _layoutItems.assign(static_cast<size_t>(std::max(0, itemCount)), nullptr);
 
-    HELPER_BOUNDS.x = 0;
-    HELPER_BOUNDS.y = 0;
-    HELPER_BOUNDS.explicitWidth = explicitVisibleWidth;
-    HELPER_BOUNDS.explicitHeight = explicitVisibleHeight;
-    HELPER_BOUNDS.minWidth = _minVisibleWidth;
-    HELPER_BOUNDS.minHeight = _minVisibleHeight;
-    HELPER_BOUNDS.maxWidth = _maxVisibleWidth;
-    HELPER_BOUNDS.maxHeight = _maxVisibleHeight;
+    VIEW_PORT_BOUNDS.x = 0;
+    VIEW_PORT_BOUNDS.y = 0;
+    VIEW_PORT_BOUNDS.explicitWidth = explicitVisibleWidth;
+    VIEW_PORT_BOUNDS.explicitHeight = explicitVisibleHeight;
+    VIEW_PORT_BOUNDS.minWidth = _minVisibleWidth;
+    VIEW_PORT_BOUNDS.minHeight = _minVisibleHeight;
+    VIEW_PORT_BOUNDS.maxWidth = _maxVisibleWidth;
+    VIEW_PORT_BOUNDS.maxHeight = _maxVisibleHeight;
 
     findUnrenderedData();
     recoverInactiveRenderers();
@@ -338,9 +338,9 @@ void ListDataViewPort::findUnrenderedData()
         virtualLayout->setTypicalItemWidth(_typicalItemWidth);
         virtualLayout->setTypicalItemHeight(_typicalItemHeight);
         _ignoreLayoutChanges = false;
-        virtualLayout->measureViewPort(itemCount, &HELPER_BOUNDS, &HELPER_POINT);
+        virtualLayout->measureViewPort(itemCount, &VIEW_PORT_BOUNDS, &VIEW_PORT_POINT);
         virtualLayout->getVisibleIndicesAtScrollPosition(_horizontalScrollPosition, _verticalScrollPosition,
-            HELPER_POINT.x, HELPER_POINT.y, itemCount, visible);
+            VIEW_PORT_POINT.x, VIEW_PORT_POINT.y, itemCount, visible);
     }
     const size_t shown = useVirtual ? visible.size() : static_cast<size_t>(std::max(0, itemCount));
     for (size_t n = 0; n < shown; ++n) {
@@ -529,7 +529,7 @@ void ListDataViewPort::touchHandler(TouchEvent& event)
         touchPointID = -1;
         return;
     }
-    TouchList& touches = event.getTouches(this, {}, HELPER_TOUCHES_VECTOR());
+    TouchList& touches = event.getTouches(this, {}, VIEW_PORT_TOUCHES_VECTOR());
     struct Empty {
         TouchList& list;
         ~Empty() { list.clear(); }

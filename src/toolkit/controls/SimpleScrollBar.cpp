@@ -30,15 +30,15 @@ using toolkit::core::ToolkitEventType;
 
 namespace {
 
-Point HELPER_POINT;
-TouchList& HELPER_TOUCHES_VECTOR()
+Point SCROLL_BAR_POINT;
+TouchList& SCROLL_BAR_TOUCHES_VECTOR()
 {
     static TouchList touches;
     return touches;
 }
 
 struct EmptyTouches {
-    ~EmptyTouches() { HELPER_TOUCHES_VECTOR().clear(); }
+    ~EmptyTouches() { SCROLL_BAR_TOUCHES_VECTOR().clear(); }
 };
 
 }
@@ -305,7 +305,7 @@ void SimpleScrollBar::thumb_touchHandler(TouchEvent& event)
     if (!_isEnabled)
         return;
     EmptyTouches empty;
-    TouchList& touches = event.getTouches(thumb.get(), {}, HELPER_TOUCHES_VECTOR());
+    TouchList& touches = event.getTouches(thumb.get(), {}, SCROLL_BAR_TOUCHES_VECTOR());
     if (touches.empty())
         return;
     auto self = selfRef();
@@ -314,8 +314,8 @@ void SimpleScrollBar::thumb_touchHandler(TouchEvent& event)
             if (touch->id() != _touchPointID)
                 continue;
             if (touch->phase() == TouchPhase::MOVED) {
-                HELPER_POINT = touch->getLocation(this);
-                setValue(roundToStep(locationToValue(HELPER_POINT)));
+                SCROLL_BAR_POINT = touch->getLocation(this);
+                setValue(roundToStep(locationToValue(SCROLL_BAR_POINT)));
             } else if (touch->phase() == TouchPhase::ENDED) {
                 _touchPointID = -1;
                 isDragging = false;
@@ -330,12 +330,12 @@ void SimpleScrollBar::thumb_touchHandler(TouchEvent& event)
     for (const auto& touch : touches) {
         if (touch->phase() != TouchPhase::BEGAN)
             continue;
-        HELPER_POINT = touch->getLocation(this);
+        SCROLL_BAR_POINT = touch->getLocation(this);
         _touchPointID = touch->id();
         _thumbStartX = thumb->x();
         _thumbStartY = thumb->y();
-        _touchStartX = HELPER_POINT.x;
-        _touchStartY = HELPER_POINT.y;
+        _touchStartX = SCROLL_BAR_POINT.x;
+        _touchStartY = SCROLL_BAR_POINT.y;
         isDragging = true;
         dispatchEventWith(ToolkitEventType::BEGIN_INTERACTION, false);
         return;
@@ -349,7 +349,7 @@ void SimpleScrollBar::track_touchHandler(TouchEvent& event)
         return;
     }
     EmptyTouches empty;
-    TouchList& touches = event.getTouches(track.get(), {}, HELPER_TOUCHES_VECTOR());
+    TouchList& touches = event.getTouches(track.get(), {}, SCROLL_BAR_TOUCHES_VECTOR());
     if (touches.empty())
         return;
     auto self = selfRef();
@@ -367,10 +367,10 @@ void SimpleScrollBar::track_touchHandler(TouchEvent& event)
         if (touch->phase() != TouchPhase::BEGAN)
             continue;
         _touchPointID = touch->id();
-        HELPER_POINT = touch->getLocation(this);
-        _touchStartX = _thumbStartX = HELPER_POINT.x;
-        _touchStartY = _thumbStartY = HELPER_POINT.y;
-        _touchValue = locationToValue(HELPER_POINT);
+        SCROLL_BAR_POINT = touch->getLocation(this);
+        _touchStartX = _thumbStartX = SCROLL_BAR_POINT.x;
+        _touchStartY = _thumbStartY = SCROLL_BAR_POINT.y;
+        _touchValue = locationToValue(SCROLL_BAR_POINT);
         adjustPage();
         startRepeatTimer([this] { adjustPage(); });
         return;

@@ -16,13 +16,13 @@ using runtime::geom::Point;
 
 namespace {
 
-LayoutItems& helperVector()
+LayoutItems& tiledRowsItems()
 {
     static LayoutItems vector;
     return vector;
 }
 
-DisplayObject* checked(DisplayObject* item)
+DisplayObject* tiledChecked(DisplayObject* item)
 {
     if (!item)
         throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
@@ -109,7 +109,7 @@ void TiledRowsLayout::applyHorizontalAlign(const LayoutItems& items, int32_t sta
     if (offset == 0)
         return;
     for (int32_t i = startIndex; i <= endIndex; ++i) {
-        DisplayObject* item = checked(items.at(i));
+        DisplayObject* item = tiledChecked(items.at(i));
         item->setX(item->x() + offset);
     }
 }
@@ -127,7 +127,7 @@ void TiledRowsLayout::applyVerticalAlign(const LayoutItems& items, int32_t start
     if (offset == 0)
         return;
     for (int32_t i = startIndex; i <= endIndex; ++i) {
-        DisplayObject* item = checked(items.at(i));
+        DisplayObject* item = tiledChecked(items.at(i));
         item->setY(item->y() + offset);
     }
 }
@@ -147,7 +147,7 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
     LayoutBoundsResult* result)
 {
     const ViewPortBounds& b = boundsOrDefault(viewPortBounds);
-    LayoutItems& helper = helperVector();
+    LayoutItems& helper = tiledRowsItems();
     helper.clear();
     const Tile tile = tileSize(&items);
     const int32_t itemCount = static_cast<int32_t>(items.size());
@@ -241,7 +241,7 @@ LayoutBoundsResult TiledRowsLayout::layout(const LayoutItems& items, const ViewP
             if (_useVirtualLayout)
                 helper.push_back(item);
         } else if (!_useVirtualLayout) {
-            checked(item);
+            tiledChecked(item);
         }
         positionX += tile.width + _gap;
     }

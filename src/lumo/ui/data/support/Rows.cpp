@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -17,21 +18,63 @@ namespace lumo::ui::data::support {
 
 namespace {
 
-// A key's value of one row, read once before the sort.
+// A key's value of one row, read once before the sort. The text points into the row's own
+// string (rows stay in place until the sort ends) or into the sort's store of converted values.
 struct Cell {
     double number = NAN;
-    std::string text;
+    std::string_view text;
 };
 
-Cell readCell(const runtime::Value& row, const SortKey& key)
+// Rows built by one builder hold their fields in the same order, so a key's field is looked
+// for first where it was in the row before.
+const runtime::Value& fieldAt(const runtime::Value& row, std::string_view field, size_t& hint)
+{
+    static const runtime::Value none;
+    if (!row.isObject())
+        return none;
+    const auto& entries = row.asObject().entries();
+    if (hint < entries.size() && entries[hint].first == field)
+        return entries[hint].second;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].first == field) {
+            hint = i;
+            return entries[i].second;
+        }
+    }
+    return none;
+}
+
+Cell readCell(const runtime::Value& value, By by, std::deque<std::string>& converted)
 {
     Cell cell;
-    const runtime::Value& value = row.isObject() ? row[key.field] : runtime::Value::undefined();
-    if (key.by == By::Number)
+    if (by == By::Number)
         cell.number = value.toNumber();
-    if (key.by == By::Text || std::isnan(cell.number))
-        cell.text = value.isNullish() ? std::string() : runtime::str::toLowerCase(value.toString());
+    if (by == By::Text || std::isnan(cell.number)) {
+        if (value.isString())
+            cell.text = value.asString();
+        else if (!value.isNullish())
+            cell.text = converted.emplace_back(value.toString());
+    }
     return cell;
+}
+
+// Byte order with ASCII letters folded to lower case, as the text keys compare.
+int compareFolded(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]);
+        auto y = static_cast<unsigned char>(b[i]);
+        if (x == y)
+            continue;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // A class held as row data.
@@ -52,8 +95,7 @@ int compareCells(const Cell& a, const Cell& b, By by)
         if (aNumber != bNumber)
             return aNumber ? -1 : 1;
     }
-    int c = a.text.compare(b.text);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return compareFolded(a.text, b.text);
 }
 
 }
@@ -65,9 +107,11 @@ void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool fli
     if (n < 2 || width == 0)
         return;
     std::vector<Cell> cells(n * width);
+    std::deque<std::string> converted;
+    std::vector<size_t> hints(width, 0);
     for (size_t r = 0; r < n; ++r) {
         for (size_t k = 0; k < width; ++k)
-            cells[r * width + k] = readCell(rows[r], keys[k]);
+            cells[r * width + k] = readCell(fieldAt(rows[r], keys[k].field, hints[k]), keys[k].by, converted);
     }
     std::vector<bool> down(width);
     for (size_t k = 0; k < width; ++k)
@@ -76,8 +120,10 @@ void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool fli
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Cell* x = &cells[a * width];
+        const Cell* y = &cells[b * width];
         for (size_t k = 0; k < width; ++k) {
-            int c = compareCells(cells[a * width + k], cells[b * width + k], keys[k].by);
+            int c = compareCells(x[k], y[k], keys[k].by);
             if (c != 0)
                 return down[k] ? c > 0 : c < 0;
         }
