@@ -332,6 +332,29 @@ void Scroller::stopScrolling()
     _previousVelocityY.clear();
 }
 
+bool Scroller::scrollsHorizontally() const
+{
+    return _horizontalScrollPolicy == SCROLL_POLICY_ON
+        || (_horizontalScrollPolicy == SCROLL_POLICY_AUTO && _maxHorizontalScrollPosition > 0);
+}
+
+bool Scroller::scrollsVertically() const
+{
+    return _verticalScrollPolicy == SCROLL_POLICY_ON
+        || (_verticalScrollPolicy == SCROLL_POLICY_AUTO && _maxVerticalScrollPosition > 0);
+}
+
+bool Scroller::claimsTouch(const Touch& touch, const Point& beganGlobal)
+{
+    if (touch.id() == _touchPointID && (_isDraggingHorizontally || _isDraggingVertically))
+        return true;
+    const Point from = globalToLocal(beganGlobal);
+    const Point to = globalToLocal(Point(touch.globalX(), touch.globalY()));
+    const double ppi = pixelsPerInch();
+    return (scrollsHorizontally() && std::abs(to.x - from.x) / ppi >= MINIMUM_DRAG_DISTANCE)
+        || (scrollsVertically() && std::abs(to.y - from.y) / ppi >= MINIMUM_DRAG_DISTANCE);
+}
+
 DisplayObject* Scroller::hitTest(const Point& localPoint, bool forTouch)
 {
     if (DisplayObject* hit = ToolkitControl::hitTest(localPoint, forTouch))
@@ -819,11 +842,12 @@ void Scroller::stage_touchHandler(TouchEvent& event)
             _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
             _hasTouchBeginPoint = true;
         }
-        // Without a dead zone every move is followed, also a straight vertical one (a mouse
-        // drag, a steady finger) that never leaves the begin x.
+        // The dead zone holds back a finger's small wobble, not a drag: a move beyond it either
+        // way is followed, also a straight vertical one (a mouse drag, a steady finger) that
+        // never leaves the begin x.
         const double dx = std::abs(_touchBeginPoint.x - touch->globalX());
         const double dy = std::abs(_touchBeginPoint.y - touch->globalY());
-        if (dx > _scrollerDelayMoveDuration || (_scrollerDelayMoveDuration <= 0 && dy > 0)) {
+        if (dx > _scrollerDelayMoveDuration || dy > _scrollerDelayMoveDuration) {
             HELPER_POINT = touch->getLocation(this);
             _currentTouchX = HELPER_POINT.x;
             _currentTouchY = HELPER_POINT.y;
@@ -892,9 +916,7 @@ void Scroller::enterFrameHandler()
     const double inchesX = std::abs(_currentTouchX - _startTouchX) / ppi;
     const double inchesY = std::abs(_currentTouchY - _startTouchY) / ppi;
     auto self = selfRef();
-    if ((_horizontalScrollPolicy == SCROLL_POLICY_ON
-            || (_horizontalScrollPolicy == SCROLL_POLICY_AUTO && _maxHorizontalScrollPosition > 0))
-        && !_isDraggingHorizontally && inchesX >= MINIMUM_DRAG_DISTANCE) {
+    if (scrollsHorizontally() && !_isDraggingHorizontally && inchesX >= MINIMUM_DRAG_DISTANCE) {
         if (horizontalScrollBar) {
             stopTween(_horizontalScrollBarHideTween);
             if (_scrollBarDisplayMode == SCROLL_BAR_DISPLAY_MODE_FLOAT)
@@ -906,9 +928,7 @@ void Scroller::enterFrameHandler()
         _startHorizontalScrollPosition = _horizontalScrollPosition;
         _isDraggingHorizontally = true;
     }
-    if ((_verticalScrollPolicy == SCROLL_POLICY_ON
-            || (_verticalScrollPolicy == SCROLL_POLICY_AUTO && _maxVerticalScrollPosition > 0))
-        && !_isDraggingVertically && inchesY >= MINIMUM_DRAG_DISTANCE) {
+    if (scrollsVertically() && !_isDraggingVertically && inchesY >= MINIMUM_DRAG_DISTANCE) {
         if (verticalScrollBar) {
             stopTween(_verticalScrollBarHideTween);
             if (_scrollBarDisplayMode == SCROLL_BAR_DISPLAY_MODE_FLOAT)

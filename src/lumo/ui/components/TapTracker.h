@@ -19,9 +19,10 @@ namespace lumo::ui::components {
 // Tells a tap from a drag for the rows of lists, the cells of the paged list, the layered rows
 // and the header cells. One touch is followed from "began"; it is dropped when it travels
 // sideways beyond `dropBeyond` while it moves, or when the list beneath scrolls; it is a tap
-// when the same touch ends less than `tapUnder` sideways from where it began. Only sideways
-// travel counts: a vertical drag shows up as the list's scroll. Owners override `onTouch` and
-// call it when `track` says so.
+// when the same touch ends less than `tapUnder` sideways from where it began, over the owner.
+// Sideways travel counts while it moves: a vertical drag shows up as the list's scroll, or, in
+// a strip that scrolls only sideways, as a release away from the entry. Owners override
+// `onTouch` and call it when `track` says so.
 //
 // No tap is delivered to a control beneath the loading indicator: the request it would send is
 // already on its way (two taps in one touch pass, a second finger). Dialogs above the indicator
@@ -68,6 +69,8 @@ private:
     void follow(int32_t id, double x, double y);
     void drop();
     bool blockedByLoading(const engine::events::TouchEvent& event) const;
+    // True as well for an owner off the stage (nothing to measure against).
+    static bool releasedOverOwner(const engine::events::TouchEvent& event, const engine::events::Touch& touch);
 
     Limits _limits;
     int32_t _touchPointID = -1;
