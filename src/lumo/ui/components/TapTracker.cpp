@@ -34,7 +34,7 @@ bool TapTracker::track(TouchEvent& event, const Touch* touch)
     _touchPointID = -1;
     _scroll.reset();
     bool tap = !_hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - touch->globalX()) < _limits.tapUnder
-        && releasedOverOwner(event, *touch);
+        && (!_limits.onOwner || releasedOverOwner(event, *touch));
     if (!tap)
         return false;
     _touchBeginPoint.reset();
@@ -87,7 +87,9 @@ bool TapTracker::releasedOverOwner(const TouchEvent& event, const Touch& touch)
     // that began on one of its entries and ended far above is told apart by where it ended.
     auto* owner = dynamic_cast<engine::display::DisplayObject*>(event.currentTarget());
     auto* stage = owner ? owner->stage() : nullptr;
-    return !stage || owner->getBounds(stage).contains(touch.globalX(), touch.globalY());
+    // The owner's own touch area, as a button judges its release: a row may take touches
+    // beyond what it draws.
+    return !stage || owner->hitTest(owner->globalToLocal({ touch.globalX(), touch.globalY() }), true) != nullptr;
 }
 
 bool TapTracker::blockedByLoading(const TouchEvent& event) const
