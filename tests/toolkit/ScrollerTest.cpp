@@ -611,6 +611,39 @@ TEST_F(ScrollerTest, AButtonOnTheContentTapsOnlyWhenThePressWasNoDrag)
     }
 }
 
+// A row that takes a touch's end as its tap keeps it from the stage, so the scroller never hears
+// that end: the next touch of the same finger is a new one, and a tap with it taps.
+TEST_F(ScrollerTest, ATouchWhoseEndNeverReachedTheStageGivesWayToTheNextOne)
+{
+    build(100, 400);
+    auto button = make<toolkit::controls::Button>();
+    button->setDefaultSkin(make<Quad>(100, 400, 0x000001));
+    button->setSize(100, 400);
+    int taps = 0;
+    button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+    button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::Listener::fn([](engine::events::TouchEvent& event) {
+        for (const auto& touch : event.touches())
+            if (touch->phase() == TouchPhase::ENDED)
+                event.stopPropagation();
+    }));
+    viewPort->addChild(button);
+    frame();
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 50, 60);
+    frames(1);
+    touch(TouchPhase::MOVED, 50, 40);
+    frames(1);
+    touch(TouchPhase::ENDED, 50, 40);
+    frames(1);
+    EXPECT_EQ(taps, 0);
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    touch(TouchPhase::ENDED, 50, 50);
+    frames(1);
+    EXPECT_EQ(taps, 1);
+}
+
 // In a list inside a paged strip, a swipe of the strip is no tap for the row's button either.
 TEST_F(ScrollerTest, ASwipeOfTheOuterScrollerIsNoTapForAButtonInAnInnerOne)
 {

@@ -346,7 +346,8 @@ bool Scroller::scrollsVertically() const
 
 bool Scroller::claimsTouch(const Touch& touch, const Point& beganGlobal)
 {
-    if (touch.id() == _touchPointID && (_isDraggingHorizontally || _isDraggingVertically))
+    // A touch that only caught a list still moving from an earlier drag is not itself a drag.
+    if (touch.id() == _touchPointID && _dragSerial == _touchSerial && (_isDraggingHorizontally || _isDraggingVertically))
         return true;
     const Point from = globalToLocal(beganGlobal);
     const Point to = globalToLocal(Point(touch.globalX(), touch.globalY()));
@@ -784,10 +785,12 @@ void Scroller::trackTouch(bool track)
 
 void Scroller::touchHandler(TouchEvent& event)
 {
-    if (!_isEnabled || _touchPointID >= 0)
+    if (!_isEnabled)
         return;
     Touch* touch = event.getTouch(this, TouchPhase::BEGAN);
-    if (!touch)
+    // A new touch of the id followed means the old one's end never reached the stage (a row
+    // beneath took it as its tap and kept it): the new one is followed from its start.
+    if (!touch || (_touchPointID >= 0 && touch->id() != _touchPointID))
         return;
     HELPER_POINT = touch->getLocation(this);
     if (_horizontalAutoScrollTween)
@@ -799,6 +802,7 @@ void Scroller::touchHandler(TouchEvent& event)
     else
         _isDraggingVertically = false;
     _touchPointID = touch->id();
+    ++_touchSerial;
     _velocityX = 0;
     _velocityY = 0;
     _previousVelocityX.clear();
@@ -927,6 +931,7 @@ void Scroller::enterFrameHandler()
         _startTouchX = _currentTouchX;
         _startHorizontalScrollPosition = _horizontalScrollPosition;
         _isDraggingHorizontally = true;
+        _dragSerial = _touchSerial;
     }
     if (scrollsVertically() && !_isDraggingVertically && inchesY >= MINIMUM_DRAG_DISTANCE) {
         if (verticalScrollBar) {
@@ -939,6 +944,7 @@ void Scroller::enterFrameHandler()
         _startTouchY = _currentTouchY;
         _startVerticalScrollPosition = _verticalScrollPosition;
         _isDraggingVertically = true;
+        _dragSerial = _touchSerial;
     }
     if (_isDraggingHorizontally && !_horizontalAutoScrollTween)
         updateHorizontalScrollFromTouchPosition(_currentTouchX);

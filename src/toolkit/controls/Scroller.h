@@ -237,6 +237,10 @@ protected:
     double _lastViewPortHeight = 0;
     runtime::Ref<engine::animation::Tween> _horizontalAutoScrollTween;
     runtime::Ref<engine::animation::Tween> _verticalAutoScrollTween;
+    // Counts the touches the scroller followed; the drag in progress began with the one counted
+    // as `_dragSerial`.
+    uint32_t _touchSerial = 0;
+    uint32_t _dragSerial = 0;
     bool _isDraggingHorizontally = false;
     bool _isDraggingVertically = false;
     runtime::Ref<engine::display::Sprite> _viewPortWrapper;
