@@ -14,6 +14,7 @@
 #include "runtime/Errors.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/StageOrientationEvent.h"
+#include "toolkit/controls/Button.h"
 #include "toolkit/controls/LayoutViewPort.h"
 #include "toolkit/controls/Scroller.h"
 #include "toolkit/controls/SimpleScrollBar.h"
@@ -296,26 +297,36 @@ TEST_F(ScrollerTest, DragStartsAfterTheMinimumDistanceInInches)
     EXPECT_NEAR(scroller->verticalScrollPosition(), 20, 1e-9);
 }
 
-TEST_F(ScrollerTest, HorizontalDeadZoneHoldsTheTouchPosition)
+// The dead zone holds a wobble within it either way, and a drag beyond it either way is
+// followed: a vertical list with a dead zone still follows a straight vertical drag.
+TEST_F(ScrollerTest, TheDeadZoneHoldsTheTouchUntilItIsLeftEitherWay)
 {
     build(100, 400);
     scroller->setScrollerDelayMoveDuration(5.9);
     EXPECT_EQ(scroller->scrollerDelayMoveDuration(), 5);
     touch(TouchPhase::BEGAN, 50, 50);
     frames(1);
-    for (double dx : { 4.0, 5.0 }) {
-        touch(TouchPhase::MOVED, 50 + dx, 20);
+    for (double d : { 4.0, 5.0 }) {
+        touch(TouchPhase::MOVED, 50 + d, 50 - d);
         frames(1);
-        EXPECT_EQ(scroller->currentTouchX(), 50) << dx;
-        EXPECT_EQ(scroller->verticalScrollPosition(), 0) << dx;
+        EXPECT_EQ(scroller->currentTouchX(), 50) << d;
+        EXPECT_EQ(scroller->verticalScrollPosition(), 0) << d;
     }
-    touch(TouchPhase::MOVED, 55.5, 20);
+    touch(TouchPhase::MOVED, 55.5, 48);
     frames(1);
     EXPECT_EQ(scroller->currentTouchX(), 55.5);
+    touch(TouchPhase::ENDED, 55.5, 48);
+    frames(1);
+    seconds(1);
+
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    for (double y : { 60.0, 40.0, 20.0 }) {
+        touch(TouchPhase::MOVED, 50, y);
+        frames(1);
+    }
     EXPECT_TRUE(scroller->draggingVertically());
-    touch(TouchPhase::MOVED, 52, 0);
-    frames(1);
-    EXPECT_EQ(scroller->currentTouchX(), 55.5);
+    EXPECT_GT(scroller->verticalScrollPosition(), 0);
 }
 
 // A list must follow a straight vertical drag, as a mouse gives it.
@@ -546,6 +557,120 @@ TEST_F(ScrollerTest, NestedScrollersEachDragTheirOwnAxis)
     frames(1);
     EXPECT_NEAR(scroller->horizontalScrollPosition(), 15, 1e-9);
     EXPECT_NEAR(inner->verticalScrollPosition(), 15, 1e-9);
+}
+
+// A button on the scrolled content taps only when the scroller did not take the press for a
+// drag: the content follows the finger, so a drag would otherwise end over the button it began on.
+TEST_F(ScrollerTest, AButtonOnTheContentTapsOnlyWhenThePressWasNoDrag)
+{
+    struct Step {
+        const char* phase;
+        double x, y;
+        int framesAfter;
+    };
+    struct Case {
+        const char* what;
+        double contentHeight;
+        std::vector<Step> steps;
+        int taps;
+    } cases[] = {
+        { "a tap", 400, { { TouchPhase::BEGAN, 50, 50, 1 }, { TouchPhase::ENDED, 50, 50, 1 } }, 1 },
+        { "a wobble below the drag distance", 400,
+            { { TouchPhase::BEGAN, 50, 50, 1 }, { TouchPhase::MOVED, 52, 46, 1 }, { TouchPhase::ENDED, 52, 46, 1 } }, 1 },
+        { "a sideways move the list cannot follow", 400,
+            { { TouchPhase::BEGAN, 50, 50, 1 }, { TouchPhase::MOVED, 90, 50, 1 }, { TouchPhase::ENDED, 90, 50, 1 } }, 1 },
+        { "a drag the list follows", 400,
+            { { TouchPhase::BEGAN, 50, 80, 1 }, { TouchPhase::MOVED, 50, 60, 1 }, { TouchPhase::MOVED, 50, 40, 1 },
+                { TouchPhase::ENDED, 50, 40, 1 } },
+            0 },
+        { "a flick ended before the next frame", 400,
+            { { TouchPhase::BEGAN, 50, 80, 0 }, { TouchPhase::MOVED, 50, 30, 0 }, { TouchPhase::ENDED, 50, 30, 1 } }, 0 },
+        { "a drag back to where it began", 400,
+            { { TouchPhase::BEGAN, 50, 50, 1 }, { TouchPhase::MOVED, 50, 20, 1 }, { TouchPhase::MOVED, 50, 50, 1 },
+                { TouchPhase::ENDED, 50, 50, 1 } },
+            0 },
+        { "a drag over content that fits", 60,
+            { { TouchPhase::BEGAN, 50, 50, 1 }, { TouchPhase::MOVED, 50, 20, 1 }, { TouchPhase::ENDED, 50, 20, 1 } }, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        build(100, c.contentHeight);
+        auto button = make<toolkit::controls::Button>();
+        button->setDefaultSkin(make<Quad>(100, c.contentHeight, 0x000001));
+        button->setSize(100, c.contentHeight);
+        int taps = 0;
+        button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+        viewPort->addChild(button);
+        frame();
+        for (const auto& step : c.steps) {
+            touch(step.phase, step.x, step.y);
+            frames(step.framesAfter);
+        }
+        EXPECT_EQ(taps, c.taps);
+        seconds(2);
+    }
+}
+
+// A row that takes a touch's end as its tap keeps it from the stage, so the scroller never hears
+// that end: the next touch of the same finger is a new one, and a tap with it taps.
+TEST_F(ScrollerTest, ATouchWhoseEndNeverReachedTheStageGivesWayToTheNextOne)
+{
+    build(100, 400);
+    auto button = make<toolkit::controls::Button>();
+    button->setDefaultSkin(make<Quad>(100, 400, 0x000001));
+    button->setSize(100, 400);
+    int taps = 0;
+    button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+    button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::Listener::fn([](engine::events::TouchEvent& event) {
+        for (const auto& touch : event.touches())
+            if (touch->phase() == TouchPhase::ENDED)
+                event.stopPropagation();
+    }));
+    viewPort->addChild(button);
+    frame();
+    touch(TouchPhase::BEGAN, 50, 80);
+    frames(1);
+    touch(TouchPhase::MOVED, 50, 60);
+    frames(1);
+    touch(TouchPhase::MOVED, 50, 40);
+    frames(1);
+    touch(TouchPhase::ENDED, 50, 40);
+    frames(1);
+    EXPECT_EQ(taps, 0);
+    touch(TouchPhase::BEGAN, 50, 50);
+    frames(1);
+    touch(TouchPhase::ENDED, 50, 50);
+    frames(1);
+    EXPECT_EQ(taps, 1);
+}
+
+// In a list inside a paged strip, a swipe of the strip is no tap for the row's button either.
+TEST_F(ScrollerTest, ASwipeOfTheOuterScrollerIsNoTapForAButtonInAnInnerOne)
+{
+    build(400, 100);
+    auto innerViewPort = make<toolkit_test::FixedViewPort>();
+    innerViewPort->setContentSize(100, 400);
+    auto inner = make<Scroller>();
+    inner->setViewPort(innerViewPort);
+    inner->setSize(100, 100);
+    viewPort->addChild(inner);
+    auto button = make<toolkit::controls::Button>();
+    button->setDefaultSkin(make<Quad>(100, 400, 0x000001));
+    button->setSize(100, 400);
+    int taps = 0;
+    button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+    innerViewPort->addChild(button);
+    frame();
+    touch(TouchPhase::BEGAN, 80, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 60, 50);
+    frames(1);
+    touch(TouchPhase::MOVED, 40, 50);
+    frames(1);
+    touch(TouchPhase::ENDED, 40, 50);
+    frames(1);
+    EXPECT_GT(scroller->horizontalScrollPosition(), 0);
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(ScrollerTest, MouseWheelMovesByStepsWhenOverTheScroller)

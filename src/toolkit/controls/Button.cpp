@@ -9,6 +9,7 @@
 #include "engine/events/TouchPhase.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
+#include "toolkit/controls/Scroller.h"
 #include "toolkit/core/ITextRenderer.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/core/TokenList.h"
@@ -255,6 +256,18 @@ TOOLKIT_BUTTON_LABEL_SLOT(selectedDisabledLabelProperties, setSelectedDisabledLa
 
 // --- touches -------------------------------------------------------------------------
 
+bool Button::claimedByAScroller(const engine::events::Touch& touch)
+{
+    // Every scroller around counts: a row's button in a list inside a paged strip is dragged
+    // by either.
+    for (auto* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        auto* scroller = dynamic_cast<Scroller*>(ancestor);
+        if (scroller && scroller->claimsTouch(touch, _touchBeginPoint))
+            return true;
+    }
+    return false;
+}
+
 void Button::touchHandler(TouchEvent& event)
 {
     if (!_isEnabled)
@@ -280,11 +293,13 @@ void Button::touchHandler(TouchEvent& event)
             setCurrentState(STATE_UP);
             return;
         }
+        if (!_touchClaimed && touch->phase() != TouchPhase::BEGAN && claimedByAScroller(*touch))
+            _touchClaimed = true;
         HELPER_POINT = touch->getLocation(this);
         // Only the button's own touch area counts here, not what lies over it.
-        const bool isInBounds = hitTest(HELPER_POINT, true) != nullptr;
+        const bool isInBounds = !_touchClaimed && hitTest(HELPER_POINT, true) != nullptr;
         if (touch->phase() == TouchPhase::MOVED) {
-            setCurrentState(isInBounds || keepDownStateOnRollOut ? STATE_DOWN : STATE_UP);
+            setCurrentState(isInBounds || (keepDownStateOnRollOut && !_touchClaimed) ? STATE_DOWN : STATE_UP);
         } else if (touch->phase() == TouchPhase::ENDED) {
             _touchPointID = -1;
             if (!isInBounds) {
@@ -311,6 +326,8 @@ void Button::touchHandler(TouchEvent& event)
         if (touch->phase() == TouchPhase::BEGAN) {
             setCurrentState(STATE_DOWN);
             _touchPointID = touch->id();
+            _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
+            _touchClaimed = false;
             break;
         }
         if (touch->phase() == TouchPhase::HOVER) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/geom/Point.h"
 #include "toolkit/core/IToggle.h"
 #include "toolkit/core/Padding.h"
 #include "toolkit/core/ToolkitControl.h"
@@ -13,6 +14,7 @@
 
 namespace engine::events {
 class Event;
+class Touch;
 class TouchEvent;
 }
 
@@ -223,6 +225,10 @@ protected:
     DisplayObjectRef currentSkin;
     DisplayObjectRef currentIcon;
     int32_t _touchPointID = -1;
+    // Where the followed touch began, and whether a scroller around the button took it for a
+    // drag: such a press ends in no tap, wherever it is released.
+    runtime::geom::Point _touchBeginPoint;
+    bool _touchClaimed = false;
     // Set by the first "hover" touch; never cleared.
     bool _isHoverSupported = false;
     std::string _currentState = STATE_UP;
@@ -266,6 +272,7 @@ private:
     engine::display::DisplayObject* labelDisplayObject() const;
     // The gap counted in sizes: an infinite gap stands for the smaller padding of the axis.
     double effectiveGap(double paddingA, double paddingB) const;
+    bool claimedByAScroller(const engine::events::Touch& touch);
 };
 
 }

@@ -332,6 +332,30 @@ void Scroller::stopScrolling()
     _previousVelocityY.clear();
 }
 
+bool Scroller::scrollsHorizontally() const
+{
+    return _horizontalScrollPolicy == SCROLL_POLICY_ON
+        || (_horizontalScrollPolicy == SCROLL_POLICY_AUTO && _maxHorizontalScrollPosition > 0);
+}
+
+bool Scroller::scrollsVertically() const
+{
+    return _verticalScrollPolicy == SCROLL_POLICY_ON
+        || (_verticalScrollPolicy == SCROLL_POLICY_AUTO && _maxVerticalScrollPosition > 0);
+}
+
+bool Scroller::claimsTouch(const Touch& touch, const Point& beganGlobal)
+{
+    // A touch that only caught a list still moving from an earlier drag is not itself a drag.
+    if (touch.id() == _touchPointID && _dragSerial == _touchSerial && (_isDraggingHorizontally || _isDraggingVertically))
+        return true;
+    const Point from = globalToLocal(beganGlobal);
+    const Point to = globalToLocal(Point(touch.globalX(), touch.globalY()));
+    const double ppi = pixelsPerInch();
+    return (scrollsHorizontally() && std::abs(to.x - from.x) / ppi >= MINIMUM_DRAG_DISTANCE)
+        || (scrollsVertically() && std::abs(to.y - from.y) / ppi >= MINIMUM_DRAG_DISTANCE);
+}
+
 DisplayObject* Scroller::hitTest(const Point& localPoint, bool forTouch)
 {
     if (DisplayObject* hit = ToolkitControl::hitTest(localPoint, forTouch))
@@ -761,10 +785,12 @@ void Scroller::trackTouch(bool track)
 
 void Scroller::touchHandler(TouchEvent& event)
 {
-    if (!_isEnabled || _touchPointID >= 0)
+    if (!_isEnabled)
         return;
     Touch* touch = event.getTouch(this, TouchPhase::BEGAN);
-    if (!touch)
+    // A new touch of the id followed means the old one's end never reached the stage (a row
+    // beneath took it as its tap and kept it): the new one is followed from its start.
+    if (!touch || (_touchPointID >= 0 && touch->id() != _touchPointID))
         return;
     HELPER_POINT = touch->getLocation(this);
     if (_horizontalAutoScrollTween)
@@ -776,6 +802,7 @@ void Scroller::touchHandler(TouchEvent& event)
     else
         _isDraggingVertically = false;
     _touchPointID = touch->id();
+    ++_touchSerial;
     _velocityX = 0;
     _velocityY = 0;
     _previousVelocityX.clear();
@@ -819,11 +846,12 @@ void Scroller::stage_touchHandler(TouchEvent& event)
             _touchBeginPoint.setTo(touch->globalX(), touch->globalY());
             _hasTouchBeginPoint = true;
         }
-        // Without a dead zone every move is followed, also a straight vertical one (a mouse
-        // drag, a steady finger) that never leaves the begin x.
+        // The dead zone holds back a finger's small wobble, not a drag: a move beyond it either
+        // way is followed, also a straight vertical one (a mouse drag, a steady finger) that
+        // never leaves the begin x.
         const double dx = std::abs(_touchBeginPoint.x - touch->globalX());
         const double dy = std::abs(_touchBeginPoint.y - touch->globalY());
-        if (dx > _scrollerDelayMoveDuration || (_scrollerDelayMoveDuration <= 0 && dy > 0)) {
+        if (dx > _scrollerDelayMoveDuration || dy > _scrollerDelayMoveDuration) {
             HELPER_POINT = touch->getLocation(this);
             _currentTouchX = HELPER_POINT.x;
             _currentTouchY = HELPER_POINT.y;
@@ -892,9 +920,7 @@ void Scroller::enterFrameHandler()
     const double inchesX = std::abs(_currentTouchX - _startTouchX) / ppi;
     const double inchesY = std::abs(_currentTouchY - _startTouchY) / ppi;
     auto self = selfRef();
-    if ((_horizontalScrollPolicy == SCROLL_POLICY_ON
-            || (_horizontalScrollPolicy == SCROLL_POLICY_AUTO && _maxHorizontalScrollPosition > 0))
-        && !_isDraggingHorizontally && inchesX >= MINIMUM_DRAG_DISTANCE) {
+    if (scrollsHorizontally() && !_isDraggingHorizontally && inchesX >= MINIMUM_DRAG_DISTANCE) {
         if (horizontalScrollBar) {
             stopTween(_horizontalScrollBarHideTween);
             if (_scrollBarDisplayMode == SCROLL_BAR_DISPLAY_MODE_FLOAT)
@@ -905,10 +931,9 @@ void Scroller::enterFrameHandler()
         _startTouchX = _currentTouchX;
         _startHorizontalScrollPosition = _horizontalScrollPosition;
         _isDraggingHorizontally = true;
+        _dragSerial = _touchSerial;
     }
-    if ((_verticalScrollPolicy == SCROLL_POLICY_ON
-            || (_verticalScrollPolicy == SCROLL_POLICY_AUTO && _maxVerticalScrollPosition > 0))
-        && !_isDraggingVertically && inchesY >= MINIMUM_DRAG_DISTANCE) {
+    if (scrollsVertically() && !_isDraggingVertically && inchesY >= MINIMUM_DRAG_DISTANCE) {
         if (verticalScrollBar) {
             stopTween(_verticalScrollBarHideTween);
             if (_scrollBarDisplayMode == SCROLL_BAR_DISPLAY_MODE_FLOAT)
@@ -919,6 +944,7 @@ void Scroller::enterFrameHandler()
         _startTouchY = _currentTouchY;
         _startVerticalScrollPosition = _verticalScrollPosition;
         _isDraggingVertically = true;
+        _dragSerial = _touchSerial;
     }
     if (_isDraggingHorizontally && !_horizontalAutoScrollTween)
         updateHorizontalScrollFromTouchPosition(_currentTouchX);

@@ -143,11 +143,16 @@ public:
     void setThrowEase(std::string_view value) { _throwEase = value; }
     bool snapScrollPositionsToPixels() const { return _snapScrollPositionsToPixels; }
     void setSnapScrollPositionsToPixels(bool value);
-    // The horizontal dead zone in stage units, truncated to a whole number.
+    // The dead zone in stage units, truncated to a whole number: the content follows a touch
+    // only once it has travelled beyond it, sideways or along.
     double scrollerDelayMoveDuration() const { return _scrollerDelayMoveDuration; }
     void setScrollerDelayMoveDuration(double value);
 
     void stopScrolling();
+    // Whether a touch that began at `beganGlobal` is no tap for what lies inside: the scroller
+    // follows it as a drag, or it has travelled as far as a drag needs along an axis the
+    // scroller moves (a flick can end before the scroller's next frame has seen it).
+    bool claimsTouch(const engine::events::Touch& touch, const runtime::geom::Point& beganGlobal);
     void throwTo(double targetHorizontalScrollPosition = std::numeric_limits<double>::quiet_NaN(),
         double targetVerticalScrollPosition = std::numeric_limits<double>::quiet_NaN(), double duration = 0.5);
     void throwToPage(double targetHorizontalPageIndex = -1, double targetVerticalPageIndex = -1, double duration = 0.5);
@@ -232,6 +237,10 @@ protected:
     double _lastViewPortHeight = 0;
     runtime::Ref<engine::animation::Tween> _horizontalAutoScrollTween;
     runtime::Ref<engine::animation::Tween> _verticalAutoScrollTween;
+    // Counts the touches the scroller followed; the drag in progress began with the one counted
+    // as `_dragSerial`.
+    uint32_t _touchSerial = 0;
+    uint32_t _dragSerial = 0;
     bool _isDraggingHorizontally = false;
     bool _isDraggingVertically = false;
     runtime::Ref<engine::display::Sprite> _viewPortWrapper;
@@ -270,6 +279,8 @@ protected:
     int32_t _scrollerDelayMoveDuration = 0;
 
 private:
+    bool scrollsHorizontally() const;
+    bool scrollsVertically() const;
     static runtime::Ref<core::PropertyProxy> makeProxy(Scroller& owner, const runtime::Value& value);
     // Pixels per inch of the screen in stage units.
     static double pixelsPerInch();

@@ -180,6 +180,20 @@ TEST_F(WidgetTapTrackerOnStage, ATapStopsTheEventAtTheRow)
     EXPECT_EQ(heardAbove, 1); // the "began" bubbled up; the tap did not
 }
 
+// A vertical drag that leaves the row and ends off it is no tap, though no list scrolled
+// beneath (a strip that scrolls only sideways); a wobble that ends on the row still is one.
+TEST_F(WidgetTapTrackerOnStage, ATouchReleasedOffTheRowIsNoTap)
+{
+    touch(TouchPhase::BEGAN, 20, 20);
+    touch(TouchPhase::MOVED, 20, 150);
+    touch(TouchPhase::ENDED, 20, 150);
+    EXPECT_EQ(tapCount, 0);
+    touch(TouchPhase::BEGAN, 20, 20);
+    touch(TouchPhase::MOVED, 20, 90);
+    touch(TouchPhase::ENDED, 20, 90);
+    EXPECT_EQ(tapCount, 1);
+}
+
 TEST_F(WidgetTapTrackerOnStage, NoTapBeneathTheLoadingIndicatorUntilItHides)
 {
     touch(TouchPhase::BEGAN, 20, 20);

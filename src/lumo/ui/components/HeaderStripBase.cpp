@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/CellParts.h"
@@ -60,9 +61,12 @@ void HeaderStripBase::initUI()
         if (auto skin = (*arrow)->defaultSkin())
             skin->setScale(u);
     }
-    // The right arrow is the left one mirrored; it extends to the left of its x.
-    if (auto skin = _rightArrow->defaultSkin())
+    // The right arrow is the left one mirrored about its own middle, so that it draws where it
+    // takes touches.
+    if (auto skin = _rightArrow->defaultSkin()) {
+        skin->setPivotX(skin->width() / u);
         skin->setScaleX(-u);
+    }
     for (auto* arrow : { &_leftArrow, &_rightArrow })
         (*arrow)->validateSize();
     double bandX = _band ? _band->x() : 0, bandWidth = _band ? _band->width() : Constants::StageWidth();
@@ -70,7 +74,7 @@ void HeaderStripBase::initUI()
     _leftArrow->setY((bandHeight - _leftArrow->height()) * 0.5);
     _rightArrow->setY(_leftArrow->y());
     _leftArrow->setX(bandX);
-    _rightArrow->setX(bandX + bandWidth);
+    _rightArrow->setX(bandX + bandWidth - _rightArrow->width());
     addChild(_leftArrow);
     addChild(_rightArrow);
     _leftArrow->setTouchable(true);
@@ -80,7 +84,17 @@ void HeaderStripBase::initUI()
     if (wiresArrows()) {
         bag().listen(*_leftArrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::prePage));
         bag().listen(*_rightArrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::nextPage));
+    } else {
+        // Arrows that step nothing still look like buttons: a tap tells the player they do not work yet.
+        for (auto* arrow : { &_leftArrow, &_rightArrow })
+            bag().listen(**arrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::notYet));
     }
+}
+
+void HeaderStripBase::notYet()
+{
+    if (const auto& shell = hub())
+        shell->addSystemNotice(NOT_YET);
 }
 
 void HeaderStripBase::drawList()

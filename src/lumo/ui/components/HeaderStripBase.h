@@ -36,6 +36,9 @@ public:
     virtual void setSelecetedItem(HeaderCellBase& item);
     virtual void nextPage(engine::events::Event& event);
     virtual void prePage(engine::events::Event& event);
+    // What a tap on arrows that step nothing says.
+    static constexpr const char* NOT_YET = "暂未开放，敬请期待";
+    void notYet();
     virtual void drawList();
     virtual void clearList();
     // The pool's completion: pictures have arrived.

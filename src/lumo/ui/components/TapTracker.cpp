@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
@@ -32,7 +33,8 @@ bool TapTracker::track(TouchEvent& event, const Touch* touch)
         return false;
     _touchPointID = -1;
     _scroll.reset();
-    bool tap = !_hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - touch->globalX()) < _limits.tapUnder;
+    bool tap = !_hasScrolled && _touchBeginPoint && std::abs(_touchBeginPoint->x - touch->globalX()) < _limits.tapUnder
+        && (!_limits.onOwner || releasedOverOwner(event, *touch));
     if (!tap)
         return false;
     _touchBeginPoint.reset();
@@ -77,6 +79,17 @@ void TapTracker::dropOnScrollOf(engine::events::EventDispatcher* source)
     _scroll.reset();
     _scrollSource = source;
     _scrollSourceToken = source ? source->lifetimeToken() : std::weak_ptr<const void>();
+}
+
+bool TapTracker::releasedOverOwner(const TouchEvent& event, const Touch& touch)
+{
+    // A strip that scrolls only sideways never reports a vertical drag as its scroll: a drag
+    // that began on one of its entries and ended far above is told apart by where it ended.
+    auto* owner = dynamic_cast<engine::display::DisplayObject*>(event.currentTarget());
+    auto* stage = owner ? owner->stage() : nullptr;
+    // The owner's own touch area, as a button judges its release: a row may take touches
+    // beyond what it draws.
+    return !stage || owner->hitTest(owner->globalToLocal({ touch.globalX(), touch.globalY() }), true) != nullptr;
 }
 
 bool TapTracker::blockedByLoading(const TouchEvent& event) const

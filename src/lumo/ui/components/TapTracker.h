@@ -19,9 +19,11 @@ namespace lumo::ui::components {
 // Tells a tap from a drag for the rows of lists, the cells of the paged list, the layered rows
 // and the header cells. One touch is followed from "began"; it is dropped when it travels
 // sideways beyond `dropBeyond` while it moves, or when the list beneath scrolls; it is a tap
-// when the same touch ends less than `tapUnder` sideways from where it began. Only sideways
-// travel counts: a vertical drag shows up as the list's scroll. Owners override `onTouch` and
-// call it when `track` says so.
+// when the same touch ends less than `tapUnder` sideways from where it began (and, for rows,
+// page cells and the bottom menu's entries, over the owner). Sideways travel counts while it
+// moves: a vertical drag shows up as the list's scroll, or, in a strip that scrolls only
+// sideways, as a release away from the entry. Owners override `onTouch` and call it when
+// `track` says so.
 //
 // No tap is delivered to a control beneath the loading indicator: the request it would send is
 // already on its way (two taps in one touch pass, a second finger). Dialogs above the indicator
@@ -31,12 +33,13 @@ public:
     struct Limits {
         double dropBeyond; // sideways travel while moving that drops the touch
         double tapUnder;   // sideways distance at release below which it is a tap
+        bool onOwner = false; // a tap also ends over the owner's touch area
     };
     static constexpr double NEVER = std::numeric_limits<double>::infinity();
-    static constexpr Limits LIST_ROW { 10, 10 };
-    static constexpr Limits PAGE_CELL { 10, 8 };
+    static constexpr Limits LIST_ROW { 10, 10, true };
+    static constexpr Limits PAGE_CELL { 10, 8, true };
     // Header cells judge the release alone.
-    static constexpr Limits HEADER_CELL { NEVER, 10 };
+    static constexpr Limits HEADER_CELL { NEVER, 10, false };
 
     explicit TapTracker(Limits limits = LIST_ROW) : _limits(limits) {}
     // The scroll subscription refers to this tracker, which therefore stays where it was made.
@@ -68,6 +71,8 @@ private:
     void follow(int32_t id, double x, double y);
     void drop();
     bool blockedByLoading(const engine::events::TouchEvent& event) const;
+    // True as well for an owner off the stage (nothing to measure against).
+    static bool releasedOverOwner(const engine::events::TouchEvent& event, const engine::events::Touch& touch);
 
     Limits _limits;
     int32_t _touchPointID = -1;

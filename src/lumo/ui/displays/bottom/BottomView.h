@@ -36,8 +36,8 @@ public:
     static constexpr const char* NAME = "lumo.ui.displays.bottom::BottomView";
     static constexpr double BAR_HEIGHT = 84;
     // Sideways travel beyond which a touch on an entry only scrolls; its release is not
-    // measured.
-    static constexpr components::TapTracker::Limits TAP { 10, components::TapTracker::NEVER };
+    // measured sideways, but it ends on the entry (a vertical drag never scrolls the strip).
+    static constexpr components::TapTracker::Limits TAP { 10, components::TapTracker::NEVER, true };
 
     struct Entry {
         const char* name; // skins name + "_upSkin", name + "_downSkin"
