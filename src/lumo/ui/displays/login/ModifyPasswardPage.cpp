@@ -31,14 +31,14 @@ using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 using fonts::FontSize;
+using forms::centredX;
+using forms::rightOf;
 
-double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 // Centred on the title bar.
 double inTitleY(const Ctx& c) { return c["titleSkin"].y() + (c["titleSkin"].height() - c.it().height()) / 2; }
 // The form's lines, counted from the header's bottom.
-double line(const Ctx& c, double row) { return c["header"].y() + c["header"].height() + row * c.u; }
-double labelX(const Ctx& c) { return c["panel"].x() + 40 * c.u; }
-double rightOf(const Ctx& c, const char* label) { return c[label].x() + c[label].width(); }
+double modifyLine(const Ctx& c, double row) { return c["header"].y() + c["header"].height() + row * c.u; }
+double modifyLabelX(const Ctx& c) { return c["panel"].x() + 40 * c.u; }
 // An underline 10 units left of its value and 12 units over the value's bottom.
 double underlineX(const Ctx& c, const char* value) { return c[value].x() - 10 * c.u; }
 double underlineY(const Ctx& c, const char* value) { return c[value].y() + c[value].height() - 12 * c.u; }
@@ -62,7 +62,7 @@ const components::layout::Row<ModifyPasswardPage> ModifyPasswardPage::kLayout[] 
     // Four lines at 40, 125, 210 and 295 units: a label of 200 units, its value right of it,
     // the value's underline.
     { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = labelX, .y = [](const Ctx& c) { return line(c, 40); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 40); } },
     { .name = "value0", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
         .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&ModifyPasswardPage::_mailInput>,
         .make = [](ModifyPasswardPage&, const Ctx& c) -> DisplayRef {
@@ -73,19 +73,19 @@ const components::layout::Row<ModifyPasswardPage> ModifyPasswardPage::kLayout[] 
     { .name = "line0", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value0"); },
         .y = [](const Ctx& c) { return underlineY(c, "value0"); } },
     { .name = "label1", .kind = Kind::Text, .text = "旧密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = labelX, .y = [](const Ctx& c) { return line(c, 125); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 125); } },
     { .name = "value1", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
         .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&ModifyPasswardPage::_oldPWInput>, .make = passwordField },
     { .name = "line1", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value1"); },
         .y = [](const Ctx& c) { return underlineY(c, "value1"); } },
     { .name = "label2", .kind = Kind::Text, .text = "新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = labelX, .y = [](const Ctx& c) { return line(c, 210); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 210); } },
     { .name = "value2", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label2"); },
         .y = [](const Ctx& c) { return c["label2"].y(); }, .bind = to<&ModifyPasswardPage::_newPWInput>, .make = passwordField },
     { .name = "line2", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value2"); },
         .y = [](const Ctx& c) { return underlineY(c, "value2"); } },
     { .name = "label3", .kind = Kind::Text, .text = "确认新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = labelX, .y = [](const Ctx& c) { return line(c, 295); } },
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 295); } },
     { .name = "value3", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label3"); },
         .y = [](const Ctx& c) { return c["label3"].y(); }, .bind = to<&ModifyPasswardPage::_checkPWInput>, .make = passwordField },
     { .name = "line3", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value3"); },
