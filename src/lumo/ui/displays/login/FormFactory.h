@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Object.h"
 
 namespace engine::display {
@@ -91,6 +92,10 @@ public:
 namespace lumo::ui::displays::login::forms {
 
 using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using fonts::FontSize;
 
 // Centred on the stage.
 inline double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }

@@ -23,14 +23,7 @@ constexpr ButtonStyle kGameButton { .skinScale = 2 };
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-using fonts::FontSize;
-using forms::centredX;
-using forms::rightOf;
-using forms::under;
+using namespace forms;
 
 double gamePanelX(const Ctx& c) { return c["panel"].x(); }
 double gameLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }

@@ -26,13 +26,7 @@ constexpr ButtonStyle kModifyButton {};
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-using fonts::FontSize;
-using forms::centredX;
-using forms::rightOf;
+using namespace forms;
 
 // Centred on the title bar.
 double inTitleY(const Ctx& c) { return c["titleSkin"].y() + (c["titleSkin"].height() - c.it().height()) / 2; }

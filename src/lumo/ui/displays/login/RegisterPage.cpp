@@ -31,13 +31,7 @@ constexpr int32_t kPasswordMax = 16;
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-using fonts::FontSize;
-using forms::centredX;
-using forms::rightOf;
+using namespace forms;
 
 double registerLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }
 double registerLine(const Ctx& c, double row) { return c["panel"].y() + row * c.u; }
