@@ -22,6 +22,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
@@ -62,12 +63,7 @@ void TeamCreateWindow::initialize()
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using namespace components::layout::vocabulary;
 
 // The texts at their ratio positions, 30 design pixels high, in the design font size `pc`.
 template <int PC>

@@ -11,6 +11,7 @@
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -43,16 +44,7 @@ void TitleInfoPk::initialize()
     loadAtlas();
 }
 
-namespace {
-
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-
-}
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoPk> TitleInfoPk::kLayout[] = {
     { .name = "info", .kind = Kind::Custom, .y = r(-20), .bind = to<&TitleInfoPk::_infoView>,

@@ -4,6 +4,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -19,16 +20,7 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-namespace {
-
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-
-}
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
     { .name = "info", .kind = Kind::Custom, .y = r(-20), .bind = to<&TitleInfoUI2::_infoView>,

@@ -3,6 +3,7 @@
 #include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -17,16 +18,7 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
-namespace {
-
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
-
-}
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoUI3> TitleInfoUI3::kLayout[] = {
     { .name = "gold", .kind = Kind::Custom, .x = 40, .y = r(75), .bind = to<&TitleInfoUI3::_goldLabel>,
