@@ -47,8 +47,7 @@ void TitleInfoPk::initialize()
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoPk> TitleInfoPk::kLayout[] = {
-    { .name = "info", .kind = Kind::Custom, .y = r(-20), .bind = to<&TitleInfoPk::_infoView>,
-        .make = [](TitleInfoPk& bar, const Ctx&) -> DisplayRef { return runtime::make<BaseInfoView>(bar.getAtlas("ui_title")); } },
+    titlebar::infoRow<&TitleInfoPk::_infoView>(),
     { .name = "zhen", .kind = Kind::Custom, .x = rw(385), .y = r(80), .bind = to<&TitleInfoPk::_zhenLabel>,
         .make = [](TitleInfoPk&, const Ctx&) -> DisplayRef {
             return titlebar::label(200, fonts::FontSize::NORMAL(), 0x000000, "zhen", "0/0");

@@ -23,8 +23,7 @@ using net::data::player::PlayerData;
 using namespace components::layout::vocabulary;
 
 const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
-    { .name = "info", .kind = Kind::Custom, .y = r(-20), .bind = to<&TitleInfoUI2::_infoView>,
-        .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef { return runtime::make<BaseInfoView>(bar.getAtlas("ui_title")); } },
+    titlebar::infoRow<&TitleInfoUI2::_infoView>(),
     { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 10 * c.u; }, .y = r(75),
         .bind = to<&TitleInfoUI2::_goldLabel>, .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef {
             return titlebar::label(bar._goldWidth, fonts::FontSize::NORMAL(), bar._labelColor, "gold", "");
