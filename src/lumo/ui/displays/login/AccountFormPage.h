@@ -31,6 +31,10 @@ public:
     AccountFormPage() : UIWindow(-1) {}
     void dispose() override;
 
+    // The forms' element handles, which their accessors hand to tests and the end-to-end road.
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+
     // The field's text, or "" while it shows its placeholder.
     std::string valueOf(const runtime::Ref<toolkit::controls::TextInput>& input) const;
 

@@ -17,8 +17,6 @@ public:
     void initUI() override;
     virtual bool validateInput();
 
-    template <class T>
-    using Handle = components::layout::Handle<T>;
     const Handle<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
     const Handle<toolkit::controls::TextInput>& passwordInput() const { return _passwardInput; }
     const Handle<components::VQButton>& loginButton() const { return _loginField; }

@@ -22,8 +22,6 @@ public:
     void initUI() override;
     virtual bool validateInput();
 
-    template <class T>
-    using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& returnButton() const { return _btn; }
     const Handle<components::VQButton>& submitButton() const { return _submit; }
     const Handle<engine::text::TextField>& accountText() const { return _mailInput; }

@@ -20,8 +20,6 @@ public:
     std::string className() const override { return NAME; }
     void initUI() override;
 
-    template <class T>
-    using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& topButton() const { return _btn; }
     const Handle<components::VQButton>& submitButton() const { return _submit; }
     const Handle<toolkit::controls::TextInput>& mailInput() const { return _mailInput; }
