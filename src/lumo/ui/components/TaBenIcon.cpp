@@ -4,7 +4,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/IconKinds.h"
 
@@ -21,34 +21,39 @@ TaBenIcon::TaBenIcon(int32_t skillId, int32_t poolId, double scaleValue, const s
 
 double TaBenIcon::gradeFrameOffsetY() const { return 2 * Constants::uiScale(); }
 
+namespace {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+
+// Centred on the 110-unit square of the icon.
+double inSquareX(const Ctx& c) { return (110 * c.u - c.it().width()) * 0.5; }
+double inSquareY(const Ctx& c) { return (110 * c.u - c.it().height()) * 0.5; }
+
+}
+
+const layout::Row<TaBenIcon> TaBenIcon::kPieces[] = {
+    { .name = "keying", .region = "keying_mask", .scale = [](const Ctx& c) { return c.u * c.owner<TaBenIcon>()._scaleValue; },
+        .x = inSquareX, .y = inSquareY, .bind = to<&TaBenIcon::_keyingMask> },
+    // The attribute mark at the top right, or the top left.
+    { .name = "type", .kind = Kind::Custom, .scale = 1,
+        .x = [](const Ctx& c) { return c.owner<TaBenIcon>()._iconPosition == "right" ? 110 * c.u - c.it().width() : 0; }, .y = 0,
+        .when = [](const Ctx& c) { return !c.owner<TaBenIcon>()._type.empty(); }, .bind = to<&TaBenIcon::_typeIcon>,
+        .make = [](TaBenIcon& icon, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return layout::image(GameUI::atlas_icon, IconKinds::attributeMark(icon._type));
+        } },
+    { .name = "fragment", .region = "mask_suipian", .x = inSquareX, .y = inSquareY,
+        .when = [](const Ctx& c) { return c.owner<TaBenIcon>()._isFragment; }, .bind = to<&TaBenIcon::_fragmentIcon> },
+};
+
+// Replaced, never added twice, when the data is set again.
 void TaBenIcon::addPieces()
 {
-    double u = Constants::uiScale();
-    double square = 110 * u;
-    // Replaced, never added twice, when the data is set again.
     layout::drop(_keyingMask);
-    if ((_keyingMask = layout::image(GameUI::atlas_icon, "keying_mask"))) {
-        _keyingMask->setScale(u * _scaleValue);
-        _keyingMask->setX((square - _keyingMask->width()) * 0.5);
-        _keyingMask->setY((square - _keyingMask->height()) * 0.5);
-        addChild(_keyingMask);
-    }
     layout::drop(_typeIcon);
-    if ((_typeIcon = layout::image(GameUI::atlas_icon, IconKinds::attributeMark(_type)))) {
-        _typeIcon->setScale(u);
-        _typeIcon->setY(0);
-        _typeIcon->setX(_iconPosition == "right" ? square - _typeIcon->width() : 0);
-        addChild(_typeIcon);
-    }
-    if (_isFragment) {
-        layout::drop(_fragmentIcon);
-        if ((_fragmentIcon = layout::image(GameUI::atlas_icon, "mask_suipian"))) {
-            _fragmentIcon->setScale(u);
-            _fragmentIcon->setX((square - _fragmentIcon->width()) * 0.5);
-            _fragmentIcon->setY((square - _fragmentIcon->height()) * 0.5);
-            addChild(_fragmentIcon);
-        }
-    }
+    layout::drop(_fragmentIcon);
+    layout::build(*this, kPieces, { .atlas = GameUI::atlas_icon });
 }
 
 }

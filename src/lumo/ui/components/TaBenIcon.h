@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/SkillIcon2.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 
@@ -15,9 +17,9 @@ public:
 
     std::string className() const override { return "lumo.ui.components::TaBenIcon"; }
 
-    const runtime::Ref<engine::display::Image>& keyingMask() const { return _keyingMask; }
-    const runtime::Ref<engine::display::Image>& typeIcon() const { return _typeIcon; }
-    const runtime::Ref<engine::display::Image>& fragmentIcon() const { return _fragmentIcon; }
+    const layout::Handle<engine::display::Image>& keyingMask() const { return _keyingMask; }
+    const layout::Handle<engine::display::Image>& typeIcon() const { return _typeIcon; }
+    const layout::Handle<engine::display::Image>& fragmentIcon() const { return _fragmentIcon; }
 
 protected:
     double gradeFrameOffsetY() const override;
@@ -25,9 +27,10 @@ protected:
 
 private:
     std::string _type;
-    runtime::Ref<engine::display::Image> _keyingMask;
-    runtime::Ref<engine::display::Image> _typeIcon;
-    runtime::Ref<engine::display::Image> _fragmentIcon;
+    static const layout::Row<TaBenIcon> kPieces[];
+    layout::Handle<engine::display::Image> _keyingMask;
+    layout::Handle<engine::display::Image> _typeIcon;
+    layout::Handle<engine::display::Image> _fragmentIcon;
     bool _isFragment;
     std::string _iconPosition;
 };

@@ -1,5 +1,7 @@
 #include "lumo/ui/components/VQHelpWindow.h"
 
+#include "lumo/ui/components/layout/Builder.h"
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
@@ -22,46 +24,49 @@ void VQHelpWindow::initialize()
     VQPopupWindow::initUI();
 }
 
+namespace {
+
+using layout::Ctx;
+using layout::Kind;
+using layout::to;
+
+}
+
+// The content skin in the middle of the ornament, 30 units down and 60 shorter; the text 20
+// units into it. Without the skin the text keeps to the ornament.
+const layout::Row<VQHelpWindow> VQHelpWindow::kLayout[] = {
+    { .name = "skin", .shared = &GameUI::atlas_popupwindow2, .region = "contentSkin",
+        .height = [](const Ctx& c) { return c.owner<VQHelpWindow>().decoration().height - 60 * c.u; },
+        .x = [](const Ctx& c) {
+            const auto deco = c.owner<VQHelpWindow>().decoration();
+            return deco.x + (deco.width - c.it().width()) * 0.5;
+        },
+        .y = [](const Ctx& c) { return c.owner<VQHelpWindow>().decoration().y + 30 * c.u; }, .touchable = true },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) {
+            return (c.has("skin") ? c["skin"].width() : c.owner<VQHelpWindow>().decoration().width - 40 * c.u) - 40 * c.u;
+        },
+        .height = [](const Ctx& c) { return c.owner<VQHelpWindow>().decoration().height - 40 * c.u; },
+        .x = [](const Ctx& c) { return (c.has("skin") ? c["skin"].x() : c.owner<VQHelpWindow>().decoration().x + 20 * c.u) + 20 * c.u; },
+        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() : c.owner<VQHelpWindow>().decoration().y + 30 * c.u) + 20 * c.u; },
+        .bind = to<&VQHelpWindow::_desc> },
+};
+
+VQHelpWindow::Box VQHelpWindow::decoration()
+{
+    if (!_huaWen)
+        return { 0, 0, _width, _height };
+    return { _huaWen->x(), _huaWen->y(), _huaWen->width(), _huaWen->height() };
+}
+
 void VQHelpWindow::configUI()
 {
     VQPopupWindow::configUI();
-    if (_desc) {
-        _desc->removeFromParent(true);
-        _desc = nullptr;
-    }
-    double u = Constants::uiScale();
-    runtime::Ref<engine::display::Image> skin;
-    if (const auto& atlas = GameUI::atlas_popupwindow2) {
-        if (auto texture = atlas->getTexture("contentSkin"))
-            skin = runtime::make<engine::display::Image>(texture);
-    }
-    double decoX = _huaWen ? _huaWen->x() : 0;
-    double decoY = _huaWen ? _huaWen->y() : 0;
-    double decoW = _huaWen ? _huaWen->width() : _width;
-    double decoH = _huaWen ? _huaWen->height() : _height;
-    double skinX = decoX + 20 * u;
-    double skinY = decoY + 30 * u;
-    double skinW = decoW - 40 * u;
-    if (skin) {
-        skin->setScale(u);
-        skin->setX(decoX + (decoW - skin->width()) * 0.5);
-        skin->setY(decoY + 30 * u);
-        skin->setHeight(decoH - 60 * u);
-        addChild(skin);
-        skinX = skin->x();
-        skinY = skin->y();
-        skinW = skin->width();
-    }
-    _desc = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(skinW - 40 * u), runtime::ecma::toInt32(decoH - 40 * u),
-        "", "Verdana", fonts::FontSize::NORMAL(), 0x442E13, false);
-    _desc->setTouchable(false);
-    _desc->setX(skinX + 20 * u);
-    _desc->setY(skinY + 20 * u);
-    _desc->setVAlign("top");
-    _desc->setHAlign("left");
-    addChild(_desc);
+    layout::drop(_desc);
+    layout::build(*this, kLayout);
     // Without data the window opens empty.
-    _desc->setText(_data["text"].isUndefined() ? "" : _data["text"].toString());
+    if (_desc)
+        _desc->setText(_data["text"].isUndefined() ? "" : _data["text"].toString());
     setTitle(_data["title"].isUndefined() ? "" : _data["title"].toString());
 }
 

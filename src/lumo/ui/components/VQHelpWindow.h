@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 
 namespace lumo::ui::components {
@@ -14,13 +16,21 @@ public:
     std::string className() const override { return NAME; }
 
     void dispose() override;
-    const runtime::Ref<engine::text::TextField>& desc() const { return _desc; }
+    const layout::Handle<engine::text::TextField>& desc() const { return _desc; }
 
 protected:
     void initialize() override;
     void configUI() override;
 
-    runtime::Ref<engine::text::TextField> _desc;
+    layout::Handle<engine::text::TextField> _desc;
+
+private:
+    // The ornament's box, or the window's where it has none.
+    struct Box {
+        double x, y, width, height;
+    };
+    Box decoration();
+    static const layout::Row<VQHelpWindow> kLayout[];
     runtime::Value _data;
 };
 

@@ -199,10 +199,10 @@ TEST_F(CellsIcons, SkillGradesTrainingAndEngravings)
     EXPECT_FALSE(lettered->bgLayer());
 
     auto right = runtime::make<TaBenIcon>(21010001, pool, 1, "A", "HP", false, "right");
-    EXPECT_EQ(regionOf(right->typeIcon()), "keying_hp_icon");
+    EXPECT_EQ(regionOf(right->typeIcon().ref()), "keying_hp_icon");
     EXPECT_NEAR(right->typeIcon()->x() + right->typeIcon()->width(), 110 * u, 1e-9);
     auto left = runtime::make<TaBenIcon>(21010001, pool, 1, "A", "BSKHURT", true, "left");
-    EXPECT_EQ(regionOf(left->typeIcon()), "keying_violent_icon");
+    EXPECT_EQ(regionOf(left->typeIcon().ref()), "keying_violent_icon");
     EXPECT_DOUBLE_EQ(left->typeIcon()->x(), 0);
     auto mark = left->fragmentIcon();
     EXPECT_NEAR(mark->x() * 2 + mark->width(), 110 * u, 1e-9);

@@ -16,6 +16,8 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "runtime/Bind.h"
 
@@ -28,8 +30,6 @@ using lumo::common::Constants;
 namespace {
 
 constexpr const char* kSelectAtlas = "ui_selectPlayer";
-// Where each portrait stands in its container, in design units.
-constexpr double kPortraitOffsets[3][2] = { { -70, -40 }, { 16, 62 }, { -5, 35 } };
 
 }
 
@@ -58,93 +58,129 @@ void SelectPlayerPage::initialize()
     setAlpha(0);
 }
 
+namespace {
+
+using lumo::ui::components::layout::Ctx;
+using lumo::ui::components::layout::Kind;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+// A picture of the page's atlas at the UI scale, measured before the piece placed by it is
+// made (the title is placed by the captains' pieces under it).
+double measuredWidth(const Ctx& c, const char* region)
+{
+    auto picture = components::layout::image(c.owner<SelectPlayerPage>().getAtlas(kSelectAtlas), region);
+    if (!picture)
+        return 0;
+    picture->setScale(c.u);
+    return picture->width();
+}
+double measuredHeight(const Ctx& c, const char* region)
+{
+    auto picture = components::layout::image(c.owner<SelectPlayerPage>().getAtlas(kSelectAtlas), region);
+    if (!picture)
+        return 0;
+    picture->setScale(c.u);
+    return picture->height();
+}
+
+// The three captains' panels side by side, 20 units apart, the row centred.
+double panelLeft(const Ctx& c, int index)
+{
+    const double panelWidth = measuredWidth(c, "player_bg");
+    double left = (c.W - 3 * panelWidth - 40 * c.u) / 2;
+    for (int i = 0; i < index; ++i)
+        left += panelWidth + 20 * c.u;
+    return left;
+}
+double nameY(const Ctx& c) { return c["title"].y() + c["title"].height() + 30 * c.u; }
+double boxY(const Ctx& c) { return c["name0"].y() + c["name0"].height() + 20 * c.u; }
+template <int I>
+double nameX(const Ctx& c)
+{
+    return panelLeft(c, I) + (measuredWidth(c, "player_bg") - c.it().width()) / 2;
+}
+constexpr const char* kPanels[] = { "panel0", "panel1", "panel2" };
+constexpr const char* kBoxes[] = { "box0", "box1", "box2" };
+template <int I>
+double descX(const Ctx& c)
+{
+    return c[kBoxes[I]].x() + (c[kPanels[I]].width() - c.it().width()) / 2;
+}
+template <int I>
+double descY(const Ctx& c)
+{
+    return c[kBoxes[I]].y() + c[kPanels[I]].height() + 20 * c.u;
+}
+
+}
+
+const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
+    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.H; } },
+    { .name = "sea", .region = "sea_bg", .scale = [](const Ctx& c) { return c.W / c.it().width(); },
+        .y = [](const Ctx& c) { return (c.H - c.it().height()) / 2 + 20 * c.u; } },
+    // The ship sails along the sea's far line, 257/274 of its height down.
+    { .name = "ship", .region = "qingfeng", .x = [](const Ctx& c) { return c.W; },
+        .y = [](const Ctx& c) { return c["sea"].y() + c["sea"].height() * 257 / 274 - c.it().height(); } },
+    // The title, the names, the panels and the descriptions stand together in the middle, 80
+    // units of gaps between them.
+    { .name = "title", .region = "text_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) {
+            return (c.H - (c.it().height() + measuredHeight(c, "player_1_name") + measuredHeight(c, "player_1")
+                       + measuredHeight(c, "player_1_desc") + 80 * c.u)) / 2;
+        } },
+    { .name = "name0", .region = "player_1_name", .x = nameX<0>, .y = nameY },
+    { .name = "name1", .region = "player_2_name", .x = nameX<1>, .y = nameY },
+    { .name = "name2", .region = "player_3_name", .x = nameX<2>, .y = nameY },
+    // Each captain's container holds its panel and its portrait, placed as the Parts give it.
+    { .name = "box0", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 0); }, .y = boxY },
+    { .name = "panel0", .region = "player_bg", .parent = "box0" },
+    { .name = "player0", .region = "player_1", .x = -70, .y = -40, .parent = "box0", .touchable = true },
+    { .name = "box1", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 1); }, .y = boxY },
+    { .name = "panel1", .region = "player_bg", .parent = "box1" },
+    { .name = "player1", .region = "player_2", .x = 16, .y = 62, .parent = "box1", .touchable = true },
+    { .name = "box2", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 2); }, .y = boxY },
+    { .name = "panel2", .region = "player_bg", .parent = "box2" },
+    { .name = "player2", .region = "player_3", .x = -5, .y = 35, .parent = "box2", .touchable = true },
+    { .name = "desc0", .region = "player_1_desc", .x = descX<0>, .y = descY<0> },
+    { .name = "desc1", .region = "player_2_desc", .x = descX<1>, .y = descY<1> },
+    { .name = "desc2", .region = "player_3_desc", .x = descX<2>, .y = descY<2> },
+};
+
 void SelectPlayerPage::initUI()
 {
     UIWindow::initUI();
-    const double w = Constants::StageWidth();
-    const double h = Constants::StageHeight;
-    const double u = Constants::uiScale();
     auto ids = readRoleIds(lumo::common::dat::DatTool::getDatObj("Role", "RoleCreate"));
     PLAYER_ID_1 = ids[0];
     PLAYER_ID_2 = ids[1];
     PLAYER_ID_3 = ids[2];
 
     auto atlas = getAtlas(kSelectAtlas);
-    auto image = [&](const std::string& name) {
-        auto picture = lumo::common::VQUtil::getImage(name, runtime::Value(atlas));
-        picture->setScale(u);
-        return picture;
-    };
-    auto bg = lumo::common::VQUtil::getImage("bg", runtime::Value(atlas));
-    bg->setWidth(w);
-    bg->setHeight(h);
-    addChild(bg);
-    auto sea = lumo::common::VQUtil::getImage("sea_bg", runtime::Value(atlas));
-    sea->setScale(w / sea->width());
-    sea->setY((h - sea->height()) / 2 + 20 * u);
-    addChild(sea);
-    _ship = image("qingfeng");
-    _ship->setX(w);
-    _ship->setY(sea->y() + sea->height() * 257 / 274 - _ship->height());
-    addChild(_ship);
+    const auto built = components::layout::build(*this, kLayout, { .atlas = atlas });
+    _ship = std::dynamic_pointer_cast<Image>(built["ship"]);
     bag().add([ship = std::weak_ptr<Image>(_ship)] {
         if (auto* juggler = engine::core::Engine::currentJuggler(); juggler && !ship.expired())
             juggler->removeTweens(ship.lock().get());
     });
-
-    auto title = image("text_title");
-    title->setX((w - title->width()) / 2);
-    std::array<runtime::Ref<Image>, 3> names, descriptions;
+    _check = components::layout::image(atlas, "check");
+    if (_check)
+        _check->setScale(Constants::uiScale());
     for (int i = 0; i < 3; ++i) {
-        std::string n = std::to_string(i + 1);
-        names[i] = image("player_" + n + "_name");
-        _players[i] = image("player_" + n);
-        descriptions[i] = image("player_" + n + "_desc");
-        _playerBgs[i] = image("player_bg");
-    }
-    _check = image("check");
-
-    title->setY((h - (title->height() + names[0]->height() + _players[0]->height() + descriptions[0]->height() + 80 * u)) / 2);
-    const double panelWidth = _playerBgs[0]->width();
-    double panelX = (w - 3 * panelWidth - 40 * u) / 2;
-    for (int i = 0; i < 3; ++i) {
-        auto& panel = _playerBgs[i];
-        panel->setX(panelX);
-        panelX += panelWidth + 20 * u;
-        names[i]->setY(title->y() + title->height() + 30 * u);
-        panel->setY(names[0]->y() + names[0]->height() + 20 * u);
-        descriptions[i]->setY(panel->y() + panel->height() + 20 * u);
-        names[i]->setX(panel->x() + (panel->width() - names[i]->width()) / 2);
-        descriptions[i]->setX(panel->x() + (panel->width() - descriptions[i]->width()) / 2);
-
-        auto& box = _containers[i] = runtime::make<Sprite>();
-        box->setX(panel->x());
-        box->setY(panel->y());
-        panel->setX(0);
-        panel->setY(0);
-        box->addChild(panel);
-        _players[i]->setX(kPortraitOffsets[i][0] * u);
-        _players[i]->setY(kPortraitOffsets[i][1] * u);
-        box->addChild(_players[i]);
-    }
-
-    addChild(title);
-    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        _players[i] = std::dynamic_pointer_cast<Image>(built["player" + n]);
+        _playerBgs[i] = std::dynamic_pointer_cast<Image>(built["panel" + n]);
+        _containers[i] = std::dynamic_pointer_cast<Sprite>(built["box" + n]);
         // A captain the table gives no id for is not offered.
-        bool offered = ids[i] != 0;
-        names[i]->setVisible(offered);
-        descriptions[i]->setVisible(offered);
-        _containers[i]->setVisible(offered);
-        addChild(names[i]);
-    }
-    for (auto& box : _containers)
-        addChild(box);
-    for (auto& description : descriptions)
-        addChild(description);
-    for (int i = 0; i < 3; ++i) {
-        _players[i]->setTouchable(ids[i] != 0);
-        _players[i]->addEventListener(engine::events::TouchEvent::TOUCH,
-            runtime::listener(this, &SelectPlayerPage::onTouchPlayerHandler));
+        const bool offered = ids[i] != 0;
+        for (const char* piece : { "name", "box", "desc" }) {
+            if (auto made = built[piece + n])
+                made->setVisible(offered);
+        }
+        if (_players[i]) {
+            _players[i]->setTouchable(offered);
+            _players[i]->addEventListener(engine::events::TouchEvent::TOUCH,
+                runtime::listener(this, &SelectPlayerPage::onTouchPlayerHandler));
+        }
     }
     startMovingShip();
     show();

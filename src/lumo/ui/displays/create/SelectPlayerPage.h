@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Row.h"
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,8 @@ protected:
 
 private:
     runtime::Ref<engine::animation::Tween> fade(engine::display::Sprite& target, double alpha, double seconds);
+
+    static const components::layout::Row<SelectPlayerPage> kLayout[];
 
     std::array<runtime::Ref<engine::display::Image>, 3> _players;
     std::array<runtime::Ref<engine::display::Image>, 3> _playerBgs;

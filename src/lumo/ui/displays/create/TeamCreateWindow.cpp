@@ -20,7 +20,9 @@
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
@@ -38,17 +40,6 @@ constexpr const char* kCreateAtlas = "ui_create";
 constexpr uint32_t kTextColour = 0xFFFFFE;
 constexpr login::FieldStyle kField { .skin = "inputSkin", .paddingTop = 12, .paddingLeft = 16, .color = 0xF28201, .fontPc = 7,
     .maxChars = TeamCreateWindow::MAX_CHARS };
-
-runtime::Ref<engine::text::TextField> line(double mx, double my, double width, int32_t fontPc, const std::string& text)
-{
-    auto field = components::layout::text(VQUtil::numberDPITransPC(width), VQUtil::numberDPITransPC(30), text, VQUtil::getFontDPI(fontPc),
-        kTextColour);
-    field->setHAlign("left");
-    field->setVAlign("top");
-    field->setMx(mx);
-    field->setMy(my);
-    return field;
-}
 
 std::string crewName()
 {
@@ -70,51 +61,90 @@ void TeamCreateWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using namespace components::layout::vocabulary;
+
+// The texts at their ratio positions, 30 design pixels high, in the design font size `pc`.
+template <int PC>
+double designFont(const Ctx&)
+{
+    return VQUtil::getFontDPI(PC);
+}
+template <int W>
+double designWidth(const Ctx&)
+{
+    return VQUtil::numberDPITransPC(W);
+}
+double lineHeight(const Ctx&) { return VQUtil::numberDPITransPC(30); }
+bool asksForTheCode(const Ctx& c)
+{
+    return !c.owner<TeamCreateWindow>().isRename() && game::GlobalVars::setting && game::GlobalVars::setting->openInv;
+}
+
+}
+
+// The name field fills the line between its label and the random-name button, 20 units short.
+double TeamCreateWindow::fieldWidth(const Ctx& c)
+{
+    auto button = components::layout::image(c.owner<TeamCreateWindow>().getAtlas(kCreateAtlas), "btn_upSkin");
+    const double buttonWidth = button ? button->width() * c.u : 0;
+    return c.owner<TeamCreateWindow>()._width - c["label"].width() - buttonWidth - 20 * c.u;
+}
+
+const components::layout::Row<TeamCreateWindow> TeamCreateWindow::kLayout[] = {
+    { .name = "heading", .region = "text_chuangjianduiwu",
+        .x = [](const Ctx& c) { return (c.owner<TeamCreateWindow>()._width - c.it().width()) / 2; }, .y = r(10),
+        .when = [](const Ctx& c) { return !c.owner<TeamCreateWindow>()._isRename; } },
+    { .name = "hint", .kind = Kind::Text, .text = "请输入新的船队名称。", .size = designFont<9>, .color = kTextColour, .hAlign = "left",
+        .vAlign = "top", .width = designWidth<200>, .height = lineHeight, .x = rw(50), .y = r(114), .touchable = true },
+    { .name = "label", .kind = Kind::Text, .text = "船队名:", .size = designFont<8>, .color = kTextColour, .hAlign = "left",
+        .vAlign = "top", .width = designWidth<40>, .height = lineHeight, .x = rw(40), .y = r(202), .touchable = true },
+    { .name = "input", .kind = Kind::Custom, .width = fieldWidth,
+        .x = [](const Ctx& c) {
+            auto* label = dynamic_cast<engine::text::TextField*>(&c["label"]);
+            return c["label"].x() + (label ? label->textBounds().width : 0);
+        },
+        .y = r(195), .bind = to<&TeamCreateWindow::_input>, .make = [](TeamCreateWindow& window, const Ctx& c) -> DisplayRef {
+            auto input = login::FormFactory::textInput(kField, window.getAtlas(kCreateAtlas));
+            input->setMaxWidth(fieldWidth(c));
+            return input;
+        } },
+    // The random-name button right of the field, its middle on the field's where the field is
+    // taller.
+    { .name = "rand", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
+        .x = [](const Ctx& c) { return c["input"].x() + c["input"].width(); },
+        .y = [](const Ctx& c) {
+            const double skinHeight = c["input"].height();
+            const double button = c.it().height();
+            return skinHeight > 1.2 * button ? c["input"].y() + (skinHeight - 1.2 * button) / 2 : c["input"].y();
+        },
+        .tap = &TeamCreateWindow::randHandler, .bind = to<&TeamCreateWindow::_randBtn> },
+    { .name = "create", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return (c.owner<TeamCreateWindow>()._width - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c.owner<TeamCreateWindow>()._height - c.it().height() - 100 * c.u; },
+        .tap = &TeamCreateWindow::createHandler, .bind = to<&TeamCreateWindow::_createBtn> },
+    { .name = "codeHint", .kind = Kind::Text, .text = "请输入好友邀请码(可为空)。", .size = designFont<9>, .color = kTextColour,
+        .hAlign = "left", .vAlign = "top", .width = designWidth<200>, .height = lineHeight, .x = rw(50), .y = r(264),
+        .when = asksForTheCode, .touchable = true },
+    { .name = "codeLabel", .kind = Kind::Text, .text = "邀请码:", .size = designFont<8>, .color = kTextColour, .hAlign = "left",
+        .vAlign = "top", .width = designWidth<40>, .height = lineHeight, .x = rw(40), .y = r(318), .when = asksForTheCode,
+        .touchable = true },
+    { .name = "code", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["input"].x(); }, .y = r(310), .when = asksForTheCode,
+        .bind = to<&TeamCreateWindow::_codeinput>, .make = [](TeamCreateWindow& window, const Ctx&) -> DisplayRef {
+            return login::FormFactory::textInput(kField, window.getAtlas(kCreateAtlas));
+        } },
+};
+
 void TeamCreateWindow::configUI()
 {
     VQPopupWindow::configUI();
-    const double u = Constants::uiScale();
-    auto atlas = getAtlas(kCreateAtlas);
-    if (_isRename) {
+    if (_isRename)
         setTitle("战船更名");
-    } else {
-        auto heading = login::FormFactory::scaledImage(atlas, "text_chuangjianduiwu");
-        heading->setMy(10);
-        heading->setX((_width - heading->width()) / 2);
-        addChild(heading);
-    }
-    auto hint = line(50, 114, 200, 9, "请输入新的船队名称。");
-    auto label = line(40, 202, 40, 8, "船队名:");
-    _randBtn = common::VQCommonUI::getButton(atlas, "btn_upSkin", "btn_downSkin");
-    _input = login::FormFactory::textInput(kField, atlas);
-    const double fieldWidth = _width - label->width() - _randBtn->width() - 20 * u;
-    _input->setWidth(fieldWidth);
-    _input->setMaxWidth(fieldWidth);
-    _input->setMy(195);
-    _input->setX(label->x() + label->textBounds().width);
-    _randBtn->setX(_input->x() + _input->width());
-    const double skinHeight = _input->height();
-    _randBtn->setY(skinHeight > 1.2 * _randBtn->height() ? _input->y() + (skinHeight - 1.2 * _randBtn->height()) / 2 : _input->y());
-    _createBtn = components::layout::button(GameUI::atlas_popupwindow, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
-    _createBtn->setX((_width - _createBtn->width()) / 2);
-    _createBtn->setY(_height - _createBtn->height() - 100 * u);
-
-    addChild(hint);
-    addChild(label);
-    addChild(_input);
-    addChild(_randBtn);
-    addChild(_createBtn);
-    if (!_isRename && game::GlobalVars::setting && game::GlobalVars::setting->openInv) {
-        addChild(line(50, 264, 200, 9, "请输入好友邀请码(可为空)。"));
-        auto codeLabel = line(40, 318, 40, 8, "邀请码:");
-        addChild(codeLabel);
-        _codeinput = login::FormFactory::textInput(kField, atlas);
-        _codeinput->setMy(310);
-        _codeinput->setX(_input->x());
-        addChild(_codeinput);
-    }
-    _randBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this] { randHandler(); }));
-    _createBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this] { createHandler(); }));
+    components::layout::build(*this, kLayout, { .atlas = getAtlas(kCreateAtlas) });
+    if (!_input)
+        return;
     if (_isRename)
         _input->setText(crewName());
     else

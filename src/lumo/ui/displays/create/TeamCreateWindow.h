@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 
 namespace toolkit::controls {
@@ -24,10 +26,10 @@ public:
     virtual bool validateName(const std::string& text);
 
     bool isRename() const { return _isRename; }
-    const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _input; }
-    const runtime::Ref<toolkit::controls::TextInput>& codeInput() const { return _codeinput; }
-    const runtime::Ref<components::VQButton>& randButton() const { return _randBtn; }
-    const runtime::Ref<components::VQButton>& createBtn() const { return _createBtn; }
+    const components::layout::Handle<toolkit::controls::TextInput>& nameInput() const { return _input; }
+    const components::layout::Handle<toolkit::controls::TextInput>& codeInput() const { return _codeinput; }
+    const components::layout::Handle<components::VQButton>& randButton() const { return _randBtn; }
+    const components::layout::Handle<components::VQButton>& createBtn() const { return _createBtn; }
 
 protected:
     void initialize() override;
@@ -36,11 +38,13 @@ protected:
     virtual void createHandler();
 
 private:
+    static const components::layout::Row<TeamCreateWindow> kLayout[];
+    static double fieldWidth(const components::layout::Ctx& c);
     bool _isRename;
-    runtime::Ref<toolkit::controls::TextInput> _input;
-    runtime::Ref<toolkit::controls::TextInput> _codeinput;
-    runtime::Ref<components::VQButton> _randBtn;
-    runtime::Ref<components::VQButton> _createBtn;
+    components::layout::Handle<toolkit::controls::TextInput> _input;
+    components::layout::Handle<toolkit::controls::TextInput> _codeinput;
+    components::layout::Handle<components::VQButton> _randBtn;
+    components::layout::Handle<components::VQButton> _createBtn;
 };
 
 }

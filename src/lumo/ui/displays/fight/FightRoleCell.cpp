@@ -14,6 +14,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -23,12 +24,7 @@
 namespace lumo::ui::displays::fight {
 
 using lumo::common::Constants;
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using namespace components::layout::vocabulary;
 
 namespace {
 

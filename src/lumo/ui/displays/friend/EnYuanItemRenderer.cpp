@@ -13,20 +13,16 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/friend/EnYuanPage.h"
 #include "lumo/ui/displays/friend/AttentionInfoWindow.h"
 #include "runtime/Log.h"
 
 namespace lumo::ui::displays::friend_ {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

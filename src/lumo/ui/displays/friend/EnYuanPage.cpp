@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/friend/AddFriendItemRenderer.h"
 #include "lumo/ui/displays/friend/EnemyItemRenderer.h"
 #include "lumo/ui/displays/friend/FriendItemRenderer.h"
@@ -30,15 +31,10 @@
 namespace lumo::ui::displays::friend_ {
 
 using common::Loading;
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using toolkit::controls::ItemRendererType;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 struct EnYuanPage::Tab {
     const char* icon;

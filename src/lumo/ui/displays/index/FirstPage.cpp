@@ -267,35 +267,32 @@ void FirstPage::onRewardItems(const runtime::Value& data)
         showGainTip(data);
 }
 
+// The count of rewards waiting, at the reward button's top right.
+const FirstPage::Row FirstPage::kGainTip[] = {
+    { .name = "gainTip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<FirstPage>()._getRewardBtn->x() + 75 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<FirstPage>()._getRewardBtn->y() + 5 * c.u; }, .bind = to<&FirstPage::_gainTip>,
+        .make = [](FirstPage& page, const Ctx& c) -> DisplayRef {
+            const int32_t digits = CountBadge::digitsOf(page._gainCount);
+            auto picture = CountBadge::pictureForDigits(std::min(3, digits));
+            if (digits >= 3)
+                picture->setWidth(20 * c.u * digits);
+            return CountBadge::create(picture, page._gainCount, { 60 * c.u, std::nan(""), -30 * c.u, 0, "center" });
+        } },
+};
+
 void FirstPage::showGainTip(const runtime::Value& data)
 {
     hideGainTip();
     if (data.isNullish() || !_getRewardBtn)
         return;
     _getRewardBtn->setVisible(true);
-    const int32_t num = data["num"].toInt32();
-    if (num <= 0)
+    _gainCount = data["num"].toInt32();
+    if (_gainCount <= 0)
         return;
-    const double u = Constants::uiScale();
-    const int32_t digits = CountBadge::digitsOf(num);
-    auto picture = CountBadge::pictureForDigits(std::min(3, digits));
-    if (digits >= 3)
-        picture->setWidth(20 * u * digits);
-    auto badge = CountBadge::create(picture, num, { 60 * u, std::nan(""), -30 * u, 0, "center" });
-    badge->setX(_getRewardBtn->x() + 75 * u);
-    badge->setY(_getRewardBtn->y() + 5 * u);
-    addChild(badge);
-    _gainTip = badge;
+    components::layout::build(*this, kGainTip);
 }
 
-void FirstPage::hideGainTip()
-{
-    if (!_gainTip)
-        return;
-    auto tip = _gainTip.ref();
-    _gainTip = nullptr;
-    tip->removeFromParent(true);
-}
+void FirstPage::hideGainTip() { components::layout::drop(_gainTip); }
 
 void FirstPage::setLianyuedaoBtnVisible(int32_t value)
 {

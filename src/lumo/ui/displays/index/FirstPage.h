@@ -94,6 +94,7 @@ private:
     static const Row kScene[];
     static const Row kFeatures[];
     static const Row kSignPanel[];
+    static const Row kGainTip[];
 
     void onTeamRes(const runtime::Value& data);
     void onRewardItems(const runtime::Value& data);
@@ -120,6 +121,7 @@ private:
     Handle<components::VQButton> _fbBtn;
     Handle<components::VQButton> _activityBtn;
     Handle<engine::display::Sprite> _gainTip;
+    int32_t _gainCount = 0;
     Handle<engine::display::Sprite> _activityPanel;
     Handle<components::VQButton> _sevenSignBtn;
     Handle<components::VQButton> _monthSignBtn;

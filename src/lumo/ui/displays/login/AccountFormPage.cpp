@@ -7,6 +7,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/ToolkitEventType.h"
@@ -21,17 +22,28 @@ void AccountFormPage::initialize()
     loadAtlas();
 }
 
-runtime::Ref<engine::display::Image> AccountFormPage::addTitle(const std::string& text)
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+}
+
+const components::layout::Row<AccountFormPage> AccountFormPage::kTitle[] = {
+    { .name = "bg", .kind = Kind::Custom,
+        .make = [](AccountFormPage& page, const Ctx&) -> DisplayRef { return FormFactory::coverImage(page.atlas(), "bg"); } },
+    { .name = "titleSkin", .region = "titleSkin" },
+    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = components::layout::r(35), .make = [](AccountFormPage& page, const Ctx&) -> DisplayRef {
+            return components::layout::image(page.atlas(), page._titleText);
+        } },
+};
+
+components::layout::Built AccountFormPage::buildTitle(const char* text)
 {
-    auto atlas = this->atlas();
-    addChild(FormFactory::coverImage(atlas, "bg"));
-    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
-    addChild(titleSkin);
-    auto title = FormFactory::scaledImage(atlas, text);
-    title->setX((lumo::common::Constants::StageWidth() - title->width()) / 2);
-    title->setMy(35);
-    addChild(title);
-    return titleSkin;
+    _titleText = text;
+    return components::layout::build(*this, kTitle, { .atlas = atlas() });
 }
 
 std::string AccountFormPage::valueOf(const runtime::Ref<toolkit::controls::TextInput>& input) const
@@ -53,11 +65,6 @@ void AccountFormPage::chainFields(const std::vector<runtime::Ref<toolkit::contro
                 onLast();
         }));
     }
-}
-
-void AccountFormPage::onTriggered(components::VQButton& button, std::function<void()> handler)
-{
-    button.addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, std::move(handler)));
 }
 
 void AccountFormPage::swapTo(const std::string& code)

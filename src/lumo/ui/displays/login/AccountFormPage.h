@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/login/FieldPlaceholders.h"
 
 namespace engine::display {
@@ -30,19 +31,22 @@ public:
     AccountFormPage() : UIWindow(-1) {}
     void dispose() override;
 
+    // The forms' element handles, which their accessors hand to tests and the end-to-end road.
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+
     // The field's text, or "" while it shows its placeholder.
     std::string valueOf(const runtime::Ref<toolkit::controls::TextInput>& input) const;
 
 protected:
     void initialize() override;
     runtime::Ref<engine::textures::TextureAtlas> atlas() { return getAtlas(ATLAS); }
-    // The background over the whole stage, the title bar at the top left and the title text
-    // centred on the page; gives the title bar.
-    runtime::Ref<engine::display::Image> addTitle(const std::string& text);
+    // The background over the whole stage, the title bar ("titleSkin") at the top left and the
+    // title picture `text` centred on the page; the page's own table reads them as earlier rows.
+    components::layout::Built buildTitle(const char* text);
     // "enter" in a field moves the focus to the next one; in the last one `onLast` runs.
     void chainFields(const std::vector<runtime::Ref<toolkit::controls::TextInput>>& fields,
         std::function<void()> onLast = nullptr);
-    void onTriggered(components::VQButton& button, std::function<void()> handler);
     static void swapTo(const std::string& code);
     static void notice(const std::string& text);
     // A form's rules in order: the notice of the first that fails shows, and the form passes
@@ -53,6 +57,10 @@ protected:
     };
     static bool passes(std::initializer_list<Rule> rules);
     FieldPlaceholders _placeholders { *this };
+
+private:
+    static const components::layout::Row<AccountFormPage> kTitle[];
+    const char* _titleText = "";
 };
 
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Object.h"
 
 namespace engine::display {
@@ -85,3 +87,22 @@ public:
 };
 
 }
+
+// Measures the forms' tables share.
+namespace lumo::ui::displays::login::forms {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using fonts::FontSize;
+
+// Centred on the stage.
+inline double centredX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
+// Right of an earlier element.
+inline double rightOf(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+// Under an earlier element, `gap` units below its bottom.
+inline double under(const Ctx& c, const char* above, double gap) { return c[above].y() + c[above].height() + gap * c.u; }
+
+}
+

@@ -4,6 +4,8 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "toolkit/controls/TextInput.h"
 
@@ -19,70 +21,86 @@ constexpr ButtonStyle kGameButton { .skinScale = 2 };
 
 }
 
+namespace {
+
+using namespace forms;
+
+double gamePanelX(const Ctx& c) { return c["panel"].x(); }
+double gameLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }
+DisplayRef gameField(LoginGamePage&, const Ctx&) { return FormFactory::textInput(kGameField); }
+// The lower two buttons hold their words at the left.
+DisplayRef leftAligned(const runtime::Ref<components::VQButton>& button)
+{
+    button->setHorizontalAlign("left");
+    button->setPaddingLeft(30 * Constants::RationScreenWidth);
+    return button;
+}
+
+}
+
+const components::layout::Row<LoginGamePage> LoginGamePage::kLayout[] = {
+    { .name = "titleImg", .region = "titleImg", .x = centredX, .y = [](const Ctx& c) { return under(c, "titleSkin", 20); } },
+    // The panel stands in the middle of what the six button heights under it leave.
+    { .name = "panel", .region = "contentSkin1", .scale = 2, .x = centredX, .y = [](const Ctx& c) {
+            auto measure = components::layout::image(c.owner<LoginGamePage>().atlas(), "btn1_upSkin");
+            measure->setScale(kGameButton.skinScale * c.u);
+            const double top = c["titleImg"].y() + c["titleImg"].height();
+            return top + (c.H - top - 6 * measure->height() - 80 * c.u) / 2 - 20 * c.u;
+        } },
+    { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = gameLabelX,
+        .y = [](const Ctx& c) { return c["panel"].y() + 20 * c.u; } },
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
+        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&LoginGamePage::_nameInput>, .make = gameField },
+    { .name = "label1", .kind = Kind::Text, .text = "密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 100, .height = 70, .x = gameLabelX,
+        .y = [](const Ctx& c) { return c["panel"].y() + 115 * c.u; } },
+    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
+        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&LoginGamePage::_passwardInput>, .make = gameField },
+    { .name = "login", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "panel", 40); },
+        .tap = &LoginGamePage::onLoginHandler, .bind = to<&LoginGamePage::_loginField>,
+        .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
+            return FormFactory::button(kGameButton, page.atlas(), "btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down");
+        } },
+    { .name = "cancel", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "login", 0); },
+        .tap = &LoginGamePage::onCancel, .bind = to<&LoginGamePage::_cancelField>,
+        .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
+            return FormFactory::button(kGameButton, page.atlas(), "btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down");
+        } },
+    { .name = "create", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "cancel", 40); },
+        .tap = &LoginGamePage::onCreate, .bind = to<&LoginGamePage::_createField>,
+        .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
+            return leftAligned(FormFactory::button(kGameButton, page.atlas(), "btn1_upSkin", "btn1_downSkin", "chuangjian_up",
+                "chuangjian_down"));
+        } },
+    { .name = "modify", .kind = Kind::Custom, .x = gamePanelX, .y = [](const Ctx& c) { return under(c, "create", 0); },
+        .tap = &LoginGamePage::onModify, .bind = to<&LoginGamePage::_modifyField>,
+        .make = [](LoginGamePage& page, const Ctx&) -> DisplayRef {
+            return leftAligned(
+                FormFactory::button(kGameButton, page.atlas(), "btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down"));
+        } },
+};
+
 void LoginGamePage::initUI()
 {
     UIWindow::initUI();
-    const double w = Constants::StageWidth();
-    const double h = Constants::StageHeight;
-    const double u = Constants::uiScale();
-    auto atlas = this->atlas();
-    auto titleSkin = addTitle("text_denglu");
-    auto titleImg = FormFactory::scaledImage(atlas, "titleImg");
-    titleImg->setX((w - titleImg->width()) / 2);
-    titleImg->setY(titleSkin->y() + titleSkin->height() + 20 * u);
-    addChild(titleImg);
-
-    _loginField = FormFactory::button(kGameButton, atlas, "btn1_upSkin", "btn1_downSkin", "denglu_up", "denglu_down");
-    _cancelField = FormFactory::button(kGameButton, atlas, "btn2_upSKin", "btn2_downSKin", "cancel_up", "cancel_down");
-    _createField = FormFactory::button(kGameButton, atlas, "btn1_upSkin", "btn1_downSkin", "chuangjian_up", "chuangjian_down");
-    _modifyField = FormFactory::button(kGameButton, atlas, "btn2_upSKin", "btn2_downSKin", "xiugai_up", "xiugai_down");
-    for (auto* button : { &_createField, &_modifyField }) {
-        (*button)->setHorizontalAlign("left");
-        (*button)->setPaddingLeft(30 * Constants::RationScreenWidth);
-    }
-
-    auto panel = FormFactory::scaledImage(atlas, "contentSkin1", 2);
-    panel->setX((w - panel->width()) / 2);
-    const double top = titleImg->y() + titleImg->height();
-    const double buttonHeight = _loginField->height();
-    panel->setY(top + (h - top - 6 * buttonHeight - 80 * u) / 2 - 20 * u);
-    addChild(panel);
-    for (auto* button : { &_loginField, &_cancelField, &_createField, &_modifyField })
-        (*button)->setX(panel->x());
-    _loginField->setY(panel->y() + panel->height() + 40 * u);
-    _cancelField->setY(_loginField->y() + _loginField->height());
-    _createField->setY(_cancelField->y() + _cancelField->height() + 40 * u);
-    _modifyField->setY(_createField->y() + _createField->height());
-
-    const char* texts[] = { "账号", "密码" };
-    const double rows[] = { 20, 115 };
-    runtime::Ref<toolkit::controls::TextInput>* inputs[] = { &_nameInput, &_passwardInput };
-    for (size_t i = 0; i < 2; ++i) {
-        auto label = FormFactory::textField(kGameLabel, 100 * u, texts[i]);
-        label->setX(panel->x() + 30 * u);
-        label->setY(panel->y() + rows[i] * u);
-        addChild(label);
-        auto& input = *inputs[i] = FormFactory::textInput(kGameField);
-        input->setX(label->x() + label->width());
-        input->setY(label->y());
-        addChild(input);
-    }
+    const auto title = buildTitle("text_denglu");
+    components::layout::build(*this, kLayout, { .atlas = atlas(), .earlier = &title });
     FormFactory::setEditor(*_nameInput, "returnKeyLabel", runtime::Value("next"));
     FormFactory::setEditor(*_nameInput, "softKeyboardType", runtime::Value("default"));
     FormFactory::setEditor(*_passwardInput, "returnKeyLabel", runtime::Value("done"));
     FormFactory::setEditor(*_passwardInput, "softKeyboardType", runtime::Value("email"));
-    _placeholders.add({ .input = _nameInput, .placeholder = defaultName });
-    _placeholders.add({ .input = _passwardInput, .placeholder = defaultPassword, .masked = true });
+    _placeholders.add({ .input = _nameInput.ref(), .placeholder = defaultName });
+    _placeholders.add({ .input = _passwardInput.ref(), .placeholder = defaultPassword, .masked = true });
     chainFields({ _nameInput, _passwardInput }, [] {});
-
-    for (auto* button : { &_loginField, &_cancelField, &_createField, &_modifyField })
-        addChild(*button);
-    onTriggered(*_loginField, [this] { onLoginHandler(); });
-    onTriggered(*_cancelField, [] { swapTo("00"); });
-    onTriggered(*_createField, [] { swapTo("0002"); });
-    onTriggered(*_modifyField, [] { swapTo("0001"); });
     fillFields();
 }
+
+void LoginGamePage::onCancel() { swapTo("00"); }
+
+void LoginGamePage::onCreate() { swapTo("0002"); }
+
+void LoginGamePage::onModify() { swapTo("0001"); }
 
 void LoginGamePage::fillFields()
 {

@@ -17,23 +17,28 @@ public:
     void initUI() override;
     virtual bool validateInput();
 
-    const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& passwordInput() const { return _passwardInput; }
-    const runtime::Ref<components::VQButton>& loginButton() const { return _loginField; }
-    const runtime::Ref<components::VQButton>& cancelButton() const { return _cancelField; }
-    const runtime::Ref<components::VQButton>& createButton() const { return _createField; }
-    const runtime::Ref<components::VQButton>& modifyButton() const { return _modifyField; }
+    const Handle<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
+    const Handle<toolkit::controls::TextInput>& passwordInput() const { return _passwardInput; }
+    const Handle<components::VQButton>& loginButton() const { return _loginField; }
+    const Handle<components::VQButton>& cancelButton() const { return _cancelField; }
+    const Handle<components::VQButton>& createButton() const { return _createField; }
+    const Handle<components::VQButton>& modifyButton() const { return _modifyField; }
 
 private:
     void fillFields();
     void onLoginHandler();
 
-    runtime::Ref<toolkit::controls::TextInput> _nameInput;
-    runtime::Ref<toolkit::controls::TextInput> _passwardInput;
-    runtime::Ref<components::VQButton> _loginField;
-    runtime::Ref<components::VQButton> _cancelField;
-    runtime::Ref<components::VQButton> _createField;
-    runtime::Ref<components::VQButton> _modifyField;
+    static const components::layout::Row<LoginGamePage> kLayout[];
+    void onCancel();
+    void onCreate();
+    void onModify();
+
+    Handle<toolkit::controls::TextInput> _nameInput;
+    Handle<toolkit::controls::TextInput> _passwardInput;
+    Handle<components::VQButton> _loginField;
+    Handle<components::VQButton> _cancelField;
+    Handle<components::VQButton> _createField;
+    Handle<components::VQButton> _modifyField;
 };
 
 }

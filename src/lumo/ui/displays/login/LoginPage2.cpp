@@ -23,6 +23,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/UICacheManager2.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
@@ -80,12 +82,6 @@ double halfInt(double value)
     return static_cast<int32_t>(value) >> 1;
 }
 
-void disposeOf(runtime::Ref<engine::display::DisplayObject> object)
-{
-    if (object)
-        object->removeFromParent(true);
-}
-
 }
 
 LoginPage2::LoginPage2() : UIWindow(-1) {}
@@ -99,23 +95,34 @@ void LoginPage2::initialize()
     loadAtlas();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+}
+
+const components::layout::Row<LoginPage2> LoginPage2::kPage[] = {
+    { .name = "bg", .kind = Kind::Custom, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            return FormFactory::coverImage(page.getAtlas("ui_loading_bg"), "bg");
+        } },
+    // The channel's logo, or the default one where the atlas has none for it.
+    { .name = "logo", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+        .y = 80, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            auto atlas = page.getAtlas("ui_logo");
+            std::string name = PlatformConstants::logoType > 0 ? "logo_" + std::to_string(PlatformConstants::logoType) : page.defaultLogoName;
+            if (!atlas->getRegion(name))
+                name = page.defaultLogoName;
+            return components::layout::image(atlas, name);
+        } },
+};
+
 void LoginPage2::initUI()
 {
     UIWindow::initUI();
-    const double w = Constants::StageWidth();
-    const double u = Constants::uiScale();
-    addChild(FormFactory::coverImage(getAtlas("ui_loading_bg"), "bg"));
-
-    auto logoAtlas = getAtlas("ui_logo");
-    std::string logoName = PlatformConstants::logoType > 0 ? "logo_" + std::to_string(PlatformConstants::logoType) : defaultLogoName;
-    if (!logoAtlas->getRegion(logoName))
-        logoName = defaultLogoName;
-    auto logo = VQUtil::getImage(logoName, runtime::Value(logoAtlas));
-    logo->setScale(u);
-    logo->setY(80 * u);
-    logo->setX(halfInt(w - logo->width()));
-    addChild(logo);
-
+    components::layout::build(*this, kPage);
     createLoginView(getAtlas("ui_login2"));
 }
 
@@ -200,11 +207,7 @@ void LoginPage2::logoutCallback()
     common::UICacheManager2::getInstance().destory();
     if (const auto& data = center())
         data->clearClintData();
-    if (_channelPanel) {
-        auto panel = std::move(_channelPanel);
-        _channelPanel = nullptr;
-        panel->removeFromParent(true);
-    }
+    components::layout::drop(_channelPanel);
     if (hub() && hub()->ui())
         hub()->ui()->swapPage("00");
 }
@@ -234,91 +237,92 @@ runtime::Ref<engine::text::TextField> LoginPage2::getTextField(double width, con
     return field;
 }
 
+namespace {
+
+// The two buttons of a mode stand 50 units either side of the middle, 20 ratio units over the
+// bottom; the fields stand over them, the prompts 30 and 15 ratio units into their fields.
+double leftOfMiddle(const Ctx& c) { return c.W / 2 - c.it().width() - 50 * c.u; }
+double rightOfMiddle(const Ctx& c) { return c.W / 2 + 50 * c.u; }
+double buttonsY(const Ctx& c) { return c["login"].y(); }
+double promptX(const Ctx& c, const char* field) { return c[field].x() + 30 * c.rw; }
+double promptY(const Ctx& c, const char* field) { return c[field].y() + 15 * c.r; }
+
+}
+
+const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
+    { .name = "login", .kind = Kind::Button, .region = "denglu_upSkin", .down = "denglu_downSkin", .x = leftOfMiddle,
+        .y = [](const Ctx& c) { return c.H - c.it().height() - 20 * c.r; }, .tap = &LoginPage2::onLoginHandler,
+        .bind = to<&LoginPage2::_loginBtn> },
+    { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = rightOfMiddle,
+        .y = buttonsY, .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
+    { .name = "submit", .kind = Kind::Button, .region = "tijiao_upSkin", .down = "tijiao_downSkin",
+        .x = [](const Ctx& c) { return c["login"].x(); }, .y = buttonsY, .hidden = true, .tap = &LoginPage2::onSubmitHandler,
+        .bind = to<&LoginPage2::_submitBtn> },
+    { .name = "return", .kind = Kind::Button, .region = "fanhui_upSkin", .down = "fanhui_downSkin", .x = rightOfMiddle,
+        .y = buttonsY, .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
+    // The account field over the password field (both of one skin), the password field 5 units
+    // into the buttons.
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (c["login"].y() - c.it().height() + 5 * c.u) - c.it().height(); },
+        .bind = to<&LoginPage2::_nameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            auto input = page.getTextInput(page._formAtlas);
+            FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("next"));
+            FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
+            return input;
+        } },
+    // The forgotten-password button rides above the account field's right end.
+    { .name = "forget", .kind = Kind::Button, .region = "forget",
+        .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["name"].y() - c.it().height(); }, .below = "name",
+        .tap = &LoginPage2::onForgetAccountHandler, .bind = to<&LoginPage2::_forgetBtn> },
+    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["login"].y() - c.it().height() + 5 * c.u; }, .bind = to<&LoginPage2::_passwordInput>,
+        .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            auto input = page.getTextInput(page._formAtlas);
+            FormFactory::setEditor(*input, "displayAsPassword", runtime::Value(true));
+            FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("done"));
+            FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
+            return input;
+        } },
+    { .name = "namePrompt", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "name"); },
+        .y = [](const Ctx& c) { return promptY(c, "name"); }, .hidden = true, .bind = to<&LoginPage2::_namePrompt>,
+        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef { return page.getTextField(c["name"].width(), page.defaultName); } },
+    { .name = "passwordPrompt", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "name"); },
+        .y = [](const Ctx& c) { return promptY(c, "password"); }, .hidden = true, .bind = to<&LoginPage2::_passwordPrompt>,
+        .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
+            return page.getTextField(c["name"].width(), page.defaultPassword);
+        } },
+    // The registration mode's person fields; their lines are set when the mode shows.
+    { .name = "personName", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+        .hidden = true, .bind = to<&LoginPage2::_personNameInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            auto input = page.getTextInput(page._formAtlas);
+            FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("next"));
+            FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
+            return input;
+        } },
+    { .name = "personCode", .kind = Kind::Custom, .x = [](const Ctx& c) { return halfInt(c.W - c.it().width()); },
+        .hidden = true, .bind = to<&LoginPage2::_personCodeInput>, .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
+            auto input = page.getTextInput(page._formAtlas);
+            FormFactory::setEditor(*input, "returnKeyLabel", runtime::Value("done"));
+            FormFactory::setEditor(*input, "softKeyboardType", runtime::Value("email"));
+            return input;
+        } },
+    { .name = "personNameTips", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "personName"); },
+        .hidden = true, .bind = to<&LoginPage2::_personNameTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
+            return page.getTextField(c["personName"].width(), page._defaultPersonName);
+        } },
+    { .name = "personCodeTips", .kind = Kind::Custom, .x = [](const Ctx& c) { return promptX(c, "personCode"); },
+        .hidden = true, .bind = to<&LoginPage2::_personCodeTips>, .make = [](LoginPage2& page, const Ctx& c) -> DisplayRef {
+            return page.getTextField(c["personCode"].width(), page._defaultPersonCode);
+        } },
+};
+
 void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
-    const double w = Constants::StageWidth();
-    const double h = Constants::StageHeight;
-    const double s = Constants::uiScale();
-    const double rw = Constants::RationScreenWidth;
-    const double rh = Constants::RationScreenHeight;
-
-    _loginBtn = FormFactory::button(kLoginButton, atlas, "denglu_upSkin", "denglu_downSkin");
-    _registerBtn = FormFactory::button(kLoginButton, atlas, "zhuce_upSkin", "zhuce_downSkin");
-    _submitBtn = FormFactory::button(kLoginButton, atlas, "tijiao_upSkin", "tijiao_downSkin");
-    _returnBtn = FormFactory::button(kLoginButton, atlas, "fanhui_upSkin", "fanhui_downSkin");
-    const double leftX = w / 2 - _loginBtn->width() - 50 * s;
-    const double rightX = w / 2 + 50 * s;
-    const double buttonsY = h - _loginBtn->height() - 20 * rh;
-    for (auto* button : { &_loginBtn, &_submitBtn })
-        (*button)->setX(leftX);
-    for (auto* button : { &_registerBtn, &_returnBtn })
-        (*button)->setX(rightX);
-    for (auto* button : { &_loginBtn, &_registerBtn, &_submitBtn, &_returnBtn }) {
-        (*button)->setY(buttonsY);
-        addChild(*button);
-    }
-    _submitBtn->setVisible(false);
-    _returnBtn->setVisible(false);
-
-    _nameInput = getTextInput(atlas);
-    _passwordInput = getTextInput(atlas);
-    _nameInput->setX((w - _nameInput->width()) / 2);
-    _passwordInput->setX(_nameInput->x());
-    _passwordInput->setY(_loginBtn->y() - _passwordInput->height() + 5 * s);
-    _nameInput->setY(_passwordInput->y() - _nameInput->height());
-
-    _namePrompt = getTextField(_nameInput->width(), defaultName);
-    _passwordPrompt = getTextField(_nameInput->width(), defaultPassword);
-    _namePrompt->setX(_nameInput->x() + 30 * rw);
-    _passwordPrompt->setX(_nameInput->x() + 30 * rw);
-    _namePrompt->setY(_nameInput->y() + 15 * rh);
-    _passwordPrompt->setY(_passwordInput->y() + 15 * rh);
-    _namePrompt->setVisible(false);
-    _passwordPrompt->setVisible(false);
-
-    _personNameInput = getTextInput(atlas);
-    _personCodeInput = getTextInput(atlas);
-    FormFactory::setEditor(*_personNameInput, "returnKeyLabel", runtime::Value("next"));
-    FormFactory::setEditor(*_personCodeInput, "returnKeyLabel", runtime::Value("done"));
-    for (auto* input : { &_personNameInput, &_personCodeInput })
-        FormFactory::setEditor(**input, "softKeyboardType", runtime::Value("email"));
-    _personNameTips = getTextField(_personNameInput->width(), _defaultPersonName);
-    _personCodeTips = getTextField(_personCodeInput->width(), _defaultPersonCode);
-    _personNameInput->setX(halfInt(w - _personNameInput->width()));
-    _personCodeInput->setX(halfInt(w - _personCodeInput->width()));
-    _personNameTips->setX(_personNameInput->x() + 30 * rw);
-    _personCodeTips->setX(_personCodeInput->x() + 30 * rw);
-
-    _forgetBtn = FormFactory::button(kLoginButton, atlas, "forget", "");
-    _forgetBtn->addEventListener(engine::events::Event::TRIGGERED,
-        runtime::Listener::fn(this, [this] { onForgetAccountHandler(); }));
-    addChild(_forgetBtn);
-    _forgetBtn->setY(_nameInput->y() - _forgetBtn->height());
-    _forgetBtn->setX(_nameInput->x() + _nameInput->width() - _forgetBtn->width());
-
-    addChild(_nameInput);
-    addChild(_passwordInput);
-    addChild(_namePrompt);
-    addChild(_passwordPrompt);
-    addChild(_personNameInput);
-    addChild(_personCodeInput);
-    addChild(_personNameTips);
-    addChild(_personCodeTips);
-
-    setLoginBtnVisible(true);
-    FormFactory::setEditor(*_passwordInput, "displayAsPassword", runtime::Value(true));
+    _formAtlas = atlas;
+    components::layout::build(*this, kSelfLogin, { .atlas = atlas });
+    _formAtlas = nullptr;
     bag().timeout(runtime::bind(this, &LoginPage2::initInput), 100);
-
-    FormFactory::setEditor(*_nameInput, "returnKeyLabel", runtime::Value("next"));
-    FormFactory::setEditor(*_passwordInput, "returnKeyLabel", runtime::Value("done"));
-    for (auto* input : { &_nameInput, &_passwordInput })
-        FormFactory::setEditor(**input, "softKeyboardType", runtime::Value("email"));
-
-    _loginBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this] { onLoginHandler(); }));
-    _registerBtn->addEventListener(engine::events::Event::TRIGGERED,
-        runtime::Listener::fn(this, [this] { onRegisterHandler(); }));
-    _submitBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this] { onSubmitHandler(); }));
-    _returnBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this] { onReturnHandler(); }));
 }
 
 void LoginPage2::setLoginBtnVisible(bool show)
@@ -463,38 +467,34 @@ void LoginPage2::onForgetAccountHandler()
     Loading::showLoading(10, "");
 }
 
+// The server list replaces the form: its pieces leave the page.
 void LoginPage2::clearLoginView()
 {
-    for (auto* button : { &_loginBtn, &_registerBtn, &_submitBtn, &_returnBtn, &_forgetBtn }) {
-        disposeOf(*button);
-        *button = nullptr;
-    }
-    for (auto* input : { &_nameInput, &_passwordInput, &_personNameInput, &_personCodeInput }) {
-        disposeOf(*input);
-        *input = nullptr;
-    }
-    for (auto* field : { &_namePrompt, &_passwordPrompt, &_personNameTips, &_personCodeTips }) {
-        disposeOf(*field);
-        *field = nullptr;
-    }
+    using components::layout::drop;
+    for (auto* button : { &_loginBtn, &_registerBtn, &_submitBtn, &_returnBtn, &_forgetBtn })
+        drop(*button);
+    for (auto* input : { &_nameInput, &_passwordInput, &_personNameInput, &_personCodeInput })
+        drop(*input);
+    for (auto* field : { &_namePrompt, &_passwordPrompt, &_personNameTips, &_personCodeTips })
+        drop(*field);
 }
+
+const components::layout::Row<LoginPage2> LoginPage2::kChannel[] = {
+    { .name = "channel", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c.H - c.it().height() - 30 * c.r; }, .bind = to<&LoginPage2::_channelPanel>,
+        .make = [](LoginPage2& page, const Ctx&) -> DisplayRef { return runtime::make<SelectetChanelPage>(page._channelData); } },
+    { .name = "switch", .kind = Kind::Button, .atlas = "ui_login2", .region = "switchBtn", .x = components::layout::rw(470),
+        .when = [](const Ctx&) { return PlatformConfig::platform()->needSwitchAccountBtn(); },
+        .tap = &LoginPage2::onSwitchAccountHandler, .bind = to<&LoginPage2::_switchBtn> },
+};
 
 void LoginPage2::showChanelView(const runtime::Value& data)
 {
     clearLoginView();
-    if (_channelPanel)
-        _channelPanel->removeFromParent(true);
-    _channelPanel = runtime::make<SelectetChanelPage>(data);
-    _channelPanel->setX((Constants::StageWidth() - _channelPanel->width()) / 2);
-    _channelPanel->setY(Constants::StageHeight - _channelPanel->height() - 30 * Constants::RationScreenHeight);
-    addChild(_channelPanel);
-    if (PlatformConfig::platform()->needSwitchAccountBtn()) {
-        _switchBtn = FormFactory::button(kLoginButton, getAtlas("ui_login2"), "switchBtn", "");
-        _switchBtn->setMx(470);
-        _switchBtn->addEventListener(engine::events::Event::TRIGGERED,
-            runtime::Listener::fn(this, [this] { onSwitchAccountHandler(); }));
-        addChild(_switchBtn);
-    }
+    components::layout::drop(_channelPanel);
+    _channelData = data;
+    components::layout::build(*this, kChannel);
+    _channelData = runtime::Value();
 }
 
 void LoginPage2::onSwitchAccountHandler()
@@ -503,14 +503,5 @@ void LoginPage2::onSwitchAccountHandler()
     Loading::showLoading(10, "");
 }
 
-void LoginPage2::dispose()
-{
-    clearLoginView();
-    if (_channelPanel) {
-        _channelPanel->removeFromParent(true);
-        _channelPanel = nullptr;
-    }
-    UIWindow::dispose();
-}
 
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class TouchEvent;
@@ -35,7 +37,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void dispose() override;
 
     // The server list arrived: the form goes and the server choice panel shows.
     virtual void showChanelView(const runtime::Value& data);
@@ -54,19 +55,21 @@ public:
     const std::string defaultLogoName = "logo_8";
 
     // For tests and the end-to-end road.
-    const runtime::Ref<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& passwordInput() const { return _passwordInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& personNameInput() const { return _personNameInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& personCodeInput() const { return _personCodeInput; }
-    const runtime::Ref<engine::text::TextField>& namePrompt() const { return _namePrompt; }
-    const runtime::Ref<engine::text::TextField>& passwordPrompt() const { return _passwordPrompt; }
-    const runtime::Ref<components::VQButton>& loginBtn() const { return _loginBtn; }
-    const runtime::Ref<components::VQButton>& registerBtn() const { return _registerBtn; }
-    const runtime::Ref<components::VQButton>& submitBtn() const { return _submitBtn; }
-    const runtime::Ref<components::VQButton>& returnBtn() const { return _returnBtn; }
-    const runtime::Ref<components::VQButton>& forgetBtn() const { return _forgetBtn; }
-    const runtime::Ref<components::VQButton>& switchBtn() const { return _switchBtn; }
-    const runtime::Ref<SelectetChanelPage>& channelPanel() const { return _channelPanel; }
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<toolkit::controls::TextInput>& nameInput() const { return _nameInput; }
+    const Handle<toolkit::controls::TextInput>& passwordInput() const { return _passwordInput; }
+    const Handle<toolkit::controls::TextInput>& personNameInput() const { return _personNameInput; }
+    const Handle<toolkit::controls::TextInput>& personCodeInput() const { return _personCodeInput; }
+    const Handle<engine::text::TextField>& namePrompt() const { return _namePrompt; }
+    const Handle<engine::text::TextField>& passwordPrompt() const { return _passwordPrompt; }
+    const Handle<components::VQButton>& loginBtn() const { return _loginBtn; }
+    const Handle<components::VQButton>& registerBtn() const { return _registerBtn; }
+    const Handle<components::VQButton>& submitBtn() const { return _submitBtn; }
+    const Handle<components::VQButton>& returnBtn() const { return _returnBtn; }
+    const Handle<components::VQButton>& forgetBtn() const { return _forgetBtn; }
+    const Handle<components::VQButton>& switchBtn() const { return _switchBtn; }
+    const Handle<SelectetChanelPage>& channelPanel() const { return _channelPanel; }
 
 protected:
     void initialize() override;
@@ -92,21 +95,28 @@ private:
     void keyDownHandler(toolkit::controls::TextInput* input);
     void reenableTouchLogin();
 
-    runtime::Ref<toolkit::controls::TextInput> _nameInput;
-    runtime::Ref<toolkit::controls::TextInput> _passwordInput;
-    runtime::Ref<toolkit::controls::TextInput> _personNameInput;
-    runtime::Ref<toolkit::controls::TextInput> _personCodeInput;
-    runtime::Ref<engine::text::TextField> _personNameTips;
-    runtime::Ref<engine::text::TextField> _personCodeTips;
-    runtime::Ref<components::VQButton> _loginBtn;
-    runtime::Ref<components::VQButton> _registerBtn;
-    runtime::Ref<components::VQButton> _submitBtn;
-    runtime::Ref<components::VQButton> _returnBtn;
-    runtime::Ref<engine::text::TextField> _namePrompt;
-    runtime::Ref<engine::text::TextField> _passwordPrompt;
-    runtime::Ref<SelectetChanelPage> _channelPanel;
-    runtime::Ref<components::VQButton> _switchBtn;
-    runtime::Ref<components::VQButton> _forgetBtn;
+    static const components::layout::Row<LoginPage2> kPage[];
+    static const components::layout::Row<LoginPage2> kSelfLogin[];
+    static const components::layout::Row<LoginPage2> kChannel[];
+    // What the tables' makers read while they build.
+    runtime::Ref<engine::textures::TextureAtlas> _formAtlas;
+    runtime::Value _channelData;
+
+    Handle<toolkit::controls::TextInput> _nameInput;
+    Handle<toolkit::controls::TextInput> _passwordInput;
+    Handle<toolkit::controls::TextInput> _personNameInput;
+    Handle<toolkit::controls::TextInput> _personCodeInput;
+    Handle<engine::text::TextField> _personNameTips;
+    Handle<engine::text::TextField> _personCodeTips;
+    Handle<components::VQButton> _loginBtn;
+    Handle<components::VQButton> _registerBtn;
+    Handle<components::VQButton> _submitBtn;
+    Handle<components::VQButton> _returnBtn;
+    Handle<engine::text::TextField> _namePrompt;
+    Handle<engine::text::TextField> _passwordPrompt;
+    Handle<SelectetChanelPage> _channelPanel;
+    Handle<components::VQButton> _switchBtn;
+    Handle<components::VQButton> _forgetBtn;
     bool _listeningToStage = false;
 };
 

@@ -5,6 +5,8 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "toolkit/controls/TextInput.h"
 
@@ -22,70 +24,76 @@ constexpr ButtonStyle kModifyButton {};
 
 }
 
+namespace {
+
+using namespace forms;
+
+// Centred on the title bar.
+double inTitleY(const Ctx& c) { return c["titleSkin"].y() + (c["titleSkin"].height() - c.it().height()) / 2; }
+// The form's lines, counted from the header's bottom.
+double modifyLine(const Ctx& c, double row) { return c["header"].y() + c["header"].height() + row * c.u; }
+double modifyLabelX(const Ctx& c) { return c["panel"].x() + 40 * c.u; }
+// An underline 10 units left of its value and 12 units over the value's bottom.
+double underlineX(const Ctx& c, const char* value) { return c[value].x() - 10 * c.u; }
+double underlineY(const Ctx& c, const char* value) { return c[value].y() + c[value].height() - 12 * c.u; }
+DisplayRef passwordField(ModifyPasswardPage&, const Ctx&) { return FormFactory::textInput(kModifyField); }
+
+}
+
+const components::layout::Row<ModifyPasswardPage> ModifyPasswardPage::kLayout[] = {
+    { .name = "bg", .kind = Kind::Custom,
+        .make = [](ModifyPasswardPage& page, const Ctx&) -> DisplayRef { return FormFactory::coverImage(page.atlas(), "bg"); } },
+    { .name = "titleSkin", .region = "titleSkin", .x = centredX, .y = 23 },
+    { .name = "title", .region = "text_xiugai",
+        .x = [](const Ctx& c) { return c["titleSkin"].x() + (c["titleSkin"].width() - c.it().width()) / 2; }, .y = inTitleY },
+    { .name = "return", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
+        .x = [](const Ctx& c) { return c["titleSkin"].x() + 0.1 * c["titleSkin"].width(); }, .y = inTitleY,
+        .tap = &ModifyPasswardPage::onReturn, .bind = to<&ModifyPasswardPage::_btn> },
+    { .name = "panel", .region = "bg2", .x = centredX,
+        .y = [](const Ctx& c) { return c["titleSkin"].y() + c["titleSkin"].height() + 32 * c.u; } },
+    { .name = "header", .region = "text_create", .x = [](const Ctx& c) { return (c["panel"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 20 * c.u; } },
+    // Four lines at 40, 125, 210 and 295 units: a label of 200 units, its value right of it,
+    // the value's underline.
+    { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0x442E13, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 40); } },
+    { .name = "value0", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
+        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&ModifyPasswardPage::_mailInput>,
+        .make = [](ModifyPasswardPage&, const Ctx& c) -> DisplayRef {
+            auto account = FormFactory::textField(kModifyLabel, 340 * c.u, FormFactory::storedAccount());
+            account->setColor(kBlack);
+            return account;
+        } },
+    { .name = "line0", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value0"); },
+        .y = [](const Ctx& c) { return underlineY(c, "value0"); } },
+    { .name = "label1", .kind = Kind::Text, .text = "旧密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 125); } },
+    { .name = "value1", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
+        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&ModifyPasswardPage::_oldPWInput>, .make = passwordField },
+    { .name = "line1", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value1"); },
+        .y = [](const Ctx& c) { return underlineY(c, "value1"); } },
+    { .name = "label2", .kind = Kind::Text, .text = "新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 210); } },
+    { .name = "value2", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label2"); },
+        .y = [](const Ctx& c) { return c["label2"].y(); }, .bind = to<&ModifyPasswardPage::_newPWInput>, .make = passwordField },
+    { .name = "line2", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value2"); },
+        .y = [](const Ctx& c) { return underlineY(c, "value2"); } },
+    { .name = "label3", .kind = Kind::Text, .text = "确认新密码", .size = FontSize::H2, .color = 0x442E13, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 200, .height = 60, .x = modifyLabelX, .y = [](const Ctx& c) { return modifyLine(c, 295); } },
+    { .name = "value3", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label3"); },
+        .y = [](const Ctx& c) { return c["label3"].y(); }, .bind = to<&ModifyPasswardPage::_checkPWInput>, .make = passwordField },
+    { .name = "line3", .region = "underline", .x = [](const Ctx& c) { return underlineX(c, "value3"); },
+        .y = [](const Ctx& c) { return underlineY(c, "value3"); } },
+    { .name = "submit", .kind = Kind::Button, .region = "btn3_upSkin", .down = "btn3_downSkin", .icon = "tijiao_up",
+        .downIcon = "tijiao_down", .x = centredX,
+        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - c.it().height() - 16 * c.u; },
+        .tap = &ModifyPasswardPage::submitHandler, .bind = to<&ModifyPasswardPage::_submit> },
+};
+
 void ModifyPasswardPage::initUI()
 {
     UIWindow::initUI();
-    const double w = Constants::StageWidth();
-    const double u = Constants::uiScale();
-    auto atlas = this->atlas();
-    addChild(FormFactory::coverImage(atlas, "bg"));
-
-    auto titleSkin = FormFactory::scaledImage(atlas, "titleSkin");
-    titleSkin->setX((w - titleSkin->width()) / 2);
-    titleSkin->setY(23 * u);
-    addChild(titleSkin);
-    auto title = FormFactory::scaledImage(atlas, "text_xiugai");
-    title->setX(titleSkin->x() + (titleSkin->width() - title->width()) / 2);
-    title->setY(titleSkin->y() + (titleSkin->height() - title->height()) / 2);
-    addChild(title);
-
-    _btn = FormFactory::button(kModifyButton, atlas, "btn_upSkin", "btn_downSkin");
-    _btn->setX(titleSkin->x() + 0.1 * titleSkin->width());
-    _btn->setY(titleSkin->y() + (titleSkin->height() - _btn->height()) / 2);
-    onTriggered(*_btn, [] { swapTo("0108"); });
-    addChild(_btn);
-
-    auto panel = FormFactory::scaledImage(atlas, "bg2");
-    panel->setX((w - panel->width()) / 2);
-    panel->setY(titleSkin->y() + titleSkin->height() + 32 * u);
-    addChild(panel);
-    auto header = FormFactory::scaledImage(atlas, "text_create");
-    header->setY(panel->y() + 20 * u);
-    header->setX((panel->width() - header->width()) / 2);
-    addChild(header);
-
-    const double base = header->y() + header->height();
-    const char* texts[] = { "账号", "旧密码", "新密码", "确认新密码" };
-    const double rows[] = { 40, 125, 210, 295 };
-    runtime::Ref<toolkit::controls::TextInput>* inputs[] = { nullptr, &_oldPWInput, &_newPWInput, &_checkPWInput };
-    for (size_t i = 0; i < 4; ++i) {
-        auto label = FormFactory::textField(kModifyLabel, 200 * u, texts[i]);
-        label->setX(panel->x() + 40 * u);
-        label->setY(base + rows[i] * u);
-        addChild(label);
-        runtime::Ref<engine::display::DisplayObject> value;
-        if (i == 0) {
-            _mailInput = FormFactory::textField(kModifyLabel, 340 * u, FormFactory::storedAccount());
-            _mailInput->setColor(kBlack);
-            value = _mailInput;
-        } else {
-            value = *inputs[i] = FormFactory::textInput(kModifyField);
-        }
-        value->setX(label->x() + label->width());
-        value->setY(label->y());
-        addChild(value);
-        auto underline = FormFactory::scaledImage(atlas, "underline");
-        underline->setX(value->x() - 10 * u);
-        underline->setY(value->y() + value->height() - 12 * u);
-        addChild(underline);
-    }
-
-    _submit = FormFactory::button(kModifyButton, atlas, "btn3_upSkin", "btn3_downSkin", "tijiao_up", "tijiao_down");
-    _submit->setX((w - _submit->width()) / 2);
-    _submit->setY(panel->y() + panel->height() - _submit->height() - 16 * u);
-    onTriggered(*_submit, [this] { submitHandler(); });
-    addChild(_submit);
-
+    components::layout::build(*this, kLayout, { .atlas = atlas() });
     for (auto* input : { &_oldPWInput, &_newPWInput, &_checkPWInput }) {
         auto& field = **input;
         FormFactory::setEditor(field, "returnKeyLabel", runtime::Value(input == &_checkPWInput ? "done" : "next"));
@@ -94,11 +102,13 @@ void ModifyPasswardPage::initUI()
         // only a new one follows the letters-and-digits rule.
         if (input != &_oldPWInput)
             FormFactory::setEditor(field, "restrict", runtime::Value(FormFactory::PASSWORD_CHARS));
-        _placeholders.add({ *input, defaultName, true, kBlack, kRed });
+        _placeholders.add({ input->ref(), defaultName, true, kBlack, kRed });
         _placeholders.showPlaceholder(field);
     }
     chainFields({ _oldPWInput, _newPWInput, _checkPWInput }, [] { FormFactory::closeKeyboard(); });
 }
+
+void ModifyPasswardPage::onReturn() { swapTo("0108"); }
 
 bool ModifyPasswardPage::validateInput()
 {

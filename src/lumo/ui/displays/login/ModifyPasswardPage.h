@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/login/AccountFormPage.h"
 
 namespace engine::text {
@@ -20,22 +22,24 @@ public:
     void initUI() override;
     virtual bool validateInput();
 
-    const runtime::Ref<components::VQButton>& returnButton() const { return _btn; }
-    const runtime::Ref<components::VQButton>& submitButton() const { return _submit; }
-    const runtime::Ref<engine::text::TextField>& accountText() const { return _mailInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& checkPWInput() const { return _checkPWInput; }
+    const Handle<components::VQButton>& returnButton() const { return _btn; }
+    const Handle<components::VQButton>& submitButton() const { return _submit; }
+    const Handle<engine::text::TextField>& accountText() const { return _mailInput; }
+    const Handle<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
+    const Handle<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
+    const Handle<toolkit::controls::TextInput>& checkPWInput() const { return _checkPWInput; }
 
 private:
+    static const components::layout::Row<ModifyPasswardPage> kLayout[];
     void submitHandler();
+    void onReturn();
 
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<engine::text::TextField> _mailInput;
-    runtime::Ref<toolkit::controls::TextInput> _oldPWInput;
-    runtime::Ref<toolkit::controls::TextInput> _newPWInput;
-    runtime::Ref<toolkit::controls::TextInput> _checkPWInput;
-    runtime::Ref<components::VQButton> _submit;
+    Handle<components::VQButton> _btn;
+    Handle<engine::text::TextField> _mailInput;
+    Handle<toolkit::controls::TextInput> _oldPWInput;
+    Handle<toolkit::controls::TextInput> _newPWInput;
+    Handle<toolkit::controls::TextInput> _checkPWInput;
+    Handle<components::VQButton> _submit;
 };
 
 }

@@ -7,6 +7,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "runtime/Bind.h"
 #include "runtime/Strings.h"
@@ -28,52 +29,57 @@ constexpr int32_t kPasswordMax = 16;
 
 }
 
+namespace {
+
+using namespace forms;
+
+double registerLabelX(const Ctx& c) { return c["panel"].x() + 30 * c.u; }
+double registerLine(const Ctx& c, double row) { return c["panel"].y() + row * c.u; }
+DisplayRef registerField(RegisterPage&, const Ctx&) { return FormFactory::textInput(kRegisterField); }
+
+}
+
+const components::layout::Row<RegisterPage> RegisterPage::kLayout[] = {
+    { .name = "header", .region = "text_create", .y = [](const Ctx& c) { return c["titleSkin"].y() + c["titleSkin"].height(); } },
+    { .name = "top", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin", .x = components::layout::rw(100),
+        .y = components::layout::r(20), .tap = &RegisterPage::onTop, .bind = to<&RegisterPage::_btn> },
+    // The panel is measured by the header over it.
+    { .name = "panel", .region = "contentSkin2", .scale = 2, .x = centredX,
+        .y = [](const Ctx& c) { return c["header"].y() + c["header"].height() + 10 * c.u; }, .below = "header" },
+    { .name = "submit", .kind = Kind::Button, .region = "btn3_upSkin", .down = "btn3_downSkin", .icon = "zhuche_up",
+        .downIcon = "zhuche_down", .x = centredX, .y = [](const Ctx& c) { return c.H - c.it().height() - 70 * c.u; },
+        .tap = &RegisterPage::submitHandler, .bind = to<&RegisterPage::_submit> },
+    // Four lines at 20, 115, 205 and 293 units into the panel: a label of 180 units, its field
+    // right of it.
+    { .name = "label0", .kind = Kind::Text, .text = "账号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 20); } },
+    { .name = "mail", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label0"); },
+        .y = [](const Ctx& c) { return c["label0"].y(); }, .bind = to<&RegisterPage::_mailInput>, .make = registerField },
+    { .name = "label1", .kind = Kind::Text, .text = "密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 115); } },
+    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label1"); },
+        .y = [](const Ctx& c) { return c["label1"].y(); }, .bind = to<&RegisterPage::_oldPWInput>, .make = registerField },
+    { .name = "label2", .kind = Kind::Text, .text = "确认密码", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 205); } },
+    { .name = "again", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label2"); },
+        .y = [](const Ctx& c) { return c["label2"].y(); }, .bind = to<&RegisterPage::_newPWInput>, .make = registerField },
+    { .name = "label3", .kind = Kind::Text, .text = "手机号", .size = FontSize::H2, .color = 0xB86409, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 180, .height = 60, .x = registerLabelX, .y = [](const Ctx& c) { return registerLine(c, 293); } },
+    { .name = "phone", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "label3"); },
+        .y = [](const Ctx& c) { return c["label3"].y(); }, .bind = to<&RegisterPage::_phoneInput>, .make = registerField },
+};
+
 void RegisterPage::initUI()
 {
     UIWindow::initUI();
-    const double w = Constants::StageWidth();
-    const double h = Constants::StageHeight;
-    const double s = Constants::uiScale();
-    auto atlas = this->atlas();
-    auto titleSkin = addTitle("text_chuangjian");
-    auto header = FormFactory::scaledImage(atlas, "text_create");
-    header->setY(titleSkin->y() + titleSkin->height());
-    addChild(header);
-
-    _btn = FormFactory::button(kRegisterButton, atlas, "btn_upSkin", "btn_downSkin");
-    _btn->setMx(100);
-    _btn->setMy(20);
-    onTriggered(*_btn, [] { swapTo("0003"); });
-    addChild(_btn);
-
-    auto panel = FormFactory::scaledImage(atlas, "contentSkin2", 2);
-    panel->setX((w - panel->width()) / 2);
-    header->setX(panel->x());
-    panel->setY(header->y() + header->height() + 10 * s);
-    addChildAt(panel, getChildIndex(header.get()));
-
-    _submit = FormFactory::button(kRegisterButton, atlas, "btn3_upSkin", "btn3_downSkin", "zhuche_up", "zhuche_down");
-    _submit->setX((w - _submit->width()) / 2);
-    _submit->setY(h - _submit->height() - 70 * s);
-    onTriggered(*_submit, [this] { submitHandler(); });
-    addChild(_submit);
-
-    const char* texts[] = { "账号", "密码", "确认密码", "手机号" };
-    const double rows[] = { 20, 115, 205, 293 };
-    runtime::Ref<toolkit::controls::TextInput>* inputs[] = { &_mailInput, &_oldPWInput, &_newPWInput, &_phoneInput };
-    for (size_t i = 0; i < 4; ++i) {
-        auto label = FormFactory::textField(kRegisterLabel, 180 * s, texts[i]);
-        label->setX(panel->x() + 30 * s);
-        label->setY(panel->y() + rows[i] * s);
-        addChild(label);
-        auto& input = *inputs[i] = FormFactory::textInput(kRegisterField);
-        input->setX(label->x() + label->width());
-        input->setY(label->y());
-        addChild(input);
-    }
+    const auto title = buildTitle("text_chuangjian");
+    const auto built = components::layout::build(*this, kLayout, { .atlas = atlas(), .earlier = &title });
+    // The header lines up with the left of the panel, which is made after it to lie beneath it.
+    if (auto header = built["header"], panel = built["panel"]; header && panel)
+        header->setX(panel->x());
 
     struct Editor {
-        runtime::Ref<toolkit::controls::TextInput>& input;
+        Handle<toolkit::controls::TextInput>& input;
         const char* restrict;
         const char* returnKey;
         const char* keyboard;
@@ -90,13 +96,15 @@ void RegisterPage::initUI()
         FormFactory::setEditor(*editor.input, "softKeyboardType", runtime::Value(editor.keyboard));
     }
     // The mobile number has no placeholder.
-    _placeholders.add({ .input = _mailInput, .placeholder = defaultName });
-    _placeholders.add({ .input = _oldPWInput, .placeholder = defaultName, .masked = true });
-    _placeholders.add({ .input = _newPWInput, .placeholder = defaultName, .masked = true });
+    _placeholders.add({ .input = _mailInput.ref(), .placeholder = defaultName });
+    _placeholders.add({ .input = _oldPWInput.ref(), .placeholder = defaultName, .masked = true });
+    _placeholders.add({ .input = _newPWInput.ref(), .placeholder = defaultName, .masked = true });
     for (auto* input : { &_mailInput, &_oldPWInput, &_newPWInput })
         (*input)->setText(defaultName);
     chainFields({ _mailInput, _oldPWInput, _newPWInput, _phoneInput });
 }
+
+void RegisterPage::onTop() { swapTo("0003"); }
 
 bool RegisterPage::validateInput()
 {

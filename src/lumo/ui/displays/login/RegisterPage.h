@@ -20,24 +20,27 @@ public:
     std::string className() const override { return NAME; }
     void initUI() override;
 
-    const runtime::Ref<components::VQButton>& topButton() const { return _btn; }
-    const runtime::Ref<components::VQButton>& submitButton() const { return _submit; }
-    const runtime::Ref<toolkit::controls::TextInput>& mailInput() const { return _mailInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
-    const runtime::Ref<toolkit::controls::TextInput>& phoneInput() const { return _phoneInput; }
+    const Handle<components::VQButton>& topButton() const { return _btn; }
+    const Handle<components::VQButton>& submitButton() const { return _submit; }
+    const Handle<toolkit::controls::TextInput>& mailInput() const { return _mailInput; }
+    const Handle<toolkit::controls::TextInput>& oldPWInput() const { return _oldPWInput; }
+    const Handle<toolkit::controls::TextInput>& newPWInput() const { return _newPWInput; }
+    const Handle<toolkit::controls::TextInput>& phoneInput() const { return _phoneInput; }
 
     // The form's rules in order; the first that fails shows its notice.
     bool validateInput();
     void submitHandler();
 
 private:
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<toolkit::controls::TextInput> _mailInput;
-    runtime::Ref<toolkit::controls::TextInput> _oldPWInput;
-    runtime::Ref<toolkit::controls::TextInput> _newPWInput;
-    runtime::Ref<toolkit::controls::TextInput> _phoneInput;
-    runtime::Ref<components::VQButton> _submit;
+    static const components::layout::Row<RegisterPage> kLayout[];
+    void onTop();
+
+    Handle<components::VQButton> _btn;
+    Handle<toolkit::controls::TextInput> _mailInput;
+    Handle<toolkit::controls::TextInput> _oldPWInput;
+    Handle<toolkit::controls::TextInput> _newPWInput;
+    Handle<toolkit::controls::TextInput> _phoneInput;
+    Handle<components::VQButton> _submit;
 };
 
 }

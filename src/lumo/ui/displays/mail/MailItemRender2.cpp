@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -27,14 +28,9 @@
 
 namespace lumo::ui::displays::mail {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 using Look = MailItemRender2::Look;
 using Body = MailItemRender2::Body;
 using Act = MailItemRender2::Act;

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/notice/GongGaoPopWindow.h"
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/displays/notice/GongGaoList.h"
@@ -21,18 +22,29 @@ void GongGaoPopWindow::initialize()
     VQPopupWindow::initialize();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+// The list 30 units in and 100 down, to 40 ratio units over the main board's bottom.
+const components::layout::Row<GongGaoPopWindow> GongGaoPopWindow::kLayout[] = {
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<GongGaoPopWindow>().width() - 70 * c.u; },
+        .height = [](const Ctx& c) { return c.B - 100 * c.u - 40 * c.r; }, .x = 30, .y = 100, .bind = to<&GongGaoPopWindow::_content>,
+        .make = [](GongGaoPopWindow& window, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<GongGaoList>(window._thisAtlas);
+        } },
+};
+
 void GongGaoPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    const double u = Constants::uiScale();
     setTitle(_title);
     _thisAtlas = getAtlas("ui_bag");
-    _content = runtime::make<GongGaoList>(_thisAtlas);
-    _content->setX(30 * u);
-    _content->setY(100 * u);
-    _content->setWidth(width() - 70 * u);
-    _content->setHeight(Constants::MainBoardHeight() - _content->y() - 40 * Constants::RationScreenHeight);
-    addChild(_content);
+    components::layout::build(*this, kLayout);
 }
 
 void GongGaoPopWindow::closeWindow() { VQPopupWindow::closeWindow(); }
@@ -44,10 +56,7 @@ void GongGaoPopWindow::returnToLastPnl() { closeWindow(); }
 void GongGaoPopWindow::dispose()
 {
     // The list goes first, so that a build still under way stops before the frame goes.
-    if (_content) {
-        _content->removeFromParent(true);
-        _content = nullptr;
-    }
+    components::layout::drop(_content);
     _thisAtlas = nullptr;
     VQPopupWindow::dispose();
     common::ReturnPanelHandler::inst().removeFromQueue(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include <string>
 
 #include "lumo/ui/common/IReturnable.h"
@@ -23,7 +25,7 @@ public:
     virtual void faceLoadComplete();
     void returnToLastPnl() override;
 
-    const runtime::Ref<GongGaoList>& list() const { return _content; }
+    const components::layout::Handle<GongGaoList>& list() const { return _content; }
     int32_t poolId() const { return _poolid; }
 
 protected:
@@ -34,7 +36,8 @@ private:
     std::string _title;
     int32_t _poolid = 0;
     runtime::Ref<engine::textures::TextureAtlas> _thisAtlas;
-    runtime::Ref<GongGaoList> _content;
+    components::layout::Handle<GongGaoList> _content;
+    static const components::layout::Row<GongGaoPopWindow> kLayout[];
 };
 
 }

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -20,15 +21,7 @@ CDKeyResult::CDKeyResult() : VQPopupWindow(true)
     _height = 330 * Constants::uiScale();
 }
 
-namespace {
-
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
-
-}
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<CDKeyResult> CDKeyResult::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = CDKeyResult::MESSAGE, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -20,15 +21,7 @@ MonthCardPopWindow::MonthCardPopWindow(runtime::Value data, int32_t type, int32_
     _height = 360 * Constants::uiScale();
 }
 
-namespace {
-
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::rw;
-using components::layout::r;
-using components::layout::to;
-
-}
+using namespace components::layout::vocabulary;
 
 const components::layout::Row<MonthCardPopWindow> MonthCardPopWindow::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .vAlign = "top",

@@ -7,6 +7,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -75,58 +76,66 @@ NoticePopWindow::Layout NoticePopWindow::layout() const { return { 170, 20, fals
 
 NoticePopWindow::Layout NoticePopWindow2::layout() const { return { 190, 40, true, fonts::FontSize::NORMAL() }; }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+double NoticePopWindow::frameWidth() { return _bg ? _bg->width() : width(); }
+
+double NoticePopWindow::frameHeight() { return _bg ? _bg->height() : height(); }
+
+// OK alone in the middle of the frame; with cancel (type 0) the two stand 40 units either side
+// of it, cancel right unless the layout puts it left. Type 2 and -1 show the message alone.
+const components::layout::Row<NoticePopWindow> NoticePopWindow::kLayout[] = {
+    { .name = "ok", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
+        .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) {
+            auto& w = c.owner<NoticePopWindow>();
+            if (w._type != 0)
+                return double(runtime::ecma::toInt32(w.frameWidth() - c.it().width()) >> 1);
+            return w.layout().cancelLeft ? w.frameWidth() * 0.5 + 40 * c.u : w.frameWidth() * 0.5 - c.it().width() - 40 * c.u;
+        },
+        .y = [](const Ctx& c) { return c.owner<NoticePopWindow>().layout().okMy * c.r; },
+        .when = [](const Ctx& c) { return typeRow(c.owner<NoticePopWindow>()._type).okButton; },
+        .tap = &NoticePopWindow::clickOk, .bind = to<&NoticePopWindow::_btnOk> },
+    { .name = "cancel", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin1_down", .icon = "text_cancel",
+        .downIcon = "text_cancel_down",
+        .x = [](const Ctx& c) {
+            auto& w = c.owner<NoticePopWindow>();
+            return w.layout().cancelLeft ? w.frameWidth() * 0.5 - c["ok"].width() - 40 * c.u : w.frameWidth() * 0.5 + 40 * c.u;
+        },
+        .y = [](const Ctx& c) { return c["ok"].y(); }, .below = "ok",
+        .when = [](const Ctx& c) { return typeRow(c.owner<NoticePopWindow>()._type).cancelButton; },
+        .tap = &NoticePopWindow::clickCancel, .bind = to<&NoticePopWindow::_btnExit> },
+    // The message fills the content from 40 units in down to the buttons' line.
+    { .name = "desc", .kind = Kind::Custom, .x = 40,
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<NoticePopWindow>();
+            return (w._contentSkin ? w._contentSkin->y() : 0) + 40 * c.u;
+        },
+        .bind = to<&NoticePopWindow::_desc>, .make = [](NoticePopWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const Layout look = w.layout();
+            const double contentY = w._contentSkin ? w._contentSkin->y() : 0;
+            const double contentWidth = w._contentSkin ? w._contentSkin->width() : w.frameWidth();
+            const double buttonsY = w._type == 2 ? w.frameHeight() - 20 * c.u : look.okMy * c.r;
+            auto desc = components::layout::text(runtime::ecma::toInt32(contentWidth - 80 * c.u),
+                runtime::ecma::toInt32(buttonsY - contentY - look.textGap * c.u), w._descStr, look.fontSize, 0xFFFFFE, true);
+            desc->setHAlign("center");
+            desc->setVAlign(typeRow(w._type).messageCentred ? "center" : "top");
+            desc->setTouchable(false);
+            return desc;
+        } },
+};
+
 void NoticePopWindow::configUI()
 {
-    double u = Constants::uiScale();
-    Layout look = layout();
-    const TypeRow& row = typeRow(_type);
-    double bgWidth = _bg ? _bg->width() : width();
-    double bgHeight = _bg ? _bg->height() : height();
     if (_titleField)
         _titleField->setText(_titleStr);
-    if (row.cancelButton) {
-        _btnExit = components::layout::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel", "text_cancel_down");
-        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::clickCancel));
-        addChild(_btnExit);
-    }
-    _btnOk = components::layout::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok", "text_ok_down");
-    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindow::clickOk));
-    if (_type == 0)
-        _btnOk->setX(bgWidth * 0.5 - _btnOk->width() - 40 * u);
-    else
-        _btnOk->setX(runtime::ecma::toInt32(bgWidth - _btnOk->width()) >> 1);
-    _btnOk->setMy(look.okMy);
-    if (_type == 2)
-        _btnOk->setY(bgHeight - 20 * u);
-    else
-        addChild(_btnOk);
-    if (_btnExit) {
-        _btnExit->setX(bgWidth * 0.5 + 40 * u);
-        _btnExit->setY(_btnOk->y());
-        if (look.cancelLeft) {
-            double okX = _btnOk->x();
-            _btnOk->setX(_btnExit->x());
-            _btnExit->setX(okX);
-        }
-    }
-    double contentY = _contentSkin ? _contentSkin->y() : 0;
-    double contentWidth = _contentSkin ? _contentSkin->width() : bgWidth;
-    _desc = components::layout::text(runtime::ecma::toInt32(contentWidth - 80 * u), runtime::ecma::toInt32(_btnOk->y() - contentY - look.textGap * u), _descStr,
-        look.fontSize, 0xFFFFFE, true);
-    _desc->setHAlign("center");
-    _desc->setVAlign(row.messageCentred ? "center" : "top");
-    _desc->setX(40 * u);
-    _desc->setY(contentY + 40 * u);
-    _desc->setTouchable(false);
-    addChild(_desc);
-    // Type -1 shows the message alone.
-    if (_type == -1) {
-        for (auto* button : { &_btnOk, &_btnExit }) {
-            if (*button)
-                (*button)->removeFromParent(true);
-            *button = nullptr;
-        }
-    }
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
     Loading::hideLoading();
 }
 

@@ -9,6 +9,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 
@@ -29,41 +30,49 @@ NoticePopWindowForQMRT::NoticePopWindowForQMRT(std::string title, std::string de
     _height = 360 * Constants::uiScale();
 }
 
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
+}
+
+// Type 0 asks (OK 65 units from the left, cancel as far from the right), type 1 tells (OK in
+// the middle); type 2 shows the message alone, centred.
+const components::layout::Row<NoticePopWindowForQMRT> NoticePopWindowForQMRT::kLayout[] = {
+    { .name = "cancel", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin1_down", .icon = "text_cancel",
+        .x = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._width - 65 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._height - c.it().height() - 20 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._type == 0; },
+        .tap = &NoticePopWindowForQMRT::clickCancel, .bind = to<&NoticePopWindowForQMRT::_btnExit> },
+    { .name = "ok", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
+        .x = [](const Ctx& c) {
+            auto& w = c.owner<NoticePopWindowForQMRT>();
+            return w._type == 1 ? double(runtime::ecma::toInt32(w._width - c.it().width()) >> 1) : w._type == 0 ? 65 * c.u : 0;
+        },
+        .y = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._height - c.it().height() - 65 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<NoticePopWindowForQMRT>()._type <= 1; },
+        .tap = &NoticePopWindowForQMRT::clickOk, .bind = to<&NoticePopWindowForQMRT::_btnOk> },
+    // A long message may reach over the buttons; it must not take their touches.
+    { .name = "desc", .kind = Kind::Custom, .x = 45, .y = 80, .bind = to<&NoticePopWindowForQMRT::_desc>,
+        .make = [](NoticePopWindowForQMRT& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const int32_t fontSize = VQUtil::getFontDPI(7);
+            const double textWidth = w._width - 90 * c.u;
+            const double textHeight = std::max(VQUtil::getTextHeight(textWidth, w._descStr, fontSize, true), 80 * c.u);
+            auto desc = components::layout::text(runtime::ecma::toInt32(textWidth), runtime::ecma::toInt32(textHeight), w._descStr,
+                fontSize, 0xFFFFFE, true);
+            desc->setVAlign(w._type == 2 ? "center" : "top");
+            desc->setTouchable(false);
+            return desc;
+        } },
+};
+
 void NoticePopWindowForQMRT::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
     setTitle(_titleStr);
-    if (_type == 0) {
-        _btnExit = components::layout::button(_atlas, "btn_upSkin1", "btn_upSkin1_down", "text_cancel");
-        _btnExit->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::clickCancel));
-        addChild(_btnExit);
-    }
-    _btnOk = components::layout::button(_atlas, "btn_upSkin2", "btn_upSkin2_down", "text_ok");
-    _btnOk->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &NoticePopWindowForQMRT::clickOk));
-    if (_type == 1)
-        _btnOk->setX(runtime::ecma::toInt32(_width - _btnOk->width()) >> 1);
-    else if (_type == 0)
-        _btnOk->setX(65 * u);
-    else
-        _btnOk->setX(0);
-    _btnOk->setY(_type == 2 ? _height - 20 * u : _height - _btnOk->height() - 65 * u);
-    if (_type <= 1)
-        addChild(_btnOk);
-    if (_btnExit) {
-        _btnExit->setX(_width - _btnOk->x() - _btnExit->width());
-        _btnExit->setY(_height - _btnExit->height() - 20 * u);
-    }
-    int32_t fontSize = VQUtil::getFontDPI(7);
-    double textWidth = _width - 90 * u;
-    double textHeight = std::max(VQUtil::getTextHeight(textWidth, _descStr, fontSize, true), 80 * u);
-    _desc = components::layout::text(runtime::ecma::toInt32(textWidth), runtime::ecma::toInt32(textHeight), _descStr, fontSize, 0xFFFFFE, true);
-    _desc->setVAlign(_type == 2 ? "center" : "top");
-    _desc->setX(45 * u);
-    _desc->setY(80 * u);
-    // A long message may reach over the buttons; it must not take their touches.
-    _desc->setTouchable(false);
-    addChild(_desc);
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 void NoticePopWindowForQMRT::clickOk()

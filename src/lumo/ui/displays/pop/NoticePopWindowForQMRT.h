@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include <functional>
 #include <string>
 
@@ -32,9 +34,9 @@ public:
 
     const std::string& desc() const { return _descStr; }
     int32_t type() const { return _type; }
-    const runtime::Ref<components::VQButton>& okButton() const { return _btnOk; }
-    const runtime::Ref<components::VQButton>& cancelButton() const { return _btnExit; }
-    const runtime::Ref<engine::text::TextField>& descField() const { return _desc; }
+    const components::layout::Handle<components::VQButton>& okButton() const { return _btnOk; }
+    const components::layout::Handle<components::VQButton>& cancelButton() const { return _btnExit; }
+    const components::layout::Handle<engine::text::TextField>& descField() const { return _desc; }
 
 protected:
     void configUI() override;
@@ -43,9 +45,10 @@ private:
     std::string _titleStr;
     std::string _descStr;
     std::function<void()> _onOkFun;
-    runtime::Ref<components::VQButton> _btnExit;
-    runtime::Ref<components::VQButton> _btnOk;
-    runtime::Ref<engine::text::TextField> _desc;
+    static const components::layout::Row<NoticePopWindowForQMRT> kLayout[];
+    components::layout::Handle<components::VQButton> _btnExit;
+    components::layout::Handle<components::VQButton> _btnOk;
+    components::layout::Handle<engine::text::TextField> _desc;
     int32_t _type;
     bool _sureCloseWin;
     bool _closed = false;

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -55,11 +56,7 @@ QuantityPop::Handle<components::VQButton> QuantityPop::quantityButton(Step step)
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 
 double stepRow(const Ctx& c) { return c["add"].y(); }
 

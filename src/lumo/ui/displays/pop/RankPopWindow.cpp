@@ -100,7 +100,55 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
 
+// Three columns (type, quality, order) a third of the ornament's width apart from 30 units
+// into it, 120 units down: a panel, the skull 15 and 20 units into it with the ornament at its
+// right, the column's title under the skull, centred on the panel.
+constexpr const char* kPanels[] = { "panel0", "panel1", "panel2" };
+constexpr const char* kSkulls[] = { "skull0", "skull1", "skull2" };
+
+template <int K>
+double skullX(const Ctx& c) { return c[kPanels[K]].x() + 15 * c.u; }
+template <int K>
+double skullY(const Ctx& c) { return c[kPanels[K]].y() + 20 * c.u; }
+template <int K>
+double ornamentX(const Ctx& c) { return c[kSkulls[K]].x() + c[kSkulls[K]].width(); }
+template <int K>
+double ornamentY(const Ctx& c) { return c[kSkulls[K]].y() + 5 * c.u; }
+template <int K>
+double titleX(const Ctx& c) { return c[kPanels[K]].x() + (runtime::ecma::toInt32(c[kPanels[K]].width() - c.it().width()) >> 1); }
+template <int K>
+double titleY(const Ctx& c) { return c[kSkulls[K]].y() + c[kSkulls[K]].height(); }
+
+runtime::Ref<engine::display::DisplayObject> skull(RankPopWindow& window, const Ctx&)
+{
+    const bool store = platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore;
+    return components::layout::image(window.getAtlas("ui_rank_select"), store ? "kulou_appstore" : "kulou");
 }
+
+}
+
+double RankPopWindow::columnLeft(const Ctx& c, int k)
+{
+    auto& w = c.owner<RankPopWindow>();
+    const double column = ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / 3;
+    return (w._huaWen ? w._huaWen->x() : 0) + 30 * c.u + column * k;
+}
+
+const components::layout::Row<RankPopWindow> RankPopWindow::kColumns[] = {
+    { .name = "panel0", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 0); }, .y = 120 },
+    { .name = "skull0", .kind = Kind::Custom, .scale = 1, .x = skullX<0>, .y = skullY<0>, .make = skull },
+    { .name = "ornament0", .region = "top_huawen", .scale = 0.8, .x = ornamentX<0>, .y = ornamentY<0> },
+    { .name = "title0", .region = "txt_type", .x = titleX<0>, .y = titleY<0>, .bind = to<&RankPopWindow::_title1> },
+    { .name = "panel1", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 1); }, .y = 120 },
+    { .name = "skull1", .kind = Kind::Custom, .scale = 1, .x = skullX<1>, .y = skullY<1>, .make = skull },
+    { .name = "ornament1", .region = "top_huawen", .scale = 0.8, .x = ornamentX<1>, .y = ornamentY<1> },
+    { .name = "title1", .region = "txt_quality", .x = titleX<1>, .y = titleY<1>, .bind = to<&RankPopWindow::_title2> },
+    { .name = "panel2", .region = "attr_bg", .x = [](const Ctx& c) { return columnLeft(c, 2); }, .y = 120 },
+    { .name = "skull2", .kind = Kind::Custom, .scale = 1, .x = skullX<2>, .y = skullY<2>, .make = skull },
+    { .name = "ornament2", .region = "top_huawen", .scale = 0.8, .x = ornamentX<2>, .y = ornamentY<2> },
+    { .name = "title2", .region = "txt_type", .x = titleX<2>, .y = titleY<2>, .bind = to<&RankPopWindow::_title3> },
+};
+
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kButtons[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
@@ -120,37 +168,12 @@ void RankPopWindow::initUI()
     auto atlas = getAtlas("ui_rank_select");
     setTitle("筛选条件设置");
     game::dataCenter::UIListRankData* settings = settingsOf(_rankType);
-    double decoX = _huaWen ? _huaWen->x() : 0;
-    double column = ((_huaWen ? _huaWen->width() : _width) - 60 * u) / 3;
-    const char* skullName = platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore
-        ? "kulou_appstore"
-        : "kulou";
-    const char* titleNames[] = { "txt_type", "txt_quality", "txt_type" };
-    runtime::Ref<engine::display::Image>* panels[] = { &_attr_bg1, &_attr_bg2, &_attr_bg3 };
-    runtime::Ref<engine::display::Image>* titles[] = { &_title1, &_title2, &_title3 };
-    for (int k = 0; k < 3; ++k) {
-        auto panel = components::layout::image(atlas, "attr_bg");
-        panel->setScale(u);
-        panel->setX(decoX + 30 * u + column * k);
-        panel->setY(120 * u);
-        addChild(panel);
-        *panels[k] = panel;
-        auto skull = components::layout::image(atlas, skullName);
-        skull->setScale(u);
-        skull->setX(panel->x() + 15 * u);
-        skull->setY(panel->y() + 20 * u);
-        addChild(skull);
-        auto ornament = components::layout::image(atlas, "top_huawen");
-        ornament->setScale(0.8 * u);
-        ornament->setX(skull->x() + skull->width());
-        ornament->setY(skull->y() + 5 * u);
-        addChild(ornament);
-        auto title = components::layout::image(atlas, titleNames[k]);
-        title->setScale(u);
-        title->setX(panel->x() + (runtime::ecma::toInt32(panel->width() - title->width()) >> 1));
-        title->setY(skull->y() + skull->height());
-        addChild(title);
-        *titles[k] = title;
+    const auto columns = components::layout::build(*this, kColumns, { .atlas = atlas });
+    // The check boxes and radios stand in their columns' panels.
+    const auto bg1 = columns["panel0"], bg2 = columns["panel1"], bg3 = columns["panel2"];
+    if (!bg1 || !bg2 || !bg3) {
+        components::layout::build(*this, kButtons);
+        return;
     }
     for (size_t i = 0; i < listTypes().size(); ++i) {
         auto box = runtime::make<LeafCheckBox>(atlas, "select", "selected");
@@ -158,8 +181,8 @@ void RankPopWindow::initUI()
             box->setSelected(true);
         else
             box->setDisabeld(true);
-        box->setX(_attr_bg1->x() + 25 * u);
-        box->setY(_attr_bg1->y() + 80 * u + 90 * u * i);
+        box->setX(bg1->x() + 25 * u);
+        box->setY(bg1->y() + 80 * u + 90 * u * i);
         addChild(box);
         attachLabel(*box, listTypes()[i].label);
         _leftChecks.push_back(box);
@@ -168,8 +191,8 @@ void RankPopWindow::initUI()
         auto box = runtime::make<LeafCheckBox>(atlas, "select1", "selected2");
         box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RankPopWindow::midTouchEventHandle));
         box->setSelected(settings && settings->apts.size() > i && settings->apts[i] == '1');
-        box->setX(_attr_bg2->x() + 35 * u);
-        box->setY(_attr_bg2->y() + 80 * u + 110 * u * i);
+        box->setX(bg2->x() + 35 * u);
+        box->setY(bg2->y() + 80 * u + 110 * u * i);
         addChild(box);
         attachLabel(*box, kQualities[i]);
         _midChecks.push_back(box);
@@ -179,8 +202,8 @@ void RankPopWindow::initUI()
         radio->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RankPopWindow::rightTouchEventHandle));
         bool rising = settings && settings->up_down;
         radio->setSelected(i == 1 ? rising : !rising);
-        radio->setX(_attr_bg3->x() + 20 * u);
-        radio->setY(_attr_bg3->y() + 80 * u + 130 * u * i);
+        radio->setX(bg3->x() + 20 * u);
+        radio->setY(bg3->y() + 80 * u + 130 * u * i);
         addChild(radio);
         attachLabel(*radio, kSorts[i]);
         _rightRadios.push_back(radio);

@@ -53,10 +53,11 @@ private:
     template <class Box>
     void attachLabel(Box& box, const std::string& text);
 
-    runtime::Ref<engine::display::Image> _attr_bg1, _attr_bg2, _attr_bg3;
-    runtime::Ref<engine::display::Image> _title1, _title2, _title3;
+    components::layout::Handle<engine::display::Image> _title1, _title2, _title3;
     static const components::layout::Row<RankPopWindow> kButtons[];
-
+    static const components::layout::Row<RankPopWindow> kColumns[];
+    // The left of column k (0 to 2).
+    static double columnLeft(const components::layout::Ctx& c, int k);
     components::layout::Handle<components::VQButton> _okBtn;
     int32_t _rankType;
     std::vector<runtime::Ref<components::LeafCheckBox>> _leftChecks;

@@ -9,21 +9,17 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::pop {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 
 namespace {
 
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 XueZhanRankPrizeWindow& prizeWindow(const Ctx& c) { return c.owner<XueZhanRankPrizeWindow>(); }
 

@@ -2,41 +2,43 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::setting {
 
-using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
 
 AboutPage::AboutPage(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas)) { createUI(); }
 
-void AboutPage::createUI()
-{
-    const double u = Constants::uiScale();
-    _bgitem = components::layout::image(_atlas, "item_bg");
-    if (!_bgitem)
-        return;
-    _bgitem->setScale(u);
-    addChild(_bgitem);
-    _tfName = components::layout::text(_bgitem->width() - 80 * u, 40 * u, "用户QQ反馈群：", FontSize::H2(), 0x442E13);
-    _tfName->setTouchable(false);
-    _tfName->setVAlign("top");
-    _tfName->setHAlign("left");
-    _tfName->setX(40 * u);
-    _tfName->setY(20 * u);
-    addChild(_tfName);
-    _tfContent = components::layout::text(_bgitem->width() - 100 * u, _bgitem->height(), "1群：" + supportGroup, FontSize::NORMAL(), 0x4F3B26);
-    _tfContent->setTouchable(false);
-    _tfContent->setX(_tfName->x());
-    _tfContent->setY(_tfName->y() + 50 * u);
-    _tfContent->setVAlign("top");
-    _tfContent->setHAlign("left");
-    addChild(_tfContent);
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::to;
+
 }
+
+const components::layout::Row<AboutPage> AboutPage::kLayout[] = {
+    { .name = "bg", .region = "item_bg" },
+    { .name = "name", .kind = Kind::Text, .text = "用户QQ反馈群：", .size = FontSize::H2, .color = 0x442E13, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return c["bg"].width() - 80 * c.u; }, .height = 40, .x = 40, .y = 20 },
+    { .name = "content", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 50 * c.u; }, .bind = to<&AboutPage::_tfContent>,
+        .make = [](AboutPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto& bg = c["bg"];
+            auto field = components::layout::text(bg.width() - 100 * c.u, bg.height(), "1群：" + supportGroup, FontSize::NORMAL(),
+                0x4F3B26);
+            field->setTouchable(false);
+            field->setVAlign("top");
+            field->setHAlign("left");
+            return field;
+        } },
+};
+
+void AboutPage::createUI() { components::layout::build(*this, kLayout, { .atlas = _atlas }); }
 
 void AboutPage::dispose()
 {

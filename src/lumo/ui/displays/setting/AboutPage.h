@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::text {
 class TextField;
@@ -21,16 +23,15 @@ public:
 
     void dispose() override;
 
-    const runtime::Ref<engine::text::TextField>& contentField() const { return _tfContent; }
+    const components::layout::Handle<engine::text::TextField>& contentField() const { return _tfContent; }
 
 protected:
     virtual void createUI();
 
 private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::Image> _bgitem;
-    runtime::Ref<engine::text::TextField> _tfName;
-    runtime::Ref<engine::text::TextField> _tfContent;
+    static const components::layout::Row<AboutPage> kLayout[];
+    components::layout::Handle<engine::text::TextField> _tfContent;
 };
 
 }

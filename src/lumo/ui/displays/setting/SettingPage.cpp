@@ -144,16 +144,47 @@ void SettingPage::showTitle(const char* image, bool withReturn)
 
 double SettingPage::contentHeight(double y) const { return Constants::MainBoardHeight() - y - 45 * Constants::uiScale(); }
 
+namespace {
+
+// The views under the title: 483 units wide in the middle, from 360 ratio units down to 45
+// units over the main board's bottom.
+double viewX(const Ctx& c) { return (c.W - 483 * c.u) / 2; }
+double viewHeight(const Ctx& c) { return c.B - 360 * c.r - 45 * c.u; }
+
+}
+
+const components::layout::Row<SettingPage> SettingPage::kSettingView[] = {
+    { .name = "list", .kind = Kind::Custom, .width = 483, .height = viewHeight, .x = viewX, .y = r(360),
+        .bind = to<&SettingPage::_content>, .make = [](SettingPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
+};
+
+const components::layout::Row<SettingPage> SettingPage::kHelpView[] = {
+    { .name = "help", .kind = Kind::Custom, .width = 483, .height = viewHeight, .x = viewX, .y = r(360),
+        .bind = to<&SettingPage::_content>, .make = [](SettingPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<HelpPage>(page._subAtlas);
+        } },
+};
+
+const components::layout::Row<SettingPage> SettingPage::kAboutView[] = {
+    { .name = "about", .kind = Kind::Custom, .x = components::layout::rw(80), .y = r(360), .bind = to<&SettingPage::_content>,
+        .make = [](SettingPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<AboutPage>(page._subAtlas);
+        } },
+};
+
 void SettingPage::showSettingView()
 {
     clearContent();
     showTitle("txt_setting", false);
+    components::layout::build(*this, kSettingView);
+    auto list = std::dynamic_pointer_cast<LayerScrollContainer>(_content.ref());
+    if (!list)
+        return;
     const double u = Constants::uiScale();
-    auto list = runtime::make<LayerScrollContainer>();
-    list->setMy(360);
-    list->setWidth(483 * u);
-    list->setX((Constants::StageWidth() - 483 * u) / 2);
-    list->setHeight(contentHeight(list->y()));
     auto types = SettingItemRender::GetTypes();
     for (size_t i = 0; i < types.size(); ++i) {
         auto item = common::layerScrollController::LayerElementBase::create<SettingItemRender>(types[i], _atlas);
@@ -163,44 +194,23 @@ void SettingPage::showSettingView()
     }
     list->unTouchableAllLayerExcept({ SettingItemRender::LAYER_BTN, SettingItemRender::LAYER_BG });
     list->flattenAllLayersExcept({ SettingItemRender::LAYER_BTN });
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    addChild(list);
-    _content = list;
 }
 
 void SettingPage::showHelpPage()
 {
     clearContent();
     showTitle("txt_help", true);
-    const double u = Constants::uiScale();
-    auto help = runtime::make<HelpPage>(_subAtlas);
-    help->setMy(360);
-    help->setWidth(483 * u);
-    help->setX((Constants::StageWidth() - 483 * u) / 2);
-    help->setHeight(contentHeight(help->y()));
-    addChild(help);
-    _content = help;
+    components::layout::build(*this, kHelpView);
 }
 
 void SettingPage::showAboutPage()
 {
     clearContent();
     showTitle("txt_about", true);
-    auto about = runtime::make<AboutPage>(_subAtlas);
-    about->setMx(80);
-    about->setMy(360);
-    addChild(about);
-    _content = about;
+    components::layout::build(*this, kAboutView);
 }
 
-void SettingPage::clearContent()
-{
-    if (!_content)
-        return;
-    auto content = std::move(_content);
-    _content = nullptr;
-    content->removeFromParent(true);
-}
+void SettingPage::clearContent() { components::layout::drop(_content); }
 
 void SettingPage::onTouchItem(const std::string& type)
 {
@@ -275,7 +285,6 @@ void SettingPage::logoutCallback() { game::GameClient::inst().modAccount_->logou
 
 void SettingPage::dispose()
 {
-    clearContent();
     _atlas = nullptr;
     _subAtlas = nullptr;
     UIWindow::dispose();

@@ -46,7 +46,7 @@ public:
     void logoutCallback();
     void dispose() override;
 
-    const runtime::Ref<engine::display::DisplayObject>& content() const { return _content; }
+    runtime::Ref<engine::display::DisplayObject> content() const { return _content.ref(); }
     const components::layout::Handle<components::VQTitlePanel>& titlePanel() const { return _tabPanel; }
     const components::layout::Handle<components::VQButton>& returnButton() const { return _btnReturn; }
     const runtime::Ref<components::VQButton>& weixinButton() const { return _weixinBtn; }
@@ -80,9 +80,12 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<engine::textures::TextureAtlas> _subAtlas;
     static const components::layout::Row<SettingPage> kLayout[];
+    static const components::layout::Row<SettingPage> kSettingView[];
+    static const components::layout::Row<SettingPage> kHelpView[];
+    static const components::layout::Row<SettingPage> kAboutView[];
 
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
-    runtime::Ref<engine::display::DisplayObject> _content;
+    components::layout::Handle<engine::display::DisplayObject> _content;
     components::layout::Handle<components::VQButton> _btnReturn;
     runtime::Ref<components::VQButton> _weixinBtn;
     runtime::Ref<engine::display::Image> _weixinSkin;

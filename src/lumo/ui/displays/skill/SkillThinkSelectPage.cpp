@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
@@ -29,11 +30,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::skill {
 
 using common::layerScrollController::LayerScrollContainer;
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;

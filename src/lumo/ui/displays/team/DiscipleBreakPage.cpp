@@ -28,6 +28,7 @@
 #include "lumo/ui/components/listRender/RealmBreakHeadListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -45,11 +46,7 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -35,11 +36,7 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::team {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using data::support::fieldOf;
 using data::support::textOf;
 using fonts::FontSize;

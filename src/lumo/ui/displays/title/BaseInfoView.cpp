@@ -8,7 +8,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -29,55 +29,68 @@ BaseInfoView::BaseInfoView(Ref<engine::textures::TextureAtlas> atlas)
     initUI();
 }
 
-void BaseInfoView::initUI()
+namespace {
+
+using components::layout::Ctx;
+using components::layout::Kind;
+using components::layout::r;
+using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+
+// The experience line: 10 units under the name's text, the bar right of its icon (of the name's
+// left where the icon is missing) and 5 units higher.
+double expLineY(const Ctx& c)
 {
-    double u = Constants::uiScale();
-    double h = Constants::RationScreenHeight;
-    // The bar's pictures take touches so that a tap anywhere on it reaches the bar.
-    auto badge = components::layout::image(_atlas, "level_bg", true);
-    if (!badge)
-        return;
-    badge->setScale(u);
-    addChild(badge);
-    badge->setY(66 * h + 10 * u);
-    double w = badge->width(), hb = badge->height();
-
-    auto labelFont = fonts::FontManager::labelFont();
-    _levelTxt = runtime::make<TextField>(static_cast<int32_t>(w), static_cast<int32_t>(hb), "",
-        labelFont ? labelFont->name() : "Verdana", FontSize::H1(), 0xFFFFFE, true);
-    _levelTxt->setX(badge->x());
-    _levelTxt->setMy(80);
-    _levelTxt->setHAlign("center");
-    _levelTxt->setVAlign("center");
-    addChild(_levelTxt);
-
-    _nameTxt = runtime::make<TextField>(static_cast<int32_t>(300 * u), static_cast<int32_t>(40 * u), "A", "Verdana",
-        FontSize::LITTLE_SMALL(), 0xFFFFFE, true);
-    _nameTxt->setHAlign("left");
-    _nameTxt->setVAlign("top");
-    _nameTxt->setX(badge->x() + 100 * u);
-    _nameTxt->setY(66 * h + 38 * u);
-    addChild(_nameTxt);
-
-    auto expIcon = _expIcon = components::layout::image(GameUI::atlas_icon, "icon_exp", true);
-    double iconRight = _nameTxt->x(), iconY = _nameTxt->y() + _nameTxt->textBounds().height + 10 * u;
-    if (expIcon) {
-        expIcon->setScale(u);
-        expIcon->setX(_nameTxt->x());
-        expIcon->setY(iconY);
-        addChild(expIcon);
-        iconRight = expIcon->x() + expIcon->width();
-    }
-
-    _expBar = runtime::make<components::VQProgressBar>(1);
-    _expBar->setTextSize(FontSize::LITTLE_SMALL_2());
-    _expBar->setBgSkin(components::layout::image(_atlas, "exp_bg"));
-    _expBar->setFillSkin(components::layout::image(_atlas, "exp_bar"));
-    _expBar->setFontColor(0xFFFFFF);
-    addChild(_expBar);
-    _expBar->setY(iconY - 5 * u);
-    _expBar->setX(iconRight);
+    auto* name = dynamic_cast<TextField*>(&c["name"]);
+    return c["name"].y() + (name ? name->textBounds().height : 0) + 10 * c.u;
 }
+double expBarX(const Ctx& c)
+{
+    if (!c.has("expIcon"))
+        return c["name"].x();
+    return c["expIcon"].x() + c["expIcon"].width();
+}
+
+}
+
+// The bar's pictures and name take touches so that a tap anywhere on it reaches the bar.
+const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
+    { .name = "badge", .region = "level_bg", .y = [](const Ctx& c) { return 66 * c.r + 10 * c.u; }, .touchable = true },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badge"].x(); }, .y = r(80),
+        .bind = to<&BaseInfoView::_levelTxt>, .make = [](BaseInfoView&, const Ctx& c) -> DisplayRef {
+            auto& badge = c["badge"];
+            auto labelFont = fonts::FontManager::labelFont();
+            auto level = runtime::make<TextField>(static_cast<int32_t>(badge.width()), static_cast<int32_t>(badge.height()), "",
+                labelFont ? labelFont->name() : "Verdana", FontSize::H1(), 0xFFFFFE, true);
+            level->setHAlign("center");
+            level->setVAlign("center");
+            return level;
+        } },
+    { .name = "name", .kind = Kind::Text, .text = "A", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
+        .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = [](const Ctx& c) { return c["badge"].x() + 100 * c.u; },
+        .y = [](const Ctx& c) { return 66 * c.r + 38 * c.u; }, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
+    { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = expLineY, .touchable = true, .bind = to<&BaseInfoView::_expIcon> },
+    { .name = "exp", .kind = Kind::Custom, .x = expBarX, .y = [](const Ctx& c) { return expLineY(c) - 5 * c.u; },
+        .bind = to<&BaseInfoView::_expBar>, .make = [](BaseInfoView& view, const Ctx&) -> DisplayRef {
+            auto bar = runtime::make<components::VQProgressBar>(1);
+            bar->setTextSize(FontSize::LITTLE_SMALL_2());
+            bar->setBgSkin(components::layout::image(view._atlas, "exp_bg"));
+            bar->setFillSkin(components::layout::image(view._atlas, "exp_bar"));
+            bar->setFontColor(0xFFFFFF);
+            return bar;
+        } },
+};
+
+// The badge of the VIP level shown.
+const components::layout::Row<BaseInfoView> BaseInfoView::kVip[] = {
+    { .name = "vip", .kind = Kind::Custom, .scale = 1, .x = 86, .y = r(66), .bind = to<&BaseInfoView::_vipImage>,
+        .make = [](BaseInfoView& view, const Ctx&) -> DisplayRef {
+            return components::layout::image(view._atlas, "icon_vip" + std::to_string(view._vip));
+        } },
+};
+
+void BaseInfoView::initUI() { components::layout::build(*this, kLayout, { .atlas = _atlas }); }
 
 void BaseInfoView::setLevel(int32_t value)
 {
@@ -102,13 +115,8 @@ void BaseInfoView::setVip(int32_t value)
     components::layout::drop(_vipImage);
     if (value == 0 || !_atlas)
         return;
-    double u = Constants::uiScale();
-    if (!(_vipImage = components::layout::image(_atlas, "icon_vip" + std::to_string(value))))
-        return;
-    _vipImage->setScale(u);
-    _vipImage->setX(86 * u);
-    _vipImage->setY(66 * Constants::RationScreenHeight);
-    addChild(_vipImage);
+    _vip = value;
+    components::layout::build(*this, kVip, { .atlas = _atlas });
 }
 
 void BaseInfoView::setExp(uint32_t current, uint32_t needed)

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -44,19 +46,23 @@ public:
     virtual void initUI();
     void dispose() override;
 
-    const runtime::Ref<components::VQProgressBar>& expBar() const { return _expBar; }
-    const runtime::Ref<engine::text::TextField>& nameText() const { return _nameTxt; }
-    const runtime::Ref<engine::text::TextField>& levelText() const { return _levelTxt; }
-    const runtime::Ref<engine::display::Image>& vipImage() const { return _vipImage; }
-    const runtime::Ref<engine::display::Image>& expIcon() const { return _expIcon; }
+    const components::layout::Handle<components::VQProgressBar>& expBar() const { return _expBar; }
+    const components::layout::Handle<engine::text::TextField>& nameText() const { return _nameTxt; }
+    const components::layout::Handle<engine::text::TextField>& levelText() const { return _levelTxt; }
+    const components::layout::Handle<engine::display::Image>& vipImage() const { return _vipImage; }
+    const components::layout::Handle<engine::display::Image>& expIcon() const { return _expIcon; }
 
 private:
-    runtime::Ref<components::VQProgressBar> _expBar;
-    runtime::Ref<engine::text::TextField> _nameTxt;
-    runtime::Ref<engine::text::TextField> _levelTxt;
+    static const components::layout::Row<BaseInfoView> kLayout[];
+    static const components::layout::Row<BaseInfoView> kVip[];
+
+    components::layout::Handle<components::VQProgressBar> _expBar;
+    components::layout::Handle<engine::text::TextField> _nameTxt;
+    components::layout::Handle<engine::text::TextField> _levelTxt;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::Image> _vipImage;
-    runtime::Ref<engine::display::Image> _expIcon;
+    components::layout::Handle<engine::display::Image> _vipImage;
+    components::layout::Handle<engine::display::Image> _expIcon;
+    int32_t _vip = 0;
 };
 
 }

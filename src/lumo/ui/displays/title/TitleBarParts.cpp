@@ -69,6 +69,11 @@ runtime::Ref<components::VQIconLabel> label(double width, int32_t fontSize, uint
     return made;
 }
 
+runtime::Ref<engine::display::DisplayObject> makeInfo(components::VQToolkitControl& bar)
+{
+    return runtime::make<BaseInfoView>(bar.getAtlas("ui_title"));
+}
+
 void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& event)
 {
     if (!bar.stage() || !event.getTouch(bar.stage(), "ended"))

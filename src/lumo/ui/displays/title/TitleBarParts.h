@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
@@ -42,6 +43,19 @@ runtime::Ref<components::VQIconLabel> label(double width, int32_t fontSize, uint
 // A touch that began on the bar counts when it ends, wherever that is: the player info
 // manager gets the bar's atlas and sends the recovery query.
 void onTouch(components::VQToolkitControl& bar, engine::events::TouchEvent& event);
+
+// The player block of the bar's "ui_title" atlas.
+runtime::Ref<engine::display::DisplayObject> makeInfo(components::VQToolkitControl& bar);
+
+// The row of the player block a little above the bar's top, into its handle `Member`.
+template <auto Member>
+constexpr components::layout::Row<typename components::layout::HandleMember<decltype(Member)>::Owner> infoRow()
+{
+    using Bar = typename components::layout::HandleMember<decltype(Member)>::Owner;
+    return { .name = "info", .kind = components::layout::Kind::Custom, .y = components::layout::r(-20),
+        .bind = components::layout::to<Member>,
+        .make = [](Bar& bar, const components::layout::Ctx&) { return makeInfo(bar); } };
+}
 
 }
 

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/title/TitleInfoPk.h"
 
+#include "lumo/ui/components/layout/Builder.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -10,6 +11,7 @@
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/title/BaseInfoView.h"
 #include "lumo/ui/displays/title/TitleBarParts.h"
@@ -42,21 +44,24 @@ void TitleInfoPk::initialize()
     loadAtlas();
 }
 
+using namespace components::layout::vocabulary;
+
+const components::layout::Row<TitleInfoPk> TitleInfoPk::kLayout[] = {
+    titlebar::infoRow<&TitleInfoPk::_infoView>(),
+    { .name = "zhen", .kind = Kind::Custom, .x = rw(385), .y = r(80), .bind = to<&TitleInfoPk::_zhenLabel>,
+        .make = [](TitleInfoPk&, const Ctx&) -> DisplayRef {
+            return titlebar::label(200, fonts::FontSize::NORMAL(), 0x000000, "zhen", "0/0");
+        } },
+    { .name = "breath", .kind = Kind::Custom, .x = rw(500), .y = r(80), .bind = to<&TitleInfoPk::_breathLabel>,
+        .make = [](TitleInfoPk&, const Ctx&) -> DisplayRef {
+            return titlebar::label(200, fonts::FontSize::NORMAL(), 0x000000, "breath", "");
+        } },
+};
+
 void TitleInfoPk::initUI()
 {
     UIWindow::initUI();
-    _infoView = runtime::make<BaseInfoView>(getAtlas("ui_title"));
-    _infoView->setMy(-20);
-    addChild(_infoView);
-    int32_t fs = fonts::FontSize::NORMAL();
-    _zhenLabel = titlebar::label(200, fs, 0x000000, "zhen", "0/0");
-    _zhenLabel->setMx(385);
-    _zhenLabel->setMy(80);
-    addChild(_zhenLabel);
-    _breathLabel = titlebar::label(200, fs, 0x000000, "breath", "");
-    _breathLabel->setMx(500);
-    _breathLabel->setMy(80);
-    addChild(_breathLabel);
+    components::layout::build(*this, kLayout);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoPk::onTouch));
     setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }

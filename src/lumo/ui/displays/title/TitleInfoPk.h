@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
 
 namespace engine::events {
@@ -31,9 +33,9 @@ public:
     virtual void onTouch(engine::events::TouchEvent& event);
     void dispose() override;
 
-    const runtime::Ref<BaseInfoView>& infoView() const { return _infoView; }
-    const runtime::Ref<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
-    const runtime::Ref<components::VQIconLabel>& zhenLabel() const { return _zhenLabel; }
+    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
+    const components::layout::Handle<components::VQIconLabel>& breathLabel() const { return _breathLabel; }
+    const components::layout::Handle<components::VQIconLabel>& zhenLabel() const { return _zhenLabel; }
 
 protected:
     void initialize() override;
@@ -42,9 +44,10 @@ protected:
 private:
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
-    runtime::Ref<BaseInfoView> _infoView;
-    runtime::Ref<components::VQIconLabel> _breathLabel;
-    runtime::Ref<components::VQIconLabel> _zhenLabel;
+    static const components::layout::Row<TitleInfoPk> kLayout[];
+    components::layout::Handle<BaseInfoView> _infoView;
+    components::layout::Handle<components::VQIconLabel> _breathLabel;
+    components::layout::Handle<components::VQIconLabel> _zhenLabel;
     runtime::Ref<net::data::player::PlayerData> _data;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -18,6 +20,21 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
+using namespace components::layout::vocabulary;
+
+const components::layout::Row<TitleInfoUI2> TitleInfoUI2::kLayout[] = {
+    titlebar::infoRow<&TitleInfoUI2::_infoView>(),
+    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 10 * c.u; }, .y = r(75),
+        .bind = to<&TitleInfoUI2::_goldLabel>, .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef {
+            return titlebar::label(bar._goldWidth, fonts::FontSize::NORMAL(), bar._labelColor, "gold", "");
+        } },
+    // 130 ratio units right of the gold.
+    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c["gold"].mx() + 130) * c.rw; }, .y = r(75),
+        .bind = to<&TitleInfoUI2::_silverLabel>, .make = [](TitleInfoUI2& bar, const Ctx&) -> DisplayRef {
+            return titlebar::label(bar._silverWidth, fonts::FontSize::NORMAL(), bar._labelColor, "silver", "");
+        } },
+};
+
 TitleInfoUI2::TitleInfoUI2() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI2::showPlayer); }
 
 void TitleInfoUI2::initialize()
@@ -30,19 +47,7 @@ void TitleInfoUI2::initialize()
 void TitleInfoUI2::initUI()
 {
     VQToolkitControl::initUI();
-    double u = Constants::uiScale();
-    _infoView = runtime::make<BaseInfoView>(getAtlas("ui_title"));
-    _infoView->setMy(-20);
-    addChild(_infoView);
-    int32_t fs = fonts::FontSize::NORMAL();
-    _goldLabel = titlebar::label(_goldWidth, fs, _labelColor, "gold", "");
-    _goldLabel->setX(Constants::StageWidth() * 0.5 + 10 * u);
-    _goldLabel->setMy(75);
-    addChild(_goldLabel);
-    _silverLabel = titlebar::label(_silverWidth, fs, _labelColor, "silver", "");
-    _silverLabel->setMx(_goldLabel->mx() + 130);
-    _silverLabel->setMy(75);
-    addChild(_silverLabel);
+    components::layout::build(*this, kLayout);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI2::onTouch));
     setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }

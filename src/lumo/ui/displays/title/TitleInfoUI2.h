@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 
 namespace engine::events {
@@ -29,9 +31,9 @@ public:
     void initUI() override;
     virtual void onTouch(engine::events::TouchEvent& event);
 
-    const runtime::Ref<BaseInfoView>& infoView() const { return _infoView; }
-    const runtime::Ref<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
-    const runtime::Ref<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
+    const components::layout::Handle<BaseInfoView>& infoView() const { return _infoView; }
+    const components::layout::Handle<components::VQIconLabel>& goldLabel() const { return _goldLabel; }
+    const components::layout::Handle<components::VQIconLabel>& silverLabel() const { return _silverLabel; }
 
 protected:
     void initialize() override;
@@ -45,9 +47,10 @@ protected:
 private:
     void showPlayer(const runtime::Ref<net::data::player::PlayerData>& player);
 
-    runtime::Ref<components::VQIconLabel> _goldLabel;
-    runtime::Ref<components::VQIconLabel> _silverLabel;
-    runtime::Ref<BaseInfoView> _infoView;
+    static const components::layout::Row<TitleInfoUI2> kLayout[];
+    components::layout::Handle<components::VQIconLabel> _goldLabel;
+    components::layout::Handle<components::VQIconLabel> _silverLabel;
+    components::layout::Handle<BaseInfoView> _infoView;
     runtime::Ref<net::data::player::PlayerData> _data;
 };
 

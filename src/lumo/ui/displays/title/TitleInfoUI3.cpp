@@ -2,6 +2,8 @@
 
 #include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQIconLabel.h"
@@ -16,6 +18,19 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using net::data::player::PlayerData;
 
+using namespace components::layout::vocabulary;
+
+const components::layout::Row<TitleInfoUI3> TitleInfoUI3::kLayout[] = {
+    { .name = "gold", .kind = Kind::Custom, .x = 40, .y = r(75), .bind = to<&TitleInfoUI3::_goldLabel>,
+        .make = [](TitleInfoUI3&, const Ctx&) -> DisplayRef {
+            return titlebar::label(300, fonts::FontSize::NORMAL(), 0x000000, "gold", "");
+        } },
+    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gold"].x() + 150 * c.u; }, .y = r(75),
+        .bind = to<&TitleInfoUI3::_silverLabel>, .make = [](TitleInfoUI3&, const Ctx&) -> DisplayRef {
+            return titlebar::label(300, fonts::FontSize::NORMAL(), 0x000000, "silver", "");
+        } },
+};
+
 TitleInfoUI3::TitleInfoUI3() { on(ClientDataType::PLAYER_DATA, &TitleInfoUI3::showPlayer); }
 
 void TitleInfoUI3::initialize()
@@ -28,16 +43,7 @@ void TitleInfoUI3::initialize()
 void TitleInfoUI3::initUI()
 {
     VQToolkitControl::initUI();
-    double u = Constants::uiScale();
-    int32_t fs = fonts::FontSize::NORMAL();
-    _goldLabel = titlebar::label(300, fs, 0x000000, "gold", "");
-    _goldLabel->setX(40 * u);
-    _goldLabel->setMy(75);
-    addChild(_goldLabel);
-    _silverLabel = titlebar::label(300, fs, 0x000000, "silver", "");
-    _silverLabel->setX(_goldLabel->x() + 150 * u);
-    _silverLabel->setMy(75);
-    addChild(_silverLabel);
+    components::layout::build(*this, kLayout);
     addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &TitleInfoUI3::onTouch));
     setData(ClientDataType::PLAYER_DATA.name, titlebar::currentPlayerData());
 }

@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/XinFaHeadListRender.h"
 #include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
@@ -39,16 +40,11 @@ using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::displays::xinfa {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::rw;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using data::support::textOf;
 using fonts::FontSize;
 using lumo::common::Constants;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 

@@ -90,7 +90,7 @@ TEST_F(LoginGamePageTest, EntriesAreCheckedAndKeptOnlyWhenBothAreGiven)
 TEST_F(LoginGamePageTest, ButtonsLeadToTheirPagesAndTheRegistrationPageLeadsBack)
 {
     struct Case {
-        const runtime::Ref<lumo::ui::components::VQButton>& (LoginGamePage::*button)() const;
+        const LoginGamePage::Handle<lumo::ui::components::VQButton>& (LoginGamePage::*button)() const;
         const char* code;
     } cases[] = {
         { &LoginGamePage::cancelButton, "00" },

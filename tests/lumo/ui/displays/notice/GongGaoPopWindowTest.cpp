@@ -102,7 +102,7 @@ TEST_F(GongGaoPopWindow, ClosingItStopsTheBuildAndNothingIsAddedAfterwards)
         many += (i ? "," : "") + entry("t" + std::to_string(i), "c");
     load(document("[" + many + "]"));
     auto window = open();
-    auto list = window->list();
+    auto list = window->list().ref();
     ASSERT_TRUE(list->building());
     window->closeWindow();
     EXPECT_TRUE(toolkit::core::PopUpManager::popUps().empty());

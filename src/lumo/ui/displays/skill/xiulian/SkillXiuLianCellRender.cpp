@@ -25,6 +25,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
@@ -66,15 +67,10 @@ Value engravingRecord(const std::string& table, int32_t id)
     return engravings.isObject() ? engravings[std::to_string(id)] : Value();
 }
 
-const runtime::Ref<game::handlers::GameHandle>& hub()
-{
-    return game::handlers::GameHandle::getInstance();
-}
-
 void notice(const std::string& text)
 {
-    if (hub())
-        hub()->addSystemNotice(text);
+    if (const auto& hub = data::support::hub())
+        hub->addSystemNotice(text);
 }
 
 // The details of a skill, as every training page shows them.
@@ -181,7 +177,7 @@ void SkillXiuLianCellRender::drawTarget(int32_t targetId)
         _targetMask->removeFromParent(true);
     _targetCell = nullptr;
     _targetMask = nullptr;
-    const auto& center = game::handlers::GameHandle::getInstance() ? hub()->data() : nullptr;
+    const auto& center = hub() ? hub()->data() : nullptr;
     auto* skills = center ? center->skillData.get() : nullptr;
     bool owned = false;
     bool engraving = _targetType != ItemType::Skill;
