@@ -93,7 +93,7 @@ bool GpuContextState::use() const
 {
     if (!alive || !device)
         return false;
-    device->makeCurrent();
+    device->use();
     return true;
 }
 

@@ -10,7 +10,12 @@ namespace runtime::gpu {
 // on Mesa's software renderer. Internal to the runtime.
 class GpuDevice {
 public:
-    virtual ~GpuDevice() = default;
+    GpuDevice() { tCurrent = nullptr; }
+    virtual ~GpuDevice()
+    {
+        if (tCurrent == this)
+            tCurrent = nullptr;
+    }
 
     // The installed window device, else a shared headless one. Null with `error` set when
     // no GL ES 3 context can be made.
@@ -18,7 +23,20 @@ public:
     static void install(std::shared_ptr<GpuDevice> device);
     static std::shared_ptr<GpuDevice> current();
 
-    virtual void makeCurrent() = 0;
+    // Makes the context current on the calling thread.
+    void makeCurrent()
+    {
+        bindContext();
+        tCurrent = this;
+    }
+    // The same, without asking the driver when this device was the last to make its context
+    // current on this thread: some drivers make a system call to say which context is current,
+    // and every context call needs its context current.
+    void use()
+    {
+        if (tCurrent != this)
+            makeCurrent();
+    }
     virtual bool hasWindow() const { return false; }
     // Shows the frame in the window (nothing headless).
     virtual void swap() {}
@@ -32,6 +50,14 @@ public:
     // Tests set this to exercise the CPU decoding of compressed textures.
     static inline bool forceCpuS3tc = false;
     void queryCapabilities();
+
+protected:
+    virtual void bindContext() = 0;
+
+private:
+    // Reset whenever a device is made or goes, so no device is taken for another made at its
+    // address, nor for one that made its own context current.
+    static inline thread_local GpuDevice* tCurrent = nullptr;
 };
 
 }
