@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@ public:
     {
         bindContext();
         tCurrent = this;
+        bound.forget();
     }
     // The same, without asking the driver when this device was the last to make its context
     // current on this thread: some drivers make a system call to say which context is current,
@@ -50,6 +53,25 @@ public:
     // Tests set this to exercise the CPU decoding of compressed textures.
     static inline bool forceCpuS3tc = false;
     void queryCapabilities();
+
+    // What the contexts' draws last bound in this GL context (all contexts of the device share
+    // it), so a draw binds only what differs. Code that binds any of these otherwise puts back
+    // what was bound, or calls forget().
+    struct Bound {
+        static constexpr uint32_t UNKNOWN = ~0u;
+        uint32_t program = UNKNOWN;
+        uint32_t vertexArray = UNKNOWN;
+        uint32_t blendSource = UNKNOWN;
+        uint32_t blendDestination = UNKNOWN;
+        std::array<uint32_t, 8> samplers {};
+        Bound() { forget(); }
+        void forget()
+        {
+            program = vertexArray = blendSource = blendDestination = UNKNOWN;
+            samplers.fill(UNKNOWN);
+        }
+    };
+    Bound bound;
 
 protected:
     virtual void bindContext() = 0;
