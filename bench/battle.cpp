@@ -1,12 +1,16 @@
 // The longest fixture fight (every group skill, report 4) played on the fight page, in process
-// and headless, the hub on the resource pack, the manual clock moving 1/60 s a turn and every
-// frame drawn. Per frame it takes the main thread's CPU less the driver's heavy GL calls, and
-// the quads and draw calls the frame carried; in the same run the raw loop draws those quads in
-// as many calls, frame by frame. It also times the resource load against reading and decoding
-// the same files alone. Last line:
+// and headless, the hub on the resource pack, the manual clock moving 1/60 s a turn. Per frame
+// of the fight it takes the main thread's CPU less the driver's heavy GL calls, and the quads
+// and draw calls the frame carried; in the same run the raw loop draws those quads in as many
+// calls, frame by frame. A frame whose picture did not change is not drawn (idle frames): its
+// CPU still counts for the engine, and the raw loop draws nothing for it. It also times the
+// battle's loader on the fight's resources against reading and decoding the same files alone.
+// Last line:
 //   battle: frames=F quads_med=Q engine_us_med=E engine_us_max=X load_ms=L files=N read_ms=D
 //           raw_us_med=U ratio=R
-// R is the engine's total CPU over the raw loop's. Goals: R <= 6, X <= 4 E, L <= 2 D.
+// F counts the fight's frames; Q, E and U are medians over the frames that were drawn, X the
+// slowest of all. R is the engine's total CPU over the fight over the raw loop's total.
+// Goals: R <= 6, X <= 4 E, L <= 2 D.
 // --pack DIR takes another resource pack; --report FILE another fight report.
 
 #include <chrono>
@@ -15,7 +19,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "FightFrames.h"
+#include "HeadlessShell.h"
+#include "RawQuads.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/textures/ConcreteTexture.h"
@@ -27,6 +32,7 @@
 #include "lumo/skills/battle/BattleOneRound.h"
 #include "lumo/skills/battle/BattleRes.h"
 #include "lumo/skills/battle/BattleResItem.h"
+#include "lumo/skills/battle/BattleResNeed.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "runtime/JSON.h"
@@ -47,6 +53,16 @@ using runtime::Ref;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
+// The report file, looked for from the working folder up.
+std::string findReport()
+{
+    std::filesystem::path dir = std::filesystem::current_path();
+    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
+        if (std::filesystem::exists(dir / "fixtures/server/world/fights/4.json"))
+            return (dir / "fixtures/server/world/fights/4.json").string();
+    return "fixtures/server/world/fights/4.json";
+}
+
 // Stand-ins for the page's face icons, so the battle made here lists what the page's will.
 lumo::skills::battle::CellGrid cellsFor(const FightReport& report)
 {
@@ -60,7 +76,7 @@ lumo::skills::battle::CellGrid cellsFor(const FightReport& report)
     return grid;
 }
 
-// Reads and decodes every file of the set alone: the floor of loading it.
+// Reads and decodes every file of the set alone, each texture uploaded: the floor of loading it.
 double readAlone(const lumo::skills::battle::BattleRes& res, int& files)
 {
     const auto start = Clock::now();
@@ -69,14 +85,20 @@ double readAlone(const lumo::skills::battle::BattleRes& res, int& files)
         if (!file)
             return nullptr;
         std::ifstream in(file->nativePath(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::error_code error;
+        std::vector<uint8_t> bytes(static_cast<size_t>(std::filesystem::file_size(file->nativePath(), error)));
+        if (error || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+            return nullptr;
         ++files;
-        return runtime::make<runtime::utils::ByteArray>(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        return runtime::make<runtime::utils::ByteArray>(std::move(bytes));
     };
     const std::string ending = "." + lumo::common::Constants::imageExtension();
+    auto endsWith = [](const std::string& path, const std::string& end) {
+        return path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
     for (const auto& item : res.items()) {
         std::vector<std::string> paths;
-        if (item->type == 1)
+        if (item->type == lumo::skills::battle::BattleResNeed::TYPE_ATLAS)
             paths = { "texture/" + item->resUrl + ".xml", "texture/" + item->resUrl + ending };
         else
             paths = { item->resUrl };
@@ -84,14 +106,42 @@ double readAlone(const lumo::skills::battle::BattleRes& res, int& files)
             auto bytes = read(path);
             if (!bytes)
                 continue;
-            if (path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0)
+            if (endsWith(path, ".xml"))
                 runtime::xml::XML::parse(bytes->toString());
-            else if (path.size() > ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0
-                && item->type == 1)
+            else if (endsWith(path, ending))
                 engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr)->dispose();
         }
     }
     return msSince(start);
+}
+
+// The battle's own loader on the same set, on loop turns with no frame between them (as the
+// game's loop runs posted turns back to back): what loading costs beside reading.
+double loadAlone(const lumo::skills::battle::BattleRes& like)
+{
+    auto res = runtime::make<lumo::skills::battle::BattleRes>();
+    for (const auto& item : like.items())
+        res->addRes(item->type, item->resUrl);
+    bool ready = false;
+    res->setOkFunc([&ready] { ready = true; });
+    auto& loop = runtime::MainLoop::instance();
+    const auto start = Clock::now();
+    res->startLoad();
+    for (int i = 0; i < 100000 && !ready; ++i)
+        loop.advance(0);
+    const double ms = msSince(start);
+    res->clear();
+    return ready ? ms : -1;
+}
+
+// The least of a few runs: the machine is shared, and the least is the one it disturbed least.
+template <class F>
+double leastOf(int runs, F run)
+{
+    double least = run();
+    for (int i = 1; i < runs; ++i)
+        least = std::min(least, run());
+    return least;
 }
 
 }
@@ -99,7 +149,7 @@ double readAlone(const lumo::skills::battle::BattleRes& res, int& files)
 int main(int argc, char** argv)
 {
     std::string pack = LUMO_RESPACK_DIR;
-    std::string reportPath = fight_frames::findFight("4.json");
+    std::string reportPath = findReport();
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--pack") == 0)
             pack = argv[i + 1];
@@ -122,33 +172,74 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    double loadMs = 0;
-    auto page = fight_frames::startFight(report, &loadMs);
-    if (!page) {
+    shell.ui()->createFightView(runtime::Value(report));
+    Ref<lumo::ui::displays::fight::FightPage> page;
+    for (int i = 0; i < 600 && !(page && page->battle()); ++i) {
+        loop.runFrames(1);
+        page = lumo::game::handlers::GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
+    }
+    if (!page || !page->battle()) {
         std::fprintf(stderr, "the fight page did not start its battle\n");
         return 1;
     }
-    auto frames = fight_frames::measure([&] { return shell.ui()->nowPageIndex() == "07"; });
-    std::vector<double>& engineUs = frames.engineUs;
-    std::vector<std::pair<int, int>>& drawn = frames.drawn;
+    auto battle = page->battle();
+    // The page's own load runs on the manual clock, where a turn takes no time: it ends on the
+    // frame it began (its time is taken below, apart from frames).
+    int loadFrames = 0;
+    for (; loadFrames < 6000 && !page->battleLoaded(); ++loadFrames)
+        loop.runFrames(1);
+    // The opening effects play before the first round; they are the page's, not the fight's.
+    for (int i = 0; i < 6000 && battle->rounds().front()->started().empty(); ++i)
+        loop.runFrames(1);
+
+    // The fight's frames run from the first round's start to the frame in which the last round
+    // ends and the page lets the battle go (its clips and textures are released there, so that
+    // release is one of them). The half second of still page after it and the switch to the
+    // result page are page work, not the fight's, and are not measured.
+    struct Frame {
+        double engineUs;
+        int quads, calls;
+        bool drawn() const { return calls > 0; }
+    };
+    std::vector<Frame> fight;
+    auto measure = [&] {
+        const double glBefore = raw_quads::glCpuMs;
+        const uint64_t quadsBefore = raw_quads::drawnQuads, callsBefore = raw_quads::drawCalls;
+        const double start = raw_quads::threadCpuMs();
+        loop.runFrames(1);
+        const double used = (raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore);
+        return Frame { used * 1000, static_cast<int>(raw_quads::drawnQuads - quadsBefore),
+            static_cast<int>(raw_quads::drawCalls - callsBefore) };
+    };
+    for (int i = 0; i < 60 * 60 * 10 && page->battle(); ++i)
+        fight.push_back(measure());
+    for (int i = 0; i < 600 && shell.ui()->nowPageIndex() == "07"; ++i)
+        loop.runFrames(1);
     if (shell.ui()->nowPageIndex() == "07") {
         std::fprintf(stderr, "the fight never ended\n");
         return 1;
     }
     // What a frame of the shell costs with no fight on it, for reading the figures.
     std::vector<double> idleUs;
-    for (int i = 0; i < 300; ++i) {
-        const double glBefore = raw_quads::glCpuMs;
-        const double start = raw_quads::threadCpuMs();
-        loop.runFrames(1);
-        idleUs.push_back(((raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore)) * 1000);
+    for (int i = 0; i < 300; ++i)
+        idleUs.push_back(measure().engineUs);
+    // A frame whose picture did not change is not drawn (idle frames): the engine still steps
+    // its clips and timers there, so its CPU counts, but the raw loop has nothing to draw.
+    std::vector<double> drawnUs, stillUs, calls, quadCounts;
+    size_t worst = 0;
+    for (size_t i = 0; i < fight.size(); ++i) {
+        (fight[i].drawn() ? drawnUs : stillUs).push_back(fight[i].engineUs);
+        if (fight[i].drawn()) {
+            calls.push_back(fight[i].calls);
+            quadCounts.push_back(fight[i].quads);
+        }
+        if (fight[i].engineUs > fight[worst].engineUs)
+            worst = i;
     }
-    const size_t worst = static_cast<size_t>(std::max_element(engineUs.begin(), engineUs.end()) - engineUs.begin());
-    std::vector<double> calls;
-    for (const auto& d : drawn)
-        calls.push_back(d.second);
-    std::printf("battle: idle frame %.1f us; draw calls %.0f a frame (median); slowest fight frame %zu of %zu\n",
-        raw_quads::median(idleUs), raw_quads::median(calls), worst, engineUs.size());
+    std::printf("battle: idle frame %.1f us; %zu fight frames drawn, %zu still (median %.1f us); draw calls %.0f a drawn frame "
+                "(median); slowest fight frame %zu; the page's load took %d frames\n",
+        raw_quads::median(idleUs), drawnUs.size(), stillUs.size(), raw_quads::median(stillUs), raw_quads::median(calls), worst,
+        loadFrames);
 
     int fileCount = 0;
     auto again = runtime::make<lumo::skills::battle::BattleRes>();
@@ -159,32 +250,33 @@ int main(int argc, char** argv)
             if (!need.resUrl.empty())
                 again->addRes(need.type, need.resUrl);
     again->addTotalDamageTextResNeed();
-    const double readMs = readAlone(*again, fileCount);
+    const double loadMs = leastOf(3, [&] { return loadAlone(*again); });
+    const double readMs = leastOf(3, [&] {
+        fileCount = 0;
+        return readAlone(*again, fileCount);
+    });
     reference->clear();
 
     int maxQuads = 1;
-    for (const auto& [quads, calls] : drawn)
-        maxQuads = std::max(maxQuads, quads);
-    double rawTotal = 0;
+    for (const auto& frame : fight)
+        maxQuads = std::max(maxQuads, frame.quads);
+    double rawTotal = 0, engineTotal = 0, engineMax = 0;
     std::vector<double> rawUs;
     {
         engine.makeCurrent();
         raw_quads::RawLoop raw(640, 960, maxQuads);
-        for (const auto& [quads, calls] : drawn) {
-            rawUs.push_back(raw.frame(quads, calls));
+        for (const auto& frame : fight) {
+            engineTotal += frame.engineUs;
+            engineMax = std::max(engineMax, frame.engineUs);
+            if (!frame.drawn())
+                continue;
+            rawUs.push_back(raw.frame(frame.quads, frame.calls));
             rawTotal += rawUs.back();
         }
     }
-    double engineTotal = 0;
-    std::vector<double> quadCounts;
-    for (size_t i = 0; i < engineUs.size(); ++i) {
-        engineTotal += engineUs[i];
-        quadCounts.push_back(drawn[i].first);
-    }
-    const double engineMax = engineUs.empty() ? 0 : *std::max_element(engineUs.begin(), engineUs.end());
     std::printf("battle: frames=%zu quads_med=%.0f engine_us_med=%.1f engine_us_max=%.1f load_ms=%.1f files=%d read_ms=%.1f "
                 "raw_us_med=%.1f ratio=%.2f\n",
-        engineUs.size(), raw_quads::median(quadCounts), raw_quads::median(engineUs), engineMax, loadMs, fileCount, readMs,
+        fight.size(), raw_quads::median(quadCounts), raw_quads::median(drawnUs), engineMax, loadMs, fileCount, readMs,
         raw_quads::median(rawUs), rawTotal > 0 ? engineTotal / rawTotal : 0.0);
     std::fflush(stdout);
     shell.stop();

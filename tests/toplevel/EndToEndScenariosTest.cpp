@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "lumo/endtoend/EndToEndFixture.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "runtime/JSON.h"
 #include "support/ManualLoop.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
 
 using endtoend_test::EndToEndTest;
 using lumo::game::handlers::GameHandle;
@@ -200,4 +203,86 @@ void EndToEndScenarios::activities()
     auto changed = sentOf(25, 2);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0]["role"].toInt32(), 10010002);
+}
+
+namespace {
+
+uint32_t le(const std::string& bytes, size_t at, int size)
+{
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+
+void putLe(std::string& bytes, size_t at, uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+// The pack's archive with `megabytes` of deflated filler appended under its resource folder:
+// the first-run unpack then takes longer on the game clock. The archive's entries stay where
+// they are; the filler's go between them and the central directory.
+std::string paddedArchive(const std::string& archive, int megabytes)
+{
+    testing_support::ZipBuilder filler;
+    uint32_t seed = 12345;
+    for (int i = 0; i < megabytes; ++i) {
+        std::string content(1 << 20, '\0');
+        for (char& c : content) {
+            seed = seed * 1664525u + 1013904223u;
+            c = static_cast<char>(seed >> 29);
+        }
+        filler.add("vqResources/padding/filler" + std::to_string(i) + ".ctf", std::move(content));
+    }
+    const std::string extra = filler.build();
+    const size_t endA = archive.rfind("PK\x05\x06"), endB = extra.rfind("PK\x05\x06");
+    const uint32_t directoryA = le(archive, endA + 16, 4), sizeA = le(archive, endA + 12, 4);
+    const uint32_t directoryB = le(extra, endB + 16, 4), sizeB = le(extra, endB + 12, 4);
+    std::string directory = extra.substr(directoryB, sizeB);
+    for (size_t at = 0; at + 46 <= directory.size();) {
+        putLe(directory, at + 42, le(directory, at + 42, 4) + directoryA, 4);
+        at += 46 + le(directory, at + 28, 2) + le(directory, at + 30, 2) + le(directory, at + 32, 2);
+    }
+    std::string end = archive.substr(endA, 22);
+    putLe(end, 8, le(end, 8, 2) + le(extra, endB + 8, 2), 2);
+    putLe(end, 10, le(end, 10, 2) + le(extra, endB + 10, 2), 2);
+    putLe(end, 12, sizeA + sizeB, 4);
+    putLe(end, 16, directoryA + directoryB, 4);
+    putLe(end, 20, 0, 2);
+    return archive.substr(0, directoryA) + extra.substr(0, directoryB) + archive.substr(directoryA, sizeA) + directory + end;
+}
+
+}
+
+// The first-run unpack runs while frames go on, so a bigger pack brings the login, the home and
+// the fight later on the game clock; the fight's pictures must not move with it. The scenario
+// plays on the built pack and on one padded with 16 MB against the same goldens, and its first
+// fight picture comes later on the padded one.
+TEST_F(EndToEndTest, TheFightsPicturesDoNotMoveWithThePacksSize)
+{
+    auto firstShotAt = [this](double& at) {
+        const double start = loop().now();
+        return [this, &at, start](const std::string& shot) -> std::optional<std::pair<std::string, std::string>> {
+            if (at == 0)
+                at = loop().now() - start;
+            return std::pair(std::string("lumo/golden/battle-playback"), shot);
+        };
+    };
+    double plain = 0, padded = 0;
+    ASSERT_EQ(play("battle-playback.json", firstShotAt(plain)), "");
+
+    const std::string folder = dir / "padded-app";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(testing_support::respackPath("app/appConfig.json"), folder + "/appConfig.json");
+    testing_support::TempDir::write(folder + "/vqResources.zip",
+        paddedArchive(testing_support::TempDir::read(testing_support::respackPath("app/vqResources.zip")), 16));
+    startAfresh(folder);
+    ASSERT_EQ(play("battle-playback.json", firstShotAt(padded)), "");
+    EXPECT_GT(padded, plain) << "the padding did not move the unpack's end";
+    for (auto& failure : shotFailures)
+        ADD_FAILURE() << failure;
+    for (auto& line : uncaught)
+        ADD_FAILURE() << line;
 }

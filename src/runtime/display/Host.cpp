@@ -30,14 +30,16 @@ namespace {
 class WindowDevice : public gpu::GpuDevice {
 public:
     WindowDevice(SDL_Window* window, SDL_GLContext context) : mWindow(window), mContext(context) {}
-    void makeCurrent() override
+    bool hasWindow() const override { return true; }
+    void swap() override { SDL_GL_SwapWindow(mWindow); }
+    void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(mWindow, &width, &height); }
+
+protected:
+    void bindContext() override
     {
         if (SDL_GL_GetCurrentContext() != mContext)
             SDL_GL_MakeCurrent(mWindow, mContext);
     }
-    bool hasWindow() const override { return true; }
-    void swap() override { SDL_GL_SwapWindow(mWindow); }
-    void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(mWindow, &width, &height); }
 
 private:
     SDL_Window* mWindow;

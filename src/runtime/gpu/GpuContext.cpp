@@ -93,7 +93,7 @@ bool GpuContextState::use() const
 {
     if (!alive || !device)
         return false;
-    device->makeCurrent();
+    device->use();
     return true;
 }
 
@@ -114,6 +114,7 @@ GpuContext::GpuContext(std::shared_ptr<GpuDevice> device, display::GpuStage* sta
     glFrontFace(GL_CCW);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    mDevice->bound.forget();
 }
 
 GpuContext::~GpuContext()
@@ -218,7 +219,12 @@ void GpuContext::setBlendFactors(const std::string& sourceFactor, const std::str
     GLenum src = lookup(BLEND_FACTORS, sourceFactor, "sourceFactor");
     GLenum dst = lookup(BLEND_FACTORS, destinationFactor, "destinationFactor");
     requireLive();
-    glBlendFunc(src, dst);
+    auto& bound = mDevice->bound;
+    if (bound.blendSource != src || bound.blendDestination != dst) {
+        glBlendFunc(src, dst);
+        bound.blendSource = src;
+        bound.blendDestination = dst;
+    }
 }
 
 void GpuContext::setColorMask(bool red, bool green, bool blue, bool alpha)
@@ -293,8 +299,8 @@ Ref<textures::Texture> GpuContext::createTexture(int width, int height, const st
 void GpuContext::setProgram(const Ref<GpuProgram>& program)
 {
     requireLive();
+    // Made current by the draw that uses it.
     mState->program = program;
-    glUseProgram(program ? program->glProgram() : 0);
 }
 
 void GpuContext::setProgramConstantsFromVector(const std::string& programType, int firstRegister, std::span<const double> data, int numRegisters)
@@ -311,6 +317,7 @@ void GpuContext::setProgramConstantsFromVector(const std::string& programType, i
     for (size_t i = 0; i < count; ++i)
         out[i] = static_cast<float>(data[i]);
     ++mState->constantsVersion[slot];
+    mState->constantsUsed[slot] = std::max(mState->constantsUsed[slot], firstRegister + numRegisters);
 }
 
 void GpuContext::setProgramConstantsFromMatrix(const std::string& programType, int firstRegister, const geom::Matrix3D& matrix, bool transposedMatrix)
@@ -328,12 +335,11 @@ void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer
     if (index < 0 || index > 7)
         throw RangeError("Attribute index out of bounds.", 3672);
     requireLive();
-    glBindVertexArray(mState->vertexArray);
+    // Taken into the vertex array by the next draw: a batch's attributes set and cleared around
+    // each draw then cost no calls when the next batch sets them again.
     mState->attributes[index] = buffer;
-    if (!buffer) {
-        glDisableVertexAttribArray(index);
+    if (!buffer)
         return;
-    }
     const AttributeFormat* f = nullptr;
     for (const auto& candidate : ATTRIBUTE_FORMATS)
         if (format == candidate.name)
@@ -341,12 +347,12 @@ void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer
     if (!f)
         throw ArgumentError("Parameter format must be one of the accepted values.", 2008);
     int width = f->type == GL_FLOAT ? f->size : 1;
-    if (bufferOffset < 0 || bufferOffset + width > buffer->data32PerVertex())
+    if (bufferOffset < 0 || bufferOffset + width > buffer->data32PerVertex()) {
+        mState->attributes[index] = nullptr;
         throw RangeError("Vertex buffer offset out of bounds.", 3673);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer->glBuffer());
-    glVertexAttribPointer(index, f->size, f->type, f->normalized, buffer->data32PerVertex() * 4,
-        reinterpret_cast<const void*>(static_cast<uintptr_t>(bufferOffset) * 4));
-    glEnableVertexAttribArray(index);
+    }
+    mState->attributeOffsets[index] = bufferOffset;
+    mState->attributeFormats[index] = f;
 }
 
 void GpuContext::setTextureAt(int sampler, const Ref<textures::TextureBase>& texture)
@@ -417,13 +423,19 @@ void GpuContext::applyDrawState()
     GpuProgram* program = s.program.get();
     if (!program || !program->glProgram())
         throw Error("A program must be set and uploaded before drawing.", 3692);
-    glUseProgram(program->glProgram());
+    auto& bound = mDevice->bound;
+    if (bound.program != program->glProgram()) {
+        glUseProgram(program->glProgram());
+        bound.program = program->glProgram();
+    }
     if (program->constantsVersionSeen[0] != s.constantsVersion[0] && program->vertexConstantsLocation() >= 0) {
-        glUniform4fv(program->vertexConstantsLocation(), GpuContextState::VERTEX_CONSTANTS, s.vertexConstants.data());
+        glUniform4fv(program->vertexConstantsLocation(), std::min(s.constantsUsed[0], GpuContextState::VERTEX_CONSTANTS),
+            s.vertexConstants.data());
     }
     program->constantsVersionSeen[0] = s.constantsVersion[0];
     if (program->constantsVersionSeen[1] != s.constantsVersion[1] && program->fragmentConstantsLocation() >= 0) {
-        glUniform4fv(program->fragmentConstantsLocation(), GpuContextState::FRAGMENT_CONSTANTS, s.fragmentConstants.data());
+        glUniform4fv(program->fragmentConstantsLocation(), std::min(s.constantsUsed[1], GpuContextState::FRAGMENT_CONSTANTS),
+            s.fragmentConstants.data());
     }
     program->constantsVersionSeen[1] = s.constantsVersion[1];
 
@@ -440,7 +452,10 @@ void GpuContext::applyDrawState()
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture->glTexture());
         int levels = std::max(1, texture->completeLevels());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        if (texture->mAppliedMaxLevel != levels - 1) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+            texture->mAppliedMaxLevel = levels - 1;
+        }
         uint32_t wrap = (word >> 20) & 0xF;
         uint32_t mip = (word >> 24) & 0xF;
         uint32_t filter = (word >> 28) & 0xF;
@@ -451,14 +466,49 @@ void GpuContext::applyDrawState()
         else if (mip == 2)
             min = filter == 0 ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
         GLuint sampler = s.samplers[unit];
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, min);
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, mag);
         GLenum wrapMode = wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrapMode);
-        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrapMode);
-        glBindSampler(unit, sampler);
+        auto& applied = s.appliedSamplers[unit];
+        if (applied.min != min || applied.mag != mag || applied.wrap != wrapMode) {
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, min);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, mag);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrapMode);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrapMode);
+            applied = { min, mag, wrapMode };
+        }
+        if (bound.samplers[unit] != sampler) {
+            glBindSampler(unit, sampler);
+            bound.samplers[unit] = sampler;
+        }
     }
-    glBindVertexArray(s.vertexArray);
+    if (bound.vertexArray != s.vertexArray) {
+        glBindVertexArray(s.vertexArray);
+        bound.vertexArray = s.vertexArray;
+    }
+    for (int index = 0; index < 8; ++index) {
+        auto& applied = s.appliedAttributes[index];
+        const GpuVertexBuffer* buffer = s.attributes[index].get();
+        if (!buffer) {
+            if (applied.enabled)
+                glDisableVertexAttribArray(index);
+            applied.enabled = false;
+            continue;
+        }
+        // A buffer's name is checked too: a disposed buffer's may since name another.
+        const auto* f = static_cast<const AttributeFormat*>(s.attributeFormats[index]);
+        if (applied.buffer != buffer || applied.glBuffer != buffer->glBuffer() || applied.offset != s.attributeOffsets[index]
+            || applied.format != f) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffer->glBuffer());
+            glVertexAttribPointer(index, f->size, f->type, f->normalized, buffer->data32PerVertex() * 4,
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(s.attributeOffsets[index]) * 4));
+            applied.buffer = buffer;
+            applied.glBuffer = buffer->glBuffer();
+            applied.offset = s.attributeOffsets[index];
+            applied.format = f;
+        }
+        if (!applied.enabled)
+            glEnableVertexAttribArray(index);
+        applied.enabled = true;
+    }
 }
 
 void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indexBuffer, int firstIndex, int numTriangles)
@@ -561,6 +611,7 @@ void GpuContext::dispose(bool recreate)
     s.programs.clear();
     glDeleteSamplers(8, s.samplers.data());
     glDeleteVertexArrays(1, &s.vertexArray);
+    mDevice->bound.forget();
     if (s.backFramebuffer) {
         glDeleteFramebuffers(1, &s.backFramebuffer);
         glDeleteRenderbuffers(1, &s.backColor);

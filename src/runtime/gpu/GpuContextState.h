@@ -26,6 +26,9 @@ struct GpuContextState {
     std::array<float, VERTEX_CONSTANTS * 4> vertexConstants {};
     std::array<float, FRAGMENT_CONSTANTS * 4> fragmentConstants {};
     uint64_t constantsVersion[2] { 1, 1 };
+    // Registers below these counts were ever written; the rest are zero, as a program's are
+    // when linked, so a draw uploads only these.
+    int constantsUsed[2] { 1, 1 };
 
     std::unordered_set<uint32_t> buffers;
     std::unordered_set<uint32_t> textures;
@@ -46,6 +49,23 @@ struct GpuContextState {
     std::shared_ptr<GpuProgram> program;
     std::array<std::shared_ptr<textures::TextureBase>, 8> textureUnits;
     std::array<std::shared_ptr<GpuVertexBuffer>, 8> attributes;
+    // What the vertex array holds for each attribute and what the sampler objects were set to,
+    // as the last draw left them: a draw changes only what differs. (Both are this context's
+    // own objects; no other code sets them.)
+    struct AppliedAttribute {
+        const GpuVertexBuffer* buffer = nullptr;
+        uint32_t glBuffer = 0;
+        int offset = -1;
+        const void* format = nullptr;
+        bool enabled = false;
+    };
+    std::array<AppliedAttribute, 8> appliedAttributes {};
+    std::array<int, 8> attributeOffsets {};
+    std::array<const void*, 8> attributeFormats {};
+    struct AppliedSampler {
+        uint32_t min = 0, mag = 0, wrap = 0;
+    };
+    std::array<AppliedSampler, 8> appliedSamplers {};
     std::shared_ptr<textures::TextureBase> renderTarget;
     bool scissorOn = false;
     int scissor[4] {};

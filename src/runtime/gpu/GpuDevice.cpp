@@ -61,7 +61,8 @@ public:
         }
     }
 
-    void makeCurrent() override
+protected:
+    void bindContext() override
     {
         if (eglGetCurrentContext() != mContext)
             eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext);

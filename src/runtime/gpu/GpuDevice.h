@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +12,12 @@ namespace runtime::gpu {
 // on Mesa's software renderer. Internal to the runtime.
 class GpuDevice {
 public:
-    virtual ~GpuDevice() = default;
+    GpuDevice() { tCurrent = nullptr; }
+    virtual ~GpuDevice()
+    {
+        if (tCurrent == this)
+            tCurrent = nullptr;
+    }
 
     // The installed window device, else a shared headless one. Null with `error` set when
     // no GL ES 3 context can be made.
@@ -18,7 +25,21 @@ public:
     static void install(std::shared_ptr<GpuDevice> device);
     static std::shared_ptr<GpuDevice> current();
 
-    virtual void makeCurrent() = 0;
+    // Makes the context current on the calling thread.
+    void makeCurrent()
+    {
+        bindContext();
+        tCurrent = this;
+        bound.forget();
+    }
+    // The same, without asking the driver when this device was the last to make its context
+    // current on this thread: some drivers make a system call to say which context is current,
+    // and every context call needs its context current.
+    void use()
+    {
+        if (tCurrent != this)
+            makeCurrent();
+    }
     virtual bool hasWindow() const { return false; }
     // Shows the frame in the window (nothing headless).
     virtual void swap() {}
@@ -32,6 +53,33 @@ public:
     // Tests set this to exercise the CPU decoding of compressed textures.
     static inline bool forceCpuS3tc = false;
     void queryCapabilities();
+
+    // What the contexts' draws last bound in this GL context (all contexts of the device share
+    // it), so a draw binds only what differs. Code that binds any of these otherwise puts back
+    // what was bound, or calls forget().
+    struct Bound {
+        static constexpr uint32_t UNKNOWN = ~0u;
+        uint32_t program = UNKNOWN;
+        uint32_t vertexArray = UNKNOWN;
+        uint32_t blendSource = UNKNOWN;
+        uint32_t blendDestination = UNKNOWN;
+        std::array<uint32_t, 8> samplers {};
+        Bound() { forget(); }
+        void forget()
+        {
+            program = vertexArray = blendSource = blendDestination = UNKNOWN;
+            samplers.fill(UNKNOWN);
+        }
+    };
+    Bound bound;
+
+protected:
+    virtual void bindContext() = 0;
+
+private:
+    // Reset whenever a device is made or goes, so no device is taken for another made at its
+    // address, nor for one that made its own context current.
+    static inline thread_local GpuDevice* tCurrent = nullptr;
 };
 
 }

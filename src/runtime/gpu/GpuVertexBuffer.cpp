@@ -24,6 +24,11 @@ GpuVertexBuffer::~GpuVertexBuffer() { dispose(); }
 
 void GpuVertexBuffer::dispose()
 {
+    // The vertex array keeps pointing at the deleted buffer, whose name a new one may get: the
+    // next draw must point it again.
+    for (auto& applied : mState->appliedAttributes)
+        if (applied.buffer == this)
+            applied = { .enabled = applied.enabled };
     if (mBuffer && mState->use()) {
         glDeleteBuffers(1, &mBuffer);
         mState->buffers.erase(mBuffer);

@@ -136,6 +136,16 @@ void EndToEndTest::restart()
     launch();
 }
 
+void EndToEndTest::startAfresh(const std::string& applicationFolder)
+{
+    shutDown();
+    runtime::resetSingletons();
+    static int fresh = 0;
+    storage = dir / ("storage-" + std::to_string(++fresh));
+    settings();
+    runtime::filesystem::File::setApplicationDirectoryPath(applicationFolder);
+}
+
 GameContainer& EndToEndTest::container() { return static_cast<GameContainer&>(*engine->root()); }
 
 lumo::welcome::VersionPage* EndToEndTest::versionPage()

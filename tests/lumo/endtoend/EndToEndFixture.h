@@ -91,6 +91,13 @@ protected:
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
 
+    // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.
+    using GoldenOf = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& shot)>;
+    std::string play(const std::string& scenario, const GoldenOf& golden);
+    // Ends the client, then readies a first start on a fresh storage folder with this
+    // application folder (a pack of another size): the next play() launches it.
+    void startAfresh(const std::string& applicationFolder);
+
     // The store channel flag the document class sets (0 for the own-account road).
     int32_t channelFlag = 1001;
     testing_support::GameServerFixture server;
@@ -101,9 +108,6 @@ private:
     // The card gateway before the test: the game points it at the fixture world, as `--server` does.
     std::string savedCardGateway;
     std::string savedAccountServer;
-    // `golden` gives a picture's golden as (folder under tests/, name), or nothing to compare.
-    using GoldenOf = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& shot)>;
-    std::string play(const std::string& scenario, const GoldenOf& golden);
     std::string play(Scenario scenario, const GoldenOf& golden);
     void settings();
     void shutDown();

@@ -107,6 +107,32 @@ TEST_F(BattleResTest, BuildsAtlasesFromFilePairsOnceAndOnlyFromBothHalves)
     EXPECT_EQ(res->getAtlasByPNGXML(png, xml), nullptr);
 }
 
+// Texture data becomes its texture during the load, so the frame that first shows a clip of it
+// uploads nothing; data that is no texture is said once, however often it is asked for.
+TEST_F(BattleResTest, TheLoadMakesEachTextureOnceAndSaysOnceOfDataThatIsNone)
+{
+    const std::string good = "resources/skills/smartskills/QD.ctf", bad = "resources/skills/smartskills/bad.ctf";
+    writeNeeds({ { BattleResNeed::TYPE_BITMAP, good } });
+    writeFile(bad, "not a texture");
+    res->addRes(BattleResNeed::TYPE_BITMAP, good);
+    res->addRes(BattleResNeed::TYPE_BITMAP, bad);
+    loadAll();
+    auto count = [this] {
+        size_t n = 0;
+        for (size_t at = traced.find("is no texture"); at != std::string::npos; at = traced.find("is no texture", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(), 1u) << "the load tried the bad data";
+    auto texture = res->getTexture(good);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(res->getTexture(good), texture);
+    EXPECT_EQ(res->getTexture(bad), nullptr);
+    EXPECT_EQ(count(), 1u);
+    res->clear();
+    EXPECT_EQ(res->getTexture(good), nullptr);
+}
+
 // The budget of a turn is game time: under the manual clock a set that takes long to read on a
 // loaded machine is still read in one turn, so a replayed fight starts on the same frame.
 TEST_F(BattleResTest, UnderTheManualClockTheWholeSetIsReadInOneTurnHoweverSlowTheReads)

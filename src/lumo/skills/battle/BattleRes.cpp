@@ -34,6 +34,12 @@ void BattleRes::startLoad()
     postTurn();
 }
 
+bool BattleRes::isTextureUrl(const std::string& resUrl)
+{
+    const std::string ending = "." + common::Constants::imageExtension();
+    return resUrl.size() > ending.size() && resUrl.compare(resUrl.size() - ending.size(), ending.size(), ending) == 0;
+}
+
 void BattleRes::postTurn()
 {
     _turnPosted = true;
@@ -58,6 +64,9 @@ void BattleRes::loadTurn()
         Ref<BattleResItem> item = _vecResItem[static_cast<size_t>(nowloadingIndex)];
         item->setOkFunc(runtime::bind(this, &BattleRes::itemOkFunc));
         item->load();
+        // Texture data is uploaded here, so the frame that first shows a clip of it does not.
+        if (item->type == BattleResNeed::TYPE_BITMAP && item->ctfData && isTextureUrl(item->resUrl))
+            getTexture(item->resUrl);
         // clear() from a report empties the list; the loop then ends by itself.
         if (loop.now() - start >= LOAD_BUDGET_MS && static_cast<size_t>(nowloadingIndex + 1) < _vecResItem.size()) {
             postTurn();
@@ -115,12 +124,20 @@ Ref<engine::textures::TextureAtlas> BattleRes::getAtlasByPNGXML(const std::strin
     auto xml = getXML(xmlUrl);
     if (!bytes || !xml)
         return nullptr;
+    // The atlas takes the texture the load made (and releases it with itself); one made for
+    // it alone otherwise.
     Ref<engine::textures::Texture> texture;
-    try {
-        texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
-    } catch (const runtime::Error& e) {
-        runtime::trace("[BattleRes] " + pngUrl + " is no texture: " + e.message());
-        return nullptr;
+    if (auto made = _textures.find(pngUrl); made != _textures.end()) {
+        texture = made->second;
+        _textures.erase(made);
+    }
+    if (!texture) {
+        try {
+            texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
+        } catch (const runtime::Error& e) {
+            runtime::trace("[BattleRes] " + pngUrl + " is no texture: " + e.message());
+            return nullptr;
+        }
     }
     auto atlas = runtime::make<engine::textures::TextureAtlas>(texture, xml);
     _dicPngXMLToAtlas[key] = atlas;
@@ -138,8 +155,8 @@ Ref<engine::textures::Texture> BattleRes::getTexture(const std::string& resUrl)
     try {
         texture = engine::textures::Texture::fromCtfData(bytes, 1, false, nullptr);
     } catch (const runtime::Error& e) {
+        // Said once: the load asked first, and a later ask gets the same none.
         runtime::trace("[BattleRes] " + resUrl + " is no texture: " + e.message());
-        return nullptr;
     }
     _textures[resUrl] = texture;
     return texture;
@@ -157,7 +174,8 @@ void BattleRes::clear()
         atlas->dispose();
     _dicPngXMLToAtlas.clear();
     for (auto& [url, texture] : _textures)
-        texture->dispose();
+        if (texture)
+            texture->dispose();
     _textures.clear();
     nowloadingIndex = -1;
 }

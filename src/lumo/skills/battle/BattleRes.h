@@ -46,8 +46,9 @@ public:
     // Built once per pair and kept until clear(); none (and nothing kept) when either half is missing.
     runtime::Ref<engine::textures::TextureAtlas> getAtlasByPNGXML(const std::string& pngUrl, const std::string& xmlUrl);
     runtime::Ref<runtime::utils::ByteArray> getBitmapOrCtfdata(const std::string& resUrl) const;
-    // The texture of texture data, uploaded once and kept until clear(): every clip of one
-    // document shares it. None when the data is missing or no texture.
+    // The texture of texture data, uploaded once (by the load, for every texture file) and kept
+    // until clear(): every clip of one document shares it. None when the data is missing or no
+    // texture.
     runtime::Ref<engine::textures::Texture> getTexture(const std::string& resUrl);
     runtime::Ref<runtime::xml::XML> getXML(const std::string& resUrl) const;
     void clear();
@@ -63,6 +64,7 @@ public:
 
 private:
     void itemOkFunc();
+    static bool isTextureUrl(const std::string& resUrl);
     void loadTurn();
     void postTurn();
 

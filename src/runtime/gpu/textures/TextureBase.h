@@ -47,6 +47,8 @@ protected:
     std::string mFormat;
     bool mRenderTarget;
     uint32_t mUploadedLevels = 0;
+    // The highest level the context last let sampling reach (set to 0 when made).
+    int mAppliedMaxLevel = 0;
 
     friend class runtime::gpu::GpuContext;
 };
