@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "ReplyBook.h"
@@ -715,4 +717,30 @@ TEST_F(FixtureServerWorldFiles, ThePrayersMemberStaysChangedForTheQueryAndThePra
     // A player without prayer files gets no reply made up for it.
     std::string other = logIn("tester", "own-tester")["token"].toString();
     EXPECT_EQ(http().command(25, 1, "{}", other, "own-tester").json().length(), 0u);
+}
+
+// The recovery times a player is told agree with the level table's maxima at one point a half
+// hour, the first point due at `next`: the veteran through the world, the shared files as read.
+TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAHalfHour)
+{
+    auto read = [](const std::string& relative) {
+        std::ifstream in(testing_support::sourcePath(relative));
+        return runtime::JSON::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    const Value rows = read("fixtures/respack/dat/Exp.json")["Player"];
+    auto expectFits = [&](const Value& player, const Value& times, const std::string& who) {
+        const Value row = rows[std::to_string(player["level"].toInt32())];
+        ASSERT_TRUE(row.isObject()) << who;
+        auto fits = [&](const char* have, const char* most, const char* next, const char* full) {
+            const int32_t missing = row[most].toInt32() - player[have].toInt32();
+            EXPECT_GT(row[most].toInt32(), 0) << who << ": the table names no " << most;
+            EXPECT_EQ(times[full].toInt32(), missing <= 0 ? 0 : times[next].toInt32() + (missing - 1) * 1800) << who << " " << have;
+        };
+        fits("tili", "max_tili", "nextTiliInc", "tiliFullSec");
+        fits("yuanqi", "max_yuanqi", "nextYizhiInc", "YizhiFullSec");
+    };
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    expectFits(http().command(3, 1, "{}", token, "own-veteran").json()[size_t(0)]["data"],
+        http().command(3, 14, "{}", token, "own-veteran").json()[size_t(0)]["data"], "veteran");
+    expectFits(read("fixtures/server/world/3/1.json"), read("fixtures/server/world/3/14.json"), "shared");
 }
