@@ -5,8 +5,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
@@ -52,32 +50,6 @@ namespace {
 
 constexpr const char* kAtlas = "ui_fight";
 constexpr const char* kBgPrefix = "ui_quest_bg_";
-constexpr const char* kLockedNotice = "船长，敌况未明，不能跳过战斗";
-
-const runtime::Ref<data::WarDataManager>& warData()
-{
-    static const runtime::Ref<data::WarDataManager> none;
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->warData : none;
-}
-
-int32_t jumpRound()
-{
-    const auto& war = warData();
-    return war ? war->jumpRound : 4;
-}
-
-void setJumpRound(int32_t value)
-{
-    if (const auto& war = warData())
-        war->jumpRound = value;
-}
-
-runtime::Ref<GameUI> shell()
-{
-    const auto& hub = components::VQToolkitControl::hub();
-    return hub ? hub->ui() : nullptr;
-}
 
 bool sideTwo(const Ctx& c) { return c.owner<FightPage>().qishiSide() == 2; }
 bool sideOne(const Ctx& c) { return !sideTwo(c); }
@@ -100,7 +72,7 @@ const FightPage::Row FightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump3",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FightPage::btnTouchEventHandle, .bind = to<&FightPage::_btnJump> },
+        .tap = &FightPage::btnTouchEventHandle, .bind = &bindJump<FightPage> },
 };
 
 // One momentum display: the side's plate, the momentum icon sticking out above it, the value
@@ -121,7 +93,7 @@ const FightPage::Row FightPage::kQiShi[] = {
         .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideTwo },
 };
 
-FightPage::FightPage() : FightRoundsPage(-1) {}
+FightPage::FightPage() : SkipRoundsPage(-1) {}
 
 FightPage::~FightPage() = default;
 
@@ -146,7 +118,7 @@ std::string FightPage::getBgId(const FightReport* report)
 void FightPage::setData(const std::string& key, const runtime::Value& data)
 {
     if (!key.empty())
-        return FightRoundsPage::setData(key, data);
+        return SkipRoundsPage::setData(key, data);
     auto report = data.as<FightReport>();
     if (!report && data.isObject()) {
         report = runtime::make<FightReport>();
@@ -213,7 +185,7 @@ void FightPage::initUI()
 {
     if (_isCreated)
         return reInitUI();
-    FightRoundsPage::initUI();
+    SkipRoundsPage::initUI();
     listenTouch(true);
     resetGate();
     _routes = 0;
@@ -266,12 +238,7 @@ void FightPage::reInitUI()
     }
     startJumpCounter();
     build();
-    if (!_btnJump) {
-        addJumpButton();
-    } else if (auto root = shell()) {
-        _btnJump->setVisible(false);
-        root->addChild(_btnJump.ref());
-    }
+    restoreJumpButton();
 }
 
 void FightPage::addJumpButton()
@@ -280,64 +247,6 @@ void FightPage::addJumpButton()
     if (!root)
         return;
     components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
-}
-
-void FightPage::listenTouch(bool on)
-{
-    auto root = shell();
-    if (!root || on == _listening)
-        return;
-    _listening = on;
-    const auto listener = runtime::listener(this, &FightPage::touchEventHandle);
-    if (on)
-        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    else
-        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-}
-
-void FightPage::startJumpCounter()
-{
-    if (jumpRound() <= 2)
-        bag().tick(runtime::listener(this, &FightPage::configJumpBtnEnabel), false, 10);
-}
-
-void FightPage::configJumpBtnEnabel()
-{
-    ++_jumpSecond;
-    if (!(jumpRound() * 10 < _jumpSecond && _btnJump && _jumpSecond != UNLOCKED))
-        return;
-    _btnJump->setIsEnabled(true);
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
-    auto atlas = getAtlas(kAtlas);
-    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
-    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
-    _jumpSecond = UNLOCKED;
-}
-
-void FightPage::touchEventHandle(engine::events::TouchEvent& event)
-{
-    auto* touch = event.getTouch(stage());
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
-        return;
-    event.stopPropagation();
-    auto* button = _btnJump.get();
-    if (!button)
-        return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
-    if (target == button || (target && button->contains(target)))
-        return;
-    button->setVisible(!button->visible());
-}
-
-void FightPage::btnTouchEventHandle()
-{
-    if (_jumpSecond == UNLOCKED) {
-        clearEffectSet();
-        clearBattle();
-        showResultPage();
-    } else if (const auto& hub = FightRoundsPage::hub()) {
-        hub->addSystemNotice(kLockedNotice);
-    }
 }
 
 void FightPage::skipFightScene()
@@ -425,7 +334,7 @@ void FightPage::showResultPage()
         return;
     }
     if (report->type == FightReport::TYPE_LUOXULAIXI) {
-        const auto& center = FightRoundsPage::center();
+        const auto& center = SkipRoundsPage::center();
         if (center && center->luoxuData)
             center->luoxuData->showPrizeNow();
         return;
@@ -433,7 +342,7 @@ void FightPage::showResultPage()
     const auto& setting = game::GlobalVars::setting;
     if (setting && setting->openCJFP) {
         if (report->type == FightReport::TYPE_SKILL_ROBBERY) {
-            const auto& center = FightRoundsPage::center();
+            const auto& center = SkipRoundsPage::center();
             const auto canjuan = center ? center->canjuanData : nullptr;
             const auto result = canjuan ? canjuan->canjuanResult : runtime::Value();
             // Without a robbery result there is nothing to count: show the plain result.
@@ -581,12 +490,12 @@ void FightPage::disposeView()
         layer->removeFromParent(true);
     }
     disposeRows();
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
+    stopJumpCounter();
 }
 
 void FightPage::addToCache()
 {
-    FightRoundsPage::addToCache();
+    SkipRoundsPage::addToCache();
     disposeView();
     lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::showResultPage));
     if (_btnJump)
@@ -596,7 +505,7 @@ void FightPage::addToCache()
 
 void FightPage::createFromCache()
 {
-    FightRoundsPage::createFromCache();
+    SkipRoundsPage::createFromCache();
     resetGate();
     _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
     listenTouch(true);
@@ -607,22 +516,14 @@ void FightPage::createFromCache()
 void FightPage::dispose()
 {
     removeQiShiViews();
-    listenTouch(false);
-    if (auto button = _btnJump.ref()) {
-        _btnJump = nullptr;
-        // A shell going down takes its children itself; taking one out under it would upset
-        // its walk over them.
-        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
-        if (!root || !root->isDisposed())
-            button->removeFromParent(true);
-    }
+    disposeJumpButton();
     if (_rolePanel) {
         auto panel = std::move(_rolePanel);
         _rolePanel = nullptr;
         panel->removeFromParent(true);
     }
     disposeView();
-    FightRoundsPage::dispose();
+    SkipRoundsPage::dispose();
 }
 
 }

@@ -3,13 +3,10 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
-#include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/image/RIFaceIcon.h"
 #include "lumo/common/mp3/MP3Player.h"
@@ -45,31 +42,6 @@ namespace {
 constexpr const char* kAtlas = "ui_fight";
 constexpr const char* kBgPrefix = "ui_quest_bg_";
 constexpr const char* kChallengePage = "0513";
-
-const runtime::Ref<data::WarDataManager>& warData()
-{
-    static const runtime::Ref<data::WarDataManager> none;
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->warData : none;
-}
-
-int32_t jumpRound()
-{
-    const auto& war = warData();
-    return war ? war->jumpRound : 4;
-}
-
-void setJumpRound(int32_t value)
-{
-    if (const auto& war = warData())
-        war->jumpRound = value;
-}
-
-runtime::Ref<GameUI> shell()
-{
-    const auto& hub = components::VQToolkitControl::hub();
-    return hub ? hub->ui() : nullptr;
-}
 
 const FFFightReportRound* roundOf(const FFFightReport* report, int32_t r)
 {
@@ -136,7 +108,7 @@ const FFFightPage::Row FFFightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FFFightPage::btnTouchEventHandle, .bind = to<&FFFightPage::_btnJump> },
+        .tap = &FFFightPage::btnTouchEventHandle, .bind = &fight::bindJump<FFFightPage> },
 };
 
 // Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
@@ -159,7 +131,7 @@ const FFFightPage::Row FFFightPage::kInfo[] = {
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
 };
 
-FFFightPage::FFFightPage() : FightRoundsPage(-1) {}
+FFFightPage::FFFightPage() : SkipRoundsPage(-1) {}
 
 FFFightPage::~FFFightPage() = default;
 
@@ -174,7 +146,7 @@ bool FFFightPage::showsBuff(int32_t round) const
 void FFFightPage::setData(const std::string& key, const runtime::Value& data)
 {
     if (!key.empty())
-        return FightRoundsPage::setData(key, data);
+        return SkipRoundsPage::setData(key, data);
     auto report = data.as<FFFightReport>();
     if (!report && data.isObject()) {
         report = runtime::make<FFFightReport>();
@@ -244,7 +216,7 @@ void FFFightPage::initUI()
         return;
     if (_isCreated)
         return reInitUI();
-    FightRoundsPage::initUI();
+    SkipRoundsPage::initUI();
     listenTouch(true);
     resetGate();
     auto built = components::layout::build(*this, kPage);
@@ -290,12 +262,7 @@ void FFFightPage::reInitUI()
     }
     startJumpCounter();
     build();
-    if (!_btnJump) {
-        addJumpButton();
-    } else if (auto root = shell()) {
-        _btnJump->setVisible(false);
-        root->addChild(_btnJump.ref());
-    }
+    restoreJumpButton();
 }
 
 void FFFightPage::initRoundCell()
@@ -470,65 +437,6 @@ void FFFightPage::addJumpButton()
     components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
 }
 
-void FFFightPage::listenTouch(bool on)
-{
-    auto root = shell();
-    if (!root || on == _listening)
-        return;
-    _listening = on;
-    const auto listener = runtime::listener(this, &FFFightPage::touchEventHandle);
-    if (on)
-        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    else
-        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-}
-
-void FFFightPage::startJumpCounter()
-{
-    if (jumpRound() <= 2)
-        bag().tick(runtime::listener(this, &FFFightPage::configJumpBtnEnabel), false, 10);
-}
-
-void FFFightPage::configJumpBtnEnabel()
-{
-    ++_jumpSecond;
-    if (jumpRound() * 10 >= _jumpSecond || !_btnJump || _jumpSecond == UNLOCKED)
-        return;
-    _btnJump->setIsEnabled(true);
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
-    auto atlas = getAtlas(kAtlas);
-    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
-    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
-    _jumpSecond = UNLOCKED;
-}
-
-// A tap anywhere but on the button shows the hidden button and hides the shown one.
-void FFFightPage::touchEventHandle(engine::events::TouchEvent& event)
-{
-    auto* touch = event.getTouch(stage());
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
-        return;
-    event.stopPropagation();
-    auto* button = _btnJump.get();
-    if (!button)
-        return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
-    if (target == button || (target && button->contains(target)))
-        return;
-    button->setVisible(!button->visible());
-}
-
-void FFFightPage::btnTouchEventHandle()
-{
-    if (_jumpSecond == UNLOCKED) {
-        clearEffectSet();
-        clearBattle();
-        showResultPage();
-    } else {
-        systemNotice(LOCKED_NOTICE);
-    }
-}
-
 void FFFightPage::showResultPage()
 {
     lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
@@ -548,12 +456,12 @@ void FFFightPage::disposeView()
         layer->removeFromParent(true);
     }
     disposeRows();
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
+    stopJumpCounter();
 }
 
 void FFFightPage::addToCache()
 {
-    FightRoundsPage::addToCache();
+    SkipRoundsPage::addToCache();
     disposeView();
     if (_btnJump)
         _btnJump->removeFromParent(false);
@@ -562,7 +470,7 @@ void FFFightPage::addToCache()
 
 void FFFightPage::createFromCache()
 {
-    FightRoundsPage::createFromCache();
+    SkipRoundsPage::createFromCache();
     resetGate();
     _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
     listenTouch(true);
@@ -573,20 +481,14 @@ void FFFightPage::createFromCache()
 void FFFightPage::dispose()
 {
     removeFightInfo();
-    listenTouch(false);
-    if (auto button = _btnJump.ref()) {
-        _btnJump = nullptr;
-        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
-        if (!root || !root->isDisposed())
-            button->removeFromParent(true);
-    }
+    disposeJumpButton();
     if (_rolePanel) {
         auto panel = std::move(_rolePanel);
         _rolePanel = nullptr;
         panel->removeFromParent(true);
     }
     disposeView();
-    FightRoundsPage::dispose();
+    SkipRoundsPage::dispose();
 }
 
 }
