@@ -389,14 +389,7 @@ void FFFightPage::ffSkillOver(int32_t round, int32_t index)
     const auto& one = record->fight[static_cast<size_t>(index)];
     if (!one)
         return;
-    const auto& rows = _cells[static_cast<size_t>(round)];
-    for (auto it = one->toList.rbegin(); it != one->toList.rend(); ++it) {
-        const auto& hit = *it;
-        // A hit beyond the round's rows has no row to show it.
-        if (!hit || hit->pos < 0 || static_cast<size_t>(hit->pos) >= rows.size())
-            continue;
-        row(static_cast<size_t>(round), static_cast<size_t>(hit->pos)).addDamage(one->toTeam, hit->damage, damageType());
-    }
+    writeHits<FFFightRoleCell>(round, *one);
 }
 
 void FFFightPage::ffRoundOver(int32_t round)
