@@ -11,12 +11,12 @@ class TouchEvent;
 }
 namespace lumo::ui {
 class GameUI;
-}
-namespace lumo::ui::components {
+namespace components {
 class VQButton;
 }
-namespace lumo::ui::data {
+namespace data {
 class WarDataManager;
+}
 }
 
 namespace lumo::ui::displays::fight {
