@@ -131,7 +131,7 @@ void FightPage::setData(const std::string& key, const runtime::Value& data)
     _dataChanged = true;
     if (!inCache() || inStage) {
         initEffect();
-        playMusic(false);
+        playMusic(_data ? _data->type : 0, false);
         if (_data && _data->type == FightReport::TYPE_LUOXULAIXI)
             setJumpRound(14);
         else if (_data && _data->type == FightReport::TYPE_KUAFU_ZHANKUANG)
@@ -144,29 +144,10 @@ void FightPage::setData(const std::string& key, const runtime::Value& data)
     }
 }
 
-void FightPage::playMusic(bool rebuild)
-{
-    const int32_t type = _data ? _data->type : 0;
-    const char* name = "fight";
-    if (type == FightReport::TYPE_ARENA_FIGHT || type == FightReport::TYPE_BATTLE_FIGHT)
-        name = "xuezhan";
-    else if (type == FightReport::TYPE_LUOXULAIXI)
-        name = "luoxulaixi";
-    else if (type == FightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
-        name = "xuezhan";
-    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
-}
-
 void FightPage::initEffect()
 {
     _dataChanged = false;
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    newEffectLayer();
     // The earlier fight's effects must not report into the new one.
     clearEffectSet();
     _effectSet = runtime::make<skills::effects::EffectSet>(effectList(), _effectBattleContainer);
@@ -216,7 +197,7 @@ void FightPage::build()
 void FightPage::reInitUI()
 {
     listenTouch(true);
-    playMusic(true);
+    playMusic(_data ? _data->type : 0, true);
     clearBattle();
     disposeRows();
     removeQiShiViews();
@@ -484,11 +465,7 @@ void FightPage::disposeView()
     }
     clearEffectSet();
     clearBattle();
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
+    dropEffectLayer();
     disposeRows();
     stopJumpCounter();
 }
@@ -498,30 +475,14 @@ void FightPage::addToCache()
     SkipRoundsPage::addToCache();
     disposeView();
     lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::showResultPage));
-    if (_btnJump)
-        _btnJump->removeFromParent(false);
-    listenTouch(false);
-}
-
-void FightPage::createFromCache()
-{
-    SkipRoundsPage::createFromCache();
-    resetGate();
-    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
-    listenTouch(true);
-    if (_dataChanged)
-        initEffect();
+    parkJumpButton();
 }
 
 void FightPage::dispose()
 {
     removeQiShiViews();
     disposeJumpButton();
-    if (_rolePanel) {
-        auto panel = std::move(_rolePanel);
-        _rolePanel = nullptr;
-        panel->removeFromParent(true);
-    }
+    dropRolePanel();
     disposeView();
     SkipRoundsPage::dispose();
 }

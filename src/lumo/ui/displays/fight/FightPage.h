@@ -43,7 +43,6 @@ public:
     // Stops the effects and the battle, keeping the page; the raid's prize flow calls it.
     void skipFightScene();
 
-    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
     const Handle<engine::display::Image>& xianshouImg() const { return _xianshouImg; }
     const runtime::Ref<engine::display::Sprite>& qishiView(int32_t side) const { return side == 1 ? _team1QiShi : _team2QiShi; }
     bool routed() const { return _routes > 0; }
@@ -53,7 +52,6 @@ public:
     Handle<engine::display::Image> _xianshouImg;
 
 protected:
-    void createFromCache() override;
     bool buildsWithoutAtlases() const override { return false; }
 
     void roundRowsArrived(int32_t round) override;
@@ -62,7 +60,7 @@ protected:
     int32_t damageType() const override;
     runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
 
-    virtual void initEffect();
+    void initEffect() override;
     virtual void disposeView();
     virtual void effectSetLoadOkHandler();
     virtual void reInitUI();
@@ -83,16 +81,13 @@ private:
     static const Row kQiShi[];
 
     void build();
-    void playMusic(bool rebuild);
     void removeQiShiViews();
     bool leftMovesFirst() const;
 
-    bool _dataChanged = false;
     bool _isCreated = false;
     int32_t _routes = 0;
     // The side a momentum display is being built for (its table reads it).
     int32_t _qishiSide = 1;
-    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
     runtime::Ref<engine::display::Sprite> _team1QiShi;
     runtime::Ref<engine::display::Sprite> _team2QiShi;
 };

@@ -1,18 +1,34 @@
 #include "lumo/ui/displays/fight/SkipRoundsPage.h"
 
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
+#include "lumo/common/mp3/MP3Player.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/fight/FightReport.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::displays::fight {
+
+namespace {
+
+// The member lets go first, so nothing reached from the removal finds the sprite still held.
+void dropHeld(runtime::Ref<engine::display::Sprite>& held)
+{
+    if (auto sprite = std::move(held)) {
+        held = nullptr;
+        sprite->removeFromParent(true);
+    }
+}
+
+}
 
 const runtime::Ref<data::WarDataManager>& SkipRoundsPage::warData()
 {
@@ -38,6 +54,47 @@ runtime::Ref<GameUI> SkipRoundsPage::shell()
     const auto& hub = components::VQToolkitControl::hub();
     return hub ? hub->ui() : nullptr;
 }
+
+void SkipRoundsPage::createFromCache()
+{
+    FightRoundsPage::createFromCache();
+    resetGate();
+    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
+    listenTouch(true);
+    if (_dataChanged)
+        initEffect();
+}
+
+void SkipRoundsPage::playMusic(int32_t reportType, bool rebuild)
+{
+    using net::data::fight::FightReport;
+    const char* name = "fight";
+    if (reportType == FightReport::TYPE_ARENA_FIGHT || reportType == FightReport::TYPE_BATTLE_FIGHT)
+        name = "xuezhan";
+    else if (reportType == FightReport::TYPE_LUOXULAIXI)
+        name = "luoxulaixi";
+    else if (reportType == FightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
+        name = "xuezhan";
+    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
+}
+
+void SkipRoundsPage::newEffectLayer()
+{
+    dropEffectLayer();
+    _effectBattleContainer = runtime::make<engine::display::Sprite>();
+    addChild(_effectBattleContainer);
+}
+
+void SkipRoundsPage::dropEffectLayer() { dropHeld(_effectBattleContainer); }
+
+void SkipRoundsPage::parkJumpButton()
+{
+    if (_btnJump)
+        _btnJump->removeFromParent(false);
+    listenTouch(false);
+}
+
+void SkipRoundsPage::dropRolePanel() { dropHeld(_rolePanel); }
 
 void SkipRoundsPage::listenTouch(bool on)
 {

@@ -6,6 +6,9 @@
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/fight/FightRoundsPage.h"
 
+namespace engine::display {
+class Sprite;
+}
 namespace engine::events {
 class TouchEvent;
 }
@@ -37,6 +40,7 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
     int32_t jumpSecond() const { return _jumpSecond; }
+    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
 
     Handle<components::VQButton> _btnJump;
 
@@ -53,6 +57,18 @@ protected:
     virtual void addJumpButton() = 0;
     // An allowed skip, after the effects and the battle are stopped.
     virtual void showResultPage() = 0;
+    // The opening effects of the report the page was given.
+    virtual void initEffect() = 0;
+
+    void createFromCache() override;
+    // The fight's music by report type; a rebuilt cross-server fight keeps the plain one.
+    static void playMusic(int32_t reportType, bool rebuild);
+    // A fresh layer on top of the page for the effects and the battle.
+    void newEffectLayer();
+    void dropEffectLayer();
+    // The page goes to the cache: its button leaves the shell (kept) and taps go unheard.
+    void parkJumpButton();
+    void dropRolePanel();
 
     void listenTouch(bool on);
     void startJumpCounter();
@@ -66,6 +82,9 @@ protected:
 
     int32_t _jumpSecond = 0;
     bool _listening = false;
+    // A report came while the page was cached: its effects are made when it comes back.
+    bool _dataChanged = false;
+    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
 };
 
 // The binding of the skip button's row in a page's table.

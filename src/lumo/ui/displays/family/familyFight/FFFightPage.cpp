@@ -162,35 +162,16 @@ void FFFightPage::setData(const std::string& key, const runtime::Value& data)
     setJumpRound(0);
     if (!inCache() || inStage) {
         initEffect();
-        playMusic(false);
+        playMusic(_ffData ? _ffData->type : 0, false);
         if (_ffData->type == FFFightReport::TYPE_LUOXULAIXI)
             setJumpRound(1);
     }
 }
 
-void FFFightPage::playMusic(bool rebuild)
-{
-    const int32_t type = _ffData ? _ffData->type : 0;
-    const char* name = "fight";
-    if (type == FFFightReport::TYPE_ARENA_FIGHT || type == FFFightReport::TYPE_BATTLE_FIGHT)
-        name = "xuezhan";
-    else if (type == FFFightReport::TYPE_LUOXULAIXI)
-        name = "luoxulaixi";
-    else if (type == FFFightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
-        name = "xuezhan";
-    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
-}
-
 void FFFightPage::initEffect()
 {
     _dataChanged = false;
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    newEffectLayer();
     clearEffectSet();
     runtime::ValueArray entries;
     auto start = runtime::Value::newObject();
@@ -245,7 +226,7 @@ void FFFightPage::build()
 void FFFightPage::reInitUI()
 {
     listenTouch(true);
-    playMusic(true);
+    playMusic(_ffData ? _ffData->type : 0, true);
     clearBattle();
     removeFightInfo();
     disposeRows();
@@ -443,11 +424,7 @@ void FFFightPage::disposeView()
 {
     clearEffectSet();
     clearBattle();
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
+    dropEffectLayer();
     disposeRows();
     stopJumpCounter();
 }
@@ -456,30 +433,14 @@ void FFFightPage::addToCache()
 {
     SkipRoundsPage::addToCache();
     disposeView();
-    if (_btnJump)
-        _btnJump->removeFromParent(false);
-    listenTouch(false);
-}
-
-void FFFightPage::createFromCache()
-{
-    SkipRoundsPage::createFromCache();
-    resetGate();
-    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
-    listenTouch(true);
-    if (_dataChanged)
-        initEffect();
+    parkJumpButton();
 }
 
 void FFFightPage::dispose()
 {
     removeFightInfo();
     disposeJumpButton();
-    if (_rolePanel) {
-        auto panel = std::move(_rolePanel);
-        _rolePanel = nullptr;
-        panel->removeFromParent(true);
-    }
+    dropRolePanel();
     disposeView();
     SkipRoundsPage::dispose();
 }

@@ -48,7 +48,6 @@ public:
     const runtime::Ref<FFFightReport>& report() const { return _ffData; }
     bool created() const { return _isCreated; }
     FFFightRoleCell& row(size_t round, size_t i) const;
-    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
 
     Handle<engine::text::TextField> _curGuanShu;
     Handle<engine::text::TextField> _curTeamName;
@@ -61,7 +60,6 @@ public:
     int32_t infoRound() const { return _infoRound; }
 
 protected:
-    void createFromCache() override;
     // Without a report the switch completes on an empty page; with one the page builds only
     // once the effect and its atlases are in.
     bool buildsWithoutAtlases() const override { return !_ffData; }
@@ -74,6 +72,7 @@ protected:
     void clearShownRows(int32_t round) override;
     void showResultPage() override;
     void addJumpButton() override;
+    void initEffect() override;
 
 private:
     using Row = components::layout::Row<FFFightPage>;
@@ -81,7 +80,6 @@ private:
     static const Row kJump[];
     static const Row kInfo[];
 
-    void initEffect();
     void disposeView();
     void effectSetLoadOkHandler();
     void reInitUI();
@@ -92,16 +90,13 @@ private:
     void ffSkillOver(int32_t round, int32_t index);
     void showFFFightInfo(int32_t round);
     void removeFightInfo();
-    void playMusic(bool rebuild);
     void backToChallenge();
     bool showsBuff(int32_t round) const;
 
     runtime::Ref<FFFightReport> _ffData;
-    bool _dataChanged = false;
     bool _isCreated = false;
     bool _left = false;
     int32_t _infoRound = 0;
-    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
 };
 
 }
