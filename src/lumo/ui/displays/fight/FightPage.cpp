@@ -49,7 +49,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 constexpr const char* kAtlas = "ui_fight";
-constexpr const char* kBgPrefix = "ui_quest_bg_";
 
 bool sideTwo(const Ctx& c) { return c.owner<FightPage>().qishiSide() == 2; }
 bool sideOne(const Ctx& c) { return !sideTwo(c); }
@@ -59,7 +58,7 @@ bool sideOne(const Ctx& c) { return !sideTwo(c); }
 const FightPage::Row FightPage::kPage[] = {
     { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
         .x = 0, .y = 0, .touchable = true, .make = [](FightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page._data.get()))), true);
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page._data.get()))), true);
         } },
 };
 
@@ -157,9 +156,7 @@ void FightPage::initEffect()
 
 void FightPage::effectSetLoadOkHandler()
 {
-    addAtlas(kAtlas);
-    addAtlas(kBgPrefix + getBgId(_data.get()));
-    loadAtlas();
+    loadPageAtlases(getBgId(_data.get()));
 }
 
 void FightPage::initUI()
@@ -174,8 +171,7 @@ void FightPage::initUI()
     _bg = built["bg"];
     components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     addJumpButton();
-    _rolePanel = runtime::make<engine::display::Sprite>();
-    addChild(_rolePanel);
+    ensureRolePanel();
     startJumpCounter();
     build();
     _isCreated = true;
@@ -213,10 +209,7 @@ void FightPage::reInitUI()
         components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     else
         _xianshouImg->setVisible(false);
-    if (!_rolePanel) {
-        _rolePanel = runtime::make<engine::display::Sprite>();
-        addChild(_rolePanel);
-    }
+    ensureRolePanel();
     startJumpCounter();
     build();
     restoreJumpButton();
@@ -463,11 +456,7 @@ void FightPage::disposeView()
         _xianshouImg = nullptr;
         badge->removeFromParent(true);
     }
-    clearEffectSet();
-    clearBattle();
-    dropEffectLayer();
-    disposeRows();
-    stopJumpCounter();
+    disposePlayback();
 }
 
 void FightPage::addToCache()

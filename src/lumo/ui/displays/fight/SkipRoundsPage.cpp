@@ -94,7 +94,31 @@ void SkipRoundsPage::parkJumpButton()
     listenTouch(false);
 }
 
+void SkipRoundsPage::ensureRolePanel()
+{
+    if (!_rolePanel) {
+        _rolePanel = runtime::make<engine::display::Sprite>();
+        addChild(_rolePanel);
+    }
+}
+
 void SkipRoundsPage::dropRolePanel() { dropHeld(_rolePanel); }
+
+void SkipRoundsPage::loadPageAtlases(const std::string& bgId)
+{
+    addAtlas(ATLAS);
+    addAtlas(BG_PREFIX + bgId);
+    loadAtlas();
+}
+
+void SkipRoundsPage::disposePlayback()
+{
+    clearEffectSet();
+    clearBattle();
+    dropEffectLayer();
+    disposeRows();
+    stopJumpCounter();
+}
 
 void SkipRoundsPage::listenTouch(bool on)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
@@ -46,6 +47,7 @@ public:
 
 protected:
     static constexpr const char* ATLAS = "ui_fight";
+    static constexpr const char* BG_PREFIX = "ui_quest_bg_";
 
     static const runtime::Ref<data::WarDataManager>& warData();
     // The skip allowance; 4 (never) without a data center.
@@ -68,7 +70,12 @@ protected:
     void dropEffectLayer();
     // The page goes to the cache: its button leaves the shell (kept) and taps go unheard.
     void parkJumpButton();
+    void ensureRolePanel();
     void dropRolePanel();
+    // The rows' atlas and the background `bgId`, then the page builds.
+    void loadPageAtlases(const std::string& bgId);
+    // Stops the effects, the battle and the skip counter and takes the rows and the layer off.
+    void disposePlayback();
 
     void listenTouch(bool on);
     void startJumpCounter();

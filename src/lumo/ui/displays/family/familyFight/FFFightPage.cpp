@@ -40,7 +40,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 constexpr const char* kAtlas = "ui_fight";
-constexpr const char* kBgPrefix = "ui_quest_bg_";
 constexpr const char* kChallengePage = "0513";
 
 const FFFightReportRound* roundOf(const FFFightReport* report, int32_t r)
@@ -99,7 +98,7 @@ double below(const Ctx& c, const char* name) { return c[name].y() + c[name].heig
 const FFFightPage::Row FFFightPage::kPage[] = {
     { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
         .x = 0, .y = 0, .touchable = true, .make = [](FFFightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page.report().get()))), true);
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page.report().get()))), true);
         } },
 };
 
@@ -186,9 +185,7 @@ void FFFightPage::initEffect()
 // The page builds only once the effect and both atlases are in, so never before a report.
 void FFFightPage::effectSetLoadOkHandler()
 {
-    addAtlas(kAtlas);
-    addAtlas(kBgPrefix + getBgId(_ffData.get()));
-    loadAtlas();
+    loadPageAtlases(getBgId(_ffData.get()));
 }
 
 void FFFightPage::initUI()
@@ -203,8 +200,7 @@ void FFFightPage::initUI()
     auto built = components::layout::build(*this, kPage);
     _bg = built["bg"];
     addJumpButton();
-    _rolePanel = runtime::make<engine::display::Sprite>();
-    addChild(_rolePanel);
+    ensureRolePanel();
     startJumpCounter();
     build();
     _isCreated = true;
@@ -237,10 +233,7 @@ void FFFightPage::reInitUI()
         if (_bg)
             setChildIndex(_bg.get(), 0);
     }
-    if (!_rolePanel) {
-        _rolePanel = runtime::make<engine::display::Sprite>();
-        addChild(_rolePanel);
-    }
+    ensureRolePanel();
     startJumpCounter();
     build();
     restoreJumpButton();
@@ -422,11 +415,7 @@ void FFFightPage::showResultPage()
 
 void FFFightPage::disposeView()
 {
-    clearEffectSet();
-    clearBattle();
-    dropEffectLayer();
-    disposeRows();
-    stopJumpCounter();
+    disposePlayback();
 }
 
 void FFFightPage::addToCache()
