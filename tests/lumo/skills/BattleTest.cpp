@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkillFixtures.h"
+#include "PlaybackFixtures.h"
 #include "lumo/common/VQGameSetting.h"
 #include "lumo/net/data/fight/FightReport.h"
 #include "lumo/skills/Battle.h"
@@ -18,40 +18,10 @@ using runtime::Ref;
 
 namespace {
 
-// Fights without resource files: every skill then ends on the frame after it starts, which is
-// enough to follow the order, the overlaps and the reports of playback.
-class BattleTest : public skills_test::SkillTest {
+class BattleTest : public skills_test::PlaybackTest<FightReport, Battle, Battle::Rounds> {
 protected:
-    Ref<FightReport> report(const std::string& rounds)
-    {
-        auto fight = runtime::make<FightReport>();
-        EXPECT_TRUE(fight->fromObject(runtime::JSON::parse("{\"rounds\":" + rounds + "}")));
-        return fight;
-    }
     // Five cells a side for each of three rounds.
-    CellGrid grid()
-    {
-        CellGrid cellsOf;
-        for (auto& side : cellsOf)
-            for (int r = 0; r < 3; ++r) {
-                side.emplace_back();
-                for (int p = 0; p < 5; ++p) {
-                    auto cell = runtime::make<engine::display::Sprite>();
-                    engine->stage()->addChild(cell);
-                    side.back().push_back(cell);
-                }
-            }
-        return cellsOf;
-    }
-    Ref<Battle> battle(const Ref<FightReport>& fight, CellGrid cellsOf)
-    {
-        Battle::Rounds rounds(fight->rounds.begin(), fight->rounds.end());
-        auto b = runtime::make<Battle>(rounds, layer, std::move(cellsOf));
-        b->setSkillOverFunc([this](int r, int i) { events.push_back("skill " + std::to_string(r) + "." + std::to_string(i)); });
-        b->setRoundOverFunc([this](int r) { events.push_back("round " + std::to_string(r)); });
-        return b;
-    }
-    std::vector<std::string> events;
+    BattleTest() : PlaybackTest("{\"rounds\":", 5) {}
 };
 
 const char* kTeams = R"("team1":{"members":[{"face":1001,"passiveSkills":[21030001,21030002]},{"face":1002},{"face":1003,"passiveSkills":[21030003]}]},

@@ -5,8 +5,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
@@ -51,33 +49,6 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 constexpr const char* kAtlas = "ui_fight";
-constexpr const char* kBgPrefix = "ui_quest_bg_";
-constexpr const char* kLockedNotice = "船长，敌况未明，不能跳过战斗";
-
-const runtime::Ref<data::WarDataManager>& warData()
-{
-    static const runtime::Ref<data::WarDataManager> none;
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->warData : none;
-}
-
-int32_t jumpRound()
-{
-    const auto& war = warData();
-    return war ? war->jumpRound : 4;
-}
-
-void setJumpRound(int32_t value)
-{
-    if (const auto& war = warData())
-        war->jumpRound = value;
-}
-
-runtime::Ref<GameUI> shell()
-{
-    const auto& hub = components::VQToolkitControl::hub();
-    return hub ? hub->ui() : nullptr;
-}
 
 bool sideTwo(const Ctx& c) { return c.owner<FightPage>().qishiSide() == 2; }
 bool sideOne(const Ctx& c) { return !sideTwo(c); }
@@ -87,7 +58,7 @@ bool sideOne(const Ctx& c) { return !sideTwo(c); }
 const FightPage::Row FightPage::kPage[] = {
     { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
         .x = 0, .y = 0, .touchable = true, .make = [](FightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page._data.get()))), true);
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page._data.get()))), true);
         } },
 };
 
@@ -100,7 +71,7 @@ const FightPage::Row FightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump3",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FightPage::btnTouchEventHandle, .bind = to<&FightPage::_btnJump> },
+        .tap = &FightPage::btnTouchEventHandle, .bind = &bindJump<FightPage> },
 };
 
 // One momentum display: the side's plate, the momentum icon sticking out above it, the value
@@ -121,7 +92,7 @@ const FightPage::Row FightPage::kQiShi[] = {
         .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideTwo },
 };
 
-FightPage::FightPage() : FightRoundsPage(-1) {}
+FightPage::FightPage() : SkipRoundsPage(-1) {}
 
 FightPage::~FightPage() = default;
 
@@ -146,7 +117,7 @@ std::string FightPage::getBgId(const FightReport* report)
 void FightPage::setData(const std::string& key, const runtime::Value& data)
 {
     if (!key.empty())
-        return FightRoundsPage::setData(key, data);
+        return SkipRoundsPage::setData(key, data);
     auto report = data.as<FightReport>();
     if (!report && data.isObject()) {
         report = runtime::make<FightReport>();
@@ -159,7 +130,7 @@ void FightPage::setData(const std::string& key, const runtime::Value& data)
     _dataChanged = true;
     if (!inCache() || inStage) {
         initEffect();
-        playMusic(false);
+        playMusic(_data ? _data->type : 0, false);
         if (_data && _data->type == FightReport::TYPE_LUOXULAIXI)
             setJumpRound(14);
         else if (_data && _data->type == FightReport::TYPE_KUAFU_ZHANKUANG)
@@ -172,29 +143,10 @@ void FightPage::setData(const std::string& key, const runtime::Value& data)
     }
 }
 
-void FightPage::playMusic(bool rebuild)
-{
-    const int32_t type = _data ? _data->type : 0;
-    const char* name = "fight";
-    if (type == FightReport::TYPE_ARENA_FIGHT || type == FightReport::TYPE_BATTLE_FIGHT)
-        name = "xuezhan";
-    else if (type == FightReport::TYPE_LUOXULAIXI)
-        name = "luoxulaixi";
-    else if (type == FightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
-        name = "xuezhan";
-    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
-}
-
 void FightPage::initEffect()
 {
     _dataChanged = false;
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    newEffectLayer();
     // The earlier fight's effects must not report into the new one.
     clearEffectSet();
     _effectSet = runtime::make<skills::effects::EffectSet>(effectList(), _effectBattleContainer);
@@ -204,16 +156,14 @@ void FightPage::initEffect()
 
 void FightPage::effectSetLoadOkHandler()
 {
-    addAtlas(kAtlas);
-    addAtlas(kBgPrefix + getBgId(_data.get()));
-    loadAtlas();
+    loadPageAtlases(getBgId(_data.get()));
 }
 
 void FightPage::initUI()
 {
     if (_isCreated)
         return reInitUI();
-    FightRoundsPage::initUI();
+    SkipRoundsPage::initUI();
     listenTouch(true);
     resetGate();
     _routes = 0;
@@ -221,8 +171,7 @@ void FightPage::initUI()
     _bg = built["bg"];
     components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     addJumpButton();
-    _rolePanel = runtime::make<engine::display::Sprite>();
-    addChild(_rolePanel);
+    ensureRolePanel();
     startJumpCounter();
     build();
     _isCreated = true;
@@ -244,7 +193,7 @@ void FightPage::build()
 void FightPage::reInitUI()
 {
     listenTouch(true);
-    playMusic(true);
+    playMusic(_data ? _data->type : 0, true);
     clearBattle();
     disposeRows();
     removeQiShiViews();
@@ -260,18 +209,10 @@ void FightPage::reInitUI()
         components::layout::build(*this, kBadge, { .atlas = getAtlas(kAtlas) });
     else
         _xianshouImg->setVisible(false);
-    if (!_rolePanel) {
-        _rolePanel = runtime::make<engine::display::Sprite>();
-        addChild(_rolePanel);
-    }
+    ensureRolePanel();
     startJumpCounter();
     build();
-    if (!_btnJump) {
-        addJumpButton();
-    } else if (auto root = shell()) {
-        _btnJump->setVisible(false);
-        root->addChild(_btnJump.ref());
-    }
+    restoreJumpButton();
 }
 
 void FightPage::addJumpButton()
@@ -280,64 +221,6 @@ void FightPage::addJumpButton()
     if (!root)
         return;
     components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
-}
-
-void FightPage::listenTouch(bool on)
-{
-    auto root = shell();
-    if (!root || on == _listening)
-        return;
-    _listening = on;
-    const auto listener = runtime::listener(this, &FightPage::touchEventHandle);
-    if (on)
-        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    else
-        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-}
-
-void FightPage::startJumpCounter()
-{
-    if (jumpRound() <= 2)
-        bag().tick(runtime::listener(this, &FightPage::configJumpBtnEnabel), false, 10);
-}
-
-void FightPage::configJumpBtnEnabel()
-{
-    ++_jumpSecond;
-    if (!(jumpRound() * 10 < _jumpSecond && _btnJump && _jumpSecond != UNLOCKED))
-        return;
-    _btnJump->setIsEnabled(true);
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
-    auto atlas = getAtlas(kAtlas);
-    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
-    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
-    _jumpSecond = UNLOCKED;
-}
-
-void FightPage::touchEventHandle(engine::events::TouchEvent& event)
-{
-    auto* touch = event.getTouch(stage());
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
-        return;
-    event.stopPropagation();
-    auto* button = _btnJump.get();
-    if (!button)
-        return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
-    if (target == button || (target && button->contains(target)))
-        return;
-    button->setVisible(!button->visible());
-}
-
-void FightPage::btnTouchEventHandle()
-{
-    if (_jumpSecond == UNLOCKED) {
-        clearEffectSet();
-        clearBattle();
-        showResultPage();
-    } else if (const auto& hub = FightRoundsPage::hub()) {
-        hub->addSystemNotice(kLockedNotice);
-    }
 }
 
 void FightPage::skipFightScene()
@@ -425,7 +308,7 @@ void FightPage::showResultPage()
         return;
     }
     if (report->type == FightReport::TYPE_LUOXULAIXI) {
-        const auto& center = FightRoundsPage::center();
+        const auto& center = SkipRoundsPage::center();
         if (center && center->luoxuData)
             center->luoxuData->showPrizeNow();
         return;
@@ -433,7 +316,7 @@ void FightPage::showResultPage()
     const auto& setting = game::GlobalVars::setting;
     if (setting && setting->openCJFP) {
         if (report->type == FightReport::TYPE_SKILL_ROBBERY) {
-            const auto& center = FightRoundsPage::center();
+            const auto& center = SkipRoundsPage::center();
             const auto canjuan = center ? center->canjuanData : nullptr;
             const auto result = canjuan ? canjuan->canjuanResult : runtime::Value();
             // Without a robbery result there is nothing to count: show the plain result.
@@ -573,56 +456,24 @@ void FightPage::disposeView()
         _xianshouImg = nullptr;
         badge->removeFromParent(true);
     }
-    clearEffectSet();
-    clearBattle();
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    disposeRows();
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::configJumpBtnEnabel));
+    disposePlayback();
 }
 
 void FightPage::addToCache()
 {
-    FightRoundsPage::addToCache();
+    SkipRoundsPage::addToCache();
     disposeView();
     lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FightPage::showResultPage));
-    if (_btnJump)
-        _btnJump->removeFromParent(false);
-    listenTouch(false);
-}
-
-void FightPage::createFromCache()
-{
-    FightRoundsPage::createFromCache();
-    resetGate();
-    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
-    listenTouch(true);
-    if (_dataChanged)
-        initEffect();
+    parkJumpButton();
 }
 
 void FightPage::dispose()
 {
     removeQiShiViews();
-    listenTouch(false);
-    if (auto button = _btnJump.ref()) {
-        _btnJump = nullptr;
-        // A shell going down takes its children itself; taking one out under it would upset
-        // its walk over them.
-        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
-        if (!root || !root->isDisposed())
-            button->removeFromParent(true);
-    }
-    if (_rolePanel) {
-        auto panel = std::move(_rolePanel);
-        _rolePanel = nullptr;
-        panel->removeFromParent(true);
-    }
+    disposeJumpButton();
+    dropRolePanel();
     disposeView();
-    FightRoundsPage::dispose();
+    SkipRoundsPage::dispose();
 }
 
 }

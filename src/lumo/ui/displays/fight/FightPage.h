@@ -5,14 +5,11 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-#include "lumo/ui/displays/fight/FightRoundsPage.h"
+#include "lumo/ui/displays/fight/SkipRoundsPage.h"
 
 namespace engine::display {
 class Image;
 class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
 }
 namespace lumo::ui::components {
 class VQButton;
@@ -26,11 +23,9 @@ namespace lumo::ui::displays::fight {
 // round writing every hit into the rows, and at the end routes by report type (the result page
 // "0701" for most fights). The skip allowance is `warData.jumpRound`, set by whoever asks for
 // the fight (0, 1, 2: unlocked after that many tens of seconds; above 2: never).
-class FightPage : public FightRoundsPage {
+class FightPage : public SkipRoundsPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.fight::FightPage";
-    // The skip counter's mark of an unlocked button.
-    static constexpr int32_t UNLOCKED = 10000;
     // Ticks of 100 ms from the last round's end to the routing.
     static constexpr int32_t RESULT_DELAY_TICKS = 5;
 
@@ -48,11 +43,6 @@ public:
     // Stops the effects and the battle, keeping the page; the raid's prize flow calls it.
     void skipFightScene();
 
-    template <class T>
-    using Handle = components::layout::Handle<T>;
-    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
-    const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
-    int32_t jumpSecond() const { return _jumpSecond; }
     const Handle<engine::display::Image>& xianshouImg() const { return _xianshouImg; }
     const runtime::Ref<engine::display::Sprite>& qishiView(int32_t side) const { return side == 1 ? _team1QiShi : _team2QiShi; }
     bool routed() const { return _routes > 0; }
@@ -60,10 +50,8 @@ public:
     int32_t qishiSide() const { return _qishiSide; }
 
     Handle<engine::display::Image> _xianshouImg;
-    Handle<components::VQButton> _btnJump;
 
 protected:
-    void createFromCache() override;
     bool buildsWithoutAtlases() const override { return false; }
 
     void roundRowsArrived(int32_t round) override;
@@ -72,15 +60,13 @@ protected:
     int32_t damageType() const override;
     runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
 
-    virtual void initEffect();
+    void initEffect() override;
     virtual void disposeView();
     virtual void effectSetLoadOkHandler();
     virtual void reInitUI();
     virtual void oneEffectStopHandler(int32_t index);
-    virtual void showResultPage();
-    virtual void btnTouchEventHandle();
-    virtual void configJumpBtnEnabel();
-    virtual void touchEventHandle(engine::events::TouchEvent& event);
+    void showResultPage() override;
+    void addJumpButton() override;
     virtual void xianshouAni();
     virtual void onXianShouImgAnimationComplete();
     virtual void xianshou();
@@ -95,21 +81,13 @@ private:
     static const Row kQiShi[];
 
     void build();
-    void playMusic(bool rebuild);
-    void startJumpCounter();
-    void listenTouch(bool on);
-    void addJumpButton();
     void removeQiShiViews();
     bool leftMovesFirst() const;
 
-    bool _dataChanged = false;
     bool _isCreated = false;
-    int32_t _jumpSecond = 0;
     int32_t _routes = 0;
-    bool _listening = false;
     // The side a momentum display is being built for (its table reads it).
     int32_t _qishiSide = 1;
-    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
     runtime::Ref<engine::display::Sprite> _team1QiShi;
     runtime::Ref<engine::display::Sprite> _team2QiShi;
 };

@@ -181,13 +181,7 @@ void FightRoundsPage::battleSkillOverHandler(int32_t round, int32_t index)
     const auto& one = record->fight[static_cast<size_t>(index)];
     if (!one)
         return;
-    const auto& rows = _cells[static_cast<size_t>(round)];
-    for (auto it = one->toList.rbegin(); it != one->toList.rend(); ++it) {
-        const auto& hit = *it;
-        if (!hit || hit->pos < 0 || static_cast<size_t>(hit->pos) >= rows.size())
-            continue;
-        rows[static_cast<size_t>(hit->pos)]->addDamage(one->toTeam, hit->damage, damageType());
-    }
+    writeHits<FightRoleCell>(round, *one);
 }
 
 void FightRoundsPage::battRoundOverHandler(int32_t round)

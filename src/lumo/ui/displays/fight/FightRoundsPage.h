@@ -71,6 +71,19 @@ protected:
     void clearBattle();
     void clearEffectSet();
     void disposeRows();
+    // Writes one attack's hits into `round`'s rows (of type `Cell`), last hit first; a hit
+    // beyond the round's rows has no row to show it.
+    template <class Cell, class One>
+    void writeHits(int32_t round, const One& one)
+    {
+        const auto& rows = _cells[static_cast<size_t>(round)];
+        for (auto it = one.toList.rbegin(); it != one.toList.rend(); ++it) {
+            const auto& hit = *it;
+            if (!hit || hit->pos < 0 || static_cast<size_t>(hit->pos) >= rows.size())
+                continue;
+            static_cast<Cell&>(*rows[static_cast<size_t>(hit->pos)]).addDamage(one.toTeam, hit->damage, damageType());
+        }
+    }
 
     // Every row of `round` has arrived.
     virtual void roundRowsArrived(int32_t round) = 0;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "FightRowFixture.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/fight/FightRoleCell.h"
-#include "support/PageTest.h"
 
 using lumo::common::Constants;
 using lumo::ui::displays::fight::FightRoleCell;
@@ -17,31 +16,8 @@ using runtime::Ref;
 
 namespace {
 
-// A page that only holds the rows' atlas while the test runs.
-class RowHost : public lumo::ui::displays::UIWindow {
-public:
-    static constexpr const char* NAME = "fight_test::RowHost";
-    std::string className() const override { return NAME; }
-
+class FightRoleCellTest : public fight_test::FightRowTest {
 protected:
-    void initialize() override
-    {
-        UIWindow::initialize();
-        addAtlas("ui_fight");
-        loadAtlas();
-    }
-};
-
-class FightRoleCellTest : public testing_support::PageTest {
-protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        registerPage<RowHost>("9971");
-        ASSERT_TRUE(openPage("9971"));
-        atlas = page<RowHost>()->getAtlas("ui_fight");
-    }
-
     static FightRoleRecord fighter(const char* name, std::optional<double> hp)
     {
         return { name, hp, hp, runtime::make<engine::display::Sprite>() };
@@ -53,8 +29,6 @@ protected:
         cell->setData(data);
         return cell;
     }
-
-    Ref<engine::textures::TextureAtlas> atlas;
 };
 
 TEST_F(FightRoleCellTest, HitsLowerTheHpAndMarkOnlyTheDefeatedSide)

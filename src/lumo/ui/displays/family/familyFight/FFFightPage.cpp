@@ -3,13 +3,10 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/events/TouchEvent.h"
-#include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
-#include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/image/RIFaceIcon.h"
 #include "lumo/common/mp3/MP3Player.h"
@@ -43,33 +40,7 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 namespace {
 
 constexpr const char* kAtlas = "ui_fight";
-constexpr const char* kBgPrefix = "ui_quest_bg_";
 constexpr const char* kChallengePage = "0513";
-
-const runtime::Ref<data::WarDataManager>& warData()
-{
-    static const runtime::Ref<data::WarDataManager> none;
-    const auto& center = components::VQToolkitControl::center();
-    return center ? center->warData : none;
-}
-
-int32_t jumpRound()
-{
-    const auto& war = warData();
-    return war ? war->jumpRound : 4;
-}
-
-void setJumpRound(int32_t value)
-{
-    if (const auto& war = warData())
-        war->jumpRound = value;
-}
-
-runtime::Ref<GameUI> shell()
-{
-    const auto& hub = components::VQToolkitControl::hub();
-    return hub ? hub->ui() : nullptr;
-}
 
 const FFFightReportRound* roundOf(const FFFightReport* report, int32_t r)
 {
@@ -127,7 +98,7 @@ double below(const Ctx& c, const char* name) { return c[name].y() + c[name].heig
 const FFFightPage::Row FFFightPage::kPage[] = {
     { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
         .x = 0, .y = 0, .touchable = true, .make = [](FFFightPage& page, const Ctx&) -> DisplayRef {
-            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kBgPrefix + getBgId(page.report().get()))), true);
+            return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page.report().get()))), true);
         } },
 };
 
@@ -136,7 +107,7 @@ const FFFightPage::Row FFFightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1",
         .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
-        .tap = &FFFightPage::btnTouchEventHandle, .bind = to<&FFFightPage::_btnJump> },
+        .tap = &FFFightPage::btnTouchEventHandle, .bind = &fight::bindJump<FFFightPage> },
 };
 
 // Bottom left: the stage, the guild side, and its four bonuses two by two to their right.
@@ -159,7 +130,7 @@ const FFFightPage::Row FFFightPage::kInfo[] = {
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
 };
 
-FFFightPage::FFFightPage() : FightRoundsPage(-1) {}
+FFFightPage::FFFightPage() : SkipRoundsPage(-1) {}
 
 FFFightPage::~FFFightPage() = default;
 
@@ -174,7 +145,7 @@ bool FFFightPage::showsBuff(int32_t round) const
 void FFFightPage::setData(const std::string& key, const runtime::Value& data)
 {
     if (!key.empty())
-        return FightRoundsPage::setData(key, data);
+        return SkipRoundsPage::setData(key, data);
     auto report = data.as<FFFightReport>();
     if (!report && data.isObject()) {
         report = runtime::make<FFFightReport>();
@@ -190,35 +161,16 @@ void FFFightPage::setData(const std::string& key, const runtime::Value& data)
     setJumpRound(0);
     if (!inCache() || inStage) {
         initEffect();
-        playMusic(false);
+        playMusic(_ffData ? _ffData->type : 0, false);
         if (_ffData->type == FFFightReport::TYPE_LUOXULAIXI)
             setJumpRound(1);
     }
 }
 
-void FFFightPage::playMusic(bool rebuild)
-{
-    const int32_t type = _ffData ? _ffData->type : 0;
-    const char* name = "fight";
-    if (type == FFFightReport::TYPE_ARENA_FIGHT || type == FFFightReport::TYPE_BATTLE_FIGHT)
-        name = "xuezhan";
-    else if (type == FFFightReport::TYPE_LUOXULAIXI)
-        name = "luoxulaixi";
-    else if (type == FFFightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
-        name = "xuezhan";
-    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
-}
-
 void FFFightPage::initEffect()
 {
     _dataChanged = false;
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    newEffectLayer();
     clearEffectSet();
     runtime::ValueArray entries;
     auto start = runtime::Value::newObject();
@@ -233,9 +185,7 @@ void FFFightPage::initEffect()
 // The page builds only once the effect and both atlases are in, so never before a report.
 void FFFightPage::effectSetLoadOkHandler()
 {
-    addAtlas(kAtlas);
-    addAtlas(kBgPrefix + getBgId(_ffData.get()));
-    loadAtlas();
+    loadPageAtlases(getBgId(_ffData.get()));
 }
 
 void FFFightPage::initUI()
@@ -244,14 +194,13 @@ void FFFightPage::initUI()
         return;
     if (_isCreated)
         return reInitUI();
-    FightRoundsPage::initUI();
+    SkipRoundsPage::initUI();
     listenTouch(true);
     resetGate();
     auto built = components::layout::build(*this, kPage);
     _bg = built["bg"];
     addJumpButton();
-    _rolePanel = runtime::make<engine::display::Sprite>();
-    addChild(_rolePanel);
+    ensureRolePanel();
     startJumpCounter();
     build();
     _isCreated = true;
@@ -273,7 +222,7 @@ void FFFightPage::build()
 void FFFightPage::reInitUI()
 {
     listenTouch(true);
-    playMusic(true);
+    playMusic(_ffData ? _ffData->type : 0, true);
     clearBattle();
     removeFightInfo();
     disposeRows();
@@ -284,18 +233,10 @@ void FFFightPage::reInitUI()
         if (_bg)
             setChildIndex(_bg.get(), 0);
     }
-    if (!_rolePanel) {
-        _rolePanel = runtime::make<engine::display::Sprite>();
-        addChild(_rolePanel);
-    }
+    ensureRolePanel();
     startJumpCounter();
     build();
-    if (!_btnJump) {
-        addJumpButton();
-    } else if (auto root = shell()) {
-        _btnJump->setVisible(false);
-        root->addChild(_btnJump.ref());
-    }
+    restoreJumpButton();
 }
 
 void FFFightPage::initRoundCell()
@@ -422,14 +363,7 @@ void FFFightPage::ffSkillOver(int32_t round, int32_t index)
     const auto& one = record->fight[static_cast<size_t>(index)];
     if (!one)
         return;
-    const auto& rows = _cells[static_cast<size_t>(round)];
-    for (auto it = one->toList.rbegin(); it != one->toList.rend(); ++it) {
-        const auto& hit = *it;
-        // A hit beyond the round's rows has no row to show it.
-        if (!hit || hit->pos < 0 || static_cast<size_t>(hit->pos) >= rows.size())
-            continue;
-        row(static_cast<size_t>(round), static_cast<size_t>(hit->pos)).addDamage(one->toTeam, hit->damage, damageType());
-    }
+    writeHits<FFFightRoleCell>(round, *one);
 }
 
 void FFFightPage::ffRoundOver(int32_t round)
@@ -470,65 +404,6 @@ void FFFightPage::addJumpButton()
     components::layout::build(*this, kJump, { .atlas = getAtlas(kAtlas), .root = root.get() });
 }
 
-void FFFightPage::listenTouch(bool on)
-{
-    auto root = shell();
-    if (!root || on == _listening)
-        return;
-    _listening = on;
-    const auto listener = runtime::listener(this, &FFFightPage::touchEventHandle);
-    if (on)
-        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
-    else
-        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
-}
-
-void FFFightPage::startJumpCounter()
-{
-    if (jumpRound() <= 2)
-        bag().tick(runtime::listener(this, &FFFightPage::configJumpBtnEnabel), false, 10);
-}
-
-void FFFightPage::configJumpBtnEnabel()
-{
-    ++_jumpSecond;
-    if (jumpRound() * 10 >= _jumpSecond || !_btnJump || _jumpSecond == UNLOCKED)
-        return;
-    _btnJump->setIsEnabled(true);
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
-    auto atlas = getAtlas(kAtlas);
-    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
-    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
-    _jumpSecond = UNLOCKED;
-}
-
-// A tap anywhere but on the button shows the hidden button and hides the shown one.
-void FFFightPage::touchEventHandle(engine::events::TouchEvent& event)
-{
-    auto* touch = event.getTouch(stage());
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
-        return;
-    event.stopPropagation();
-    auto* button = _btnJump.get();
-    if (!button)
-        return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
-    if (target == button || (target && button->contains(target)))
-        return;
-    button->setVisible(!button->visible());
-}
-
-void FFFightPage::btnTouchEventHandle()
-{
-    if (_jumpSecond == UNLOCKED) {
-        clearEffectSet();
-        clearBattle();
-        showResultPage();
-    } else {
-        systemNotice(LOCKED_NOTICE);
-    }
-}
-
 void FFFightPage::showResultPage()
 {
     lumo::common::mp3::MP3Player::getInstance().playMp3("bg", true);
@@ -540,53 +415,23 @@ void FFFightPage::showResultPage()
 
 void FFFightPage::disposeView()
 {
-    clearEffectSet();
-    clearBattle();
-    if (_effectBattleContainer) {
-        auto layer = std::move(_effectBattleContainer);
-        _effectBattleContainer = nullptr;
-        layer->removeFromParent(true);
-    }
-    disposeRows();
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &FFFightPage::configJumpBtnEnabel));
+    disposePlayback();
 }
 
 void FFFightPage::addToCache()
 {
-    FightRoundsPage::addToCache();
+    SkipRoundsPage::addToCache();
     disposeView();
-    if (_btnJump)
-        _btnJump->removeFromParent(false);
-    listenTouch(false);
-}
-
-void FFFightPage::createFromCache()
-{
-    FightRoundsPage::createFromCache();
-    resetGate();
-    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
-    listenTouch(true);
-    if (_dataChanged)
-        initEffect();
+    parkJumpButton();
 }
 
 void FFFightPage::dispose()
 {
     removeFightInfo();
-    listenTouch(false);
-    if (auto button = _btnJump.ref()) {
-        _btnJump = nullptr;
-        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
-        if (!root || !root->isDisposed())
-            button->removeFromParent(true);
-    }
-    if (_rolePanel) {
-        auto panel = std::move(_rolePanel);
-        _rolePanel = nullptr;
-        panel->removeFromParent(true);
-    }
+    disposeJumpButton();
+    dropRolePanel();
     disposeView();
-    FightRoundsPage::dispose();
+    SkipRoundsPage::dispose();
 }
 
 }

@@ -5,13 +5,10 @@
 
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-#include "lumo/ui/displays/fight/FightRoundsPage.h"
+#include "lumo/ui/displays/fight/SkipRoundsPage.h"
 
 namespace engine::display {
 class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
 }
 namespace engine::text {
 class TextField;
@@ -31,12 +28,9 @@ class FFFightRoleCell;
 // the report round by round, each round's rows sliding in and the hits written into them, the
 // guild side's stage and bonuses below. A round that shows no buffs keeps the guild side's
 // faces of the round before on screen. The end, or a skip, returns to the stage challenge.
-class FFFightPage : public fight::FightRoundsPage {
+class FFFightPage : public fight::SkipRoundsPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.family.familyFight::FFFightPage";
-    // The skip counter's mark of an unlocked button.
-    static constexpr int32_t UNLOCKED = 10000;
-    static constexpr const char* LOCKED_NOTICE = "船长，敌况未明，不能跳过战斗";
 
     FFFightPage();
     ~FFFightPage() override;
@@ -52,13 +46,9 @@ public:
     template <class T>
     using Handle = components::layout::Handle<T>;
     const runtime::Ref<FFFightReport>& report() const { return _ffData; }
-    const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
-    int32_t jumpSecond() const { return _jumpSecond; }
     bool created() const { return _isCreated; }
     FFFightRoleCell& row(size_t round, size_t i) const;
-    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
 
-    Handle<components::VQButton> _btnJump;
     Handle<engine::text::TextField> _curGuanShu;
     Handle<engine::text::TextField> _curTeamName;
     Handle<components::VQIconLabel> _hpIcon;
@@ -70,7 +60,6 @@ public:
     int32_t infoRound() const { return _infoRound; }
 
 protected:
-    void createFromCache() override;
     // Without a report the switch completes on an empty page; with one the page builds only
     // once the effect and its atlases are in.
     bool buildsWithoutAtlases() const override { return !_ffData; }
@@ -81,6 +70,9 @@ protected:
     int32_t damageType() const override;
     runtime::Ref<engine::textures::TextureAtlas> rowAtlas() override;
     void clearShownRows(int32_t round) override;
+    void showResultPage() override;
+    void addJumpButton() override;
+    void initEffect() override;
 
 private:
     using Row = components::layout::Row<FFFightPage>;
@@ -88,7 +80,6 @@ private:
     static const Row kJump[];
     static const Row kInfo[];
 
-    void initEffect();
     void disposeView();
     void effectSetLoadOkHandler();
     void reInitUI();
@@ -99,25 +90,13 @@ private:
     void ffSkillOver(int32_t round, int32_t index);
     void showFFFightInfo(int32_t round);
     void removeFightInfo();
-    void showResultPage();
-    void btnTouchEventHandle();
-    void configJumpBtnEnabel();
-    void touchEventHandle(engine::events::TouchEvent& event);
-    void playMusic(bool rebuild);
-    void startJumpCounter();
-    void listenTouch(bool on);
-    void addJumpButton();
     void backToChallenge();
     bool showsBuff(int32_t round) const;
 
     runtime::Ref<FFFightReport> _ffData;
-    bool _dataChanged = false;
     bool _isCreated = false;
-    bool _listening = false;
     bool _left = false;
-    int32_t _jumpSecond = 0;
     int32_t _infoRound = 0;
-    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
 };
 
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../../../skills/SkillFixtures.h"
+#include "../../../../skills/PlaybackFixtures.h"
 #include "lumo/skills/base/SkillBaseBuff.h"
 #include "lumo/ui/displays/family/familyFight/FFBattle.h"
 #include "lumo/ui/displays/family/familyFight/FFBattleOneRound.h"
@@ -16,39 +16,10 @@ using runtime::Ref;
 
 namespace {
 
-// Guild battles without resource files unless a test writes them: a skill then ends on the
-// frame after it starts, enough to follow the queue, the pacing and the reports.
-class FFBattleTest : public skills_test::SkillTest {
+class FFBattleTest : public skills_test::PlaybackTest<FFFightReport, FFBattle, FFBattle::FFRounds> {
 protected:
-    Ref<FFFightReport> report(const std::string& rounds)
-    {
-        auto fight = runtime::make<FFFightReport>();
-        EXPECT_TRUE(fight->fromObject(runtime::JSON::parse("{\"type\":3,\"rounds\":" + rounds + "}")));
-        return fight;
-    }
     // Four cells a side for each of three rounds.
-    CellGrid grid()
-    {
-        CellGrid cellsOf;
-        for (auto& side : cellsOf)
-            for (int r = 0; r < 3; ++r) {
-                side.emplace_back();
-                for (int p = 0; p < 4; ++p) {
-                    auto cell = runtime::make<engine::display::Sprite>();
-                    engine->stage()->addChild(cell);
-                    side.back().push_back(cell);
-                }
-            }
-        return cellsOf;
-    }
-    Ref<FFBattle> battle(const Ref<FFFightReport>& fight, CellGrid cellsOf)
-    {
-        FFBattle::FFRounds rounds(fight->rounds.begin(), fight->rounds.end());
-        auto b = runtime::make<FFBattle>(rounds, layer, std::move(cellsOf));
-        b->setSkillOverFunc([this](int r, int i) { events.push_back("skill " + std::to_string(r) + "." + std::to_string(i)); });
-        b->setRoundOverFunc([this](int r) { events.push_back("round " + std::to_string(r)); });
-        return b;
-    }
+    FFBattleTest() : PlaybackTest("{\"type\":3,\"rounds\":", 4) {}
     const FFBattleOneRound& round(const Ref<FFBattle>& b, int r) { return static_cast<const FFBattleOneRound&>(*b->rounds()[r]); }
     static std::vector<std::string> buffKeys(const std::vector<Ref<SkillBase>>& skills)
     {
@@ -64,7 +35,6 @@ protected:
         b->loadRes([&] { ready = true; });
         ASSERT_TRUE(stepUntil([&] { return ready; }, 500, true));
     }
-    std::vector<std::string> events;
 };
 
 // Side 1: A (two passives, the second unknown to the factory), B (one); side 2: none.

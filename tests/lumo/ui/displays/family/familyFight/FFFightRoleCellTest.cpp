@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../../fight/FightRowFixture.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/displays/family/familyFight/FFFightRoleCell.h"
-#include "support/PageTest.h"
 
 using lumo::common::Constants;
 using lumo::ui::displays::family::familyFight::FFFightRoleCell;
@@ -17,29 +16,10 @@ using runtime::Ref;
 
 namespace {
 
-class RowHost : public lumo::ui::displays::UIWindow {
-public:
-    static constexpr const char* NAME = "guild_fight_test::RowHost";
-    std::string className() const override { return NAME; }
+using fight_test::RowHost;
 
+class FFFightRoleCellTest : public fight_test::FightRowTest {
 protected:
-    void initialize() override
-    {
-        UIWindow::initialize();
-        addAtlas("ui_fight");
-        loadAtlas();
-    }
-};
-
-class FFFightRoleCellTest : public testing_support::PageTest {
-protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        registerPage<RowHost>("9972");
-        ASSERT_TRUE(openPage("9972"));
-        atlas = page<RowHost>()->getAtlas("ui_fight");
-    }
     static FightRoleRecord fighter(const char* name, double hp, bool withFace = true)
     {
         return { name, hp, hp, withFace ? runtime::make<engine::display::Sprite>() : nullptr };
@@ -51,7 +31,6 @@ protected:
         page<RowHost>()->addChild(cell);
         return cell;
     }
-    Ref<engine::textures::TextureAtlas> atlas;
 };
 
 TEST_F(FFFightRoleCellTest, FacesSlideFromTheEdgesAndAKeptLeftFaceStays)

@@ -1,0 +1,209 @@
+#include "lumo/ui/displays/fight/SkipRoundsPage.h"
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
+#include "engine/events/TouchPhase.h"
+#include "lumo/common/TimerManager.h"
+#include "lumo/common/VQUtil.h"
+#include "lumo/common/mp3/MP3Player.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/fight/FightReport.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/WarDataManager.h"
+#include "runtime/Listener.h"
+
+namespace lumo::ui::displays::fight {
+
+namespace {
+
+// The member lets go first, so nothing reached from the removal finds the sprite still held.
+void dropHeld(runtime::Ref<engine::display::Sprite>& held)
+{
+    if (auto sprite = std::move(held)) {
+        held = nullptr;
+        sprite->removeFromParent(true);
+    }
+}
+
+}
+
+const runtime::Ref<data::WarDataManager>& SkipRoundsPage::warData()
+{
+    static const runtime::Ref<data::WarDataManager> none;
+    const auto& center = components::VQToolkitControl::center();
+    return center ? center->warData : none;
+}
+
+int32_t SkipRoundsPage::jumpRound()
+{
+    const auto& war = warData();
+    return war ? war->jumpRound : 4;
+}
+
+void SkipRoundsPage::setJumpRound(int32_t value)
+{
+    if (const auto& war = warData())
+        war->jumpRound = value;
+}
+
+runtime::Ref<GameUI> SkipRoundsPage::shell()
+{
+    const auto& hub = components::VQToolkitControl::hub();
+    return hub ? hub->ui() : nullptr;
+}
+
+void SkipRoundsPage::createFromCache()
+{
+    FightRoundsPage::createFromCache();
+    resetGate();
+    _totalMoveCount = _moveEndNum = _moveRound = _jumpSecond = 0;
+    listenTouch(true);
+    if (_dataChanged)
+        initEffect();
+}
+
+void SkipRoundsPage::playMusic(int32_t reportType, bool rebuild)
+{
+    using net::data::fight::FightReport;
+    const char* name = "fight";
+    if (reportType == FightReport::TYPE_ARENA_FIGHT || reportType == FightReport::TYPE_BATTLE_FIGHT)
+        name = "xuezhan";
+    else if (reportType == FightReport::TYPE_LUOXULAIXI)
+        name = "luoxulaixi";
+    else if (reportType == FightReport::TYPE_KUAFU_ZHANKUANG && !rebuild)
+        name = "xuezhan";
+    lumo::common::mp3::MP3Player::getInstance().playMp3(name, true);
+}
+
+void SkipRoundsPage::newEffectLayer()
+{
+    dropEffectLayer();
+    _effectBattleContainer = runtime::make<engine::display::Sprite>();
+    addChild(_effectBattleContainer);
+}
+
+void SkipRoundsPage::dropEffectLayer() { dropHeld(_effectBattleContainer); }
+
+void SkipRoundsPage::parkJumpButton()
+{
+    if (_btnJump)
+        _btnJump->removeFromParent(false);
+    listenTouch(false);
+}
+
+void SkipRoundsPage::ensureRolePanel()
+{
+    if (!_rolePanel) {
+        _rolePanel = runtime::make<engine::display::Sprite>();
+        addChild(_rolePanel);
+    }
+}
+
+void SkipRoundsPage::dropRolePanel() { dropHeld(_rolePanel); }
+
+void SkipRoundsPage::loadPageAtlases(const std::string& bgId)
+{
+    addAtlas(ATLAS);
+    addAtlas(BG_PREFIX + bgId);
+    loadAtlas();
+}
+
+void SkipRoundsPage::disposePlayback()
+{
+    clearEffectSet();
+    clearBattle();
+    dropEffectLayer();
+    disposeRows();
+    stopJumpCounter();
+}
+
+void SkipRoundsPage::listenTouch(bool on)
+{
+    auto root = shell();
+    if (!root || on == _listening)
+        return;
+    _listening = on;
+    const auto listener = runtime::listener(this, &SkipRoundsPage::touchEventHandle);
+    if (on)
+        root->addEventListener(engine::events::TouchEvent::TOUCH, listener);
+    else
+        root->removeEventListener(engine::events::TouchEvent::TOUCH, listener);
+}
+
+void SkipRoundsPage::startJumpCounter()
+{
+    if (jumpRound() <= 2)
+        bag().tick(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel), false, 10);
+}
+
+void SkipRoundsPage::stopJumpCounter()
+{
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel));
+}
+
+void SkipRoundsPage::configJumpBtnEnabel()
+{
+    ++_jumpSecond;
+    if (jumpRound() * 10 >= _jumpSecond || !_btnJump || _jumpSecond == UNLOCKED)
+        return;
+    _btnJump->setIsEnabled(true);
+    stopJumpCounter();
+    auto atlas = getAtlas(ATLAS);
+    _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
+    _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
+    _jumpSecond = UNLOCKED;
+}
+
+void SkipRoundsPage::touchEventHandle(engine::events::TouchEvent& event)
+{
+    auto* touch = event.getTouch(stage());
+    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED)
+        return;
+    event.stopPropagation();
+    auto* button = _btnJump.get();
+    if (!button)
+        return;
+    auto* target = dynamic_cast<engine::display::DisplayObject*>(event.target());
+    if (target == button || (target && button->contains(target)))
+        return;
+    button->setVisible(!button->visible());
+}
+
+void SkipRoundsPage::btnTouchEventHandle()
+{
+    if (_jumpSecond == UNLOCKED) {
+        clearEffectSet();
+        clearBattle();
+        showResultPage();
+    } else if (const auto& hub = components::VQToolkitControl::hub()) {
+        hub->addSystemNotice(LOCKED_NOTICE);
+    }
+}
+
+void SkipRoundsPage::restoreJumpButton()
+{
+    if (!_btnJump) {
+        addJumpButton();
+    } else if (auto root = shell()) {
+        _btnJump->setVisible(false);
+        root->addChild(_btnJump.ref());
+    }
+}
+
+void SkipRoundsPage::disposeJumpButton()
+{
+    listenTouch(false);
+    if (auto button = _btnJump.ref()) {
+        _btnJump = nullptr;
+        // A shell going down takes its children itself; taking one out under it would upset
+        // its walk over them.
+        auto* root = dynamic_cast<components::VQToolkitControl*>(button->parent());
+        if (!root || !root->isDisposed())
+            button->removeFromParent(true);
+    }
+}
+
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/displays/fight/FightRoundsPage.h"
+
+namespace engine::display {
+class Sprite;
+}
+namespace engine::events {
+class TouchEvent;
+}
+namespace lumo::ui {
+class GameUI;
+namespace components {
+class VQButton;
+}
+namespace data {
+class WarDataManager;
+}
+}
+
+namespace lumo::ui::displays::fight {
+
+// The round driver with the fight pages' skip button. The button lives on the shell's root,
+// above every page; a tap anywhere else shows or hides it. It unlocks after
+// `warData.jumpRound` tens of seconds (0, 1, 2; above 2 never); a skip while locked only says
+// so. The pages build the button from their own table and say where an allowed skip goes.
+class SkipRoundsPage : public FightRoundsPage {
+public:
+    // The skip counter's mark of an unlocked button.
+    static constexpr int32_t UNLOCKED = 10000;
+    static constexpr const char* LOCKED_NOTICE = "船长，敌况未明，不能跳过战斗";
+
+    using FightRoundsPage::FightRoundsPage;
+
+    template <class T>
+    using Handle = components::layout::Handle<T>;
+    const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
+    int32_t jumpSecond() const { return _jumpSecond; }
+    const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
+
+    Handle<components::VQButton> _btnJump;
+
+protected:
+    static constexpr const char* ATLAS = "ui_fight";
+    static constexpr const char* BG_PREFIX = "ui_quest_bg_";
+
+    static const runtime::Ref<data::WarDataManager>& warData();
+    // The skip allowance; 4 (never) without a data center.
+    static int32_t jumpRound();
+    static void setJumpRound(int32_t value);
+    static runtime::Ref<GameUI> shell();
+
+    // Builds the page's button table on the shell's root.
+    virtual void addJumpButton() = 0;
+    // An allowed skip, after the effects and the battle are stopped.
+    virtual void showResultPage() = 0;
+    // The opening effects of the report the page was given.
+    virtual void initEffect() = 0;
+
+    void createFromCache() override;
+    // The fight's music by report type; a rebuilt cross-server fight keeps the plain one.
+    static void playMusic(int32_t reportType, bool rebuild);
+    // A fresh layer on top of the page for the effects and the battle.
+    void newEffectLayer();
+    void dropEffectLayer();
+    // The page goes to the cache: its button leaves the shell (kept) and taps go unheard.
+    void parkJumpButton();
+    void ensureRolePanel();
+    void dropRolePanel();
+    // The rows' atlas and the background `bgId`, then the page builds.
+    void loadPageAtlases(const std::string& bgId);
+    // Stops the effects, the battle and the skip counter and takes the rows and the layer off.
+    void disposePlayback();
+
+    void listenTouch(bool on);
+    void startJumpCounter();
+    void stopJumpCounter();
+    void configJumpBtnEnabel();
+    void touchEventHandle(engine::events::TouchEvent& event);
+    void btnTouchEventHandle();
+    // A rebuilt page gets its button back, hidden, on the shell's root.
+    void restoreJumpButton();
+    void disposeJumpButton();
+
+    int32_t _jumpSecond = 0;
+    bool _listening = false;
+    // A report came while the page was cached: its effects are made when it comes back.
+    bool _dataChanged = false;
+    runtime::Ref<engine::display::Sprite> _effectBattleContainer;
+};
+
+// The binding of the skip button's row in a page's table.
+template <class Page>
+bool bindJump(Page& page, const runtime::Ref<engine::display::DisplayObject>& element)
+{
+    return components::layout::bindHandle<&SkipRoundsPage::_btnJump>(page, element);
+}
+
+}
