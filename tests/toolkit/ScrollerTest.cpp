@@ -75,6 +75,27 @@ protected:
     }
 
     void frame() { frames(1); }
+
+    // A button filling a content of that height, counting its taps into `taps`.
+    Ref<toolkit::controls::Button> tapCounter(double height, int& taps)
+    {
+        auto button = make<toolkit::controls::Button>();
+        button->setDefaultSkin(make<Quad>(100, height, 0x000001));
+        button->setSize(100, height);
+        button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+        return button;
+    }
+
+    // One finger pressed at the first point, moved through the others and lifted at the last,
+    // a frame after each.
+    void stroke(std::initializer_list<std::pair<double, double>> points)
+    {
+        const auto* last = points.end() - 1;
+        for (const auto* p = points.begin(); p != points.end(); ++p) {
+            touch(p == points.begin() ? TouchPhase::BEGAN : p == last ? TouchPhase::ENDED : TouchPhase::MOVED, p->first, p->second);
+            frames(1);
+        }
+    }
 };
 
 }
@@ -595,11 +616,8 @@ TEST_F(ScrollerTest, AButtonOnTheContentTapsOnlyWhenThePressWasNoDrag)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         build(100, c.contentHeight);
-        auto button = make<toolkit::controls::Button>();
-        button->setDefaultSkin(make<Quad>(100, c.contentHeight, 0x000001));
-        button->setSize(100, c.contentHeight);
         int taps = 0;
-        button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+        auto button = tapCounter(c.contentHeight, taps);
         viewPort->addChild(button);
         frame();
         for (const auto& step : c.steps) {
@@ -616,11 +634,8 @@ TEST_F(ScrollerTest, AButtonOnTheContentTapsOnlyWhenThePressWasNoDrag)
 TEST_F(ScrollerTest, ATouchWhoseEndNeverReachedTheStageGivesWayToTheNextOne)
 {
     build(100, 400);
-    auto button = make<toolkit::controls::Button>();
-    button->setDefaultSkin(make<Quad>(100, 400, 0x000001));
-    button->setSize(100, 400);
     int taps = 0;
-    button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
+    auto button = tapCounter(400, taps);
     button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::Listener::fn([](engine::events::TouchEvent& event) {
         for (const auto& touch : event.touches())
             if (touch->phase() == TouchPhase::ENDED)
@@ -628,19 +643,9 @@ TEST_F(ScrollerTest, ATouchWhoseEndNeverReachedTheStageGivesWayToTheNextOne)
     }));
     viewPort->addChild(button);
     frame();
-    touch(TouchPhase::BEGAN, 50, 80);
-    frames(1);
-    touch(TouchPhase::MOVED, 50, 60);
-    frames(1);
-    touch(TouchPhase::MOVED, 50, 40);
-    frames(1);
-    touch(TouchPhase::ENDED, 50, 40);
-    frames(1);
+    stroke({ { 50, 80 }, { 50, 60 }, { 50, 40 }, { 50, 40 } });
     EXPECT_EQ(taps, 0);
-    touch(TouchPhase::BEGAN, 50, 50);
-    frames(1);
-    touch(TouchPhase::ENDED, 50, 50);
-    frames(1);
+    stroke({ { 50, 50 }, { 50, 50 } });
     EXPECT_EQ(taps, 1);
 }
 
@@ -654,21 +659,10 @@ TEST_F(ScrollerTest, ASwipeOfTheOuterScrollerIsNoTapForAButtonInAnInnerOne)
     inner->setViewPort(innerViewPort);
     inner->setSize(100, 100);
     viewPort->addChild(inner);
-    auto button = make<toolkit::controls::Button>();
-    button->setDefaultSkin(make<Quad>(100, 400, 0x000001));
-    button->setSize(100, 400);
     int taps = 0;
-    button->addEventListener(Event::TRIGGERED, runtime::Listener::fn([&taps] { ++taps; }));
-    innerViewPort->addChild(button);
+    innerViewPort->addChild(tapCounter(400, taps));
     frame();
-    touch(TouchPhase::BEGAN, 80, 50);
-    frames(1);
-    touch(TouchPhase::MOVED, 60, 50);
-    frames(1);
-    touch(TouchPhase::MOVED, 40, 50);
-    frames(1);
-    touch(TouchPhase::ENDED, 40, 50);
-    frames(1);
+    stroke({ { 80, 50 }, { 60, 50 }, { 40, 50 }, { 40, 50 } });
     EXPECT_GT(scroller->horizontalScrollPosition(), 0);
     EXPECT_EQ(taps, 0);
 }
