@@ -2,6 +2,7 @@
 
 #include "World.h"
 #include "WorldClient.h"
+#include "fixture_server/VeteranWorld.h"
 #include "support/GameServerFixture.h"
 #include "support/ManualLoop.h"
 
@@ -14,19 +15,8 @@ namespace {
 
 // The veteran's guild as the world keeps it: signed in on server 1, every command of module 34
 // answered from the player's state.
-class FixtureServerGuild : public ::testing::Test {
+class FixtureServerGuild : public fixture_test::VeteranWorld {
 protected:
-    void SetUp() override
-    {
-        std::string signature = http.post("/account/auth.php", { { "param1", "veteran" }, { "param2", "veteran-pass" }, { "param3", "0" } }).body;
-        http.post("/account/recent_login.php", { { "openid", "own-veteran" }, { "server_id", "1" } });
-        Value login = Value::newObject();
-        login.set("signature", signature);
-        Value data = http.command(2, 2, runtime::JSON::stringify(login)).json()[size_t(0)]["data"];
-        token = data["token"].toString();
-        playerId = data["player_id"].toInt32();
-        ASSERT_FALSE(token.empty());
-    }
     // Every message of the answer.
     Value all(int act, const std::string& request = "{}")
     {
@@ -51,14 +41,6 @@ protected:
         return s + (rank >= 0 ? R"(,"rank":)" + std::to_string(rank) : "") + "}";
     }
 
-    FixtureServer server { [] {
-        FixtureServer::Options o;
-        o.worldRoot = testing_support::sourcePath("fixtures/server");
-        return o;
-    }() };
-    WorldClient http { server };
-    std::string token;
-    int playerId = 0;
 };
 
 }

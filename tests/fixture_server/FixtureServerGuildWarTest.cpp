@@ -2,6 +2,7 @@
 
 #include "World.h"
 #include "WorldClient.h"
+#include "fixture_server/VeteranWorld.h"
 #include "support/GameServerFixture.h"
 
 using fixture::FixtureServer;
@@ -11,18 +12,8 @@ using runtime::Value;
 namespace {
 
 // The veteran's stage challenge as the world keeps it, signed in on server 1.
-class GuildWarWorld : public ::testing::Test {
+class GuildWarWorld : public fixture_test::VeteranWorld {
 protected:
-    void SetUp() override
-    {
-        std::string signature = http.post("/account/auth.php", { { "param1", "veteran" }, { "param2", "veteran-pass" }, { "param3", "0" } }).body;
-        http.post("/account/recent_login.php", { { "openid", "own-veteran" }, { "server_id", "1" } });
-        Value login = Value::newObject();
-        login.set("signature", signature);
-        Value data = http.command(2, 2, runtime::JSON::stringify(login)).json()[size_t(0)]["data"];
-        token = data["token"].toString();
-        ASSERT_FALSE(token.empty());
-    }
     Value all(int act, const std::string& request = "{}", const std::string& as = "own-veteran")
     {
         return http.command(34, act, request, token, as).json();
@@ -46,13 +37,6 @@ protected:
     }
     Value phase(int n) { return one(29, R"({"phase":)" + std::to_string(n) + "}", n >= 5 ? 36 : 37); }
 
-    FixtureServer server { [] {
-        FixtureServer::Options o;
-        o.worldRoot = testing_support::sourcePath("fixtures/server");
-        return o;
-    }() };
-    WorldClient http { server };
-    std::string token;
 };
 
 }

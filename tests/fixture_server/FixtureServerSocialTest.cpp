@@ -2,6 +2,7 @@
 
 #include "World.h"
 #include "WorldClient.h"
+#include "fixture_server/VeteranWorld.h"
 #include "support/GameServerFixture.h"
 #include "support/ManualLoop.h"
 
@@ -12,18 +13,8 @@ using runtime::Value;
 namespace {
 
 // The veteran's chat, mailbox and friend lists as the world keeps them, signed in on server 1.
-class FixtureServerSocial : public ::testing::Test {
+class FixtureServerSocial : public fixture_test::VeteranWorld {
 protected:
-    void SetUp() override
-    {
-        std::string signature = http.post("/account/auth.php", { { "param1", "veteran" }, { "param2", "veteran-pass" }, { "param3", "0" } }).body;
-        http.post("/account/recent_login.php", { { "openid", "own-veteran" }, { "server_id", "1" } });
-        Value login = Value::newObject();
-        login.set("signature", signature);
-        Value data = http.command(2, 2, runtime::JSON::stringify(login)).json()[size_t(0)]["data"];
-        token = data["token"].toString();
-        ASSERT_FALSE(token.empty());
-    }
     Value all(int mod, int act, const std::string& request = "{}")
     {
         return http.command(mod, act, request, token, "own-veteran").json();
@@ -39,13 +30,6 @@ protected:
         return text;
     }
 
-    FixtureServer server { [] {
-        FixtureServer::Options o;
-        o.worldRoot = testing_support::sourcePath("fixtures/server");
-        return o;
-    }() };
-    WorldClient http { server };
-    std::string token;
 };
 
 }
