@@ -56,6 +56,7 @@ class ScrollerTest : public toolkit_test::ScrollingTest {
 protected:
     Ref<TestScroller> scroller;
     Ref<toolkit_test::FixedViewPort> viewPort;
+    Ref<toolkit_test::FixedViewPort> innerContent;
 
     void build(double contentWidth, double contentHeight, double width = 100, double height = 100)
     {
@@ -75,6 +76,18 @@ protected:
     }
 
     void frame() { frames(1); }
+
+    // A vertical scroller of a 100 x 400 content inside the (horizontal) one `build` made.
+    Ref<Scroller> nestVertical()
+    {
+        innerContent = make<toolkit_test::FixedViewPort>();
+        innerContent->setContentSize(100, 400);
+        auto inner = make<Scroller>();
+        inner->setViewPort(innerContent);
+        inner->setSize(100, 100);
+        viewPort->addChild(inner);
+        return inner;
+    }
 
     // A button filling a content of that height, counting its taps into `taps`.
     Ref<toolkit::controls::Button> tapCounter(double height, int& taps)
@@ -561,12 +574,7 @@ TEST_F(ScrollerTest, PolicyOffNeverDragsAndOnDragsFittingContent)
 TEST_F(ScrollerTest, NestedScrollersEachDragTheirOwnAxis)
 {
     build(400, 100);
-    auto innerViewPort = make<toolkit_test::FixedViewPort>();
-    innerViewPort->setContentSize(100, 400);
-    auto inner = make<Scroller>();
-    inner->setViewPort(innerViewPort);
-    inner->setSize(100, 100);
-    viewPort->addChild(inner);
+    auto inner = nestVertical();
     frame();
     touch(TouchPhase::BEGAN, 50, 50);
     frames(1);
@@ -653,14 +661,9 @@ TEST_F(ScrollerTest, ATouchWhoseEndNeverReachedTheStageGivesWayToTheNextOne)
 TEST_F(ScrollerTest, ASwipeOfTheOuterScrollerIsNoTapForAButtonInAnInnerOne)
 {
     build(400, 100);
-    auto innerViewPort = make<toolkit_test::FixedViewPort>();
-    innerViewPort->setContentSize(100, 400);
-    auto inner = make<Scroller>();
-    inner->setViewPort(innerViewPort);
-    inner->setSize(100, 100);
-    viewPort->addChild(inner);
+    auto inner = nestVertical();
     int taps = 0;
-    innerViewPort->addChild(tapCounter(400, taps));
+    innerContent->addChild(tapCounter(400, taps));
     frame();
     stroke({ { 80, 50 }, { 60, 50 }, { 40, 50 }, { 40, 50 } });
     EXPECT_GT(scroller->horizontalScrollPosition(), 0);
