@@ -24,12 +24,18 @@ foreach(line IN LISTS lines)
     set(name "${TEST_PREFIX}.${suite}")
     # Every scenario of fixtures/e2e/ plays in this one entry, which grows with the features.
     set(timeout ${TEST_TIMEOUT})
+    # A clean checkout has no timings for ctest to order by; the suites that play whole roads
+    # start first so that they do not run alone at the end on a machine of few cores.
+    set(cost 0)
     if(suite STREQUAL "EndToEndScenarios")
       math(EXPR timeout "${TEST_TIMEOUT} * 4")
+      set(cost 1000)
+    elseif(suite MATCHES "^(NewUserRoad|EndToEndTest|StoryFightPageTest|FightPageTest)$")
+      set(cost 100)
     endif()
     string(APPEND script
       "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] TIMEOUT ${timeout})\n")
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] TIMEOUT ${timeout} COST ${cost})\n")
   endif()
 endforeach()
 file(WRITE "${CTEST_FILE}" "${script}")
