@@ -79,9 +79,12 @@ Frames measure(Going going, int limit = 60 * 60 * 10, engine::core::Engine* draw
     return frames;
 }
 
-// Hands the report to the fight page and waits until its first round plays; null if it never does.
+// Hands the report to the fight page and waits until its first round plays; null if it never
+// does. `loadFrames` gets the frames the page's own load took (on the manual clock a load turn
+// takes no time, so it ends on the frame it began). The opening effects that play before the
+// first round are the page's, not the fight's, and are left out too.
 inline runtime::Ref<lumo::ui::displays::fight::FightPage> startFight(
-    const runtime::Ref<lumo::net::data::fight::FightReport>& report, double* loadMs = nullptr)
+    const runtime::Ref<lumo::net::data::fight::FightReport>& report, int* loadFrames = nullptr)
 {
     auto& loop = runtime::MainLoop::instance();
     bench_support::HeadlessShell::ui()->createFightView(runtime::Value(report));
@@ -93,11 +96,13 @@ inline runtime::Ref<lumo::ui::displays::fight::FightPage> startFight(
     if (!page || !page->battle())
         return nullptr;
     auto battle = page->battle();
-    const auto loadStart = std::chrono::steady_clock::now();
+    int loading = 0;
+    for (; loading < 6000 && !page->battleLoaded(); ++loading)
+        loop.runFrames(1);
+    if (loadFrames)
+        *loadFrames = loading;
     for (int i = 0; i < 6000 && battle->rounds().front()->started().empty(); ++i)
         loop.runFrames(1);
-    if (loadMs)
-        *loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     return page;
 }
 

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "FightFrames.h"
 #include "HeadlessShell.h"
 #include "RawQuads.h"
 #include "engine/core/Engine.h"
@@ -35,7 +35,6 @@
 #include "lumo/skills/battle/BattleResNeed.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/displays/fight/FightPage.h"
-#include "runtime/JSON.h"
 #include "runtime/MainLoop.h"
 #include "runtime/filesystem/File.h"
 #include "runtime/utils/ByteArray.h"
@@ -52,16 +51,6 @@ using lumo::net::data::fight::FightReport;
 using runtime::Ref;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-// The report file, looked for from the working folder up.
-std::string findReport()
-{
-    std::filesystem::path dir = std::filesystem::current_path();
-    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "fixtures/server/world/fights/4.json"))
-            return (dir / "fixtures/server/world/fights/4.json").string();
-    return "fixtures/server/world/fights/4.json";
-}
 
 // Stand-ins for the page's face icons, so the battle made here lists what the page's will.
 lumo::skills::battle::CellGrid cellsFor(const FightReport& report)
@@ -149,7 +138,7 @@ double leastOf(int runs, F run)
 int main(int argc, char** argv)
 {
     std::string pack = LUMO_RESPACK_DIR;
-    std::string reportPath = findReport();
+    std::string reportPath = fight_frames::findFight("4.json");
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--pack") == 0)
             pack = argv[i + 1];
@@ -163,56 +152,23 @@ int main(int argc, char** argv)
     auto& loop = runtime::MainLoop::instance();
     auto& engine = *shell.headless.engine;
 
-    std::ifstream in(reportPath);
-    std::stringstream text;
-    text << in.rdbuf();
     auto report = runtime::make<FightReport>();
-    if (!report->fromObject(runtime::JSON::parse(text.str())) || report->rounds.empty()) {
+    if (!report->fromObject(fight_frames::readJson(reportPath)) || report->rounds.empty()) {
         std::fprintf(stderr, "no fight report in %s\n", reportPath.c_str());
         return 1;
     }
-
-    shell.ui()->createFightView(runtime::Value(report));
-    Ref<lumo::ui::displays::fight::FightPage> page;
-    for (int i = 0; i < 600 && !(page && page->battle()); ++i) {
-        loop.runFrames(1);
-        page = lumo::game::handlers::GameHandle::getInstance()->getUiFromStage<lumo::ui::displays::fight::FightPage>();
-    }
-    if (!page || !page->battle()) {
+    int loadFrames = 0;
+    auto page = fight_frames::startFight(report, &loadFrames);
+    if (!page) {
         std::fprintf(stderr, "the fight page did not start its battle\n");
         return 1;
     }
-    auto battle = page->battle();
-    // The page's own load runs on the manual clock, where a turn takes no time: it ends on the
-    // frame it began (its time is taken below, apart from frames).
-    int loadFrames = 0;
-    for (; loadFrames < 6000 && !page->battleLoaded(); ++loadFrames)
-        loop.runFrames(1);
-    // The opening effects play before the first round; they are the page's, not the fight's.
-    for (int i = 0; i < 6000 && battle->rounds().front()->started().empty(); ++i)
-        loop.runFrames(1);
 
     // The fight's frames run from the first round's start to the frame in which the last round
     // ends and the page lets the battle go (its clips and textures are released there, so that
     // release is one of them). The half second of still page after it and the switch to the
     // result page are page work, not the fight's, and are not measured.
-    struct Frame {
-        double engineUs;
-        int quads, calls;
-        bool drawn() const { return calls > 0; }
-    };
-    std::vector<Frame> fight;
-    auto measure = [&] {
-        const double glBefore = raw_quads::glCpuMs;
-        const uint64_t quadsBefore = raw_quads::drawnQuads, callsBefore = raw_quads::drawCalls;
-        const double start = raw_quads::threadCpuMs();
-        loop.runFrames(1);
-        const double used = (raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore);
-        return Frame { used * 1000, static_cast<int>(raw_quads::drawnQuads - quadsBefore),
-            static_cast<int>(raw_quads::drawCalls - callsBefore) };
-    };
-    for (int i = 0; i < 60 * 60 * 10 && page->battle(); ++i)
-        fight.push_back(measure());
+    const fight_frames::Frames fight = fight_frames::measure([&] { return page->battle() != nullptr; });
     for (int i = 0; i < 600 && shell.ui()->nowPageIndex() == "07"; ++i)
         loop.runFrames(1);
     if (shell.ui()->nowPageIndex() == "07") {
@@ -220,20 +176,19 @@ int main(int argc, char** argv)
         return 1;
     }
     // What a frame of the shell costs with no fight on it, for reading the figures.
-    std::vector<double> idleUs;
-    for (int i = 0; i < 300; ++i)
-        idleUs.push_back(measure().engineUs);
+    const std::vector<double> idleUs = fight_frames::measure([] { return true; }, 300).engineUs;
     // A frame whose picture did not change is not drawn (idle frames): the engine still steps
     // its clips and timers there, so its CPU counts, but the raw loop has nothing to draw.
     std::vector<double> drawnUs, stillUs, calls, quadCounts;
     size_t worst = 0;
-    for (size_t i = 0; i < fight.size(); ++i) {
-        (fight[i].drawn() ? drawnUs : stillUs).push_back(fight[i].engineUs);
-        if (fight[i].drawn()) {
-            calls.push_back(fight[i].calls);
-            quadCounts.push_back(fight[i].quads);
+    for (size_t i = 0; i < fight.engineUs.size(); ++i) {
+        const auto [quads, frameCalls] = fight.drawn[i];
+        (frameCalls > 0 ? drawnUs : stillUs).push_back(fight.engineUs[i]);
+        if (frameCalls > 0) {
+            calls.push_back(frameCalls);
+            quadCounts.push_back(quads);
         }
-        if (fight[i].engineUs > fight[worst].engineUs)
+        if (fight.engineUs[i] > fight.engineUs[worst])
             worst = i;
     }
     std::printf("battle: idle frame %.1f us; %zu fight frames drawn, %zu still (median %.1f us); draw calls %.0f a drawn frame "
@@ -258,25 +213,26 @@ int main(int argc, char** argv)
     reference->clear();
 
     int maxQuads = 1;
-    for (const auto& frame : fight)
-        maxQuads = std::max(maxQuads, frame.quads);
+    for (const auto& drawn : fight.drawn)
+        maxQuads = std::max(maxQuads, drawn.first);
     double rawTotal = 0, engineTotal = 0, engineMax = 0;
     std::vector<double> rawUs;
     {
         engine.makeCurrent();
         raw_quads::RawLoop raw(640, 960, maxQuads);
-        for (const auto& frame : fight) {
-            engineTotal += frame.engineUs;
-            engineMax = std::max(engineMax, frame.engineUs);
-            if (!frame.drawn())
+        for (size_t i = 0; i < fight.engineUs.size(); ++i) {
+            engineTotal += fight.engineUs[i];
+            engineMax = std::max(engineMax, fight.engineUs[i]);
+            const auto [quads, frameCalls] = fight.drawn[i];
+            if (frameCalls == 0)
                 continue;
-            rawUs.push_back(raw.frame(frame.quads, frame.calls));
+            rawUs.push_back(raw.frame(quads, frameCalls));
             rawTotal += rawUs.back();
         }
     }
     std::printf("battle: frames=%zu quads_med=%.0f engine_us_med=%.1f engine_us_max=%.1f load_ms=%.1f files=%d read_ms=%.1f "
                 "raw_us_med=%.1f ratio=%.2f\n",
-        fight.size(), raw_quads::median(quadCounts), raw_quads::median(drawnUs), engineMax, loadMs, fileCount, readMs,
+        fight.engineUs.size(), raw_quads::median(quadCounts), raw_quads::median(drawnUs), engineMax, loadMs, fileCount, readMs,
         raw_quads::median(rawUs), rawTotal > 0 ? engineTotal / rawTotal : 0.0);
     std::fflush(stdout);
     shell.stop();

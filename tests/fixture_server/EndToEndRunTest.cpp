@@ -96,7 +96,11 @@ protected:
 TEST_F(EndToEndRun, AHeadlessRunLeavesAPictureAndNoServer)
 {
     std::string shot = dir / "shot.png";
-    pid_t pid = start("--frames 600 --screenshot " + shot);
+    // The run ends once the update prompt shows, which needs the entrance and the version file
+    // answered, however slowly a loaded machine draws; a frame count ran out first under load.
+    std::string untilPrompt = dir / "until_prompt.json";
+    testing_support::TempDir::write(untilPrompt, R"({"starts": [[{"waitFor": "prompt", "timeout": 180000}]]})");
+    pid_t pid = start("--replay " + untilPrompt + " --screenshot " + shot);
     ASSERT_EQ(finish(pid, std::chrono::seconds(240)), 0) << printed();
     std::string url = origin();
     ASSERT_FALSE(url.empty()) << printed();

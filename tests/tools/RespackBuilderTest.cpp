@@ -107,6 +107,7 @@ TEST(RespackBuilder, FaultsStopTheBuildNamingTheEntry)
         { "clip part named twice", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("sprites", json(R"(["hit"])")); }, { "clip \"c/hit\"", "twice" } },
         { "clip picture of no size", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("size", json("[0, 8]")); }, { "clip \"c/hit\"", "sides" } },
         { "clip without pictures", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("images", json("[]")); }, { "clip \"c/hit\"", "no pictures" } },
+        { "clip origin of one number", [](SmallPack& p) { p.manifest["clips"][size_t(0)].set("origin", json("[5]")); }, { "clip \"c/hit\"", "origin" } },
         { "clip and atlas writing one file", [](SmallPack& p) { p.manifest["clips"].push(json(R"({"path": "c/hit", "frames": 1})")); }, { "c/hit", "twice" } },
         { "item region list that is no list", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", "x"); }, { "item textures of T", "regions" } },
         { "item region of an unknown placeholder", [](SmallPack& p) { p.manifest["itemTextures"][size_t(0)].set("regions", json(R"(["{zz}"])")); }, { "item textures of T", "{zz}" } },
@@ -225,6 +226,7 @@ TEST(RespackClip, MotionsPoseThePartsFrameByFrame)
     struct Case {
         const char* motion;
         std::vector<std::string> expected; // in order in the document
+        double originX = 0, originY = 0;
     } cases[] = {
         { "still",
             { R"(<child object="1" name="hit"><transform a="1" b="0" c="0" d="1" tx="-5" ty="-4"/></child>)",
@@ -237,9 +239,14 @@ TEST(RespackClip, MotionsPoseThePartsFrameByFrame)
         { "slide", { R"(tx="-5" ty="-4")", R"(tx="0" ty="-4")", R"(tx="5" ty="-4")" } },
         { "fade", { R"(name="hit"><alpha>0.5</alpha>)", R"(name="hit"><alpha>0</alpha>)" } },
         { "turn", { R"(name="hit"><transform a="-1" b="0" c="0" d="-1" tx="5" ty="4"/>)" } },
+        // Moved away from the origin, pictures and placeholders alike.
+        { "grow",
+            { R"(name="hit"><transform a="0.5" b="0" c="0" d="0.5" tx="17.5" ty="-302"/>)",
+                R"(name="rw01"><transform a="1.5" b="0" c="0" d="1.5" tx="20" ty="-300"/>)" },
+            20, -300 },
     };
     for (const Case& c : cases) {
-        respack::ClipSpec spec { "hit", 3, c.motion, 10, 8, 12, { "hit" }, { "rw01" } };
+        respack::ClipSpec spec { "hit", 3, c.motion, 10, 8, 12, { "hit" }, { "rw01" }, c.originX, c.originY };
         std::string xml = respack::ClipWriter::document(spec, "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"hit.png\"/>\n");
         size_t at = 0;
         for (const auto& part : c.expected) {

@@ -44,12 +44,13 @@ std::string number(double v)
     return std::string(text, end);
 }
 
-// A part's child element: the pose applied to a part whose top-left corner stands at (-cx, -cy).
-std::string child(size_t object, const std::string& name, const Pose& pose, double cx, double cy)
+// A part's child element: the pose applied to a part whose top-left corner stands at (-cx, -cy),
+// the whole then moved to the clip's origin.
+std::string child(size_t object, const std::string& name, const Pose& pose, double cx, double cy, const ClipSpec& clip)
 {
     const double cosA = std::cos(pose.angle) * pose.scale, sinA = std::sin(pose.angle) * pose.scale;
     const double a = cosA, b = sinA, c = -sinA, d = cosA;
-    const double tx = -(a * cx + c * cy) + pose.dx, ty = -(b * cx + d * cy);
+    const double tx = -(a * cx + c * cy) + pose.dx + clip.originX, ty = -(b * cx + d * cy) + clip.originY;
     std::string out = "        <child object=\"" + std::to_string(object) + "\" name=\"" + AtlasWriter::escapeXml(name) + "\">";
     if (number(pose.alpha) != "1")
         out += "<alpha>" + number(pose.alpha) + "</alpha>";
@@ -105,9 +106,9 @@ std::string ClipWriter::document(const ClipSpec& clip, const std::string& atlasX
         xml += "      <frame>\n";
         size_t object = 1;
         for (const auto& image : clip.images)
-            xml += child(object++, image, pose, clip.width / 2.0, clip.height / 2.0);
+            xml += child(object++, image, pose, clip.width / 2.0, clip.height / 2.0, clip);
         for (const auto& sprite : clip.sprites)
-            xml += child(object++, sprite, pose, 0, 0);
+            xml += child(object++, sprite, pose, 0, 0, clip);
         xml += "      </frame>\n";
     }
     xml += "      </frames>\n      <scenes><scene name=\"" + AtlasWriter::escapeXml(clip.name) + "\" numFrames=\"" + std::to_string(clip.frames)

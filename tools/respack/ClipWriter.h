@@ -19,6 +19,10 @@ struct ClipSpec {
     double frameRate = 24;
     std::vector<std::string> images;
     std::vector<std::string> sprites;
+    // Where the pictures' centre stands in the clip's own space. Clips whose callers shift
+    // their pivot expect their art that far from the origin.
+    double originX = 0;
+    double originY = 0;
 };
 
 class ClipWriter {
@@ -29,7 +33,7 @@ public:
 
     // "still", "slide" (across its own width), "grow" (from half to one and a half times its
     // size), "fade" (to nothing), "turn" (one whole turn); about the pictures' centre, which is
-    // the clip's origin.
+    // the clip's origin unless the clip gives another.
     static const std::vector<std::string>& motions();
 
     // The document for the clip's atlas, given as the atlas XML the atlas writer wrote for the

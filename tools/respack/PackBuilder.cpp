@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 #include <atomic>
+#include <cmath>
 
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -461,6 +462,17 @@ struct Build {
             if (!entry["frameRate"].isNumber() || !(entry["frameRate"].toNumber() > 0) || entry["frameRate"].toNumber() > 1000)
                 fail(what + ": frameRate must be a number above 0");
             spec.frameRate = entry["frameRate"].toNumber();
+        }
+        if (entry.has("origin")) {
+            const Value& origin = entry["origin"];
+            auto side = [&](size_t i) {
+                const Value& v = origin.isArray() && origin.length() == 2 ? origin[i] : Value();
+                if (!v.isNumber() || !(std::abs(v.toNumber()) <= AtlasWriter::MAX_SIDE))
+                    fail(what + ": origin must be two numbers within " + std::to_string(AtlasWriter::MAX_SIDE) + " of 0");
+                return v.toNumber();
+            };
+            spec.originX = side(0);
+            spec.originY = side(1);
         }
         auto names = [&](const char* key) {
             std::vector<std::string> out;

@@ -3,6 +3,9 @@
 #include "SkillFixtures.h"
 #include "lumo/skills/base/SkillType.h"
 #include "lumo/skills/battle/BattleSkillFactory.h"
+#include "lumo/skills/smartSkills/SkillCommonAttack.h"
+#include "engine/text/TextField.h"
+#include "vexil/ConvertedMovieClip.h"
 #include "runtime/filesystem/File.h"
 #include "support/ManualLoop.h"
 #include "support/StrictMode.h"
@@ -67,6 +70,45 @@ TEST_F(SkillFamily, EveryRegisteredSkillLoadsPlaysAndEndsOnce)
         EXPECT_TRUE(cells[0]->visible() && cells[1]->visible());
         step(2);
         EXPECT_EQ(ends, 1) << "a second end report";
+        skill->dispose();
+        res->clear();
+    }
+}
+
+}
+
+namespace {
+
+// The packed single-target clips and hit overlays hold their art where the skills' pivot shifts
+// and offsets expect it: from its damage frame on, the attack stands on the row of team 1's
+// fighter and the overlay on the target's row, for either side.
+TEST_F(SkillFamily, PackedAttacksAndTheirOverlaysDrawOnTheFightersRows)
+{
+    struct Case {
+        int direction;
+        int effect;
+    } cases[] = { { 1, 0 }, { 2, 0 }, { 1, 2 }, { 2, 2 }, { 1, 3 }, { 2, 3 } };
+    auto* stage = engine->stage().get();
+    auto middle = [&](engine::display::DisplayObject& shown) {
+        auto box = shown.getBounds(stage);
+        return box.y + box.height / 2;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("direction " + std::to_string(c.direction) + ", hit kind " + std::to_string(c.effect));
+        auto skill = runtime::make<lumo::skills::smartSkills::SkillCommonAttack>();
+        aim(skill, c.direction, 350, c.effect);
+        auto res = load(skill->resNeedVec());
+        skill->setBattleRes(res);
+        skill->start();
+        ASSERT_TRUE(skill->mc && skill->tfDamage());
+        ASSERT_TRUE(stepUntil([&] { return skill->tfDamage()->parent() != nullptr; }, 200)) << "no damage frame";
+        // A fighter row lies 100 points below the last; the middle of this one within half of it.
+        EXPECT_NEAR(middle(*skill->mc), cells[0]->y() + 50, 50) << "the attack";
+        if (c.effect != 0) {
+            ASSERT_TRUE(skill->effectSk());
+            EXPECT_NEAR(middle(*skill->effectSk()), cells[2 - c.direction]->y() + 50, 50) << "the overlay";
+        }
+        skill->stop();
         skill->dispose();
         res->clear();
     }

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/displays/title/SystemNoticeView.h"
 #include "support/PageTest.h"
+#include "toplevel/Scenario.h"
 
 using lumo::ui::common::VQPopUpManager;
 using lumo::ui::components::SmallPopupWindow;
@@ -89,6 +90,7 @@ TEST_F(PopUp, AModalDialogIsCentredOverAHalfDarkOverlayAndBuildsFromTheSharedAtl
     ASSERT_TRUE(window->desc());
     EXPECT_EQ(window->desc()->text(), "one\ntwo");
     EXPECT_TRUE(window->closeButton());
+    EXPECT_TRUE(ScenarioPlayer::holds(*engine, "popup:lumo.ui.components::VQHelpWindow")) << "a window that loads no atlas is built";
     auto& stage = engine->stage();
     int32_t index = stage->getChildIndex(window.get());
     ASSERT_GT(index, 0);

@@ -22,6 +22,8 @@ VQHelpWindow::VQHelpWindow(runtime::Value data, bool showCloseBtn, int32_t bgTyp
 void VQHelpWindow::initialize()
 {
     VQPopupWindow::initUI();
+    // Nothing is left to load once it is built; a wait for the window reads this flag.
+    _atlasLoadComplete = true;
 }
 
 namespace {

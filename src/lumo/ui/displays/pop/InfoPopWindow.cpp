@@ -117,28 +117,19 @@ runtime::Ref<engine::display::DisplayObject> countdownLine(const char* prefix)
 
 }
 
-const InfoPopWindow::Row InfoPopWindow::kHead[] = {
-    { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
-        .scale = [](const Ctx& c) {
-            auto& w = c.owner<InfoPopWindow>();
-            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
-        },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) {
-            auto& w = c.owner<InfoPopWindow>();
-            return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
-        } },
-    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok",
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
-        .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
-    { .name = "teamName", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 300,
-        .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = 30, .bind = to<&InfoPopWindow::_teamNameLabel> },
-};
+double InfoPopWindow::skinTop(const Ctx& c)
+{
+    auto& w = c.owner<InfoPopWindow>();
+    return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
+}
 
-// Below the name and its VIP badge.
-const InfoPopWindow::Row InfoPopWindow::kBody[] = {
+// The lines start inside the content skin: at 30·u from the window's top the name lay under
+// the title. The skin keeps its width and grows down to hold the last line (the placeholder art
+// is shorter than the lines), and the OK button stands below it.
+const InfoPopWindow::Row InfoPopWindow::kRows[] = {
+    { .name = "teamName", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top", .width = 300,
+        .height = 60, .x = [](const Ctx& c) { return column(c, -15); }, .y = [](const Ctx& c) { return skinTop(c) + 20 * c.u; },
+        .bind = to<&InfoPopWindow::_teamNameLabel> },
     { .name = "level", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "teamName", 0); },
         .bind = to<&InfoPopWindow::_levelLabel>, .make = [](InfoPopWindow& w, const Ctx&) { return w.iconLabel("level", "0"); } },
     { .name = "lineUp", .kind = Kind::Custom, .y = [](const Ctx& c) { return under(c, "level", 30); },
@@ -169,6 +160,27 @@ const InfoPopWindow::Row InfoPopWindow::kBody[] = {
         .width = components::layout::px(400), .height = 60, .x = [](const Ctx& c) { return column(c, 0); },
         .y = [](const Ctx& c) { return c["fullEnergy"].y() + 25 * c.u; },
         .when = [](const Ctx&) { return platforms::PlatformConstants::platformFlag >= 0; }, .bind = to<&InfoPopWindow::_teamIdLabel> },
+    { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
+        .scale = [](const Ctx& c) {
+            auto& w = c.owner<InfoPopWindow>();
+            return ((w._huaWen ? w._huaWen->width() : w._width) - 60 * c.u) / c.unscaledWidth();
+        },
+        .scaleY = [](const Ctx& c) {
+            auto& skin = c.it();
+            const double unscaled = skin.scaleY() != 0 ? skin.height() / skin.scaleY() : 0;
+            if (unscaled <= 0)
+                return skin.scaleY();
+            auto& last = c.has("teamId") ? c["teamId"] : c["fullEnergy"];
+            const double needed = last.y() + last.height() + 10 * c.u - skinTop(c);
+            return std::max(skin.scaleY(), needed / unscaled);
+        },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .y = skinTop, .below = "teamName" },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
+        .down = "btn_upSkin2_down", .icon = "text_ok",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<InfoPopWindow>()._width - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return (c.has("skin") ? c["skin"].y() + c["skin"].height() : 0) + 20 * c.u; },
+        .touch = &InfoPopWindow::onTrigger, .bind = to<&InfoPopWindow::_btnOk> },
 };
 
 void InfoPopWindow::configUI()
@@ -178,13 +190,12 @@ void InfoPopWindow::configUI()
     auto* data = center().get();
     _data = data ? data->player : nullptr;
     std::string name = _data && _data->name ? *_data->name : std::string();
-    auto head = components::layout::build(*this, kHead);
+    components::layout::build(*this, kRows);
     if (_teamNameLabel) {
         _teamNameLabel->setText("船长名：" + name);
         _teamNameLabel->setAutoScale(true);
     }
     showvip(_data ? _data->vip : 0);
-    components::layout::build(*this, kBody, { .earlier = &head });
     if (_teamIdLabel) {
         _teamIdLabel->setText("ID：" + game::GlobalVars::openId);
         _teamIdLabel->setAutoScale(true);

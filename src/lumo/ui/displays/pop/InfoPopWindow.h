@@ -82,8 +82,9 @@ private:
     runtime::Ref<engine::display::DisplayObject> iconLabel(const std::string& icon, const std::string& text, double paddingY = 0);
 
     using Row = components::layout::Row<InfoPopWindow>;
-    static const Row kHead[];
-    static const Row kBody[];
+    static const Row kRows[];
+    // The content skin's top: the decoration's top + 40·u.
+    static double skinTop(const components::layout::Ctx& c);
 
     Handle<engine::text::TextField> _teamNameLabel;
     Handle<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;

@@ -34,6 +34,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
+#include "runtime/Log.h"
 #include "toolkit/controls/List.h"
 #include "toolkit/core/PropertyProxy.h"
 #include "toolkit/data/ListCollection.h"
@@ -515,6 +516,13 @@ void RenDaoShengJiPage::onSuccess(const runtime::Ref<net::data::player::SpiritDa
     auto* shells = RenDaoManager::current();
     if (!spirit || !_item || !shells)
         return;
+    // A reply about another shell is no answer to this page's request: its level is not this
+    // shell's and the picks may not be the ones it consumed.
+    if (spirit->uid.value_or("") != _item->uid) {
+        runtime::trace("RenDaoShengJiPage: a level-up reply for shell \"" + spirit->uid.value_or("") + "\", not \"" + _item->uid
+            + "\", ignored");
+        return;
+    }
     support::Stored<net::data::player::SpiritPanelData> panel(ClientDataType::OPEN_RENDAO_PAGE);
     if (panel && shells->shengji_item_arr) {
         for (const auto& uid : *shells->shengji_item_arr) {

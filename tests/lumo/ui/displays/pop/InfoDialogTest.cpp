@@ -74,6 +74,35 @@ protected:
         return { window.nextStaminaLine()->text(), window.fullStaminaLine()->text(), window.nextEnergyLine()->text(),
             window.fullEnergyLine()->text() };
     }
+    void expectLinesClear(const InfoPopWindow& window, size_t count) const
+    {
+        auto* stage = engine->stage().get();
+        // The drawn text, not the field's whole box.
+        auto drawn = [&](engine::text::TextField& field) {
+            runtime::geom::Rectangle t = field.textBounds();
+            auto m = field.getTransformationMatrix(stage);
+            return runtime::geom::Rectangle { m.tx + t.x * m.a, m.ty + t.y * m.d, t.width * m.a, t.height * m.d };
+        };
+        std::vector<std::pair<std::string, runtime::geom::Rectangle>> lines;
+        for (auto* field : { window.nameLabel().get(), window.nextStaminaLine().get(), window.fullStaminaLine().get(),
+                 window.nextEnergyLine().get(), window.fullEnergyLine().get(), window.idLabel().get() }) {
+            if (field)
+                lines.emplace_back(field->text(), drawn(*field));
+        }
+        for (auto* label : { window.levelLabel().get(), window.lineUpLabel().get(), window.goldLabel().get(),
+                 window.silverLabel().get(), window.staminaLabel().get(), window.energyLabel().get() })
+            lines.emplace_back(label->text(), drawn(*label->txt()));
+        ASSERT_EQ(lines.size(), count);
+        const runtime::geom::Rectangle title = drawn(*window.titleField());
+        const runtime::geom::Rectangle ok = window.okButton()->getBounds(stage);
+        for (size_t a = 0; a < lines.size(); ++a) {
+            const auto& [text, box] = lines[a];
+            EXPECT_FALSE(box.intersects(title)) << text << " under the title";
+            EXPECT_LT(box.y + box.height, ok.y) << text << " not above the button";
+            for (size_t b = a + 1; b < lines.size(); ++b)
+                EXPECT_FALSE(box.intersects(lines[b].second)) << text << " covers " << lines[b].first;
+        }
+    }
     runtime::Ref<TitleAtlasHolder> holder;
 };
 
@@ -98,6 +127,15 @@ TEST_F(DialogsInfo, TheWindowListsThePlayerAsItStandsWhenBuilt)
     // The world's reply: the next stamina point in 5 s and 44 more at half an hour each, full
     // when the last of them comes; energy full.
     EXPECT_EQ(window->res()->tiliFullSec, 5 + 44 * 1800);
+}
+
+// Every line stands clear of the title, of the other lines and of the OK button, which lies
+// below the last line.
+TEST_F(DialogsInfo, NoLineCoversTheTitleAnotherLineOrTheButton)
+{
+    auto window = ask();
+    ASSERT_TRUE(window);
+    expectLinesClear(*window, 12);
 }
 
 // The lines read their times from the first frame and count down with the clock; a point
@@ -161,6 +199,7 @@ TEST_F(DialogsInfo, NoRecoveryLeftStartsNoCountdownAndVipZeroShowsNoBadge)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->vipImage(), nullptr);
     EXPECT_EQ(window->idLabel(), nullptr);
+    expectLinesClear(*window, 11);
     EXPECT_EQ(lumo::common::TimerManager::getInstance().size(), 0u);
     loop().advance(3000);
     EXPECT_EQ(window->nextStaminaLine()->text(), "·下一点体力恢复：00:00:00");

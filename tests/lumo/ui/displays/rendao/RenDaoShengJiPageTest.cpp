@@ -277,6 +277,23 @@ TEST_F(RenDaoShengJiPageTest, TheReplyConsumesThePicksAndShowsTheNewLevel)
     EXPECT_EQ(panel()->spirits.size(), 2u);
 }
 
+// A reply about another shell leaves the shown shell, its picks and the stored shells as they were.
+TEST_F(RenDaoShengJiPageTest, AReplyForAnotherShellChangesNothing)
+{
+    auto p = openFor({ shell("me", 26000001), shell("d1", 26000001), shell("d2", 26000001) });
+    tapShell(*p, "d1");
+    // The preview of the pick.
+    const std::string level = p->levelLabel()->text(), before = progress(*p);
+    auto reply = manager_test::record<lumo::net::data::player::SpiritData>(shell("d2", 26000001, 5, 900));
+    hub()->sendDataToUI("shengJiRenDaoSuccess", Value(reply));
+    frames(2);
+    EXPECT_EQ(p->item()->level, 1);
+    EXPECT_EQ(p->levelLabel()->text(), level);
+    EXPECT_EQ(progress(*p), before);
+    EXPECT_EQ(picks(), (Strings { "d1" }));
+    EXPECT_EQ(panel()->spirits.size(), 3u);
+}
+
 TEST_F(RenDaoShengJiPageTest, WithoutItsShellThePageOnlyLeaves)
 {
     storePanel({ shell("d1", 26000001) });
