@@ -23,6 +23,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -49,6 +50,7 @@ using support::By;
 using support::Dir;
 using support::SortKey;
 using runtime::Value;
+using EquipRow = rows::EquipRow;
 
 namespace {
 
@@ -112,11 +114,6 @@ Value entryAt(const Value& table, int32_t index)
     return Value();
 }
 
-Value uidValue(const EquipData& equip)
-{
-    return equip.uid ? Value(*equip.uid) : Value::null();
-}
-
 // The plain attribute of a piece: its base plus the strengthen share, and the refine share.
 double baseAttr(const Value& record, int32_t strength)
 {
@@ -148,6 +145,8 @@ public:
         Value record;
         int32_t grade = 0;
         double refineAdd = 0;
+        double base = 0;
+        double add = 0;
     };
 
     const Entry& operator()(int32_t itemId)
@@ -157,6 +156,8 @@ public:
             it->second.record = equipRecord(itemId);
             it->second.grade = it->second.record.isObject() ? it->second.record["aptitude"].toInt32() : 0;
             it->second.refineAdd = refineAdd(itemId, it->second.grade);
+            it->second.base = support::tableNumber(it->second.record, "base");
+            it->second.add = support::tableNumber(it->second.record, "add");
         }
         return it->second;
     }
@@ -176,26 +177,29 @@ double recastShare(const EquipData& equip)
 }
 
 // The row every equipment list shows for a piece.
-Value equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, const Value& attr, const char* idKey)
+runtime::Ref<EquipRow> equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, double attr)
 {
     const EquipData& equip = *item;
     const char* typeName = EquipDataManager::getEquipTypeName(equip.itemid);
-    return support::makeRow({
-        { "name", record.isObject() ? record["name"] : Value() },
-        { "level", equip.strength },
-        { "price", equip.shenjia },
-        { "apt", record.isObject() ? record["aptitude"] : Value() },
-        { "attr", attr },
-        { "attrType", typeName ? Value(typeName) : Value::null() },
-        { "poolid", poolid },
-        { "uid", uidValue(equip) },
-        { "teamMember", equip.teamMember },
-        { "memberPos", equip.memberPos },
-        { "jingLianLevel", equip.jingLianLevel },
-        { "teamMemberName", support::memberName(equip.teamMember) },
-        { "content", Value(item) },
-        { idKey, equip.itemid },
-    });
+    auto row = net::data::makeRecord<EquipRow>();
+    if (record.isObject()) {
+        row->name = record["name"];
+        row->apt = record["aptitude"];
+    }
+    row->level = equip.strength;
+    row->price = equip.shenjia;
+    row->attr = attr;
+    if (typeName)
+        row->attrType = typeName;
+    row->poolid = poolid;
+    row->uid = equip.uid;
+    row->teamMember = equip.teamMember;
+    row->memberPos = equip.memberPos;
+    row->jingLianLevel = equip.jingLianLevel;
+    row->teamMemberName = support::memberName(equip.teamMember);
+    row->content = item;
+    row->equip_id = equip.itemid;
+    return row;
 }
 
 runtime::Ref<EquipBagData> equipBagOf(const Value& bag)
@@ -383,31 +387,27 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
         bool refinable = grade == 1 || grade == 2;
         if (mode == 2 && !refinable)
             continue;
-        double attr = baseAttr(record, equip->strength) + refineShare(*equip, read.refineAdd) + recastShare(*equip);
-        Value row = equipRow(equip, record, poolid, attr, "equip_id");
-        auto& entries = row.asObject().entries();
-        entries.emplace_back("stones", Value(equip->stones));
-        entries.emplace_back("currJingLianValue", equip->currJingLianValue);
-        Value recasts = Value::newArray();
-        for (const auto& recast : equip->recasts)
-            recasts.push(Value(recast));
-        entries.emplace_back("recasts", recasts);
-        entries.emplace_back("index", mode);
-        entries.emplace_back("itemSelected", false);
-        rows.push_back(std::move(row));
+        double attr = read.base + (equip->strength - 1) * read.add + refineShare(*equip, read.refineAdd) + recastShare(*equip);
+        auto row = equipRow(equip, record, poolid, attr);
+        row->stones = equip->stones;
+        row->currJingLianValue = equip->currJingLianValue;
+        row->recasts = equip->recasts;
+        row->index = mode;
+        rows.push_back(Value(std::move(row)));
     }
     support::sortRows(rows, ORDER);
     if (mode == 3)
         std::reverse(rows.begin(), rows.end());
     if (autoSelect) {
         int selected = 0;
-        for (auto& row : rows) {
+        for (auto& value : rows) {
             if (selected == 10)
                 break;
-            int32_t grade = row["apt"].toInt32();
-            if (grade == 1 || grade == 2 || getEquipType(row["equip_id"].toInt32()) == 2)
+            auto& row = static_cast<EquipRow&>(*value.instance());
+            int32_t grade = row.apt.toInt32();
+            if (grade == 1 || grade == 2 || getEquipType(row.equip_id) == 2)
                 continue;
-            row.set("itemSelected", true);
+            row.itemSelected = true;
             ++selected;
         }
     }
@@ -435,7 +435,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSelectList
         if (type != -1 && !support::gradeShown(setting, grade))
             continue;
         double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
-        rows.push_back(equipRow(equip, record, poolid, runtime::ecma::toInt32(attr), "equipId"));
+        rows.push_back(Value(equipRow(equip, record, poolid, runtime::ecma::toInt32(attr))));
     }
     support::sortRows(rows, ORDER, support::sharedFlip(reverse, useFilter, setting));
     return support::collectionOf(std::move(rows));
@@ -457,7 +457,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSellList(
         Value record = equipRecord(equip->itemid);
         int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
         double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
-        rows.push_back(equipRow(equip, record, poolid, attr, "equip_id"));
+        rows.push_back(Value(equipRow(equip, record, poolid, attr)));
     }
     support::sortRows(rows, ORDER);
     return support::collectionOf(std::move(rows));

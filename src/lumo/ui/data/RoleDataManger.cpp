@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/textures/Texture.h"
@@ -40,6 +41,7 @@
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/VQUiType.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -63,6 +65,7 @@ using runtime::Value;
 using support::By;
 using support::Dir;
 using support::SortKey;
+using CrewRow = rows::CrewRow;
 
 namespace {
 
@@ -132,6 +135,23 @@ void setField(const Value& target, std::string_view name, const Value& value)
         target.set(name, value);
     else if (target.isInstance() && target.instance())
         target.instance()->setProperty(name, value);
+}
+
+// The row of a crew choice list: the member with its record's name and grade.
+Ref<CrewRow> crewRow(const Ref<RoleData>& role, const Value& record, const Value& atlas, int32_t poolid)
+{
+    auto row = net::data::makeRecord<CrewRow>();
+    row->exp = role->exp;
+    row->role_id = role->role_id;
+    row->name = record["name"];
+    row->poolid = poolid;
+    row->level = role->level;
+    row->price = role->shenjia;
+    row->quality = record["apt"];
+    row->content = role;
+    row->cengci = role->cengci;
+    row->atlas = atlas;
+    return row;
 }
 
 void swapPage(const std::string& code)
@@ -305,9 +325,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
             continue;
         if (r->level <= minLevel)
             continue;
-        rows.push_back(support::makeRow({ { "exp", r->exp }, { "role_id", r->role_id }, { "name", rec["name"] },
-            { "poolid", poolid }, { "level", r->level }, { "price", r->shenjia }, { "quality", rec["apt"] },
-            { "content", Value(r) }, { "cengci", r->cengci }, { "atlas", atlas }, { "isSoul", false } }));
+        rows.push_back(Value(crewRow(r, rec, atlas, poolid)));
     }
     support::sortRows(rows, ORDER, support::sharedFlip(flip, useFilter, setting));
     return support::collectionOf(std::move(rows));
@@ -328,15 +346,12 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getXuYuanRoleData(
         Value rec = roleRecord(r->role_id);
         if (!rec.isObject() || rec["apt"].toNumber() != 1)
             continue;
-        Value row = support::makeRow({ { "exp", r->exp }, { "role_id", r->role_id }, { "name", rec["name"] },
-            { "poolid", poolid }, { "level", r->level }, { "price", r->shenjia }, { "cengci", r->cengci },
-            { "quality", rec["apt"] }, { "content", Value(r) }, { "atlas", atlas },
-            { "inTeam", contains(inTeam, r->role_id) } });
-        if (prayer && prayer->soulId == r->role_id)
-            row.set("selected", true);
+        auto row = crewRow(r, rec, atlas, poolid);
+        row->inTeam = contains(inTeam, r->role_id);
+        row->selected = prayer && prayer->soulId == r->role_id;
         if (QiYuDataManager::getTargeRoleId(r->role_id) != 0)
-            row.set("enableXuYuan", true);
-        rows.push_back(row);
+            row->enableXuYuan = true;
+        rows.push_back(Value(std::move(row)));
     }
     return support::collectionOf(std::move(rows));
 }
@@ -421,6 +436,12 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
         return support::collectionOf({});
     Value recruitPrices = DatTool::getDatObj("Role", Value("RoleRecruit"));
     Value breakPrices = DatTool::getDatObj("Role", Value("RoleBreak"));
+    // The first member of each id, as a look-up by id finds it.
+    std::unordered_map<int32_t, Ref<RoleData>> members;
+    for (const auto& role : bag->roles) {
+        if (role)
+            members.try_emplace(role->role_id, role);
+    }
     runtime::ValueArray rows;
     for (const auto& soul : bag->souls) {
         if (!soul)
@@ -431,15 +452,25 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
             support::logSkipped(ROLE_LOG, "soul " + std::to_string(soul->id) + " has no Role record");
             continue;
         }
-        auto owned = getRoleInBag(Value(std::to_string(roleId)), bagValue);
+        auto found = members.find(roleId);
+        Ref<RoleData> owned = found == members.end() ? nullptr : found->second;
         std::string letter = gradeLetter(rec["apt"]);
         uint32_t price = owned ? soulPrice(breakPrices[std::to_string(owned->cengci)][letter + "_break_count"])
                                : soulPrice(recruitPrices[letter]);
         double count = soul->count;
-        rows.push_back(support::makeRow({ { "role_id", roleId }, { "soul_id", soul->id }, { "name", rec["name"] },
-            { "count", soul->count }, { "quality", rec["apt"] }, { "poolid", poolid }, { "atlas", atlas },
-            { "isSoul", true }, { "role", owned ? Value(owned) : Value::null() }, { "has", owned ? 1 : 0 },
-            { "leftCount", count < price ? price - count : 0.0 } }));
+        auto row = net::data::makeRecord<CrewRow>();
+        row->role_id = roleId;
+        row->soul_id = soul->id;
+        row->name = rec["name"];
+        row->count = soul->count;
+        row->quality = rec["apt"];
+        row->poolid = poolid;
+        row->atlas = atlas;
+        row->isSoul = true;
+        row->role = owned;
+        row->has = owned ? 1 : 0;
+        row->leftCount = count < price ? price - count : 0.0;
+        rows.push_back(Value(std::move(row)));
     }
     support::sortRows(rows, ORDER, rank);
     return support::collectionOf(std::move(rows));
@@ -451,7 +482,8 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getHighSoulListData(
     runtime::ValueArray rows;
     if (list && list->data().isArray()) {
         for (const auto& row : list->data().asArray()) {
-            double quality = row.isObject() ? row["quality"].toNumber() : NAN;
+            auto soul = row.as<CrewRow>();
+            double quality = soul ? soul->quality.toNumber() : NAN;
             if (quality <= HIGH_SOUL_MAX_GRADE)
                 rows.push_back(row);
         }

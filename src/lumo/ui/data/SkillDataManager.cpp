@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "lumo/common/Constants.h"
 #include "lumo/common/Debug.h"
@@ -20,6 +21,7 @@
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
@@ -37,6 +39,7 @@ using runtime::Value;
 using support::By;
 using support::Dir;
 using support::SortKey;
+using SkillRow = rows::SkillRow;
 
 namespace {
 
@@ -92,41 +95,80 @@ Value uidValue(const ItemData& item)
     return item.uid ? Value(*item.uid) : Value::null();
 }
 
-// The view row of one owned skill with its "Skill" record. Built field by field without
-// copying a value twice: the skill lists run over whole bags on every redraw.
-Value skillRow(const runtime::Ref<SkillData>& item, const Value& record, int32_t poolid)
+// What one list build reads of a skill's "Skill" record, read once however many skills share
+// an id: the list runs over the whole bag on every redraw.
+class SkillTables {
+public:
+    struct Entry {
+        Value record;
+        Value name;
+        Value apt;
+        std::optional<std::string> skillType;
+        const char* typeName = "";
+        bool wholeCrew = false;
+        double base = 0;
+        double add = 0;
+    };
+
+    const Entry& operator()(int32_t itemId)
+    {
+        auto [it, fresh] = mEntries.try_emplace(itemId);
+        if (fresh)
+            read(it->second, itemId);
+        return it->second;
+    }
+
+private:
+    static void read(Entry& entry, int32_t itemId)
+    {
+        entry.record = support::skillRecord(itemId);
+        const Value& record = entry.record;
+        if (!record.isObject())
+            return;
+        const Value& kindValue = record["skillType"];
+        std::string_view kind = kindValue.isString() ? std::string_view(kindValue.asString()) : std::string_view();
+        bool attribute = kind == "ADD_ATTR" || kind == "ADD_ALL";
+        entry.name = record["name"];
+        entry.apt = record["aptitude"];
+        if (!attribute) {
+            entry.skillType = "qiang";
+        } else {
+            const Value& type = record["type"];
+            for (const auto& [name, text] : SkillDataManager::SKILL_TYPE_TEXTS) {
+                if (type.isString() && type.asString() == name)
+                    entry.skillType = std::string(text);
+            }
+        }
+        entry.typeName = attribute ? "%" : (kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击");
+        entry.wholeCrew = kind == "ADD_ALL";
+        entry.base = support::tableNumber(record, "base");
+        entry.add = support::tableNumber(record, "add");
+    }
+
+    std::unordered_map<int32_t, Entry> mEntries;
+};
+
+// The view row of one owned skill with what its record gives.
+Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& read, int32_t poolid)
 {
     const SkillData& skill = *item;
-    const Value& kindValue = record["skillType"];
-    std::string_view kind = kindValue.isString() ? std::string_view(kindValue.asString()) : std::string_view();
-    bool attribute = kind == "ADD_ATTR" || kind == "ADD_ALL";
-    double effect = skillEffect(record, skill.level);
-    Value row = Value::newObject();
-    auto& fields = row.asObject().entries();
-    fields.reserve(14);
-    fields.emplace_back("skill_id", skill.itemid);
-    fields.emplace_back("name", record["name"]);
-    fields.emplace_back("level", skill.level);
-    fields.emplace_back("price", skill.shenjia);
-    fields.emplace_back("content", Value(item));
-    fields.emplace_back("apt", record["aptitude"]);
-    if (!attribute) {
-        fields.emplace_back("skillType", "qiang");
-    } else {
-        const Value& type = record["type"];
-        for (const auto& [name, text] : SkillDataManager::SKILL_TYPE_TEXTS) {
-            if (type.isString() && type.asString() == name)
-                fields.emplace_back("skillType", Value(std::string(text)));
-        }
-    }
-    fields.emplace_back("skillTypeName", attribute ? "%" : (kind == "ATTACK_ALL" ? "群体攻击" : "单体攻击"));
-    fields.emplace_back("attr", kind == "ADD_ALL" ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect));
-    fields.emplace_back("poolid", poolid);
-    fields.emplace_back("uid", uidValue(skill));
-    fields.emplace_back("teamMember", skill.teamMember);
-    fields.emplace_back("memberPos", skill.memberPos);
-    fields.emplace_back("teamMemberName", support::memberName(skill.teamMember));
-    return row;
+    double effect = read.base + (skill.level - 1) * read.add;
+    auto row = net::data::makeRecord<SkillRow>();
+    row->skill_id = skill.itemid;
+    row->name = read.name;
+    row->level = skill.level;
+    row->price = skill.shenjia;
+    row->content = item;
+    row->apt = read.apt;
+    row->skillType = read.skillType;
+    row->skillTypeName = read.typeName;
+    row->attr = read.wholeCrew ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect);
+    row->poolid = poolid;
+    row->uid = skill.uid;
+    row->teamMember = skill.teamMember;
+    row->memberPos = skill.memberPos;
+    row->teamMemberName = support::memberName(skill.teamMember);
+    return Value(std::move(row));
 }
 
 runtime::Ref<SkillBagData> skillBagOf(const Value& data)
@@ -142,19 +184,20 @@ runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, K
     runtime::ValueArray rows;
     const size_t count = bag.skills.size();
     rows.reserve(count);
+    SkillTables tables;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag.skills[i];
         if (!skill) {
             support::logSkipped(SKILL_LOG, "skill entry " + std::to_string(i) + " is no skill record");
             continue;
         }
-        Value record = support::skillRecord(skill->itemid);
-        if (!record.isObject()) {
+        const auto& read = tables(skill->itemid);
+        if (!read.record.isObject()) {
             support::logSkipped(SKILL_LOG, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
-        if (keep(*skill, record))
-            rows.push_back(skillRow(skill, record, poolid));
+        if (keep(*skill, read.record))
+            rows.push_back(skillRow(skill, read, poolid));
     }
     return rows;
 }
@@ -434,18 +477,19 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
     runtime::ValueArray rows;
     const size_t count = bag->skills.size();
     rows.reserve(count);
+    SkillTables tables;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag->skills[i];
         if (!skill) {
             skipEntry(i, "no skill record");
             continue;
         }
-        Value record = support::skillRecord(skill->itemid);
-        if (!record.isObject()) {
+        const auto& read = tables(skill->itemid);
+        if (!read.record.isObject()) {
             skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
-        rows.push_back(skillRow(skill, record, poolid));
+        rows.push_back(skillRow(skill, read, poolid));
     }
     support::sortRows(rows, BAG_ORDER);
     return support::collectionOf(std::move(rows));

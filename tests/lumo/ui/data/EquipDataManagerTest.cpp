@@ -12,6 +12,8 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianData.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
@@ -23,6 +25,7 @@
 
 using namespace lumo::net::data::player;
 using lumo::ui::displays::equip::EquipStrengthenWindow;
+using lumo::ui::data::rows::EquipRow;
 using manager_test::json;
 using manager_test::record;
 using runtime::Value;
@@ -77,8 +80,18 @@ protected:
     {
         std::vector<std::string> out;
         for (int32_t i = 0; i < list->length(); ++i)
-            out.push_back(list->getItemAt(i)[key].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(list->getItemAt(i), key).toString());
         return out;
+    }
+    // The row at an index; a blank one, and a failure, when the list holds no piece row there.
+    static runtime::Ref<EquipRow> rowAt(const runtime::Ref<toolkit::data::ListCollection>& list, int32_t index)
+    {
+        auto row = list->getItemAt(index).as<EquipRow>();
+        if (!row) {
+            ADD_FAILURE() << "no piece row at " << index;
+            row = lumo::net::data::makeRecord<EquipRow>();
+        }
+        return row;
     }
 };
 
@@ -108,7 +121,7 @@ TEST_F(EquipDataManager, AttributeAddsStrengthRefineAndRecastsButNeverNaN)
     auto list = equip().getEquipBagDataList(bag, Value(), 3);
     std::map<std::string, double> attr;
     for (int32_t i = 0; i < list->length(); ++i)
-        attr[list->getItemAt(i)["uid"].toString()] = list->getItemAt(i)["attr"].toNumber();
+        attr[rowAt(list, i)->uid.value_or("")] = rowAt(list, i)->attr;
     EXPECT_EQ(attr["plain"], 100);
     EXPECT_EQ(attr["refined"], 100 + 19 * 10 + 20.0 / 10 * 2 * 5);
     EXPECT_EQ(attr["grade3"], 50 + 9 * 5) << "grades 3 and 4 have no refine bonus";
@@ -128,19 +141,19 @@ TEST_F(EquipDataManager, BagListSortsFiltersByModeAndAutoSelectsTenOfTheReversed
     Value bag = storeBag(equips);
 
     auto all = equip().getEquipBagDataList(bag, Value(), 3, -1, 0);
-    EXPECT_EQ(all->getItemAt(0)["uid"].toString(), "best") << "grade ascending first";
-    EXPECT_EQ(all->getItemAt(1)["uid"].toString(), "w14") << "then level descending";
-    EXPECT_EQ(all->getItemAt(1)["index"].toInt32(), 0);
+    EXPECT_EQ(rowAt(all, 0)->uid, "best") << "grade ascending first";
+    EXPECT_EQ(rowAt(all, 1)->uid, "w14") << "then level descending";
+    EXPECT_EQ(rowAt(all, 1)->index, 0);
 
     auto refinable = equip().getEquipBagDataList(bag, Value(), 3, -1, 2);
     EXPECT_EQ(column(refinable, "uid"), std::vector<std::string> { "best" });
 
     auto unworn = equip().getEquipBagDataList(bag, Value(), 3, -1, 3, true);
     ASSERT_EQ(unworn->length(), 16);
-    EXPECT_EQ(unworn->getItemAt(0)["uid"].toString(), "w0") << "mode 3 reverses the sorted list";
+    EXPECT_EQ(rowAt(unworn, 0)->uid, "w0") << "mode 3 reverses the sorted list";
     int selected = 0;
     for (int32_t i = 0; i < unworn->length(); ++i) {
-        bool marked = unworn->getItemAt(i)["itemSelected"].toBoolean();
+        bool marked = rowAt(unworn, i)->itemSelected;
         EXPECT_EQ(marked, i < 10) << i;
         selected += marked;
     }
@@ -159,8 +172,8 @@ TEST_F(EquipDataManager, SelectListLeavesOutTheChosenPieceAndFollowsTheFilterSet
     equip().selectEquip = runtime::JSON::parse(R"({"uid": "c"})");
     auto plain = equip().getEquipSelectListData(bag, Value(), 3, 0);
     EXPECT_EQ(column(plain, "uid"), (std::vector<std::string> { "a", "b" }));
-    EXPECT_TRUE(plain->getItemAt(0).has("equipId"));
-    EXPECT_TRUE(plain->getItemAt(0)["attr"].isInt());
+    EXPECT_EQ(rowAt(plain, 0)->equip_id, 22010001);
+    EXPECT_EQ(rowAt(plain, 0)->attr, std::trunc(rowAt(plain, 0)->attr)) << "the choice list shows whole attributes";
 
     equip().selectEquip = Value::null();
     auto& setting = center()->listRankConfig[1];

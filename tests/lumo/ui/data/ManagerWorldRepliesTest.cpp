@@ -25,6 +25,7 @@
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/WarDataManager.h"
@@ -137,8 +138,10 @@ TEST_F(ManagerWorldReplies, EveryRequestHasAnAnswerThatReachesItsPage)
     EXPECT_EQ(find("eq-3")->teamMember, 0) << "the change answer put the piece on the first member";
     auto list = data.equipData->getEquipBagDataList(stored("EquipBagData"), Value(), 0);
     ASSERT_GT(list->length(), 0);
-    for (int32_t i = 0; i < list->length(); ++i)
-        EXPECT_TRUE(list->getItemAt(i)["name"].isString()) << "rows name their table record";
+    for (int32_t i = 0; i < list->length(); ++i) {
+        auto row = list->getItemAt(i).as<lumo::ui::data::rows::EquipRow>();
+        EXPECT_TRUE(row && row->name.isString()) << "rows name their table record";
+    }
     auto fragments = data.equipData->getEquipFragmentList(stored("FragmentBagData"), 0);
     ASSERT_EQ(fragments->length(), 1);
     EXPECT_EQ(fragments->getItemAt(0)["leftCount"].toInt32(), 6) << "the pack's table says how many are needed";

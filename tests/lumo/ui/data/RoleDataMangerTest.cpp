@@ -26,6 +26,8 @@
 #include "lumo/net/data/player/TeamRes.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/rows/CrewRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillPage.h"
 #include "lumo/ui/displays/team/RoleGetView.h"
 #include "lumo/ui/displays/team/RonghePopWindow.h"
@@ -33,6 +35,7 @@
 #include "toolkit/data/ListCollection.h"
 
 using namespace lumo::net::data::player;
+using lumo::ui::data::rows::CrewRow;
 using manager_test::json;
 using manager_test::record;
 using runtime::Ref;
@@ -117,7 +120,7 @@ protected:
     {
         std::string text;
         for (int32_t i = 0; i < list->length(); ++i)
-            text += (i ? "," : "") + list->getItemAt(i)[field].toString();
+            text += (i ? "," : "") + lumo::ui::data::support::fieldOf(list->getItemAt(i), field).toString();
         return text;
     }
     static std::string worldFile(const std::string& path)
@@ -270,10 +273,11 @@ TEST_F(RoleDataManger, ChoiceListsLeaveOutTheLineUpAndWhatTheirFlagsSay)
     center()->listRankConfig = { { 0, "1", false } };
     EXPECT_EQ(column(crew().getRoleNotInTeamData(Value(bag), Value(), 2, true, false, 0, false, true), "quality"),
         "1,1,2,2,3") << "a grade past the end of apts stays";
-    Value row = crew().getRoleNotInTeamData(Value(bag), Value(), 2)->getItemAt(3);
-    EXPECT_EQ(row["name"].toString(), "楚云");
-    EXPECT_EQ(row["price"].toInt32(), 50);
-    EXPECT_FALSE(row["isSoul"].toBoolean());
+    auto row = crew().getRoleNotInTeamData(Value(bag), Value(), 2)->getItemAt(3).as<CrewRow>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name.toString(), "楚云");
+    EXPECT_EQ(row->price, 50);
+    EXPECT_FALSE(row->isSoul);
 }
 
 TEST_F(RoleDataManger, PrayerTargetsAreTheTopGradeInBagOrder)
@@ -282,10 +286,13 @@ TEST_F(RoleDataManger, PrayerTargetsAreTheTopGradeInBagOrder)
     center()->saveClintData("xuYuan", Value(record<lumo::net::data::huodong::XuyuanData>(R"({"soulId": 10010002})")));
     auto list = crew().getXuYuanRoleData(Value(bag), Value(), 1);
     EXPECT_EQ(column(list, "role_id"), "10010001,10010002");
-    EXPECT_FALSE(list->getItemAt(0).has("selected"));
-    EXPECT_TRUE(list->getItemAt(1)["selected"].toBoolean());
-    EXPECT_TRUE(list->getItemAt(0)["enableXuYuan"].toBoolean());
-    EXPECT_FALSE(list->getItemAt(1).has("enableXuYuan")) << "the first entry of its source gains nothing";
+    auto first = list->getItemAt(0).as<CrewRow>();
+    auto second = list->getItemAt(1).as<CrewRow>();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->selected);
+    EXPECT_TRUE(second->selected);
+    EXPECT_TRUE(first->enableXuYuan.toBoolean());
+    EXPECT_TRUE(second->enableXuYuan.isUndefined()) << "the first entry of its source gains nothing";
 }
 
 TEST_F(RoleDataManger, HeadStripRowsFollowTheLineUpSizeAndKind)
@@ -375,14 +382,15 @@ TEST_F(RoleDataManger, SoulRowsCountWhatTheNextRecruitOrBreakThroughStillNeeds)
     EXPECT_EQ(column(list, "quality"), "1,2,3,4,4");
     for (const auto& c : cases) {
         for (int32_t i = 0; i < list->length(); ++i) {
-            Value row = list->getItemAt(i);
-            if (row["soul_id"].toInt32() != c.soul)
+            auto row = list->getItemAt(i).as<CrewRow>();
+            ASSERT_TRUE(row) << i;
+            if (row->soul_id != c.soul)
                 continue;
-            EXPECT_EQ(row["role_id"].toInt32(), c.soul - 1000000);
-            EXPECT_EQ(row["has"].toInt32(), c.has) << c.soul;
-            EXPECT_EQ(row["leftCount"].toInt32(), c.left) << c.soul;
-            EXPECT_EQ(row["role"].isNull(), c.has == 0);
-            EXPECT_TRUE(row["isSoul"].toBoolean());
+            EXPECT_EQ(row->role_id, c.soul - 1000000);
+            EXPECT_EQ(row->has, c.has) << c.soul;
+            EXPECT_EQ(row->leftCount, c.left) << c.soul;
+            EXPECT_EQ(row->role == nullptr, c.has == 0);
+            EXPECT_TRUE(row->isSoul);
         }
     }
     EXPECT_EQ(column(crew().getSoulListData(Value(bag), Value(), 3, true), "quality"), "4,4,3,2,1");

@@ -19,6 +19,8 @@
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/taben/TaBenSelectListRender.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -30,6 +32,7 @@
 using namespace lumo::net::data::player;
 using manager_test::json;
 using manager_test::record;
+using lumo::ui::data::rows::SkillRow;
 using runtime::Value;
 using Strings = std::vector<std::string>;
 
@@ -91,7 +94,7 @@ protected:
     {
         Strings out;
         for (int32_t i = 0; i < list->length(); ++i)
-            out.push_back(list->getItemAt(i)[key].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(list->getItemAt(i), key).toString());
         return out;
     }
     size_t bagRequests() const
@@ -118,7 +121,7 @@ TEST_F(SkillDataManager, RowsTellTheSkillsTypeAndEffectAtItsLevel)
         { 21010004, 3, "attack+", "%", "(全体)14" },
         { 21010001, 2, "qiang", "群体攻击", "110" },
         { 21010002, 1, "qiang", "单体攻击", "50" },
-        { 21010005, 1, "undefined", "%", "1" },
+        { 21010005, 1, "", "%", "1" },
         { 21010006, 4, "hp+", "%", "0" },
     };
     for (const auto& c : cases) {
@@ -126,20 +129,23 @@ TEST_F(SkillDataManager, RowsTellTheSkillsTypeAndEffectAtItsLevel)
             + std::to_string(c.level) + R"(, "shenjia": 40, "teamMember": 0, "memberPos": 1}]})");
         auto rows = skill().getSkillBagListData(bag, Value(), 7);
         ASSERT_EQ(rows->length(), 1) << c.id;
-        Value row = rows->getItemAt(0);
-        EXPECT_EQ(row["skillType"].toString(), c.skillType) << c.id;
-        EXPECT_EQ(row["skillTypeName"].toString(), c.typeName) << c.id;
-        EXPECT_EQ(row["attr"].toString(), c.attr) << c.id;
-        EXPECT_EQ(row["skill_id"].toInt32(), c.id);
-        EXPECT_EQ(row["price"].toInt32(), 40);
-        EXPECT_EQ(row["poolid"].toInt32(), 7);
-        EXPECT_EQ(row["memberPos"].toInt32(), 1);
-        EXPECT_EQ(row["teamMemberName"].toString(), "Ahab");
-        EXPECT_EQ(row["content"].as<SkillData>(), bag.as<SkillBagData>()->skills[0]);
+        auto row = rows->getItemAt(0).as<SkillRow>();
+        ASSERT_TRUE(row) << c.id;
+        EXPECT_EQ(row->skillType.value_or(""), c.skillType) << c.id;
+        EXPECT_EQ(row->skillTypeName.value_or(""), c.typeName) << c.id;
+        EXPECT_EQ(row->attr.toString(), c.attr) << c.id;
+        EXPECT_EQ(row->skill_id, c.id);
+        EXPECT_EQ(row->price, 40);
+        EXPECT_EQ(row->poolid, 7);
+        EXPECT_EQ(row->memberPos, 1);
+        EXPECT_EQ(row->teamMemberName.value_or(""), "Ahab");
+        EXPECT_EQ(row->content, bag.as<SkillBagData>()->skills[0]);
     }
-    EXPECT_TRUE(skill().getSkillBagListData(bagOf(R"({"skills": [{"itemid": 21010003}]})"), Value(), 0)
-                    ->getItemAt(0)["attr"]
-                    .isNumber());
+    auto plain = skill().getSkillBagListData(bagOf(R"({"skills": [{"itemid": 21010003}]})"), Value(), 0)
+                     ->getItemAt(0)
+                     .as<SkillRow>();
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->attr.isNumber());
 }
 
 TEST_F(SkillDataManager, TheBagListSortsEverySkillWithARecordAndSkipsTheRest)
@@ -221,7 +227,9 @@ TEST_F(SkillDataManager, TheMaterialListAlwaysFiltersAndNeverListsTheSkillItself
     }
     setting.apts = "1111";
     auto rows = skill().getSkillLevelUpListData("self", bag, 0);
-    EXPECT_EQ(rows->getItemAt(1)["teamMember"].toInt32(), 2) << "skills in a crew slot are material too";
+    auto second = rows->getItemAt(1).as<SkillRow>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->teamMember, 2) << "skills in a crew slot are material too";
     EXPECT_EQ(skill().getSkillLevelUpListData("self", bagOf(R"({"skills": []})"), 0)->length(), 0);
 }
 
@@ -587,8 +595,11 @@ TEST_F(SkillDataManager, RowCellsHandTheirRowToTheManager)
     engraving.setIsselected(false);
     EXPECT_TRUE(skill().tanbenToBeSoldIds.empty());
 
+    auto skillRow = lumo::net::data::makeRecord<SkillRow>();
+    skillRow->uid = "t1";
+    skillRow->skill_id = 21010001;
     auto cell = runtime::make<lumo::ui::components::listRender::SkillListRender>();
-    cell->setData(row);
+    cell->setData(Value(skillRow));
     cell->onThink();
     EXPECT_EQ(skill().selectThinkSkill["uid"].toString(), "t1");
     EXPECT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02010301"; }));
@@ -617,7 +628,7 @@ TEST_F(SkillDataManagerWorld, TheWorldsBagAndComprehensionFitThePacksTables)
     EXPECT_EQ(skill().getTaBenSuiPianBagListData(bag, Value(), 0)->length(), 2);
     EXPECT_TRUE(skill().isSkillGot(21010002));
 
-    skill().selectThinkSkill = skill().getSkillBagListData(bag, Value(), 0)->getItemAt(1);
+    skill().selectThinkSkill = lumo::ui::data::support::rowObject(skill().getSkillBagListData(bag, Value(), 0)->getItemAt(1));
     manager_test::scriptWorldReply(server, 6, 2);
     skill().requestLevelUp(-1, 0, "sk-2", json(R"(["sk-4"])"));
     settle();

@@ -6,6 +6,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "toolkit/controls/List.h"
 
 namespace lumo::ui::components::listRender {
@@ -14,11 +15,13 @@ using layout::Ctx;
 using layout::Kind;
 using layout::to;
 
+// The rows shown are the soul list's typed rows and the crew bag lists' dynamic ones: the head's
+// fields are read by name, which both forms answer.
 struct CrewRowParts {
     static CrewRowBase& row(const Ctx& c) { return c.owner<CrewRowBase>(); }
     static bool graded(const Ctx& c)
     {
-        int32_t quality = row(c).data()["quality"].toInt32();
+        int32_t quality = data::support::fieldOf(row(c).data(), "quality").toInt32();
         return quality >= 1 && quality <= 4;
     }
 };
@@ -29,7 +32,8 @@ const CrewRowBase::HeadRow CrewRowBase::kHead[] = {
         .y = [](const Ctx& c) { return CrewRowParts::row(c)._place.headY * c.r; },
         .touch = &CrewRowBase::onHeadTouch, .bind = to<&CrewRowBase::_cell>,
         .make = [](CrewRowBase& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            auto cell = runtime::make<RoleHeadCell>(r._data["role_id"].toInt32(), r._data["poolid"].toInt32());
+            auto cell = runtime::make<RoleHeadCell>(
+                data::support::fieldOf(r._data, "role_id").toInt32(), data::support::fieldOf(r._data, "poolid").toInt32());
             cell->setTouchable(r._headTaps);
             return cell;
         } },
@@ -37,7 +41,8 @@ const CrewRowBase::HeadRow CrewRowBase::kHead[] = {
         .y = [](const Ctx& c) { return c["name"].y() + CrewRowParts::row(c)._place.gradeDy * c.u; }, .when = CrewRowParts::graded,
         .bind = to<&CrewRowBase::_qualityIcon>,
         .make = [](CrewRowBase& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["quality"].toInt32()));
+            return layout::image(
+                GameUI::atlas_icon, "icon_apt_" + std::to_string(data::support::fieldOf(r._data, "quality").toInt32()));
         } },
 };
 
@@ -61,7 +66,7 @@ bool CrewRowBase::beginItem(const runtime::Value& data)
         element->removeFromParent(true);
     _head = {};
     dropItemParts();
-    if (!buildFixed() || !data.isObject())
+    if (!buildFixed() || data.isNullish())
         return false;
     unflatten();
     return true;
@@ -88,8 +93,7 @@ void CrewRowBase::stopListScrolling()
 
 std::string CrewRowBase::field(const char* key) const
 {
-    const runtime::Value& value = _data[key];
-    return value.isNullish() ? std::string() : value.toString();
+    return data::support::textOf(data::support::fieldOf(_data, key));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "lumo/ui/components/listRender/EquipListRender.h"
 
+#include "lumo/ui/data/rows/EquipRow.h"
+
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -12,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "toolkit/controls/List.h"
 
@@ -97,21 +100,21 @@ void EquipListRender::placeRefineMark(engine::display::Image& mark)
 void EquipListRender::showJingLianBtn()
 {
     if (_jinglianBtn)
-        _jinglianBtn->setVisible(_data["apt"].toInt32() <= PINJIE && data::support::playerLevel() >= LEVEL);
+        _jinglianBtn->setVisible(_row && _row->apt.toInt32() <= PINJIE && data::support::playerLevel() >= LEVEL);
 }
 
 void EquipListRender::fillOwn()
 {
     showJingLianBtn();
     if (_strengthBtn)
-        _strengthBtn->setIsEnabled(_data["level"].toInt32() < 3 * data::support::playerLevel());
+        _strengthBtn->setIsEnabled(_row && _row->level < 3 * data::support::playerLevel());
     if (!operationTabs())
         return;
     for (auto* button : { &_strengthBtn, &_xiangQianBtn, &_jinglianBtn, &_duanzaoBtn }) {
         if (*button)
             (*button)->setVisible(false);
     }
-    switch (_data["index"].toInt32()) {
+    switch (_row ? _row->index : 0) {
     case 0:
         // The gem button follows the gem switch here too.
         if (_strengthBtn)
@@ -133,7 +136,7 @@ void EquipListRender::fillOwn()
 
 void EquipListRender::openInfo()
 {
-    auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
+    auto equip = _row ? _row->content : nullptr;
     if (equip && EquipRows::openInfo)
         EquipRows::openInfo(equip, gemsOn() ? EquipRows::GEM_WINDOW : 1);
     if (auto* list = owner())
@@ -145,11 +148,12 @@ void EquipListRender::leaveFor(const Operation& operation)
     auto self = selfRef();
     auto center = data::support::center();
     auto hub = data::support::hub();
-    if (!center || !center->equipData || !hub || !hub->ui() || !_data.isObject())
+    if (!center || !center->equipData || !hub || !hub->ui() || !_row)
         return;
     auto& manager = *center->equipData;
     manager.equipOperateFromPage = "0102";
-    manager.selectEquip = _data;
+    // The operation pages keep the chosen piece and edit it by name.
+    manager.selectEquip = data::support::rowObject(_data);
     switch (operation.prepare) {
     case Prepare::JingLian:
         manager.getJingLianEquipData();
@@ -163,8 +167,6 @@ void EquipListRender::leaveFor(const Operation& operation)
     case Prepare::None:
         break;
     }
-    if (!_data["atlas"].isNullish())
-        _data.set("atlas", Value::null());
     hub->ui()->swapPage(operation.page);
 }
 

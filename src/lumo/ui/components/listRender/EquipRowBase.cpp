@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -120,7 +121,8 @@ void EquipRowBase::setData(const Value& value)
     if (value.strictEquals(_data))
         return;
     _data = value;
-    if (!_data.isObject())
+    _row = value.as<data::rows::EquipRow>();
+    if (!_row)
         return;
     fillShared();
     fillOwn();
@@ -130,13 +132,14 @@ void EquipRowBase::setData(const Value& value)
 void EquipRowBase::fillShared()
 {
     const double u = Constants::uiScale();
+    const data::rows::EquipRow& row = *_row;
     if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(_data["name"]));
+        _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
-        _priceTxt->setText(data::support::textOf(_data["price"]));
+        _priceTxt->setText(std::to_string(row.price));
     layout::drop(_levelTxt);
     if (_levelIcon) {
-        auto digits = common::VQCommonUI::getNumberImage(runtime::ecma::toInt32(_data["level"].toNumber()), "hei_");
+        auto digits = common::VQCommonUI::getNumberImage(row.level, "hei_");
         digits->setY(_levelIcon->y());
         digits->setX(_levelIcon->x() + _levelIcon->width() + 5 * u);
         addChild(digits);
@@ -145,30 +148,30 @@ void EquipRowBase::fillShared()
     layout::drop(_cell);
     layout::drop(_qualityIcon);
     layout::drop(_jinglianIcon);
-    auto cell = runtime::make<EquipIcon>(_data["equip_id"].toInt32(), _data["poolid"].toInt32(), false);
+    auto cell = runtime::make<EquipIcon>(row.equip_id, row.poolid, false);
     cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipRowBase::touchEventHandle));
     cell->setMx(10);
     addChild(cell);
     _cell = cell;
-    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
+    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.apt))) {
         grade->setScale(u);
         grade->setMx((_nameTxt ? _nameTxt->mx() : 0) + 75);
         grade->setY((_nameTxt ? _nameTxt->y() : 0) + 35 * u);
         addChild(grade);
         _qualityIcon = grade;
     }
-    if (auto mark = components::refineMark(_data["jingLianLevel"].toInt32(), MARK_SCALE)) {
+    if (auto mark = components::refineMark(row.jingLianLevel, MARK_SCALE)) {
         placeRefineMark(*mark);
         addChild(mark);
         _jinglianIcon = mark;
     }
     if (_stateTxt) {
-        bool worn = _data["teamMember"].toInt32() != -1;
-        _stateTxt->setText(worn ? "已装备于" + data::support::textOf(_data["teamMemberName"]) : "");
+        bool worn = row.teamMember != -1;
+        _stateTxt->setText(worn ? "已装备于" + row.teamMemberName.value_or("") : "");
     }
     if (_attLabel) {
-        _attLabel->setIcon(data::support::textOf(_data["attrType"]), Value("ICON"));
-        _attLabel->setText(std::to_string(runtime::ecma::toInt32(_data["attr"].toNumber())));
+        _attLabel->setIcon(row.attrType.value_or(""), Value("ICON"));
+        _attLabel->setText(std::to_string(runtime::ecma::toInt32(row.attr)));
     }
 }
 
@@ -180,7 +183,7 @@ void EquipRowBase::onTouch(engine::events::TouchEvent& event)
 
 void EquipRowBase::openInfo()
 {
-    auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
+    auto equip = _row ? _row->content : nullptr;
     if (equip && EquipRows::openInfo)
         EquipRows::openInfo(equip, 1);
     if (auto* list = owner())
@@ -190,6 +193,7 @@ void EquipRowBase::openInfo()
 void EquipRowBase::dispose()
 {
     _data = Value::null();
+    _row = nullptr;
     VQListRender::dispose();
 }
 

@@ -21,6 +21,10 @@ namespace lumo::net::data::player {
 class EquipData;
 }
 
+namespace lumo::ui::data::rows {
+class EquipRow;
+}
+
 namespace lumo::ui::components {
 class EquipIcon;
 class VQIconLabel;
@@ -85,6 +89,8 @@ protected:
     virtual void openInfo();
 
     Look _look;
+    // The item as its row; null until a row is set.
+    runtime::Ref<data::rows::EquipRow> _row;
     Handle<engine::display::Image> _bg;
     Handle<engine::text::TextField> _nameTxt;
     Handle<engine::text::TextField> _stateTxt;

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -128,24 +129,26 @@ void EquipSelectListRender::setData(const Value& value)
         return;
     _data = value;
     createUI();
-    if (!_data.isObject() || !uiCreated)
+    auto item = _data.as<data::rows::EquipRow>();
+    if (!item || !uiCreated)
         return;
+    const data::rows::EquipRow& row = *item;
     const double u = Constants::uiScale();
     layout::drop(_qualityIcon);
     layout::drop(_cell);
     layout::drop(_jinglianIcon);
-    auto cell = runtime::make<EquipIcon>(_data["equipId"].toInt32(), _data["poolid"].toInt32(), false);
+    auto cell = runtime::make<EquipIcon>(row.equip_id, row.poolid, false);
     cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipSelectListRender::touchEventHandle));
     cell->setMy(20);
     addChild(cell);
     _cell = cell;
     if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(_data["name"]));
+        _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
-        _priceTxt->setText(data::support::textOf(_data["price"]));
+        _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
-        _levelLabel->setText(data::support::textOf(_data["level"]));
-    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
+        _levelLabel->setText(std::to_string(row.level));
+    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.apt))) {
         grade->setScale(u);
         // The badge sits a fixed 70 stage pixels after the name's start, unscaled.
         grade->setX((_nameTxt ? _nameTxt->x() : 0) + 70);
@@ -153,20 +156,20 @@ void EquipSelectListRender::setData(const Value& value)
         addChild(grade);
         _qualityIcon = grade;
     }
-    if (auto mark = components::refineMark(_data["jingLianLevel"].toInt32(), SELECT_MARK_SCALE)) {
+    if (auto mark = components::refineMark(row.jingLianLevel, SELECT_MARK_SCALE)) {
         mark->setX(_qualityIcon ? _qualityIcon->x() + _qualityIcon->width() : 0);
         mark->setY(_qualityIcon ? _qualityIcon->y() : 0);
         addChild(mark);
         _jinglianIcon = mark;
     }
-    const std::string wearer = data::support::textOf(_data["teamMemberName"]);
+    const std::string wearer = row.teamMemberName.value_or("");
     if (_stateTxt)
         _stateTxt->setText(wearer.empty() ? "" : WORN_BY + wearer);
     if (_check && _stateTxt && _levelLabel)
         _check->setY((wearer.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * u);
     if (_attLabel) {
-        _attLabel->setIcon(data::support::textOf(_data["attrType"]), Value("ICON"));
-        _attLabel->setText(data::support::textOf(_data["attr"]));
+        _attLabel->setIcon(row.attrType.value_or(""), Value("ICON"));
+        _attLabel->setText(data::support::textOf(Value(row.attr)));
     }
     flatten();
 }
@@ -198,7 +201,8 @@ void EquipSelectListRender::flatten()
 void EquipSelectListRender::onTouch(engine::events::TouchEvent& e)
 {
     if (_cell && e.currentTarget() == _cell.get()) {
-        auto equip = _data.isObject() ? _data["content"].as<net::data::player::EquipData>() : nullptr;
+        auto row = _data.as<data::rows::EquipRow>();
+        auto equip = row ? row->content : nullptr;
         if (equip && EquipRows::openInfo)
             EquipRows::openInfo(equip, 1);
         if (auto* list = owner())

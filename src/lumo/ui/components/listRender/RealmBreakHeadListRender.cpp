@@ -4,6 +4,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 
 namespace lumo::ui::components::listRender {
 
@@ -29,7 +30,7 @@ RealmBreakHeadListRender::RealmBreakHeadListRender() : SoulHeadTile(REALM_TILE)
 bool RealmBreakHeadListRender::masked() const
 {
     Value pick = Value::null();
-    return PageHooks::realmSoulPick && PageHooks::realmSoulPick(pick) && samePick(pick, _data["soul_id"]);
+    return _row && PageHooks::realmSoulPick && PageHooks::realmSoulPick(pick) && samePick(pick, Value(_row->soul_id));
 }
 
 void RealmBreakHeadListRender::onTouch(engine::events::TouchEvent& event)
@@ -37,7 +38,7 @@ void RealmBreakHeadListRender::onTouch(engine::events::TouchEvent& event)
     VQListRender::onTouch(event);
     Value pick = Value::null();
     bool onStage = PageHooks::realmSoulPick && PageHooks::realmSoulPick(pick);
-    const Value& soulId = _data["soul_id"];
+    const Value soulId = _row ? Value(_row->soul_id) : Value();
     Value next;
     if (samePick(pick, soulId)) {
         next = Value::null();
@@ -48,7 +49,7 @@ void RealmBreakHeadListRender::onTouch(engine::events::TouchEvent& event)
             hub->addSystemNotice(ONE_PICKED);
         return;
     }
-    if (_data["isSoul"].toBoolean() && _btn)
+    if (_row && _row->isSoul && _btn)
         _btn->setAlpha(_btn->alpha() > 0.5 ? 0 : 1);
     redraw();
     if (onStage && PageHooks::pickRealmSoul)

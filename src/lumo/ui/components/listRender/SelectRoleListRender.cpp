@@ -17,6 +17,8 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/rows/CrewRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -36,15 +38,15 @@ namespace {
 
 // The state words, first rule that holds; a word drops the dot to the state line.
 struct StateRule {
-    bool (*holds)(const runtime::Value& row);
+    bool (*holds)(const data::rows::CrewRow& row);
     const char* word;
 };
-bool cannotPray(const runtime::Value& row) { return row.has("enableXuYuan") && !row["enableXuYuan"].toBoolean(); }
-bool fighting(const runtime::Value& row) { return row["inTeam"].toInt32() == 1; }
-bool guarding(const runtime::Value& row)
+bool cannotPray(const data::rows::CrewRow& row) { return !row.enableXuYuan.isUndefined() && !row.enableXuYuan.toBoolean(); }
+bool fighting(const data::rows::CrewRow& row) { return row.inTeam; }
+bool guarding(const data::rows::CrewRow& row)
 {
     auto& center = VQToolkitControl::center();
-    return center && center->teamData && center->teamData->isInSubTeam(row["role_id"].toInt32());
+    return center && center->teamData && center->teamData->isInSubTeam(row.role_id);
 }
 constexpr StateRule kStateRules[] = {
     { cannotPray, "无法祈祷" },
@@ -135,7 +137,7 @@ void SelectRoleListRender::createUI()
     flatten();
 }
 
-std::string SelectRoleListRender::stateWord(const runtime::Value& row)
+std::string SelectRoleListRender::stateWord(const data::rows::CrewRow& row)
 {
     for (const auto& rule : kStateRules) {
         if (rule.holds(row))
@@ -147,11 +149,13 @@ std::string SelectRoleListRender::stateWord(const runtime::Value& row)
 void SelectRoleListRender::setData(const runtime::Value& value)
 {
     _data = value;
-    if (_data.isObject() && _data["atlas"].as<engine::textures::TextureAtlas>())
-        _atlas = _data["atlas"].as<engine::textures::TextureAtlas>();
+    _row = value.as<data::rows::CrewRow>();
+    if (_row && _row->atlas.as<engine::textures::TextureAtlas>())
+        _atlas = _row->atlas.as<engine::textures::TextureAtlas>();
     createUI();
-    if (!_data.isObject() || !uiCreated)
+    if (!_row || !uiCreated)
         return;
+    const data::rows::CrewRow& row = *_row;
     const double u = Constants::uiScale();
     if (_qualityIcon) {
         _qualityIcon->removeFromParent(true);
@@ -161,24 +165,23 @@ void SelectRoleListRender::setData(const runtime::Value& value)
         _cell->removeFromParent(true);
         _cell = nullptr;
     }
-    _cell = runtime::make<RoleHeadCell>(_data["role_id"].toInt32(), _data["poolid"].toInt32());
+    _cell = runtime::make<RoleHeadCell>(row.role_id, row.poolid);
     _cell->setMy(5);
     _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SelectRoleListRender::touchEventHandle));
     addChild(_cell);
-    auto text = [&](const char* key) { return _data[key].isNullish() ? std::string() : _data[key].toString(); };
     if (_nameTxt)
-        _nameTxt->setText(text("name"));
+        _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
-        _priceTxt->setText(text("price"));
+        _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
-        _levelLabel->setText(text("level"));
-    if ((_qualityIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + text("quality")))) {
+        _levelLabel->setText(std::to_string(row.level));
+    if ((_qualityIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.quality)))) {
         _qualityIcon->setScale(u);
         _qualityIcon->setX((_nameTxt ? _nameTxt->x() : 0) + 70 * Constants::RationScreenWidth);
         _qualityIcon->setY(_qualityLabel ? _qualityLabel->y() : 0);
         addChild(_qualityIcon);
     }
-    const std::string word = stateWord(_data);
+    const std::string word = stateWord(row);
     if (_stateTxt)
         _stateTxt->setText(word);
     if (_check && _stateTxt && _levelLabel)
@@ -196,15 +199,15 @@ void SelectRoleListRender::setIndex(int32_t value)
 
 void SelectRoleListRender::initSelected()
 {
-    if (_data.isObject() && _data.has("selected"))
-        setIsSelected(_data["selected"].toBoolean());
+    if (_row && _row->selected)
+        setIsSelected(true);
 }
 
 void SelectRoleListRender::setIsSelected(bool value)
 {
     if (value == _isSelected)
         return;
-    if (value && cannotPray(_data)) {
+    if (value && _row && cannotPray(*_row)) {
         if (auto& hub = VQToolkitControl::hub())
             hub->addSystemNotice("不能对该船员祈祷哦~");
         return;
@@ -219,7 +222,7 @@ void SelectRoleListRender::onTouch(engine::events::TouchEvent& e)
 {
     if (_cell && e.currentTarget() == _cell.get()) {
         if (PageHooks::showRoleInfo)
-            PageHooks::showRoleInfo(_data["content"]);
+            PageHooks::showRoleInfo(_row ? runtime::Value(_row->content) : runtime::Value());
         if (auto* list = owner())
             list->stopScrolling();
         return;

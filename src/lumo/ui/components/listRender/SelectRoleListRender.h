@@ -15,6 +15,9 @@ namespace engine::textures {
 class TextureAtlas;
 }
 
+namespace lumo::ui::data::rows {
+class CrewRow;
+}
 namespace lumo::ui::components {
 class PointRadioBox;
 class RoleHeadCell;
@@ -48,7 +51,7 @@ public:
     void nextGuide();
 
     // The state word of a row object and whether the dot drops to the state line.
-    static std::string stateWord(const runtime::Value& row);
+    static std::string stateWord(const data::rows::CrewRow& row);
 
     engine::text::TextField* nameTxt() const { return _nameTxt.get(); }
     engine::text::TextField* stateTxt() const { return _stateTxt.get(); }
@@ -69,6 +72,8 @@ private:
     bool _isSelected = false;
     bool uiCreated = false;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    // The item as its row; null until a row is set.
+    runtime::Ref<data::rows::CrewRow> _row;
     layout::Handle<engine::display::Image> _bg;
     layout::Handle<engine::text::TextField> _nameTxt;
     layout::Handle<engine::text::TextField> _qualityLabel;

@@ -17,6 +17,8 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/List.h"
@@ -59,7 +61,8 @@ struct SkillRowParts {
     static double nameY(const Ctx& c) { return c["name"].y(); }
     static bool graded(const Ctx& c)
     {
-        int32_t apt = row(c).data()["apt"].toInt32();
+        auto item = row(c).data().as<data::rows::SkillRow>();
+        int32_t apt = item ? item->apt.toInt32() : 0;
         return apt >= 1 && apt <= 4;
     }
 };
@@ -105,18 +108,21 @@ const SkillListRender::Row SkillListRender::kItem[] = {
     { .name = "cell", .kind = Kind::Custom, .x = 10, .y = 10, .touch = &SkillListRender::tapPart,
         .bind = to<&SkillListRender::_cell>,
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<SkillIcon>(r._data["skill_id"].toInt32(), r._data["poolid"].toInt32(), 1.0);
+            auto item = r._data.as<data::rows::SkillRow>();
+            return runtime::make<SkillIcon>(item ? item->skill_id : 0, item ? item->poolid : 0, 1.0);
         } },
     { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 75 * c.u; },
         .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 40 * c.u; }, .when = SkillRowParts::graded,
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["apt"].toInt32()));
+            auto item = r._data.as<data::rows::SkillRow>();
+            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(item ? item->apt.toInt32() : 0));
         } },
     { .name = "levelNumber", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 5 * c.u; },
         .y = [](const Ctx& c) { return c["level"].y(); },
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return common::VQCommonUI::getNumberImage(r._data["level"].toInt32(), "hei_");
+            auto item = r._data.as<data::rows::SkillRow>();
+            return common::VQCommonUI::getNumberImage(item ? item->level : 0, "hei_");
         } },
 };
 
@@ -131,21 +137,21 @@ void SkillListRender::setData(const Value& data)
         return;
     _data = data;
     dropItemParts();
-    if (!buildFixed() || !data.isObject())
+    auto item = data.as<data::rows::SkillRow>();
+    if (!buildFixed() || !item)
         return;
     unflatten();
-    auto text = [&](const char* key) { return data[key].isNullish() ? std::string() : data[key].toString(); };
+    const data::rows::SkillRow& row = *item;
     if (_nameTxt)
-        _nameTxt->setText(text("name"));
+        _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
-        _priceTxt->setText(text("price"));
-    int32_t member = data["teamMember"].isNullish() ? -1 : data["teamMember"].toInt32();
+        _priceTxt->setText(std::to_string(row.price));
     if (_stateTxt)
-        _stateTxt->setText(member == -1 ? std::string() : "已装备于" + text("teamMemberName"));
+        _stateTxt->setText(row.teamMember == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""));
     if (_attLabel) {
-        if (!text("skillType").empty())
-            _attLabel->setIcon(text("skillType"), Value("ICON"));
-        _attLabel->setText(text("attr") + " " + text("skillTypeName"));
+        if (!row.skillType.value_or("").empty())
+            _attLabel->setIcon(*row.skillType, Value("ICON"));
+        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
     }
     keepItemParts(layout::build(*this, kItem, itemOptions()));
     flatten();
@@ -153,9 +159,10 @@ void SkillListRender::setData(const Value& data)
 
 void SkillListRender::onTouch(engine::events::TouchEvent&)
 {
-    if (!_data.isObject())
+    auto row = _data.as<data::rows::SkillRow>();
+    if (!row)
         return;
-    PageHooks::callShowSkillInfo(_data["content"]);
+    PageHooks::callShowSkillInfo(Value(row->content));
     if (auto* list = owner())
         list->stopScrolling();
 }
@@ -163,12 +170,11 @@ void SkillListRender::onTouch(engine::events::TouchEvent&)
 void SkillListRender::onThink()
 {
     const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data() || !hub->data()->skillData || !_data.isObject())
+    if (!hub || !hub->data() || !hub->data()->skillData || !_data.as<data::rows::SkillRow>())
         return;
-    if (!_data["atlas"].isUndefined())
-        _data.set("atlas", Value::null());
     auto& manager = *hub->data()->skillData;
-    manager.selectThinkSkill = _data;
+    // The comprehension pages keep the chosen skill and edit it by name.
+    manager.selectThinkSkill = data::support::rowObject(_data);
     manager.thinkFromPage = "0103";
     if (hub->ui())
         hub->ui()->swapPage("02010301");

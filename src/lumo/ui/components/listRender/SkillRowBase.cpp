@@ -26,7 +26,7 @@ void SkillRowBase::setOwner(toolkit::controls::List* value)
 
 void SkillRowBase::redrawOnceBuilt()
 {
-    if (!_fixed && buildFixed() && _data.isObject()) {
+    if (!_fixed && buildFixed() && !_data.isNullish()) {
         runtime::Value item = _data;
         _data = runtime::Value::null();
         setData(item);

@@ -13,6 +13,8 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/SkillListRender.h"
+#include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/List.h"
@@ -46,7 +48,8 @@ struct SelectRowParts2 {
     static double rowWidth(const Ctx& c) { return c["bg"].width(); }
     static bool graded(const Ctx& c)
     {
-        int32_t apt = row(c).data()["apt"].toInt32();
+        auto item = row(c).data().as<data::rows::SkillRow>();
+        int32_t apt = item ? item->apt.toInt32() : 0;
         return apt >= 1 && apt <= 4;
     }
 };
@@ -101,12 +104,14 @@ const SkillSelectListRender::Row SkillSelectListRender::kItem[] = {
     { .name = "cell", .kind = Kind::Custom, .x = 0, .y = 15, .touch = &SkillSelectListRender::tapPart,
         .bind = to<&SkillSelectListRender::_cell>,
         .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<SkillIcon>(r._data["skill_id"].toInt32(), r._data["poolid"].toInt32(), 1.0);
+            auto item = r._data.as<data::rows::SkillRow>();
+            return runtime::make<SkillIcon>(item ? item->skill_id : 0, item ? item->poolid : 0, 1.0);
         } },
     { .name = "apt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 70; },
         .y = [](const Ctx& c) { return c["quality"].y(); }, .when = SelectRowParts2::graded,
         .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._data["apt"].toInt32()));
+            auto item = r._data.as<data::rows::SkillRow>();
+            return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(item ? item->apt.toInt32() : 0));
         } },
 };
 
@@ -122,25 +127,26 @@ void SkillSelectListRender::setData(const Value& data)
 {
     dropItemParts();
     _data = data;
-    if (!buildFixed() || !data.isObject())
+    auto item = data.as<data::rows::SkillRow>();
+    if (!buildFixed() || !item)
         return;
     unflatten();
-    auto text = [&](const char* key) { return data[key].isNullish() ? std::string() : data[key].toString(); };
+    const data::rows::SkillRow& row = *item;
     if (_nameTxt)
-        _nameTxt->setText(text("name"));
+        _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
-        _priceTxt->setText(text("price"));
+        _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
-        _levelLabel->setText(text("level"));
-    std::string member = text("teamMemberName");
+        _levelLabel->setText(std::to_string(row.level));
+    std::string member = row.teamMemberName.value_or("");
     if (_stateTxt)
         _stateTxt->setText(member.empty() ? std::string() : "已装备于" + member);
     if (_check && _levelLabel && _stateTxt)
         _check->setY((member.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * Constants::uiScale());
     if (_attLabel) {
-        if (!text("skillType").empty())
-            _attLabel->setIcon(text("skillType"), Value("ICON"));
-        _attLabel->setText(text("attr") + " " + text("skillTypeName"));
+        if (!row.skillType.value_or("").empty())
+            _attLabel->setIcon(*row.skillType, Value("ICON"));
+        _attLabel->setText(data::support::textOf(row.attr) + " " + row.skillTypeName.value_or(""));
     }
     keepItemParts(layout::build(*this, kItem, itemOptions()));
     flatten();
@@ -162,7 +168,8 @@ void SkillSelectListRender::onTouch(engine::events::TouchEvent& event)
     auto* target = event.currentTarget();
     auto* list = owner();
     if (_cell && target == static_cast<engine::events::EventDispatcher*>(_cell.get())) {
-        PageHooks::callShowSkillInfo(_data["content"]);
+        auto row = _data.as<data::rows::SkillRow>();
+        PageHooks::callShowSkillInfo(row ? Value(row->content) : Value());
         if (list)
             list->stopScrolling();
     } else if (_check && target == static_cast<engine::events::EventDispatcher*>(_check.get()) && list) {

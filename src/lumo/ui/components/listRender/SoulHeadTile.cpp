@@ -10,6 +10,8 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/data/rows/CrewRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 
@@ -51,23 +53,26 @@ void SoulHeadTile::removeDis()
 void SoulHeadTile::setData(const Value& value)
 {
     // A null item leaves what the tile showed.
-    if (!value.isObject())
+    auto item = value.as<data::rows::CrewRow>();
+    if (!item)
         return;
     _data = value;
+    _row = item;
+    const data::rows::CrewRow& row = *item;
     removeDis();
     unflatten();
     const double s = Constants::uiScale();
-    auto atlas = value["atlas"].as<engine::textures::TextureAtlas>();
+    auto atlas = row.atlas.as<engine::textures::TextureAtlas>();
 
     auto name = layout::text(double(int32_t(105 * s)), double(int32_t(40 * s)), "", fonts::FontSize::LITTLE_SMALL(), 0x442E13);
     name->setBold(true);
     name->setVAlign("top");
     name->setY(_settings.nameY * Constants::RationScreenHeight);
-    name->setText(value["name"].isNullish() ? std::string() : value["name"].toString());
+    name->setText(data::support::textOf(row.name));
     addChild(name);
     _nameTxt = name;
 
-    auto icon = runtime::make<RoleHeadCell>(value["role_id"].toInt32(), value["poolid"].toInt32(), false);
+    auto icon = runtime::make<RoleHeadCell>(row.role_id, row.poolid, false);
     addChildAt(icon, 0);
     _icon = icon;
 
@@ -78,8 +83,7 @@ void SoulHeadTile::setData(const Value& value)
     addChild(mask);
     _btn = mask;
 
-    const Value& count = value["count"];
-    _count = count.isNumber() ? int64_t(count.toNumber()) : 0;
+    _count = row.count.isNumber() ? int64_t(row.count.toNumber()) : 0;
     bool shown = masked();
     mask->setAlpha(shown ? 1 : 0);
     if (badged() && !shown) {
@@ -108,7 +112,7 @@ void SoulHeadTile::setData(const Value& value)
         number->setY(badge ? badge->y() : 0);
         addChild(number);
         _countTxt = number;
-        if (_settings.soulMark && value["isSoul"].toBoolean()) {
+        if (_settings.soulMark && row.isSoul) {
             if (auto mark = layout::image(GameUI::atlas_icon, "icon_soul")) {
                 mark->setScale(s);
                 mark->setX(2 * Constants::RationScreenWidth);

@@ -16,6 +16,10 @@ class RoleHeadCell;
 class VQButton;
 }
 
+namespace lumo::ui::data::rows {
+class CrewRow;
+}
+
 namespace lumo::ui::components::listRender {
 
 // A material head of a grid (a soul or a crew member): the face, the name under it, a count
@@ -62,6 +66,8 @@ protected:
     void redraw();
 
     int64_t _count = 0;
+    // The item as its row; null until a row is set.
+    runtime::Ref<data::rows::CrewRow> _row;
     layout::Handle<VQButton> _btn;
 
 private:

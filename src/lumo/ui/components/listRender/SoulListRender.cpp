@@ -7,6 +7,8 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/rows/CrewRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::components::listRender {
@@ -41,21 +43,20 @@ const SoulListRender::Row SoulListRender::kItem[] = {
 
 bool SoulListRender::canRecruit(const Value& item)
 {
-    return item.isObject() && item["role_id"].toInt32() != NEVER_RECRUITED && item["has"].toInt32() != 1
-        && !item["leftCount"].isNullish() && item["leftCount"].toNumber() == 0;
+    auto soul = item.as<data::rows::CrewRow>();
+    return soul && soul->role_id != NEVER_RECRUITED && soul->has != 1 && soul->leftCount == 0;
 }
 
 std::string SoulListRender::recruitState(const Value& item)
 {
-    if (!item.isObject() || item["role_id"].toInt32() == NEVER_RECRUITED)
+    auto soul = item.as<data::rows::CrewRow>();
+    if (!soul || soul->role_id == NEVER_RECRUITED)
         return "";
-    if (item["has"].toInt32() == 1)
+    if (soul->has == 1)
         return "已招募";
     if (canRecruit(item))
         return "";
-    // A missing count reads as nothing to show rather than "加undefined".
-    const Value& left = item["leftCount"];
-    return left.isNullish() ? std::string() : "加" + left.toString() + "可招募";
+    return "加" + Value(soul->leftCount).toString() + "可招募";
 }
 
 layout::Built SoulListRender::buildFixedParts(const layout::Options& options)
@@ -67,10 +68,11 @@ void SoulListRender::setData(const Value& data)
 {
     if (!beginItem(data))
         return;
+    auto soul = data.as<data::rows::CrewRow>();
     if (_nameTxt)
-        _nameTxt->setText(field("name") + " 灵魂");
+        _nameTxt->setText((soul ? data::support::textOf(soul->name) : std::string()) + " 灵魂");
     if (_countTxt)
-        _countTxt->setText("数量：" + field("count"));
+        _countTxt->setText("数量：" + (soul ? data::support::textOf(soul->count) : std::string()));
     if (_stateTxt)
         _stateTxt->setText(recruitState(data));
     endItem(layout::build(*this, kItem, itemOptions()));
@@ -81,7 +83,7 @@ void SoulListRender::onRecruit()
     const auto& center = VQToolkitControl::center();
     if (!center || !center->roleData || !canRecruit(_data))
         return;
-    center->roleData->requestSoulRecruit(_data["soul_id"].toInt32());
+    center->roleData->requestSoulRecruit(_data.as<data::rows::CrewRow>()->soul_id);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 
 namespace lumo::ui::components::listRender {
 
@@ -18,30 +19,29 @@ XinFaHeadListRender::XinFaHeadListRender() : SoulHeadTile(AURA_TILE)
 
 bool XinFaHeadListRender::masked() const
 {
-    const runtime::Value& count = _data["count"];
-    return count.isNumber() && count.toNumber() == USED_UP;
+    return _row && _row->count.isNumber() && _row->count.toNumber() == USED_UP;
 }
 
 bool XinFaHeadListRender::badged() const
 {
-    return _data["isSoul"].toBoolean();
+    return _row && _row->isSoul;
 }
 
 void XinFaHeadListRender::onTouch(engine::events::TouchEvent& event)
 {
     VQListRender::onTouch(event);
-    if (!_data.isObject() || masked())
+    if (!_row || masked())
         return;
-    if (_data["isSoul"].toBoolean() && _count > 1) {
+    if (_row->isSoul && _count > 1) {
         setBadgeCount(_count - 1);
-        _data.set("count", double(_count));
+        _row->count = double(_count);
     } else {
         showBadge(false);
         if (_btn) {
             _btn->setIsEnabled(false);
             _btn->setAlpha(1);
         }
-        _data.set("count", double(USED_UP));
+        _row->count = double(USED_UP);
     }
     redraw();
     if (PageHooks::addAuraMaterial)

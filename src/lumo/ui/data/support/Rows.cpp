@@ -5,11 +5,14 @@
 #include <deque>
 #include <numeric>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
+#include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/components/PageClass.h"
 #include "runtime/Strings.h"
 #include "toolkit/data/ListCollection.h"
@@ -23,6 +26,8 @@ namespace {
 struct Cell {
     double number = NAN;
     std::string_view text;
+    // The text's place among the key's texts, so the sort compares numbers only.
+    uint32_t rank = 0;
 };
 
 // Rows built by one builder hold their fields in the same order, so a key's field is looked
@@ -58,6 +63,67 @@ Cell readCell(const runtime::Value& value, By by, std::deque<std::string>& conve
     return cell;
 }
 
+// A key's field of a typed row, found once per row class: rows of one list share a class.
+struct TypedKey {
+    const net::data::RecordTable* table = nullptr;
+    const net::data::Field* field = nullptr;
+};
+
+// Reads a typed row's member where its field table says it lies, without making a value of it.
+Cell readTypedCell(const net::data::ProtoObj& row, const net::data::Field& field, By by, std::deque<std::string>& converted)
+{
+    using net::data::FieldKind;
+    const char* at = reinterpret_cast<const char*>(&row) + field.offset;
+    double number = NAN;
+    switch (field.kind) {
+    case FieldKind::Int:
+        number = *reinterpret_cast<const int32_t*>(at);
+        break;
+    case FieldKind::Uint:
+        number = *reinterpret_cast<const uint32_t*>(at);
+        break;
+    case FieldKind::Number:
+        number = *reinterpret_cast<const double*>(at);
+        break;
+    case FieldKind::Boolean:
+        number = *reinterpret_cast<const bool*>(at) ? 1 : 0;
+        break;
+    case FieldKind::String: {
+        // The text stays in the row, which stays in place until the sort ends.
+        const auto& text = *reinterpret_cast<const std::optional<std::string>*>(at);
+        if (!text)
+            return Cell {};
+        Cell cell;
+        if (by == By::Number)
+            cell.number = runtime::Value(*text).toNumber();
+        if (by == By::Text || std::isnan(cell.number))
+            cell.text = *text;
+        return cell;
+    }
+    case FieldKind::Any:
+        return readCell(*reinterpret_cast<const runtime::Value*>(at), by, converted);
+    default:
+        // Records and lists have no order.
+        return Cell {};
+    }
+    if (by == By::Number && !std::isnan(number))
+        return Cell { number, {} };
+    Cell cell;
+    cell.number = by == By::Number ? number : NAN;
+    cell.text = converted.emplace_back(runtime::Value(number).toString());
+    return cell;
+}
+
+Cell readRecordCell(const net::data::ProtoObj* record, const SortKey& key, TypedKey& typed, std::deque<std::string>& converted)
+{
+    if (!record)
+        return Cell {};
+    const auto& table = record->recordTable();
+    if (typed.table != &table)
+        typed = { &table, table.find(key.field) };
+    return typed.field ? readTypedCell(*record, *typed.field, key.by, converted) : Cell {};
+}
+
 // Byte order with ASCII letters folded to lower case, as the text keys compare.
 int compareFolded(std::string_view a, std::string_view b)
 {
@@ -75,6 +141,33 @@ int compareFolded(std::string_view a, std::string_view b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Gives each cell of a key its text's rank: texts equal but for letter case share one.
+void rankTexts(std::vector<Cell>& cells, size_t width, size_t k)
+{
+    const size_t n = cells.size() / width;
+    std::unordered_map<std::string_view, uint32_t> ids;
+    std::vector<std::string_view> texts;
+    std::vector<uint32_t> idOf(n);
+    for (size_t r = 0; r < n; ++r) {
+        auto [it, fresh] = ids.try_emplace(cells[r * width + k].text, static_cast<uint32_t>(texts.size()));
+        if (fresh)
+            texts.push_back(it->first);
+        idOf[r] = it->second;
+    }
+    std::vector<uint32_t> byText(texts.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(), [&](uint32_t a, uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
+    std::vector<uint32_t> rankOf(texts.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < byText.size(); ++i) {
+        if (i > 0 && compareFolded(texts[byText[i - 1]], texts[byText[i]]) != 0)
+            ++rank;
+        rankOf[byText[i]] = rank;
+    }
+    for (size_t r = 0; r < n; ++r)
+        cells[r * width + k].rank = rankOf[idOf[r]];
 }
 
 // A class held as row data.
@@ -95,7 +188,7 @@ int compareCells(const Cell& a, const Cell& b, By by)
         if (aNumber != bNumber)
             return aNumber ? -1 : 1;
     }
-    return compareFolded(a.text, b.text);
+    return a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
 }
 
 }
@@ -109,13 +202,34 @@ void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool fli
     std::vector<Cell> cells(n * width);
     std::deque<std::string> converted;
     std::vector<size_t> hints(width, 0);
+    std::vector<TypedKey> typed(width);
+    const std::type_info* recordType = nullptr;
     for (size_t r = 0; r < n; ++r) {
+        const runtime::Value& row = rows[r];
+        if (!row.isInstance()) {
+            for (size_t k = 0; k < width; ++k)
+                cells[r * width + k] = readCell(fieldAt(row, keys[k].field, hints[k]), keys[k].by, converted);
+            continue;
+        }
+        // Rows of one list share a class: the cast is made for the first of them only.
+        const runtime::Object* object = row.instance().get();
+        const net::data::ProtoObj* record = nullptr;
+        if (object && recordType && typeid(*object) == *recordType)
+            record = static_cast<const net::data::ProtoObj*>(object);
+        else if ((record = dynamic_cast<const net::data::ProtoObj*>(object)))
+            recordType = &typeid(*object);
         for (size_t k = 0; k < width; ++k)
-            cells[r * width + k] = readCell(fieldAt(rows[r], keys[k].field, hints[k]), keys[k].by, converted);
+            cells[r * width + k] = readRecordCell(record, keys[k], typed[k], converted);
     }
-    std::vector<bool> down(width);
-    for (size_t k = 0; k < width; ++k)
+    std::vector<char> down(width);
+    for (size_t k = 0; k < width; ++k) {
         down[k] = (keys[k].dir == Dir::Down) != (flip && keys[k].flips);
+        bool texts = keys[k].by == By::Text;
+        for (size_t r = 0; !texts && r < n; ++r)
+            texts = std::isnan(cells[r * width + k].number);
+        if (texts)
+            rankTexts(cells, width, k);
+    }
 
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -172,6 +286,18 @@ runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime
     for (const auto& [key, value] : fields)
         entries.emplace_back(std::string(key), value);
     return row;
+}
+
+runtime::Value rowObject(const runtime::Value& row)
+{
+    auto record = row.as<net::data::ProtoObj>();
+    if (!record)
+        return row;
+    runtime::Value object = runtime::Value::newObject();
+    auto& entries = object.asObject().entries();
+    for (const auto* field : record->recordTable().allFields())
+        entries.emplace_back(std::string(field->name), field->get(*record));
+    return object;
 }
 
 runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows)

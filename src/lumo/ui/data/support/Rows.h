@@ -62,6 +62,9 @@ runtime::Value makeRow(std::initializer_list<std::pair<std::string_view, runtime
 // Appends a prize entry {itemid, quantity} to a list of prizes (gold is item -1, silver -2);
 // each caller decides the order of its kinds.
 void addPrize(runtime::Value& items, int32_t itemId, int32_t quantity);
+// The dynamic object of a row: a typed row's fields by name, in their declared order; any other
+// value as it is. For a page that keeps a chosen row and edits it by name.
+runtime::Value rowObject(const runtime::Value& row);
 // A new collection whose data is the rows.
 runtime::Ref<toolkit::data::ListCollection> collectionOf(runtime::ValueArray rows);
 

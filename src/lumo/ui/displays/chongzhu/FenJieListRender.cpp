@@ -10,6 +10,7 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/Listener.h"
@@ -55,19 +56,19 @@ void FenJieListRender::fillOwn()
     check->setY(stripY - 75 * u);
     addChild(check);
     _check = check;
-    if (_data["itemSelected"].toBoolean())
+    if (_row && _row->itemSelected)
         setIsselected(true);
 }
 
 void FenJieListRender::setIsselected(bool value)
 {
     _isSelected = value;
-    if (_data.isObject())
-        _data.set("itemSelected", value);
+    if (_row)
+        _row->itemSelected = value;
     if (_check)
         _check->setSelected(value);
-    if (Value* ids = smeltSelection(); ids && ids->isArray() && _data.isObject()) {
-        const std::string uid = data::support::textOf(_data["uid"]);
+    if (Value* ids = smeltSelection(); ids && ids->isArray() && _row) {
+        const std::string uid = _row->uid.value_or("");
         auto& list = ids->asArray();
         auto found = std::find_if(list.begin(), list.end(), [&](const Value& held) { return held.toString() == uid; });
         if (value && found == list.end())

@@ -29,6 +29,7 @@
 #include "lumo/ui/components/listRender/EquipListRender.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
@@ -447,11 +448,13 @@ void EquipPage::onSelectTen()
     auto rows = _list->dataProvider();
     int32_t picked = 0;
     for (int32_t i = 0; rows && i < rows->length() && picked < SELECT_TEN; ++i) {
-        Value row = rows->getItemAt(i);
-        int32_t grade = row["apt"].toInt32();
-        if (grade == 1 || grade == 2 || data::EquipDataManager::getEquipType(row["equip_id"].toInt32()) == 2)
+        auto row = rows->getItemAt(i).as<data::rows::EquipRow>();
+        if (!row)
             continue;
-        equip->equipFenJieIds.push(row["uid"]);
+        int32_t grade = row->apt.toInt32();
+        if (grade == 1 || grade == 2 || data::EquipDataManager::getEquipType(row->equip_id) == 2)
+            continue;
+        equip->equipFenJieIds.push(row->uid ? Value(*row->uid) : Value::null());
         ++picked;
     }
     if (picked > 0)

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/listRender/EquipSelectListRender.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/displays/equip/EquipPage.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
@@ -164,8 +165,8 @@ std::string EquipSelectPage::selectedUid() const
 {
     if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
         return "";
-    runtime::Value row = _list->dataProvider()->getItemAt(_list->selectedIndex());
-    return row.isObject() ? row["uid"].toString() : "";
+    auto row = _list->dataProvider()->getItemAt(_list->selectedIndex()).as<data::rows::EquipRow>();
+    return row ? row->uid.value_or("") : "";
 }
 
 void EquipSelectPage::onOk()

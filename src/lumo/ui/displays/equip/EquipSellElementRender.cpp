@@ -10,6 +10,7 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "runtime/Listener.h"
 
@@ -65,35 +66,37 @@ void EquipSellElementRender::initUI()
 {
     const double u = Constants::uiScale();
     _renderHeight = SELL_ROW_HEIGHT * u;
-    if (!atlas || !_data.isObject())
+    auto item = _data.as<data::rows::EquipRow>();
+    if (!atlas || !item)
         return;
+    const data::rows::EquipRow& row = *item;
     if (auto bg = components::layout::image(atlas, "tiaowen")) {
         bg->setScale(u);
         bg->setY(_renderHeight - bg->height());
         addChildToLayer(bg, LAYER_BG);
         _bg = bg;
     }
-    _cell = addItemIcon(_data["equip_id"].toInt32(), _data["poolid"].toInt32(), 0, 0, 20);
+    _cell = addItemIcon(row.equip_id, row.poolid, 0, 0, 20);
     if (_cell)
         _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipSellElementRender::qeTouchEventHandle));
     const double nameX = 120 * Constants::RationScreenWidth, nameY = 0;
-    addTextField(data::support::textOf(_data["name"]), nameX, nameY, sellLook(250, H2));
+    addTextField(data::support::textOf(row.name), nameX, nameY, sellLook(250, H2));
     auto quality = addTextField("品质：", nameX, nameY + 42 * u, sellLook(100, NORMAL));
     // The badge sits a fixed 70 stage pixels after the name's start, unscaled.
-    addImageXYFromAtlas(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]), nameX + 70, quality->y(), u);
-    addIconLabel("icon_level", data::support::textOf(_data["level"]), 390 * u, nameY, sellLook(150, NORMAL), nullptr, u);
-    addIconLabel("icon_" + data::support::textOf(_data["attrType"]), data::support::textOf(_data["attr"]), nameX + 2 * u,
+    addImageXYFromAtlas(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.apt), nameX + 70, quality->y(), u);
+    addIconLabel("icon_level", std::to_string(row.level), 390 * u, nameY, sellLook(150, NORMAL), nullptr, u);
+    addIconLabel("icon_" + row.attrType.value_or(""), data::support::textOf(Value(row.attr)), nameX + 2 * u,
         quality->y() + 35 * u, sellLook(150, NORMAL), GameUI::atlas_icon, u);
     auto worth = addTextField("价值：", nameX, quality->y() + 65 * u, sellLook(120, NORMAL));
-    const bool worn = _data["teamMember"].isNullish() ? false : _data["teamMember"].toInt32() != -1;
-    _stateTxt = addTextField(worn ? WORN_BY + data::support::textOf(_data["teamMemberName"]) : std::string(), 174 * u, nameY + 40 * u,
+    const bool worn = row.teamMember != -1;
+    _stateTxt = addTextField(worn ? WORN_BY + row.teamMemberName.value_or("") : std::string(), 174 * u, nameY + 40 * u,
         sellLook(300, LITTLE_SMALL, "right"));
     _check = runtime::make<components::LeafCheckBox>(atlas, "radio_0", "radio_1");
     _check->setX(370 * u);
     _check->setY((_stateTxt ? _stateTxt->y() : 0) + (worn ? 40 : 10) * u);
     _check->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipSellElementRender::qeTouchEventHandle));
     addChildToLayer(_check, LAYER_BG);
-    addIconLabel("icon_gold", data::support::textOf(_data["price"]), nameX + 80 * u, worth->y() - 7 * u, sellLook(150, LITTLE_SMALL),
+    addIconLabel("icon_gold", std::to_string(row.price), nameX + 80 * u, worth->y() - 7 * u, sellLook(150, LITTLE_SMALL),
         GameUI::atlas_icon, u);
 }
 
@@ -101,7 +104,8 @@ void EquipSellElementRender::onTouch(engine::events::TouchEvent& event)
 {
     auto* target = event.currentTarget();
     if (_cell && target == static_cast<engine::events::EventDispatcher*>(_cell.get())) {
-        auto equip = _data["content"].as<net::data::player::EquipData>();
+        auto row = _data.as<data::rows::EquipRow>();
+        auto equip = row ? row->content : nullptr;
         if (equip && components::listRender::EquipRows::openInfo)
             components::listRender::EquipRows::openInfo(equip, 0);
         if (auto container = layerScrollContainer())

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/EquipDataManager.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/displays/equip/EquipPage.h"
 #include "lumo/ui/displays/equip/EquipSellElementRender.h"
 #include "runtime/Bind.h"
@@ -155,11 +156,14 @@ Value EquipSellPage::tickedUids(bool* highGrade) const
     for (const auto& cell : _cells) {
         if (!cell || !cell->selected())
             continue;
-        if (highGrade && cell->data()["apt"].toInt32() <= 2) {
+        auto row = cell->data().as<data::rows::EquipRow>();
+        if (!row)
+            continue;
+        if (highGrade && row->apt.toInt32() <= 2) {
             *highGrade = true;
             return uids;
         }
-        uids.push(cell->data()["uid"].isNullish() ? Value("") : Value(cell->data()["uid"].toString()));
+        uids.push(Value(row->uid.value_or("")));
     }
     return uids;
 }

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/Listener.h"
@@ -114,7 +115,8 @@ void XuYuanSelectRolePage::touchOkBtnHandle()
 {
     int32_t roleId = 0;
     if (_list && _list->selectedIndex() >= 0 && _list->dataProvider())
-        roleId = _list->dataProvider()->getItemAt(_list->selectedIndex())["role_id"].toInt32();
+        if (auto row = _list->dataProvider()->getItemAt(_list->selectedIndex()).as<data::rows::CrewRow>())
+            roleId = row->role_id;
     if (roleId != 0) {
         data::support::send([roleId](net::client::VQClient& client) { client.modXuyuan()->requestChangeRole(roleId); });
         // The answer is not awaited: the prayer cell reads the shared record on its return.

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/listRender/SkillSelectListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -171,10 +172,10 @@ void SkillSelectPage::faceLoadComplete()
 void SkillSelectPage::onOk()
 {
     auto& skills = center()->skillData;
-    Value row = _list ? _list->selectedItem() : Value::null();
-    if (skills && row.isObject() && !row["uid"].isNullish()) {
+    auto row = _list ? _list->selectedItem().as<data::rows::SkillRow>() : nullptr;
+    if (skills && row && row->uid) {
         int32_t position = center()->roleData ? center()->roleData->selectRolePos : 0;
-        skills->requestChangeSkill(position, skills->selectSkillPos, row["uid"].toString());
+        skills->requestChangeSkill(position, skills->selectSkillPos, *row->uid);
     }
     hub()->ui()->swapPage("02");
 }

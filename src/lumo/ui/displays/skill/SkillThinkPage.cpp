@@ -21,6 +21,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -221,7 +222,8 @@ void SkillThinkPage::showSlotIcons()
     for (size_t i = 0; i < SLOTS && i < _skills.size(); ++i) {
         if (!_btns[i])
             continue;
-        auto icon = runtime::make<components::SkillIcon>(_skills[i]["skill_id"].toInt32(), _poolid, 1.0);
+        auto row = _skills[i].as<data::rows::SkillRow>();
+        auto icon = runtime::make<components::SkillIcon>(row ? row->skill_id : 0, _poolid, 1.0);
         _btns[i]->setDefaultIcon(icon);
         _slotIcons[i] = runtime::Ref<engine::display::DisplayObject>(icon);
     }
@@ -230,8 +232,10 @@ void SkillThinkPage::showSlotIcons()
 Value SkillThinkPage::consumes() const
 {
     Value uids = Value::newArray();
-    for (const auto& skill : _skills)
-        uids.push(skill["uid"].isNullish() ? Value("") : Value(skill["uid"].toString()));
+    for (const auto& skill : _skills) {
+        auto row = skill.as<data::rows::SkillRow>();
+        uids.push(Value(row ? row->uid.value_or("") : std::string()));
+    }
     return uids;
 }
 
@@ -339,16 +343,16 @@ void SkillThinkPage::onAutonHand()
     std::vector<Value> kept;
     Value all = rows ? rows->data() : Value::null();
     for (size_t i = 0; all.isArray() && i < all.length(); ++i) {
-        const Value& row = all[i];
-        int32_t member = row["teamMember"].isNullish() ? -1 : row["teamMember"].toInt32();
-        if (row["apt"].toNumber() >= AUTO_LOWEST_GRADE && member == -1)
-            kept.push_back(row);
+        auto row = all[i].as<data::rows::SkillRow>();
+        if (row && row->apt.toNumber() >= AUTO_LOWEST_GRADE && row->teamMember == -1)
+            kept.push_back(all[i]);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Value& a, const Value& b) {
-        double la = a["level"].toNumber(), lb = b["level"].toNumber();
-        if (la != lb)
-            return la < lb;
-        return a["apt"].toNumber() > b["apt"].toNumber();
+        const auto& x = static_cast<const data::rows::SkillRow&>(*a.instance());
+        const auto& y = static_cast<const data::rows::SkillRow&>(*b.instance());
+        if (x.level != y.level)
+            return x.level < y.level;
+        return x.apt.toNumber() > y.apt.toNumber();
     });
     if (kept.size() > SLOTS)
         kept.resize(SLOTS);

@@ -18,6 +18,8 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -68,8 +70,10 @@ void SkillThinkSelectElementRender::initUI()
 {
     double u = Constants::uiScale();
     _renderHeight = 165 * u;
-    if (!atlas || !_data.isObject())
+    auto item = _data.as<data::rows::SkillRow>();
+    if (!atlas || !item)
         return;
+    const data::rows::SkillRow& row = *item;
     auto bg = components::layout::image(atlas, "tiaowen");
     if (!bg)
         return;
@@ -82,22 +86,22 @@ void SkillThinkSelectElementRender::initUI()
         frame->setY((bg->y() - frame->height()) / 2);
         addChildToLayer(frame, LAYER_BG);
     }
-    _cell = addItemIcon(_data["skill_id"].toInt32(), _data["poolid"].toInt32(), 1, 0, 20);
+    _cell = addItemIcon(row.skill_id, row.poolid, 1, 0, 20);
     if (_cell)
         _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillThinkSelectElementRender::qeTouchEventHandle));
     double nameX = 120 * u, nameY = 0;
-    addTextField(textOf(_data, "name"), nameX, nameY, look(0, 250, 7));
+    addTextField(data::support::textOf(row.name), nameX, nameY, look(0, 250, 7));
     auto quality = addTextField("品质：", nameX, nameY + 42 * u, look(0, 100, 5));
-    int32_t apt = _data["apt"].toInt32();
+    int32_t apt = row.apt.toInt32();
     if (apt >= 1 && apt <= 4)
         addImageXYFromAtlas(GameUI::atlas_icon, "icon_apt_" + std::to_string(apt), nameX + 70 * u, quality->y(), u);
-    addIconLabel("icon_level", textOf(_data, "level"), 390 * u, nameY, look(0, 150, 5));
-    if (!textOf(_data, "skillType").empty())
-        addIconLabel("icon_" + textOf(_data, "skillType"), textOf(_data, "attr"), nameX + 2 * u, quality->y() + 35 * u, look(0, 150, 5));
+    addIconLabel("icon_level", std::to_string(row.level), 390 * u, nameY, look(0, 150, 5));
+    if (!row.skillType.value_or("").empty())
+        addIconLabel("icon_" + *row.skillType, data::support::textOf(row.attr), nameX + 2 * u, quality->y() + 35 * u, look(0, 150, 5));
     auto worth = addTextField("价值：", nameX, quality->y() + 65 * u, look(0, 100, 5));
-    addIconLabel("icon_gold", textOf(_data, "price"), nameX + 80 * u, worth->y() - 7 * u, look(0, 150, 4));
-    int32_t member = _data["teamMember"].isNullish() ? -1 : _data["teamMember"].toInt32();
-    auto note = addTextField(member == -1 ? std::string() : "已装备于" + textOf(_data, "teamMemberName"), 174 * u, nameY + 38 * u,
+    addIconLabel("icon_gold", std::to_string(row.price), nameX + 80 * u, worth->y() - 7 * u, look(0, 150, 4));
+    int32_t member = row.teamMember;
+    auto note = addTextField(member == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""), 174 * u, nameY + 38 * u,
         look(0, 300, 4, "right"));
     _check = runtime::make<components::LeafCheckBox>(atlas, "radio_0", "radio_1");
     _check->setX(370 * u);
@@ -117,7 +121,8 @@ void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent& event)
 {
     auto* target = event.currentTarget();
     if (_cell && target == static_cast<engine::events::EventDispatcher*>(_cell.get())) {
-        components::PageHooks::callShowSkillInfo(_data["content"]);
+        auto row = _data.as<data::rows::SkillRow>();
+        components::PageHooks::callShowSkillInfo(row ? Value(row->content) : Value());
         if (auto container = layerScrollContainer())
             container->stopScrolling();
         return;

@@ -30,6 +30,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
@@ -465,19 +466,20 @@ void DiscipleBreakPage::showSoulCounts(int32_t cengci)
         return;
     Value memberId = fieldOf(breakMember(), "role_id");
     auto souls = roles->getSoulListData(storedValue(ClientDataType::ROLE_BAG_DATA), Value::null(), _poolid);
-    Value last;
+    runtime::Ref<data::rows::CrewRow> last;
     if (souls && souls->data().isArray()) {
         for (const auto& item : souls->data().asArray()) {
-            if (item.isObject() && item["role_id"].looseEquals(memberId))
-                last = item;
+            auto soul = item.as<data::rows::CrewRow>();
+            if (soul && Value(soul->role_id).looseEquals(memberId))
+                last = soul;
         }
     }
-    if (!last.isObject())
+    if (!last)
         return;
     if (_hasSoulTxt)
-        _hasSoulTxt->setText(textOf(last["count"]));
+        _hasSoulTxt->setText(textOf(last->count));
     if (_needSoulTxt)
-        _needSoulTxt->setText(breakNeed(cengci, last["quality"].toInt32()));
+        _needSoulTxt->setText(breakNeed(cengci, last->quality.toInt32()));
 }
 
 void DiscipleBreakPage::showAttrs(const Value& now, const Value& next)

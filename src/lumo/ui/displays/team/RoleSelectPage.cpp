@@ -21,6 +21,7 @@
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/bottom/BottomView.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
@@ -174,7 +175,8 @@ int32_t RoleSelectPage::selectedRole() const
 {
     if (!_list || _list->selectedIndex() < 0 || !_list->dataProvider())
         return 0;
-    return _list->dataProvider()->getItemAt(_list->selectedIndex())["role_id"].toInt32();
+    auto row = _list->dataProvider()->getItemAt(_list->selectedIndex()).as<data::rows::CrewRow>();
+    return row ? row->role_id : 0;
 }
 
 void RoleSelectPage::onOk()

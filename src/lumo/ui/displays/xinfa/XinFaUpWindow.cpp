@@ -26,6 +26,7 @@
 #include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/XinFaDataManager.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -332,19 +333,20 @@ void XinFaUpWindow::onBag(const Value& data)
 
 void XinFaUpWindow::setCellSelected(const Value& item)
 {
-    if (!item.isObject())
+    auto row = item.as<data::rows::CrewRow>();
+    if (!row)
         return;
-    bool soul = item["isSoul"].toBoolean();
-    int32_t quality = item["quality"].toInt32();
+    bool soul = row->isSoul;
+    int32_t quality = row->quality.toInt32();
     int32_t power = 0;
     if (soul) {
-        std::string id = textOf(item["soul_id"]);
+        std::string id = std::to_string(row->soul_id);
         Value held = _usedRoleOrSouls[id];
         _usedRoleOrSouls.set(id, held.isNumber() ? held.toNumber() + 1 : 1);
         power = data::XinFaDataManager::vigourOf(data::XinFaDataManager::SoulToVigArr, quality);
     } else {
         power = data::XinFaDataManager::vigourOf(data::XinFaDataManager::RoleToVigArr, quality);
-        _usedRoleOrSouls.set(textOf(item["role_id"]), 1);
+        _usedRoleOrSouls.set(std::to_string(row->role_id), 1);
     }
     if (quality < 3)
         _hasSA = true;

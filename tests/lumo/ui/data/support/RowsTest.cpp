@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -98,6 +100,115 @@ TEST(Rows, NonObjectRowsSortAsMissingValues)
     sortRows(rows, order);
     EXPECT_TRUE(rows[0].isObject());
     EXPECT_EQ(rows.size(), 3u);
+}
+
+// The same pieces as dynamic rows and as typed rows, in one order.
+struct Piece {
+    Value apt;
+    const char* name;
+    int32_t level;
+    double attr;
+    const char* attrType;
+    bool selected;
+};
+
+std::vector<Piece> pieces()
+{
+    return { { 2, "b", 3, 1.5, "hp", false }, { "B", "a", 1, 10, nullptr, true }, { 1, "B", 2, 9, "attack", false },
+        { 2, "A", 3, -1, "define", true }, { Value(), "a", 2, 100, "hp", false }, { 1, "b", 1, 9, "Attack", true } };
+}
+
+runtime::ValueArray dynamicPieces()
+{
+    runtime::ValueArray rows;
+    int id = 0;
+    for (const auto& p : pieces()) {
+        rows.push_back(makeRow({ { "id", id++ }, { "apt", p.apt }, { "name", p.name }, { "level", p.level },
+            { "attr", p.attr }, { "attrType", p.attrType ? Value(p.attrType) : Value::null() },
+            { "itemSelected", p.selected } }));
+    }
+    return rows;
+}
+
+runtime::ValueArray typedPieces()
+{
+    runtime::ValueArray rows;
+    int id = 0;
+    for (const auto& p : pieces()) {
+        auto row = lumo::net::data::makeRecord<lumo::ui::data::rows::EquipRow>();
+        row->equip_id = id++;
+        row->apt = p.apt;
+        row->name = p.name;
+        row->level = p.level;
+        row->attr = p.attr;
+        if (p.attrType)
+            row->attrType = p.attrType;
+        row->itemSelected = p.selected;
+        rows.push_back(Value(row));
+    }
+    return rows;
+}
+
+TEST(Rows, TypedRowsSortOnTheirMembersAsDynamicRowsOnTheirKeys)
+{
+    constexpr SortKey byGradeNameLevel[] = { { "apt" }, { "name", By::Text }, { "level", By::Number, Dir::Down } };
+    constexpr SortKey byTextOfNumbers[] = { { "attr", By::Text }, { "level" } };
+    constexpr SortKey byKindThenTick[] = { { "attrType", By::Text }, { "itemSelected", By::Number, Dir::Up, true } };
+    constexpr SortKey byTickAsNumber[] = { { "itemSelected" }, { "attr", By::Number, Dir::Down, true } };
+    constexpr SortKey byUnknownKey[] = { { "nothing" }, { "level" } };
+    struct Case {
+        const char* name;
+        std::span<const SortKey> keys;
+        bool flip;
+    } cases[] = {
+        { "grade, name, level", byGradeNameLevel, false },
+        { "numbers as text", byTextOfNumbers, false },
+        { "kind then tick", byKindThenTick, false },
+        { "kind then tick, flipped", byKindThenTick, true },
+        { "tick then attribute, flipped", byTickAsNumber, true },
+        { "a key no row has", byUnknownKey, false },
+    };
+    for (const auto& c : cases) {
+        auto dynamic = dynamicPieces();
+        auto typed = typedPieces();
+        sortRows(dynamic, c.keys, c.flip);
+        sortRows(typed, c.keys, c.flip);
+        std::vector<int> typedIds;
+        for (const auto& row : typed)
+            typedIds.push_back(row.as<lumo::ui::data::rows::EquipRow>()->equip_id);
+        EXPECT_EQ(typedIds, ids(dynamic)) << c.name;
+    }
+}
+
+TEST(Rows, TextKeysRankCaseFoldedTextsAsOne)
+{
+    auto rows = typedPieces();
+    constexpr SortKey order[] = { { "name", By::Text }, { "level" } };
+    sortRows(rows, order);
+    std::vector<int> got;
+    for (const auto& row : rows)
+        got.push_back(row.as<lumo::ui::data::rows::EquipRow>()->equip_id);
+    EXPECT_EQ(got, (std::vector<int> { 1, 4, 3, 5, 2, 0 })) << "\"A\" and \"a\" tie, and the level decides";
+}
+
+TEST(Rows, ARowObjectNamesEveryMemberOfATypedRow)
+{
+    auto row = lumo::net::data::makeRecord<lumo::ui::data::rows::EquipRow>();
+    row->uid = "u1";
+    row->level = 7;
+    row->attr = 2.5;
+    Value object = rowObject(Value(row));
+    ASSERT_TRUE(object.isObject());
+    EXPECT_EQ(object["uid"].toString(), "u1");
+    EXPECT_EQ(object["level"].toInt32(), 7);
+    EXPECT_EQ(object["attr"].toNumber(), 2.5);
+    EXPECT_TRUE(object["attrType"].isNull()) << "an absent text is null, as the dynamic rows had it";
+    EXPECT_TRUE(object["recasts"].isArray());
+    object.set("level", 8);
+    EXPECT_EQ(row->level, 7) << "the object is a copy a page may edit";
+    Value plain = makeRow({ { "a", 1 } });
+    EXPECT_TRUE(rowObject(plain).strictEquals(plain));
+    EXPECT_TRUE(rowObject(Value()).isUndefined());
 }
 
 TEST(Rows, GradeFilterHidesGradesMarkedZero)

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/listRender/EquipListRender.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/baoshi/GemstoneItemInfoPopWindow.h"
 #include "lumo/ui/displays/chongzhu/BtnSelect.h"
 #include "lumo/ui/displays/chongzhu/FenJieListRender.h"
@@ -70,7 +71,7 @@ protected:
         std::vector<std::string> out;
         auto rows = page.list()->dataProvider();
         for (int32_t i = 0; rows && i < rows->length(); ++i)
-            out.push_back(rows->getItemAt(i)["uid"].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(rows->getItemAt(i), "uid").toString());
         return out;
     }
     template <class Row>

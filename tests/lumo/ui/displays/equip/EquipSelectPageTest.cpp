@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/listRender/EquipSelectListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/EquipSelectPage.h"
 #include "lumo/ui/displays/guide/GameGuide.h"
@@ -73,7 +74,7 @@ protected:
         std::vector<std::string> out;
         auto rows = p.list()->dataProvider();
         for (int32_t i = 0; rows && i < rows->length(); ++i)
-            out.push_back(rows->getItemAt(i)["uid"].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(rows->getItemAt(i), "uid").toString());
         return out;
     }
     runtime::Ref<EquipSelectListRender> row(EquipSelectPage& p, const std::string& uid)

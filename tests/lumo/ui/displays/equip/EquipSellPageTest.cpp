@@ -9,6 +9,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/equip/EquipSellElementRender.h"
 #include "lumo/ui/displays/equip/EquipSellPage.h"
@@ -61,13 +62,13 @@ protected:
     {
         std::vector<std::string> out;
         for (auto& cell : p.cells())
-            out.push_back(cell->data()["uid"].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(cell->data(), "uid").toString());
         return out;
     }
     runtime::Ref<EquipSellElementRender> cell(EquipSellPage& p, const std::string& uid)
     {
         for (auto& c : p.cells()) {
-            if (c->data()["uid"].toString() == uid)
+            if (lumo::ui::data::support::fieldOf(c->data(), "uid").toString() == uid)
                 return c;
         }
         return nullptr;

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/entry/EntryGolden.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
@@ -251,7 +252,7 @@ TEST_F(XuYuanCellTest, TheChoicePageSendsTheSelectedMemberAndWritesTheSharedReco
     ASSERT_EQ(rows->length(), 2);
     int32_t second = -1;
     for (int32_t i = 0; i < rows->length(); ++i) {
-        if (rows->getItemAt(i)["role_id"].toInt32() == 10010002)
+        if (lumo::ui::data::support::fieldOf(rows->getItemAt(i), "role_id").toInt32() == 10010002)
             second = i;
     }
     ASSERT_GE(second, 0);

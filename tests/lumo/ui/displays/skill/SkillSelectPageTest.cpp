@@ -9,6 +9,7 @@
 #include "lumo/ui/components/listRender/SkillSelectListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/skill/SkillSelectPage.h"
 #include "lumo/ui/displays/skill/SkillTestBase.h"
@@ -46,7 +47,7 @@ protected:
         std::vector<std::string> out;
         auto provider = p.list()->dataProvider();
         for (int32_t i = 0; provider && i < int32_t(provider->length()); ++i)
-            out.push_back(provider->getItemAt(i)["uid"].toString());
+            out.push_back(lumo::ui::data::support::fieldOf(provider->getItemAt(i), "uid").toString());
         return out;
     }
     SkillSelectListRender& row(SkillSelectPage& p, int32_t index)

@@ -8,6 +8,8 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/rows/SkillRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
 #include "lumo/ui/displays/skill/SkillTestBase.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
@@ -39,12 +41,16 @@ protected:
         frames(2);
         return p;
     }
+    // Skill list rows, as the material list hands them over, from their fields by name.
     static std::vector<Value> rows(const char* json)
     {
         Value list = runtime::JSON::parse(json);
         std::vector<Value> out;
-        for (size_t i = 0; i < list.length(); ++i)
-            out.push_back(list[i]);
+        for (size_t i = 0; i < list.length(); ++i) {
+            auto row = lumo::net::data::makeRecord<lumo::ui::data::rows::SkillRow>();
+            row->fromObject(list[i]);
+            out.push_back(Value(row));
+        }
         return out;
     }
     void setVip(int32_t vip)
@@ -143,7 +149,7 @@ TEST_F(SkillThinkPageTest, TheAutomaticChoiceTakesTheLowestUnequippedBAndCSkills
     tapOn(*p->autoButton());
     std::vector<std::string> picked;
     for (const auto& row : p->selection())
-        picked.push_back(row["uid"].toString());
+        picked.push_back(lumo::ui::data::support::fieldOf(row, "uid").toString());
     EXPECT_EQ(picked, (std::vector<std::string> { "c1", "c2", "b2", "b3", "b5" }));
     auto chances = sentOf(6, 9);
     ASSERT_EQ(chances.size(), 1u);

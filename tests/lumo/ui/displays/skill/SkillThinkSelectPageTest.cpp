@@ -5,6 +5,7 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/data/SkillDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillTestBase.h"
 #include "lumo/ui/displays/skill/SkillThinkPage.h"
 #include "lumo/ui/displays/skill/SkillThinkSelectPage.h"
@@ -99,7 +100,8 @@ TEST_F(SkillThinkSelectPageTest, OkHandsTheTickedRowsToComprehensionWhichAsksThe
     auto p = openSelect(bagOf(4));
     tapOn(*p->cells()[1]->check());
     p->toggle(*p->cells()[3]);
-    std::vector<std::string> ticked { p->cells()[1]->data()["uid"].toString(), p->cells()[3]->data()["uid"].toString() };
+    std::vector<std::string> ticked { lumo::ui::data::support::fieldOf(p->cells()[1]->data(), "uid").toString(),
+        lumo::ui::data::support::fieldOf(p->cells()[3]->data(), "uid").toString() };
     tapOn(*p->okButton());
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02010301"; }));
     auto think = page<SkillThinkPage>();

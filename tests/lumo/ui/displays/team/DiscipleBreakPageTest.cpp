@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/listRender/RealmBreakHeadListRender.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/qiyu/RealmHelpPopWindow.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
@@ -204,8 +205,8 @@ TEST_F(RealmTabTest, TheRealmTabShowsTheMembersRealmAndItsHighSoulsWhateverTheCo
     auto souls = p->soulList()->dataProvider();
     ASSERT_TRUE(souls);
     ASSERT_EQ(souls->length(), 2) << "grade B is left out";
-    EXPECT_EQ(souls->getItemAt(0)["quality"].toInt32(), 2);
-    EXPECT_EQ(souls->getItemAt(1)["quality"].toInt32(), 1);
+    EXPECT_EQ(lumo::ui::data::support::fieldOf(souls->getItemAt(0), "quality").toInt32(), 2);
+    EXPECT_EQ(lumo::ui::data::support::fieldOf(souls->getItemAt(1), "quality").toInt32(), 1);
     frames(3);
     EXPECT_STREQ(head(*p, 0).shownBadge(), "bg_point_big") << "100 held";
     EXPECT_STREQ(head(*p, 1).shownBadge(), "bg_point") << "30 held";

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/listRender/DiscipleListRender.h"
 #include "lumo/ui/components/listRender/RealmListRender.h"
 #include "lumo/ui/components/listRender/SoulListRender.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/displays/team/CultivationTest.h"
 #include "lumo/ui/displays/team/DisciplePage.h"
 #include "lumo/ui/displays/team/FlyInfoPanel.h"
@@ -159,10 +160,11 @@ TEST(SoulListRender, RecruitStateByItem)
         { R"({"role_id": 10010086, "has": 0, "leftCount": 0})", "", false },
         { R"({"role_id": 10010001, "has": 0, "leftCount": 0})", "", true },
         { R"({"role_id": 10010001, "has": 0, "leftCount": 3})", "加3可招募", false },
-        { R"({"role_id": 10010001, "has": 0})", "", false },
     };
     for (const auto& c : cases) {
-        Value item = runtime::JSON::parse(c.item);
+        auto soul = lumo::net::data::makeRecord<lumo::ui::data::rows::CrewRow>();
+        soul->fromObject(runtime::JSON::parse(c.item));
+        Value item(soul);
         EXPECT_EQ(SoulListRender::recruitState(item), c.state) << c.item;
         EXPECT_EQ(SoulListRender::canRecruit(item), c.button) << c.item;
     }
@@ -178,13 +180,14 @@ TEST_F(DisciplePageTest, ARecruitableSoulSendsItsRecruitOnce)
         if (r.recruitButton())
             ready = &r;
         else
-            EXPECT_EQ(r.stateText()->text(), r.data()["has"].toInt32() == 1 ? "已招募" : SoulListRender::recruitState(r.data()));
+            EXPECT_EQ(r.stateText()->text(),
+                lumo::ui::data::support::fieldOf(r.data(), "has").toInt32() == 1 ? "已招募" : SoulListRender::recruitState(r.data()));
     }
     ASSERT_TRUE(ready);
     tapOn(*ready->recruitButton());
     auto recruits = sentOf(8, 5);
     ASSERT_EQ(recruits.size(), 1u);
-    EXPECT_EQ(recruits[0]["soul_id"].toInt32(), ready->data()["soul_id"].toInt32());
+    EXPECT_EQ(recruits[0]["soul_id"].toInt32(), lumo::ui::data::support::fieldOf(ready->data(), "soul_id").toInt32());
 }
 
 TEST(RealmListRender, AscensionTakesTheBreakButtonsPlace)

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/CultivationTest.h"
 #include "lumo/ui/displays/team/DiscipleTransPage.h"
 #include "lumo/ui/displays/team/TransformSelectPage.h"
@@ -137,13 +138,13 @@ TEST_F(TransferTest, TheSourceListLeavesOutTheTargetAndLevelOneAndHandsTheChoice
     auto rows = p->list()->dataProvider();
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->length(), 1u);
-    EXPECT_EQ(rows->getItemAt(0)["role_id"].toInt32(), 10010002);
+    EXPECT_EQ(lumo::ui::data::support::fieldOf(rows->getItemAt(0), "role_id").toInt32(), 10010002);
     EXPECT_FALSE(p->promptText()->visible());
 
     p->list()->setSelectedIndex(0);
     tapOn(*p->okBtn());
     EXPECT_TRUE(reaches("01010103"));
-    EXPECT_EQ(roles().roleTransFrom["role_id"].toInt32(), 10010002);
+    EXPECT_EQ(lumo::ui::data::support::fieldOf(roles().roleTransFrom, "role_id").toInt32(), 10010002);
 }
 
 TEST_F(TransferTest, NoSourceToOfferShowsThePrompt)

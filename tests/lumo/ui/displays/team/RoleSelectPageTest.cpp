@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/RoleSelectPage.h"
 #include "lumo/ui/displays/team/CrewTest.h"
 #include "runtime/JSON.h"
@@ -47,7 +48,7 @@ protected:
         std::vector<int32_t> ids;
         auto rows = p.list()->dataProvider();
         for (int32_t i = 0; rows && i < rows->length(); ++i)
-            ids.push_back(rows->getItemAt(i)["role_id"].toInt32());
+            ids.push_back(lumo::ui::data::support::fieldOf(rows->getItemAt(i), "role_id").toInt32());
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -84,7 +85,7 @@ TEST_F(RoleSelectPage, ConfirmSendsTheChangeForTheTargetSlotAndReturns)
     auto p = openWith(kBag);
     ASSERT_TRUE(p);
     p->list()->setSelectedIndex(0);
-    const int32_t chosen = p->list()->dataProvider()->getItemAt(0)["role_id"].toInt32();
+    const int32_t chosen = lumo::ui::data::support::fieldOf(p->list()->dataProvider()->getItemAt(0), "role_id").toInt32();
     tapOn(*p->okBtn());
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "02"; }, 20000));
     // The crew page asks for what its cards read as it opens; the change is the team request.

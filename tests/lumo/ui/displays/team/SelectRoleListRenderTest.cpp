@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
+#include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "lumo/ui/displays/team/CrewTest.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -36,15 +37,17 @@ protected:
         res->fromObject(runtime::JSON::parse(R"({"formation": {"open": 1, "formStates": [10010004, -1]}})"));
         hub()->data()->saveClintData(ClientDataType::TEAM_RES, res);
     }
-    runtime::Value row(int32_t roleId, const char* extra = "")
+    runtime::Ref<lumo::ui::data::rows::CrewRow> crewRow(int32_t roleId, const char* extra = "")
     {
-        auto r = runtime::JSON::parse(std::string(R"({"name": "船员", "price": 1200, "level": 33, "quality": 2)") + extra + "}");
-        r.set("role_id", roleId);
-        r.set("poolid", pool);
-        r.set("atlas", runtime::Value(std::static_pointer_cast<runtime::Object>(rowAtlas)));
-        r.set("content", runtime::Value(std::static_pointer_cast<runtime::Object>(role(roleId, 33))));
+        auto r = lumo::net::data::makeRecord<lumo::ui::data::rows::CrewRow>();
+        r->fromObject(runtime::JSON::parse(std::string(R"({"name": "船员", "price": 1200, "level": 33, "quality": 2)") + extra + "}"));
+        r->role_id = roleId;
+        r->poolid = pool;
+        r->atlas = runtime::Value(std::static_pointer_cast<runtime::Object>(rowAtlas));
+        r->content = role(roleId, 33);
         return r;
     }
+    runtime::Value row(int32_t roleId, const char* extra = "") { return runtime::Value(crewRow(roleId, extra)); }
     runtime::Ref<VQList> show(std::vector<runtime::Value> items)
     {
         auto rows = runtime::Value::newArray();
@@ -93,7 +96,7 @@ TEST_F(SelectRoleListRender, StateWordsFollowTheFirstRuleThatHolds)
         { 10010002, R"(, "enableXuYuan": true)", "" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(list_render::SelectRoleListRender::stateWord(row(c.roleId, c.extra)), c.word) << c.extra;
+        EXPECT_EQ(list_render::SelectRoleListRender::stateWord(*crewRow(c.roleId, c.extra)), c.word) << c.extra;
 
     auto list = show({ row(10010001), row(10010004) });
     auto& plain = at(*list, 0);

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/listRender/XinFaHeadListRender.h"
 #include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "lumo/ui/data/XinFaDataManager.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/team/CultivationTest.h"
 #include "lumo/ui/displays/xinfa/XinFaUpWindow.h"
@@ -119,7 +120,7 @@ protected:
     runtime::Ref<XinFaHeadListRender> head(lumo::ui::components::VQList* list, const char* key, int32_t id)
     {
         for (int32_t i = 0; list && list->dataProvider() && i < list->dataProvider()->length(); ++i) {
-            if (list->dataProvider()->getItemAt(i)[key].toInt32() == id)
+            if (lumo::ui::data::support::fieldOf(list->dataProvider()->getItemAt(i), key).toInt32() == id)
                 return std::dynamic_pointer_cast<XinFaHeadListRender>(list->getRenderByIndex(i));
         }
         return nullptr;
