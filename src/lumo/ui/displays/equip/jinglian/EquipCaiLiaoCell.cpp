@@ -11,7 +11,9 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,8 +23,16 @@
 namespace lumo::ui::displays::equip::jinglian {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
+
+DisplayRef materialIcon(EquipCaiLiaoCell& cell, const Ctx&)
+{
+    return runtime::make<lumo::common::image::RIItemSmallIcon>(cell.itemid(), cell.poolid());
+}
+
+bool withPageAtlas(const Ctx& c) { return c.owner<EquipCaiLiaoCell>().hasAtlas(); }
 
 int32_t heldCount(int32_t itemId)
 {
@@ -32,6 +42,14 @@ int32_t heldCount(int32_t itemId)
 
 }
 
+// Without the refine page's atlas the cell is its frame and picture alone.
+const components::layout::Row<EquipCaiLiaoCell> EquipCaiLiaoCell::kLayout[] = {
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
+    { .name = "bg", .region = "cailiao_bg", .x = rw(3), .y = r(3), .when = withPageAtlas, .touchable = true },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = 2, .y = 2, .make = materialIcon },
+    { .name = "mask", .region = "cailiao_mask", .when = withPageAtlas, .touchable = true, .bind = to<&EquipCaiLiaoCell::_mask> },
+};
+
 EquipCaiLiaoCell::EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, int32_t poolId,
     runtime::Ref<engine::textures::TextureAtlas> atlas)
     : _itemid(cellData ? cellData->itemid : 0), _poolid(poolId), _atlas(std::move(atlas)),
@@ -40,31 +58,9 @@ EquipCaiLiaoCell::EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, i
     createUI();
 }
 
-runtime::Ref<engine::display::Image> EquipCaiLiaoCell::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    if (!atlas || !atlas->getTexture(name))
-        return nullptr;
-    auto image = components::layout::image(atlas, name, true);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    addChild(image);
-    return image;
-}
-
 void EquipCaiLiaoCell::createUI()
 {
-    const double s = Constants::uiScale();
-    addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, s, s);
-    addStaticImageMXY(_atlas, "cailiao_bg", 3, 3, s, s);
-    auto icon = runtime::make<lumo::common::image::RIItemSmallIcon>(_itemid, _poolid);
-    icon->setScale(s);
-    icon->setX(2 * s);
-    icon->setY(2 * s);
-    addChild(icon);
-    _mask = addStaticImageMXY(_atlas, "cailiao_mask", 0, 0, s, s);
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
     const int32_t held = heldCount(_itemid);
     if (held >= 1) {
         drawNumbg(held);
@@ -130,10 +126,6 @@ void EquipCaiLiaoCell::setMaskVisible(bool value)
 
 void EquipCaiLiaoCell::dispose()
 {
-    if (_mask) {
-        _mask->removeFromParent(true);
-        _mask = nullptr;
-    }
     if (_numtf) {
         _numtf->removeFromParent(true);
         _numtf = nullptr;

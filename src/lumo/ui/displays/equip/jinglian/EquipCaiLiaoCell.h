@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -36,16 +38,17 @@ public:
     void setMaskVisible(bool value);
     const runtime::Ref<JingLianCaiLiaoData>& cellData() const { return _cellData; }
     int32_t itemid() const { return _itemid; }
+    int32_t poolid() const { return _poolid; }
+    bool hasAtlas() const { return _atlas != nullptr; }
     void dispose() override;
 
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
-
-    const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
+    const components::layout::Handle<engine::display::Image>& mask() const { return _mask; }
     const runtime::Ref<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
     const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
 
 private:
+    static const components::layout::Row<EquipCaiLiaoCell> kLayout[];
+
     void createUI();
     void drawNumbg(int32_t n);
 
@@ -53,7 +56,7 @@ private:
     int32_t _poolid;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<JingLianCaiLiaoData> _cellData;
-    runtime::Ref<engine::display::Image> _mask;
+    components::layout::Handle<engine::display::Image> _mask;
     runtime::Ref<engine::text::TextField> _numtf;
     runtime::Ref<toolkit::display::Scale3Image> _numBg;
 };
