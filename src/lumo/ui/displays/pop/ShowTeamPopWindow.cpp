@@ -13,6 +13,8 @@
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/OtherHeadListRender.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
@@ -29,6 +31,7 @@ namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
 using lumo::common::VQUtil;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -36,6 +39,13 @@ constexpr const char* kOtherTeamAtlas = "ui_team";
 constexpr const char* kOtherTitleAtlas = "ui2_chenghao";
 constexpr const char* kOtherSubTeamAtlas = "ui2_tibuduiyuan";
 constexpr double kCardScale = 0.86;
+
+// The right tab is the left one mirrored, as far from the right edge.
+const components::layout::Row<ShowTeamPopWindow> kTabs[] = {
+    { .name = "tabLeft", .atlas = kOtherTeamAtlas, .region = "tab_left", .x = rw(20), .y = r(105) },
+    { .name = "tabRight", .atlas = kOtherTeamAtlas, .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },
+        .scaleY = 1, .x = [](const Ctx& c) { return c.W - c["tabLeft"].x(); }, .y = r(105) },
+};
 
 }
 
@@ -70,12 +80,11 @@ void ShowTeamPopWindow::initUI()
     const double u = Constants::uiScale();
     const double W = Constants::StageWidth();
     auto T = getAtlas(kOtherTeamAtlas);
-    auto left = addStaticImageMXY(T, "tab_left", 20, 105, u, u);
-    auto right = addStaticImageMXY(T, "tab_left", 0, 105, -u, u);
+    staticImageSprite()->unflatten();
+    auto left = components::layout::build(*this, kTabs, { .root = staticImageSprite().get() })["tabLeft"];
+    staticImageSprite()->flatten();
     const double leftX = left ? left->x() : 0;
     const double leftW = left ? left->width() : 0;
-    if (right)
-        right->setX(W - leftX);
     const double frameY = _huaWen ? _huaWen->y() : 0;
     const double frameW = _huaWen ? _huaWen->width() : W;
     const double frameH = _huaWen ? _huaWen->height() : height();
