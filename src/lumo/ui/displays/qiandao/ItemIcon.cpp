@@ -17,7 +17,9 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/geom/Rectangle.h"
@@ -33,6 +35,7 @@ using lumo::common::enum_::ItemType;
 using lumo::common::image::ResTextureImageBase;
 using runtime::Ref;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -95,19 +98,24 @@ const char* ItemIcon::pileOf(int32_t itemid, int32_t count)
     return tier ? tier->picture : nullptr;
 }
 
-Ref<Image> ItemIcon::addStaticImageMXY(const Ref<engine::textures::TextureAtlas>& atlas, const std::string& name,
-    double mx, double my, double scaleX, double scaleY)
-{
-    auto image = atlas ? components::layout::image(atlas, name, true) : nullptr;
-    if (!image)
-        return nullptr;
-    addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
-}
+// The skill picture sits in the middle of its tile.
+const components::layout::Row<ItemIcon> ItemIcon::kSkill[] = {
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
+    { .name = "tile", .shared = &GameUI::atlas_icon, .region = "icon_item",
+        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
+        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .touchable = true },
+    { .name = "skill", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c["tile"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (c["tile"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<ItemIcon>()._objData.isObject() && !c.owner<ItemIcon>()._objData["icon"].isNullish(); },
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef { return components::layout::image(icon._atlas, icon._objData["icon"].toString()); } },
+};
+
+const components::layout::Row<ItemIcon> ItemIcon::kFrame[] = {
+    { .name = "frame", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return !c.owner<ItemIcon>()._frameRegion.empty(); },
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
+            return components::layout::image(GameUI::atlas_icon, icon._frameRegion, true);
+        } },
+};
 
 void ItemIcon::createCell()
 {
@@ -120,7 +128,6 @@ void ItemIcon::createCell()
 
 void ItemIcon::createSpecial()
 {
-    double u = Constants::uiScale();
     if (const PileTier* tier = tierOf(_itemid, _count)) {
         if (auto pile = tier->make()) {
             _pile = pile;
@@ -130,20 +137,9 @@ void ItemIcon::createSpecial()
     }
     if (_itemid != TYPE_SKILL || !_atlas)
         return;
-    _frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
-    auto tile = addStaticImageMXY(GameUI::atlas_icon, "icon_item", Constants::icon_offsetX, Constants::icon_offsetY, u, u);
-    Value name = _objData.isObject() ? _objData["icon"] : Value();
-    if (!name.isNullish())
-        _skillCell = components::layout::image(_atlas, name.toString());
-    for (const auto& piece : { Ref<DisplayObject>(_frame), Ref<DisplayObject>(tile), Ref<DisplayObject>(_skillCell) }) {
-        if (piece)
-            addChild(piece);
-    }
-    if (_skillCell && tile) {
-        _skillCell->setScale(u);
-        _skillCell->setX((tile->width() - _skillCell->width()) / 2);
-        _skillCell->setY((tile->height() - _skillCell->height()) / 2);
-    }
+    auto built = components::layout::build(*this, kSkill);
+    _frame = std::dynamic_pointer_cast<Image>(built["frame"]);
+    _skillCell = std::dynamic_pointer_cast<Image>(built["skill"]);
 }
 
 void ItemIcon::createItem()
@@ -151,25 +147,22 @@ void ItemIcon::createItem()
     double u = Constants::uiScale();
     const char* kindName = ItemType::getItemTypeByItemid(_itemid);
     std::string kind = kindName ? kindName : "";
-    Ref<Image> frame;
     int32_t equipId = _itemid + EQUIP_OF_FRAGMENT;
     Value equipRecord;
+    _frameRegion = "head_5";
     if (kind == ItemType::ZhuangBei) {
         int32_t aptitude = record(ItemType::ZhuangBei, _itemid)["aptitude"].toInt32();
-        if (aptitude >= 1 && aptitude <= 4)
-            frame = addStaticImageMXY(GameUI::atlas_icon, "head_" + std::to_string(aptitude), 0, 0, u, u);
+        _frameRegion = aptitude >= 1 && aptitude <= 4 ? "head_" + std::to_string(aptitude) : "";
     } else if (kind == ItemType::ZhuangBeiSuiPian) {
         equipRecord = record(ItemType::ZhuangBei, equipId);
-        if (equipRecord.isObject())
-            frame = components::layout::image(GameUI::atlas_icon, "head_" + equipRecord["aptitude"].toString(), true);
+        _frameRegion = equipRecord.isObject() ? "head_" + equipRecord["aptitude"].toString() : "";
         if ((_mask = components::layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
             _mask->setScale(u);
             _mask->setX(1);
             _mask->setY(1);
         }
-    } else {
-        frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
     }
+    Ref<Image> frame = std::dynamic_pointer_cast<Image>(components::layout::build(*this, kFrame)["frame"]);
     _frame = frame;
 
     auto iconAt = [u](const Ref<DisplayObject>& picture) {

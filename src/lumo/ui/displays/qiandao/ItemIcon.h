@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -44,10 +45,6 @@ public:
     double height() override;
     void dispose() override;
 
-    // Null, adding nothing, when the atlas lacks the texture.
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
-
     // The picture variant a gold or silver amount takes.
     static const char* pileOf(int32_t itemid, int32_t count);
     // The badge's value text and width in design units.
@@ -62,6 +59,9 @@ public:
     const runtime::Ref<engine::display::Image>& skillCell() const { return _skillCell; }
 
 private:
+    static const components::layout::Row<ItemIcon> kSkill[];
+    static const components::layout::Row<ItemIcon> kFrame[];
+
     void createCell();
     void createSpecial();
     void createItem();
@@ -74,6 +74,8 @@ private:
     // The gold or silver picture.
     runtime::Ref<engine::display::DisplayObject> _pile;
     runtime::Ref<engine::display::Image> _frame;
+    // The quality frame an item takes ("" for none).
+    std::string _frameRegion;
     runtime::Ref<engine::display::Image> _skillCell;
     runtime::Ref<engine::display::Image> _mask;
     runtime::Ref<toolkit::display::Scale9Image> _numBg;
