@@ -110,6 +110,22 @@ const components::layout::Row<ItemIcon> ItemIcon::kSkill[] = {
         .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef { return components::layout::image(icon._atlas, icon._objData["icon"].toString()); } },
 };
 
+// The badge's right edge stays put as it grows; without the badge picture the count stands alone.
+const components::layout::Row<ItemIcon> ItemIcon::kBadge[] = {
+    { .name = "numBg", .kind = Kind::Custom, .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .height = 30, .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .when = [](const Ctx&) { return GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point"); },
+        .bind = to<&ItemIcon::_numBg>, .make = [](ItemIcon&, const Ctx& c) -> DisplayRef {
+            auto bg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
+            bg->setTextureScale(c.u);
+            return bg;
+        } },
+    { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; }, .height = 30,
+        .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .touchable = true, .bind = to<&ItemIcon::_numtf> },
+};
+
 const components::layout::Row<ItemIcon> ItemIcon::kFrame[] = {
     { .name = "frame", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return !c.owner<ItemIcon>()._frameRegion.empty(); },
         .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
@@ -253,30 +269,12 @@ double ItemIcon::badgeWidth(int32_t count)
 
 void ItemIcon::drawNumbg(int32_t count)
 {
-    double u = Constants::uiScale();
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg = nullptr;
-    }
-    double w = badgeWidth(count) * u, h = 30 * u;
-    if (GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point")) {
-        _numBg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
-        _numBg->setTextureScale(u);
-        _numBg->setWidth(w);
-        _numBg->setHeight(h);
-        _numBg->setX(BADGE_RIGHT * u - w);
-        _numBg->setY(0);
-        addChild(_numBg);
-    }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    _numtf = components::layout::text(w, h, badgeText(count), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-    _numtf->setHAlign("center");
-    _numtf->setX(BADGE_RIGHT * u - w);
-    _numtf->setY(0);
-    addChild(_numtf);
+    components::layout::drop(_numBg);
+    components::layout::drop(_numtf);
+    _badgeCount = count;
+    components::layout::build(*this, kBadge);
+    if (_numtf)
+        _numtf->setText(badgeText(count));
     flatten();
 }
 
@@ -317,8 +315,6 @@ void ItemIcon::dispose()
     drop(_pile);
     drop(_skillCell);
     drop(_mask);
-    drop(_numtf);
-    drop(_numBg);
     _frame = nullptr;
     VQCell::dispose();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
@@ -51,8 +52,8 @@ public:
     static std::string badgeText(int32_t count);
     static double badgeWidth(int32_t count);
 
-    const runtime::Ref<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
-    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+    const components::layout::Handle<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
+    const components::layout::Handle<engine::text::TextField>& numText() const { return _numtf; }
     const runtime::Ref<engine::display::DisplayObject>& pile() const { return _pile; }
     const runtime::Ref<engine::display::Image>& frame() const { return _frame; }
     const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
@@ -61,6 +62,7 @@ public:
 private:
     static const components::layout::Row<ItemIcon> kSkill[];
     static const components::layout::Row<ItemIcon> kFrame[];
+    static const components::layout::Row<ItemIcon> kBadge[];
 
     void createCell();
     void createSpecial();
@@ -78,8 +80,10 @@ private:
     std::string _frameRegion;
     runtime::Ref<engine::display::Image> _skillCell;
     runtime::Ref<engine::display::Image> _mask;
-    runtime::Ref<toolkit::display::Scale9Image> _numBg;
-    runtime::Ref<engine::text::TextField> _numtf;
+    components::layout::Handle<toolkit::display::Scale9Image> _numBg;
+    components::layout::Handle<engine::text::TextField> _numtf;
+    // The count the badge was last drawn for.
+    int32_t _badgeCount = 0;
 };
 
 }

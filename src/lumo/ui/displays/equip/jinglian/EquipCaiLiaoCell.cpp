@@ -42,6 +42,25 @@ int32_t heldCount(int32_t itemId)
 
 }
 
+namespace {
+
+// The badge grows 20 units a digit from 31, its right edge fixed at 105 units.
+double badgeWidth(const Ctx& c)
+{
+    return std::max(double(std::to_string(c.owner<EquipCaiLiaoCell>().badgeCount()).size()) * 20 * c.u, 31 * c.u);
+}
+double badgeX(const Ctx& c) { return 105 * c.u - badgeWidth(c); }
+
+}
+
+const components::layout::Row<EquipCaiLiaoCell> EquipCaiLiaoCell::kBadge[] = {
+    { .name = "numBg", .kind = Kind::Scale3, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 5, 10 },
+        .scale = components::layout::px(1), .width = badgeWidth, .height = 30, .x = badgeX, .y = 5, .bind = to<&EquipCaiLiaoCell::_numBg> },
+    { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = badgeWidth, .height = 30, .x = badgeX, .y = 5, .touchable = true,
+        .bind = to<&EquipCaiLiaoCell::_numtf> },
+};
+
 // Without the refine page's atlas the cell is its frame and picture alone.
 const components::layout::Row<EquipCaiLiaoCell> EquipCaiLiaoCell::kLayout[] = {
     { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
@@ -68,34 +87,14 @@ void EquipCaiLiaoCell::createUI()
     }
 }
 
-// The badge grows 20 units a digit from 31, its right edge fixed at 105 units.
 void EquipCaiLiaoCell::drawNumbg(int32_t n)
 {
-    const double s = Constants::uiScale();
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg = nullptr;
-    }
-    const double width = std::max(double(std::to_string(n).size()) * 20 * s, 31 * s);
-    _numBg = lumo::common::VQUtil::getScale3Image("bg_point",
-        runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)), 5, 10, "horizontal");
-    if (_numBg) {
-        _numBg->setWidth(width);
-        _numBg->setHeight(30 * s);
-        _numBg->setX(105 * s - width);
-        _numBg->setY(5 * s);
-        addChild(_numBg);
-    }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    _numtf = components::layout::text(width, runtime::ecma::toInt32(30 * s), std::to_string(n), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-    _numtf->setHAlign("center");
-    _numtf->setVAlign("center");
-    _numtf->setX(105 * s - width);
-    _numtf->setY(5 * s);
-    addChild(_numtf);
+    components::layout::drop(_numBg);
+    components::layout::drop(_numtf);
+    _badgeCount = n;
+    components::layout::build(*this, kBadge);
+    if (_numtf)
+        _numtf->setText(std::to_string(n));
     flatten();
 }
 
@@ -122,15 +121,6 @@ void EquipCaiLiaoCell::setMaskVisible(bool value)
 {
     if (_mask && _mask->visible() != value)
         _mask->setVisible(value);
-}
-
-void EquipCaiLiaoCell::dispose()
-{
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    components::VQCell::dispose();
 }
 
 }

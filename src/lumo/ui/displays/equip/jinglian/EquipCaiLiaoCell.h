@@ -40,14 +40,16 @@ public:
     int32_t itemid() const { return _itemid; }
     int32_t poolid() const { return _poolid; }
     bool hasAtlas() const { return _atlas != nullptr; }
-    void dispose() override;
 
     const components::layout::Handle<engine::display::Image>& mask() const { return _mask; }
-    const runtime::Ref<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
-    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+    const components::layout::Handle<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
+    const components::layout::Handle<engine::text::TextField>& numText() const { return _numtf; }
+    // The count the badge was last drawn for.
+    int32_t badgeCount() const { return _badgeCount; }
 
 private:
     static const components::layout::Row<EquipCaiLiaoCell> kLayout[];
+    static const components::layout::Row<EquipCaiLiaoCell> kBadge[];
 
     void createUI();
     void drawNumbg(int32_t n);
@@ -57,8 +59,9 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<JingLianCaiLiaoData> _cellData;
     components::layout::Handle<engine::display::Image> _mask;
-    runtime::Ref<engine::text::TextField> _numtf;
-    runtime::Ref<toolkit::display::Scale3Image> _numBg;
+    components::layout::Handle<engine::text::TextField> _numtf;
+    components::layout::Handle<toolkit::display::Scale3Image> _numBg;
+    int32_t _badgeCount = 0;
 };
 
 }
