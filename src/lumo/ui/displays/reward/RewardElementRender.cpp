@@ -178,15 +178,21 @@ void RewardElementRender::initUI()
         buildLine();
 }
 
-void RewardElementRender::buildHeader()
+void RewardElementRender::buildTable(std::span<const components::layout::Row<RewardElementRender>> rows,
+    const components::layout::Handle<engine::text::TextField>& text)
 {
-    auto built = buildInLayers(*this, kHeader, { .atlas = atlas });
+    auto built = buildInLayers(*this, rows, { .atlas = atlas });
     if (auto bg = built["bg"]) {
         _renderWidth = bg->width();
         _renderHeight = bg->height();
     }
-    if (_introContent)
-        _introContent->setText(_line->desc.value_or("") + " ");
+    if (text)
+        text->setText(_line->desc.value_or("") + " ");
+}
+
+void RewardElementRender::buildHeader()
+{
+    buildTable(kHeader, _introContent);
     double remain = _data.isObject() ? _data["remainTime"].toNumber() : std::numeric_limits<double>::quiet_NaN();
     if (_countdown.start(remain))
         lumo::common::TimerManager::getInstance().add(runtime::listener(this, &RewardElementRender::updateTime), false, 10);
@@ -196,13 +202,7 @@ void RewardElementRender::buildHeader()
 
 void RewardElementRender::buildLine()
 {
-    auto built = buildInLayers(*this, kLine, { .atlas = atlas });
-    if (auto bg = built["bg"]) {
-        _renderWidth = bg->width();
-        _renderHeight = bg->height();
-    }
-    if (_intro)
-        _intro->setText(_line->desc.value_or("") + " ");
+    buildTable(kLine, _intro);
     const std::string type = _line->prizeType.value_or("");
     if (_canGainCount)
         _canGainCount->setText((type == "prize" ? "可领" : "可兑换") + std::to_string(_line->canGainNum) + "次");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
@@ -61,6 +62,10 @@ private:
     static const components::layout::Row<RewardElementRender> kHeader[];
     static const components::layout::Row<RewardElementRender> kLine[];
 
+    // Builds a table into the row's layers, takes the row's size from its background and writes
+    // the line's text into `text`.
+    void buildTable(std::span<const components::layout::Row<RewardElementRender>> rows,
+        const components::layout::Handle<engine::text::TextField>& text);
     void buildHeader();
     void buildLine();
     void layoutIcons();
