@@ -1,6 +1,9 @@
 #include "lumo/idea/activity/monthsign/MonthSignWindow.h"
 
+#include <array>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
@@ -13,6 +16,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/JSON.h"
@@ -22,9 +26,7 @@ namespace lumo::idea::activity::monthsign {
 
 using lumo::common::Constants;
 using ui::components::VQButton;
-using ui::components::layout::Ctx;
-using ui::components::layout::Kind;
-using ui::components::layout::to;
+using namespace ui::components::layout::vocabulary;
 
 namespace monthsign_units {
 
@@ -81,6 +83,42 @@ const ui::components::layout::Row<MonthSignWindow> MonthSignWindow::kLayout[] = 
 };
 
 namespace monthsign_units {
+
+using Row = ui::components::layout::Row<MonthSignWindow>;
+
+// Five days a row from the content panel's corner, each a button's size from the one before.
+template <int I>
+constexpr Row dayRow()
+{
+    return { .kind = Kind::Button, .region = "btn_nosign", .down = "btn_sign",
+        .x = [](const Ctx& c) { return c["contentBg"].x() + std::trunc(42 * c.u) + (I % 5) * c.it().width(); },
+        .y = [](const Ctx& c) { return c["contentBg"].y() + std::trunc(47 * c.u) + (I / 5) * c.it().height(); },
+        .when = [](const Ctx& c) { return c.owner<MonthSignWindow>().listsDays(I + 1); }, .tap = &MonthSignWindow::onDayAt<I + 1> };
+}
+
+template <size_t... I>
+constexpr std::array<Row, sizeof...(I)> dayRows(std::index_sequence<I...>)
+{
+    return { dayRow<int(I)>()... };
+}
+
+// The packs stand along the bottom of the content panel, in four equal steps; a received
+// pack shows open.
+template <int I, bool Open>
+constexpr Row packRow()
+{
+    return { .kind = Kind::Button, .region = Open ? PACKS[I].open : PACKS[I].skin,
+        .x = [](const Ctx& c) { return (huaWen(c, 2) - 100 * c.u) / 4 * I + 50 * c.u; },
+        .y = [](const Ctx& c) { return huaWen(c, 1) + huaWen(c, 3) - c.it().height() - 10 * c.u; },
+        .when = [](const Ctx& c) { return c.owner<MonthSignWindow>().packReceived(I) == Open; },
+        .tap = &MonthSignWindow::onPackAt<I> };
+}
+
+const auto kDays = dayRows(std::make_index_sequence<MAX_DAYS>());
+const Row kPacks[] = {
+    packRow<0, false>(), packRow<0, true>(), packRow<1, false>(), packRow<1, true>(),
+    packRow<2, false>(), packRow<2, true>(), packRow<3, false>(), packRow<3, true>(),
+};
 
 // The content panel's x, y, width or height.
 double huaWen(const Ctx& c, int part)
@@ -141,67 +179,43 @@ bool MonthSignWindow::signedOn(int32_t day) const { return _signInfo[std::to_str
 
 bool MonthSignWindow::packReceived(int32_t index) const { return _reward[std::to_string(_rewards[static_cast<size_t>(index)])].toBoolean(); }
 
+bool MonthSignWindow::listsDays(int32_t days) const
+{
+    for (int32_t day = 1; day <= days; ++day) {
+        if (!_signInfo.has(std::to_string(day)))
+            return false;
+    }
+    return true;
+}
+
 void MonthSignWindow::configUI()
 {
     VQPopupWindow::configUI();
     setTitle("每日签到");
-    ui::components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    const auto panel = ui::components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     if (_desc)
         _desc->setText(statusText());
-    createButtonPage();
-    createPackageButton();
-}
-
-runtime::Ref<VQButton> MonthSignWindow::createSignButton()
-{
-    return ui::components::layout::button(getAtlas(ATLAS), "btn_nosign", "btn_sign");
-}
-
-void MonthSignWindow::createButtonPage()
-{
-    if (!_contentBg)
-        return;
-    double u = Constants::uiScale();
-    double ox = std::trunc(42 * u), oy = std::trunc(47 * u);
-    for (int32_t i = 0; i < MAX_DAYS; ++i) {
-        int32_t day = i + 1;
-        if (!_signInfo.has(std::to_string(day)))
-            break;
-        auto button = createSignButton();
-        if (!button)
-            return;
-        button->setText(std::to_string(day));
-        button->setTextColor(dayColor(day, _data->today));
-        if (signedOn(day)) {
-            if (button->tf())
-                button->tf()->setVisible(false);
-            button->setDefaultSkin(ui::components::layout::image(getAtlas(ATLAS), "btn_sign"));
+    if (_contentBg) {
+        const auto days = ui::components::layout::build(*this, std::span<const Row>(kDays), { .atlas = getAtlas(ATLAS), .earlier = &panel });
+        for (const auto& [name, made] : days.elements()) {
+            auto button = std::dynamic_pointer_cast<VQButton>(made);
+            const int32_t day = static_cast<int32_t>(_btns.size()) + 1;
+            button->setText(std::to_string(day));
+            button->setTextColor(dayColor(day, _data->today));
+            if (signedOn(day)) {
+                if (button->tf())
+                    button->tf()->setVisible(false);
+                button->setDefaultSkin(ui::components::layout::image(getAtlas(ATLAS), "btn_sign"));
+            }
+            _btns.push_back(button);
         }
-        button->setX(_contentBg->x() + ox + (i % 5) * button->width());
-        button->setY(_contentBg->y() + oy + (i / 5) * button->height());
-        button->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this, day] { onDay(day); }));
-        addChild(button);
-        _btns.push_back(button);
     }
-}
-
-void MonthSignWindow::createPackageButton()
-{
-    double u = Constants::uiScale();
-    double panelWidth = _huaWen ? _huaWen->width() : width();
-    double step = (panelWidth - 100 * u) / 4;
-    for (int32_t i = 0; i < 4; ++i) {
-        const Pack& pack = PACKS[i];
-        auto button = ui::components::layout::button(getAtlas(ATLAS), packReceived(i) ? pack.open : pack.skin);
-        if (!button)
-            return;
-        button->setX(step * i + 50 * u);
-        button->setY((_huaWen ? _huaWen->y() + _huaWen->height() : height()) - button->height() - 10 * u);
-        button->setText(pack.label);
+    const auto packs = ui::components::layout::build(*this, kPacks, { .atlas = getAtlas(ATLAS) });
+    for (const auto& [name, made] : packs.elements()) {
+        auto button = std::dynamic_pointer_cast<VQButton>(made);
+        button->setText(PACKS[_packBtns.size()].label);
         if (button->tf())
             button->tf()->setVisible(false);
-        button->addEventListener(engine::events::Event::TRIGGERED, runtime::Listener::fn(this, [this, i] { onPack(i); }));
-        addChild(button);
         _packBtns.push_back(button);
     }
 }

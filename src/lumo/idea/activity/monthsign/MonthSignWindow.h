@@ -44,6 +44,16 @@ public:
     // A tap on the day's button, or on the pack of that many signed days.
     void onDay(int32_t day);
     void onPack(int32_t index);
+    template <int Day>
+    void onDayAt()
+    {
+        onDay(Day);
+    }
+    template <int Index>
+    void onPackAt()
+    {
+        onPack(Index);
+    }
     void sign();
     void supplementSign(int32_t day);
     void receive(int32_t type);
@@ -52,6 +62,9 @@ public:
     const std::vector<runtime::Ref<ui::components::VQButton>>& packBtns() const { return _packBtns; }
     const runtime::Ref<MonthSignData>& data() const { return _data; }
     bool signedOn(int32_t day) const;
+    // Whether the month's record lists the day and all days before it.
+    bool listsDays(int32_t days) const;
+    bool packReceived(int32_t index) const;
     const ui::components::layout::Handle<engine::text::TextField>& desc() const { return _desc; }
 
 protected:
@@ -61,12 +74,8 @@ protected:
 private:
     static const ui::components::layout::Row<MonthSignWindow> kLayout[];
 
-    void createButtonPage();
-    void createPackageButton();
-    runtime::Ref<ui::components::VQButton> createSignButton();
     // The day is signed here at once; the server's reply comes as a new window.
     void localUpdate(int32_t day);
-    bool packReceived(int32_t index) const;
 
     runtime::Ref<MonthSignData> _data;
     runtime::Value _signInfo;

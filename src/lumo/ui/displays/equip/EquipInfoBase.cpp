@@ -298,20 +298,6 @@ void EquipInfoBase::nextGuide()
         menu->showGuideView();
 }
 
-runtime::Ref<engine::display::Image> EquipInfoBase::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    auto image = components::layout::image(atlas, name);
-    if (!image || !_scroll)
-        return image;
-    _scroll->addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
-}
-
 runtime::Ref<engine::text::TextField> EquipInfoBase::addTextField(const std::string& text, double x, double y)
 {
     double u = Constants::uiScale();

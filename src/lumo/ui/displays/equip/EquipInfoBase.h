@@ -95,8 +95,6 @@ protected:
     void onFinishGuide();
 
     // Content helpers of the scrolled container.
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
     runtime::Ref<engine::text::TextField> addTextField(const std::string& text, double x, double y);
     // Closes after storing the selection record and switching to `page` (none: only closes).
     void leaveFor(const char* page);

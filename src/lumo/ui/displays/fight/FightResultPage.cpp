@@ -79,12 +79,17 @@ const FightReport& reportOf(const Ctx& c) { return *c.owner<FightResultPage>().r
 
 int32_t winnerOf(const FightReport& report) { return report.result ? report.result->winner : 0; }
 bool notTrial(const Ctx& c) { return reportOf(c).type != FightReport::TYPE_BATTLE_FIGHT; }
-// The pack draws the result art for one to three rounds only.
-bool hasArt(const Ctx& c)
+
+int32_t roundsOf(const Ctx& c) { return reportOf(c).result ? reportOf(c).result->round : 0; }
+
+// One round earns three stars, each further round one less.
+template <int N>
+bool starEarned(const Ctx& c)
 {
-    const int32_t rounds = reportOf(c).result ? reportOf(c).result->round : 0;
-    return rounds >= 1 && rounds <= 3;
+    return std::clamp(4 - roundsOf(c), 0, 3) > N;
 }
+// The pack draws the result art for one to three rounds only.
+bool hasArt(const Ctx& c) { return roundsOf(c) >= 1 && roundsOf(c) <= 3; }
 bool hasReason(const Ctx& c)
 {
     const int32_t rounds = c.owner<FightResultPage>().memberRounds();
@@ -136,6 +141,9 @@ const FightResultPage::Row FightResultPage::kWin[] = {
     { .name = "lb_fight", .region = "lb_fight", .x = rw(220), .y = r(100) },
     { .name = "lb_pingjia", .region = "lb_pingjia", .x = rw(420), .y = r(100) },
     { .name = "lb_prize", .region = "lb_prize", .x = rw(70), .y = r(250), .when = notTrial },
+    { .name = "star0", .shared = &GameUI::atlas_icon, .region = "star", .x = rw(480), .y = r(93), .when = starEarned<0> },
+    { .name = "star1", .shared = &GameUI::atlas_icon, .region = "star", .x = rw(515), .y = r(93), .when = starEarned<1> },
+    { .name = "star2", .shared = &GameUI::atlas_icon, .region = "star", .x = rw(550), .y = r(93), .when = starEarned<2> },
 };
 
 const FightResultPage::Row FightResultPage::kFail[] = {
@@ -317,16 +325,6 @@ void FightResultPage::drawUI()
     const int32_t rounds = _data->result ? _data->result->round : 0;
     const components::layout::Options onStatic { .atlas = getAtlas(kResultAtlas), .root = staticImageSprite().get() };
     keep(components::layout::build(*this, winner == 1 ? std::span<const Row>(kWin) : std::span<const Row>(kFail), onStatic).elements());
-    if (winner == 1) {
-        // One round earns three stars, each further round one less.
-        const int32_t stars = std::clamp(4 - rounds, 0, 3);
-        const double u = lumo::common::Constants::uiScale();
-        for (int32_t i = 0; i < stars; ++i)
-            if (auto star = addStaticImageMXY(GameUI::atlas_icon, "star", 480 + 35 * i, 93, u, u)) {
-                _views.push_back(star);
-                _viewNames.push_back("star" + std::to_string(i));
-            }
-    }
     auto prize = components::layout::build(*this, kPrize);
     if (auto value = std::dynamic_pointer_cast<engine::text::TextField>(prize["rounds"]))
         value->setText(std::to_string(rounds));

@@ -13,6 +13,8 @@
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/OtherHeadListRender.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
@@ -29,6 +31,7 @@ namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
 using lumo::common::VQUtil;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -37,7 +40,52 @@ constexpr const char* kOtherTitleAtlas = "ui2_chenghao";
 constexpr const char* kOtherSubTeamAtlas = "ui2_tibuduiyuan";
 constexpr double kCardScale = 0.86;
 
+// The right tab is the left one mirrored, as far from the right edge.
+const components::layout::Row<ShowTeamPopWindow> kTabs[] = {
+    { .name = "tabLeft", .atlas = kOtherTeamAtlas, .region = "tab_left", .x = rw(20), .y = r(105) },
+    { .name = "tabRight", .atlas = kOtherTeamAtlas, .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },
+        .scaleY = 1, .x = [](const Ctx& c) { return c.W - c["tabLeft"].x(); }, .y = r(105) },
+};
+
 }
+
+namespace {
+
+engine::display::DisplayObject* frameOf(const Ctx& c) { return c.owner<ShowTeamPopWindow>().frame().get(); }
+double frameY(const Ctx& c) { return frameOf(c) ? frameOf(c)->y() : 0; }
+double frameW(const Ctx& c) { return frameOf(c) ? frameOf(c)->width() : c.W; }
+double frameH(const Ctx& c) { return frameOf(c) ? frameOf(c)->height() : c.owner<ShowTeamPopWindow>().height(); }
+double stripX(const Ctx& c) { return c["tabLeft"].x() + c["tabLeft"].width() + 10 * c.u; }
+
+}
+
+// The heads run between the tabs; the crew cards below them, clipped to the frame.
+const components::layout::Row<ShowTeamPopWindow> ShowTeamPopWindow::kLayout[] = {
+    { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return frameW(c) - 2 * stripX(c); }, .height = 165,
+        .x = stripX, .y = [](const Ctx& c) { return frameY(c) + 35 * c.u; }, .bind = to<&ShowTeamPopWindow::_headList>,
+        .make = [](ShowTeamPopWindow& w, const Ctx&) -> DisplayRef {
+            // A reply without its formation counts as closed.
+            const bool subOpen = team::CrewCards::formationOpen(w._data->formation);
+            auto strip = team::CrewCards::headStrip(
+                toolkit::controls::ItemRendererType::of<components::listRender::OtherHeadListRender>(), 15);
+            strip->addEventListener(engine::events::Event::CHANGE, runtime::listener(&w, &ShowTeamPopWindow::headListEventHandle));
+            strip->setDataProvider(w._dataHandle->getRoleHeadListData(runtime::Value(w._data), w._poolid, subOpen));
+            return strip;
+        } },
+    { .name = "layer", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.08; },
+        .y = [](const Ctx& c) { return c["heads"].y() + 80 * c.u; }, .bind = to<&ShowTeamPopWindow::_layer>,
+        .make = [](ShowTeamPopWindow&, const Ctx& c) -> DisplayRef {
+            auto layer = runtime::make<components::VQToolkitControl>();
+            layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW(c) - 80 * c.u, frameH(c) - 155 * c.u));
+            return layer;
+        } },
+    { .name = "cards", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = frameH, .parent = "layer",
+        .bind = to<&ShowTeamPopWindow::_listLayer>, .make = [](ShowTeamPopWindow& w, const Ctx&) -> DisplayRef {
+            auto cards = runtime::make<components::VQLayerPageList>("horizontal");
+            cards->setOnScrollComplete(runtime::bind(&w, [raw = &w](int32_t index) { raw->list_scrollHandler(index); }));
+            return cards;
+        } },
+};
 
 ShowTeamPopWindow::ShowTeamPopWindow(runtime::Ref<net::data::player::TeamData> team)
     : VQPopupWindow(true, 0)
@@ -67,57 +115,18 @@ void ShowTeamPopWindow::initUI()
     setTitle("阵容信息");
     if (!_data || !_dataHandle)
         return;
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
+    staticImageSprite()->unflatten();
+    const auto tabs = components::layout::build(*this, kTabs, { .root = staticImageSprite().get() });
+    staticImageSprite()->flatten();
+    components::layout::build(*this, kLayout, { .earlier = &tabs });
+    if (!_listLayer)
+        return;
     auto T = getAtlas(kOtherTeamAtlas);
-    auto left = addStaticImageMXY(T, "tab_left", 20, 105, u, u);
-    auto right = addStaticImageMXY(T, "tab_left", 0, 105, -u, u);
-    const double leftX = left ? left->x() : 0;
-    const double leftW = left ? left->width() : 0;
-    if (right)
-        right->setX(W - leftX);
-    const double frameY = _huaWen ? _huaWen->y() : 0;
-    const double frameW = _huaWen ? _huaWen->width() : W;
-    const double frameH = _huaWen ? _huaWen->height() : height();
-
-    // A reply without its formation counts as closed.
-    const bool subOpen = team::CrewCards::formationOpen(_data->formation);
-    auto strip = runtime::make<components::VQList>();
-    strip->setHeight(165 * u);
-    strip->setX(leftX + leftW + 10 * u);
-    strip->setY(frameY + 35 * u);
-    strip->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::OtherHeadListRender>());
-    strip->setWidth(frameW - 2 * strip->x());
-    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-    layout->setGap(10);
-    layout->setPaddingLeft(VQUtil::numberDPITrans(15));
-    layout->setPaddingRight(VQUtil::numberDPITrans(15));
-    strip->setLayout(layout);
-    strip->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
-    strip->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
-    strip->addEventListener(engine::events::Event::CHANGE, runtime::listener(this, &ShowTeamPopWindow::headListEventHandle));
-    strip->setDataProvider(_dataHandle->getRoleHeadListData(runtime::Value(_data), _poolid, subOpen));
-    addChild(strip);
-    _headList = strip;
-
-    auto layer = runtime::make<components::VQToolkitControl>();
-    addChild(layer);
-    layer->setY(strip->y() + 80 * u);
-    layer->setX(W * 0.08);
-    _layer = layer;
-    auto cards = runtime::make<components::VQLayerPageList>("horizontal");
-    cards->setOnScrollComplete(runtime::bind(this, [this](int32_t index) { list_scrollHandler(index); }));
-    cards->setWidth(W);
-    cards->setHeight(frameH);
-    layer->addChild(cards);
-    _listLayer = cards;
-
+    auto cards = _listLayer.ref();
     _cards = team::CrewCards({ .teamAtlas = T, .titleAtlas = getAtlas(kOtherTitleAtlas),
         .subTeamAtlas = getAtlas(kOtherSubTeamAtlas), .poolid = _poolid, .own = false, .scale = kCardScale });
     _cards.fill(*cards, *_dataHandle, { .members = &_data->members, .chengJiu = &_data->chengJiu, .formation = _data->formation });
     cards->setQiYuCellInitState(0);
-    layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW - 80 * u, frameH - 155 * u));
 }
 
 void ShowTeamPopWindow::headListEventHandle(engine::events::Event& event)

@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/CrewCards.h"
 
 namespace engine::events {
@@ -50,6 +51,8 @@ public:
     const runtime::Ref<net::data::player::TeamData>& team() const { return _data; }
     bool curTeamView() const { return _curTeamView; }
     components::VQList* headList() const { return _headList.get(); }
+    // The dialog's frame picture, which the heads and cards are placed by (null before the build).
+    const runtime::Ref<engine::display::Image>& frame() const { return _huaWen; }
     components::VQLayerPageList* listLayer() const { return _listLayer.get(); }
     chenghao::ChengHaoCellRender* chenghaoCell() const { return _cards.titles(); }
     subTeam::SubTeamCellRender* subTeamCell() const { return _cards.subTeam(); }
@@ -58,6 +61,8 @@ protected:
     void initialize() override;
 
 private:
+    static const components::layout::Row<ShowTeamPopWindow> kLayout[];
+
     int32_t _poolid = -1;
     bool _curTeamView = true;
     runtime::Ref<net::data::player::TeamData> _data;

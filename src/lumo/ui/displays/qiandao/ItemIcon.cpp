@@ -17,7 +17,9 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/TaBenIcon.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/geom/Rectangle.h"
@@ -33,6 +35,7 @@ using lumo::common::enum_::ItemType;
 using lumo::common::image::ResTextureImageBase;
 using runtime::Ref;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -95,19 +98,40 @@ const char* ItemIcon::pileOf(int32_t itemid, int32_t count)
     return tier ? tier->picture : nullptr;
 }
 
-Ref<Image> ItemIcon::addStaticImageMXY(const Ref<engine::textures::TextureAtlas>& atlas, const std::string& name,
-    double mx, double my, double scaleX, double scaleY)
-{
-    auto image = atlas ? components::layout::image(atlas, name, true) : nullptr;
-    if (!image)
-        return nullptr;
-    addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
-}
+// The skill picture sits in the middle of its tile.
+const components::layout::Row<ItemIcon> ItemIcon::kSkill[] = {
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
+    { .name = "tile", .shared = &GameUI::atlas_icon, .region = "icon_item",
+        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
+        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .touchable = true },
+    { .name = "skill", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c["tile"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (c["tile"].height() - c.it().height()) / 2; },
+        .when = [](const Ctx& c) { return c.owner<ItemIcon>()._objData.isObject() && !c.owner<ItemIcon>()._objData["icon"].isNullish(); },
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef { return components::layout::image(icon._atlas, icon._objData["icon"].toString()); } },
+};
+
+// The badge's right edge stays put as it grows; without the badge picture the count stands alone.
+const components::layout::Row<ItemIcon> ItemIcon::kBadge[] = {
+    { .name = "numBg", .kind = Kind::Custom, .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .height = 30, .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .when = [](const Ctx&) { return GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point"); },
+        .bind = to<&ItemIcon::_numBg>, .make = [](ItemIcon&, const Ctx& c) -> DisplayRef {
+            auto bg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
+            bg->setTextureScale(c.u);
+            return bg;
+        } },
+    { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .width = [](const Ctx& c) { return badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; }, .height = 30,
+        .x = [](const Ctx& c) { return BADGE_RIGHT * c.u - badgeWidth(c.owner<ItemIcon>()._badgeCount) * c.u; },
+        .touchable = true, .bind = to<&ItemIcon::_numtf> },
+};
+
+const components::layout::Row<ItemIcon> ItemIcon::kFrame[] = {
+    { .name = "frame", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return !c.owner<ItemIcon>()._frameRegion.empty(); },
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
+            return components::layout::image(GameUI::atlas_icon, icon._frameRegion, true);
+        } },
+};
 
 void ItemIcon::createCell()
 {
@@ -120,7 +144,6 @@ void ItemIcon::createCell()
 
 void ItemIcon::createSpecial()
 {
-    double u = Constants::uiScale();
     if (const PileTier* tier = tierOf(_itemid, _count)) {
         if (auto pile = tier->make()) {
             _pile = pile;
@@ -130,20 +153,9 @@ void ItemIcon::createSpecial()
     }
     if (_itemid != TYPE_SKILL || !_atlas)
         return;
-    _frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
-    auto tile = addStaticImageMXY(GameUI::atlas_icon, "icon_item", Constants::icon_offsetX, Constants::icon_offsetY, u, u);
-    Value name = _objData.isObject() ? _objData["icon"] : Value();
-    if (!name.isNullish())
-        _skillCell = components::layout::image(_atlas, name.toString());
-    for (const auto& piece : { Ref<DisplayObject>(_frame), Ref<DisplayObject>(tile), Ref<DisplayObject>(_skillCell) }) {
-        if (piece)
-            addChild(piece);
-    }
-    if (_skillCell && tile) {
-        _skillCell->setScale(u);
-        _skillCell->setX((tile->width() - _skillCell->width()) / 2);
-        _skillCell->setY((tile->height() - _skillCell->height()) / 2);
-    }
+    auto built = components::layout::build(*this, kSkill);
+    _frame = std::dynamic_pointer_cast<Image>(built["frame"]);
+    _skillCell = std::dynamic_pointer_cast<Image>(built["skill"]);
 }
 
 void ItemIcon::createItem()
@@ -151,25 +163,22 @@ void ItemIcon::createItem()
     double u = Constants::uiScale();
     const char* kindName = ItemType::getItemTypeByItemid(_itemid);
     std::string kind = kindName ? kindName : "";
-    Ref<Image> frame;
     int32_t equipId = _itemid + EQUIP_OF_FRAGMENT;
     Value equipRecord;
+    _frameRegion = "head_5";
     if (kind == ItemType::ZhuangBei) {
         int32_t aptitude = record(ItemType::ZhuangBei, _itemid)["aptitude"].toInt32();
-        if (aptitude >= 1 && aptitude <= 4)
-            frame = addStaticImageMXY(GameUI::atlas_icon, "head_" + std::to_string(aptitude), 0, 0, u, u);
+        _frameRegion = aptitude >= 1 && aptitude <= 4 ? "head_" + std::to_string(aptitude) : "";
     } else if (kind == ItemType::ZhuangBeiSuiPian) {
         equipRecord = record(ItemType::ZhuangBei, equipId);
-        if (equipRecord.isObject())
-            frame = components::layout::image(GameUI::atlas_icon, "head_" + equipRecord["aptitude"].toString(), true);
+        _frameRegion = equipRecord.isObject() ? "head_" + equipRecord["aptitude"].toString() : "";
         if ((_mask = components::layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
             _mask->setScale(u);
             _mask->setX(1);
             _mask->setY(1);
         }
-    } else {
-        frame = addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, u, u);
     }
+    Ref<Image> frame = std::dynamic_pointer_cast<Image>(components::layout::build(*this, kFrame)["frame"]);
     _frame = frame;
 
     auto iconAt = [u](const Ref<DisplayObject>& picture) {
@@ -260,30 +269,12 @@ double ItemIcon::badgeWidth(int32_t count)
 
 void ItemIcon::drawNumbg(int32_t count)
 {
-    double u = Constants::uiScale();
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg = nullptr;
-    }
-    double w = badgeWidth(count) * u, h = 30 * u;
-    if (GameUI::atlas_icon && GameUI::atlas_icon->getTexture("bg_point")) {
-        _numBg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
-        _numBg->setTextureScale(u);
-        _numBg->setWidth(w);
-        _numBg->setHeight(h);
-        _numBg->setX(BADGE_RIGHT * u - w);
-        _numBg->setY(0);
-        addChild(_numBg);
-    }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    _numtf = components::layout::text(w, h, badgeText(count), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-    _numtf->setHAlign("center");
-    _numtf->setX(BADGE_RIGHT * u - w);
-    _numtf->setY(0);
-    addChild(_numtf);
+    components::layout::drop(_numBg);
+    components::layout::drop(_numtf);
+    _badgeCount = count;
+    components::layout::build(*this, kBadge);
+    if (_numtf)
+        _numtf->setText(badgeText(count));
     flatten();
 }
 
@@ -324,8 +315,6 @@ void ItemIcon::dispose()
     drop(_pile);
     drop(_skillCell);
     drop(_mask);
-    drop(_numtf);
-    drop(_numBg);
     _frame = nullptr;
     VQCell::dispose();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -44,24 +46,24 @@ public:
     double height() override;
     void dispose() override;
 
-    // Null, adding nothing, when the atlas lacks the texture.
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
-
     // The picture variant a gold or silver amount takes.
     static const char* pileOf(int32_t itemid, int32_t count);
     // The badge's value text and width in design units.
     static std::string badgeText(int32_t count);
     static double badgeWidth(int32_t count);
 
-    const runtime::Ref<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
-    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+    const components::layout::Handle<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
+    const components::layout::Handle<engine::text::TextField>& numText() const { return _numtf; }
     const runtime::Ref<engine::display::DisplayObject>& pile() const { return _pile; }
     const runtime::Ref<engine::display::Image>& frame() const { return _frame; }
     const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
     const runtime::Ref<engine::display::Image>& skillCell() const { return _skillCell; }
 
 private:
+    static const components::layout::Row<ItemIcon> kSkill[];
+    static const components::layout::Row<ItemIcon> kFrame[];
+    static const components::layout::Row<ItemIcon> kBadge[];
+
     void createCell();
     void createSpecial();
     void createItem();
@@ -74,10 +76,14 @@ private:
     // The gold or silver picture.
     runtime::Ref<engine::display::DisplayObject> _pile;
     runtime::Ref<engine::display::Image> _frame;
+    // The quality frame an item takes ("" for none).
+    std::string _frameRegion;
     runtime::Ref<engine::display::Image> _skillCell;
     runtime::Ref<engine::display::Image> _mask;
-    runtime::Ref<toolkit::display::Scale9Image> _numBg;
-    runtime::Ref<engine::text::TextField> _numtf;
+    components::layout::Handle<toolkit::display::Scale9Image> _numBg;
+    components::layout::Handle<engine::text::TextField> _numtf;
+    // The count the badge was last drawn for.
+    int32_t _badgeCount = 0;
 };
 
 }

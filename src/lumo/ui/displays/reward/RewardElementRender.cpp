@@ -18,6 +18,8 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/RewardDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/reward/PrizeItemDetails.h"
@@ -31,6 +33,7 @@ using lumo::common::Constants;
 using net::data::huodong::lt::LTHuodongItem;
 using net::data::huodong::lt::LTHuodongPrizes;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -101,14 +104,67 @@ const std::vector<std::string>& RewardElementRender::getLayerNames()
     return names;
 }
 
-runtime::Ref<engine::text::TextField> RewardElementRender::field(const std::string& text, double width, double height,
-    uint32_t colour, const char* layer)
-{
-    auto made = components::layout::text(width, height, text, fonts::FontSize::LITTLE_SMALL(), colour);
-    made->setHAlign("left");
-    addChildToLayer(made, layer);
-    return made;
-}
+#define LUMO_TEXT(COLOUR) .size = fonts::FontSize::LITTLE_SMALL, .color = COLOUR, .hAlign = "left"
+
+// The header: the time left beside its caption, the event's text beside its caption below.
+const components::layout::Row<RewardElementRender> RewardElementRender::kHeader[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
+    { .name = LAYER_BTN, .kind = Kind::Sprite },
+    { .name = "bg", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .parent = LAYER_BG },
+    { .name = "leftTimeCaption", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["bg"].x() + 10 * c.u; }, .y = 50,
+        .parent = LAYER_ATLAS },
+    { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, LUMO_TEXT(0xFFFFFF), .width = 300, .height = 30,
+        .x = [](const Ctx& c) { return c["leftTimeCaption"].x() + c["leftTimeCaption"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["leftTimeCaption"].y(); }, .parent = LAYER_BTN, .touchable = true,
+        .bind = to<&RewardElementRender::_leftTime> },
+    { .name = "introCaption", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftTimeCaption"].x(); },
+        .y = [](const Ctx& c) { return c["leftTimeCaption"].y() + c["leftTimeCaption"].height(); }, .parent = LAYER_ATLAS },
+    { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0xFFFFFF), .vAlign = "top",
+        .width = [](const Ctx& c) { return c["bg"].width() - c["introCaption"].width() - 50 * c.u; }, .height = 200,
+        .x = [](const Ctx& c) { return c["introCaption"].x() + c["introCaption"].width(); },
+        .y = [](const Ctx& c) { return c["introCaption"].y() + 5 * c.u; }, .parent = LAYER_ATLAS, .touchable = true,
+        .bind = to<&RewardElementRender::_introContent> },
+};
+
+// A line: its text, the button of its prize type in the state the line is in, and how often
+// it can still be taken over the button.
+const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
+    { .name = LAYER_BTN, .kind = Kind::Sprite },
+    { .name = "bg", .region = "reward_content_bg", .width = [](const Ctx& c) { return c.W - 10 * c.u; }, .x = 5,
+        .parent = LAYER_BG },
+    { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = [](const Ctx& c) { return c.W - 30 * c.u; },
+        .height = 30, .x = 30, .y = 25, .parent = LAYER_ATLAS, .touchable = true, .bind = to<&RewardElementRender::_intro> },
+    { .name = "button", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() - c.it().height()) / 2 + 30 * c.u; }, .parent = LAYER_BTN,
+        .touch = &RewardElementRender::qeTouchEventHandle, .bind = to<&RewardElementRender::_getBtn>,
+        .make = [](RewardElementRender& row, const Ctx&) -> DisplayRef {
+            auto button = runtime::make<components::VQButton>();
+            if (const ButtonLook* look = lookOf(row._line->prizeType.value_or(""))) {
+                button->setDefaultSkin(components::layout::image(row.atlas, look->up));
+                button->setDownSkin(components::layout::image(row.atlas, look->down));
+                button->setDisabledSkin(components::layout::image(row.atlas, look->disabled));
+                if (row._line->state == 0) {
+                    button->setIsEnabled(false);
+                } else if (row._line->state == 2) {
+                    button->setDisabledSkin(components::layout::image(row.atlas, look->taken));
+                    button->setDefaultIcon(components::layout::image(row.atlas, look->taken));
+                    button->setIsEnabled(false);
+                }
+            }
+            button->validate();
+            return button;
+        } },
+    { .name = "canGain", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = 120, .height = 50,
+        .x = [](const Ctx& c) { return c["button"].x(); }, .y = [](const Ctx& c) { return c["button"].y() - c.it().height(); },
+        .parent = LAYER_BTN, .when = [](const Ctx& c) { return c.owner<RewardElementRender>()._line->canGainNum > 1; },
+        .touchable = true, .bind = to<&RewardElementRender::_canGainCount> },
+};
+
+#undef LUMO_TEXT
 
 void RewardElementRender::initUI()
 {
@@ -122,90 +178,34 @@ void RewardElementRender::initUI()
         buildLine();
 }
 
+void RewardElementRender::buildTable(std::span<const components::layout::Row<RewardElementRender>> rows,
+    const components::layout::Handle<engine::text::TextField>& text)
+{
+    auto built = buildInLayers(*this, rows, { .atlas = atlas });
+    if (auto bg = built["bg"]) {
+        _renderWidth = bg->width();
+        _renderHeight = bg->height();
+    }
+    if (text)
+        text->setText(_line->desc.value_or("") + " ");
+}
+
 void RewardElementRender::buildHeader()
 {
-    const double u = Constants::uiScale();
-    const double stage = Constants::StageWidth();
-    _bg = components::layout::image(atlas, "reward_intro_bg");
-    if (!_bg)
-        return;
-    _bg->setScale(u);
-    _bg->setWidth(stage - 50 * u);
-    _bg->setX((stage - _bg->width()) / 2);
-    addChildToLayer(_bg, LAYER_BG);
-    _renderWidth = _bg->width();
-    _renderHeight = _bg->height();
-    _introLeftTime = components::layout::image(atlas, "txt_lefttime");
-    _introContentBG = components::layout::image(atlas, "txt_intro");
-    if (!_introLeftTime || !_introContentBG)
-        return;
-    _introLeftTime->setScale(u);
-    _introLeftTime->setX(_bg->x() + 10 * u);
-    _introLeftTime->setY(50 * u);
-    addChildToLayer(_introLeftTime, LAYER_ATLAS);
-    _leftTime = field(EventCountdown::START, 300 * u, 30 * u, 0xFFFFFF, LAYER_BTN);
-    _leftTime->setX(_introLeftTime->x() + _introLeftTime->width() + 5 * u);
-    _leftTime->setY(_introLeftTime->y());
-    _introContentBG->setScale(u);
-    _introContentBG->setX(_introLeftTime->x());
-    _introContentBG->setY(_introLeftTime->y() + _introLeftTime->height());
-    addChildToLayer(_introContentBG, LAYER_ATLAS);
-    _introContent = field(_line->desc.value_or("") + " ", _renderWidth - _introContentBG->width() - 50 * u, 200 * u, 0xFFFFFF,
-        LAYER_ATLAS);
-    _introContent->setVAlign("top");
-    _introContent->setX(_introContentBG->x() + _introContentBG->width());
-    _introContent->setY(_introContentBG->y() + 5 * u);
+    buildTable(kHeader, _introContent);
     double remain = _data.isObject() ? _data["remainTime"].toNumber() : std::numeric_limits<double>::quiet_NaN();
     if (_countdown.start(remain))
         lumo::common::TimerManager::getInstance().add(runtime::listener(this, &RewardElementRender::updateTime), false, 10);
-    else
+    else if (_leftTime)
         _leftTime->setText(EventCountdown::EXPIRED);
 }
 
 void RewardElementRender::buildLine()
 {
-    const double u = Constants::uiScale();
-    const double stage = Constants::StageWidth();
-    _bg = components::layout::image(atlas, "reward_content_bg");
-    if (!_bg)
-        return;
-    _bg->setScale(u);
-    _bg->setWidth(stage - 10 * u);
-    _bg->setX(5 * u);
-    addChildToLayer(_bg, LAYER_BG);
-    _renderWidth = _bg->width();
-    _renderHeight = _bg->height();
-    _intro = field(_line->desc.value_or("") + " ", stage - 30 * u, 30 * u, 0x000000, LAYER_ATLAS);
-    _intro->setX(30 * u);
-    _intro->setY(25 * u);
-
+    buildTable(kLine, _intro);
     const std::string type = _line->prizeType.value_or("");
-    const ButtonLook* look = lookOf(type);
-    _getBtn = runtime::make<components::VQButton>();
-    if (look) {
-        _getBtn->setDefaultSkin(components::layout::image(atlas, look->up));
-        _getBtn->setDownSkin(components::layout::image(atlas, look->down));
-        _getBtn->setDisabledSkin(components::layout::image(atlas, look->disabled));
-        if (_line->state == 0) {
-            _getBtn->setIsEnabled(false);
-        } else if (_line->state == 2) {
-            _getBtn->setDisabledSkin(components::layout::image(atlas, look->taken));
-            _getBtn->setDefaultIcon(components::layout::image(atlas, look->taken));
-            _getBtn->setIsEnabled(false);
-        }
-    }
-    _getBtn->validate();
-    _getBtn->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RewardElementRender::qeTouchEventHandle));
-    addChildToLayer(_getBtn, LAYER_BTN);
-    _getBtn->setX(_bg->x() + _bg->width() - _getBtn->width() - 40 * u);
-    _getBtn->setY(_bg->y() + (_bg->height() - _getBtn->height()) / 2 + 30 * u);
-
-    if (_line->canGainNum > 1) {
-        _canGainCount = field((type == "prize" ? "可领" : "可兑换") + std::to_string(_line->canGainNum) + "次", 120 * u, 50 * u,
-            0x000000, LAYER_BTN);
-        _canGainCount->setX(_getBtn->x());
-        _canGainCount->setY(_getBtn->y() - _canGainCount->height());
-    }
+    if (_canGainCount)
+        _canGainCount->setText((type == "prize" ? "可领" : "可兑换") + std::to_string(_line->canGainNum) + "次");
     _prizeArr = entries(_line->prize);
     if (type == "exchange")
         _costArr = entries(_line->cost);

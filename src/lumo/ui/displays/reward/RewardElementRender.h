@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/reward/EventCountdown.h"
 
 namespace engine::text {
@@ -46,23 +49,28 @@ public:
     // What the row shows: icons left to right (costs first), the signs between them.
     const std::vector<runtime::Ref<components::ItemIcon2>>& icons() const { return _icons; }
     const std::vector<runtime::Ref<engine::display::Image>>& signs() const { return _signs; }
-    const runtime::Ref<components::VQButton>& button() const { return _getBtn; }
-    const runtime::Ref<engine::text::TextField>& canGainCount() const { return _canGainCount; }
-    const runtime::Ref<engine::text::TextField>& leftTime() const { return _leftTime; }
-    const runtime::Ref<engine::text::TextField>& intro() const { return _intro; }
+    const components::layout::Handle<components::VQButton>& button() const { return _getBtn; }
+    const components::layout::Handle<engine::text::TextField>& canGainCount() const { return _canGainCount; }
+    const components::layout::Handle<engine::text::TextField>& leftTime() const { return _leftTime; }
+    const components::layout::Handle<engine::text::TextField>& intro() const { return _intro; }
     const runtime::Value& prizeArr() const { return _prizeArr; }
 
 protected:
     void initUI() override;
 
 private:
+    static const components::layout::Row<RewardElementRender> kHeader[];
+    static const components::layout::Row<RewardElementRender> kLine[];
+
+    // Builds a table into the row's layers, takes the row's size from its background and writes
+    // the line's text into `text`.
+    void buildTable(std::span<const components::layout::Row<RewardElementRender>> rows,
+        const components::layout::Handle<engine::text::TextField>& text);
     void buildHeader();
     void buildLine();
     void layoutIcons();
     runtime::Ref<components::ItemIcon2> addIcon(const runtime::Value& entry, double x, double y);
     void addSign(const char* region, components::ItemIcon2& left, components::ItemIcon2& right);
-    runtime::Ref<engine::text::TextField> field(const std::string& text, double width, double height, uint32_t colour,
-        const char* layer);
     void stopTimer();
 
     runtime::Ref<net::data::huodong::lt::LTHuodongPrizes> _line;
@@ -75,9 +83,8 @@ private:
     std::vector<runtime::Ref<components::ItemIcon2>> _icons;
     std::vector<runtime::Value> _iconEntries;
     std::vector<runtime::Ref<engine::display::Image>> _signs;
-    runtime::Ref<engine::display::Image> _bg, _introLeftTime, _introContentBG;
-    runtime::Ref<engine::text::TextField> _intro, _canGainCount, _leftTime, _introContent;
-    runtime::Ref<components::VQButton> _getBtn;
+    components::layout::Handle<engine::text::TextField> _intro, _canGainCount, _leftTime, _introContent;
+    components::layout::Handle<components::VQButton> _getBtn;
 };
 
 }

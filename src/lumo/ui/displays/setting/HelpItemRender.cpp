@@ -3,7 +3,8 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toplevel/Lang.h"
@@ -12,6 +13,27 @@ namespace lumo::ui::displays::setting {
 
 using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
+using namespace components::layout::vocabulary;
+
+namespace {
+
+double bgWidth(const Ctx& c) { return c["bg"].width(); }
+double contentY(const Ctx& c) { return c["name"].y() + 40 * c.u; }
+
+}
+
+// The paragraph fills the row below the title.
+const components::layout::Row<HelpItemRender> HelpItemRender::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_TEXT, .kind = Kind::Sprite },
+    { .name = "bg", .region = "item_bg", .parent = LAYER_BG },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x392A08, .hAlign = "left", .vAlign = "top",
+        .width = bgWidth, .height = 50, .x = rw(30), .y = r(20), .parent = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
+    { .name = "content", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x4F3B26, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return bgWidth(c) - 50 * c.u; },
+        .height = [](const Ctx& c) { return c["bg"].height() - contentY(c); }, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = contentY, .parent = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
+};
 
 runtime::ValueArray HelpItemRender::GetHelpItemDatas()
 {
@@ -40,26 +62,15 @@ const std::vector<std::string>& HelpItemRender::getLayerNames()
 
 void HelpItemRender::createUI()
 {
-    const double u = Constants::uiScale();
-    _bg = addStaticImageXY(_atlas, "item_bg", 0, 0, u, u);
-    _renderWidth = _bg->width();
-    _renderHeight = _bg->height();
-    addChildToLayer(_bg, LAYER_BG);
-    _tfName = components::layout::text(_renderWidth, 50 * u, itemName(), FontSize::H2(), 0x392A08);
-    _tfName->setTouchable(false);
-    _tfName->setVAlign("top");
-    _tfName->setHAlign("left");
-    _tfName->setMx(30);
-    _tfName->setMy(20);
-    addChildToLayer(_tfName, LAYER_TEXT);
-    _tfContent = components::layout::text(_renderWidth - 50 * u, _renderHeight, itemContent(), FontSize::LITTLE_SMALL(), 0x4F3B26);
-    _tfContent->setTouchable(false);
-    _tfContent->setX(_tfName->x());
-    _tfContent->setY(_tfName->y() + 40 * u);
-    _tfContent->setHeight(_renderHeight - _tfContent->y());
-    _tfContent->setVAlign("top");
-    _tfContent->setHAlign("left");
-    addChildToLayer(_tfContent, LAYER_TEXT);
+    auto built = buildInLayers(*this, kLayout, { .atlas = _atlas });
+    if (auto bg = built["bg"]) {
+        _renderWidth = bg->width();
+        _renderHeight = bg->height();
+    }
+    if (_tfName)
+        _tfName->setText(itemName());
+    if (_tfContent)
+        _tfContent->setText(itemContent());
 }
 
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
 namespace engine::text {
@@ -29,19 +31,20 @@ public:
     std::string itemContent() const;
     const std::vector<std::string>& getLayerNames() override;
 
-    const runtime::Ref<engine::text::TextField>& nameField() const { return _tfName; }
-    const runtime::Ref<engine::text::TextField>& contentField() const { return _tfContent; }
+    const components::layout::Handle<engine::text::TextField>& nameField() const { return _tfName; }
+    const components::layout::Handle<engine::text::TextField>& contentField() const { return _tfContent; }
 
 protected:
     void constructed() override { createUI(); }
     virtual void createUI();
 
 private:
+    static const components::layout::Row<HelpItemRender> kLayout[];
+
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Value _itemobj;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::text::TextField> _tfName;
-    runtime::Ref<engine::text::TextField> _tfContent;
+    components::layout::Handle<engine::text::TextField> _tfName;
+    components::layout::Handle<engine::text::TextField> _tfContent;
 };
 
 }

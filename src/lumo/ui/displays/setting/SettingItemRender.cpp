@@ -13,7 +13,8 @@
 #include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Ecma.h"
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
@@ -24,6 +25,7 @@ namespace lumo::ui::displays::setting {
 using lumo::common::Constants;
 using lumo::common::VQGameSetting;
 using platforms::PlatformConstants;
+using namespace components::layout::vocabulary;
 
 const std::vector<SettingItemRender::TypeRow>& SettingItemRender::typeTable()
 {
@@ -95,6 +97,36 @@ SettingItemRender::SettingItemRender(std::string type, runtime::Ref<engine::text
 {
 }
 
+namespace {
+
+const SettingItemRender::TypeRow* typeOf(const Ctx& c) { return c.owner<SettingItemRender>().row(); }
+
+bool typed(const Ctx& c) { return typeOf(c) != nullptr; }
+bool switched(const Ctx& c) { return typeOf(c) && typeOf(c)->setting != SettingItemRender::Switch::None; }
+double faceX(const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 50 * c.u; }
+
+}
+
+// A row of a known type carries its label; a row of a switch also both faces of the switch,
+// the one showing the setting's state visible.
+const components::layout::Row<SettingItemRender> SettingItemRender::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_BTN, .kind = Kind::Sprite },
+    { .name = LAYER_TEXT, .kind = Kind::Sprite },
+    { .name = "bg", .region = "item_bg", .parent = LAYER_BG, .touchable = true, .touch = &SettingItemRender::onTouchBg,
+        .bind = to<&SettingItemRender::_bg> },
+    { .name = "label", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); },
+        .color = 0x442E13, .hAlign = "left", .vAlign = "center", .width = [](const Ctx& c) { return c["bg"].width(); },
+        .height = [](const Ctx& c) { return c["bg"].height() - 10 * c.u; }, .x = rw(60), .parent = LAYER_TEXT, .when = typed,
+        .touchable = true, .bind = to<&SettingItemRender::_text> },
+    { .name = "open", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "btn_open_upSkin",
+        .downIcon = "btn_open_downSkin", .x = faceX, .y = r(17), .parent = LAYER_BTN, .when = switched,
+        .tap = &SettingItemRender::onTriggerBtnOpen, .bind = to<&SettingItemRender::_btnOpen> },
+    { .name = "off", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_close_upSkin",
+        .downIcon = "btn_close_downSkin", .x = faceX, .y = r(17), .parent = LAYER_BTN, .when = switched,
+        .tap = &SettingItemRender::onTriggerBtnOff, .bind = to<&SettingItemRender::_btnOff> },
+};
+
 const std::vector<std::string>& SettingItemRender::getLayerNames()
 {
     if (_vecLayerNames.empty())
@@ -118,50 +150,29 @@ const SettingItemRender::TypeRow* SettingItemRender::row() const
 
 void SettingItemRender::createUI()
 {
-    const double u = Constants::uiScale();
-    _bg = addStaticImageXY(_atlas, "item_bg", 0, 0, u, u);
-    _renderWidth = _bg->width();
-    _renderHeight = _bg->height();
-    _bg->setTouchable(true);
-    _bg->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SettingItemRender::onTouchBg));
-    addChildToLayer(_bg, LAYER_BG);
+    buildInLayers(*this, kLayout, { .atlas = _atlas });
+    if (_bg) {
+        _renderWidth = _bg->width();
+        _renderHeight = _bg->height();
+    }
     const TypeRow* found = row();
-    if (!found)
-        return;
-    _text = components::layout::text(_renderWidth, _renderHeight - 10 * u, found->label, lumo::common::VQUtil::getFontDPI(9), 0x442E13);
-    _text->setMx(60);
-    _text->setHAlign("left");
-    _text->setVAlign("center");
-    addChildToLayer(_text, LAYER_TEXT);
-    if (found->setting == Switch::None)
-        return;
-    const bool on = isOn(found->setting);
-    _btnOpen = makeSwitchFace("btn2", "btn_open", on);
-    _btnOff = makeSwitchFace("btn1", "btn_close", !on);
-    _btnOpen->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingItemRender::onTriggerBtnOpen));
-    _btnOff->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingItemRender::onTriggerBtnOff));
+    if (_text && found)
+        _text->setText(found->label);
+    if (_btnOpen && _btnOff) {
+        const bool on = isOn(found->setting);
+        _btnOpen->setVisible(on);
+        _btnOff->setVisible(!on);
+    }
 }
 
-runtime::Ref<components::VQButton> SettingItemRender::makeSwitchFace(const char* skin, const char* icon, bool visible)
-{
-    const double u = Constants::uiScale();
-    const std::string s(skin), i(icon);
-    auto face = components::layout::button(_atlas, s + "_upSkin", s + "_downSkin", i + "_upSkin", i + "_downSkin");
-    face->setVisible(visible);
-    face->setX(_bg->x() + _bg->width() - face->width() - 50 * u);
-    face->setMy(17);
-    addChildToLayer(face, LAYER_BTN);
-    return face;
-}
-
-void SettingItemRender::onTriggerBtnOpen(engine::events::Event&)
+void SettingItemRender::onTriggerBtnOpen()
 {
     _btnOpen->setVisible(false);
     _btnOff->setVisible(true);
     turn(false);
 }
 
-void SettingItemRender::onTriggerBtnOff(engine::events::Event&)
+void SettingItemRender::onTriggerBtnOff()
 {
     _btnOpen->setVisible(true);
     _btnOff->setVisible(false);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/TapTracker.h"
 
 namespace engine::events {
@@ -69,10 +71,12 @@ public:
     void dispose() override;
 
     const std::string& type() const { return _type; }
-    const runtime::Ref<engine::display::Image>& background() const { return _bg; }
-    const runtime::Ref<engine::text::TextField>& label() const { return _text; }
-    const runtime::Ref<components::VQButton>& openButton() const { return _btnOpen; }
-    const runtime::Ref<components::VQButton>& offButton() const { return _btnOff; }
+    // The row of its type in the type table; null for an unknown type.
+    const TypeRow* row() const;
+    const components::layout::Handle<engine::display::Image>& background() const { return _bg; }
+    const components::layout::Handle<engine::text::TextField>& label() const { return _text; }
+    const components::layout::Handle<components::VQButton>& openButton() const { return _btnOpen; }
+    const components::layout::Handle<components::VQButton>& offButton() const { return _btnOff; }
 
     std::function<void(const std::string&)> touchFun;
 
@@ -80,20 +84,20 @@ protected:
     void constructed() override { createUI(); }
     virtual void onTouchBg(engine::events::TouchEvent& event);
     virtual void createUI();
-    virtual void onTriggerBtnOpen(engine::events::Event& event);
-    virtual void onTriggerBtnOff(engine::events::Event& event);
+    virtual void onTriggerBtnOpen();
+    virtual void onTriggerBtnOff();
 
 private:
-    const TypeRow* row() const;
-    runtime::Ref<components::VQButton> makeSwitchFace(const char* skin, const char* icon, bool visible);
+    static const components::layout::Row<SettingItemRender> kLayout[];
+
     void turn(bool on);
 
     std::string _type;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::text::TextField> _text;
-    runtime::Ref<components::VQButton> _btnOpen;
-    runtime::Ref<components::VQButton> _btnOff;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::text::TextField> _text;
+    components::layout::Handle<components::VQButton> _btnOpen;
+    components::layout::Handle<components::VQButton> _btnOff;
     components::TapTracker _tap { components::TapTracker::LIST_ROW };
 };
 

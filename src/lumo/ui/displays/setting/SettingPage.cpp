@@ -18,6 +18,7 @@
 #include "lumo/ui/displays/pop/InvitationCodeWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
 #include "lumo/ui/displays/setting/AboutPage.h"
@@ -76,12 +77,18 @@ void SettingPage::initialize()
     loadAtlas();
 }
 
+using namespace components::layout::vocabulary;
+
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::r;
-using components::layout::to;
+bool weiXinShown(const Ctx&) { return PlatformConstants::platformFlag == PlatformConstants::PLATFORM_YD; }
+
+// The account button and its picture are centred on the stage together.
+double weiXinX(const Ctx& c)
+{
+    auto skin = components::layout::image(c.owner<SettingPage>().getAtlas("ui_setting"), "weixin_skin");
+    return (c.W - (c.it().width() - 10 * c.u + (skin ? skin->width() * c.u : 0))) / 2;
+}
 
 }
 
@@ -96,6 +103,17 @@ const components::layout::Row<SettingPage> SettingPage::kLayout[] = {
         .x = [](const Ctx& c) { return c.W - c.it().width() - 60 * c.u; },
         .y = [](const Ctx& c) { return c["tabPanel"].y() + 30 * c.u; }, .tap = &SettingPage::ontouchBtnReturn,
         .bind = to<&SettingPage::_btnReturn> },
+    { .name = "weixin", .kind = Kind::Button, .atlas = "ui_setting", .region = "weixin_up", .down = "weixin_down", .x = weiXinX,
+        .y = r(245), .when = weiXinShown, .tap = &SettingPage::openWinXinHandler, .bind = to<&SettingPage::_weixinBtn> },
+    { .name = "weixinSkin", .atlas = "ui_setting", .region = "weixin_skin",
+        .x = [](const Ctx& c) { return c["weixin"].x() + c["weixin"].width() - 10 * c.u; },
+        .y = [](const Ctx& c) { return c["weixin"].y(); }, .when = weiXinShown },
+    { .name = "weixinText", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(7)); },
+        .color = 0x442E13, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["weixinSkin"].width(); },
+        .height = [](const Ctx& c) { return c["weixinSkin"].height(); },
+        .x = [](const Ctx& c) { return c["weixinSkin"].x() + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["weixinSkin"].y() + 18 * c.u; }, .when = weiXinShown, .touchable = true,
+        .bind = to<&SettingPage::_weixinText> },
 };
 
 void SettingPage::initUI()
@@ -104,34 +122,9 @@ void SettingPage::initUI()
     _atlas = getAtlas("ui_setting");
     _subAtlas = getAtlas("ui_help");
     components::layout::build(*this, kLayout);
-    if (PlatformConstants::platformFlag == PlatformConstants::PLATFORM_YD)
-        createWeiXin();
+    if (_weixinText)
+        _weixinText->setText("获取游戏最新情报\n关注微信：" + weiXinAccount);
     showSettingView();
-}
-
-void SettingPage::createWeiXin()
-{
-    const double u = Constants::uiScale();
-    _weixinBtn = components::layout::button(_atlas, "weixin_up", "weixin_down");
-    _weixinBtn->setMx(70);
-    _weixinBtn->setMy(245);
-    _weixinBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &SettingPage::openWinXinHandler));
-    addChild(_weixinBtn);
-    _weixinSkin = components::layout::image(_atlas, "weixin_skin");
-    _weixinSkin->setScale(u);
-    _weixinSkin->setY(_weixinBtn->y());
-    // Button and picture together are centred on the stage.
-    const double together = _weixinBtn->width() - 10 * u + _weixinSkin->width();
-    _weixinBtn->setX((Constants::StageWidth() - together) / 2);
-    _weixinSkin->setX(_weixinBtn->x() + _weixinBtn->width() - 10 * u);
-    addChild(_weixinSkin);
-    _weixinText = components::layout::text(_weixinSkin->width(), _weixinSkin->height(), "获取游戏最新情报\n关注微信：" + weiXinAccount,
-        fonts::FontSize::getFontSizeFromPC(7), 0x442E13);
-    _weixinText->setHAlign("left");
-    _weixinText->setVAlign("top");
-    _weixinText->setX(_weixinSkin->x() + 40 * u);
-    _weixinText->setY(_weixinSkin->y() + 18 * u);
-    addChild(_weixinText);
 }
 
 void SettingPage::showTitle(const char* image, bool withReturn)
@@ -170,7 +163,7 @@ const components::layout::Row<SettingPage> SettingPage::kHelpView[] = {
 };
 
 const components::layout::Row<SettingPage> SettingPage::kAboutView[] = {
-    { .name = "about", .kind = Kind::Custom, .x = components::layout::rw(80), .y = r(360), .bind = to<&SettingPage::_content>,
+    { .name = "about", .kind = Kind::Custom, .x = rw(80), .y = r(360), .bind = to<&SettingPage::_content>,
         .make = [](SettingPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<AboutPage>(page._subAtlas);
         } },
@@ -224,7 +217,7 @@ void SettingPage::onTouchItem(const std::string& type)
 
 void SettingPage::ontouchBtnReturn() { showSettingView(); }
 
-void SettingPage::openWinXinHandler(engine::events::Event&) { Constants::openWeiXin(); }
+void SettingPage::openWinXinHandler() { Constants::openWeiXin(); }
 
 void SettingPage::openPasswordPage() { hub()->ui()->swapPage("0001"); }
 

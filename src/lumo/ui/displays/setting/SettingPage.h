@@ -49,12 +49,12 @@ public:
     runtime::Ref<engine::display::DisplayObject> content() const { return _content.ref(); }
     const components::layout::Handle<components::VQTitlePanel>& titlePanel() const { return _tabPanel; }
     const components::layout::Handle<components::VQButton>& returnButton() const { return _btnReturn; }
-    const runtime::Ref<components::VQButton>& weixinButton() const { return _weixinBtn; }
+    const components::layout::Handle<components::VQButton>& weixinButton() const { return _weixinBtn; }
 
 protected:
     void initialize() override;
     void ontouchBtnReturn();
-    void openWinXinHandler(engine::events::Event& event);
+    void openWinXinHandler();
 
 private:
     struct ItemAction {
@@ -63,7 +63,6 @@ private:
     };
     static const ItemAction ITEM_ACTIONS[];
 
-    void createWeiXin();
     void showTitle(const char* image, bool withReturn);
     double contentHeight(double y) const;
     void openPasswordPage();
@@ -87,9 +86,8 @@ private:
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<engine::display::DisplayObject> _content;
     components::layout::Handle<components::VQButton> _btnReturn;
-    runtime::Ref<components::VQButton> _weixinBtn;
-    runtime::Ref<engine::display::Image> _weixinSkin;
-    runtime::Ref<engine::text::TextField> _weixinText;
+    components::layout::Handle<components::VQButton> _weixinBtn;
+    components::layout::Handle<engine::text::TextField> _weixinText;
 };
 
 }

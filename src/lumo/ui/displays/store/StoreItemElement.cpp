@@ -19,6 +19,8 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
@@ -35,6 +37,7 @@ using lumo::common::VQUtil;
 using lumo::common::enum_::ItemType;
 using lumo::ui::fonts::FontSize;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -81,31 +84,75 @@ const char* StoreItemElement::kind() const
     return ItemType::getDatTypeByItemid(_data["itemData"]["itemid"].toInt32());
 }
 
-runtime::Ref<engine::text::TextField> StoreItemElement::field(double width, double height, const std::string& text,
-    double size, uint32_t colour)
+namespace {
+
+double rowScale(const Ctx& c) { return c["bg"].scaleX(); }
+
+double descBottom(const Ctx& c)
 {
-    auto made = components::layout::text(width, height, text, size, colour);
-    made->setHAlign("left");
-    made->setVAlign("top");
-    addChildToLayer(made, LAYER_TEXT);
-    return made;
+    auto* desc = dynamic_cast<engine::text::TextField*>(&c["desc"]);
+    return c["desc"].y() + (desc ? desc->textBounds().height : 0);
 }
+
+bool offered(const Ctx& c) { return c.owner<StoreItemElement>().onOffer(); }
+
+}
+
+// The caption and the button stand apart until the price labels are in, and follow them into
+// their layers, as the row is drawn.
+const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_TEXT, .kind = Kind::Sprite },
+    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
+    { .name = "later", .kind = Kind::Sprite },
+    { .name = "bg", .region = "qe_ui_store_itembg",
+        .scale = [](const Ctx& c) { return c.owner<StoreItemElement>()._listWidth / c.unscaledWidth(); },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .parent = LAYER_BG },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
+        .y = [](const Ctx& c) {
+            const auto& icon = c.owner<StoreItemElement>().itemIcon();
+            return icon ? icon->y() : 20 * c.r;
+        },
+        .parent = LAYER_TEXT, .touchable = true, .bind = to<&StoreItemElement::_tfName> },
+    // Made with its text: the caption below is placed by the text's height.
+    { .name = "desc", .kind = Kind::Custom, .x = rw(220), .y = r(55), .parent = LAYER_TEXT,
+        .make = [](StoreItemElement& row, const Ctx& c) -> DisplayRef {
+            const Value& entry = row._data["itemData"];
+            const Value info = infoOf(entry, isKind(row.kind(), ItemType::Stone));
+            auto desc = components::layout::text(runtime::ecma::toInt32(c.W - 320 * c.u), runtime::ecma::toInt32(c["bg"].height() - 75 * c.u),
+                textOf(info.isObject() ? info["desc"] : Value()), FontSize::getFontSizeFromPC(5), 0x824700);
+            desc->setHAlign("left");
+            desc->setVAlign("top");
+            return desc;
+        } },
+    { .name = "caption", .kind = Kind::Text, .text = "原价：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
+        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = [](const Ctx& c) { return descBottom(c) + 5 * rowScale(c); },
+        .parent = "later", .when = offered, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
+    { .name = "caption", .kind = Kind::Text, .text = "价格：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
+        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = [](const Ctx& c) { return descBottom(c) + 30 * rowScale(c); },
+        .parent = "later", .when = [](const Ctx& c) { return !offered(c); }, .touchable = true,
+        .bind = to<&StoreItemElement::_tfNum> },
+    { .name = "tag", .region = "tejia", .scale = rowScale, .x = [](const Ctx& c) { return c["caption"].x() - 5 * rowScale(c); },
+        .y = [](const Ctx& c) {
+            auto* caption = dynamic_cast<engine::text::TextField*>(&c["caption"]);
+            return c["caption"].y() + (caption ? caption->textBounds().height : 0) + 5 * rowScale(c);
+        },
+        .parent = LAYER_ATLAS, .when = offered },
+    { .name = "buy", .kind = Kind::Button, .region = "btn_buy", .down = "btn_buy_down", .icon = "btn_buy_icon",
+        .downIcon = "btn_buy_down_icon", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 30 * rowScale(c); }, .parent = "later",
+        .tap = &StoreItemElement::onTrigger, .bind = to<&StoreItemElement::_btn> },
+};
 
 void StoreItemElement::initUI()
 {
     const double u = Constants::uiScale();
     const double W = Constants::RationScreenWidth;
-    const double H = Constants::RationScreenHeight;
-    const double stage = Constants::StageWidth();
     if (!_atlasUiStore || !_data.isObject())
         return;
-    _bg = addStaticImageXY(_atlasUiStore, "qe_ui_store_itembg", 0, 0, 1, 1);
-    const double k = _listWidth / _bg->width();
-    _bg->setScale(k);
-    _bg->setX(runtime::ecma::toInt32(stage - _bg->width()) >> 1);
-    _renderHeight = _bg->height();
-    addChildToLayer(_bg, LAYER_BG);
-
     const Value& entry = _data["itemData"];
     const bool stone = isKind(kind(), ItemType::Stone);
     _itemIcon = addItemIcon(entry["itemid"].toInt32(), _data["poolid"].toInt32(), stone ? 13 : 4, 80, 20);
@@ -113,21 +160,12 @@ void StoreItemElement::initUI()
         _itemIcon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &StoreItemElement::qeTouchEventHandle));
 
     const Value info = infoOf(entry, stone);
-    _tfName = field(stage, 2 * FontSize::NORMAL(), textOf(info.isObject() ? info["name"] : Value()), FontSize::NORMAL(), 0x4D2E18);
-    _tfName->setMx(220);
-    _tfName->setY(_itemIcon ? _itemIcon->y() : 20 * H);
-    _tfDesc = field(runtime::ecma::toInt32(stage - 320 * u), runtime::ecma::toInt32(_renderHeight - 75 * u),
-        textOf(info.isObject() ? info["desc"] : Value()), FontSize::getFontSizeFromPC(5), 0x824700);
-    _tfDesc->setMx(220);
-    _tfDesc->setMy(55);
-
-    // The caption goes into the text layer after the price labels, as the row is drawn.
-    _tfNum = components::layout::text(stage, runtime::ecma::toInt32(100 * k), "价格：", VQUtil::getFontDPI(4), 0x4D2E18);
-    _tfNum->setHAlign("left");
-    _tfNum->setVAlign("top");
-    _tfNum->setMx(220);
-    const double descBottom = _tfDesc->y() + _tfDesc->textBounds().height;
-    _tfNum->setY(descBottom + 30 * k);
+    _offer = entry["discountPrice"].toBoolean();
+    auto built = buildInLayers(*this, kLayout, { .atlas = _atlasUiStore });
+    if (auto bg = built["bg"])
+        _renderHeight = bg->height();
+    if (_tfName)
+        _tfName->setText(textOf(info.isObject() ? info["name"] : Value()));
     auto style = Value::newObject();
     auto font = fonts::FontManager::labelFont();
     if (font)
@@ -137,35 +175,23 @@ void StoreItemElement::initUI()
     style.set("vAlign", "center");
     style.set("width", 100 * u);
     style.set("height", 40 * u);
-    _offer = entry["discountPrice"].toBoolean();
+    const double captionY = _tfNum ? _tfNum->y() : 0;
     if (_offer) {
-        _tfNum->setY(descBottom + 5 * k);
-        _tfNum->setText("原价：");
-        auto tag = addStaticImageXY(_atlasUiStore, "tejia", 0, 0, 1, 1);
-        tag->setScale(k);
-        tag->setX(_tfNum->x() - 5 * k);
-        tag->setY(_tfNum->y() + _tfNum->textBounds().height + 5 * k);
-        addChildToLayer(tag, LAYER_ATLAS);
-        _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 300 * W, _tfNum->y() - 10 * W, style));
-        _prices.push_back(addIconLabel("icon_gold", textOf(entry["discountPrice"]), 300 * W, _tfNum->y() + 25 * W, style));
+        _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 300 * W, captionY - 10 * W, style));
+        _prices.push_back(addIconLabel("icon_gold", textOf(entry["discountPrice"]), 300 * W, captionY + 25 * W, style));
     } else {
-        _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 280 * W, _tfNum->y() - 10 * W, style));
+        _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 280 * W, captionY - 10 * W, style));
     }
-    addChildToLayer(_tfNum, LAYER_TEXT);
-
-    _btn = components::layout::button(_atlasUiStore, "btn_buy", "btn_buy_down", "btn_buy_icon", "btn_buy_down_icon");
-    if (_btn) {
-        _btn->setX(_bg->width() - _btn->width());
-        _btn->setY(_bg->height() - _btn->height() - 30 * k);
-        _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &StoreItemElement::onTrigger));
-        addChildToLayer(_btn, LAYER_ATLAS);
+    for (const auto& [piece, layer] : { std::pair<DisplayRef, const char*> { _tfNum.ref(), LAYER_TEXT }, { _btn.ref(), LAYER_ATLAS } }) {
+        if (piece) {
+            piece->removeFromParent();
+            addChildToLayer(piece, layer);
+        }
     }
 }
 
-void StoreItemElement::onTrigger(engine::events::Event& event)
+void StoreItemElement::onTrigger()
 {
-    if (!_btn || event.currentTarget() != _btn.get())
-        return;
     if (isKind(kind(), ItemType::LiBao)) {
         Value reqVip = _data["itemData"]["data"]["info"]["reqVip"];
         auto data = components::VQToolkitControl::center();

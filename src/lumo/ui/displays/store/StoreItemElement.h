@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -27,27 +29,26 @@ public:
     const std::vector<std::string>& getLayerNames() override;
     void onTouch(engine::events::TouchEvent& event) override;
 
-    const runtime::Ref<components::VQButton>& button() const { return _btn; }
+    const components::layout::Handle<components::VQButton>& button() const { return _btn; }
     const runtime::Ref<engine::display::DisplayObject>& itemIcon() const { return _itemIcon; }
-    const runtime::Ref<engine::text::TextField>& priceCaption() const { return _tfNum; }
+    const components::layout::Handle<engine::text::TextField>& priceCaption() const { return _tfNum; }
     const std::vector<runtime::Ref<engine::text::TextField>>& priceLabels() const { return _prices; }
     bool onOffer() const { return _offer; }
 
 protected:
     void initUI() override;
-    void onTrigger(engine::events::Event& event);
+    void onTrigger();
 
 private:
+    static const components::layout::Row<StoreItemElement> kLayout[];
+
     const char* kind() const;
-    runtime::Ref<engine::text::TextField> field(double width, double height, const std::string& text, double size,
-        uint32_t colour);
 
     runtime::Ref<engine::textures::TextureAtlas> _atlasUiStore;
-    runtime::Ref<engine::display::Image> _bg;
     runtime::Ref<engine::display::DisplayObject> _itemIcon;
-    runtime::Ref<engine::text::TextField> _tfName, _tfDesc, _tfNum;
+    components::layout::Handle<engine::text::TextField> _tfName, _tfNum;
     std::vector<runtime::Ref<engine::text::TextField>> _prices;
-    runtime::Ref<components::VQButton> _btn;
+    components::layout::Handle<components::VQButton> _btn;
     double _listWidth;
     bool _offer = false;
 };

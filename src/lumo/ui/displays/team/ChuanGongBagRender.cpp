@@ -12,6 +12,8 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -28,12 +30,60 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 ChuanGongBagRender::ChuanGongBagRender(runtime::Ref<engine::textures::TextureAtlas> atlas, runtime::Value entry, int32_t poolid,
     std::function<void()> close)
     : _atlasUiBag(std::move(atlas)), _entry(std::move(entry)), _poolid(poolid), _closeFun(std::move(close))
 {
 }
+
+namespace {
+
+using Stone = ChuanGongBagRender;
+
+double besideBg(const Ctx& c, double n) { return c["bg"].x() + n * c.u; }
+double belowBg(const Ctx& c, double n) { return c["bg"].y() + n * c.u; }
+double nameX(const Ctx& c) { return c["name"].x(); }
+double fontDPI7(const Ctx&) { return VQUtil::getFontDPI(7); }
+
+DisplayRef stoneIcon(Stone& stone, const Ctx&)
+{
+    return runtime::make<lumo::common::image::RIItemSmallIcon>(stone.itemId(), stone.poolid());
+}
+
+}
+
+// The name, description and count stand right of the icon; the button in the lower right.
+const components::layout::Row<Stone> Stone::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_TEXT, .kind = Kind::Sprite },
+    { .name = LAYER_BTN, .kind = Kind::Sprite },
+    { .name = LAYER_ITEM, .kind = Kind::Sprite },
+    { .name = "bg", .region = "bg", .parent = LAYER_BG },
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = [](const Ctx& c) { return besideBg(c, 20); },
+        .y = [](const Ctx& c) { return belowBg(c, 20); }, .parent = LAYER_BG },
+    { .name = "back", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = [](const Ctx& c) { return besideBg(c, 22); },
+        .y = [](const Ctx& c) { return belowBg(c, 22); }, .parent = LAYER_BG },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return besideBg(c, 22); },
+        .y = [](const Ctx& c) { return belowBg(c, 22); }, .parent = LAYER_ITEM, .make = stoneIcon },
+    { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width())); },
+        .height = [](const Ctx&) { return 2.0 * FontSize::H2(); }, .x = [](const Ctx& c) { return c["icon"].x() + 120 * c.u; },
+        .y = [](const Ctx& c) { return c["icon"].y(); }, .parent = LAYER_TEXT, .bind = to<&Stone::_tfName> },
+    { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x824700, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 260 * Constants::RationScreenMin)); },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - 75 * Constants::RationScreenMin)); },
+        .x = nameX, .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; }, .parent = LAYER_TEXT },
+    { .name = "count", .kind = Kind::Text, .text = "数量：0", .size = fontDPI7, .color = 0x4D2E18, .hAlign = "left",
+        .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return double(VQUtil::getFontDPI(16)); },
+        .x = nameX, .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .parent = LAYER_TEXT,
+        .bind = to<&Stone::_tfNum> },
+    { .name = "button", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin",
+        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 20 * c.u; },
+        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 10 * c.u; }, .parent = LAYER_BTN,
+        .tap = &Stone::onTouchHandler, .bind = to<&Stone::_btn> },
+};
 
 const std::vector<std::string>& ChuanGongBagRender::getLayerNames()
 {
@@ -44,62 +94,16 @@ const std::vector<std::string>& ChuanGongBagRender::getLayerNames()
 
 void ChuanGongBagRender::createUI()
 {
-    const double u = Constants::uiScale();
-    const double r = Constants::RationScreenMin;
-    const double w = Constants::StageWidth();
-    auto bg = addStaticImageXY(_atlasUiBag, "bg", 0, 0, u, u);
-    if (!bg)
-        return;
-    _renderWidth = bg->width();
-    _renderHeight = bg->height();
-    addChildToLayer(bg, LAYER_BG);
-    if (auto frame = components::layout::image(GameUI::atlas_icon, "head_5")) {
-        frame->setScale(u);
-        frame->setX(bg->x() + 20 * u);
-        frame->setY(bg->y() + 20 * u);
-        addChildToLayer(frame, LAYER_BG);
+    auto built = buildInLayers(*this, kLayout, { .atlas = _atlasUiBag });
+    if (auto bg = built["bg"]) {
+        _renderWidth = bg->width();
+        _renderHeight = bg->height();
     }
-    if (auto back = components::layout::image(GameUI::atlas_icon, "icon_item")) {
-        back->setScale(u);
-        back->setX(bg->x() + 22 * u);
-        back->setY(bg->y() + 22 * u);
-        addChildToLayer(back, LAYER_BG);
-    }
-    auto icon = runtime::make<lumo::common::image::RIItemSmallIcon>(itemId(), _poolid);
-    icon->setScale(u);
-    icon->setX(bg->x() + 22 * u);
-    icon->setY(bg->y() + 22 * u);
-    addChildToLayer(icon, LAYER_ITEM);
-
-    auto text = [&](double width, double height, const std::string& content, int32_t size, uint32_t color) {
-        auto field = components::layout::text(width, height, content, size, color);
-        field->setHAlign("left");
-        field->setVAlign("top");
-        field->setTouchable(false);
-        return field;
-    };
     Value info = fieldOf(_entry, "info");
-    _tfName = text(double(runtime::ecma::toInt32(bg->width())), 2.0 * FontSize::H2(), textOf(fieldOf(info, "name")), FontSize::H2(), 0x4D2E18);
-    _tfName->setX(icon->x() + 120 * u);
-    _tfName->setY(icon->y());
-    addChildToLayer(_tfName, LAYER_TEXT);
-    auto desc = text(double(runtime::ecma::toInt32(w - 260 * r)), double(runtime::ecma::toInt32(bg->height() - 75 * r)),
-        textOf(fieldOf(info, "desc")), FontSize::NORMAL(), 0x824700);
-    desc->setX(_tfName->x());
-    desc->setY(_tfName->y() + 40 * u);
-    addChildToLayer(desc, LAYER_TEXT);
-    _tfNum = text(w, VQUtil::getFontDPI(16), "数量：0", VQUtil::getFontDPI(7), 0x4D2E18);
-    _tfNum->setX(_tfName->x());
-    _tfNum->setY(bg->height() - 55 * u);
-    addChildToLayer(_tfNum, LAYER_TEXT);
-
-    _btn = components::layout::button(_atlasUiBag, "btn1_upSkin", "btn1_downSkin");
-    if (_btn) {
-        _btn->setX(bg->width() - _btn->width() - 20 * u);
-        _btn->setY(bg->height() - _btn->height() - 10 * u);
-        _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChuanGongBagRender::onTouchHandler));
-        addChildToLayer(_btn, LAYER_BTN);
-    }
+    if (_tfName)
+        _tfName->setText(textOf(fieldOf(info, "name")));
+    if (auto desc = std::dynamic_pointer_cast<engine::text::TextField>(built["desc"]))
+        desc->setText(textOf(fieldOf(info, "desc")));
     auto owned = fieldOf(_entry, "content");
     if (!owned.isNullish())
         _count = fieldOf(owned, "quantity").toInt32();
@@ -125,10 +129,8 @@ void ChuanGongBagRender::setCount(int32_t count)
     showButtonIcons();
 }
 
-void ChuanGongBagRender::onTouchHandler(engine::events::Event& event)
+void ChuanGongBagRender::onTouchHandler()
 {
-    if (!_btn || event.currentTarget() != _btn.get())
-        return;
     const auto& hub = game::handlers::GameHandle::getInstance();
     const auto& center = hub ? hub->data() : nullptr;
     if (!center)

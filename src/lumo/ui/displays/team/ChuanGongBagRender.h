@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
 namespace engine::events {
@@ -36,17 +38,20 @@ public:
     const std::vector<std::string>& getLayerNames() override;
     int32_t itemId() const { return _entry["itemId"].toInt32(); }
     int32_t count() const { return _count; }
+    int32_t poolid() const { return _poolid; }
     void setCount(int32_t count);
-    void onTouchHandler(engine::events::Event& event);
+    void onTouchHandler();
 
-    const runtime::Ref<engine::text::TextField>& numText() const { return _tfNum; }
-    const runtime::Ref<engine::text::TextField>& nameText() const { return _tfName; }
-    const runtime::Ref<components::VQButton>& button() const { return _btn; }
+    const components::layout::Handle<engine::text::TextField>& numText() const { return _tfNum; }
+    const components::layout::Handle<engine::text::TextField>& nameText() const { return _tfName; }
+    const components::layout::Handle<components::VQButton>& button() const { return _btn; }
 
 protected:
     void constructed() override { createUI(); }
 
 private:
+    static const components::layout::Row<ChuanGongBagRender> kLayout[];
+
     void createUI();
     // The use icons while a stone is owned, else the buy icons.
     void showButtonIcons();
@@ -56,9 +61,9 @@ private:
     int32_t _poolid;
     int32_t _count = 0;
     std::function<void()> _closeFun;
-    runtime::Ref<engine::text::TextField> _tfName;
-    runtime::Ref<engine::text::TextField> _tfNum;
-    runtime::Ref<components::VQButton> _btn;
+    components::layout::Handle<engine::text::TextField> _tfName;
+    components::layout::Handle<engine::text::TextField> _tfNum;
+    components::layout::Handle<components::VQButton> _btn;
 };
 
 }

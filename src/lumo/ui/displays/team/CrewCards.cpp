@@ -6,12 +6,16 @@
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/FormationData.h"
 #include "lumo/net/data/player/TeamMember.h"
+#include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQLayerPageList.h"
+#include "lumo/ui/components/VQList.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCellRender.h"
 #include "lumo/ui/displays/subTeam/SubTeamCellRender.h"
 #include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "runtime/Ecma.h"
+#include "toolkit/core/PropertyProxy.h"
+#include "toolkit/layout/HorizontalLayout.h"
 
 namespace lumo::ui::displays::team {
 
@@ -117,6 +121,21 @@ void CrewCards::dispose()
     }
     _titles = nullptr;
     _subTeam = nullptr;
+}
+
+runtime::Ref<components::VQList> CrewCards::headStrip(const toolkit::controls::ItemRendererType& renderer, double padding)
+{
+    auto strip = runtime::make<components::VQList>();
+    strip->setItemRendererType(renderer);
+    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+    layout->setGap(10);
+    layout->setPaddingLeft(lumo::common::VQUtil::numberDPITrans(padding));
+    layout->setPaddingRight(lumo::common::VQUtil::numberDPITrans(padding));
+    strip->setLayout(layout);
+    strip->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+    strip->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+    return strip;
 }
 
 }

@@ -17,6 +17,10 @@ class TeamMember;
 namespace lumo::ui::components {
 class VQLayerPageList;
 class VQLayerPageListRender;
+class VQList;
+}
+namespace toolkit::controls {
+struct ItemRendererType;
 }
 namespace lumo::ui::data {
 class TeamDataManager;
@@ -68,6 +72,9 @@ public:
     void dispose();
 
     static bool formationOpen(const runtime::Ref<net::data::player::FormationData>& formation);
+    // The strip of crew heads above the cards: one row scrolled sideways, `padding` DPI units
+    // at either end.
+    static runtime::Ref<components::VQList> headStrip(const toolkit::controls::ItemRendererType& renderer, double padding);
 
     chenghao::ChengHaoCellRender* titles() const { return _titles.get(); }
     subTeam::SubTeamCellRender* subTeam() const { return _subTeam.get(); }

@@ -22,7 +22,9 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/ItemIcon2.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -36,6 +38,7 @@ using components::ItemIcon2;
 using components::VQButton;
 using fonts::FontSize;
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -59,6 +62,30 @@ constexpr DoneLine kDoneLines[] = {
 };
 
 }
+
+// The result lines wait hidden for the result board; the buttons stand under the card, its
+// edges theirs.
+const components::layout::Row<RoleGetView> RoleGetView::kLayout[] = {
+    { .name = "doneIntro", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0, .hAlign = "center", .vAlign = "center",
+        .width = 300, .height = 50, .hidden = true, .touchable = true, .bind = to<&RoleGetView::_getSoulDoneTextIntro> },
+    { .name = "doneGet", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442e13, .hAlign = "center",
+        .vAlign = "center", .width = 300, .height = 30, .hidden = true, .touchable = true,
+        .bind = to<&RoleGetView::_getSoulDoneTextGet> },
+    { .name = "member", .kind = Kind::Button, .region = "btn_yellow", .down = "btn_yellow1", .icon = "txt_member",
+        .downIcon = "txt_member_down", .x = [](const Ctx& c) { return c.owner<RoleGetView>()._face.bgImage->x(); },
+        .y = [](const Ctx& c) {
+            const auto& bg = c.owner<RoleGetView>()._face.bgImage;
+            return bg->y() + bg->height() + 20 * c.u;
+        },
+        .touch = &RoleGetView::touchEventHandle, .bind = to<&RoleGetView::btn_member> },
+    { .name = "goon", .kind = Kind::Button, .region = "btn_red", .down = "btn_red1", .icon = "txt_goon", .downIcon = "txt_goon_down",
+        .x = [](const Ctx& c) {
+            const auto& bg = c.owner<RoleGetView>()._face.bgImage;
+            return bg->x() + bg->width() - c.it().width();
+        },
+        .y = [](const Ctx& c) { return c["member"].y(); }, .touch = &RoleGetView::touchEventHandle,
+        .bind = to<&RoleGetView::btn_goon> },
+};
 
 RoleGetView::RoleGetView() : UIWindow(-1)
 {
@@ -92,24 +119,7 @@ void RoleGetView::initUI()
     auto& bg = _face.bgImage;
     if (!bg)
         return;
-    _getSoulDoneTextIntro = components::layout::text(300 * u, 50 * u, "", FontSize::NORMAL(), 0);
-    _getSoulDoneTextGet = components::layout::text(300 * u, 30 * u, "", FontSize::LITTLE_SMALL(), 0x442e13);
-    for (auto& line : { _getSoulDoneTextIntro, _getSoulDoneTextGet }) {
-        line->setHAlign("center");
-        line->setVAlign("center");
-        line->setVisible(false);
-        addChild(line);
-    }
-    btn_member = components::layout::button(team, "btn_yellow", "btn_yellow1", "txt_member", "txt_member_down");
-    btn_goon = components::layout::button(team, "btn_red", "btn_red1", "txt_goon", "txt_goon_down");
-    btn_member->setX(bg->x());
-    btn_member->setY(bg->y() + bg->height() + 20 * u);
-    btn_goon->setX(bg->x() + bg->width() - btn_goon->width());
-    btn_goon->setY(btn_member->y());
-    for (auto& button : { btn_member, btn_goon }) {
-        button->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RoleGetView::touchEventHandle));
-        addChild(button);
-    }
+    components::layout::build(*this, kLayout, { .atlas = team });
     _soulPoolId = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::soulLoadComplete));
     if (!_res.isNullish())
         apply();

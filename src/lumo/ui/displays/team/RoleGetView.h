@@ -6,6 +6,7 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/RecruitCardFace.h"
 #include "runtime/Value.h"
 
@@ -69,6 +70,8 @@ protected:
     void initialize() override;
 
 private:
+    static const components::layout::Row<RoleGetView> kLayout[];
+
     void apply();
     void refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& items);
     void placeMask(int32_t slot);
@@ -89,10 +92,10 @@ private:
     std::vector<runtime::Ref<components::ItemIcon2>> _getSoulSelects;
     runtime::Ref<engine::display::Image> _getSoulSelectMask;
     runtime::Ref<engine::display::Image> _getSoulDoneBoard;
-    runtime::Ref<engine::text::TextField> _getSoulDoneTextIntro;
-    runtime::Ref<engine::text::TextField> _getSoulDoneTextGet;
-    runtime::Ref<components::VQButton> btn_goon;
-    runtime::Ref<components::VQButton> btn_member;
+    components::layout::Handle<engine::text::TextField> _getSoulDoneTextIntro;
+    components::layout::Handle<engine::text::TextField> _getSoulDoneTextGet;
+    components::layout::Handle<components::VQButton> btn_goon;
+    components::layout::Handle<components::VQButton> btn_member;
 };
 
 }

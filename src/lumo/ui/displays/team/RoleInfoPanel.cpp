@@ -258,23 +258,6 @@ runtime::Value RoleInfoPanel::selectionRecord() const
     return pick;
 }
 
-runtime::Ref<engine::display::Image> RoleInfoPanel::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    if (!_scroll || !atlas)
-        return nullptr;
-    auto image = components::layout::image(atlas, name);
-    if (!image)
-        return nullptr;
-    _scroll->addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    image->setTouchable(false);
-    return image;
-}
-
 runtime::Ref<engine::text::TextField> RoleInfoPanel::addTextField(const std::string& text, double x, double y)
 {
     const double u = Constants::uiScale();

@@ -38,8 +38,6 @@ public:
         int32_t type = 0);
     std::string className() const override { return NAME; }
 
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1) override;
     runtime::Ref<engine::text::TextField> addTextField(const std::string& text, double x, double y);
     void touchEventHandle(engine::events::TouchEvent& e);
     void dispose() override;

@@ -87,18 +87,8 @@ struct TeamPage::Layout {
         { .name = "strip", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 90 * c.u - 2 * c["leftArrow"].width(); },
             .height = 165, .x = stripLeft, .y = r(80), .bind = to<&TeamPage::_headList>,
             .make = [](TeamPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-                auto list = runtime::make<components::VQList>();
-                list->setItemRendererType(
-                    toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>());
-                auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-                layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-                layout->setGap(10);
-                layout->setPaddingLeft(VQUtil::numberDPITrans(10));
-                layout->setPaddingRight(VQUtil::numberDPITrans(10));
-                list->setLayout(layout);
-                list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
-                list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
-                return list;
+                return CrewCards::headStrip(
+                    toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
         { .name = "cards", .kind = Kind::Custom, .y = r(173), .bind = to<&TeamPage::_listLayer>,
             .make = [](TeamPage& page, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {

@@ -222,7 +222,66 @@ struct TeamRoleCellRender::Layout {
             .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
             .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
     };
+
+    // The shell cells stand in two columns down the card, half of them a side.
+    static int32_t shells(const Ctx& c) { return card(c)._openRD8 ? 8 : 6; }
+    static double shellSide(const Ctx& c, bool wide)
+    {
+        auto box = VQUtil::getImage("rendao_cell_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
+        return box ? (wide ? box->width() : box->height()) * c.u : 0;
+    }
+    template <int I>
+    static runtime::Ref<engine::display::DisplayObject> shellCell(TeamRoleCellRender& card, const Ctx&)
+    {
+        auto cell = runtime::make<RenDaoCell>(0, card._poolid, false, true);
+        cell->pos = card._rendaoPos[I];
+        cell->setFengYin(card.memberLevel() < card._openLevel[cell->pos]);
+        if (card._isMe)
+            card.listenTap(*cell);
+        else
+            cell->setScale(0.95);
+        card._rendaoCells[cell->pos] = cell;
+        return cell;
+    }
+    template <int I>
+    static constexpr Row<TeamRoleCellRender> shellRow()
+    {
+        return { .kind = Kind::Custom,
+            .x = [](const Ctx& c) {
+                return I < shells(c) / 2 ? (card(c)._isMe ? 12 : 20) * c.rw : c.W - shellSide(c, true) - 15 * c.rw;
+            },
+            .y = [](const Ctx& c) {
+                const double gap = card(c)._openRD8 ? dpi(20) : dpi(70);
+                return card(c)._bgImage->y() + (I % (shells(c) / 2)) * (shellSide(c, false) + gap) + dpi(20);
+            },
+            .when = [](const Ctx& c) { return I < shells(c); }, .make = shellCell<I> };
+    }
+    static double bgBottom(const Ctx& c) { return card(c)._bgImage->y() + card(c)._bgImage->height(); }
+    static runtime::Ref<engine::display::DisplayObject> attsLayer(TeamRoleCellRender&, const Ctx&)
+    {
+        auto atts = runtime::make<engine::display::Sprite>();
+        atts->setTouchable(false);
+        return atts;
+    }
+
+    static const Row<TeamRoleCellRender> kShell[];
 };
+
+const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kShell[] = {
+    shellRow<0>(), shellRow<1>(), shellRow<2>(), shellRow<3>(), shellRow<4>(), shellRow<5>(), shellRow<6>(), shellRow<7>(),
+    { .name = "rendaoBtn", .kind = Kind::Button, .region = "btn_rendao_click", .down = "btn_rendao_clicked",
+        .x = [](const Ctx& c) { return c.W - 140 * c.u; },
+        .y = [](const Ctx& c) { return bgBottom(c) - c.it().height() + (card(c)._openRD8 ? 20 : -20) * c.u; },
+        .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_rendaoBtn> },
+    { .name = "teamBtn", .kind = Kind::Button, .region = "btn_duiyuan_click", .down = "btn_duiyuan_clicked",
+        .x = [](const Ctx& c) { return c.W - 130 * c.u; }, .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
+        .hidden = true, .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_teamBtn> },
+    { .name = "atts", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->x() : 0) + 10 * c.u; },
+        .y = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->y() : 0) + 20 * c.u; },
+        .bind = to<&TeamRoleCellRender::_attSprite>, .make = attsLayer },
+};
+
 
 TeamRoleCellRender::TeamRoleCellRender(runtime::Value data, runtime::Ref<engine::textures::TextureAtlas> atlas, int32_t poolid,
     bool isMe)
@@ -563,49 +622,9 @@ void TeamRoleCellRender::dispose()
 
 void TeamRoleCellRender::initRendao()
 {
-    const double u = Constants::uiScale();
     _rendaoCells.assign(_openRD8 ? 8 : 6, nullptr);
     _attsVec.clear();
-    const int32_t level = memberLevel();
-    auto box = VQUtil::getImage("rendao_cell_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
-    const double w = box ? box->width() * u : 0, h = box ? box->height() * u : 0;
-    const int32_t n = int32_t(_rendaoCells.size()), halfN = n / 2;
-    const double gap = _openRD8 ? dpi(20) : dpi(70);
-    for (int32_t i = 0; i < n; ++i) {
-        auto cell = runtime::make<RenDaoCell>(0, _poolid, false, true);
-        cell->pos = _rendaoPos[i];
-        cell->setFengYin(level < _openLevel[cell->pos]);
-        if (_isMe)
-            listenTap(*cell);
-        else
-            cell->setScale(0.95);
-        if (i < halfN)
-            cell->setMx(_isMe ? 12 : 20);
-        else
-            cell->setX(Constants::StageWidth() - w - 15 * rsw());
-        addChild(cell);
-        cell->setY(_bgImage->y() + (i % halfN) * (h + gap) + dpi(20));
-        _rendaoCells[cell->pos] = cell;
-    }
-    auto rendaoBtn = components::layout::button(_atlas, "btn_rendao_click", "btn_rendao_clicked");
-    rendaoBtn->setX(Constants::StageWidth() - 140 * u);
-    rendaoBtn->setY(_bgImage->y() + _bgImage->height() - rendaoBtn->height() + (_openRD8 ? 20 : -20) * u);
-    components::layout::detail::listenTap(*rendaoBtn, runtime::listener(this, &TeamRoleCellRender::onSwitchViewHandler));
-    addChild(rendaoBtn);
-    _rendaoBtn = rendaoBtn;
-    auto teamBtn = components::layout::button(_atlas, "btn_duiyuan_click", "btn_duiyuan_clicked");
-    teamBtn->setX(Constants::StageWidth() - 130 * u);
-    teamBtn->setY(_bgImage->y() + _bgImage->height() - 0.7 * teamBtn->height());
-    components::layout::detail::listenTap(*teamBtn, runtime::listener(this, &TeamRoleCellRender::onSwitchViewHandler));
-    teamBtn->setVisible(false);
-    addChild(teamBtn);
-    _teamBtn = teamBtn;
-    auto atts = runtime::make<engine::display::Sprite>();
-    atts->setX((_yuanSprite ? _yuanSprite->x() : 0) + 10 * u);
-    atts->setY((_yuanSprite ? _yuanSprite->y() : 0) + 20 * u);
-    atts->setTouchable(false);
-    addChild(atts);
-    _attSprite = atts;
+    components::layout::build(*this, Layout::kShell, { .atlas = _atlas });
     updateAtts();
 }
 

@@ -13,6 +13,8 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/message/MessageChat.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/NoticeDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -30,6 +32,7 @@ using engine::events::Event;
 using engine::text::TextField;
 using net::data::message::MessageChat;
 using runtime::Ref;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -54,7 +57,39 @@ Ref<data::NoticeDataManager> noticeData()
     return data ? data->noticeData : nullptr;
 }
 
+DisplayRef clipOf(NoticeUI&, const Ctx&)
+{
+    auto clip = runtime::make<toolkit::controls::ScrollContainer>();
+    clip->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+    clip->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+    clip->setTouchable(false);
+    return clip;
 }
+
+double bgWidth(const Ctx& c) { return c["bg"].width(); }
+double bgHeight(const Ctx& c) { return c["bg"].height(); }
+double lineWidth(const Ctx& c) { return std::min(bgWidth(c), NoticeUI::MAX_LINE_WIDTH); }
+
+}
+
+const components::layout::Row<NoticeUI> NoticeUI::kBackground[] = {
+    { .name = "bg", .atlas = "ui_title", .region = "notice_bg", .scaleX = rw(1), .scaleY = r(1),
+        .width = [](const Ctx& c) { return c.W; } },
+};
+
+#define LUMO_LINE(HANDLE) \
+    { .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top", \
+        .width = lineWidth, .height = bgHeight, .parent = "clip", .bind = to<&NoticeUI::HANDLE> }
+
+// The two lines run inside a strip that clips them to the board.
+const components::layout::Row<NoticeUI> NoticeUI::kLayout[] = {
+    { .name = "clip", .kind = Kind::Custom, .width = [](const Ctx& c) { return bgWidth(c) - 70 * c.u; },
+        .height = [](const Ctx& c) { return bgHeight(c) - 10 * c.r; }, .x = 35, .y = r(10), .make = clipOf },
+    LUMO_LINE(_txt1),
+    LUMO_LINE(_txt2),
+};
+
+#undef LUMO_LINE
 
 NoticeUI::NoticeUI() : UIWindow(-1), notice_gap(Constants::StageWidth() / 3.0), speed(2 * Constants::uiScale()) {}
 
@@ -69,33 +104,11 @@ void NoticeUI::initialize()
 void NoticeUI::initUI()
 {
     UIWindow::initUI();
-    double W = Constants::RationScreenWidth;
-    double H = Constants::RationScreenHeight;
-    double u = Constants::uiScale();
-    _bg = addStaticImageXY(getAtlas("ui_title"), "notice_bg", 0, 0, 1, 1);
-    _bg->setScaleX(W);
-    _bg->setScaleY(H);
-    _bg->setWidth(Constants::StageWidth());
-
-    auto clip = runtime::make<toolkit::controls::ScrollContainer>();
-    clip->setX(35 * u);
-    clip->setMy(10);
-    clip->setWidth(_bg->width() - 70 * u);
-    clip->setHeight(_bg->height() - clip->y());
-    clip->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-    clip->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
-    addChild(clip);
-
-    int32_t lineWidth = static_cast<int32_t>(std::min(_bg->width(), MAX_LINE_WIDTH));
-    int32_t lineHeight = static_cast<int32_t>(_bg->height());
-    for (auto* line : { &_txt1, &_txt2 }) {
-        *line = runtime::make<TextField>(lineWidth, lineHeight, "", "Verdana", fonts::FontSize::NORMAL(), 0xFFFFFF, false);
-        (*line)->setVAlign("top");
-        (*line)->setHAlign("left");
-        (*line)->setTouchable(false);
-        clip->addChild(*line);
-    }
-    clip->setTouchable(false);
+    staticImageSprite()->unflatten();
+    const auto board = components::layout::build(*this, kBackground, { .root = staticImageSprite().get() });
+    staticImageSprite()->flatten();
+    _bg = board["bg"];
+    components::layout::build(*this, kLayout, { .earlier = &board });
     startMove();
 }
 
@@ -223,12 +236,6 @@ void NoticeUI::dispose()
     if (isDisposed())
         return;
     auto self = selfRef();
-    for (auto* line : { &_txt1, &_txt2 }) {
-        if (*line) {
-            (*line)->removeFromParent(true);
-            *line = nullptr;
-        }
-    }
     if (_bg) {
         _bg->removeFromParent(true);
         _bg = nullptr;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -45,8 +47,8 @@ public:
     void dispose() override;
 
     const std::vector<runtime::Ref<net::data::message::MessageChat>>& notices() const { return _notices; }
-    const runtime::Ref<engine::text::TextField>& line1() const { return _txt1; }
-    const runtime::Ref<engine::text::TextField>& line2() const { return _txt2; }
+    const components::layout::Handle<engine::text::TextField>& line1() const { return _txt1; }
+    const components::layout::Handle<engine::text::TextField>& line2() const { return _txt2; }
     bool isStart() const { return _isStart; }
 
     const double notice_gap;
@@ -56,6 +58,9 @@ protected:
     void initialize() override;
 
 private:
+    static const components::layout::Row<NoticeUI> kBackground[];
+    static const components::layout::Row<NoticeUI> kLayout[];
+
     // Loads the next queued record into the line; null when the queue was empty.
     runtime::Ref<net::data::message::MessageChat> loadLine(engine::text::TextField& line);
     void placeAfter(engine::text::TextField& line, engine::text::TextField& other,
@@ -63,8 +68,8 @@ private:
     void recycle(engine::text::TextField& line, engine::text::TextField& other);
     void clearLine(engine::text::TextField& line);
 
-    runtime::Ref<engine::text::TextField> _txt1;
-    runtime::Ref<engine::text::TextField> _txt2;
+    components::layout::Handle<engine::text::TextField> _txt1;
+    components::layout::Handle<engine::text::TextField> _txt2;
     std::vector<runtime::Ref<net::data::message::MessageChat>> _notices;
     bool _isStart = false;
     runtime::Ref<components::VQButton> _360BBSBtn;

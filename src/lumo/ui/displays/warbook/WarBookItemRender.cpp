@@ -15,11 +15,13 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
 
@@ -28,7 +30,7 @@ namespace lumo::ui::displays::warbook {
 using lumo::common::Constants;
 using lumo::common::dat::DatTool;
 using runtime::Value;
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
+using namespace components::layout::vocabulary;
 
 namespace book_cell {
 
@@ -65,39 +67,81 @@ const std::vector<std::string>& WarBookItemRender::getLayerNames()
     return names;
 }
 
-void WarBookItemRender::put(const DisplayRef& piece, const std::string& layer)
-{
-    if (!piece)
-        return;
-    _pieces.emplace_back(layer, piece);
-    addChildToLayer(piece, layer);
-}
-
 std::vector<DisplayRef> WarBookItemRender::piecesOf(const std::string& layer)
 {
-    std::vector<DisplayRef> found;
-    for (const auto& [name, piece] : _pieces) {
-        if (name == layer)
-            found.push_back(piece);
-    }
-    return found;
+    const Pieces* pieces = getChildrenByName(layer);
+    return pieces ? std::vector<DisplayRef>(pieces->begin(), pieces->end()) : std::vector<DisplayRef>();
 }
+
+namespace book_cell {
+
+using Cell = WarBookItemRender;
+
+bool met(const Ctx& c) { return c.owner<Cell>().show() != 0; }
+bool ofType(const Ctx& c, int32_t type) { return c.owner<Cell>().type() == type; }
+DisplayRef picture(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& region)
+{
+    return components::layout::image(atlas, region);
+}
+DisplayRef background(Cell& cell, const Ctx&)
+{
+    return components::layout::image(GameUI::atlas_icon, cell.type() == Cell::TYPE_ROLE ? "head_bg_role" : "head_bg_skill", true);
+}
+
+}
+
+// A cell never met is an empty frame that takes no touch; a met one is masked, an owned one
+// shows its icon plain. The icon goes to the icon layer of its id once built.
+const components::layout::Row<WarBookItemRender> WarBookItemRender::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_BGAPI, .kind = Kind::Sprite },
+    { .name = LAYER_BGFRONT, .kind = Kind::Sprite },
+    { .name = LAYER_BGMASK, .kind = Kind::Sprite },
+    { .name = "icons", .kind = Kind::Sprite },
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BG, .when = met,
+        .touch = &WarBookItemRender::qeTouchEventHandle, .make = background },
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BG, .when = [](const Ctx& c) { return !met(c); },
+        .make = background },
+    { .name = "grade", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BGAPI,
+        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
+        .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_icon, cell._aptRegion); } },
+    { .name = "roleFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
+        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .parent = LAYER_BGFRONT,
+        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known && ofType(c, TYPE_ROLE); },
+        .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_head, cell._frontRegion); } },
+    { .name = "equipFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx&) { return double(Constants::icon_offsetX); },
+        .y = [](const Ctx&) { return double(Constants::icon_offsetY); }, .parent = LAYER_BGFRONT,
+        .when = [](const Ctx& c) { return met(c) && ofType(c, TYPE_EQUIP); },
+        .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_equip, cell._frontRegion); } },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
+        .y = [](const Ctx& c) { return Constants::icon_offsetX * c.r; }, .parent = "icons",
+        .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
+        .make = [](Cell& cell, const Ctx&) -> DisplayRef {
+            using namespace lumo::common::image;
+            if (cell._type == TYPE_ROLE)
+                return ResTextureImageBase::create<RIFaceIcon>(cell._face, cell._poolid);
+            if (cell._type == TYPE_SKILL)
+                return ResTextureImageBase::create<RISkillSmallIcon>(cell._id, cell._poolid);
+            return ResTextureImageBase::create<RIItemSmallIcon>(cell._id, cell._poolid);
+        } },
+    { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask",
+        .x = [](const Ctx& c) { return Constants::icon_mask_offset * c.rw; },
+        .y = [](const Ctx& c) { return Constants::icon_mask_offset * c.r; }, .parent = LAYER_BGMASK,
+        .when = [](const Ctx& c) { return c.owner<Cell>().show() == 1 && c.owner<Cell>()._known; } },
+};
 
 void WarBookItemRender::initUI()
 {
-    const double s = Constants::uiScale();
-    auto bg = addStaticImageMXY(GameUI::atlas_icon, _type == TYPE_ROLE ? "head_bg_role" : "head_bg_skill", 0, 0, s, s);
-    if (!bg)
-        return;
-    bg->setTouchable(true);
-    put(bg, LAYER_BG);
-    _renderWidth = bg->width();
-    _renderHeight = bg->height();
-    // A cell never met is an empty frame that takes no touch.
-    if (_show == 0)
-        return;
-    bg->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &WarBookItemRender::qeTouchEventHandle));
-    createIcon();
+    readRecord();
+    auto built = buildInLayers(*this, kLayout);
+    if (auto bg = built["bg"]) {
+        _renderWidth = bg->width();
+        _renderHeight = bg->height();
+    }
+    if (auto icon = built["icon"]) {
+        icon->removeFromParent();
+        addChildToLayer(icon, iconLayer());
+    }
 }
 
 std::string WarBookItemRender::equipFront(const Value& aptitude, int32_t id)
@@ -105,55 +149,36 @@ std::string WarBookItemRender::equipFront(const Value& aptitude, int32_t id)
     return "equip_" + text(aptitude) + "_" + std::to_string(id % 2 + 1);
 }
 
-void WarBookItemRender::createIcon()
+void WarBookItemRender::readRecord()
 {
-    const double s = Constants::uiScale();
-    const double offset = Constants::icon_offsetX;
-    using namespace lumo::common::image;
     if (_type == TYPE_ROLE) {
         Value record = DatTool::getRoleObj(_id);
-        if (!record.isObject())
+        _known = record.isObject();
+        if (!_known)
             return;
-        put(addStaticImageXY(GameUI::atlas_icon, "head_" + text(record["apt"]), 0, 0, s, s), LAYER_BGAPI);
-        put(addStaticImageMXY(GameUI::atlas_head, "role_head_" + text(record["apt"]) + "_" + text(record["gender"]),
-                Constants::icon_offsetX, Constants::icon_offsetY, s, s),
-            LAYER_BGFRONT);
-        int32_t face = record["face"].toInt32();
-        auto icon = ResTextureImageBase::create<RIFaceIcon>(face, _poolid);
-        icon->setScale(s);
-        icon->setMx(offset);
-        icon->setMy(offset);
-        put(icon, getFaceLayerIconNameById(face));
+        _aptRegion = "head_" + text(record["apt"]);
+        _frontRegion = "role_head_" + text(record["apt"]) + "_" + text(record["gender"]);
+        _face = record["face"].toInt32();
     } else if (_type == TYPE_SKILL) {
         Value record = DatTool::getDatObj("Skill", Value(_id));
-        put(addStaticImageXY(GameUI::atlas_icon, "head_" + text(record.isObject() ? record["aptitude"] : Value()), 0, 0, s, s),
-            LAYER_BGAPI);
-        auto icon = ResTextureImageBase::create<RISkillSmallIcon>(_id, _poolid);
-        icon->setScale(s);
-        icon->setMx(offset);
-        icon->setMy(offset);
-        put(icon, getSkillIconLayerIconNameById(_id));
+        _known = true;
+        _aptRegion = "head_" + text(record.isObject() ? record["aptitude"] : Value());
     } else {
         Value record = DatTool::getItemObj(_id);
         Value aptitude = record.isObject() ? record["aptitude"] : Value();
-        put(addStaticImageXY(GameUI::atlas_icon, "head_" + text(aptitude), 0, 0, s, s), LAYER_BGAPI);
-        put(addStaticImageXY(GameUI::atlas_equip, equipFront(aptitude, _id), Constants::icon_offsetX, Constants::icon_offsetY, s, s),
-            LAYER_BGFRONT);
-        auto icon = ResTextureImageBase::create<RIItemSmallIcon>(_id, _poolid);
-        icon->setScale(s);
-        icon->setMx(offset);
-        icon->setMy(offset);
-        put(icon, getEquipIconLayerIconNameById(_id));
+        _known = true;
+        _aptRegion = "head_" + text(aptitude);
+        _frontRegion = equipFront(aptitude, _id);
     }
-    // A met cell is masked; an owned one shows its icon plain.
-    if (_show == 1) {
-        if (auto mask = components::layout::image(GameUI::atlas_icon, "head_mask")) {
-            mask->setScale(s);
-            mask->setMx(Constants::icon_mask_offset);
-            mask->setMy(Constants::icon_mask_offset);
-            put(mask, LAYER_BGMASK);
-        }
-    }
+}
+
+std::string WarBookItemRender::iconLayer() const
+{
+    if (_type == TYPE_ROLE)
+        return getFaceLayerIconNameById(_face);
+    if (_type == TYPE_SKILL)
+        return getSkillIconLayerIconNameById(_id);
+    return getEquipIconLayerIconNameById(_id);
 }
 
 DisplayRef WarBookItemRender::makePopUp() const

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::displays::warbook {
 
@@ -40,14 +41,21 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
-    void createIcon();
-    void put(const runtime::Ref<engine::display::DisplayObject>& piece, const std::string& layer);
+    static const components::layout::Row<WarBookItemRender> kLayout[];
+
+    // What the record of the cell's id names: the grade frame, the front frame, the face.
+    void readRecord();
+    // The icon layer of the cell's picture, which spreads the pictures over layers by id.
+    std::string iconLayer() const;
 
     int32_t _type;
     int32_t _id;
     int32_t _poolid;
     int32_t _show;
-    std::vector<std::pair<std::string, runtime::Ref<engine::display::DisplayObject>>> _pieces;
+    bool _known = false;
+    std::string _aptRegion;
+    std::string _frontRegion;
+    int32_t _face = 0;
 };
 
 }

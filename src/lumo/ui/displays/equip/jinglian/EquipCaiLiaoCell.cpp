@@ -11,7 +11,9 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/displays/equip/jinglian/JingLianCaiLiaoData.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,8 +23,16 @@
 namespace lumo::ui::displays::equip::jinglian {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
+
+DisplayRef materialIcon(EquipCaiLiaoCell& cell, const Ctx&)
+{
+    return runtime::make<lumo::common::image::RIItemSmallIcon>(cell.itemid(), cell.poolid());
+}
+
+bool withPageAtlas(const Ctx& c) { return c.owner<EquipCaiLiaoCell>().hasAtlas(); }
 
 int32_t heldCount(int32_t itemId)
 {
@@ -32,6 +42,33 @@ int32_t heldCount(int32_t itemId)
 
 }
 
+namespace {
+
+// The badge grows 20 units a digit from 31, its right edge fixed at 105 units.
+double badgeWidth(const Ctx& c)
+{
+    return std::max(double(std::to_string(c.owner<EquipCaiLiaoCell>().badgeCount()).size()) * 20 * c.u, 31 * c.u);
+}
+double badgeX(const Ctx& c) { return 105 * c.u - badgeWidth(c); }
+
+}
+
+const components::layout::Row<EquipCaiLiaoCell> EquipCaiLiaoCell::kBadge[] = {
+    { .name = "numBg", .kind = Kind::Scale3, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 5, 10 },
+        .scale = components::layout::px(1), .width = badgeWidth, .height = 30, .x = badgeX, .y = 5, .bind = to<&EquipCaiLiaoCell::_numBg> },
+    { .name = "num", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .vAlign = "center", .width = badgeWidth, .height = 30, .x = badgeX, .y = 5, .touchable = true,
+        .bind = to<&EquipCaiLiaoCell::_numtf> },
+};
+
+// Without the refine page's atlas the cell is its frame and picture alone.
+const components::layout::Row<EquipCaiLiaoCell> EquipCaiLiaoCell::kLayout[] = {
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
+    { .name = "bg", .region = "cailiao_bg", .x = rw(3), .y = r(3), .when = withPageAtlas, .touchable = true },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = 2, .y = 2, .make = materialIcon },
+    { .name = "mask", .region = "cailiao_mask", .when = withPageAtlas, .touchable = true, .bind = to<&EquipCaiLiaoCell::_mask> },
+};
+
 EquipCaiLiaoCell::EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, int32_t poolId,
     runtime::Ref<engine::textures::TextureAtlas> atlas)
     : _itemid(cellData ? cellData->itemid : 0), _poolid(poolId), _atlas(std::move(atlas)),
@@ -40,31 +77,9 @@ EquipCaiLiaoCell::EquipCaiLiaoCell(runtime::Ref<JingLianCaiLiaoData> cellData, i
     createUI();
 }
 
-runtime::Ref<engine::display::Image> EquipCaiLiaoCell::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    if (!atlas || !atlas->getTexture(name))
-        return nullptr;
-    auto image = components::layout::image(atlas, name, true);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    addChild(image);
-    return image;
-}
-
 void EquipCaiLiaoCell::createUI()
 {
-    const double s = Constants::uiScale();
-    addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, s, s);
-    addStaticImageMXY(_atlas, "cailiao_bg", 3, 3, s, s);
-    auto icon = runtime::make<lumo::common::image::RIItemSmallIcon>(_itemid, _poolid);
-    icon->setScale(s);
-    icon->setX(2 * s);
-    icon->setY(2 * s);
-    addChild(icon);
-    _mask = addStaticImageMXY(_atlas, "cailiao_mask", 0, 0, s, s);
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
     const int32_t held = heldCount(_itemid);
     if (held >= 1) {
         drawNumbg(held);
@@ -72,34 +87,14 @@ void EquipCaiLiaoCell::createUI()
     }
 }
 
-// The badge grows 20 units a digit from 31, its right edge fixed at 105 units.
 void EquipCaiLiaoCell::drawNumbg(int32_t n)
 {
-    const double s = Constants::uiScale();
-    if (_numBg) {
-        _numBg->removeFromParent(true);
-        _numBg = nullptr;
-    }
-    const double width = std::max(double(std::to_string(n).size()) * 20 * s, 31 * s);
-    _numBg = lumo::common::VQUtil::getScale3Image("bg_point",
-        runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)), 5, 10, "horizontal");
-    if (_numBg) {
-        _numBg->setWidth(width);
-        _numBg->setHeight(30 * s);
-        _numBg->setX(105 * s - width);
-        _numBg->setY(5 * s);
-        addChild(_numBg);
-    }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    _numtf = components::layout::text(width, runtime::ecma::toInt32(30 * s), std::to_string(n), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-    _numtf->setHAlign("center");
-    _numtf->setVAlign("center");
-    _numtf->setX(105 * s - width);
-    _numtf->setY(5 * s);
-    addChild(_numtf);
+    components::layout::drop(_numBg);
+    components::layout::drop(_numtf);
+    _badgeCount = n;
+    components::layout::build(*this, kBadge);
+    if (_numtf)
+        _numtf->setText(std::to_string(n));
     flatten();
 }
 
@@ -126,19 +121,6 @@ void EquipCaiLiaoCell::setMaskVisible(bool value)
 {
     if (_mask && _mask->visible() != value)
         _mask->setVisible(value);
-}
-
-void EquipCaiLiaoCell::dispose()
-{
-    if (_mask) {
-        _mask->removeFromParent(true);
-        _mask = nullptr;
-    }
-    if (_numtf) {
-        _numtf->removeFromParent(true);
-        _numtf = nullptr;
-    }
-    components::VQCell::dispose();
 }
 
 }

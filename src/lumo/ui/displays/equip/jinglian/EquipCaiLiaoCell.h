@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -36,16 +38,19 @@ public:
     void setMaskVisible(bool value);
     const runtime::Ref<JingLianCaiLiaoData>& cellData() const { return _cellData; }
     int32_t itemid() const { return _itemid; }
-    void dispose() override;
+    int32_t poolid() const { return _poolid; }
+    bool hasAtlas() const { return _atlas != nullptr; }
 
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
-
-    const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
-    const runtime::Ref<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
-    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
+    const components::layout::Handle<engine::display::Image>& mask() const { return _mask; }
+    const components::layout::Handle<toolkit::display::Scale3Image>& numBg() const { return _numBg; }
+    const components::layout::Handle<engine::text::TextField>& numText() const { return _numtf; }
+    // The count the badge was last drawn for.
+    int32_t badgeCount() const { return _badgeCount; }
 
 private:
+    static const components::layout::Row<EquipCaiLiaoCell> kLayout[];
+    static const components::layout::Row<EquipCaiLiaoCell> kBadge[];
+
     void createUI();
     void drawNumbg(int32_t n);
 
@@ -53,9 +58,10 @@ private:
     int32_t _poolid;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<JingLianCaiLiaoData> _cellData;
-    runtime::Ref<engine::display::Image> _mask;
-    runtime::Ref<engine::text::TextField> _numtf;
-    runtime::Ref<toolkit::display::Scale3Image> _numBg;
+    components::layout::Handle<engine::display::Image> _mask;
+    components::layout::Handle<engine::text::TextField> _numtf;
+    components::layout::Handle<toolkit::display::Scale3Image> _numBg;
+    int32_t _badgeCount = 0;
 };
 
 }

@@ -8,13 +8,79 @@
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/common/image/RIItemSmallIcon.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::equip::jinglian {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
+using Cell = EquipJingLianCell;
+
+namespace {
+
+bool framed(const Ctx& c) { return c.owner<Cell>().grade() >= 1 && c.owner<Cell>().grade() <= 4; }
+// Equipment outside the four grades has no background.
+bool withGradeBg(const Ctx& c) { return !c.owner<Cell>().equipment() || framed(c); }
+// Grade S and A pieces carry the badges, drawn from the refine page's atlas.
+bool badged(const Ctx& c) { return (c.owner<Cell>().grade() == 1 || c.owner<Cell>().grade() == 2) && c.owner<Cell>().hasAtlas(); }
+
+DisplayRef gradeBg(Cell& cell, const Ctx& c)
+{
+    return components::layout::image(GameUI::atlas_icon, framed(c) ? "head_" + std::to_string(cell.grade()) : "head_5", true);
+}
+
+// Odd ids take the second frame, even ids the first.
+DisplayRef equipFrame(Cell& cell, const Ctx&)
+{
+    return components::layout::image(GameUI::atlas_equip,
+        "equip_" + std::to_string(cell.grade()) + "_" + std::to_string(cell.itemId() % 2 + 1), true);
+}
+
+DisplayRef pieceIcon(Cell& cell, const Ctx&)
+{
+    return runtime::make<lumo::common::image::RIItemSmallIcon>(cell.itemId(), cell.poolId());
+}
+
+DisplayRef leftBadgeOf(Cell& cell, const Ctx&)
+{
+    return components::layout::image(cell.pageAtlas(), "icon_left_down_" + std::to_string(cell.grade()));
+}
+
+DisplayRef levelOf(Cell& cell, const Ctx& c)
+{
+    auto number = components::layout::text(runtime::ecma::toInt32(c["left"].width() + 20 * c.u),
+        runtime::ecma::toInt32(c["left"].height()), std::to_string(cell.level()), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
+    number->setHAlign("center");
+    number->setVAlign("bottom");
+    return number;
+}
+
+DisplayRef rightBadgeOf(Cell& cell, const Ctx&)
+{
+    return components::layout::image(cell.pageAtlas(),
+        "icon_right_down_" + std::to_string(cell.stage()) + "_" + std::to_string(cell.grade()));
+}
+
+}
+
+const components::layout::Row<Cell> Cell::kLayout[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = withGradeBg, .make = gradeBg },
+    { .name = "frame", .kind = Kind::Custom, .scale = 1, .x = rw(3), .y = r(2), .when = framed, .bind = to<&Cell::_frame>,
+        .make = equipFrame },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = 2, .y = 2, .make = pieceIcon },
+    { .name = "left", .kind = Kind::Custom, .scale = 1, .x = 1, .y = 76, .when = badged, .bind = to<&Cell::_dLeftIcon>,
+        .make = leftBadgeOf },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["left"].x() - 10 * c.u; },
+        .y = [](const Ctx& c) { return c["left"].y(); }, .when = [](const Ctx& c) { return c.has("left"); }, .make = levelOf },
+    { .name = "right", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return 105 * c.u - c.it().height(); },
+        .when = [](const Ctx& c) { return badged(c) && c.owner<Cell>().stage() >= 1; }, .bind = to<&Cell::_dRightIcon>,
+        .make = rightBadgeOf },
+};
 
 EquipJingLianCell::EquipJingLianCell(int32_t itemId, int32_t poolId, int32_t dengJie, int32_t jindu,
     runtime::Ref<engine::textures::TextureAtlas> atlas)
@@ -23,89 +89,15 @@ EquipJingLianCell::EquipJingLianCell(int32_t itemId, int32_t poolId, int32_t den
     createItem();
 }
 
-runtime::Ref<engine::display::Image> EquipJingLianCell::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    if (!atlas || !atlas->getTexture(name))
-        return nullptr;
-    auto image = components::layout::image(atlas, name, true);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    addChild(image);
-    return image;
-}
-
 void EquipJingLianCell::createItem()
 {
-    const double s = Constants::uiScale();
-    int32_t grade = 0;
     const char* kind = lumo::common::enum_::ItemType::getItemTypeByItemid(_itemId);
-    if (kind && std::string(kind) == lumo::common::enum_::ItemType::ZhuangBei) {
+    _equipment = kind && std::string(kind) == lumo::common::enum_::ItemType::ZhuangBei;
+    if (_equipment) {
         runtime::Value row = lumo::common::dat::DatTool::getItemObj(_itemId);
-        grade = row.isObject() ? row["aptitude"].toInt32() : 0;
-        if (grade >= 1 && grade <= 4)
-            addStaticImageMXY(GameUI::atlas_icon, "head_" + std::to_string(grade), 0, 0, s, s);
-    } else {
-        addStaticImageMXY(GameUI::atlas_icon, "head_5", 0, 0, s, s);
+        _grade = row.isObject() ? row["aptitude"].toInt32() : 0;
     }
-    // Odd ids take the second frame, even ids the first; only the four grades have frames.
-    if (grade >= 1 && grade <= 4)
-        _frame = addStaticImageMXY(GameUI::atlas_equip, "equip_" + std::to_string(grade) + "_" + std::to_string(_itemId % 2 + 1), 3, 2, s, s);
-    _itemIcon = runtime::make<lumo::common::image::RIItemSmallIcon>(_itemId, _poolId);
-    _itemIcon->setScale(s);
-    _itemIcon->setX(2 * s);
-    _itemIcon->setY(2 * s);
-    addChild(_itemIcon);
-    if (grade == 1 || grade == 2)
-        createDownIcon(grade);
-}
-
-void EquipJingLianCell::createDownIcon(int32_t grade)
-{
-    if (!_atlas)
-        return;
-    const double s = Constants::uiScale();
-    _dLeftIcon = components::layout::image(_atlas, "icon_left_down_" + std::to_string(grade));
-    if (_dLeftIcon) {
-        _dLeftIcon->setScale(s);
-        _dLeftIcon->setX(s);
-        _dLeftIcon->setY(76 * s);
-        addChild(_dLeftIcon);
-        auto number = components::layout::text(runtime::ecma::toInt32(_dLeftIcon->width() + 20 * s),
-            runtime::ecma::toInt32(_dLeftIcon->height()), std::to_string(_jindu), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-        number->setHAlign("center");
-        number->setVAlign("bottom");
-        number->setX(_dLeftIcon->x() - 10 * s);
-        number->setY(_dLeftIcon->y());
-        addChild(number);
-    }
-    if (_dengJie >= 1) {
-        _dRightIcon = components::layout::image(_atlas, "icon_right_down_" + std::to_string(_dengJie) + "_" + std::to_string(grade));
-        if (_dRightIcon) {
-            _dRightIcon->setScale(s);
-            _dRightIcon->setX(115 * s - _dRightIcon->width());
-            _dRightIcon->setY(105 * s - _dRightIcon->height());
-            addChild(_dRightIcon);
-        }
-    }
-}
-
-void EquipJingLianCell::dispose()
-{
-    for (auto* piece : { &_dLeftIcon, &_dRightIcon }) {
-        if (*piece) {
-            (*piece)->removeFromParent(true);
-            *piece = nullptr;
-        }
-    }
-    if (_itemIcon) {
-        _itemIcon->removeFromParent(true);
-        _itemIcon = nullptr;
-    }
-    _frame = nullptr;
-    components::VQCell::dispose();
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -27,30 +29,36 @@ public:
     std::string className() const override { return "lumo.ui.displays.equip.jinglian::EquipJingLianCell"; }
 
     int32_t itemId() const { return _itemId; }
-    void dispose() override;
 
-    // A touchable picture of the atlas at design units; null (and nothing added) when the atlas
-    // lacks it.
-    runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
+    const components::layout::Handle<engine::display::Image>& leftBadge() const { return _dLeftIcon; }
+    const components::layout::Handle<engine::display::Image>& rightBadge() const { return _dRightIcon; }
+    const components::layout::Handle<engine::display::Image>& frame() const { return _frame; }
 
-    const runtime::Ref<engine::display::Image>& leftBadge() const { return _dLeftIcon; }
-    const runtime::Ref<engine::display::Image>& rightBadge() const { return _dRightIcon; }
-    const runtime::Ref<engine::display::Image>& frame() const { return _frame; }
+    // The equipment grade (0 for what is no equipment), whether it is equipment at all, and
+    // what the badges read.
+    int32_t grade() const { return _grade; }
+    bool equipment() const { return _equipment; }
+    int32_t poolId() const { return _poolId; }
+    int32_t stage() const { return _dengJie; }
+    int32_t level() const { return _jindu; }
+    bool hasAtlas() const { return _atlas != nullptr; }
+    const runtime::Ref<engine::textures::TextureAtlas>& pageAtlas() const { return _atlas; }
 
 private:
+    static const components::layout::Row<EquipJingLianCell> kLayout[];
+
     void createItem();
-    void createDownIcon(int32_t grade);
 
     int32_t _itemId;
     int32_t _poolId;
     int32_t _dengJie;
     int32_t _jindu;
+    int32_t _grade = 0;
+    bool _equipment = false;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<lumo::common::image::RIItemSmallIcon> _itemIcon;
-    runtime::Ref<engine::display::Image> _dLeftIcon;
-    runtime::Ref<engine::display::Image> _dRightIcon;
-    runtime::Ref<engine::display::Image> _frame;
+    components::layout::Handle<engine::display::Image> _dLeftIcon;
+    components::layout::Handle<engine::display::Image> _dRightIcon;
+    components::layout::Handle<engine::display::Image> _frame;
 };
 
 }
