@@ -11,6 +11,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale9Image.h"
 
@@ -38,60 +39,57 @@ VQCell::VQCell() = default;
 
 void VQCell::flattenCell() { flatten(); }
 
-void VQCell::centreOnIcon(DisplayObject& mark)
-{
-    double u = Constants::uiScale();
-    mark.setScale(u);
-    mark.setX(_icon->x() + (_icon->width() - mark.width()) * 0.5 + 5 * u);
-    mark.setY(_icon->y() + (_icon->height() - mark.height()) * 0.5 + 5 * u);
+using namespace layout::vocabulary;
+
+namespace {
+
+bool given(const Ctx& c, const char* key) { return c.owner<VQCell>().data()[key].toBoolean(); }
+
+// The picture of this data, or the one an earlier data left.
+DisplayObject* iconOf(const Ctx& c) { return c.has("icon") ? &c["icon"] : c.owner<VQCell>().iconLayer().get(); }
+
+bool markGiven(const Ctx& c, const char* key) { return iconOf(c) && c.owner<VQCell>().data()[key].as<DisplayObject>(); }
+
+// A mark centred on the picture, 5 units in.
+double onIconX(const Ctx& c) { return iconOf(c)->x() + (iconOf(c)->width() - c.it().width()) * 0.5 + 5 * c.u; }
+double onIconY(const Ctx& c) { return iconOf(c)->y() + (iconOf(c)->height() - c.it().height()) * 0.5 + 5 * c.u; }
+
 }
+
+const layout::Row<VQCell> VQCell::kLayers[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return given(c, "bg"); },
+        .make = [](VQCell& cell, const Ctx&) {
+            return cellImage(cell._data["bg"], GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null());
+        } },
+    { .name = "front", .kind = Kind::Custom, .scale = 1, .x = rw(5), .y = r(5), .when = [](const Ctx& c) { return given(c, "front"); },
+        .make = [](VQCell& cell, const Ctx&) { return cellImage(cell._data["front"], Value("ICON")); } },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = rw(5), .y = r(5), .when = [](const Ctx& c) { return given(c, "icon"); },
+        .make = [](VQCell& cell, const Ctx&) {
+            auto icon = cellImage(cell._data["icon"], Value::null());
+            if (icon)
+                icon->setTouchable(false);
+            return icon;
+        } },
+    { .name = "keyingMask", .kind = Kind::Custom, .scale = 1, .x = onIconX, .y = onIconY,
+        .when = [](const Ctx& c) { return markGiven(c, "keyingMask"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingMask"].as<DisplayObject>(); } },
+    { .name = "mask", .kind = Kind::Custom, .scale = 1, .x = onIconX, .y = onIconY,
+        .when = [](const Ctx& c) { return markGiven(c, "mask"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["mask"].as<DisplayObject>(); } },
+    { .name = "keyingType", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return iconOf(c)->x(); },
+        .y = [](const Ctx& c) { return iconOf(c)->y(); }, .when = [](const Ctx& c) { return markGiven(c, "keyingType"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingType"].as<DisplayObject>(); } },
+};
 
 void VQCell::setData(const Value& value)
 {
     if (value.looseEquals(_data))
         return;
     _data = value;
-    double u = Constants::uiScale();
-    if (value["bg"].toBoolean()) {
-        Value atlas = GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null();
-        if (auto bg = cellImage(value["bg"], atlas)) {
-            _bg = bg;
-            _bg->setScale(u);
-            addChild(_bg);
-        }
-    }
-    if (value["front"].toBoolean()) {
-        if (auto front = cellImage(value["front"], Value("ICON"))) {
-            _front = front;
-            _front->setScale(u);
-            _front->setMx(5);
-            _front->setMy(5);
-            addChild(_front);
-        }
-    }
-    if (value["icon"].toBoolean()) {
-        if (auto icon = cellImage(value["icon"], Value::null())) {
-            _icon = icon;
-            _icon->setScale(u);
-            _icon->setMx(5);
-            _icon->setMy(5);
-            _icon->setTouchable(false);
-            addChild(_icon);
-        }
-    }
-    if (_icon) {
-        for (const char* key : { "keyingMask", "mask" }) {
-            if (auto mark = value[key].as<DisplayObject>()) {
-                centreOnIcon(*mark);
-                addChild(mark);
-            }
-        }
-        if (auto type = value["keyingType"].as<DisplayObject>()) {
-            type->setScale(u);
-            type->setX(_icon->x());
-            type->setY(_icon->y());
-            addChild(type);
-        }
+    const auto built = layout::build(*this, kLayers);
+    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
+        if (auto made = built[name])
+            *layer = made;
     }
     flattenCell();
 }

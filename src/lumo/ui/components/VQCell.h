@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Value.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace engine::display {
@@ -56,9 +57,9 @@ public:
     // The badge text of a count: silver in units of ten thousand followed by "万".
     static std::string countLabel(int32_t count, bool silver);
 
+    const runtime::Value& data() const { return _data; }
+
 protected:
-    // Places a mark centred on the picture, 5 design units in.
-    void centreOnIcon(engine::display::DisplayObject& mark);
     void flattenCell();
 
     runtime::Ref<engine::display::DisplayObject> _bg;
@@ -70,6 +71,10 @@ protected:
     double _textOffsetY = 4;
     runtime::Ref<engine::display::DisplayObject> _numBg;
     runtime::Ref<engine::text::TextField> _numTxt;
+
+private:
+    // The layers one data object gives, on top of those before.
+    static const layout::Row<VQCell> kLayers[];
 };
 
 // The layer a data key gives: a display object as it is, else a region of `atlas` by name.
