@@ -344,6 +344,4 @@ double ItemIcon2::width() { return 110 * Constants::uiScale() * scaleX(); }
 
 double ItemIcon2::height() { return 110 * Constants::uiScale() * scaleX(); }
 
-void ItemIcon2::dispose() { VQCell::dispose(); }
-
 }

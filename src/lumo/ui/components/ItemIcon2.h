@@ -31,7 +31,6 @@ public:
     // 110 design units times the cell's scale, whatever the images.
     double width() override;
     double height() override;
-    void dispose() override;
 
     runtime::Ref<engine::display::DisplayObject> numBg() const { return _numBg; }
     runtime::Ref<engine::text::TextField> numText() const { return _numtf; }

@@ -119,6 +119,25 @@ std::string VQCell::countLabel(int32_t count, bool silver)
     return std::to_string(count);
 }
 
+namespace {
+
+double badgeWidth(const Ctx& c)
+{
+    return VQUtil::getTextWidth(c.owner<VQCell>().shownCount(), fonts::FontSize::LITTLE_SMALL(), false) + 5 * c.u;
+}
+
+}
+
+// Made again for every count, so the label stays centred on a badge that grew.
+const layout::Row<VQCell> VQCell::kCount[] = {
+    { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
+        .scale = layout::px(1), .width = badgeWidth, .height = 30,
+        .x = [](const Ctx& c) { return c.owner<VQCell>().width() - c.it().width(); }, .y = layout::px(0) },
+    { .name = "numTxt", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .width = [](const Ctx& c) { return badgeWidth(c) + 60 * c.u; }, .height = 30,
+        .x = [](const Ctx& c) { return c["numBg"].x() - 30 * c.u; }, .y = [](const Ctx& c) { return c["numBg"].y(); } },
+};
+
 void VQCell::setCount(int32_t value)
 {
     bool silver = _data["type"].isString() && _data["type"].asString() == lumo::common::enum_::ItemType::YinBi;
@@ -127,26 +146,14 @@ void VQCell::setCount(int32_t value)
         return;
     if (!GameUI::atlas_icon)
         return;
-    double u = Constants::uiScale();
-    std::string label = countLabel(value, silver);
-    double badgeWidth = VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u;
-    if (!_numBg)
-        _numBg = VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
-    _numBg->setWidth(badgeWidth);
-    _numBg->setHeight(30 * u);
-    _numBg->setX(width() - badgeWidth);
-    _numBg->setY(0);
-    addChild(_numBg);
-    if (!_numTxt) {
-        _numTxt = runtime::make<TextField>(static_cast<int32_t>(badgeWidth + 60 * u), static_cast<int32_t>(30 * u), "",
-            "Verdana", fonts::FontSize::LITTLE_SMALL(), 0, false);
-    }
-    _numTxt->setText(label);
-    _numTxt->setX(_numBg->x() - 30 * u);
-    _numTxt->setY(_numBg->y());
-    _numTxt->setHAlign("center");
-    _numTxt->setColor(0xFFFFFE);
-    addChild(_numTxt);
+    _shownCount = countLabel(value, silver);
+    layout::drop(_numBg);
+    layout::drop(_numTxt);
+    const auto built = layout::build(*this, kCount);
+    _numBg = built["numBg"];
+    _numTxt = std::dynamic_pointer_cast<TextField>(built["numTxt"]);
+    if (_numTxt)
+        _numTxt->setText(_shownCount);
     flattenCell();
 }
 

@@ -58,6 +58,8 @@ public:
     static std::string countLabel(int32_t count, bool silver);
 
     const runtime::Value& data() const { return _data; }
+    // The count badge's label.
+    const std::string& shownCount() const { return _shownCount; }
 
 protected:
     void flattenCell();
@@ -75,6 +77,8 @@ protected:
 private:
     // The layers one data object gives, on top of those before.
     static const layout::Row<VQCell> kLayers[];
+    static const layout::Row<VQCell> kCount[];
+    std::string _shownCount;
 };
 
 // The layer a data key gives: a display object as it is, else a region of `atlas` by name.
