@@ -161,14 +161,14 @@ Button::DisplayObjectRef Button::displayObjectIn(const skins::StateWithToggleVal
 
 void Button::setDisplayObjectIn(skins::StateWithToggleValueSelector& selector, Slot slot, const DisplayObjectRef& value)
 {
-    if (displayObjectIn(selector, slot) == value)
+    auto current = displayObjectIn(selector, slot);
+    if (!setInvalidating(current, value, INVALIDATION_FLAG_STYLES))
         return;
     const Value stored = value ? Value(value) : Value(nullptr);
     if (!slot.state)
         (slot.isSelected ? selector.defaultSelectedValue : selector.defaultValue) = stored;
     else
         selector.setValueForState(stored, slot.state, slot.isSelected);
-    invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 Button::PropertyProxyRef Button::labelPropertiesIn(Slot slot)
@@ -209,50 +209,6 @@ void Button::childProperties_onChange(core::PropertyProxy*, const Value&)
 {
     invalidate(INVALIDATION_FLAG_STYLES);
 }
-
-#define TOOLKIT_BUTTON_DISPLAY_SLOT(Getter, Setter, selector, state, selected)                                 \
-    Button::DisplayObjectRef Button::Getter() const { return displayObjectIn(selector, { state, selected }); } \
-    void Button::Setter(const DisplayObjectRef& value) { setDisplayObjectIn(selector, { state, selected }, value); }
-
-#define TOOLKIT_BUTTON_LABEL_SLOT(Getter, Setter, state, selected)                                     \
-    Button::PropertyProxyRef Button::Getter() { return labelPropertiesIn({ state, selected }); } \
-    void Button::Setter(const Value& value) { setLabelPropertiesIn({ state, selected }, value); }
-
-TOOLKIT_BUTTON_DISPLAY_SLOT(defaultSkin, setDefaultSkin, _skinSelector, nullptr, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(defaultSelectedSkin, setDefaultSelectedSkin, _skinSelector, nullptr, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(upSkin, setUpSkin, _skinSelector, STATE_UP, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(downSkin, setDownSkin, _skinSelector, STATE_DOWN, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(hoverSkin, setHoverSkin, _skinSelector, STATE_HOVER, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(disabledSkin, setDisabledSkin, _skinSelector, STATE_DISABLED, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedUpSkin, setSelectedUpSkin, _skinSelector, STATE_UP, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedDownSkin, setSelectedDownSkin, _skinSelector, STATE_DOWN, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedHoverSkin, setSelectedHoverSkin, _skinSelector, STATE_HOVER, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedDisabledSkin, setSelectedDisabledSkin, _skinSelector, STATE_DISABLED, true)
-
-TOOLKIT_BUTTON_DISPLAY_SLOT(defaultIcon, setDefaultIcon, _iconSelector, nullptr, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(defaultSelectedIcon, setDefaultSelectedIcon, _iconSelector, nullptr, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(upIcon, setUpIcon, _iconSelector, STATE_UP, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(downIcon, setDownIcon, _iconSelector, STATE_DOWN, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(hoverIcon, setHoverIcon, _iconSelector, STATE_HOVER, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(disabledIcon, setDisabledIcon, _iconSelector, STATE_DISABLED, false)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedUpIcon, setSelectedUpIcon, _iconSelector, STATE_UP, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedDownIcon, setSelectedDownIcon, _iconSelector, STATE_DOWN, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedHoverIcon, setSelectedHoverIcon, _iconSelector, STATE_HOVER, true)
-TOOLKIT_BUTTON_DISPLAY_SLOT(selectedDisabledIcon, setSelectedDisabledIcon, _iconSelector, STATE_DISABLED, true)
-
-TOOLKIT_BUTTON_LABEL_SLOT(defaultLabelProperties, setDefaultLabelProperties, nullptr, false)
-TOOLKIT_BUTTON_LABEL_SLOT(defaultSelectedLabelProperties, setDefaultSelectedLabelProperties, nullptr, true)
-TOOLKIT_BUTTON_LABEL_SLOT(upLabelProperties, setUpLabelProperties, STATE_UP, false)
-TOOLKIT_BUTTON_LABEL_SLOT(downLabelProperties, setDownLabelProperties, STATE_DOWN, false)
-TOOLKIT_BUTTON_LABEL_SLOT(hoverLabelProperties, setHoverLabelProperties, STATE_HOVER, false)
-TOOLKIT_BUTTON_LABEL_SLOT(disabledLabelProperties, setDisabledLabelProperties, STATE_DISABLED, false)
-TOOLKIT_BUTTON_LABEL_SLOT(selectedUpLabelProperties, setSelectedUpLabelProperties, STATE_UP, true)
-TOOLKIT_BUTTON_LABEL_SLOT(selectedDownLabelProperties, setSelectedDownLabelProperties, STATE_DOWN, true)
-TOOLKIT_BUTTON_LABEL_SLOT(selectedHoverLabelProperties, setSelectedHoverLabelProperties, STATE_HOVER, true)
-TOOLKIT_BUTTON_LABEL_SLOT(selectedDisabledLabelProperties, setSelectedDisabledLabelProperties, STATE_DISABLED, true)
-
-#undef TOOLKIT_BUTTON_DISPLAY_SLOT
-#undef TOOLKIT_BUTTON_LABEL_SLOT
 
 // --- touches -------------------------------------------------------------------------
 

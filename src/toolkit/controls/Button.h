@@ -114,26 +114,26 @@ public:
     const StateToLabelPropertiesFunction& stateToLabelPropertiesFunction() const { return _stateToLabelPropertiesFunction; }
     virtual void setStateToLabelPropertiesFunction(StateToLabelPropertiesFunction value);
 
-    virtual DisplayObjectRef defaultSkin() const;
-    virtual void setDefaultSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef defaultSelectedSkin() const;
-    virtual void setDefaultSelectedSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef upSkin() const;
-    virtual void setUpSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef downSkin() const;
-    virtual void setDownSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef hoverSkin() const;
-    virtual void setHoverSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef disabledSkin() const;
-    virtual void setDisabledSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedUpSkin() const;
-    virtual void setSelectedUpSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedDownSkin() const;
-    virtual void setSelectedDownSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedHoverSkin() const;
-    virtual void setSelectedHoverSkin(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedDisabledSkin() const;
-    virtual void setSelectedDisabledSkin(const DisplayObjectRef& value);
+    virtual DisplayObjectRef defaultSkin() const { return displayObjectIn(_skinSelector, { nullptr, false }); }
+    virtual void setDefaultSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { nullptr, false }, value); }
+    virtual DisplayObjectRef defaultSelectedSkin() const { return displayObjectIn(_skinSelector, { nullptr, true }); }
+    virtual void setDefaultSelectedSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { nullptr, true }, value); }
+    virtual DisplayObjectRef upSkin() const { return displayObjectIn(_skinSelector, { STATE_UP, false }); }
+    virtual void setUpSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_UP, false }, value); }
+    virtual DisplayObjectRef downSkin() const { return displayObjectIn(_skinSelector, { STATE_DOWN, false }); }
+    virtual void setDownSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_DOWN, false }, value); }
+    virtual DisplayObjectRef hoverSkin() const { return displayObjectIn(_skinSelector, { STATE_HOVER, false }); }
+    virtual void setHoverSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_HOVER, false }, value); }
+    virtual DisplayObjectRef disabledSkin() const { return displayObjectIn(_skinSelector, { STATE_DISABLED, false }); }
+    virtual void setDisabledSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_DISABLED, false }, value); }
+    virtual DisplayObjectRef selectedUpSkin() const { return displayObjectIn(_skinSelector, { STATE_UP, true }); }
+    virtual void setSelectedUpSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_UP, true }, value); }
+    virtual DisplayObjectRef selectedDownSkin() const { return displayObjectIn(_skinSelector, { STATE_DOWN, true }); }
+    virtual void setSelectedDownSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_DOWN, true }, value); }
+    virtual DisplayObjectRef selectedHoverSkin() const { return displayObjectIn(_skinSelector, { STATE_HOVER, true }); }
+    virtual void setSelectedHoverSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_HOVER, true }, value); }
+    virtual DisplayObjectRef selectedDisabledSkin() const { return displayObjectIn(_skinSelector, { STATE_DISABLED, true }); }
+    virtual void setSelectedDisabledSkin(const DisplayObjectRef& value) { setDisplayObjectIn(_skinSelector, { STATE_DISABLED, true }, value); }
 
     // Null means the toolkit's default text-renderer factory.
     const core::ToolkitControl::TextRendererFactory& labelFactory() const { return _labelFactory; }
@@ -142,47 +142,47 @@ public:
     // Label-property bags: the getter makes and stores an empty bag when there is none, so
     // its members can be written directly; each write invalidates the styles. The setter
     // takes a bag or a plain object (copied into a new bag; null gives an empty one).
-    virtual PropertyProxyRef defaultLabelProperties();
-    virtual void setDefaultLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef upLabelProperties();
-    virtual void setUpLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef downLabelProperties();
-    virtual void setDownLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef hoverLabelProperties();
-    virtual void setHoverLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef disabledLabelProperties();
-    virtual void setDisabledLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef defaultSelectedLabelProperties();
-    virtual void setDefaultSelectedLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef selectedUpLabelProperties();
-    virtual void setSelectedUpLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef selectedDownLabelProperties();
-    virtual void setSelectedDownLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef selectedHoverLabelProperties();
-    virtual void setSelectedHoverLabelProperties(const runtime::Value& value);
-    virtual PropertyProxyRef selectedDisabledLabelProperties();
-    virtual void setSelectedDisabledLabelProperties(const runtime::Value& value);
+    virtual PropertyProxyRef defaultLabelProperties() { return labelPropertiesIn({ nullptr, false }); }
+    virtual void setDefaultLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ nullptr, false }, value); }
+    virtual PropertyProxyRef upLabelProperties() { return labelPropertiesIn({ STATE_UP, false }); }
+    virtual void setUpLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_UP, false }, value); }
+    virtual PropertyProxyRef downLabelProperties() { return labelPropertiesIn({ STATE_DOWN, false }); }
+    virtual void setDownLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_DOWN, false }, value); }
+    virtual PropertyProxyRef hoverLabelProperties() { return labelPropertiesIn({ STATE_HOVER, false }); }
+    virtual void setHoverLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_HOVER, false }, value); }
+    virtual PropertyProxyRef disabledLabelProperties() { return labelPropertiesIn({ STATE_DISABLED, false }); }
+    virtual void setDisabledLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_DISABLED, false }, value); }
+    virtual PropertyProxyRef defaultSelectedLabelProperties() { return labelPropertiesIn({ nullptr, true }); }
+    virtual void setDefaultSelectedLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ nullptr, true }, value); }
+    virtual PropertyProxyRef selectedUpLabelProperties() { return labelPropertiesIn({ STATE_UP, true }); }
+    virtual void setSelectedUpLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_UP, true }, value); }
+    virtual PropertyProxyRef selectedDownLabelProperties() { return labelPropertiesIn({ STATE_DOWN, true }); }
+    virtual void setSelectedDownLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_DOWN, true }, value); }
+    virtual PropertyProxyRef selectedHoverLabelProperties() { return labelPropertiesIn({ STATE_HOVER, true }); }
+    virtual void setSelectedHoverLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_HOVER, true }, value); }
+    virtual PropertyProxyRef selectedDisabledLabelProperties() { return labelPropertiesIn({ STATE_DISABLED, true }); }
+    virtual void setSelectedDisabledLabelProperties(const runtime::Value& value) { setLabelPropertiesIn({ STATE_DISABLED, true }, value); }
 
-    virtual DisplayObjectRef defaultIcon() const;
-    virtual void setDefaultIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef defaultSelectedIcon() const;
-    virtual void setDefaultSelectedIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef upIcon() const;
-    virtual void setUpIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef downIcon() const;
-    virtual void setDownIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef hoverIcon() const;
-    virtual void setHoverIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef disabledIcon() const;
-    virtual void setDisabledIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedUpIcon() const;
-    virtual void setSelectedUpIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedDownIcon() const;
-    virtual void setSelectedDownIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedHoverIcon() const;
-    virtual void setSelectedHoverIcon(const DisplayObjectRef& value);
-    virtual DisplayObjectRef selectedDisabledIcon() const;
-    virtual void setSelectedDisabledIcon(const DisplayObjectRef& value);
+    virtual DisplayObjectRef defaultIcon() const { return displayObjectIn(_iconSelector, { nullptr, false }); }
+    virtual void setDefaultIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { nullptr, false }, value); }
+    virtual DisplayObjectRef defaultSelectedIcon() const { return displayObjectIn(_iconSelector, { nullptr, true }); }
+    virtual void setDefaultSelectedIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { nullptr, true }, value); }
+    virtual DisplayObjectRef upIcon() const { return displayObjectIn(_iconSelector, { STATE_UP, false }); }
+    virtual void setUpIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_UP, false }, value); }
+    virtual DisplayObjectRef downIcon() const { return displayObjectIn(_iconSelector, { STATE_DOWN, false }); }
+    virtual void setDownIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_DOWN, false }, value); }
+    virtual DisplayObjectRef hoverIcon() const { return displayObjectIn(_iconSelector, { STATE_HOVER, false }); }
+    virtual void setHoverIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_HOVER, false }, value); }
+    virtual DisplayObjectRef disabledIcon() const { return displayObjectIn(_iconSelector, { STATE_DISABLED, false }); }
+    virtual void setDisabledIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_DISABLED, false }, value); }
+    virtual DisplayObjectRef selectedUpIcon() const { return displayObjectIn(_iconSelector, { STATE_UP, true }); }
+    virtual void setSelectedUpIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_UP, true }, value); }
+    virtual DisplayObjectRef selectedDownIcon() const { return displayObjectIn(_iconSelector, { STATE_DOWN, true }); }
+    virtual void setSelectedDownIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_DOWN, true }, value); }
+    virtual DisplayObjectRef selectedHoverIcon() const { return displayObjectIn(_iconSelector, { STATE_HOVER, true }); }
+    virtual void setSelectedHoverIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_HOVER, true }, value); }
+    virtual DisplayObjectRef selectedDisabledIcon() const { return displayObjectIn(_iconSelector, { STATE_DISABLED, true }); }
+    virtual void setSelectedDisabledIcon(const DisplayObjectRef& value) { setDisplayObjectIn(_iconSelector, { STATE_DISABLED, true }, value); }
 
     // Recompiles the button into batches after every redraw.
     bool autoFlatten() const { return _autoFlatten; }

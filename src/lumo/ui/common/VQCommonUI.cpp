@@ -8,6 +8,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "runtime/Errors.h"
@@ -114,25 +115,20 @@ runtime::Ref<VQButton> VQCommonUI::getButton(const Atlas& atlas, std::string_vie
 
 runtime::Ref<VQToolkitControl> VQCommonUI::getItemCell(std::string_view iconName)
 {
-    const double u = Constants::uiScale();
-    const auto& atlas = GameUI::atlas_icon;
-    struct Piece {
-        std::string name;
-        double mx, my;
-    };
-    const Piece pieces[] = {
-        { "head_5", 0, 0 },
-        { "icon_item", double(Constants::icon_offsetX), double(Constants::icon_offsetY) },
-        { std::string(iconName), double(Constants::icon_offsetX), double(Constants::icon_offsetY) },
-    };
+    using components::layout::Ctx;
+    const std::string icon(iconName);
     // Checked before the cell is made, so a missing texture leaves nothing half built.
-    for (const auto& piece : pieces)
-        requireImage(atlas, piece.name);
+    for (const auto& name : { std::string("head_5"), std::string("icon_item"), icon })
+        requireImage(GameUI::atlas_icon, name);
+    auto onIcon = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; };
+    auto belowIcon = [](const Ctx& c) { return Constants::icon_offsetY * c.r; };
+    const components::layout::Row<VQToolkitControl> rows[] = {
+        { .name = "bg", .region = "head_5" },
+        { .name = "frame", .region = "icon_item", .x = onIcon, .y = belowIcon },
+        { .name = "icon", .region = icon.c_str(), .x = onIcon, .y = belowIcon },
+    };
     auto cell = runtime::make<VQToolkitControl>();
-    for (const auto& piece : pieces) {
-        auto image = cell->addStaticImageMXY(atlas, piece.name, piece.mx, piece.my, u, u);
-        cell->addChild(image);
-    }
+    components::layout::build(*cell, rows, { .atlas = GameUI::atlas_icon });
     return cell;
 }
 

@@ -2,32 +2,18 @@
 
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/VQUtil.h"
-#include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/components/layout/Elements.h"
-#include "lumo/ui/data/RoleDataManger.h"
 
 namespace lumo::ui::components::cellparts {
 
 using runtime::Ref;
 using runtime::Value;
 
-Value crewRecord(int32_t crewId)
-{
-    const auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->data() || !hub->data()->roleData)
-        return Value::null();
-    Value found = lumo::common::VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray({ Value(std::to_string(crewId)) }));
-    return found.isObject() ? found : Value::null();
-}
+Value crewRecord(int32_t crewId) { return IconKinds::crewRecord(crewId); }
 
-std::string field(const Value& record, const char* key)
-{
-    const Value& value = record[key];
-    return value.isNullish() ? std::string() : value.toString();
-}
+std::string field(const Value& record, const char* key) { return IconKinds::field(record, key); }
 
 }
 

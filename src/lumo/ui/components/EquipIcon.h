@@ -14,12 +14,14 @@ public:
 
     std::string className() const override { return "lumo.ui.components::EquipIcon"; }
 
-    const runtime::Ref<engine::display::Image>& fragmentMark() const { return _mask; }
+    runtime::Ref<engine::display::Image> fragmentMark() const { return _mask; }
     double width() override;
     double height() override;
 
 private:
-    runtime::Ref<engine::display::Image> _mask;
+    static const layout::Row<EquipIcon> kFragment[];
+
+    layout::Handle<engine::display::Image> _mask;
 };
 
 }

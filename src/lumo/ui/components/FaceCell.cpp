@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "lumo/common/image/RIFaceIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {

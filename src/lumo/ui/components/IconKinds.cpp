@@ -2,11 +2,16 @@
 
 #include <array>
 
+#include "lumo/common/VQUtil.h"
 #include "lumo/common/enum/ItemType.h"
+#include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/game/handlers/GameHandle.h"
+#include "lumo/ui/data/RoleDataManger.h"
 
 namespace lumo::ui::components {
 
 using lumo::common::enum_::ItemType;
+using runtime::Value;
 
 namespace {
 
@@ -92,6 +97,21 @@ int32_t IconKinds::gradeOfLetter(std::string_view letter)
             return entry.grade;
     }
     return 0;
+}
+
+Value IconKinds::crewRecord(int32_t crewId)
+{
+    const auto& hub = game::handlers::GameHandle::getInstance();
+    if (!hub || !hub->data() || !hub->data()->roleData)
+        return Value::null();
+    Value found = lumo::common::VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray({ Value(std::to_string(crewId)) }));
+    return found.isObject() ? found : Value::null();
+}
+
+std::string IconKinds::field(const Value& record, const char* key)
+{
+    const Value& value = record[key];
+    return value.isNullish() ? std::string() : value.toString();
 }
 
 }

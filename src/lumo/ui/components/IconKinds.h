@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/Value.h"
+
 namespace lumo::ui::components {
 
 // How an item id is drawn as an icon: its icon kind, the attribute mark of an engraving's
@@ -58,6 +60,11 @@ public:
     static std::string attributeMark(std::string_view code);
     // 1 to 4 for "A" to "D"; 0 for any other letter, which names no background.
     static int32_t gradeOfLetter(std::string_view letter);
+
+    // The crew member's static record (the crew data manager's role table), null when none.
+    static runtime::Value crewRecord(int32_t crewId);
+    // A record field as the text a texture name is built from ("" for a missing field).
+    static std::string field(const runtime::Value& record, const char* key);
 };
 
 }

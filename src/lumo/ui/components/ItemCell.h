@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace lumo::ui::components {
 
@@ -16,7 +17,7 @@ public:
     int32_t itemId() const { return _itemId; }
 
 private:
-    void createItem();
+    static const layout::Row<ItemCell> kLayout[];
 
     int32_t _itemId;
     int32_t _poolId;

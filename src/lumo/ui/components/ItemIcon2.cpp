@@ -16,9 +16,8 @@
 #include "lumo/common/image/RISpiritSmallIcon.h"
 #include "lumo/common/image/RIStoneIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale9Image.h"
@@ -36,7 +35,6 @@ using runtime::Value;
 
 struct ItemIcon2::Pieces {
     Ref<DisplayObject> bg, front, icon, keyingMask, keyingType, mask;
-    enum class Extra { NONE, SOUL, FRAGMENT } extra = Extra::NONE;
 };
 
 namespace {
@@ -63,7 +61,45 @@ std::optional<std::string> infoName(const Value& record)
     return record["info"]["name"].toString();
 }
 
+std::string countOf(const ItemIcon2& cell) { return VQCell::countLabel(cell.count(), cell.type() == ItemType::YinBi); }
+
 }
+
+using namespace layout::vocabulary;
+
+const ItemIcon2::Row ItemIcon2::kExtra[] = {
+    { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .scale = 0.7, .x = 5,
+        .y = [](const Ctx& c) { return 100 * c.u - c.it().height(); },
+        .when = [](const Ctx& c) { return c.owner<ItemIcon2>()._extra == Extra::SOUL; }, .touchable = true,
+        .bind = to<&ItemIcon2::_extraMark> },
+    { .name = "fragment", .shared = &GameUI::atlas_icon, .region = "mask_suipian", .x = 5, .y = 5,
+        .when = [](const Ctx& c) { return c.owner<ItemIcon2>()._extra == Extra::FRAGMENT; }, .touchable = true,
+        .bind = to<&ItemIcon2::_extraMark> },
+};
+
+const ItemIcon2::Row ItemIcon2::kCount[] = {
+    { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
+        .scale = layout::px(1),
+        .width = [](const Ctx& c) {
+            return lumo::common::VQUtil::getTextWidth(countOf(c.owner<ItemIcon2>()), fonts::FontSize::LITTLE_SMALL(), false) + 5 * c.u;
+        },
+        .height = 30, .x = [](const Ctx& c) { return 110 * c.u - c.it().width(); }, .y = layout::px(0), .bind = to<&ItemIcon2::_numBg> },
+    { .name = "numtf", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["numBg"].width(); },
+        .height = [](const Ctx& c) { return c["numBg"].height(); }, .x = [](const Ctx& c) { return c["numBg"].x(); },
+        .y = [](const Ctx& c) { return c["numBg"].y(); }, .bind = to<&ItemIcon2::_numtf>,
+        .make = [](ItemIcon2& cell, const Ctx&) -> DisplayRef {
+            auto field = runtime::make<engine::text::TextField>(1, 1, countOf(cell), "Verdana", fonts::FontSize::LITTLE_SMALL());
+            field->setHAlign("center");
+            field->setColor(0xFFFFFE);
+            return field;
+        } },
+};
+
+const ItemIcon2::Row ItemIcon2::kCaption[] = {
+    { .name = "caption", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .bold = true, .vAlign = "top", .width = 120,
+        .height = 30, .x = [](const Ctx& c) { return (110 * c.u - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return 110 * c.u + 4 * c.u; } },
+};
 
 const ItemIcon2::KindEntry ItemIcon2::KINDS[] = {
     { ItemType::Stone, &ItemIcon2::stone },
@@ -108,18 +144,7 @@ ItemIcon2::ItemIcon2(int32_t itemId, int32_t poolId) : _itemId(itemId), _poolId(
                 data.set(key, Value(*piece));
         }
         setData(data);
-        double u = Constants::uiScale();
-        if (pieces.extra == Pieces::Extra::SOUL && (_extraMark = layout::image(GameUI::atlas_icon, "icon_soul", true))) {
-            _extraMark->setScale(0.7 * u);
-            _extraMark->setX(5 * u);
-            _extraMark->setY(100 * u - _extraMark->height());
-            addChild(_extraMark);
-        } else if (pieces.extra == Pieces::Extra::FRAGMENT && (_extraMark = layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
-            _extraMark->setScale(u);
-            _extraMark->setX(5 * u);
-            _extraMark->setY(5 * u);
-            addChild(_extraMark);
-        }
+        layout::build(*this, kExtra);
         break;
     }
     flattenCell();
@@ -133,7 +158,7 @@ bool ItemIcon2::stone(ItemIcon2& cell, Pieces& p)
     p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
     p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIStoneIcon>(cell._itemId, cell._poolId);
-    cell._name = cellparts::field(record, "name");
+    cell._name = IconKinds::field(record, "name");
     return true;
 }
 
@@ -145,7 +170,7 @@ bool ItemIcon2::spirit(ItemIcon2& cell, Pieces& p)
     p.bg = layout::image(GameUI::atlas_icon, "head_5", true);
     p.front = layout::image(GameUI::atlas_icon, "icon_item", true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RISpiritSmallIcon>(cell._itemId, cell._poolId);
-    cell._name = cellparts::field(record, "name");
+    cell._name = IconKinds::field(record, "name");
     return true;
 }
 
@@ -179,13 +204,13 @@ bool ItemIcon2::engravingFragment(ItemIcon2& cell, Pieces& p)
 
 bool ItemIcon2::crewPieces(ItemIcon2& cell, Pieces& p, int32_t crewId)
 {
-    Value record = cellparts::crewRecord(crewId);
+    Value record = IconKinds::crewRecord(crewId);
     if (record.isNull())
         return false;
-    p.bg = layout::image(GameUI::atlas_icon, "head_" + cellparts::field(record, "apt"), true);
-    p.front = layout::image(GameUI::atlas_head, "role_head_" + cellparts::field(record, "gender"), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + IconKinds::field(record, "apt"), true);
+    p.front = layout::image(GameUI::atlas_head, "role_head_" + IconKinds::field(record, "gender"), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIFaceIcon>(record["face"].toInt32(), cell._poolId);
-    cell._name = cellparts::field(record, "name");
+    cell._name = IconKinds::field(record, "name");
     return true;
 }
 
@@ -195,7 +220,7 @@ bool ItemIcon2::soul(ItemIcon2& cell, Pieces& p)
 {
     if (!crewPieces(cell, p, ItemType::getSouldByFragment(cell._itemId)))
         return false;
-    p.extra = Pieces::Extra::SOUL;
+    cell._extra = Extra::SOUL;
     cell._name = *cell._name + Lang::ITEMICON2_LINGHUN;
     return true;
 }
@@ -206,12 +231,12 @@ bool ItemIcon2::equipmentFragment(ItemIcon2& cell, Pieces& p)
     Value record = DatTool::getDatObj("ZhuangBei", Value(equipId));
     if (record.isNullish())
         return false;
-    std::string apt = cellparts::field(record, "aptitude");
+    std::string apt = IconKinds::field(record, "aptitude");
     p.bg = layout::image(GameUI::atlas_icon, "head_" + apt, true);
     p.front = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(equipId % 2 + 1), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(equipId, cell._poolId);
-    p.extra = Pieces::Extra::FRAGMENT;
-    cell._name = cellparts::field(record, "name") + Lang::ITEMICON2_SUIPIAN;
+    cell._extra = Extra::FRAGMENT;
+    cell._name = IconKinds::field(record, "name") + Lang::ITEMICON2_SUIPIAN;
     return true;
 }
 
@@ -243,11 +268,11 @@ bool ItemIcon2::equipment(ItemIcon2& cell, Pieces& p)
     Value record = DatTool::getDatObj("ZhuangBei", Value(cell._itemId));
     if (record.isNullish())
         return false;
-    std::string apt = cellparts::field(record, "aptitude");
+    std::string apt = IconKinds::field(record, "aptitude");
     p.bg = layout::image(GameUI::atlas_icon, "head_" + apt, true);
     p.front = layout::image(GameUI::atlas_equip, "equip_" + apt + "_" + std::to_string(cell._itemId % 2 + 1), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(cell._itemId, cell._poolId);
-    cell._name = cellparts::field(record, "name");
+    cell._name = IconKinds::field(record, "name");
     return true;
 }
 
@@ -256,9 +281,9 @@ bool ItemIcon2::skill(ItemIcon2& cell, Pieces& p)
     Value record = DatTool::getDatObj("Skill", Value(cell._itemId));
     if (record.isNullish())
         return false;
-    p.bg = layout::image(GameUI::atlas_icon, "head_" + cellparts::field(record, "aptitude"), true);
+    p.bg = layout::image(GameUI::atlas_icon, "head_" + IconKinds::field(record, "aptitude"), true);
     p.icon = ResTextureImageBase::create<lumo::common::image::RISkillSmallIcon>(cell._itemId, cell._poolId);
-    cell._name = cellparts::field(record, "name");
+    cell._name = IconKinds::field(record, "name");
     return true;
 }
 
@@ -298,55 +323,25 @@ void ItemIcon2::drawNumbg(int32_t count)
     layout::drop(_numBg);
     layout::drop(_numtf);
     bool silver = _type == ItemType::YinBi;
-    if ((silver && count < 10000) || !GameUI::atlas_icon) {
-        flattenCell();
-        return;
-    }
-    double u = Constants::uiScale();
-    std::string label = countLabel(count, silver);
-    _numBg = lumo::common::VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
-    _numBg->setWidth(lumo::common::VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u);
-    _numBg->setHeight(30 * u);
-    _numBg->setX(110 * u - _numBg->width());
-    _numBg->setY(0);
-    addChild(_numBg);
-    _numtf = runtime::make<engine::text::TextField>(1, 1, label, "Verdana", fonts::FontSize::LITTLE_SMALL());
-    _numtf->setHAlign("center");
-    _numtf->setColor(0xFFFFFE);
-    addChild(_numtf);
-    _numtf->setWidth(_numBg->width());
-    _numtf->setHeight(_numBg->height());
-    _numtf->setX(_numBg->x());
-    _numtf->setY(_numBg->y());
+    if (!(silver && count < 10000) && GameUI::atlas_icon)
+        layout::build(*this, kCount);
     flattenCell();
 }
 
 void ItemIcon2::setText(const std::string& value)
 {
-    double u = Constants::uiScale();
     if (!_text) {
-        _text = runtime::make<engine::text::TextField>(static_cast<int32_t>(120 * u), static_cast<int32_t>(30 * u), "", "Verdana");
-        _text->setFontSize(fonts::FontSize::LITTLE_SMALL());
-        _text->setBold(true);
+        _text = std::dynamic_pointer_cast<engine::text::TextField>(layout::build(*this, kCaption)["caption"]);
+        if (!_text)
+            return;
         _text->setColor(color_);
-        _text->setTouchable(false);
-        _text->setVAlign("top");
-        addChild(_text);
     }
     _text->setText(value);
-    _text->setX((110 * u - _text->width()) * 0.5);
-    _text->setY(110 * u + 4 * u);
     flattenCell();
 }
 
 double ItemIcon2::width() { return 110 * Constants::uiScale() * scaleX(); }
 
 double ItemIcon2::height() { return 110 * Constants::uiScale() * scaleX(); }
-
-void ItemIcon2::dispose()
-{
-    _extraMark = nullptr;
-    VQCell::dispose();
-}
 
 }

@@ -31,16 +31,23 @@ public:
     // 110 design units times the cell's scale, whatever the images.
     double width() override;
     double height() override;
-    void dispose() override;
 
-    const runtime::Ref<engine::display::DisplayObject>& numBg() const { return _numBg; }
-    const runtime::Ref<engine::text::TextField>& numText() const { return _numtf; }
-    const runtime::Ref<engine::display::DisplayObject>& extraMark() const { return _extraMark; }
+    runtime::Ref<engine::display::DisplayObject> numBg() const { return _numBg; }
+    runtime::Ref<engine::text::TextField> numText() const { return _numtf; }
+    runtime::Ref<engine::display::DisplayObject> extraMark() const { return _extraMark; }
 
     // The pile picture of a gold or silver amount.
     static std::string pileOf(bool silver, int32_t count);
 
 private:
+    using Row = layout::Row<ItemIcon2>;
+    // The soul mark or the equipment fragment's mark the cell adds itself.
+    enum class Extra { NONE, SOUL, FRAGMENT };
+    static const Row kExtra[];
+    // The count badge, made again for every count.
+    static const Row kCount[];
+    static const Row kCaption[];
+
     struct Pieces;
     using Build = bool (*)(ItemIcon2&, Pieces&);
     struct KindEntry {
@@ -73,10 +80,10 @@ private:
     std::string _type;
     std::optional<std::string> _name;
     runtime::Value _libaoParams = runtime::Value::null();
-    runtime::Ref<engine::display::DisplayObject> _numBg;
-    runtime::Ref<engine::text::TextField> _numtf;
-    // The soul mark or the equipment fragment's mark the cell adds itself.
-    runtime::Ref<engine::display::DisplayObject> _extraMark;
+    Extra _extra = Extra::NONE;
+    layout::Handle<engine::display::DisplayObject> _numBg;
+    layout::Handle<engine::text::TextField> _numtf;
+    layout::Handle<engine::display::DisplayObject> _extraMark;
 };
 
 }

@@ -8,18 +8,16 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale3Image.h"
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
 using runtime::Ref;
 
 RewardHeaderCell::RewardHeaderCell(runtime::Value data, Ref<engine::textures::TextureAtlas> atlas, int32_t poolid)
@@ -35,81 +33,82 @@ const std::vector<std::string>& RewardHeaderCell::getLayerNames()
     return _vecLayerNames;
 }
 
+using namespace layout::vocabulary;
+
+namespace {
+
+std::string digitsOf(const Ctx& c) { return std::to_string(c.owner<RewardHeaderCell>().tipCount()); }
+
+}
+
+const RewardHeaderCell::Row RewardHeaderCell::kFrame[] = {
+    { .name = "bg", .region = "head_1", .layer = LAYER_BG },
+    { .name = "edge", .region = "icon_head_bg",
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); },
+        .layer = LAYER_BG },
+    { .name = "flag", .region = "icon_head_flag", .scale = layout::px(1), .x = [](const Ctx& c) { return c["edge"].x(); },
+        .y = [](const Ctx& c) { return c["edge"].y(); }, .layer = LAYER_BG },
+    // The glow is centred on the frame and larger than it.
+    { .name = "light", .region = "icon_head_edge", .x = [](const Ctx& c) { return -std::abs(c["bg"].width() - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return -std::abs(c["bg"].height() - c.it().height()) * 0.5; }, .layer = LAYER_BG, .hidden = true },
+};
+
+const RewardHeaderCell::Row RewardHeaderCell::kTitle[] = {
+    { .name = "title", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x(); },
+        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 5 * c.u; }, .layer = LAYER_TEXT,
+        .make = [](RewardHeaderCell& cell, const Ctx& c) -> DisplayRef {
+            const auto& data = cell._data;
+            std::string title = data.isObject() && !data["title"].isNullish() ? data["title"].toString() : " ";
+            auto field = layout::text(runtime::ecma::toInt32(c["bg"].width()), runtime::ecma::toInt32(30 * c.u), title,
+                fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF);
+            field->setVAlign("bottom");
+            field->setHAlign("center");
+            field->setTouchable(false);
+            return field;
+        } },
+};
+
+// Counts of 1 and 2 digits have a badge each; more digits stretch the three-digit one.
+const RewardHeaderCell::Row RewardHeaderCell::kTip[] = {
+    { .name = "tip", .kind = Kind::Sprite, .x = 80, .y = 10, .layer = LAYER_TEXT },
+    { .name = "badge", .regionOf = [](const Ctx& c) { return digitsOf(c).size() == 1 ? std::string("bg_point") : "bg_point2"; },
+        .scaleX = 1, .height = 30, .parent = "tip", .when = [](const Ctx& c) { return digitsOf(c).size() < 3; } },
+    { .name = "badge", .kind = Kind::Scale3, .region = "bg_point3", .grid = { 5, 20 }, .scale = layout::px(1),
+        .width = [](const Ctx& c) { return 20 * c.u * static_cast<double>(digitsOf(c).size()); }, .height = 30, .parent = "tip",
+        .when = [](const Ctx& c) { return digitsOf(c).size() >= 3; } },
+    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badge"].x() - 30 * c.u; },
+        .y = [](const Ctx& c) { return c["badge"].y(); }, .parent = "tip", .make = [](RewardHeaderCell&, const Ctx& c) -> DisplayRef {
+            auto font = fonts::FontManager::labelFont();
+            return layout::text(runtime::ecma::toInt32(c["badge"].width() + 60 * c.u), runtime::ecma::toInt32(c["badge"].height()),
+                digitsOf(c), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF, false, font ? font->name() : std::string("Verdana"));
+        } },
+};
+
 void RewardHeaderCell::createUI()
 {
-    double u = Constants::uiScale();
-    _bg = layout::image(GameUI::atlas_icon, "head_1");
+    const auto frame = layout::build(*this, kFrame, { .atlas = GameUI::atlas_icon });
+    _bg = std::dynamic_pointer_cast<engine::display::Image>(frame["bg"]);
     if (!_bg)
         return;
-    _bg->setScale(u);
-    if ((_edge = layout::image(GameUI::atlas_icon, "icon_head_bg"))) {
-        _edge->setScale(u);
-        _edge->setX(static_cast<int32_t>(_bg->width() - _edge->width()) >> 1);
-        _edge->setY(static_cast<int32_t>(_bg->height() - _edge->height()) >> 1);
+    _edge = std::dynamic_pointer_cast<engine::display::Image>(frame["edge"]);
+    _light = std::dynamic_pointer_cast<engine::display::Image>(frame["light"]);
+    if (_edge) {
         _renderWidth = _edge->width();
         _renderHeight = _edge->height();
     }
-    auto flag = layout::image(GameUI::atlas_icon, "icon_head_flag");
-    if (flag && _edge) {
-        flag->setX(_edge->x());
-        flag->setY(_edge->y());
-    }
-    if ((_light = layout::image(GameUI::atlas_icon, "icon_head_edge"))) {
-        _light->setVisible(false);
-        _light->setScale(u);
-        // The glow is centred on the frame and larger than it.
-        _light->setX(-std::abs(_bg->width() - _light->width()) * 0.5);
-        _light->setY(-std::abs(_bg->height() - _light->height()) * 0.5);
-    }
-    std::string title = _data.isObject() && !_data["title"].isNullish() ? _data["title"].toString() : " ";
-    _text = runtime::make<engine::text::TextField>(static_cast<int32_t>(_bg->width()), static_cast<int32_t>(30 * u), title,
-        "Verdana", fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF, false);
-    _text->setVAlign("bottom");
-    _text->setHAlign("center");
-    _text->setX(_bg->x());
-    _text->setY(_bg->y() + _bg->height() - _text->height() - 5 * u);
-    _text->setTouchable(false);
     double prizes = _data["prizeNum"].toNumber();
     if (0 < prizes)
         showMessegeTip(static_cast<int32_t>(prizes));
-    for (const Ref<engine::display::DisplayObject>& piece : { Ref<engine::display::DisplayObject>(_bg), Ref<engine::display::DisplayObject>(_edge),
-             Ref<engine::display::DisplayObject>(flag), Ref<engine::display::DisplayObject>(_light) }) {
-        if (piece)
-            addChildToLayer(piece, LAYER_BG);
-    }
-    addChildToLayer(_text, LAYER_TEXT);
+    _text = std::dynamic_pointer_cast<engine::text::TextField>(layout::build(*this, kTitle, { .earlier = &frame })["title"]);
     listenOnFrame();
 }
 
 void RewardHeaderCell::showMessegeTip(int32_t count)
 {
     hideMessegeTip();
-    double u = Constants::uiScale();
-    std::string digits = std::to_string(count);
-    size_t d = std::min<size_t>(digits.size(), 3);
-    std::string texture = d == 1 ? "bg_point" : "bg_point" + std::to_string(d);
-    Ref<engine::display::DisplayObject> badge;
-    if (d < 3) {
-        if ((badge = layout::image(GameUI::atlas_icon, texture)))
-            badge->setScaleX(u);
-    } else if (GameUI::atlas_icon) {
-        badge = lumo::common::VQUtil::getScale3Image(texture, runtime::Value(GameUI::atlas_icon), 5, 20);
-        badge->setWidth(20 * u * static_cast<double>(digits.size()));
-    }
-    if (!badge)
-        return;
-    badge->setHeight(30 * u);
-    auto font = fonts::FontManager::labelFont();
-    auto label = runtime::make<engine::text::TextField>(static_cast<int32_t>(badge->width() + 60 * u), static_cast<int32_t>(badge->height()),
-        digits, font ? font->name() : std::string("Verdana"), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF, false);
-    label->setX(badge->x() - 30 * u);
-    label->setY(badge->y());
-    _messegeTip = runtime::make<engine::display::Sprite>();
-    _messegeTip->addChild(badge);
-    _messegeTip->addChild(label);
-    _messegeTip->setX(80 * u);
-    _messegeTip->setY(10 * u);
-    addChildToLayer(_messegeTip, LAYER_TEXT);
+    _tipCount = count;
+    _messegeTip = std::dynamic_pointer_cast<engine::display::Sprite>(layout::build(*this, kTip, { .atlas = GameUI::atlas_icon })["tip"]);
 }
 
 void RewardHeaderCell::hideMessegeTip()

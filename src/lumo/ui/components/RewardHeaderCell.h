@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/HeaderCellBase.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace engine::text {
 class TextField;
@@ -31,8 +32,15 @@ public:
     const runtime::Ref<engine::display::Image>& light() const { return _light; }
     const runtime::Ref<engine::text::TextField>& title() const { return _text; }
     const runtime::Ref<engine::display::Sprite>& messegeTip() const { return _messegeTip; }
+    int32_t tipCount() const { return _tipCount; }
 
 private:
+    using Row = layout::Row<RewardHeaderCell>;
+    static const Row kFrame[];
+    static const Row kTitle[];
+    static const Row kTip[];
+
+    int32_t _tipCount = 0;
     runtime::Ref<engine::display::Image> _edge;
     runtime::Ref<engine::display::Image> _light;
     runtime::Ref<engine::text::TextField> _text;

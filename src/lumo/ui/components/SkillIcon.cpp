@@ -1,16 +1,17 @@
 #include "lumo/ui/components/SkillIcon.h"
 
 #include "engine/display/Image.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
+// The engraved badge overhangs the top left corner.
+const layout::Row<SkillIcon> SkillIcon::kKeying[] = {
+    { .name = "keying", .shared = &GameUI::atlas_icon, .region = "keying_icon", .x = layout::rw(-6), .y = layout::r(-6),
+        .bind = layout::to<&SkillIcon::_keyingIcon> },
+};
 
 SkillIcon::SkillIcon(int32_t skillId, int32_t poolId, double scaleValue) : SkillCellBase(skillId, scaleValue)
 {
@@ -22,25 +23,15 @@ SkillIcon::SkillIcon(int32_t skillId, int32_t poolId, double scaleValue) : Skill
 void SkillIcon::addKeyingIcon()
 {
     layout::drop(_keyingIcon);
-    if (!(_keyingIcon = layout::image(GameUI::atlas_icon, "keying_icon")))
-        return;
-    _keyingIcon->setScale(Constants::uiScale());
-    _keyingIcon->setMx(-6);
-    _keyingIcon->setMy(-6);
-    addChild(_keyingIcon);
-    flattenCell();
+    layout::build(*this, kKeying);
+    if (_keyingIcon)
+        flattenCell();
 }
 
 void SkillIcon::removeKeyingIcon()
 {
     layout::drop(_keyingIcon);
     flattenCell();
-}
-
-void SkillIcon::dispose()
-{
-    SkillCellBase::dispose();
-    _keyingIcon = nullptr;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/SkillCellBase.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace lumo::ui::components {
 
@@ -14,11 +15,12 @@ public:
 
     virtual void addKeyingIcon();
     virtual void removeKeyingIcon();
-    const runtime::Ref<engine::display::Image>& keyingIcon() const { return _keyingIcon; }
-    void dispose() override;
+    runtime::Ref<engine::display::Image> keyingIcon() const { return _keyingIcon; }
 
 private:
-    runtime::Ref<engine::display::Image> _keyingIcon;
+    static const layout::Row<SkillIcon> kKeying[];
+
+    layout::Handle<engine::display::Image> _keyingIcon;
 };
 
 }

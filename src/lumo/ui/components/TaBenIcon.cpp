@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/IconKinds.h"

@@ -11,6 +11,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/display/Scale9Image.h"
 
@@ -38,60 +39,57 @@ VQCell::VQCell() = default;
 
 void VQCell::flattenCell() { flatten(); }
 
-void VQCell::centreOnIcon(DisplayObject& mark)
-{
-    double u = Constants::uiScale();
-    mark.setScale(u);
-    mark.setX(_icon->x() + (_icon->width() - mark.width()) * 0.5 + 5 * u);
-    mark.setY(_icon->y() + (_icon->height() - mark.height()) * 0.5 + 5 * u);
+using namespace layout::vocabulary;
+
+namespace {
+
+bool given(const Ctx& c, const char* key) { return c.owner<VQCell>().data()[key].toBoolean(); }
+
+// The picture of this data, or the one an earlier data left.
+DisplayObject* iconOf(const Ctx& c) { return c.has("icon") ? &c["icon"] : c.owner<VQCell>().iconLayer().get(); }
+
+bool markGiven(const Ctx& c, const char* key) { return iconOf(c) && c.owner<VQCell>().data()[key].as<DisplayObject>(); }
+
+// A mark centred on the picture, 5 units in.
+double onIconX(const Ctx& c) { return iconOf(c)->x() + (iconOf(c)->width() - c.it().width()) * 0.5 + 5 * c.u; }
+double onIconY(const Ctx& c) { return iconOf(c)->y() + (iconOf(c)->height() - c.it().height()) * 0.5 + 5 * c.u; }
+
 }
+
+const layout::Row<VQCell> VQCell::kLayers[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return given(c, "bg"); },
+        .make = [](VQCell& cell, const Ctx&) {
+            return cellImage(cell._data["bg"], GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null());
+        } },
+    { .name = "front", .kind = Kind::Custom, .scale = 1, .x = rw(5), .y = r(5), .when = [](const Ctx& c) { return given(c, "front"); },
+        .make = [](VQCell& cell, const Ctx&) { return cellImage(cell._data["front"], Value("ICON")); } },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = rw(5), .y = r(5), .when = [](const Ctx& c) { return given(c, "icon"); },
+        .make = [](VQCell& cell, const Ctx&) {
+            auto icon = cellImage(cell._data["icon"], Value::null());
+            if (icon)
+                icon->setTouchable(false);
+            return icon;
+        } },
+    { .name = "keyingMask", .kind = Kind::Custom, .scale = 1, .x = onIconX, .y = onIconY,
+        .when = [](const Ctx& c) { return markGiven(c, "keyingMask"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingMask"].as<DisplayObject>(); } },
+    { .name = "mask", .kind = Kind::Custom, .scale = 1, .x = onIconX, .y = onIconY,
+        .when = [](const Ctx& c) { return markGiven(c, "mask"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["mask"].as<DisplayObject>(); } },
+    { .name = "keyingType", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return iconOf(c)->x(); },
+        .y = [](const Ctx& c) { return iconOf(c)->y(); }, .when = [](const Ctx& c) { return markGiven(c, "keyingType"); },
+        .make = [](VQCell& cell, const Ctx&) { return cell._data["keyingType"].as<DisplayObject>(); } },
+};
 
 void VQCell::setData(const Value& value)
 {
     if (value.looseEquals(_data))
         return;
     _data = value;
-    double u = Constants::uiScale();
-    if (value["bg"].toBoolean()) {
-        Value atlas = GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null();
-        if (auto bg = cellImage(value["bg"], atlas)) {
-            _bg = bg;
-            _bg->setScale(u);
-            addChild(_bg);
-        }
-    }
-    if (value["front"].toBoolean()) {
-        if (auto front = cellImage(value["front"], Value("ICON"))) {
-            _front = front;
-            _front->setScale(u);
-            _front->setMx(5);
-            _front->setMy(5);
-            addChild(_front);
-        }
-    }
-    if (value["icon"].toBoolean()) {
-        if (auto icon = cellImage(value["icon"], Value::null())) {
-            _icon = icon;
-            _icon->setScale(u);
-            _icon->setMx(5);
-            _icon->setMy(5);
-            _icon->setTouchable(false);
-            addChild(_icon);
-        }
-    }
-    if (_icon) {
-        for (const char* key : { "keyingMask", "mask" }) {
-            if (auto mark = value[key].as<DisplayObject>()) {
-                centreOnIcon(*mark);
-                addChild(mark);
-            }
-        }
-        if (auto type = value["keyingType"].as<DisplayObject>()) {
-            type->setScale(u);
-            type->setX(_icon->x());
-            type->setY(_icon->y());
-            addChild(type);
-        }
+    const auto built = layout::build(*this, kLayers);
+    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
+        if (auto made = built[name])
+            *layer = made;
     }
     flattenCell();
 }
@@ -121,6 +119,25 @@ std::string VQCell::countLabel(int32_t count, bool silver)
     return std::to_string(count);
 }
 
+namespace {
+
+double badgeWidth(const Ctx& c)
+{
+    return VQUtil::getTextWidth(c.owner<VQCell>().shownCount(), fonts::FontSize::LITTLE_SMALL(), false) + 5 * c.u;
+}
+
+}
+
+// Made again for every count, so the label stays centred on a badge that grew.
+const layout::Row<VQCell> VQCell::kCount[] = {
+    { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
+        .scale = layout::px(1), .width = badgeWidth, .height = 30,
+        .x = [](const Ctx& c) { return c.owner<VQCell>().width() - c.it().width(); }, .y = layout::px(0) },
+    { .name = "numTxt", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
+        .width = [](const Ctx& c) { return badgeWidth(c) + 60 * c.u; }, .height = 30,
+        .x = [](const Ctx& c) { return c["numBg"].x() - 30 * c.u; }, .y = [](const Ctx& c) { return c["numBg"].y(); } },
+};
+
 void VQCell::setCount(int32_t value)
 {
     bool silver = _data["type"].isString() && _data["type"].asString() == lumo::common::enum_::ItemType::YinBi;
@@ -129,26 +146,14 @@ void VQCell::setCount(int32_t value)
         return;
     if (!GameUI::atlas_icon)
         return;
-    double u = Constants::uiScale();
-    std::string label = countLabel(value, silver);
-    double badgeWidth = VQUtil::getTextWidth(label, fonts::FontSize::LITTLE_SMALL(), false) + 5 * u;
-    if (!_numBg)
-        _numBg = VQUtil::getScale9Image("bg_point", Value(GameUI::atlas_icon), { 10, 10, 15, 10 });
-    _numBg->setWidth(badgeWidth);
-    _numBg->setHeight(30 * u);
-    _numBg->setX(width() - badgeWidth);
-    _numBg->setY(0);
-    addChild(_numBg);
-    if (!_numTxt) {
-        _numTxt = runtime::make<TextField>(static_cast<int32_t>(badgeWidth + 60 * u), static_cast<int32_t>(30 * u), "",
-            "Verdana", fonts::FontSize::LITTLE_SMALL(), 0, false);
-    }
-    _numTxt->setText(label);
-    _numTxt->setX(_numBg->x() - 30 * u);
-    _numTxt->setY(_numBg->y());
-    _numTxt->setHAlign("center");
-    _numTxt->setColor(0xFFFFFE);
-    addChild(_numTxt);
+    _shownCount = countLabel(value, silver);
+    layout::drop(_numBg);
+    layout::drop(_numTxt);
+    const auto built = layout::build(*this, kCount);
+    _numBg = built["numBg"];
+    _numTxt = std::dynamic_pointer_cast<TextField>(built["numTxt"]);
+    if (_numTxt)
+        _numTxt->setText(_shownCount);
     flattenCell();
 }
 

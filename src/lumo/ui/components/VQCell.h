@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Value.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace engine::display {
@@ -56,9 +57,11 @@ public:
     // The badge text of a count: silver in units of ten thousand followed by "万".
     static std::string countLabel(int32_t count, bool silver);
 
+    const runtime::Value& data() const { return _data; }
+    // The count badge's label.
+    const std::string& shownCount() const { return _shownCount; }
+
 protected:
-    // Places a mark centred on the picture, 5 design units in.
-    void centreOnIcon(engine::display::DisplayObject& mark);
     void flattenCell();
 
     runtime::Ref<engine::display::DisplayObject> _bg;
@@ -70,6 +73,12 @@ protected:
     double _textOffsetY = 4;
     runtime::Ref<engine::display::DisplayObject> _numBg;
     runtime::Ref<engine::text::TextField> _numTxt;
+
+private:
+    // The layers one data object gives, on top of those before.
+    static const layout::Row<VQCell> kLayers[];
+    static const layout::Row<VQCell> kCount[];
+    std::string _shownCount;
 };
 
 // The layer a data key gives: a display object as it is, else a region of `atlas` by name.

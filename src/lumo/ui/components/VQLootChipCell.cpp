@@ -12,9 +12,9 @@
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/FightDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -52,27 +52,54 @@ bool VQLootChipCell::replay() const
     return hub && hub->data() && hub->data()->fightData && hub->data()->fightData->replay();
 }
 
+using namespace layout::vocabulary;
+
+// The card turns about its centre while its corner stays at the origin.
+const VQLootChipCell::Row VQLootChipCell::kCard[] = {
+    { .name = "card", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["back"].width() * 0.5; },
+        .y = [](const Ctx& c) { return c["back"].height() * 0.5; }, .late = true, .bind = to<&VQLootChipCell::_cell> },
+    { .name = "front", .kind = Kind::Sprite, .parent = "card", .bind = to<&VQLootChipCell::_zhengmian> },
+    { .name = "select", .kind = Kind::Sprite, .parent = "card", .bind = to<&VQLootChipCell::_selectBg> },
+    { .name = "face", .region = "item_img", .parent = "front", .touchable = true },
+    { .name = "back", .region = "rotate_img", .parent = "card", .touchable = true },
+};
+
+const VQLootChipCell::Row VQLootChipCell::kSelected[] = {
+    { .name = "selected", .region = "selectItemBg", .touchable = true },
+};
+
+const VQLootChipCell::Row VQLootChipCell::kPrize[] = {
+    { .name = "prize", .kind = Kind::Custom, .scaleX = [](const Ctx& c) { return (c.owner<VQLootChipCell>().replay() ? 1 : -1) * c.u; },
+        .scaleY = 1,
+        .x = [](const Ctx& c) {
+            const double s = c.owner<VQLootChipCell>().replay() ? 1 : -1;
+            return (c.owner<VQLootChipCell>().prizeLayer()->width() - s * c.it().width()) * 0.5;
+        },
+        .y = [](const Ctx& c) { return (c.owner<VQLootChipCell>().prizeLayer()->height() - c.it().height()) * 0.5; },
+        .make = [](VQLootChipCell& cell, const Ctx&) { return cellImage(cell._data["icon"], runtime::Value::null()); } },
+};
+
+const VQLootChipCell::Row VQLootChipCell::kTick[] = {
+    { .name = "tick", .region = "check", .scaleX = -1, .scaleY = 1,
+        .x = [](const Ctx& c) {
+            auto& layer = *c.owner<VQLootChipCell>()._selectBg;
+            return layer.x() + layer.width();
+        },
+        .y = [](const Ctx& c) {
+            auto& layer = *c.owner<VQLootChipCell>()._selectBg;
+            return layer.y() + layer.height() - c.it().height();
+        },
+        .touchable = true },
+};
+
 void VQLootChipCell::init()
 {
-    double u = Constants::uiScale();
-    _cell = runtime::make<Sprite>();
-    addChild(_cell);
-    _zhengmian = runtime::make<Sprite>();
-    _selectBg = runtime::make<Sprite>();
-    _cell->addChild(_zhengmian);
-    _cell->addChild(_selectBg);
-    if ((_front = layout::image(_atlas, "item_img", true))) {
-        _front->setScale(u);
-        _zhengmian->addChild(_front);
-    }
-    if ((_bg = layout::image(_atlas, "rotate_img", true))) {
-        _bg->setScale(u);
-        _cell->addChild(_bg);
-        // The card turns about its centre while its corner stays at the origin.
+    const auto built = layout::build(*this, kCard, { .atlas = _atlas });
+    _front = built["face"];
+    _bg = built["back"];
+    if (_bg) {
         _cell->setPivotX(_bg->width() * 0.5);
         _cell->setPivotY(_bg->height() * 0.5);
-        _cell->setX(_bg->width() * 0.5);
-        _cell->setY(_bg->height() * 0.5);
     }
     if (!_timer) {
         _timer = runtime::make<runtime::utils::Timer>(PULSE_MS, 0);
@@ -87,7 +114,7 @@ void VQLootChipCell::onTimer(runtime::events::Event&)
     if (_stopScaleTween || !_cell)
         return;
     _isScale = !_isScale;
-    auto tween = runtime::make<Tween>(_cell, 0.2, engine::animation::Transitions::EASE_IN_OUT);
+    auto tween = runtime::make<Tween>(_cell.ref(), 0.2, engine::animation::Transitions::EASE_IN_OUT);
     tween->scaleTo(_isScale ? 0.98 : 1.02);
     if (auto* j = juggler())
         j->add(tween);
@@ -108,30 +135,16 @@ void VQLootChipCell::resetView(bool stats)
 
 void VQLootChipCell::setData(const runtime::Value& data, const std::string& text, bool isSelect)
 {
-    double u = Constants::uiScale();
     _isSelect = isSelect;
     if (_isSelect) {
-        if (auto selected = layout::image(_atlas, "selectItemBg", true)) {
-            selected->setScale(u);
-            _selectBg->addChild(selected);
-        }
+        layout::build(*this, kSelected, { .atlas = _atlas, .root = _selectBg.get() });
         if (_text)
             _text->setColor(0x000000);
     }
     _data = data;
-    if (data["icon"].toBoolean()) {
-        if (auto picture = cellImage(data["icon"], runtime::Value::null())) {
-            _icon = picture;
-            // The turn mirrors the whole card: the picture is drawn mirrored so that it reads
-            // the right way once turned.
-            double s = replay() ? 1 : -1;
-            _icon->setScaleX(s * u);
-            _icon->setScaleY(u);
-            Sprite& layer = _isSelect ? *_selectBg : *_zhengmian;
-            _icon->setX((layer.width() - s * _icon->width()) * 0.5);
-            _icon->setY((layer.height() - _icon->height()) * 0.5);
-            layer.addChild(_icon);
-        }
+    if (data["icon"].toBoolean() && prizeLayer()) {
+        if (auto prize = layout::build(*this, kPrize, { .root = prizeLayer() })["prize"])
+            _icon = prize;
     }
     setText(text);
     setConfig();
@@ -153,7 +166,7 @@ void VQLootChipCell::startTween()
     if (!_cell)
         return;
     _cell->setTouchable(false);
-    auto tween = runtime::make<Tween>(_cell, TURN_SECONDS, engine::animation::Transitions::EASE_IN_OUT);
+    auto tween = runtime::make<Tween>(_cell.ref(), TURN_SECONDS, engine::animation::Transitions::EASE_IN_OUT);
     tween->animate("scaleX", _stats ? 1 : -1);
     Tween* raw = tween.get();
     tween->setOnComplete(runtime::bind(this, [this] { onComplete(); }));
@@ -173,15 +186,8 @@ void VQLootChipCell::onUpdate(Tween& tween)
 
 void VQLootChipCell::onComplete()
 {
-    if (_isSelect && _selectBg) {
-        if (auto tick = layout::image(_atlas, "check", true)) {
-            tick->setScale(Constants::uiScale());
-            tick->setScaleX(-tick->scaleX());
-            tick->setX(_selectBg->x() + _selectBg->width());
-            tick->setY(_selectBg->y() + _selectBg->height() - tick->height());
-            _selectBg->addChild(tick);
-        }
-    }
+    if (_isSelect && _selectBg)
+        layout::build(*this, kTick, { .atlas = _atlas, .root = _selectBg.get() });
     resetView(true);
 }
 

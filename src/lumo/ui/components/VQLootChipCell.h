@@ -54,20 +54,29 @@ public:
     void dispose() override;
 
     bool stats() const { return _stats; }
-    const runtime::Ref<engine::display::Sprite>& card() const { return _cell; }
-    const runtime::Ref<engine::display::Sprite>& frontFace() const { return _zhengmian; }
-    const runtime::Ref<engine::display::Sprite>& selectLayer() const { return _selectBg; }
+    runtime::Ref<engine::display::Sprite> card() const { return _cell; }
+    runtime::Ref<engine::display::Sprite> frontFace() const { return _zhengmian; }
+    runtime::Ref<engine::display::Sprite> selectLayer() const { return _selectBg; }
     const runtime::Ref<runtime::utils::Timer>& timer() const { return _timer; }
 
 private:
+    using Row = layout::Row<VQLootChipCell>;
+    // The card: its back, and the front face and selection layer it shows once turned.
+    static const Row kCard[];
+    static const Row kSelected[];
+    // The prize on the face it lies on, drawn mirrored so it reads right once turned.
+    static const Row kPrize[];
+    static const Row kTick[];
+
     using VQCell::setData;
     bool replay() const;
+    engine::display::Sprite* prizeLayer() const { return _isSelect ? _selectBg.get() : _zhengmian.get(); }
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     bool _stats = false;
-    runtime::Ref<engine::display::Sprite> _cell;
-    runtime::Ref<engine::display::Sprite> _zhengmian;
-    runtime::Ref<engine::display::Sprite> _selectBg;
+    layout::Handle<engine::display::Sprite> _cell;
+    layout::Handle<engine::display::Sprite> _zhengmian;
+    layout::Handle<engine::display::Sprite> _selectBg;
     runtime::Ref<runtime::utils::Timer> _timer;
     bool _isSelect = false;
     bool _stopScaleTween = false;

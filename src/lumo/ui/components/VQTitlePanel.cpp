@@ -6,9 +6,9 @@
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"
@@ -18,20 +18,6 @@ namespace lumo::ui::components {
 
 using engine::display::DisplayObject;
 using lumo::common::Constants;
-using lumo::common::VQUtil;
-
-namespace {
-
-void removeAndDispose(runtime::Ref<DisplayObject>& object)
-{
-    if (!object)
-        return;
-    object->removeFromParent();
-    object->dispose();
-    object = nullptr;
-}
-
-}
 
 VQTitlePanel::VQTitlePanel(std::string titleName) : _titleName(std::move(titleName)) {}
 
@@ -49,69 +35,71 @@ void VQTitlePanel::deferFlatten()
     callater([this] { flatten(); });
 }
 
+namespace {
+
+using namespace layout::vocabulary;
+
+double frameWidth(const Ctx& c)
+{
+    const auto& panel = c.owner<VQTitlePanel>();
+    return std::isnan(panel.bgWidth) ? c.W - 20 * c.u : panel.bgWidth;
+}
+
+double frameHeight(const Ctx& c)
+{
+    auto& panel = c.owner<VQTitlePanel>();
+    return std::isnan(panel.bgHeight) ? c.B - panel.y() : panel.bgHeight;
+}
+
+}
+
+// The frame goes beneath whatever the owner put into the panel before it was built.
+const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
+    { .name = "frame", .kind = Kind::Scale9, .region = "pk_bg", .grid = { 20, 20, 543, 700 }, .scale = layout::px(1),
+        .width = frameWidth, .height = frameHeight,
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .at = 0,
+        .bind = to<&VQTitlePanel::_bg> },
+    { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
+        .width = [](const Ctx& c) { return c["frame"].width() - 40 * c.u; },
+        .height = [](const Ctx& c) { return c["frame"].height() - 70 * c.r - 10 * c.u; },
+        .x = [](const Ctx& c) { return c["frame"].x() + 20 * c.u; }, .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
+    { .name = "diwen", .region = "diwen",
+        .x = [](const Ctx& c) { return c["content"].x() + c["content"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["content"].y() + c["content"].height() - c.it().height(); } },
+    // The tab's width follows the title drawn on it.
+    { .name = "titleBg", .region = "tab_skin3", .width = [](const Ctx& c) { return c["title"].width() + 30 * c.u; },
+        .x = [](const Ctx& c) { return c["content"].x() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["content"].y() - 43 * c.u; },
+        .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true },
+    { .name = "title", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["titleBg"].x() + 10 * c.u; },
+        .y = [](const Ctx& c) { return c["titleBg"].y() + (c["titleBg"].height() - c.it().height()) * 0.5; },
+        .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true,
+        .bind = to<&VQTitlePanel::_title>, .make = [](VQTitlePanel& panel, const Ctx& c) -> DisplayRef {
+            auto title = layout::image(panel.tabAtlas(), panel._titleName);
+            if (title)
+                title->setScale(c.u);
+            return title;
+        } },
+};
+
+// The right flourish is the left one mirrored.
+const VQTitlePanel::Row VQTitlePanel::kFlourishes[] = {
+    { .name = "left", .region = "huawen", .x = [](const Ctx& c) { return c["frame"].x() - 5 * c.u; },
+        .y = [](const Ctx& c) { return c["frame"].height() - c.it().height(); } },
+    { .name = "right", .region = "huawen", .scaleX = -1, .scaleY = 1,
+        .x = [](const Ctx& c) { return c["frame"].x() + c["frame"].width() + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["left"].y(); } },
+};
+
 void VQTitlePanel::initUI()
 {
     VQToolkitControl::initUI();
-    const double u = Constants::uiScale();
-    auto atlas = tabAtlas();
-    const double width = std::isnan(bgWidth) ? Constants::StageWidth() - 20 * u : bgWidth;
-    const double height = std::isnan(bgHeight) ? Constants::MainBoardHeight() - y() : bgHeight;
-
-    _bg = VQUtil::getScale9Image("pk_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)),
-        runtime::geom::Rectangle(20, 20, 543, 700));
-    _bg->setHeight(height);
-    _bg->setWidth(width);
-    _bg->setX(runtime::ecma::toInt32(Constants::StageWidth() - _bg->width()) >> 1);
-    addChildAt(_bg, 0);
-
-    _contentBg = VQUtil::getScale9Image("content_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(atlas)),
-        runtime::geom::Rectangle(70, 108, 398, 427));
-    _contentBg->setMy(70);
-    _contentBg->setX(_bg->x() + 20 * u);
-    _contentBg->setHeight(_bg->height() - _contentBg->y() - 10 * u);
-    _contentBg->setTouchable(false);
-    _contentBg->setWidth(_bg->width() - 40 * u);
-    addChild(_contentBg);
-
-    if (auto diwen = layout::image(atlas, "diwen")) {
-        diwen->setScale(u);
-        diwen->setX(_contentBg->x() + _contentBg->width() - diwen->width());
-        diwen->setY(_contentBg->y() + _contentBg->height() - diwen->height());
-        addChild(diwen);
-    }
-
-    if (!_titleName.empty()) {
-        _title = layout::image(atlas, _titleName);
-        _titleBg = layout::image(atlas, "tab_skin3");
-        if (_title && _titleBg) {
-            _title->setScale(u);
-            _titleBg->setScale(u);
-            _titleBg->setY(_contentBg->y() - 43 * u);
-            _titleBg->setWidth(_title->width() + 30 * u);
-            _titleBg->setX(_contentBg->x() + 10 * u);
-            _title->setX(_titleBg->x() + 10 * u);
-            _title->setY(_titleBg->y() + (_titleBg->height() - _title->height()) * 0.5);
-            addChild(_titleBg);
-            addChild(_title);
-        }
-    } else if (_dataProvider) {
+    const auto built = layout::build(*this, kLayout, { .atlas = tabAtlas() });
+    if (_contentBg)
+        _contentBg->setTouchable(false);
+    if (_titleName.empty() && _dataProvider && _contentBg)
         createBtns();
-    }
-
-    auto left = layout::image(atlas, "huawen");
-    auto right = layout::image(atlas, "huawen");
-    if (left && right) {
-        left->setScale(u);
-        left->setX(_bg->x() - 5 * u);
-        left->setY(_bg->height() - left->height());
-        // The right one is the left one mirrored.
-        right->setScaleY(u);
-        right->setScaleX(-u);
-        right->setX(_bg->x() + _bg->width() + 5 * u);
-        right->setY(left->y());
-        addChild(left);
-        addChild(right);
-    }
+    layout::build(*this, kFlourishes, { .atlas = tabAtlas(), .earlier = &built });
     deferFlatten();
 }
 
@@ -134,7 +122,7 @@ void VQTitlePanel::updateContentBg(const runtime::Ref<DisplayObject>& background
     if (!background || background == _contentBg)
         return;
     const double u = Constants::uiScale();
-    removeAndDispose(_contentBg);
+    layout::drop(_contentBg);
     _contentBg = background;
     _contentBg->setMy(70);
     if (_bg) {
@@ -143,7 +131,7 @@ void VQTitlePanel::updateContentBg(const runtime::Ref<DisplayObject>& background
         _contentBg->setWidth(_bg->width() - 20 * u);
     }
     _contentBg->setTouchable(false);
-    addChildAt(_contentBg, _bg ? getChildIndex(_bg.get()) + 1 : 0);
+    addChildAt(background, _bg ? getChildIndex(_bg.get()) + 1 : 0);
     deferFlatten();
 }
 
@@ -228,10 +216,10 @@ void VQTitlePanel::onTabChaneEventHandle(engine::events::Event* event)
 
 void VQTitlePanel::dispose()
 {
-    removeAndDispose(_bg);
-    removeAndDispose(_contentBg);
-    removeAndDispose(_titleBg);
-    removeAndDispose(_title);
+    // The owner may keep the panel after it is gone: its pieces go with it.
+    layout::drop(_bg);
+    layout::drop(_contentBg);
+    layout::drop(_title);
     tabs::dispose(_btns);
     _changeFun = nullptr;
     _dataProvider = nullptr;

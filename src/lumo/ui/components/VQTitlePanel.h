@@ -6,6 +6,7 @@
 
 #include "lumo/ui/components/TitleTabs.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace toolkit::data {
 class ListCollection;
@@ -45,9 +46,9 @@ public:
     void dispose() override;
 
     const tabs::Buttons& buttons() const { return _btns; }
-    const runtime::Ref<engine::display::DisplayObject>& frame() const { return _bg; }
-    const runtime::Ref<engine::display::DisplayObject>& contentBg() const { return _contentBg; }
-    const runtime::Ref<engine::display::DisplayObject>& titleImage() const { return _title; }
+    runtime::Ref<engine::display::DisplayObject> frame() const { return _bg; }
+    runtime::Ref<engine::display::DisplayObject> contentBg() const { return _contentBg; }
+    runtime::Ref<engine::display::DisplayObject> titleImage() const { return _title; }
 
     // NaN: automatic (the stage width less 20 scaled units; down to the main board's bottom).
     double bgWidth = std::numeric_limits<double>::quiet_NaN();
@@ -65,14 +66,18 @@ protected:
     virtual void onTabChaneEventHandle(engine::events::Event* event);
 
 private:
+    using Row = layout::Row<VQTitlePanel>;
+    // The frame, content, corner mark and title; then the tabs; then the flourishes on top.
+    static const Row kLayout[];
+    static const Row kFlourishes[];
+
     runtime::Ref<engine::textures::TextureAtlas> tabAtlas();
     void deferFlatten();
 
-    runtime::Ref<engine::display::DisplayObject> _bg;
-    runtime::Ref<engine::display::DisplayObject> _titleBg;
-    runtime::Ref<engine::display::DisplayObject> _title;
+    layout::Handle<engine::display::DisplayObject> _bg;
+    layout::Handle<engine::display::DisplayObject> _title;
     std::string _titleName;
-    runtime::Ref<engine::display::DisplayObject> _contentBg;
+    layout::Handle<engine::display::DisplayObject> _contentBg;
     ChangeFun _changeFun;
     runtime::Ref<toolkit::data::ListCollection> _dataProvider;
     int32_t _selectIndex = 0;

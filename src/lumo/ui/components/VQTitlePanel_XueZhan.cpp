@@ -3,8 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/VQButton.h"
 #include "runtime/Log.h"
 #include "toolkit/display/Scale9Image.h"
@@ -12,25 +11,25 @@
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
-using lumo::common::VQUtil;
+
+using namespace layout::vocabulary;
+
+const layout::Row<VQTitlePanel_XueZhan> VQTitlePanel_XueZhan::kLayout[] = {
+    { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
+        .width = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._width; },
+        .height = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._height - 80 * c.u; },
+        .bind = to<&VQTitlePanel_XueZhan::_contentBg> },
+    { .name = "diwen", .region = "diwen",
+        .x = [](const Ctx& c) { return c["content"].x() + c["content"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["content"].y() + c["content"].height() - c.it().height(); } },
+};
 
 VQTitlePanel_XueZhan::VQTitlePanel_XueZhan(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double width, double height)
-    : _atlas(atlas)
+    : _atlas(atlas), _width(width), _height(height)
 {
-    const double u = Constants::uiScale();
-    const runtime::Value source(std::static_pointer_cast<runtime::Object>(_atlas));
-    _contentBg = VQUtil::getScale9Image("content_bg", source, runtime::geom::Rectangle(70, 108, 398, 427));
-    _contentBg->setWidth(width);
-    _contentBg->setHeight(height - 80 * u);
-    _contentBg->setTouchable(false);
-    addChild(_contentBg);
-    if (auto diwen = VQUtil::getImage("diwen", source)) {
-        diwen->setScale(u);
-        diwen->setX(_contentBg->x() + _contentBg->width() - diwen->width());
-        diwen->setY(_contentBg->y() + _contentBg->height() - diwen->height());
-        addChild(diwen);
-    }
+    layout::build(*this, kLayout, { .atlas = _atlas });
+    if (_contentBg)
+        _contentBg->setTouchable(false);
 }
 
 void VQTitlePanel_XueZhan::setOnChangeFun(ChangeFun fun)
@@ -108,11 +107,6 @@ void VQTitlePanel_XueZhan::onTabChaneEventHandle(engine::events::Event* event)
 
 void VQTitlePanel_XueZhan::dispose()
 {
-    if (_contentBg) {
-        _contentBg->removeFromParent();
-        _contentBg->dispose();
-        _contentBg = nullptr;
-    }
     tabs::dispose(_btns);
     _changeFun = nullptr;
     _dataProvider = nullptr;

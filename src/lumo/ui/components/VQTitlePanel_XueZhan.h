@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/TitleTabs.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace toolkit::data {
 class ListCollection;
@@ -33,7 +34,7 @@ public:
     void dispose() override;
 
     const tabs::Buttons& buttons() const { return _btns; }
-    const runtime::Ref<engine::display::DisplayObject>& contentBg() const { return _contentBg; }
+    runtime::Ref<engine::display::DisplayObject> contentBg() const { return _contentBg; }
 
     bool isSmallBtn = false;
 
@@ -44,8 +45,12 @@ protected:
     virtual void onTabChaneEventHandle(engine::events::Event* event);
 
 private:
+    static const layout::Row<VQTitlePanel_XueZhan> kLayout[];
+
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::DisplayObject> _contentBg;
+    double _width;
+    double _height;
+    layout::Handle<engine::display::DisplayObject> _contentBg;
     tabs::Buttons _btns;
     runtime::Ref<toolkit::data::ListCollection> _dataProvider;
     int32_t _selectIndex = 0;

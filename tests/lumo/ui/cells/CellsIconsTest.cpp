@@ -151,6 +151,8 @@ TEST_F(CellsIcons, CellBaseLayersCaptionAndBadge)
     EXPECT_EQ(plain.countText()->text(), "123456");
     EXPECT_GT(plain.countBadge()->width(), narrow);
     EXPECT_NEAR(plain.countBadge()->x() + plain.countBadge()->width(), plain.width(), 1e-9);
+    EXPECT_NEAR(plain.countText()->x() + plain.countText()->width() / 2, plain.countBadge()->x() + plain.countBadge()->width() / 2, 0.5)
+        << "the label stays centred on the badge that grew";
 
     VQCell silver;
     Value silverData = Value::newObject();

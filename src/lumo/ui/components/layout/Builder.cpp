@@ -209,16 +209,40 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
     if (fields.name && find(fields.name))
         report(fields, "a duplicate name");
     DisplayObjectContainer* parent = mOptions.root;
-    if (fields.parent) {
+    if (fields.layer) {
+        if (fields.parent || fields.below || fields.at >= 0) {
+            report(fields, "a layered piece with a parent, sibling or index");
+            return false;
+        }
+    } else if (fields.parent) {
         parent = dynamic_cast<DisplayObjectContainer*>(find(fields.parent));
         if (!parent) {
             report(fields, std::string("an unknown parent \"") + fields.parent + "\"");
             return false;
         }
     }
-    if (!parent) {
+    if (!parent && !fields.layer) {
         report(fields, "no parent");
         return false;
+    }
+    if (fields.below && fields.at >= 0) {
+        report(fields, "both a sibling and an index");
+        return false;
+    }
+    int32_t index = -1;
+    if (fields.below) {
+        auto* sibling = find(fields.below);
+        if (!sibling || sibling->parent() != parent) {
+            report(fields, std::string("an unknown sibling \"") + fields.below + "\"");
+            return false;
+        }
+        index = parent->getChildIndex(sibling);
+    } else if (fields.at >= 0) {
+        if (fields.at > parent->numChildren()) {
+            report(fields, "an index beyond the parent's " + std::to_string(parent->numChildren()) + " children");
+            return false;
+        }
+        index = fields.at;
     }
     mCtx.mIt = element.get();
     // Pictures are drawn at the UI scale unless the row scales them itself.
@@ -231,30 +255,38 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
         element->setScaleX(pixels(fields.scaleX));
     if (fields.scaleY.given())
         element->setScaleY(pixels(fields.scaleY));
-    const bool boxed = fields.kind == Kind::Text || fields.kind == Kind::BitmapText;
-    if (fields.width.given() && !boxed)
-        element->setWidth(pixels(fields.width));
-    if (fields.height.given() && !boxed)
-        element->setHeight(pixels(fields.height));
-    if (fields.x.given())
-        element->setX(pixels(fields.x));
-    if (fields.y.given())
-        element->setY(pixels(fields.y));
+    mCtx.mIt = nullptr;
+    if (!fields.late)
+        arrange(fields, *element);
     if (fields.hidden)
         element->setVisible(false);
-    mCtx.mIt = nullptr;
-    if (fields.below) {
-        auto* sibling = find(fields.below);
-        if (!sibling || sibling->parent() != parent) {
-            report(fields, std::string("an unknown sibling \"") + fields.below + "\"");
+    if (fields.layer) {
+        if (!mAddToLayer || !mAddToLayer(mCtx.mOwner, fields.layer, element)) {
+            report(fields, std::string("an unknown layer \"") + fields.layer + "\"");
             return false;
         }
-        parent->addChildAt(element, parent->getChildIndex(sibling));
+    } else if (index >= 0) {
+        parent->addChildAt(element, index);
     } else {
         parent->addChild(element);
     }
     mBuilt.mElements.emplace_back(fields.name ? fields.name : "", element);
     return true;
+}
+
+void Builder::arrange(const Fields& fields, DisplayObject& element)
+{
+    mCtx.mIt = &element;
+    const bool boxed = fields.kind == Kind::Text || fields.kind == Kind::BitmapText;
+    if (fields.width.given() && !boxed)
+        element.setWidth(pixels(fields.width));
+    if (fields.height.given() && !boxed)
+        element.setHeight(pixels(fields.height));
+    if (fields.x.given())
+        element.setX(pixels(fields.x));
+    if (fields.y.given())
+        element.setY(pixels(fields.y));
+    mCtx.mIt = nullptr;
 }
 
 namespace detail {

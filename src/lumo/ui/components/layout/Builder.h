@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,7 +103,12 @@ public:
         const char* below;
         bool hidden;
         bool touchable;
+        int at;
+        const char* layer;
+        bool late;
     };
+    // Puts a piece into the owner's layer of that name; false when the owner has none.
+    using AddToLayer = bool (*)(void* owner, const char* layer, const runtime::Ref<engine::display::DisplayObject>&);
 
     Builder(runtime::Object& owner, void* typedOwner, const Options& options);
     ~Builder();
@@ -112,6 +118,9 @@ public:
     runtime::Ref<engine::display::DisplayObject> make(const Fields& fields);
     // Sizes, places and adds a made element; false when it could not be added (reported).
     bool place(const Fields& fields, const runtime::Ref<engine::display::DisplayObject>& element);
+    // The size and position of a late row, once every row is made.
+    void arrange(const Fields& fields, engine::display::DisplayObject& element);
+    void setLayers(AddToLayer addToLayer) { mAddToLayer = addToLayer; }
     void report(const Fields& fields, std::string_view fault);
     Built finish() { return std::move(mBuilt); }
 
@@ -126,6 +135,7 @@ private:
     Options mOptions;
     Ctx mCtx;
     Built mBuilt;
+    AddToLayer mAddToLayer = nullptr;
     mutable runtime::Ref<engine::display::DisplayObject> mStandIn;
 };
 
@@ -136,11 +146,22 @@ Builder::Fields fieldsOf(const Row<Owner>& row)
 {
     return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
-        row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable };
+        row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable, row.at, row.layer, row.late };
 }
 
 void listenTap(engine::display::DisplayObject& element, const runtime::Listener& listener);
 void listenTouch(engine::display::DisplayObject& element, const runtime::Listener& listener);
+
+template <class Owner>
+bool addToLayer(void* owner, const char* layer, const runtime::Ref<engine::display::DisplayObject>& piece)
+{
+    auto& typed = *static_cast<Owner*>(owner);
+    const auto& names = typed.getLayerNames();
+    if (std::find(names.begin(), names.end(), layer) == names.end())
+        return false;
+    typed.addChildToLayer(piece, layer);
+    return true;
+}
 
 }
 
@@ -150,10 +171,22 @@ template <class Owner>
 Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& options = {})
 {
     Builder builder(owner, &owner, options);
+    if constexpr (requires(Owner& o, const runtime::Ref<engine::display::DisplayObject>& piece) {
+                      o.getLayerNames();
+                      o.addChildToLayer(piece, std::string());
+                  })
+        builder.setLayers(&detail::addToLayer<Owner>);
+    // Late rows are arranged in table order after the last row, so they may measure any row.
+    std::vector<std::pair<const Row<Owner>*, engine::display::DisplayObject*>> late;
     for (const auto& row : rows) {
-        const auto fields = detail::fieldsOf(row);
         if (row.when && !row.when(builder.ctx()))
             continue;
+        auto fields = detail::fieldsOf(row);
+        std::string named;
+        if (row.regionOf) {
+            named = row.regionOf(builder.ctx());
+            fields.region = named.c_str();
+        }
         if (row.kind == Kind::Button && !row.tap && !row.touch && !row.noTap)
             builder.report(fields, "a button without a tap member");
         auto made = row.kind == Kind::Custom ? (row.make ? row.make(owner, builder.ctx()) : nullptr) : builder.make(fields);
@@ -164,6 +197,8 @@ Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& optio
         }
         if (!builder.place(fields, made))
             continue;
+        if (row.late)
+            late.emplace_back(&row, made.get());
         if (row.tap)
             detail::listenTap(*made, runtime::listener(&owner, row.tap));
         if (row.touch)
@@ -171,6 +206,8 @@ Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& optio
         if (row.bind && !row.bind(owner, made))
             builder.report(fields, "a handle of another type");
     }
+    for (const auto& [row, element] : late)
+        builder.arrange(detail::fieldsOf(*row), *element);
     return builder.finish();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -38,6 +39,7 @@ enum class Kind : uint8_t {
 using Compute = double (*)(const Ctx&);
 using Condition = bool (*)(const Ctx&);
 using FontSizeOf = int32_t (*)();
+using Named = std::string (*)(const Ctx&);
 
 // A length or coordinate as the layout gives it: n design units, turned into pixels once by
 // the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
@@ -86,6 +88,7 @@ struct Row {
     const char* atlas = nullptr;          // a declared atlas of the owner; else the table's
     const runtime::Ref<engine::textures::TextureAtlas>* shared = nullptr; // one of the shell's
     const char* region = nullptr;
+    Named regionOf = nullptr;             // a region the owner's data names, in place of `region`
     const char* down = nullptr;
     const char* disabled = nullptr;       // a button's disabled skin
     const char* icon = nullptr;
@@ -107,8 +110,11 @@ struct Row {
     Len y = {};
     const char* parent = nullptr;         // default the owner
     const char* below = nullptr;          // added under this sibling instead of on top
+    int at = -1;                          // added at this index of its parent (0: beneath all)
+    const char* layer = nullptr;          // a layered row's piece: into the owner's layer
     Condition when = nullptr;             // made only when this holds
     bool hidden = false;
+    bool late = false;                    // sized and placed once every row is made
     bool touchable = false;               // pictures and texts; controls keep their own
     void (Owner::*tap)() = nullptr;       // on "triggered"
     void (Owner::*touch)(engine::events::TouchEvent&) = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/text/TextField.h"
 #include "engine/utils/StrictMode.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/common/layerScrollController/LayerElementBase.h"
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQToolkitControl.h"
@@ -57,6 +58,17 @@ const Panel::Row Panel::kRows[] = {
         .width = 200, .height = 40, .parent = "group", .bind = to<&Panel::title> },
     { .name = "mark", .region = "down", .scale = px(2), .below = "bg", .hidden = true, .bind = to<&Panel::mark> },
     { .name = "never", .region = "down", .when = [](const Ctx&) { return false; } },
+};
+
+// A layered row: its pieces go into its layers, never onto the tree.
+class LayeredRow : public lumo::ui::common::layerScrollController::LayerElementBase {
+public:
+    using Row = lumo::ui::components::layout::Row<LayeredRow>;
+    const std::vector<std::string>& getLayerNames() override
+    {
+        static const std::vector<std::string> names { "back", "front" };
+        return names;
+    }
 };
 
 class LayoutBuilder : public testing_support::PageTest {
@@ -125,6 +137,62 @@ TEST_F(LayoutBuilder, ARowReadsAsThePlacementItMakes)
     EXPECT_EQ(built["ok"], panel->ok.ref());
 }
 
+// A piece inserted beneath what the owner already holds, and a piece sized and placed by one
+// made after it, keep the drawing order the table gives.
+TEST_F(LayoutBuilder, RowsGoBeneathAllAndMeasureLaterRows)
+{
+    auto earlier = runtime::make<engine::display::Sprite>();
+    panel->addChild(earlier);
+    const int32_t before = panel->getChildIndex(earlier.get());
+    const Panel::Row rows[] = {
+        { .name = "frame", .region = "up", .at = 0, .bind = to<&Panel::bg> },
+        { .name = "plate", .region = "down", .scale = px(1),
+            .width = [](const Ctx& c) { return c["name"].width() + 30; }, .x = [](const Ctx& c) { return c["frame"].x() + 10; },
+            .late = true, .bind = to<&Panel::mark> },
+        { .name = "name", .region = "up", .scale = px(1), .x = 7,
+            .y = [](const Ctx& c) { return c["plate"].height() - 5; } },
+        { .name = "named", .regionOf = [](const Ctx& c) { return std::string(c.has("name") ? "down" : "up"); } },
+    };
+    auto built = build(*panel, rows, { .atlas = atlas });
+
+    EXPECT_EQ(panel->getChildIndex(panel->bg.get()), 0) << "beneath the child it had before";
+    EXPECT_EQ(panel->getChildIndex(earlier.get()), before + 1);
+    ASSERT_TRUE(panel->mark);
+    EXPECT_DOUBLE_EQ(panel->mark->width(), 120 + 30) << "the plate measured the name made after it";
+    EXPECT_LT(panel->getChildIndex(panel->mark.get()), panel->getChildIndex(built["name"].get())) << "still drawn first";
+    EXPECT_DOUBLE_EQ(built["name"]->y(), 40 - 5) << "the plate's scale was set when it was made";
+    ASSERT_TRUE(built["named"]);
+    EXPECT_DOUBLE_EQ(built["named"]->width(), 100 * Constants::uiScale()) << "the region its function named";
+}
+
+TEST_F(LayoutBuilder, LayeredRowsFillTheirLayersOnly)
+{
+    auto row = runtime::make<LayeredRow>();
+    const LayeredRow::Row rows[] = {
+        { .name = "bg", .region = "up", .layer = "back" },
+        { .name = "title", .kind = Kind::Text, .text = "t", .width = 50, .height = 20,
+            .y = [](const Ctx& c) { return c["bg"].height(); }, .layer = "front" },
+    };
+    auto built = build(*row, rows, { .atlas = atlas });
+    EXPECT_EQ(row->numChildren(), 0);
+    ASSERT_EQ(row->getChildrenByName("back")->size(), 1u);
+    EXPECT_EQ(row->getChildrenByName("back")->front(), built["bg"]);
+    ASSERT_EQ(row->getChildrenByName("front")->size(), 1u);
+    EXPECT_DOUBLE_EQ(built["title"]->y(), 50 * Constants::uiScale());
+
+    auto& seen = collectReports();
+    const LayeredRow::Row bad[] = {
+        { .name = "a", .region = "up", .layer = "nowhere" },
+        { .name = "b", .region = "up", .parent = "bg", .layer = "back" },
+    };
+    auto none = build(*row, bad, { .atlas = atlas });
+    EXPECT_TRUE(none.elements().empty());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("an unknown layer \"nowhere\""), std::string::npos) << seen[0];
+    EXPECT_NE(seen[1].find("a layered piece with a parent"), std::string::npos) << seen[1];
+    engine::utils::StrictMode::setHandler(nullptr);
+}
+
 TEST_F(LayoutBuilder, AButtonsTapReachesItsMemberOnly)
 {
     build(*panel, Panel::kRows, { .atlas = atlas });
@@ -164,6 +232,9 @@ TEST_F(LayoutBuilder, ABadRowIsReportedAndLeftEmpty)
         { "unknown sibling", { .name = "e", .region = "up", .below = "gone" }, false },
         { "missing", { .name = "f", .region = "missing" }, false },
         { "nothing made", { .name = "g", .kind = Kind::Custom }, false },
+        { "an index beyond", { .name = "h", .region = "up", .at = 99 }, false },
+        { "both a sibling and an index", { .name = "i", .region = "up", .below = "bg", .at = 0 }, false },
+        { "unknown layer \"bg\"", { .name = "j", .region = "up", .layer = "bg" }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
