@@ -124,11 +124,11 @@ TEST_F(QuadBatchTest, AddedBatchThatWouldPassTheLimitStartsANewOne)
     Quad quad(2, 2);
     for (int i = 0; i < 8185; ++i)
         batch.addQuad(quad);
-    EXPECT_FALSE(batch.isStateChange(false, 1, nullptr, {}, "auto", 7));
-    EXPECT_TRUE(batch.isStateChange(false, 1, nullptr, {}, "auto", 10));
+    EXPECT_FALSE(batch.isStateChange(nullptr, {}, "auto", 7));
+    EXPECT_TRUE(batch.isStateChange(nullptr, {}, "auto", 10));
 
     QuadBatch empty;
-    EXPECT_FALSE(empty.isStateChange(true, 0.5, other.get(), "none", "add", 100000));
+    EXPECT_FALSE(empty.isStateChange(other.get(), "none", "add", 100000));
 }
 
 TEST_F(QuadBatchTest, CapacityGrowsGeometrically)
@@ -369,19 +369,153 @@ TEST_F(QuadBatchTest, CompileRefusesUnknownObjects)
     }
 }
 
-TEST_F(QuadBatchTest, BatchInTheTreeDrawsByItself)
+TEST_F(QuadBatchTest, TintedAndUntintedQuadsShareADrawAndKeepTheirColours)
+{
+    // The atlas is opaque white: each picture shows the vertex colour it was drawn with.
+    for (bool tintedFirst : { true, false }) {
+        root().removeChildren(0, -1, true);
+        auto left = addImage(regionA);
+        auto right = addImage(regionB);
+        right->setX(32);
+        (tintedFirst ? left : right)->setColor(0xFF0000);
+        const char* what = tintedFirst ? "tinted first" : "untinted first";
+        EXPECT_EQ(drawStage(), 1) << what;
+        auto picture = renderAndRead();
+        EXPECT_EQ(render_test::pixelAt(*picture, 8, 8), tintedFirst ? 0xFFFF0000u : 0xFFFFFFFFu) << what;
+        EXPECT_EQ(render_test::pixelAt(*picture, 40, 8), tintedFirst ? 0xFFFFFFFFu : 0xFFFF0000u) << what;
+    }
+}
+
+TEST_F(QuadBatchTest, BatchesInTheTreeJoinTheirNeighboursInTheirPlace)
+{
+    // A white image, a batch (as a text keeps its glyphs) with a blue one over its right half,
+    // and a green image over the batch's right half: all of one atlas.
+    auto makeBatch = [this](int32_t quads) {
+        auto batch = runtime::make<QuadBatch>();
+        Image glyph(regionA);
+        glyph.setColor(0x0000FF);
+        glyph.setX(16);
+        for (int32_t i = 0; i < quads; ++i)
+            batch->addImage(glyph);
+        return batch;
+    };
+    struct Case {
+        const char* what;
+        std::function<Ref<engine::display::DisplayObject>()> middle;
+        int drawCalls;
+    };
+    const std::vector<Case> cases = {
+        { "a batch", [&] { return Ref<engine::display::DisplayObject>(makeBatch(1)); }, 1 },
+        { "a flattened sprite",
+            [&] {
+                auto sprite = runtime::make<Sprite>();
+                auto glyph = runtime::make<Image>(regionA);
+                glyph->setColor(0x0000FF);
+                glyph->setX(16);
+                sprite->addChild(glyph);
+                sprite->flatten();
+                return Ref<engine::display::DisplayObject>(sprite);
+            },
+            1 },
+        // Faded, the draw fades it; too big, moving it costs more than its own draw.
+        { "a faded batch",
+            [&] {
+                auto batch = makeBatch(1);
+                batch->setAlpha(0.5);
+                return Ref<engine::display::DisplayObject>(batch);
+            },
+            3 },
+        { "a batch of many quads",
+            [&] { return Ref<engine::display::DisplayObject>(makeBatch(QuadBatch::MAX_JOINED_QUADS + 1)); }, 3 },
+    };
+    for (const Case& c : cases) {
+        root().removeChildren(0, -1, true);
+        addImage(regionA);
+        root().addChild(c.middle());
+        auto top = addImage(regionB);
+        top->setColor(0x00FF00);
+        top->setX(24);
+        EXPECT_EQ(drawStage(), c.drawCalls) << c.what;
+        auto picture = renderAndRead();
+        EXPECT_EQ(render_test::pixelAt(*picture, 8, 8), 0xFFFFFFFFu) << c.what;
+        EXPECT_EQ(render_test::pixelAt(*picture, 28, 8), 0xFF00FF00u) << c.what;
+        EXPECT_EQ(render_test::pixelAt(*picture, 44, 8), 0xFF00FF00u) << c.what;
+        // Half blue over white where faded.
+        const uint32_t middle = render_test::pixelAt(*picture, 20, 8);
+        const uint32_t red = (middle >> 16) & 0xFF;
+        if (std::string_view(c.what) == "a faded batch")
+            EXPECT_TRUE(red >= 0x7F && red <= 0x80 && (middle & 0xFF) == 0xFF) << c.what << ": " << std::hex << middle;
+        else
+            EXPECT_EQ(middle, 0xFF0000FFu) << c.what;
+    }
+}
+
+TEST_F(QuadBatchTest, AFullBatchRefusesTheNextQuadAndStillDraws)
+{
+    // Its vertices are counted by 16-bit indices: a quad beyond them is refused before the
+    // batch changes, not left behind as a batch that can no longer draw.
+    auto batch = runtime::make<QuadBatch>();
+    root().addChild(batch);
+    Image image(regionA);
+    for (int32_t i = 0; i < QuadBatch::MAX_CAPACITY; ++i)
+        batch->addImage(image);
+    EXPECT_EQ(drawStage(), 1);
+    EXPECT_THROW(batch->addImage(image), runtime::RangeError);
+    QuadBatch other;
+    other.addImage(image);
+    EXPECT_THROW(batch->addQuadBatch(other), runtime::RangeError);
+    EXPECT_EQ(batch->numQuads(), QuadBatch::MAX_CAPACITY);
+    EXPECT_EQ(batch->capacity(), QuadBatch::MAX_CAPACITY);
+    EXPECT_EQ(drawStage(), 1);
+    EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 8, 8), 0xFFFFFFFFu);
+}
+
+TEST_F(QuadBatchTest, AClonedBatchDrawsLikeItsOriginal)
 {
     auto batch = runtime::make<QuadBatch>();
     Image image(other);
     batch->addImage(image);
     batch->addImage(image);
-    addImage(other);
-    root().addChild(batch);
-    addImage(other);
-    EXPECT_EQ(drawStage(), 3);
-    EXPECT_EQ(support().drawCount(), 3);
-
     auto copy = batch->clone();
     EXPECT_EQ(copy->numQuads(), 2);
     EXPECT_EQ(copy->texture(), other);
+    root().addChild(copy);
+    EXPECT_EQ(drawStage(), 1);
+    EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 4, 4), 0xFF00FF00u);
+}
+
+TEST_F(QuadBatchTest, AFrameDrawsTheQuadsOfThatFrameWhateverTheLastOneSent)
+{
+    // The support's batches are refilled every frame and send only what differs from what
+    // their buffers hold: fewer quads, the same ones, then others in the freed place.
+    auto left = addImage(regionA);
+    left->setColor(0x0000FF);
+    auto right = addImage(regionB);
+    right->setX(32);
+    right->setColor(0xFF0000);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        // 0: the stage's own colour.
+        uint32_t leftPixel, rightPixel;
+    };
+    const std::vector<Step> steps = {
+        { "first frame", [] {}, 0xFF0000FFu, 0xFFFF0000u },
+        { "unchanged", [] {}, 0xFF0000FFu, 0xFFFF0000u },
+        { "one quad fewer", [&] { right->setVisible(false); }, 0xFF0000FFu, 0 },
+        { "back, in another colour",
+            [&] {
+                right->setVisible(true);
+                right->setColor(0x00FF00);
+            },
+            0xFF0000FFu, 0xFF00FF00u },
+        { "the first one moved", [&] { left->setY(32); }, 0, 0xFF00FF00u },
+    };
+    for (const Step& step : steps) {
+        step.change();
+        auto picture = renderAndRead();
+        const uint32_t ground = render_test::pixelAt(*picture, 60, 60);
+        EXPECT_EQ(render_test::pixelAt(*picture, 8, 8), step.leftPixel ? step.leftPixel : ground) << step.what;
+        EXPECT_EQ(render_test::pixelAt(*picture, 40, 8), step.rightPixel ? step.rightPixel : ground) << step.what;
+    }
 }

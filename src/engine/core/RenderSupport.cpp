@@ -214,6 +214,14 @@ void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha, const run
     mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, mModelViewMatrix, mBlendMode);
 }
 
+void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, utils::InternedName blendMode)
+{
+    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quadBatch.texture().get(), quadBatch.smoothingName(),
+            blendMode, quadBatch.numQuads()))
+        finishQuadBatch();
+    mQuadBatches[mCurrentQuadBatchID]->addQuadBatch(quadBatch, 1.0, mModelViewMatrix, blendMode);
+}
+
 void RenderSupport::finishQuadBatch()
 {
     display::QuadBatch& current = *mQuadBatches[mCurrentQuadBatchID];

@@ -79,6 +79,9 @@ public:
     void batchQuad(display::Quad& quad, double parentAlpha);
     void batchQuad(display::Quad& quad, double parentAlpha, const runtime::Ref<textures::Texture>& texture,
         utils::InternedName smoothing);
+    // A batch's quads, in the support's batches as if they were quads of the tree: moved by
+    // the model-view matrix, drawn with the blend mode.
+    void batchQuadBatch(display::QuadBatch& quadBatch, utils::InternedName blendMode);
     void finishQuadBatch();
     // The batch quads are being added to.
     display::QuadBatch& currentQuadBatch() { return *mQuadBatches[mCurrentQuadBatchID]; }

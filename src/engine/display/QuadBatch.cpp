@@ -69,6 +69,9 @@ std::string withSamplerOptions(std::string text, const std::string& options)
     return text;
 }
 
+// The two triangles of a quad, as offsets of its first vertex.
+constexpr int32_t kQuadCorners[6] = { 0, 1, 2, 1, 3, 2 };
+
 utils::InternedName noName()
 {
     static const utils::InternedName name("");
@@ -138,23 +141,22 @@ void QuadBatch::expand(int32_t newCapacity)
 {
     const int32_t oldCapacity = capacity();
     if (newCapacity < 0)
-        newCapacity = oldCapacity * 2;
+        newCapacity = oldCapacity >= MAX_CAPACITY ? MAX_CAPACITY + 1 : std::min(oldCapacity * 2, MAX_CAPACITY);
     if (newCapacity == 0)
         newCapacity = 16;
     if (newCapacity <= oldCapacity)
         return;
+    // Refused before anything changes: the batch keeps drawing what it holds.
+    if (newCapacity > MAX_CAPACITY)
+        throw runtime::RangeError("A quad batch holds at most " + std::to_string(MAX_CAPACITY) + " quads.", 3670);
 
     mVertexData.setNumVertices(newCapacity * 4);
     mIndexData.resize(static_cast<size_t>(newCapacity) * 6);
     for (int32_t i = oldCapacity; i < newCapacity; ++i) {
-        uint32_t* index = &mIndexData[static_cast<size_t>(i) * 6];
-        const uint32_t v = static_cast<uint32_t>(i) * 4;
-        index[0] = v;
-        index[1] = v + 1;
-        index[2] = v + 2;
-        index[3] = v + 1;
-        index[4] = v + 3;
-        index[5] = v + 2;
+        uint16_t* index = &mIndexData[static_cast<size_t>(i) * 6];
+        const int32_t v = i * 4;
+        for (int32_t k = 0; k < 6; ++k)
+            index[k] = static_cast<uint16_t>(v + kQuadCorners[k]);
     }
     createBuffers();
     registerPrograms();
@@ -177,8 +179,9 @@ void QuadBatch::createBuffers()
     mVertexBuffer = context.createVertexBuffer(numVertices, utils::VertexData::ELEMENTS_PER_VERTEX, "staticDraw");
     mIndexBuffer = context.createIndexBuffer(static_cast<int>(mIndexData.size()), "staticDraw");
     mVertexBuffer->uploadFromVector(std::span<const float>(mVertexData.rawData()), 0, numVertices);
-    mIndexBuffer->uploadFromVector(std::span<const uint32_t>(mIndexData), 0, static_cast<int>(mIndexData.size()));
+    mIndexBuffer->uploadFromVector(std::span<const uint16_t>(mIndexData), 0, static_cast<int>(mIndexData.size()));
     mSyncRequired = false;
+    mUploadedQuads = 0;
 }
 
 void QuadBatch::syncBuffers()
@@ -189,8 +192,20 @@ void QuadBatch::syncBuffers()
     }
     // Only the quads in use are drawn, so only they are uploaded.
     const size_t count = static_cast<size_t>(mNumQuads) * 4 * utils::VertexData::ELEMENTS_PER_VERTEX;
-    mVertexBuffer->uploadFromVector(std::span<const float>(mVertexData.rawData().data(), count), 0, mNumQuads * 4);
+    const float* data = mVertexData.rawData().data();
     mSyncRequired = false;
+    // Most of a page stands still: the support's batches are refilled every frame with the
+    // very quads the buffer already holds, and a small batch is compared rather than sent
+    // again. (A large one is mostly moving sprites.)
+    const bool kept = mNumQuads <= MAX_KEPT_UPLOAD_QUADS;
+    if (kept && mNumQuads <= mUploadedQuads && std::memcmp(mUploaded.data(), data, count * sizeof(float)) == 0)
+        return;
+    mUploadedQuads = 0;
+    mVertexBuffer->uploadFromVector(std::span<const float>(data, count), 0, mNumQuads * 4);
+    if (kept) {
+        mUploaded.assign(data, data + count);
+        mUploadedQuads = mNumQuads;
+    }
 }
 
 void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode)
@@ -247,6 +262,10 @@ void QuadBatch::render(core::RenderSupport& support, double parentAlpha)
 {
     if (mNumQuads == 0)
         return;
+    if (joinsSupportBatches(alpha() * parentAlpha)) {
+        support.batchQuadBatch(*this, support.blendModeName());
+        return;
+    }
     support.finishQuadBatch();
     support.raiseDrawCount(1);
     renderCustom(support.mvpMatrix(), alpha() * parentAlpha, support.blendMode());
@@ -358,25 +377,26 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<textures::Text
     if (mNumQuads == 0) {
         setBlendModeName(blendMode == noName() ? quad.blendModeName() : blendMode);
         setTexture(texture);
-        mTinted = texture ? (quad.tinted() || parentAlpha != 1.0) : false;
+        mTinted = false;
         mSmoothing = smoothing;
         mVertexData.setPremultipliedAlpha(texture ? texture->premultipliedAlpha() : true, false);
     }
+    takeTint(quad.tinted(), parentAlpha);
     appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
 }
 
 bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<textures::Texture>& texture,
     utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode)
 {
-    const bool tinted = quad.tinted();
-    if (!joins(tinted, parentAlpha, texture.get(), smoothing, blendMode)) {
-        if (isStateChange(tinted, parentAlpha, texture.get(), smoothing, blendMode))
+    if (!joins(texture.get(), smoothing, blendMode)) {
+        if (isStateChange(texture.get(), smoothing, blendMode))
             return false;
         if (mNumQuads == 0 || mNumQuads + 1 > capacity()) {
             addQuad(quad, parentAlpha, texture, smoothing, modelViewMatrix, blendMode);
             return true;
         }
     }
+    takeTint(quad.tinted(), parentAlpha);
     appendQuad(quad, modelViewMatrix, parentAlpha * quad.alpha());
     return true;
 }
@@ -384,41 +404,57 @@ bool QuadBatch::addQuadIfSameState(Quad& quad, double parentAlpha, const Ref<tex
 void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
     std::string_view blendMode)
 {
-    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quadBatch.transformationMatrix();
-    const bool tinted = quadBatch.mTinted || parentAlpha != 1.0;
+    addQuadBatch(quadBatch, parentAlpha, modelViewMatrix ? *modelViewMatrix : quadBatch.transformationMatrix(),
+        blendMode.empty() ? quadBatch.blendModeName() : utils::InternedName(blendMode));
+}
+
+void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix& matrix,
+    utils::InternedName blendMode)
+{
     const double alpha = parentAlpha * quadBatch.alpha();
     const int32_t vertexID = mNumQuads * 4;
     const int32_t numQuads = quadBatch.numQuads();
+    if (numQuads == 0)
+        return;
 
-    if (parent())
-        markStageChanged();
     if (mNumQuads + numQuads > capacity())
         expand(mNumQuads + numQuads);
+    if (parent())
+        markStageChanged();
     if (mNumQuads == 0) {
-        setBlendMode(blendMode.empty() ? std::string_view(quadBatch.blendMode()) : blendMode);
+        setBlendModeName(blendMode);
         setTexture(quadBatch.mTexture);
-        mTinted = tinted;
+        mTinted = false;
         mSmoothing = quadBatch.mSmoothing;
         mVertexData.setPremultipliedAlpha(quadBatch.mVertexData.premultipliedAlpha(), false);
     }
+    takeTint(quadBatch.mTinted, alpha);
 
-    quadBatch.mVertexData.copyTo(mVertexData, vertexID, 0, numQuads * 4);
-    mVertexData.transformVertex(vertexID, matrix, numQuads * 4);
+    // Copied and moved in one pass, in the numbers copying then moving would give.
+    constexpr int32_t kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
+    const float* source = quadBatch.mVertexData.rawData().data();
+    float* target = mVertexData.rawData().data() + static_cast<size_t>(vertexID) * kStride;
+    const int32_t count = numQuads * 4 * kStride;
+    for (int32_t o = 0; o < count; o += kStride) {
+        const double x = source[o], y = source[o + 1];
+        target[o] = static_cast<float>(matrix.a * x + matrix.c * y + matrix.tx);
+        target[o + 1] = static_cast<float>(matrix.d * y + matrix.b * x + matrix.ty);
+        __builtin_memcpy(target + o + 2, source + o + 2, (kStride - 2) * sizeof(float));
+    }
     if (alpha != 1.0)
         mVertexData.scaleAlpha(vertexID, alpha, numQuads * 4);
     mSyncRequired = true;
     mNumQuads += numQuads;
 }
 
-bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
-    std::string_view smoothing, std::string_view blendMode, int32_t numQuads) const
+bool QuadBatch::isStateChange(const textures::Texture* texture, std::string_view smoothing, std::string_view blendMode,
+    int32_t numQuads) const
 {
-    return isStateChange(tinted, parentAlpha, texture, utils::InternedName(smoothing), utils::InternedName(blendMode),
-        numQuads);
+    return isStateChange(texture, utils::InternedName(smoothing), utils::InternedName(blendMode), numQuads);
 }
 
-bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
-    utils::InternedName smoothing, utils::InternedName blendMode, int32_t numQuads) const
+bool QuadBatch::isStateChange(const textures::Texture* texture, utils::InternedName smoothing,
+    utils::InternedName blendMode, int32_t numQuads) const
 {
     if (mNumQuads == 0)
         return false;
@@ -430,7 +466,7 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
         return true;
     if (mTexture.get() != texture && !sharesBase(*texture))
         return true;
-    return mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || blendModeName() != blendMode;
+    return mSmoothing != smoothing || blendModeName() != blendMode;
 }
 
 void QuadBatch::compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches)
@@ -483,8 +519,7 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatc
         static const Ref<textures::Texture> kNoTexture;
         const Ref<textures::Texture>& texture = image ? image->texture() : kNoTexture;
         std::string_view smoothing = image ? std::string_view(image->smoothing()) : std::string_view();
-        if (quadBatches[quadBatchID]->isStateChange(quad->tinted(), alpha * objectAlpha, texture.get(), smoothing,
-                blendMode, 1)) {
+        if (quadBatches[quadBatchID]->isStateChange(texture.get(), smoothing, blendMode, 1)) {
             ++quadBatchID;
             if (static_cast<int32_t>(quadBatches.size()) <= quadBatchID)
                 quadBatches.push_back(runtime::make<QuadBatch>());
@@ -492,8 +527,8 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatc
         }
         quadBatches[quadBatchID]->addQuad(*quad, alpha, texture, smoothing, &transformationMatrix, blendMode);
     } else if (auto* batch = dynamic_cast<QuadBatch*>(&object)) {
-        if (quadBatches[quadBatchID]->isStateChange(batch->mTinted, alpha * objectAlpha, batch->mTexture.get(),
-                batch->mSmoothing, blendMode, batch->numQuads())) {
+        if (quadBatches[quadBatchID]->isStateChange(batch->mTexture.get(), batch->mSmoothing, blendMode,
+                batch->numQuads())) {
             ++quadBatchID;
             if (static_cast<int32_t>(quadBatches.size()) <= quadBatchID)
                 quadBatches.push_back(runtime::make<QuadBatch>());

@@ -32,6 +32,8 @@ public:
     static constexpr const char* QUAD_PROGRAM_NAME = "QB_q";
     // More quads than this never share a batch.
     static constexpr int32_t MAX_NUM_QUADS = 8192;
+    // What one batch can hold at all: its vertices are counted by 16-bit indices.
+    static constexpr int32_t MAX_CAPACITY = 16384;
 
     QuadBatch();
     ~QuadBatch() override;
@@ -62,15 +64,24 @@ public:
         utils::InternedName smoothing, const Matrix& modelViewMatrix, utils::InternedName blendMode);
     void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
         std::string_view blendMode = {});
+    void addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix& modelViewMatrix,
+        utils::InternedName blendMode);
+    // The form the render walk takes for a batch in the tree (a text's, a flattened sprite's):
+    // its quads join the support's batches like any other quads, in their place, unless they
+    // are faded (the draw fades them as the shader would) or too many for moving them here
+    // to cost less than a draw of their own.
+    bool joinsSupportBatches(double alpha) const { return alpha == 1.0 && mNumQuads <= MAX_JOINED_QUADS; }
+    static constexpr int32_t MAX_JOINED_QUADS = 256;
     // The render walk's usual case, decided inline: a textured quad of this batch's state,
     // with room left. When it holds, appendQuad adds the quad; when not, addQuadIfSameState
-    // decides.
-    bool joins(bool tinted, double parentAlpha, const textures::Texture* texture, utils::InternedName smoothing,
-        utils::InternedName blendMode) const
+    // decides. Tint is no part of the state: every vertex carries its colour, white for an
+    // untinted quad, and a batch holding any tinted quad draws all of them with the colour
+    // (a texel times exact white is the texel).
+    bool joins(const textures::Texture* texture, utils::InternedName smoothing, utils::InternedName blendMode) const
     {
         return mNumQuads != 0 && mNumQuads < MAX_NUM_QUADS && mNumQuads < capacity() && texture && mTexture
             && mSmoothing == smoothing && (mTexture.get() == texture || sharesBase(*texture))
-            && mTinted == (tinted || parentAlpha != 1.0) && blendModeName() == blendMode;
+            && blendModeName() == blendMode;
     }
     // Writes one quad's vertices at the end of the batch, moved by the matrix and faded by
     // alpha. Its state is not checked: the quad draws with the batch's. The usual quad, an
@@ -82,16 +93,20 @@ public:
         else
             appendQuadInGeneral(quad, matrix, alpha);
     }
+    // A quad drawn tinted (or faded by its parent) makes the batch draw with the colours; a
+    // batch without a texture always does.
+    void takeTint(bool tinted, double parentAlpha) { mTinted = mTinted || (mTexture && (tinted || parentAlpha != 1.0)); }
     // Whether quads with this state need a new batch.
-    bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture, std::string_view smoothing,
-        std::string_view blendMode, int32_t numQuads = 1) const;
-    bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
-        utils::InternedName smoothing, utils::InternedName blendMode, int32_t numQuads = 1) const;
+    bool isStateChange(const textures::Texture* texture, std::string_view smoothing, std::string_view blendMode,
+        int32_t numQuads = 1) const;
+    bool isStateChange(const textures::Texture* texture, utils::InternedName smoothing, utils::InternedName blendMode,
+        int32_t numQuads = 1) const;
 
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
     const std::string& smoothing() const { return mSmoothing; }
+    utils::InternedName smoothingName() const { return mSmoothing; }
     // The count of vertices is never negative: divided as unsigned, it takes one shift.
     int32_t capacity() const { return static_cast<int32_t>(static_cast<uint32_t>(mVertexData.numVertices()) / 4); }
     const utils::FloatVertexData& vertexData() const { return mVertexData; }
@@ -187,7 +202,13 @@ private:
     // Kept in the form the vertex buffer takes, so it is uploaded as it is.
     utils::FloatVertexData mVertexData { 0, true };
     runtime::Ref<runtime::gpu::GpuVertexBuffer> mVertexBuffer;
-    std::vector<uint32_t> mIndexData;
+    // What the vertex buffer holds from its first vertex, as last sent, when that is known.
+    static constexpr int32_t MAX_KEPT_UPLOAD_QUADS = 512;
+    std::vector<float> mUploaded;
+    int32_t mUploadedQuads = 0;
+    // In the width the index buffer and the draws take; a batch never holds more quads than
+    // they reach.
+    std::vector<uint16_t> mIndexData;
     runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;
     // Our listener for a new context on the GpuStage.
     runtime::Subscription mContextCreated;
@@ -197,7 +218,8 @@ private:
 {
     // Most quads join the batch being filled; the support's own path starts the next one.
     QuadBatch& batch = support.currentQuadBatch();
-    if (batch.joins(tinted(), parentAlpha, mTexture.get(), mSmoothing, support.blendModeName())) {
+    if (batch.joins(mTexture.get(), mSmoothing, support.blendModeName())) {
+        batch.takeTint(tinted(), parentAlpha);
         batch.appendQuad(*this, modelView, parentAlpha * alpha());
     } else {
         support.modelViewMatrix() = modelView;

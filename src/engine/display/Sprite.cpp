@@ -54,12 +54,17 @@ void Sprite::render(core::RenderSupport& support, double parentAlpha)
 
     const double alpha = parentAlpha * this->alpha();
     const auto& batches = *mFlattenedContents;
+    static const utils::InternedName autoMode(BlendMode::AUTO);
     const Matrix& mvpMatrix = support.mvpMatrix();
-    support.finishQuadBatch();
-    support.raiseDrawCount(static_cast<uint32_t>(batches.size()));
     for (const auto& batch : batches) {
-        std::string_view blendMode = batch->blendMode() == BlendMode::AUTO
-            ? std::string_view(support.blendMode()) : std::string_view(batch->blendMode());
+        const utils::InternedName blendMode = batch->blendModeName() == autoMode
+            ? support.blendModeName() : batch->blendModeName();
+        if (batch->joinsSupportBatches(alpha)) {
+            support.batchQuadBatch(*batch, blendMode);
+            continue;
+        }
+        support.finishQuadBatch();
+        support.raiseDrawCount(1);
         batch->renderCustom(mvpMatrix, alpha, blendMode);
     }
 }

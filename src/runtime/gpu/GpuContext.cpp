@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -314,10 +315,17 @@ void GpuContext::setProgramConstantsFromVector(const std::string& programType, i
         throw RangeError("Constant register index out of bounds.", 3671);
     size_t count = std::min(data.size(), static_cast<size_t>(numRegisters) * 4);
     float* out = (slot == 0 ? mState->vertexConstants.data() : mState->fragmentConstants.data()) + firstRegister * 4;
-    for (size_t i = 0; i < count; ++i)
-        out[i] = static_cast<float>(data[i]);
-    ++mState->constantsVersion[slot];
-    mState->constantsUsed[slot] = std::max(mState->constantsUsed[slot], firstRegister + numRegisters);
+    bool changed = false;
+    for (size_t i = 0; i < count; ++i) {
+        const float value = static_cast<float>(data[i]);
+        changed = changed || std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(out[i]);
+        out[i] = value;
+    }
+    // Most draws set the very numbers the one before did; a program that has them keeps them.
+    const int used = std::max(mState->constantsUsed[slot], firstRegister + numRegisters);
+    if (changed || used != mState->constantsUsed[slot])
+        ++mState->constantsVersion[slot];
+    mState->constantsUsed[slot] = used;
 }
 
 void GpuContext::setProgramConstantsFromMatrix(const std::string& programType, int firstRegister, const geom::Matrix3D& matrix, bool transposedMatrix)
@@ -484,6 +492,8 @@ void GpuContext::applyDrawState()
         glBindVertexArray(s.vertexArray);
         bound.vertexArray = s.vertexArray;
     }
+    // The attributes of a batch lie in one buffer: it is bound once for all of them.
+    uint32_t arrayBuffer = 0;
     for (int index = 0; index < 8; ++index) {
         auto& applied = s.appliedAttributes[index];
         const GpuVertexBuffer* buffer = s.attributes[index].get();
@@ -497,7 +507,10 @@ void GpuContext::applyDrawState()
         const auto* f = static_cast<const AttributeFormat*>(s.attributeFormats[index]);
         if (applied.buffer != buffer || applied.glBuffer != buffer->glBuffer() || applied.offset != s.attributeOffsets[index]
             || applied.format != f) {
-            glBindBuffer(GL_ARRAY_BUFFER, buffer->glBuffer());
+            if (arrayBuffer != buffer->glBuffer()) {
+                glBindBuffer(GL_ARRAY_BUFFER, buffer->glBuffer());
+                arrayBuffer = buffer->glBuffer();
+            }
             glVertexAttribPointer(index, f->size, f->type, f->normalized, buffer->data32PerVertex() * 4,
                 reinterpret_cast<const void*>(static_cast<uintptr_t>(s.attributeOffsets[index]) * 4));
             applied.buffer = buffer;
