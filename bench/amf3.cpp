@@ -209,16 +209,16 @@ int main(int argc, char** argv)
     std::printf("payload: %zu bytes (rows of untyped objects), %zu bytes (typed rows)\n", dynamicTable().size(),
         typedTable().size());
     reporter.line("inflate, untyped rows (reference)", "Amf3InflateDynamicTable", "Amf3InflateDynamicTable", "inflate");
-    reporter.line("decode, untyped rows (goal 4)", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
-    reporter.line("decode, untyped, every value read", "Amf3DecodeAndWalkDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped rows", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped, every value read (goal 4)", "Amf3DecodeAndWalkDynamicTable", "Amf3InflateDynamicTable", "inflate");
     reporter.line("inflate, typed rows (reference)", "Amf3InflateTypedTable", "Amf3InflateTypedTable", "inflate");
-    reporter.line("decode, typed rows (goal 4)", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
-    reporter.line("decode, typed, every value read", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed rows", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed, every value read (goal 4)", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
     pairedLines();
     std::printf("payload: %zu bytes (a dictionary of %d integer keys)\n", dictionaryPayload().size(), kKeys);
     reporter.line("inflate, 1M-key dictionary (reference)", "Amf3InflateLargeMap", "Amf3InflateLargeMap", "inflate");
-    reporter.line("decode, 1M-key dictionary (goal 4)", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
-    reporter.line("decode, 1M-key dictionary, every value read", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("decode, 1M-key dictionary", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("1M-key dictionary, every value read (goal 4)", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
     benchmark::Shutdown();
     return 0;
 }
