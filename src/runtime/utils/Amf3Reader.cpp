@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -415,7 +414,7 @@ Value Decoder::array(int depth)
     Value result(members);
     size_t index = open(result);
     detail::ObjectBuilder builder(*members);
-    builder.expect(dense);
+    builder.expect(room(dense, kNodeCost));
     for (; !key.empty(); key = string())
         builder.set(key, item(depth));
     for (uint32_t i = 0; i < dense; ++i)
@@ -552,10 +551,8 @@ Value Decoder::dictionary(int depth)
     auto& entries = members->entries();
     entries.reserve(room(count, 2 * kNodeCost));
     // Most dictionaries are keyed by integers, and in order: a key beyond all earlier ones
-    // cannot repeat one, so only a key inside their range is looked up, by value.
-    std::vector<int32_t> intKeys;
+    // cannot repeat one. From the first key inside their range on, keys are found by text.
     int32_t low = INT32_MAX, high = INT32_MIN;
-    std::unordered_map<int32_t, uint32_t> placed;
     std::optional<detail::ObjectBuilder> builder;
     for (uint32_t i = 0; i < count; ++i) {
         if (!builder && mPos < mSize && mData[mPos] == kInteger) {
@@ -564,29 +561,20 @@ Value Decoder::dictionary(int depth)
             // The key's text counts, without building it for the count.
             charge(kNodeCost + textLength(key));
             Value v = item(depth);
-            if (!entries.empty() && key >= low && key <= high) {
-                if (placed.empty()) {
-                    placed.reserve(intKeys.size() * 2);
-                    for (uint32_t at = 0; at < intKeys.size(); ++at)
-                        placed.emplace(intKeys[at], at);
-                }
-                auto found = placed.find(key);
-                if (found != placed.end()) {
-                    entries[found->second].second = std::move(v);
-                    continue;
-                }
+            if (entries.empty() || key < low || key > high) {
+                low = std::min(low, key);
+                high = std::max(high, key);
+                entries.emplace_back(std::to_string(key), std::move(v));
+                continue;
             }
-            low = std::min(low, key);
-            high = std::max(high, key);
-            if (!placed.empty())
-                placed.emplace(key, static_cast<uint32_t>(entries.size()));
-            intKeys.push_back(key);
-            entries.emplace_back(std::to_string(key), std::move(v));
+            builder.emplace(*members);
+            builder->expect(room(count, 2 * kNodeCost));
+            builder->set(std::to_string(key), std::move(v));
             continue;
         }
         if (!builder) {
             builder.emplace(*members);
-            builder->expect(count);
+            builder->expect(room(count, 2 * kNodeCost));
         }
         // The key was charged for what it expands to before its text is built here; the text
         // counts too.
