@@ -167,6 +167,27 @@ void Amf3EncodeTable(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }
 
+// The untyped rows read in full against their inflate from paired rounds, which a shared
+// machine's changing load moves far less than the separate runs above.
+void pairedLines()
+{
+    auto untyped = std::make_shared<runtime::utils::ByteArray>(dynamicTable());
+    auto packed = std::make_shared<runtime::utils::ByteArray>(dynamicTable());
+    packed->compress();
+    run_ratios::Step reference { "inflate, untyped rows (reference)", [packed] {
+                                    runtime::utils::ByteArray ba(packed->bytes());
+                                    ba.uncompress();
+                                    benchmark::DoNotOptimize(ba.length());
+                                } };
+    auto readAll = [](std::shared_ptr<runtime::utils::ByteArray> ba) {
+        return [ba] {
+            ba->setPosition(0);
+            benchmark::DoNotOptimize(walkValue(ba->readObject()));
+        };
+    };
+    run_ratios::printPairedRatios(reference, { { "untyped, every value read (goal 4)", readAll(untyped) } }, "inflate");
+}
+
 }
 
 BENCHMARK(Amf3DecodeDynamicTable);
@@ -188,15 +209,16 @@ int main(int argc, char** argv)
     std::printf("payload: %zu bytes (rows of untyped objects), %zu bytes (typed rows)\n", dynamicTable().size(),
         typedTable().size());
     reporter.line("inflate, untyped rows (reference)", "Amf3InflateDynamicTable", "Amf3InflateDynamicTable", "inflate");
-    reporter.line("decode, untyped rows (goal 4)", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
-    reporter.line("decode, untyped, every value read", "Amf3DecodeAndWalkDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped rows", "Amf3DecodeDynamicTable", "Amf3InflateDynamicTable", "inflate");
+    reporter.line("decode, untyped, every value read (goal 4)", "Amf3DecodeAndWalkDynamicTable", "Amf3InflateDynamicTable", "inflate");
     reporter.line("inflate, typed rows (reference)", "Amf3InflateTypedTable", "Amf3InflateTypedTable", "inflate");
-    reporter.line("decode, typed rows (goal 4)", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
-    reporter.line("decode, typed, every value read", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed rows", "Amf3DecodeTypedTable", "Amf3InflateTypedTable", "inflate");
+    reporter.line("decode, typed, every value read (goal 4)", "Amf3DecodeAndWalkTypedTable", "Amf3InflateTypedTable", "inflate");
+    pairedLines();
     std::printf("payload: %zu bytes (a dictionary of %d integer keys)\n", dictionaryPayload().size(), kKeys);
     reporter.line("inflate, 1M-key dictionary (reference)", "Amf3InflateLargeMap", "Amf3InflateLargeMap", "inflate");
-    reporter.line("decode, 1M-key dictionary (goal 4)", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
-    reporter.line("decode, 1M-key dictionary, every value read", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("decode, 1M-key dictionary", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
+    reporter.line("1M-key dictionary, every value read (goal 4)", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
     benchmark::Shutdown();
     return 0;
 }

@@ -87,6 +87,65 @@ size_t walk(simdjson::ondemand::value value)
     return seen;
 }
 
+// Visits every value of a parsed DOM: each key, text and number read once.
+size_t walkDom(simdjson::dom::element value)
+{
+    using simdjson::dom::element_type;
+    size_t seen = 1;
+    switch (value.type()) {
+    case element_type::OBJECT:
+        for (auto field : simdjson::dom::object(value)) {
+            seen += field.key.size();
+            seen += walkDom(field.value);
+        }
+        break;
+    case element_type::ARRAY:
+        for (auto item : simdjson::dom::array(value))
+            seen += walkDom(item);
+        break;
+    case element_type::STRING:
+        seen += std::string_view(value).size();
+        break;
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+        seen += static_cast<size_t>(double(value) != 0);
+        break;
+    case element_type::BOOL:
+        seen += bool(value);
+        break;
+    default:
+        break;
+    }
+    return seen;
+}
+
+// The DOM parse followed by a walk of every value: the reference a decode read in full is
+// judged against.
+class DomParseAndWalk {
+public:
+    explicit DomParseAndWalk(const std::string& text) : mPadded(text) {}
+    void run()
+    {
+        simdjson::dom::element root;
+        auto error = mParser.parse(mPadded).get(root);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(walkDom(root));
+    }
+
+private:
+    simdjson::dom::parser mParser;
+    simdjson::padded_string mPadded;
+};
+
+void SimdjsonDomParseAndWalk(benchmark::State& state)
+{
+    DomParseAndWalk dom(sampleText());
+    for (auto _ : state)
+        dom.run();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sampleText().size()));
+}
+
 // The library's on-demand reader visiting every value of the same text.
 void SimdjsonOnDemandWalk(benchmark::State& state)
 {
@@ -128,6 +187,7 @@ void JsonStringifyIndented(benchmark::State& state)
 
 BENCHMARK(SimdjsonDomParse);
 BENCHMARK(SimdjsonOnDemandWalk);
+BENCHMARK(SimdjsonDomParseAndWalk);
 BENCHMARK(JsonParseToValue);
 BENCHMARK(JsonParseToValueAndWalk);
 BENCHMARK(JsonStringifyCompact);
@@ -144,6 +204,13 @@ int main(int argc, char** argv)
     reporter.line("on-demand full walk", "SimdjsonOnDemandWalk", dom, "DOM");
     reporter.line("parse into Value (goal 1.5)", "JsonParseToValue", dom, "DOM");
     reporter.line("parse into Value, every value read", "JsonParseToValueAndWalk", dom, "DOM");
+    const char* domWalk = "SimdjsonDomParseAndWalk";
+    reporter.line("DOM parse + walk (reference)", domWalk, domWalk, "DOM+walk");
+    reporter.line("every value read (goal 2)", "JsonParseToValueAndWalk", domWalk, "DOM+walk");
+    auto reference = std::make_shared<DomParseAndWalk>(sampleText());
+    run_ratios::printPairedRatios({ "DOM parse + walk (reference)", [reference] { reference->run(); } },
+        { { "every value read (goal 2)", [] { benchmark::DoNotOptimize(walkValue(runtime::JSON::parse(sampleText()))); } } },
+        "DOM+walk");
     benchmark::Shutdown();
     return 0;
 }

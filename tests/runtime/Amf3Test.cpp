@@ -198,6 +198,30 @@ TEST(Amf3Test, RepeatedNamesKeepTheirFirstPlaceAndTheLastValue)
     EXPECT_EQ(members, (std::vector<std::pair<std::string, int>> { { "a", 3 }, { "b", 4 }, { "c", 5 } }));
 }
 
+// Rows of one dynamic traits naming the keys of the row before skip the repeated-key check;
+// a row that repeats a key, by reference or by a second copy of its text, or names them in
+// another order must still decode as it says.
+TEST(Amf3Test, RowsSharingTraitsEachKeepTheirOwnKeys)
+{
+    const Bytes bytes = { 0x09, 0x0B, 0x01,
+        0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 1, 0x03, 'b', 0x04, 2, 0x01, // {a: 1, b: 2}
+        0x0A, 0x01, 0x00, 0x04, 3, 0x00, 0x04, 4, 0x01, // a twice by reference
+        0x0A, 0x01, 0x02, 0x04, 5, 0x00, 0x04, 6, 0x01, // b, a
+        0x0A, 0x01, 0x00, 0x04, 7, 0x03, 'a', 0x04, 8, 0x01, // a, then a new copy of "a"
+        0x0A, 0x01, 0x00, 0x04, 9, 0x02, 0x04, 10, 0x01 }; // a, b as the first row
+    using Members = std::vector<std::pair<std::string, int>>;
+    const std::vector<Members> expected = { { { "a", 1 }, { "b", 2 } }, { { "a", 4 } }, { { "b", 5 }, { "a", 6 } }, { { "a", 8 } },
+        { { "a", 9 }, { "b", 10 } } };
+    Value rows = decode(bytes);
+    ASSERT_EQ(rows.length(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        Members members;
+        for (const auto& [k, m] : rows[i].asObject().entries())
+            members.emplace_back(k, m.toInt32());
+        EXPECT_EQ(members, expected[i]) << "row " << i;
+    }
+}
+
 TEST(Amf3Test, WriteAndReadObjectThroughByteArray)
 {
     ByteArray ba;
@@ -363,9 +387,9 @@ TEST(Amf3Test, EveryTruncationAndByteChangeIsDecodedOrRefusedCleanly)
 
 namespace {
 
-// A payload whose large containers wait after ByteArray.readObject: rows sharing one object,
-// a date and a byte array by reference, typed and dynamic objects, an array with named
-// members, vectors and texts by reference, with the shared parts defined inside waiting ones.
+// A payload of many rows sharing one object, a date and a byte array by reference, typed and
+// dynamic objects, an array with named members, vectors and texts by reference, with the
+// shared parts defined deep inside the containers that hold them.
 Bytes largePayload()
 {
     Value shared = object({ { "kind", Value("shared") }, { "list", Value::newArray({ Value(1), Value("x") }) } });
@@ -394,10 +418,10 @@ std::string failure(const std::function<void()>& run)
 
 }
 
-TEST(Amf3Test, LargeContainersWaitAndStillShareAndOutliveTheirInput)
+TEST(Amf3Test, LargeContainersShareAndOutliveTheirInput)
 {
     Bytes bytes = largePayload();
-    ASSERT_GT(bytes.size(), 4 * Amf3Reader::kWaitFrom);
+    ASSERT_GT(bytes.size(), 1024u);
     auto ba = runtime::make<ByteArray>(bytes);
     Value root = ba->readObject();
     EXPECT_EQ(ba->position(), bytes.size());
@@ -421,10 +445,9 @@ TEST(Amf3Test, LargeContainersWaitAndStillShareAndOutliveTheirInput)
     EXPECT_EQ(part[20]["rate"].toNumber(), 20.25);
 }
 
-// ByteArray.readObject leaves large parts waiting in the payload; every change to a large
-// payload must give what a reader building everything at once gives: the same error, or a
-// value written back to the same bytes once every waiting part is read.
-TEST(Amf3Test, WaitingPartsReadAsIfBuiltAtOnce)
+// ByteArray.readObject and the stream reader must agree on every change to a large payload:
+// the same error, or a value written back to the same bytes.
+TEST(Amf3Test, ByteArrayAndStreamReaderAgreeOnEveryChange)
 {
     Amf3Writer w;
     Value row = object({ { "id", Value(7) }, { "name", Value("名字") }, { "rate", Value(0.5) } });
@@ -450,25 +473,25 @@ TEST(Amf3Test, WaitingPartsReadAsIfBuiltAtOnce)
     good.insert(good.end(), body.begin() + 6, body.end());
 
     auto compare = [](const Bytes& bytes) {
-        Value atOnce, waiting;
-        size_t atOnceEnd = 0;
-        std::string atOnceError = failure([&] {
+        Value stream, whole;
+        size_t streamEnd = 0;
+        std::string streamError = failure([&] {
             Amf3Reader r(bytes.data(), bytes.size());
-            atOnce = r.readValue();
-            atOnceEnd = r.position();
+            stream = r.readValue();
+            streamEnd = r.position();
         });
         ByteArray ba(bytes);
-        std::string waitingError = failure([&] { waiting = ba.readObject(); });
-        EXPECT_EQ(waitingError, atOnceError);
-        if (!atOnceError.empty() || !waitingError.empty())
+        std::string byteArrayError = failure([&] { whole = ba.readObject(); });
+        EXPECT_EQ(byteArrayError, streamError);
+        if (!streamError.empty() || !byteArrayError.empty())
             return;
-        EXPECT_EQ(ba.position(), atOnceEnd);
-        EXPECT_EQ(encode(waiting), encode(atOnce));
+        EXPECT_EQ(ba.position(), streamEnd);
+        EXPECT_EQ(encode(whole), encode(stream));
     };
     {
         ByteArray whole(good);
         Value v = whole.readObject();
-        ASSERT_GT(good.size(), Amf3Reader::kWaitFrom);
+        ASSERT_GT(good.size(), 256u);
         EXPECT_EQ(v["0"].length(), 30u);
         EXPECT_EQ(v["1"]["extra"].toBoolean(), true);
         EXPECT_EQ(v["4"].asString(), "<a/>");

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -110,59 +110,6 @@ double readDouble(const uint8_t* data, size_t size, size_t& pos)
 // 29-bit two's complement.
 int32_t toInt29(uint32_t v) { return (v & 0x10000000u) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v); }
 
-void needCount(size_t size, size_t pos, size_t count, size_t bytesEach)
-{
-    size_t left = pos <= size ? size - pos : 0;
-    if (count > left / bytesEach)
-        eof();
-}
-
-struct Traits {
-    std::vector<std::string_view> sealed;
-    bool dynamic = false;
-    // No sealed name repeats, so sealed members need no repeated-key check.
-    bool distinct = true;
-};
-
-// Where one entry of the object table lies, as the scan found it.
-struct Entry {
-    // Offsets from the scan's origin: where its contents start, and just past it.
-    uint32_t body;
-    uint32_t end;
-    // The index after its inline descendants, which follow it in the table.
-    uint32_t next;
-    // Items or bytes; for objects, their traits.
-    uint32_t count;
-    // Members of an object or of an array with named members, repeated names included.
-    uint32_t members;
-    uint8_t marker;
-    // An array with named members, decoded as an object.
-    bool named;
-    // Also reached by reference: one value stands for every place.
-    bool shared;
-    bool open;
-    // What it expands to, and where the expansion count stood when it was opened.
-    size_t weight;
-    size_t start;
-};
-
-bool isContainer(uint8_t marker) { return marker == kArray || marker == kObject || marker >= kVectorInt; }
-
-// The keys of a dictionary whose keys are all integers.
-struct IntKeys {
-    int32_t min;
-    int32_t max;
-};
-
-// The reference tables of a stream. Texts and names are views of the payload.
-struct Tables {
-    std::vector<std::string_view> strings;
-    std::vector<Traits> traits;
-    std::vector<Entry> entries;
-    // By entry index; dictionaries are rare, so they keep this apart from every entry.
-    std::unordered_map<uint32_t, IntKeys> intKeys;
-};
-
 // Digits and sign of an integer's text.
 size_t textLength(int32_t v)
 {
@@ -172,262 +119,64 @@ size_t textLength(int32_t v)
     return n;
 }
 
-// Builds values from a scanned payload. A large container is left waiting in `source` when
-// one is given; a shared one is built whole, once, so every place sees the same value.
-class Build {
-public:
-    // Offsets count from `data`; `built` holds the values built by index: the shared ones,
-    // and every one when `keepAll` (later values of the stream may refer to any).
-    Build(const uint8_t* data, size_t size, const Tables& tables, std::unordered_map<uint32_t, Value>& built,
-        const std::shared_ptr<const detail::Source>* source, bool keepAll = false)
-        : mData(data)
-        , mSize(size)
-        , mT(tables)
-        , mBuilt(built)
-        , mSource(source)
-        , mKeepAll(keepAll)
-    {
-    }
-
-    // The value at `pos`; `cursor` is the index the next inline entry takes.
-    Value value(size_t& pos, uint32_t& cursor, bool mayWait);
-    void fill(ValueArray& out, uint32_t index, bool mayWait);
-    void fill(ValueObject& out, uint32_t index, bool mayWait);
-
-private:
-    bool fillIntKeys(ValueObject& out, const Entry& e, const IntKeys& keys, bool mayWait);
-    std::string_view string(size_t& pos) const;
-    std::string_view bytes(size_t at, size_t size) const
-    {
-        if (at > mSize || size > mSize - at)
-            eof();
-        return { reinterpret_cast<const char*>(mData + at), size };
-    }
-    // The value of an entry, at its definition or at a reference to it.
-    Value entry(uint32_t index, bool mayWait);
-    Value make(uint32_t index, bool mayWait);
-
-    const uint8_t* mData;
-    size_t mSize;
-    const Tables& mT;
-    std::unordered_map<uint32_t, Value>& mBuilt;
-    const std::shared_ptr<const detail::Source>* mSource;
-    bool mKeepAll;
+struct Traits {
+    std::vector<std::string_view> sealed;
+    bool dynamic = false;
+    // No sealed name repeats, so sealed members need no repeated-key check.
+    bool distinct = true;
+    // Members of the last object read with these traits: rows of a table have the same, so
+    // the next one is sized once.
+    uint32_t members = 0;
+    // The string-table indices of the dynamic keys of the last such object whose members
+    // were all distinct: a row naming the same keys in the same order needs no repeated-key
+    // check.
+    std::vector<uint32_t> keys;
 };
 
-std::string_view Build::string(size_t& pos) const
-{
-    uint32_t header = readU29(mData, mSize, pos);
-    if (!(header & 1))
-        return mT.strings.at(header >> 1);
-    std::string_view s = bytes(pos, header >> 1);
-    pos += s.size();
-    return s;
-}
+// An entry of the object table.
+struct Stored {
+    Value value;
+    // What it expands to, charged again at every reference to it.
+    size_t weight = kNodeCost;
+    // Still being read: a reference to it would make it contain itself.
+    bool open = false;
+};
 
-Value Build::value(size_t& pos, uint32_t& cursor, bool mayWait)
-{
-    uint8_t marker = readU8(mData, mSize, pos);
-    switch (marker) {
-    case kUndefined:
-        return Value();
-    case kNull:
-        return Value(nullptr);
-    case kFalse:
-        return Value(false);
-    case kTrue:
-        return Value(true);
-    case kInteger:
-        return Value(toInt29(readU29(mData, mSize, pos)));
-    case kDouble:
-        return Value(readDouble(mData, mSize, pos));
-    case kString:
-        return Value(string(pos));
-    default: {
-        uint32_t header = readU29(mData, mSize, pos);
-        if (!(header & 1))
-            return entry(header >> 1, false);
-        uint32_t index = cursor;
-        if (index >= mT.entries.size() || mT.entries[index].marker != marker)
-            fail("payload changed after it was checked");
-        const Entry& e = mT.entries[index];
-        cursor = e.next;
-        pos = e.end;
-        return entry(index, mayWait);
-    }
-    }
-}
+// The reference tables of a stream. Texts and names are views of the payload.
+struct Tables {
+    std::vector<std::string_view> strings;
+    std::vector<Traits> traits;
+    std::vector<Stored> objects;
+};
 
-Value Build::entry(uint32_t index, bool mayWait)
-{
-    const Entry& e = mT.entries.at(index);
-    if (!e.shared && !mKeepAll)
-        return make(index, mayWait);
-    auto it = mBuilt.find(index);
-    if (it != mBuilt.end())
-        return it->second;
-    // Built whole: a shared value waiting in the source would keep the source alive through
-    // the table that holds it.
-    Value v = make(index, false);
-    mBuilt.emplace(index, v);
-    return v;
-}
-
-Value Build::make(uint32_t index, bool mayWait)
-{
-    const Entry& e = mT.entries[index];
-    switch (e.marker) {
-    case kXml:
-    case kXmlDoc:
-        return Value(bytes(e.body, e.count));
-    case kDate: {
-        size_t pos = e.body;
-        return Value(runtime::make<Date>(readDouble(mData, mSize, pos)));
-    }
-    case kByteArray: {
-        std::string_view b = bytes(e.body, e.count);
-        return Value(runtime::make<ByteArray>(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
-    }
-    default:
-        break;
-    }
-    bool wait = mayWait && mSource && e.end - e.body > Amf3Reader::kWaitFrom;
-    detail::Pending pending { wait ? *mSource : nullptr, index };
-    if (e.marker == kObject || e.marker == kDictionary || (e.marker == kArray && e.named)) {
-        auto object = std::make_shared<ValueObject>(std::move(pending));
-        if (!wait)
-            fill(*object, index, mayWait);
-        return Value(std::move(object));
-    }
-    auto array = std::make_shared<ValueArray>(std::move(pending));
-    if (!wait)
-        fill(*array, index, mayWait);
-    return Value(std::move(array));
-}
-
-void Build::fill(ValueArray& out, uint32_t index, bool mayWait)
-{
-    const Entry& e = mT.entries.at(index);
-    size_t pos = e.body;
-    uint32_t cursor = index + 1;
-    out.reserve(e.count);
-    switch (e.marker) {
-    case kVectorInt:
-        for (uint32_t i = 0; i < e.count; ++i)
-            out.emplace_back(static_cast<int32_t>(readBE32(mData, mSize, pos)));
-        return;
-    case kVectorUint:
-        for (uint32_t i = 0; i < e.count; ++i)
-            out.emplace_back(readBE32(mData, mSize, pos));
-        return;
-    case kVectorDouble:
-        for (uint32_t i = 0; i < e.count; ++i)
-            out.emplace_back(readDouble(mData, mSize, pos));
-        return;
-    default:
-        for (uint32_t i = 0; i < e.count; ++i)
-            out.push_back(value(pos, cursor, mayWait));
-    }
-}
-
-void Build::fill(ValueObject& out, uint32_t index, bool mayWait)
-{
-    const Entry& e = mT.entries.at(index);
-    size_t pos = e.body;
-    uint32_t cursor = index + 1;
-    auto& entries = out.entries();
-    entries.reserve(e.members);
-    if (e.marker != kObject) {
-        detail::ObjectBuilder builder(out);
-        builder.expect(e.members);
-        if (e.marker == kDictionary) {
-            auto keys = mT.intKeys.find(index);
-            if (keys != mT.intKeys.end() && fillIntKeys(out, e, keys->second, mayWait))
-                return;
-            for (uint32_t i = 0; i < e.count; ++i) {
-                std::string key = value(pos, cursor, false).toString();
-                builder.set(key, value(pos, cursor, mayWait));
-            }
-            return;
-        }
-        // Named members first, then the dense part by index.
-        for (std::string_view key = string(pos); !key.empty(); key = string(pos))
-            builder.set(key, value(pos, cursor, mayWait));
-        for (uint32_t i = 0; i < e.count; ++i)
-            builder.set(std::to_string(i), value(pos, cursor, mayWait));
-        return;
-    }
-    const Traits& traits = mT.traits.at(e.count);
-    if (traits.distinct) {
-        for (std::string_view name : traits.sealed)
-            entries.emplace_back(name, value(pos, cursor, mayWait));
-        if (!traits.dynamic)
-            return;
-    }
-    detail::ObjectBuilder builder(out);
-    builder.expect(e.members);
-    if (!traits.distinct) {
-        for (std::string_view name : traits.sealed)
-            builder.set(name, value(pos, cursor, mayWait));
-    }
-    if (traits.dynamic) {
-        for (std::string_view key = string(pos); !key.empty(); key = string(pos))
-            builder.set(key, value(pos, cursor, mayWait));
-    }
-}
-
-// Integer keys over a range not much wider than their count find their earlier place by
-// their value, in a table walked in the keys' order, instead of through a hash of their text.
-bool Build::fillIntKeys(ValueObject& out, const Entry& e, const IntKeys& keys, bool mayWait)
-{
-    uint64_t span = static_cast<uint64_t>(int64_t(keys.max) - keys.min) + 1;
-    auto& entries = out.entries();
-    if (span > 2 * uint64_t(e.count) + 4096 || !entries.empty())
-        return false;
-    std::vector<uint32_t> placed(span, 0);
-    size_t pos = e.body;
-    uint32_t cursor = static_cast<uint32_t>(&e - mT.entries.data()) + 1;
-    for (uint32_t i = 0; i < e.count; ++i) {
-        if (readU8(mData, mSize, pos) != kInteger)
-            fail("payload changed after it was checked");
-        int32_t key = toInt29(readU29(mData, mSize, pos));
-        if (key < keys.min || key > keys.max)
-            fail("payload changed after it was checked");
-        Value v = value(pos, cursor, mayWait);
-        uint32_t& slot = placed[static_cast<size_t>(int64_t(key) - keys.min)];
-        if (slot != 0) {
-            entries[slot - 1].second = std::move(v);
-            continue;
-        }
-        slot = static_cast<uint32_t>(entries.size() + 1);
-        entries.emplace_back(std::to_string(key), std::move(v));
-    }
-    return true;
-}
-
-// Walks one value with every check and bound, building nothing: it fills the tables with the
-// texts, traits and the place of each entry of the object table, for a build now or later.
-class Scan {
+// Reads values in one pass, building each as it is checked. Hostile input stays bounded while
+// it is read: lengths and counts are checked against the bytes left before anything is sized
+// from them, references against their tables, nesting against maxDepth, and what the values
+// expand into, a reference counting as everything it stands for, against
+// ByteArray::maxInflatedSize(); a container is sized at most from what the size cap still
+// allows. A failure drops whatever was built.
+class Decoder {
 public:
-    // Entry offsets count from `origin`.
-    Scan(const uint8_t* data, size_t size, size_t position, size_t origin, Tables& tables)
+    Decoder(const uint8_t* data, size_t size, size_t position, Tables& tables)
         : mData(data)
         , mSize(size)
         , mPos(position)
-        , mOrigin(origin)
         , mLimit(ByteArray::maxInflatedSize())
         , mT(tables)
     {
-        if (origin < size && size - origin > UINT32_MAX)
-            fail("payload over 4 GiB");
     }
 
-    void value(int depth);
+    Value value(int depth);
     size_t position() const { return mPos; }
 
 private:
     uint32_t u29() { return readU29(mData, mSize, mPos); }
-    void need(size_t count, size_t bytesEach) const { needCount(mSize, mPos, count, bytesEach); }
+    void need(size_t count, size_t bytesEach) const
+    {
+        size_t left = mPos <= mSize ? mSize - mPos : 0;
+        if (count > left / bytesEach)
+            eof();
+    }
 
     void charge(size_t bytes)
     {
@@ -436,10 +185,20 @@ private:
             fail("decoded text over the size limit");
     }
 
-    void skip(size_t bytes)
+    // How many members a container announcing `count` may be sized for at once: no more than
+    // the size cap leaves room for, each member costing at least `each`.
+    size_t room(size_t count, size_t each) const
     {
-        need(bytes, 1);
-        mPos += bytes;
+        size_t left = mLimit > mCharged ? mLimit - mCharged : 0;
+        return std::min(count, left / each);
+    }
+
+    std::string_view bytes(size_t size)
+    {
+        need(size, 1);
+        std::string_view s(reinterpret_cast<const char*>(mData + mPos), size);
+        mPos += size;
+        return s;
     }
 
     // A reference, the usual case for keys and repeated texts, without a call.
@@ -448,10 +207,28 @@ private:
         size_t at = mPos;
         uint32_t header = u29();
         if (!(header & 1) && (header >> 1) < mT.strings.size()) [[likely]] {
-            charge(mT.strings[header >> 1].size());
-            return mT.strings[header >> 1];
+            std::string_view s = mT.strings[header >> 1];
+            charge(s.size());
+            return s;
         }
         mPos = at;
+        return longString();
+    }
+
+    // A dynamic member's key and its place in the string table (that of the empty text: none).
+    [[gnu::always_inline]] std::string_view key(uint32_t& index)
+    {
+        size_t at = mPos;
+        uint32_t header = u29();
+        if (!(header & 1) && (header >> 1) < mT.strings.size()) [[likely]] {
+            index = header >> 1;
+            std::string_view s = mT.strings[index];
+            charge(s.size());
+            return s;
+        }
+        mPos = at;
+        // A new text takes the next place; a reference out of range fails there.
+        index = static_cast<uint32_t>(mT.strings.size());
         return longString();
     }
 
@@ -468,39 +245,46 @@ private:
         size_t size = header >> 1;
         need(size, 1);
         charge(size);
-        std::string_view s(reinterpret_cast<const char*>(mData + mPos), size);
-        mPos += size;
+        std::string_view s = bytes(size);
         if (!s.empty())
             mT.strings.push_back(s);
         return s;
     }
 
     // A member or item: small integers, texts and constants without a call.
-    [[gnu::always_inline]] void item(int depth)
+    [[gnu::always_inline]] Value item(int depth)
     {
         if (depth <= Amf3Reader::maxDepth && mPos < mSize) [[likely]] {
-            uint8_t marker = mData[mPos];
-            if (marker <= kTrue || (marker == kInteger && mPos + 1 < mSize && !(mData[mPos + 1] & 0x80))) {
-                charge(kNodeCost);
-                mPos += marker == kInteger ? 2 : 1;
-                return;
-            }
-            if (marker == kString) {
+            switch (mData[mPos]) {
+            case kInteger:
+                if (mPos + 1 < mSize && !(mData[mPos + 1] & 0x80)) {
+                    charge(kNodeCost);
+                    int32_t v = mData[mPos + 1];
+                    mPos += 2;
+                    return Value(v);
+                }
+                break;
+            case kString:
                 charge(kNodeCost);
                 ++mPos;
-                string();
-                return;
+                return Value(string());
+            case kFalse:
+            case kTrue:
+                charge(kNodeCost);
+                return Value(mData[mPos++] == kTrue);
+            default:
+                break;
             }
         }
-        value(depth);
+        return value(depth);
     }
 
-    void reference(uint32_t header)
+    Value reference(uint32_t header)
     {
         uint32_t index = header >> 1;
-        if (index >= mT.entries.size())
+        if (index >= mT.objects.size())
             fail("object reference " + std::to_string(index) + " out of range");
-        Entry& e = mT.entries[index];
+        const Stored& e = mT.objects[index];
         // Values are reference-counted, so a container holding itself could never be freed;
         // hostile input could leak memory with every message.
         if (e.open)
@@ -509,45 +293,42 @@ private:
         // later walk of the decoded value (text conversion, record fill), which sees a tree,
         // not the shared graph, so a few hundred bytes of references cannot grow exponentially.
         charge(e.weight);
-        e.shared = true;
+        return e.value;
     }
 
-    // Enters an entry whose contents start at `body`; a closed one ends here.
-    size_t add(uint8_t marker, size_t body, size_t count, bool open, size_t weight = kNodeCost)
+    // Enters a container in the object table before its members, which may refer to it.
+    size_t open(const Value& container)
     {
-        uint32_t index = static_cast<uint32_t>(mT.entries.size());
-        mT.entries.push_back(Entry { offset(body), offset(mPos), index + 1, static_cast<uint32_t>(count), 0, marker, false,
-            false, open, weight, mCharged });
-        return index;
+        mT.objects.push_back(Stored { container, mCharged, true });
+        return mT.objects.size() - 1;
     }
 
     // Records what a finished container expands to, for the references to it.
     void close(size_t index)
     {
-        Entry& e = mT.entries[index];
+        Stored& e = mT.objects[index];
         e.open = false;
-        e.end = offset(mPos);
-        e.next = static_cast<uint32_t>(mT.entries.size());
-        e.weight = mCharged - e.start + kNodeCost;
+        e.weight = mCharged - e.weight + kNodeCost;
     }
 
-    uint32_t offset(size_t pos) const { return static_cast<uint32_t>(pos - mOrigin); }
+    void keep(const Value& leaf, size_t weight) { mT.objects.push_back(Stored { leaf, weight, false }); }
 
-    void array(int depth);
-    void object(int depth);
-    void vector(uint8_t marker, int depth);
-    void dictionary(int depth);
+    Value array(int depth);
+    Value object(int depth);
+    Value vector(uint8_t marker, int depth);
+    Value dictionary(int depth);
 
     const uint8_t* mData;
     size_t mSize;
     size_t mPos;
-    size_t mOrigin;
     size_t mCharged = 0;
     size_t mLimit;
     Tables& mT;
+    // The key indices of the objects being read, innermost last.
+    std::vector<uint32_t> mKeys;
 };
 
-void Scan::value(int depth)
+Value Decoder::value(int depth)
 {
     if (depth > Amf3Reader::maxDepth)
         fail("nesting deeper than " + std::to_string(Amf3Reader::maxDepth));
@@ -555,42 +336,44 @@ void Scan::value(int depth)
     uint8_t marker = readU8(mData, mSize, mPos);
     switch (marker) {
     case kUndefined:
+        return Value();
     case kNull:
+        return Value(nullptr);
     case kFalse:
+        return Value(false);
     case kTrue:
-        return;
+        return Value(true);
     case kInteger:
-        u29();
-        return;
+        return Value(toInt29(u29()));
     case kDouble:
-        skip(8);
-        return;
+        return Value(readDouble(mData, mSize, mPos));
     case kString:
-        string();
-        return;
+        return Value(string());
     case kXmlDoc:
     case kXml:
     case kByteArray: {
         uint32_t header = u29();
         if (!(header & 1))
             return reference(header);
-        size_t size = header >> 1;
-        size_t body = mPos;
-        skip(size);
+        std::string_view body = bytes(header >> 1);
+        if (marker == kByteArray) {
+            Value v(runtime::make<ByteArray>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+            keep(v, kNodeCost);
+            return v;
+        }
         // An XML text counts as text; bytes stay bytes.
-        if (marker != kByteArray)
-            charge(size);
-        add(marker, body, size, false, marker == kByteArray ? kNodeCost : size + kNodeCost);
-        return;
+        charge(body.size());
+        Value v(body);
+        keep(v, body.size() + kNodeCost);
+        return v;
     }
     case kDate: {
         uint32_t header = u29();
         if (!(header & 1))
             return reference(header);
-        size_t body = mPos;
-        skip(8);
-        add(marker, body, 0, false);
-        return;
+        Value v(runtime::make<Date>(readDouble(mData, mSize, mPos)));
+        keep(v, kNodeCost);
+        return v;
     }
     case kArray:
         return array(depth + 1);
@@ -608,29 +391,39 @@ void Scan::value(int depth)
     }
 }
 
-void Scan::array(int depth)
+Value Decoder::array(int depth)
 {
     uint32_t header = u29();
     if (!(header & 1))
         return reference(header);
     uint32_t dense = header >> 1;
     need(dense, 1);
-    size_t first = mPos;
     std::string_view key = string();
-    size_t index = add(kArray, key.empty() ? mPos : first, dense, true);
-    uint32_t members = dense;
-    if (!key.empty()) {
-        mT.entries[index].named = true;
-        for (; !key.empty(); key = string(), ++members)
-            item(depth);
+    if (key.empty()) {
+        auto items = std::make_shared<ValueArray>();
+        Value result(items);
+        size_t index = open(result);
+        items->reserve(room(dense, kNodeCost));
+        for (uint32_t i = 0; i < dense; ++i)
+            items->push_back(item(depth));
+        close(index);
+        return result;
     }
+    // Named members first, then the dense part by index.
+    auto members = std::make_shared<ValueObject>();
+    Value result(members);
+    size_t index = open(result);
+    detail::ObjectBuilder builder(*members);
+    builder.expect(room(dense, kNodeCost));
+    for (; !key.empty(); key = string())
+        builder.set(key, item(depth));
     for (uint32_t i = 0; i < dense; ++i)
-        item(depth);
-    mT.entries[index].members = members;
+        builder.set(std::to_string(i), item(depth));
     close(index);
+    return result;
 }
 
-void Scan::object(int depth)
+Value Decoder::object(int depth)
 {
     uint32_t header = u29();
     if (!(header & 1))
@@ -653,138 +446,156 @@ void Scan::object(int depth)
         for (uint32_t i = 0; i < sealedCount; ++i)
             t.sealed.push_back(string());
         t.distinct = distinct(t.sealed);
+        t.members = sealedCount;
         mT.traits.push_back(std::move(t));
         traitsIndex = mT.traits.size() - 1;
     }
     // By index: reading members may add traits and move the table.
     const size_t sealedCount = mT.traits[traitsIndex].sealed.size();
+    const bool dynamic = mT.traits[traitsIndex].dynamic;
+    const bool distinct = mT.traits[traitsIndex].distinct;
     need(sealedCount, 1);
-    size_t index = add(kObject, mPos, traitsIndex, true);
-    for (size_t i = 0; i < sealedCount; ++i) {
-        charge(mT.traits[traitsIndex].sealed[i].size());
-        item(depth);
+    auto members = std::make_shared<ValueObject>();
+    Value result(members);
+    size_t index = open(result);
+    auto& entries = members->entries();
+    entries.reserve(room(std::max<size_t>(sealedCount, mT.traits[traitsIndex].members), 2 * kNodeCost));
+    std::optional<detail::ObjectBuilder> builder;
+    if (distinct) {
+        for (size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name = mT.traits[traitsIndex].sealed[i];
+            charge(name.size());
+            entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
+        }
+    } else {
+        builder.emplace(*members);
+        for (size_t i = 0; i < sealedCount; ++i) {
+            std::string_view name = mT.traits[traitsIndex].sealed[i];
+            charge(name.size());
+            builder->set(name, item(depth));
+        }
     }
-    uint32_t members = static_cast<uint32_t>(sealedCount);
-    if (mT.traits[traitsIndex].dynamic) {
-        for (std::string_view key = string(); !key.empty(); key = string(), ++members)
-            item(depth);
+    if (dynamic) {
+        const size_t base = mKeys.size();
+        size_t count = 0;
+        uint32_t at = 0;
+        for (std::string_view name = key(at); !name.empty(); name = key(at), ++count) {
+            mKeys.push_back(at);
+            if (!builder) {
+                const std::vector<uint32_t>& known = mT.traits[traitsIndex].keys;
+                if (count < known.size() && known[count] == at) {
+                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
+                    continue;
+                }
+                builder.emplace(*members);
+            }
+            builder->set(name, item(depth));
+        }
+        // Checked and none repeated: the next rows may name the same keys unchecked.
+        if (distinct && builder && entries.size() == sealedCount + count)
+            mT.traits[traitsIndex].keys.assign(mKeys.begin() + static_cast<ptrdiff_t>(base), mKeys.end());
+        mKeys.resize(base);
     }
-    mT.entries[index].members = members;
+    mT.traits[traitsIndex].members = static_cast<uint32_t>(entries.size());
     close(index);
+    return result;
 }
 
-void Scan::vector(uint8_t marker, int depth)
+Value Decoder::vector(uint8_t marker, int depth)
 {
     uint32_t header = u29();
     if (!(header & 1))
         return reference(header);
     uint32_t count = header >> 1;
-    skip(1); // fixed-length flag
+    bytes(1); // fixed-length flag
+    auto items = std::make_shared<ValueArray>();
+    Value result(items);
     if (marker == kVectorObject) {
         string(); // element type name
         need(count, 1);
-        size_t index = add(marker, mPos, count, true);
+        size_t index = open(result);
+        items->reserve(room(count, kNodeCost));
         for (uint32_t i = 0; i < count; ++i)
-            item(depth);
+            items->push_back(item(depth));
         close(index);
-        return;
+        return result;
     }
     size_t width = marker == kVectorDouble ? 8 : 4;
     need(count, width);
-    size_t index = add(marker, mPos, count, true);
+    size_t index = open(result);
     charge(size_t(count) * kNodeCost);
-    mPos += count * width;
+    items->reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (marker == kVectorInt)
+            items->emplace_back(static_cast<int32_t>(readBE32(mData, mSize, mPos)));
+        else if (marker == kVectorUint)
+            items->emplace_back(readBE32(mData, mSize, mPos));
+        else
+            items->emplace_back(readDouble(mData, mSize, mPos));
+    }
     close(index);
+    return result;
 }
 
-void Scan::dictionary(int depth)
+Value Decoder::dictionary(int depth)
 {
     uint32_t header = u29();
     if (!(header & 1))
         return reference(header);
     uint32_t count = header >> 1;
-    skip(1); // weak-keys flag
+    bytes(1); // weak-keys flag
     need(count, 2);
-    size_t index = add(kDictionary, mPos, count, true);
-    mT.entries[index].members = count;
-    IntKeys range { INT32_MAX, INT32_MIN };
-    bool intKeys = true;
+    auto members = std::make_shared<ValueObject>();
+    Value result(members);
+    size_t index = open(result);
+    auto& entries = members->entries();
+    entries.reserve(room(count, 2 * kNodeCost));
+    // Most dictionaries are keyed by integers, and in order: a key beyond all earlier ones
+    // cannot repeat one. From the first key inside their range on, keys are found by text.
+    int32_t low = INT32_MAX, high = INT32_MIN;
+    std::optional<detail::ObjectBuilder> builder;
     for (uint32_t i = 0; i < count; ++i) {
-        size_t keyAt = mPos;
-        if (mPos < mSize && mData[mPos] == kInteger) {
-            // Most keys are integers: their text's length is counted without building it.
+        if (!builder && mPos < mSize && mData[mPos] == kInteger) {
             ++mPos;
             int32_t key = toInt29(u29());
+            // The key's text counts, without building it for the count.
             charge(kNodeCost + textLength(key));
-            range.min = std::min(range.min, key);
-            range.max = std::max(range.max, key);
-        } else {
-            intKeys = false;
-            uint32_t cursor = static_cast<uint32_t>(mT.entries.size());
-            item(depth);
-            // The key's text counts too; the key was charged for what it expands to before it
-            // is built here for its text.
-            std::unordered_map<uint32_t, Value> built;
-            Build key(mData + mOrigin, mSize - mOrigin, mT, built, nullptr);
-            size_t at = keyAt - mOrigin;
-            charge(key.value(at, cursor, false).toString().size());
+            Value v = item(depth);
+            if (entries.empty() || key < low || key > high) {
+                low = std::min(low, key);
+                high = std::max(high, key);
+                entries.emplace_back(std::to_string(key), std::move(v));
+                continue;
+            }
+            builder.emplace(*members);
+            builder->expect(room(count, 2 * kNodeCost));
+            builder->set(std::to_string(key), std::move(v));
+            continue;
         }
-        item(depth);
+        if (!builder) {
+            builder.emplace(*members);
+            builder->expect(room(count, 2 * kNodeCost));
+        }
+        // The key was charged for what it expands to before its text is built here; the text
+        // counts too.
+        std::string key = item(depth).toString();
+        charge(key.size());
+        builder->set(key, item(depth));
     }
-    if (intKeys && count > 0)
-        mT.intKeys.emplace(static_cast<uint32_t>(index), range);
     close(index);
+    return result;
 }
-
-// A checked payload kept for the containers that wait in it.
-class Amf3Source final : public detail::Source {
-public:
-    // The tables' texts and names are views of `bytes`, whose buffer moves in with it.
-    Amf3Source(std::vector<uint8_t> bytes, Tables tables)
-        : mBytes(std::move(bytes))
-        , mTables(std::move(tables))
-    {
-    }
-
-    void fill(ValueArray& out, const detail::Pending& from) const override
-    {
-        Build(mBytes.data(), mBytes.size(), mTables, mBuilt, &from.source).fill(out, static_cast<uint32_t>(from.at), true);
-    }
-
-    void fill(ValueObject& out, const detail::Pending& from) const override
-    {
-        Build(mBytes.data(), mBytes.size(), mTables, mBuilt, &from.source).fill(out, static_cast<uint32_t>(from.at), true);
-    }
-
-    static Value root(const std::shared_ptr<Amf3Source>& self)
-    {
-        std::shared_ptr<const detail::Source> source = self;
-        size_t pos = 0;
-        uint32_t cursor = 0;
-        return Build(self->mBytes.data(), self->mBytes.size(), self->mTables, self->mBuilt, &source).value(pos, cursor, true);
-    }
-
-private:
-    std::vector<uint8_t> mBytes;
-    Tables mTables;
-    mutable std::unordered_map<uint32_t, Value> mBuilt;
-};
 
 }
 
 struct Amf3Reader::State {
     State(const uint8_t* data, size_t size, size_t position)
-        : data(data)
-        , size(size)
-        , scan(data, size, position, 0, tables)
+        : decoder(data, size, position, tables)
     {
     }
 
-    const uint8_t* data;
-    size_t size;
     Tables tables;
-    Scan scan;
-    std::unordered_map<uint32_t, Value> built;
+    Decoder decoder;
 };
 
 Amf3Reader::Amf3Reader(const uint8_t* data, size_t size, size_t position)
@@ -794,47 +605,16 @@ Amf3Reader::Amf3Reader(const uint8_t* data, size_t size, size_t position)
 
 Amf3Reader::~Amf3Reader() = default;
 
-size_t Amf3Reader::position() const { return mState->scan.position(); }
+size_t Amf3Reader::position() const { return mState->decoder.position(); }
 
-Value Amf3Reader::readValue()
-{
-    State& s = *mState;
-    size_t pos = s.scan.position();
-    uint32_t cursor = static_cast<uint32_t>(s.tables.entries.size());
-    s.scan.value(0);
-    return Build(s.data, s.size, s.tables, s.built, nullptr, true).value(pos, cursor, false);
-}
+Value Amf3Reader::readValue() { return mState->decoder.value(0); }
 
 Value Amf3Reader::decode(const uint8_t* data, size_t size, size_t& position)
 {
     Tables tables;
-    Scan scan(data, size, position, position, tables);
-    scan.value(0);
-    const size_t start = position, end = scan.position();
-    Value value;
-    size_t pos = 0;
-    uint32_t cursor = 0;
-    const Entry* root = tables.entries.empty() ? nullptr : &tables.entries[0];
-    if (!root || !isContainer(root->marker) || root->end - root->body <= kWaitFrom) {
-        std::unordered_map<uint32_t, Value> built;
-        value = Build(data + start, end - start, tables, built, nullptr).value(pos, cursor, false);
-    } else {
-        // The texts and names move to the kept copy.
-        std::vector<uint8_t> copy(data + start, data + end);
-        const char* from = reinterpret_cast<const char*>(data + start);
-        const char* to = reinterpret_cast<const char*>(copy.data());
-        auto rebase = [&](std::string_view& s) {
-            if (!s.empty())
-                s = std::string_view(to + (s.data() - from), s.size());
-        };
-        for (std::string_view& s : tables.strings)
-            rebase(s);
-        for (Traits& t : tables.traits)
-            for (std::string_view& s : t.sealed)
-                rebase(s);
-        value = Amf3Source::root(std::make_shared<Amf3Source>(std::move(copy), std::move(tables)));
-    }
-    position = end;
+    Decoder decoder(data, size, position, tables);
+    Value value = decoder.value(0);
+    position = decoder.position();
     return value;
 }
 

@@ -19,19 +19,16 @@ namespace runtime::utils {
 // keys' text. Externalizable objects cannot be decoded and raise Error, and so does cyclic
 // data (a container referring to itself), which reference-counted values could never free.
 //
-// A value is read in two steps: a scan checks all of it and notes where each part lies, then
-// the parts are built. Hostile input is bounded by the scan, before anything is built: lengths
-// and counts are checked against the bytes left, references against their tables, nesting
-// against maxDepth, and the text the stream expands into through references against
-// ByteArray::maxInflatedSize(), a reference counting as everything it stands for. Every
-// failure is an Error (EOFError when the data ends early); nothing is read out of bounds.
+// Each value is read in one pass and built as it is checked. Hostile input stays bounded while
+// it is read: lengths and counts are checked against the bytes left, references against their
+// tables, nesting against maxDepth, and the text the stream expands into through references
+// against ByteArray::maxInflatedSize(), a reference counting as everything it stands for.
+// Every failure is an Error (EOFError when the data ends early); nothing is read out of bounds.
 class Amf3Reader {
 public:
     static constexpr int maxDepth = 256;
     // What one decoded value counts against the size cap besides its text.
     static constexpr size_t kNodeCost = 16;
-    // A container spanning more bytes than this waits in a kept copy of the payload (decode).
-    static constexpr size_t kWaitFrom = 256;
 
     Amf3Reader(const uint8_t* data, size_t size, size_t position = 0);
     ~Amf3Reader();
@@ -40,9 +37,7 @@ public:
     size_t position() const;
 
     // Decodes one value with fresh tables, as ByteArray.readObject does, and moves `position`
-    // past it. All of it is checked here, with the errors and bounds of readValue, but its
-    // large containers wait in a kept copy of the payload and are built on first use (see
-    // detail::Source), so decoding a table costs little more than reading its bytes.
+    // past it; on failure `position` stays. The value holds nothing of the input.
     static Value decode(const uint8_t* data, size_t size, size_t& position);
 
 private:
