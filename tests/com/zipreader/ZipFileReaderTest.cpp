@@ -497,12 +497,12 @@ TEST_F(ZipReaderTest, TheEntryWriterStoresEachEntryBeforeItsStep)
     ASSERT_NE(entries, nullptr);
     std::mutex lock;
     std::map<std::string, std::pair<bool, std::string>> written;
-    reader->setEntryWriter([&](const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
         if (name == "full")
             throw runtime::IOError("Error #2038: File I/O Error. no space left");
         std::lock_guard guard(lock);
         written[name] = { isDirectory, std::string(data.begin(), data.end()) };
-    });
+    }));
     std::vector<std::string> delivered, errors, writtenFirst;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
         std::lock_guard guard(lock);
@@ -538,14 +538,14 @@ TEST_F(ZipReaderTest, ClashingNamesAreWrittenInQueueOrder)
     auto entries = reader->getEntries();
     std::mutex lock;
     std::vector<std::pair<std::string, std::string>> writes;
-    reader->setEntryWriter([&](const std::string& name, bool, std::span<const uint8_t> data) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string& name, bool, std::span<const uint8_t> data) {
         std::string content(data.begin(), data.end());
         // A slow first write gives the others every chance to overtake it.
         if (content == "one")
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::lock_guard guard(lock);
         writes.emplace_back(name, content);
-    });
+    }));
     std::vector<std::vector<std::pair<std::string, std::string>>> seenAtStep;
     std::vector<std::string> delivered;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
@@ -582,11 +582,11 @@ TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
     auto entries = reader->getEntries();
     std::atomic<int> writes = 0;
     std::atomic<bool> closed = false, lateWrite = false;
-    reader->setEntryWriter([&](const std::string&, bool, std::span<const uint8_t>) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string&, bool, std::span<const uint8_t>) {
         if (closed)
             lateWrite = true;
         ++writes;
-    });
+    }));
     int delivered = 0;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
     for (auto& e : *entries)
