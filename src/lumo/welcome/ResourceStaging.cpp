@@ -310,8 +310,10 @@ private:
 
 // Syncs written files one by one on threads of their own, a little behind the writers: each
 // file alone, so nothing waits for what else the file system holds, and most of them while
-// the rest is still being written. The few threads overlap their waits for the disk. A file
-// is kept open until its turn while few are waiting, else it is opened again by its name.
+// the rest is still being written. The few threads overlap their waits for the disk. When
+// many are waiting (small files written fast), one sync of the file system covers them all,
+// costing less than as many syncs of a file each. A file is kept open until its turn while
+// few are waiting, else it is opened again by its name.
 class ResourceStaging::Syncer {
 public:
     explicit Syncer(std::string staging) : mStaging(std::move(staging))
@@ -369,11 +371,8 @@ public:
         for (auto& thread : mThreads)
             thread.join();
         mThreads.clear();
-        while (mError.empty() && !mQueue.empty()) {
-            Item item = std::move(mQueue.front());
-            mQueue.pop_front();
-            mError = syncOne(item);
-        }
+        if (mError.empty())
+            mError = syncBatch(mQueue);
         if (!mError.empty())
             throw runtime::IOError(mError, 2038);
     }
@@ -382,6 +381,7 @@ private:
     static constexpr unsigned THREADS = 4;
     static constexpr size_t MAX_HELD = 128;
     static constexpr size_t BATCH = 16;
+    static constexpr size_t BACKLOG = 64;
     struct Item {
         int fd;
         std::string relative;
@@ -393,11 +393,17 @@ private:
         for (;;) {
             mWake.wait_for(lock, std::chrono::milliseconds(10), [&] { return mStopping || mDraining || mQueue.size() >= BATCH; });
             while (!mQueue.empty() && !mStopping) {
-                Item item = std::move(mQueue.front());
-                mQueue.pop_front();
-                mHeld -= item.fd >= 0;
+                std::deque<Item> batch;
+                if (mQueue.size() >= BACKLOG) {
+                    batch.swap(mQueue);
+                    mHeld = 0;
+                } else {
+                    batch.push_back(std::move(mQueue.front()));
+                    mQueue.pop_front();
+                    mHeld -= batch.back().fd >= 0;
+                }
                 lock.unlock();
-                std::string error = syncOne(item);
+                std::string error = syncBatch(batch);
                 lock.lock();
                 if (!error.empty() && mError.empty())
                     mError = error;
@@ -405,6 +411,28 @@ private:
             if (mStopping || mDraining)
                 return;
         }
+    }
+
+    // Empties `batch`, closing its descriptors; the first error text, or an empty one.
+    std::string syncBatch(std::deque<Item>& batch) const
+    {
+        std::string error;
+        if (batch.size() >= BACKLOG) {
+            int fd = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                error = "Error #2038: File I/O Error. sync " + mStaging + ": " + std::strerror(errno);
+            if (fd >= 0)
+                ::close(fd);
+            for (auto& item : batch)
+                if (item.fd >= 0 && ::close(item.fd) != 0 && error.empty())
+                    error = "Error #2038: File I/O Error. sync " + mStaging + "/" + item.relative + ": " + std::strerror(errno);
+        } else {
+            for (auto& item : batch)
+                if (std::string failed = syncOne(item); error.empty())
+                    error = std::move(failed);
+        }
+        batch.clear();
+        return error;
     }
 
     // Closes the item's descriptor; the error text, or an empty one.
