@@ -41,6 +41,8 @@ struct ZipFileReader::Job {
     bool directory = false;
     // Written by the loop's thread at the entry's step rather than by a worker.
     bool writeAtStep = false;
+    // Goes to the writer's output as it is inflated, so nothing of it is kept.
+    bool streamed = false;
 
     enum class State { Queued, Working, Done } state = State::Queued;
     std::vector<uint8_t> data;
@@ -57,13 +59,17 @@ struct ZipFileReader::Job {
         job.cap = ByteArray::maxInflatedSize();
         return job;
     }
+    // What the job holds once made, until its step takes it.
+    uint64_t kept() const { return streamed ? 0 : size; }
 };
 
 // A few threads that read, inflate, check and write queued entries in queue order, at most a
-// window of entries (and bytes) ahead of the last delivered one.
+// window of entries (and of the bytes they keep) ahead of the last delivered one.
 class ZipFileReader::Workers {
 public:
-    static constexpr size_t MAX_AHEAD = 64;
+    // Wider than a step's entries, so that a step of small entries seldom waits for a worker
+    // nor wakes one; entries that keep their content are bounded by bytes as well.
+    static constexpr size_t MAX_AHEAD = 4 * STEP_ENTRIES;
     static constexpr uint64_t MAX_AHEAD_BYTES = 32u << 20;
     // Creating and writing files is mostly system calls, which overlap across threads; one
     // core is left to the loop's thread.
@@ -111,7 +117,7 @@ public:
                 mDone.wait(lock);
         }
         --mAhead;
-        mAheadBytes -= job.size;
+        mAheadBytes -= job.kept();
         // Waking a thread can cost the caller its time slice on a busy machine, so the window
         // is refilled in halves: the workers are woken once it is half empty.
         if (mAhead <= MAX_AHEAD / 2 && canStart()) {
@@ -141,6 +147,10 @@ public:
     // The same read straight from the archive: deflated data goes through a buffer the
     // thread keeps, stored data straight into the result.
     static std::vector<uint8_t> make(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop);
+    // The same into `out`, a piece at a time; null `out` only checks.
+    static void stream(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop, EntryOutput* out);
+    // Refuses what no output should be opened for: an unknown method, a size beyond the cap.
+    static void checkHead(const Job& job);
     static std::vector<uint8_t> readRange(int fd, uint64_t fileSize, uint64_t offset, size_t size);
     static void readInto(int fd, uint64_t fileSize, uint64_t offset, uint8_t* into, size_t size);
 
@@ -149,7 +159,7 @@ private:
     {
         if (mQueued.empty())
             return false;
-        return mAhead == 0 || (mAhead < MAX_AHEAD && mAheadBytes + mQueued.front()->size <= MAX_AHEAD_BYTES);
+        return mAhead == 0 || (mAhead < MAX_AHEAD && mAheadBytes + mQueued.front()->kept() <= MAX_AHEAD_BYTES);
     }
 
     void run()
@@ -173,7 +183,7 @@ private:
         mQueued.erase(at);
         taken->state = Job::State::Working;
         ++mAhead;
-        mAheadBytes += taken->size;
+        mAheadBytes += taken->kept();
         bool more = canStart();
         lock.unlock();
         if (more)
@@ -187,9 +197,15 @@ private:
     void produce(Job& job)
     {
         try {
-            job.data = make(mFd, mFileSize, job, &mStopRequested);
-            if (mWriter && !job.writeAtStep)
-                mWriter(job.name, job.directory, job.data);
+            if (job.streamed) {
+                checkHead(job);
+                auto out = mWriter(job.name, job.directory, job.size);
+                stream(mFd, mFileSize, job, &mStopRequested, out.get());
+                if (out)
+                    out->finish();
+            } else {
+                job.data = make(mFd, mFileSize, job, &mStopRequested);
+            }
         } catch (const Failure& failure) {
             job.failure = failure;
         } catch (const runtime::Error& error) {
@@ -563,16 +579,13 @@ void ZipFileReader::Workers::checkStored(std::span<const uint8_t> stored, const 
         damaged("CRC-32 differs from the directory");
 }
 
-std::vector<uint8_t> ZipFileReader::Workers::make(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop)
+namespace {
+
+// A fresh buffer per entry costs page faults and zeroing comparable to inflating it, so each
+// thread keeps one for the stored bytes, and a small one for the inflated pieces.
+template <class Read, class Use>
+auto withPacked(size_t size, Read read, Use use)
 {
-    if (job.method == ZipEntry::METHOD_NONE) {
-        std::vector<uint8_t> bytes = readRange(fd, fileSize, job.offset, job.packed);
-        checkStored(bytes, job);
-        return bytes;
-    }
-    if (job.offset + job.packed > fileSize)
-        damaged("data outside the file");
-    // A fresh buffer per entry costs page faults and zeroing comparable to inflating it.
     constexpr size_t KEEP = 4u << 20;
     thread_local std::vector<uint8_t> buffer;
     struct Trim {
@@ -582,10 +595,121 @@ std::vector<uint8_t> ZipFileReader::Workers::make(int fd, uint64_t fileSize, con
                 std::vector<uint8_t>().swap(buffer);
         }
     } trim;
-    if (buffer.size() < job.packed)
-        buffer.resize(job.packed);
-    readInto(fd, fileSize, job.offset, buffer.data(), job.packed);
-    return decode({ buffer.data(), job.packed }, job, stop);
+    if (buffer.size() < size)
+        buffer.resize(size);
+    read(buffer.data());
+    return use(std::span<const uint8_t>(buffer.data(), size));
+}
+
+// Small enough to stay in cache from inflate through the checksum to the write.
+constexpr size_t PIECE = 256u << 10;
+
+std::span<uint8_t> pieceBuffer()
+{
+    thread_local std::vector<uint8_t> piece(PIECE);
+    return piece;
+}
+
+struct Inflater {
+    z_stream zs {};
+    bool ready = false;
+    Inflater() { ready = inflateInit2(&zs, -MAX_WBITS) == Z_OK; }
+    ~Inflater()
+    {
+        if (ready)
+            inflateEnd(&zs);
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+};
+
+}
+
+std::vector<uint8_t> ZipFileReader::Workers::make(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop)
+{
+    if (job.method == ZipEntry::METHOD_NONE) {
+        std::vector<uint8_t> bytes = readRange(fd, fileSize, job.offset, job.packed);
+        checkStored(bytes, job);
+        return bytes;
+    }
+    if (job.offset + job.packed > fileSize)
+        damaged("data outside the file");
+    return withPacked(
+        job.packed, [&](uint8_t* into) { readInto(fd, fileSize, job.offset, into, job.packed); },
+        [&](std::span<const uint8_t> stored) { return decode(stored, job, stop); });
+}
+
+void ZipFileReader::Workers::checkHead(const Job& job)
+{
+    if (job.method == ZipEntry::METHOD_NONE) {
+        if (job.packed != job.size)
+            damaged("stored size differs from the directory");
+        return;
+    }
+    if (job.method != ZipEntry::METHOD_DEFLATE)
+        throw Failure { ZipErrorEvent::ZIP_NO_SUCH_METHOD, "not support compress method : " + std::to_string(job.method) };
+    if (job.size > job.cap)
+        damaged("entry larger than the inflation cap");
+}
+
+// As decode and make, but the content never exists whole: each piece is summed and handed on
+// while it is still in cache. Inflation is given at most one byte beyond the declared size.
+void ZipFileReader::Workers::stream(int fd, uint64_t fileSize, const Job& job, const std::atomic<bool>* stop, EntryOutput* out)
+{
+    checkHead(job);
+    if (job.offset + job.packed > fileSize)
+        damaged("data outside the file");
+    auto cancelled = [&] { return stop && stop->load(std::memory_order_relaxed); };
+    std::span<uint8_t> piece = pieceBuffer();
+    uLong crc = ::crc32(0L, nullptr, 0);
+    auto emit = [&](const uint8_t* data, size_t size) {
+        crc = ::crc32(crc, data, uInt(size));
+        if (out && size)
+            out->write({ data, size });
+    };
+    if (job.method == ZipEntry::METHOD_NONE) {
+        for (uint64_t done = 0; done < job.packed;) {
+            if (cancelled())
+                throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "cancelled" };
+            size_t size = size_t(std::min<uint64_t>(piece.size(), job.packed - done));
+            readInto(fd, fileSize, job.offset + done, piece.data(), size);
+            emit(piece.data(), size);
+            done += size;
+        }
+    } else {
+        auto read = [&](uint8_t* into) { readInto(fd, fileSize, job.offset, into, job.packed); };
+        withPacked(job.packed, read, [&](std::span<const uint8_t> stored) {
+            Inflater inflater;
+            if (!inflater.ready)
+                damaged("inflate unavailable");
+            z_stream& zs = inflater.zs;
+            static const uint8_t empty = 0;
+            zs.next_in = const_cast<Bytef*>(stored.empty() ? &empty : stored.data());
+            zs.avail_in = uInt(stored.size());
+            uint64_t produced = 0;
+            int rc = Z_OK;
+            while (rc == Z_OK) {
+                if (cancelled())
+                    throw Failure { runtime::events::IOErrorEvent::IO_ERROR, "cancelled" };
+                size_t room = size_t(std::min<uint64_t>(piece.size(), uint64_t(job.size) + 1 - produced));
+                zs.next_out = piece.data();
+                zs.avail_out = uInt(room);
+                rc = ::inflate(&zs, Z_NO_FLUSH);
+                size_t got = room - zs.avail_out;
+                produced += got;
+                if (produced > job.size)
+                    damaged("entry inflates beyond its declared size");
+                emit(piece.data(), got);
+            }
+            if (rc != Z_STREAM_END)
+                damaged("entry does not inflate");
+            if (produced != job.size)
+                damaged("inflated size differs from the directory");
+            return 0;
+        });
+    }
+    if (uint32_t(crc) != job.crc)
+        damaged("CRC-32 differs from the directory");
 }
 
 runtime::Ref<ByteArray> ZipFileReader::unzip(const runtime::Ref<ZipEntry>& entry)
@@ -611,6 +735,7 @@ void ZipFileReader::unzipAsync(const runtime::Ref<ZipEntry>& entry)
             pending.job->name = entry->getFilename();
             pending.job->directory = entry->isDirectory();
             pending.job->writeAtStep = clashes(pending.job->name, pending.job->directory);
+            pending.job->streamed = !pending.job->writeAtStep;
         }
         if (!mWorkers)
             mWorkers = std::make_shared<Workers>(mFd, mFileSize, mWriter);
@@ -621,6 +746,44 @@ void ZipFileReader::unzipAsync(const runtime::Ref<ZipEntry>& entry)
     _unzipStack.push_back(std::move(pending));
     if (!_unzipWorking)
         execUnzip(FIRST_STEP_DELAY);
+}
+
+void ZipFileReader::writeWhole(const EntryWriter& writer, const std::string& name, bool isDirectory, std::span<const uint8_t> data)
+{
+    auto out = writer(name, isDirectory, data.size());
+    if (!out)
+        return;
+    out->write(data);
+    out->finish();
+}
+
+namespace {
+
+class WholeEntry final : public EntryOutput {
+public:
+    using Store = std::function<void(const std::string&, bool, std::span<const uint8_t>)>;
+    WholeEntry(std::shared_ptr<const Store> store, std::string name, bool isDirectory)
+        : mStore(std::move(store))
+        , mName(std::move(name))
+        , mDirectory(isDirectory)
+    {
+    }
+    void write(std::span<const uint8_t> piece) override { mBytes.insert(mBytes.end(), piece.begin(), piece.end()); }
+    void finish() override { (*mStore)(mName, mDirectory, mBytes); }
+
+private:
+    std::shared_ptr<const Store> mStore;
+    std::string mName;
+    bool mDirectory;
+    std::vector<uint8_t> mBytes;
+};
+
+}
+
+ZipFileReader::EntryWriter ZipFileReader::wholeEntries(std::function<void(const std::string&, bool, std::span<const uint8_t>)> store)
+{
+    auto shared = std::make_shared<const WholeEntry::Store>(std::move(store));
+    return [shared](const std::string& name, bool isDirectory, uint64_t) { return std::make_unique<WholeEntry>(shared, name, isDirectory); };
 }
 
 bool ZipFileReader::clashes(std::string_view name, bool isDirectory)
@@ -691,12 +854,14 @@ bool ZipFileReader::deliverNext(size_t& bytes)
             if (next.job->failure)
                 throw *next.job->failure;
             if (next.job->writeAtStep)
-                mWriter(next.job->name, next.job->directory, next.job->data);
-            data = runtime::make<ByteArray>(std::move(next.job->data));
+                writeWhole(mWriter, next.job->name, next.job->directory, next.job->data);
+            data = runtime::make<ByteArray>(mWriter ? std::vector<uint8_t>() : std::move(next.job->data));
         } else {
             data = extract(*next.entry);
-            if (mWriter)
-                mWriter(next.entry->getFilename(), next.entry->isDirectory(), data->bytes());
+            if (mWriter) {
+                writeWhole(mWriter, next.entry->getFilename(), next.entry->isDirectory(), data->bytes());
+                data = runtime::make<ByteArray>();
+            }
         }
     } catch (const Failure& failure) {
         fail(failure);
@@ -708,7 +873,7 @@ bool ZipFileReader::deliverNext(size_t& bytes)
         fail({ runtime::events::IOErrorEvent::IO_ERROR, error.what() });
         return false;
     }
-    bytes += data->length();
+    bytes += next.entry->getUncompressSize();
     ZipEvent event(ZipEvent::ZIP_DATA_UNCOMPRESS);
     event.setEntry(next.entry);
     event.setData(std::move(data));

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "com/zipreader/EntryOutput.h"
 #include "com/zipreader/ZipEndRecord.h"
 #include "com/zipreader/ZipEntry.h"
 #include "com/zipreader/crypt/ICrypto.h"
@@ -30,6 +31,9 @@ namespace com::zipreader {
 // is not ready yet, so the events and their times do not depend on the workers. Workers only
 // read the archive and, when an entry writer is set, write files; events, listeners and timers
 // stay on the loop's thread. Encrypted entries are decrypted at their step.
+//
+// With an entry writer, an entry's content goes to its output as it is inflated and is not
+// kept: the event of such an entry carries an empty `data`.
 class ZipFileReader : public runtime::events::EventDispatcher {
 public:
     static constexpr double FIRST_STEP_DELAY = 1000;
@@ -40,10 +44,13 @@ public:
     static constexpr size_t STEP_BYTES = size_t(1) << 20;
     static constexpr double STEP_SLICE = 8;
     using EntryList = std::vector<runtime::Ref<ZipEntry>>;
-    // Stores one checked entry (its decoded name, whether it is a folder, its content). Runs
-    // on a worker thread, before the entry's step, and must be safe to call from several at
-    // once; a runtime::Error it throws ends the run with "ioError" at that entry's step.
-    using EntryWriter = std::function<void(const std::string& name, bool isDirectory, std::span<const uint8_t> data)>;
+    // Opens the output of one entry (its decoded name, whether it is a folder, its declared
+    // size); null takes nothing (a folder made by the call itself). Runs on a worker thread,
+    // before the entry's step, and must be safe to call from several at once; a
+    // runtime::Error it or its output throws ends the run with "ioError" at that entry's step.
+    using EntryWriter = std::function<std::unique_ptr<EntryOutput>(const std::string& name, bool isDirectory, uint64_t size)>;
+    // A writer for callers that want each entry whole: `store` gets the checked content.
+    static EntryWriter wholeEntries(std::function<void(const std::string& name, bool isDirectory, std::span<const uint8_t> data)> store);
 
     ZipFileReader() = default;
     ~ZipFileReader() override;
@@ -72,6 +79,8 @@ public:
     // or a file where the other needs a folder) is written at its step, after that one, as
     // a one-by-one unpacking would.
     void setEntryWriter(EntryWriter writer) { mWriter = std::move(writer); }
+    // Hands `data` to an output of `writer` whole.
+    static void writeWhole(const EntryWriter& writer, const std::string& name, bool isDirectory, std::span<const uint8_t> data);
 
     // A relative path of plain segments: no leading "/", drive letter, backslash, NUL, ".."
     // or empty segment (one trailing "/" marks a folder), at most MAX_NAME_LENGTH bytes and

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +17,7 @@
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "com/zipreader/ZipFileReader.h"
 #include "runtime/Errors.h"
@@ -196,14 +200,12 @@ void removeTree(const std::string& path)
         fail("remove", path);
 }
 
-// The folder's entries, or with `fileSystem` every file on its file system (one sync for a
-// whole tree costs less than one per file).
-void syncFolder(const std::string& path, bool fileSystem)
+void syncFolder(const std::string& path)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         fail("open", path);
-    int rc = fileSystem ? ::syncfs(fd) : ::fsync(fd);
+    int rc = ::fsync(fd);
     int err = errno;
     ::close(fd);
     if (rc != 0)
@@ -306,6 +308,162 @@ private:
     std::thread mThread;
 };
 
+// Syncs written files one by one on threads of their own, a little behind the writers: each
+// file alone, so nothing waits for what else the file system holds, and most of them while
+// the rest is still being written. The few threads overlap their waits for the disk. When
+// many are waiting (small files written fast), one sync of the file system covers them all,
+// costing less than as many syncs of a file each. A file is kept open until its turn while
+// few are waiting, else it is opened again by its name.
+class ResourceStaging::Syncer {
+public:
+    explicit Syncer(std::string staging) : mStaging(std::move(staging))
+    {
+        try {
+            for (unsigned i = 0; i < THREADS; ++i)
+                mThreads.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or none: finish() syncs what is left.
+        }
+    }
+    ~Syncer()
+    {
+        {
+            std::lock_guard lock(mLock);
+            mStopping = true;
+        }
+        mWake.notify_all();
+        for (auto& thread : mThreads)
+            thread.join();
+        for (auto& item : mQueue)
+            if (item.fd >= 0)
+                ::close(item.fd);
+    }
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+
+    // Takes `fd` (closed by the syncer); -1 names the file or folder by `relative` alone.
+    void add(int fd, std::string relative)
+    {
+        bool wake;
+        {
+            std::lock_guard lock(mLock);
+            if (fd >= 0 && mHeld >= MAX_HELD) {
+                ::close(fd);
+                fd = -1;
+            }
+            mHeld += fd >= 0;
+            mQueue.push_back({ fd, std::move(relative) });
+            // Waking a thread for every file costs the writers more than the sync saves.
+            wake = mQueue.size() == BATCH;
+        }
+        if (wake)
+            mWake.notify_one();
+    }
+
+    // Syncs what is left and stops; throws the first failure.
+    void finish()
+    {
+        {
+            std::lock_guard lock(mLock);
+            mDraining = true;
+        }
+        mWake.notify_all();
+        for (auto& thread : mThreads)
+            thread.join();
+        mThreads.clear();
+        if (mError.empty())
+            mError = syncBatch(mQueue);
+        if (!mError.empty())
+            throw runtime::IOError(mError, 2038);
+    }
+
+private:
+    static constexpr unsigned THREADS = 4;
+    static constexpr size_t MAX_HELD = 128;
+    static constexpr size_t BATCH = 16;
+    static constexpr size_t BACKLOG = 64;
+    struct Item {
+        int fd;
+        std::string relative;
+    };
+
+    void run()
+    {
+        std::unique_lock lock(mLock);
+        for (;;) {
+            mWake.wait_for(lock, std::chrono::milliseconds(10), [&] { return mStopping || mDraining || mQueue.size() >= BATCH; });
+            while (!mQueue.empty() && !mStopping) {
+                std::deque<Item> batch;
+                if (mQueue.size() >= BACKLOG) {
+                    batch.swap(mQueue);
+                    mHeld = 0;
+                } else {
+                    batch.push_back(std::move(mQueue.front()));
+                    mQueue.pop_front();
+                    mHeld -= batch.back().fd >= 0;
+                }
+                lock.unlock();
+                std::string error = syncBatch(batch);
+                lock.lock();
+                if (!error.empty() && mError.empty())
+                    mError = error;
+            }
+            if (mStopping || mDraining)
+                return;
+        }
+    }
+
+    // Empties `batch`, closing its descriptors; the first error text, or an empty one.
+    std::string syncBatch(std::deque<Item>& batch) const
+    {
+        std::string error;
+        if (batch.size() >= BACKLOG) {
+            int fd = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                error = "Error #2038: File I/O Error. sync " + mStaging + ": " + std::strerror(errno);
+            if (fd >= 0)
+                ::close(fd);
+            for (auto& item : batch)
+                if (item.fd >= 0 && ::close(item.fd) != 0 && error.empty())
+                    error = "Error #2038: File I/O Error. sync " + mStaging + "/" + item.relative + ": " + std::strerror(errno);
+        } else {
+            for (auto& item : batch)
+                if (std::string failed = syncOne(item); error.empty())
+                    error = std::move(failed);
+        }
+        batch.clear();
+        return error;
+    }
+
+    // Closes the item's descriptor; the error text, or an empty one.
+    std::string syncOne(Item& item) const
+    {
+        std::string path = mStaging + "/" + item.relative;
+        int fd = item.fd >= 0 ? item.fd : ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        item.fd = -1;
+        if (fd < 0)
+            // Deleted again after it was written.
+            return errno == ENOENT ? std::string() : "Error #2038: File I/O Error. open " + path + ": " + std::strerror(errno);
+        int rc = ::fsync(fd);
+        int err = errno;
+        if (::close(fd) != 0 && rc == 0) {
+            rc = -1;
+            err = errno;
+        }
+        return rc == 0 ? std::string() : "Error #2038: File I/O Error. sync " + path + ": " + std::strerror(err);
+    }
+
+    const std::string mStaging;
+    std::mutex mLock;
+    std::condition_variable mWake;
+    std::deque<Item> mQueue;
+    size_t mHeld = 0;
+    bool mStopping = false;
+    bool mDraining = false;
+    std::string mError;
+    std::vector<std::thread> mThreads;
+};
+
 ResourceStaging::ResourceStaging(std::string storage, std::string name)
     : mStorage(std::move(storage))
     , mLive(mStorage + "/" + name)
@@ -319,6 +477,7 @@ ResourceStaging::~ResourceStaging()
     if (mStepTimer)
         runtime::utils::clearTimeout(mStepTimer);
     mWork = nullptr;
+    mSyncer = nullptr;
     closeFolders();
     if (mPartsFd >= 0)
         ::close(mPartsFd);
@@ -386,11 +545,7 @@ void ResourceStaging::begin()
     mPartsFd = ::open(mParts.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (mPartsFd < 0)
         fail("open", mParts);
-    {
-        std::lock_guard lock(mWrittenLock);
-        mWritten.clear();
-        mManyWritten = false;
-    }
+    mSyncer = std::make_unique<Syncer>(mStaging);
     mActive = true;
 }
 
@@ -489,71 +644,104 @@ void ResourceStaging::createFolder(const std::string& relative) const
     openFolder(folder, made);
 }
 
-void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
-{
-    beforeStep("write");
-    std::string path = stagedPath(relative);
-    if (path.back() == '/')
-        fail("write", path, EISDIR);
-    auto slash = relative.rfind('/');
-    Folder folder;
-    openFolder(slash == std::string::npos ? std::string_view() : std::string_view(relative).substr(0, slash), folder);
-    std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
-    // A name the staged tree does not hold yet is written in place (a kill leaves it in the
-    // staging folder, which is never made live unfinished); one it holds may share its inode
-    // with the live tree, so it is written in the parts folder, where no entry name can
-    // lead, and renamed over.
-    int fd = ::openat(folder.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    std::string temp;
-    if (fd < 0) {
-        if (errno != EEXIST)
-            fail("write", path);
-        if (mPartsFd < 0)
-            fail("write", path, ENOENT);
-        temp = std::to_string(mPartCount.fetch_add(1));
-        fd = ::openat(mPartsFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0)
-            fail("write", mParts + "/" + temp);
+// A name the staged tree does not hold yet is written in place (a kill leaves it in the
+// staging folder, which is never made live unfinished); one it holds may share its inode with
+// the live tree, so it is written in the parts folder, where no entry name can lead, and
+// renamed over at the finish.
+class ResourceStaging::StagedFile final : public com::zipreader::EntryOutput {
+public:
+    StagedFile(const ResourceStaging& staging, const std::string& relative)
+        : mStaging(staging)
+        , mRelative(relative)
+        , mPath(staging.stagedPath(relative))
+    {
+        if (mPath.back() == '/')
+            fail("write", mPath, EISDIR);
+        auto slash = relative.rfind('/');
+        staging.openFolder(slash == std::string::npos ? std::string_view() : std::string_view(relative).substr(0, slash), mFolder);
+        mName = slash == std::string::npos ? relative : relative.substr(slash + 1);
+        mFd = ::openat(mFolder.fd, mName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (mFd < 0) {
+            if (errno != EEXIST)
+                fail("write", mPath);
+            if (staging.mPartsFd < 0)
+                fail("write", mPath, ENOENT);
+            mTemp = std::to_string(staging.mPartCount.fetch_add(1));
+            mFd = ::openat(staging.mPartsFd, mTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (mFd < 0)
+                fail("write", staging.mParts + "/" + mTemp);
+        }
     }
-    int writtenAt = temp.empty() ? folder.fd : mPartsFd;
-    const std::string& written = temp.empty() ? name : temp;
-    const uint8_t* data = bytes.data();
-    size_t left = bytes.size();
-    while (left) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+    ~StagedFile() override
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+        if (!mFinished)
+            ::unlinkat(writtenAt(), written().c_str(), 0);
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void write(std::span<const uint8_t> piece) override
+    {
+        const uint8_t* data = piece.data();
+        size_t left = piece.size();
+        while (left) {
+            ssize_t n = ::write(mFd, data, left);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                fail("write", mPath);
+            }
+            data += n;
+            left -= size_t(n);
+        }
+    }
+
+    void finish() override
+    {
+        // Writeback starts now, while the rest unpacks, and the syncer comes by later.
+        ::sync_file_range(mFd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (!mTemp.empty() && ::renameat(mStaging.mPartsFd, mTemp.c_str(), mFolder.fd, mName.c_str()) != 0)
+            // A rename replaces the staged hard link; the live file it shared stays as it was.
+            fail("replace", mPath);
+        mFinished = true;
+        int fd = std::exchange(mFd, -1);
+        if (mStaging.mSyncer) {
+            mStaging.mSyncer->add(fd, mRelative);
+        } else if (::fsync(fd) != 0 || ::close(fd) != 0) {
+            // Written outside begin() and commit(): durable before it counts as written.
             int err = errno;
             ::close(fd);
-            ::unlinkat(writtenAt, written.c_str(), 0);
-            fail("write", path, err);
+            fail("write", mPath, err);
         }
-        data += n;
-        left -= size_t(n);
     }
-    // Writeback starts now, while the rest unpacks, rather than all at the commit's sync.
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlinkat(writtenAt, written.c_str(), 0);
-        fail("write", path, err);
-    }
-    {
-        std::lock_guard lock(mWrittenLock);
-        if (mWritten.size() < FEW_WRITTEN)
-            mWritten.push_back(relative);
-        else
-            mManyWritten = true;
-    }
-    if (temp.empty())
-        return;
-    // A rename replaces the staged hard link; the live file it shared stays as it was.
-    if (::renameat(mPartsFd, temp.c_str(), folder.fd, name.c_str()) != 0) {
-        int err = errno;
-        ::unlinkat(mPartsFd, temp.c_str(), 0);
-        fail("replace", path, err);
-    }
+
+private:
+    int writtenAt() const { return mTemp.empty() ? mFolder.fd : mStaging.mPartsFd; }
+    const std::string& written() const { return mTemp.empty() ? mName : mTemp; }
+
+    const ResourceStaging& mStaging;
+    std::string mRelative;
+    std::string mPath;
+    std::string mName;
+    std::string mTemp;
+    Folder mFolder;
+    int mFd = -1;
+    bool mFinished = false;
+};
+
+std::unique_ptr<com::zipreader::EntryOutput> ResourceStaging::openFile(const std::string& relative) const
+{
+    beforeStep("write");
+    return std::make_unique<StagedFile>(*this, relative);
+}
+
+void ResourceStaging::writeFile(const std::string& relative, std::span<const uint8_t> bytes) const
+{
+    auto file = openFile(relative);
+    file->write(bytes);
+    file->finish();
 }
 
 void ResourceStaging::checkUnpacked(std::span<const std::shared_ptr<com::zipreader::ZipEntry>> entries, const std::string& strip,
@@ -573,16 +761,17 @@ void ResourceStaging::checkUnpacked(std::span<const std::shared_ptr<com::zipread
         checkFile(relative, size);
 }
 
-std::function<void(const std::string&, bool, std::span<const uint8_t>)> ResourceStaging::entryWriter(
+std::function<std::unique_ptr<com::zipreader::EntryOutput>(const std::string&, bool, uint64_t)> ResourceStaging::entryWriter(
     std::shared_ptr<ResourceStaging> staging, std::string strip, std::string prefix)
 {
     return [staging = std::move(staging), strip = std::move(strip), prefix = std::move(prefix)](
-               const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
+               const std::string& name, bool isDirectory, uint64_t) -> std::unique_ptr<com::zipreader::EntryOutput> {
         std::string relative = prefix + name.substr(std::min(strip.size(), name.size()));
         if (!isDirectory)
-            staging->writeFile(relative, data);
-        else if (!relative.empty())
+            return staging->openFile(relative);
+        if (!relative.empty())
             staging->createFolder(relative);
+        return nullptr;
     };
 }
 
@@ -593,46 +782,33 @@ void ResourceStaging::deleteFile(const std::string& relative) const
         fail("delete", path);
 }
 
-// Many files written: one sync of their file system costs less than one per file. Few (an
-// update over the linked copy of the live tree): each of them and every folder of the staged
-// tree, so the commit does not wait for all else the file system has still to write.
+// Every folder of the staged tree joins the files still waiting, and all of them are synced.
 void ResourceStaging::syncTree() const
 {
     beforeStep("sync");
-    std::vector<std::string> written;
-    {
-        std::lock_guard lock(mWrittenLock);
-        if (mManyWritten) {
-            syncFolder(mStaging, true);
-            return;
-        }
-        written = mWritten;
-    }
-    for (const auto& relative : written) {
-        std::string path = mStaging + "/" + relative;
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            // Deleted again after it was written.
-            if (errno == ENOENT)
-                continue;
-            fail("open", path);
-        }
-        int rc = ::fsync(fd);
-        int err = errno;
-        ::close(fd);
-        if (rc != 0)
-            fail("sync", path, err);
-    }
+    Syncer inPlace(mStaging);
+    Syncer& syncer = mSyncer ? *mSyncer : inPlace;
     int root = ::open(mStaging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (root < 0)
         fail("open", mStaging);
-    TreeCursor cursor(root, mStaging);
-    TreeWalk walk;
-    walk.visit = [&](int at, std::vector<std::string>&, std::vector<std::string>&) {
-        if (::fsync(at) != 0)
-            fail("sync", mStaging);
-    };
-    walk.run(cursor, mStaging);
+    {
+        TreeCursor cursor(root, mStaging);
+        std::vector<std::string> path;
+        auto relative = [&] {
+            std::string joined;
+            for (const auto& name : path)
+                joined += (joined.empty() ? "" : "/") + name;
+            return joined;
+        };
+        TreeWalk walk;
+        walk.visit = [&](int at, std::vector<std::string>&, std::vector<std::string>&) {
+            syncer.add(::fcntl(at, F_DUPFD_CLOEXEC, 0), relative());
+        };
+        walk.enter = [&](const std::string& name) { path.push_back(name); };
+        walk.leave = [&](int, const std::string&) { path.pop_back(); };
+        walk.run(cursor, mStaging);
+    }
+    syncer.finish();
 }
 
 void ResourceStaging::exchange()
@@ -661,7 +837,7 @@ void ResourceStaging::exchange()
 }
 
 // The exchange is durable before anything that relies on it (the marks) is written.
-void ResourceStaging::syncStorage() const { syncFolder(mStorage, false); }
+void ResourceStaging::syncStorage() const { syncFolder(mStorage); }
 
 void ResourceStaging::commit()
 {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "com/zipreader/EntryOutput.h"
+
 namespace com::zipreader {
 class ZipEntry;
 }
@@ -49,18 +51,23 @@ public:
     void begin();
     bool active() const { return mActive; }
     // `relative` must be a safe relative name (checked; IOError otherwise). Parent folders
-    // are created; a symbolic link on the way is refused. These two may be called from
-    // several threads at once (an archive's entries are written by the reader's workers).
+    // are created; a symbolic link on the way is refused. These may be called from several
+    // threads at once (an archive's entries are written by the reader's workers).
     void writeFile(const std::string& relative, std::span<const uint8_t> bytes) const;
+    // The same a piece at a time: the file is in the staged tree once the output's finish()
+    // returned; an output dropped before leaves the tree as it was.
+    std::unique_ptr<com::zipreader::EntryOutput> openFile(const std::string& relative) const;
     void createFolder(const std::string& relative) const;
     void deleteFile(const std::string& relative) const;
     // A ZIP reader's entry writer into `staging`: an entry name loses `strip` (which it starts
     // with) and gains `prefix`; a folder entry that names the top itself makes nothing.
-    static std::function<void(const std::string&, bool, std::span<const uint8_t>)> entryWriter(
+    static std::function<std::unique_ptr<com::zipreader::EntryOutput>(const std::string&, bool, uint64_t)> entryWriter(
         std::shared_ptr<ResourceStaging> staging, std::string strip, std::string prefix);
     // The staged path of a relative name (checked).
     std::string stagedPath(const std::string& relative) const;
-    // One sync of the staged tree, then the exchange; the old tree is removed afterwards.
+    // The staged tree made durable (every file written since begin(), then every folder), then
+    // the exchange; the old tree is removed afterwards. The files are synced as they are
+    // written, a little behind, so the commit waits for the last few only.
     void commit();
     // The same without holding up the loop: the sync, and then the removal of the replaced
     // tree, run on a thread of their own; the exchange waits for the sync at a step of the
@@ -78,6 +85,8 @@ public:
 private:
     struct Folder;
     class Background;
+    class StagedFile;
+    class Syncer;
     void syncTree() const;
     void exchange();
     void syncStorage() const;
@@ -97,11 +106,8 @@ private:
     int mPartsFd = -1;
     mutable std::atomic<uint64_t> mPartCount = 0;
     bool mActive = false;
-    // The files written since begin(), while they are few (see syncTree).
-    static constexpr size_t FEW_WRITTEN = 64;
-    mutable std::vector<std::string> mWritten;
-    mutable bool mManyWritten = false;
-    mutable std::mutex mWrittenLock;
+    // Syncs what is written since begin(); made by begin().
+    std::unique_ptr<Syncer> mSyncer;
     // Open folders of the staged tree by relative path ("" is the staging folder itself).
     mutable std::unordered_map<std::string, int> mFolders;
     mutable std::mutex mFoldersLock;

@@ -18,6 +18,7 @@
 #include "lumo/welcome/Constants_Welcome.h"
 #include "lumo/welcome/FontSize_Welcome.h"
 #include "lumo/welcome/LocalParams_Welcome.h"
+#include "lumo/welcome/ArchiveCopy.h"
 #include "lumo/welcome/ResourceStaging.h"
 #include "lumo/welcome/Version.h"
 #include "lumo/welcome/VersionEvent.h"
@@ -215,14 +216,20 @@ void VersionPage::moveResourcesZip()
     }
     showError(Texts::COPYING);
     _progressBar->setValue(100);
-    fileAppQEZip->addEventListener("complete", Listener(this, &VersionPage::onCopyComplete));
-    fileAppQEZip->addEventListener("ioError", Listener(this, &VersionPage::onCopyError));
-    fileAppQEZip->copyToAsync(fileStorageQEZip, true);
+    mArchiveCopy = std::make_unique<ArchiveCopy>(fileAppQEZip->nativePath(), fileStorageQEZip->nativePath(),
+        runtime::bind(this, [this](const std::string& error) {
+            mArchiveCopy = nullptr;
+            if (error.empty()) {
+                onCopyComplete();
+            } else {
+                runtime::trace("copying the packaged archive failed: " + error);
+                onCopyError();
+            }
+        }));
 }
 
 void VersionPage::onCopyError()
 {
-    fileAppQEZip->removeAllEventListeners();
     fileAppQEZip = fileStorageQEZip = nullptr;
     showError(Texts::INIT_FAILED);
 }
@@ -231,7 +238,6 @@ void VersionPage::onCopyError()
 // is unpacked into a staging copy that goes live once every entry passed its checks.
 void VersionPage::onCopyComplete()
 {
-    fileAppQEZip->removeAllEventListeners();
     zipFileReader = runtime::make<ZipFileReader>();
     zipFileReader->open(fileStorageQEZip);
     auto entries = zipFileReader->getEntries();
@@ -569,8 +575,10 @@ void VersionPage::dispose()
         zipFileReader->close();
         zipFileReader = nullptr;
     }
-    // A switch still on its way is dropped (its work waited for): its report would build on
-    // the parts released below. The next start removes the staged tree and unpacks again.
+    // A copy or a switch still on its way is dropped (its work waited for): its report would
+    // build on the parts released below. The next start removes the staged tree and unpacks
+    // again.
+    mArchiveCopy = nullptr;
     mStaging = nullptr;
     if (_duo) {
         _duo->removeFromParent(true);

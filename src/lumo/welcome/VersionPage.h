@@ -34,6 +34,7 @@ class ZipFileReader;
 
 namespace lumo::welcome {
 
+class ArchiveCopy;
 class ResourceStaging;
 class Version;
 class WelcomeProgressBar;
@@ -131,6 +132,7 @@ private:
     runtime::Ref<runtime::filesystem::File> fileStorageQEZip;
     runtime::Ref<com::zipreader::ZipFileReader> zipFileReader;
     std::shared_ptr<ResourceStaging> mStaging;
+    std::unique_ptr<ArchiveCopy> mArchiveCopy;
     std::shared_ptr<const std::vector<runtime::Ref<com::zipreader::ZipEntry>>> mFirstRunEntries;
     uint32_t _totalNumFileUnZip = 0;
     uint32_t _leftNumFileUnZip = 0;

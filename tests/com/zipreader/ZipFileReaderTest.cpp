@@ -33,6 +33,9 @@ namespace {
 
 struct Unpacked {
     std::vector<std::pair<std::string, std::string>> delivered;
+    // Through a writer: the outputs that were finished, with what they took.
+    std::map<std::string, std::string> finished;
+    bool eventsCarriedData = false;
     std::vector<std::string> errors;
     std::vector<int32_t> times;
     bool listed = false;
@@ -56,8 +59,9 @@ protected:
         return reader;
     }
 
-    // Lists the archive, queues every entry and runs the loop until the reader goes quiet.
-    Unpacked unpack(const std::string& bytes, const std::string& password = {})
+    // Lists the archive, queues every entry and runs the loop until the reader goes quiet;
+    // `throughWriter` takes the contents from the outputs of an entry writer.
+    Unpacked unpack(const std::string& bytes, const std::string& password = {}, bool throughWriter = false)
     {
         Unpacked run;
         auto reader = openArchive(bytes);
@@ -68,8 +72,28 @@ protected:
         if (!entries)
             return run;
         run.entries = entries->size();
+        auto lock = std::make_shared<std::mutex>();
+        if (throughWriter)
+            reader->setEntryWriter([&run, lock](const std::string& name, bool, uint64_t) -> std::unique_ptr<EntryOutput> {
+                struct Output : EntryOutput {
+                    Unpacked& run;
+                    std::shared_ptr<std::mutex> lock;
+                    std::string name, taken;
+                    Output(Unpacked& r, std::shared_ptr<std::mutex> l, std::string n) : run(r), lock(std::move(l)), name(std::move(n)) {}
+                    void write(std::span<const uint8_t> piece) override { taken.append(piece.begin(), piece.end()); }
+                    void finish() override
+                    {
+                        std::lock_guard guard(*lock);
+                        run.finished[name] = taken;
+                    }
+                };
+                return std::make_unique<Output>(run, lock, name);
+            });
         reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
-            run.delivered.emplace_back(e.entry()->getFilename(), e.data()->toString());
+            std::string name = e.entry()->getFilename();
+            std::lock_guard guard(*lock);
+            run.eventsCarriedData = run.eventsCarriedData || e.data()->length() > 0;
+            run.delivered.emplace_back(name, throughWriter ? run.finished[name] : e.data()->toString());
             run.times.push_back(runtime::utils::getTimer());
         }));
         for (const char* type : { ZipErrorEvent::ZIP_DATA_ERROR, ZipErrorEvent::ZIP_NO_SUCH_METHOD,
@@ -142,31 +166,43 @@ TEST_F(ZipReaderTest, ArchivesFromTheWriterListAndDeliverOrFailAsAWhole)
         { "directory offset past the record", [&] { auto z = zipOf({ entry("a", "1") }); z.centralOffset = 5000; return z; }(), false, {}, {} },
         { "comment longer than the file", [&] { auto z = zipOf({ entry("a", "1") }, "abc"); return z; }(), true, { "a" }, {} },
     };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Unpacked run = unpack(c.zip.build());
-        EXPECT_EQ(run.listed, c.listed);
-        std::vector<std::string> names;
-        for (auto& [name, content] : run.delivered)
-            names.push_back(name);
-        EXPECT_EQ(names, c.delivered);
-        EXPECT_EQ(run.errors, c.errors);
-    }
+    // Through a writer, an entry that fails its checks is never finished, though it was
+    // handed on in pieces before the checks could fail.
+    for (bool throughWriter : { false, true })
+        for (auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (throughWriter ? " through a writer" : ""));
+            Unpacked run = unpack(c.zip.build(), {}, throughWriter);
+            EXPECT_EQ(run.listed, c.listed);
+            std::vector<std::string> names;
+            for (auto& [name, content] : run.delivered)
+                names.push_back(name);
+            EXPECT_EQ(names, c.delivered);
+            EXPECT_EQ(run.errors, c.errors);
+            if (throughWriter && !c.errors.empty()) {
+                EXPECT_FALSE(run.finished.count(c.zip.entries[c.delivered.size()].name));
+            }
+        }
 }
 
 TEST_F(ZipReaderTest, DeliveredBytesEqualTheContent)
 {
+    // Several of the pieces a writer's output takes.
     std::string text;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 150000; ++i)
         text += std::to_string(i * 31 % 977) + ",";
     ZipBuilder z;
     z.add("stored", text, 0).add("deflated", text).add(with(entry("descriptor", text), [](Entry& e) { e.dataDescriptor = true; }));
     // A local header longer than the directory says (its extra field is the local one's own).
     z.add(with(entry("local extra", text), [](Entry& e) { e.localExtra = std::string(300, 'X'); }));
-    Unpacked run = unpack(z.build());
-    ASSERT_EQ(run.delivered.size(), 4u);
-    for (auto& [name, content] : run.delivered)
-        EXPECT_EQ(content, text) << name;
+    for (bool throughWriter : { false, true }) {
+        SCOPED_TRACE(throughWriter ? "through a writer" : "in the events");
+        Unpacked run = unpack(z.build(), {}, throughWriter);
+        ASSERT_EQ(run.delivered.size(), 4u);
+        for (auto& [name, content] : run.delivered)
+            EXPECT_EQ(content, text) << name;
+        // What a writer took is not kept for the events as well.
+        EXPECT_EQ(run.eventsCarriedData, !throughWriter);
+    }
 }
 
 TEST_F(ZipReaderTest, DamagedFilesListNothingAndTraceTheirAddress)
@@ -497,12 +533,12 @@ TEST_F(ZipReaderTest, TheEntryWriterStoresEachEntryBeforeItsStep)
     ASSERT_NE(entries, nullptr);
     std::mutex lock;
     std::map<std::string, std::pair<bool, std::string>> written;
-    reader->setEntryWriter([&](const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string& name, bool isDirectory, std::span<const uint8_t> data) {
         if (name == "full")
             throw runtime::IOError("Error #2038: File I/O Error. no space left");
         std::lock_guard guard(lock);
         written[name] = { isDirectory, std::string(data.begin(), data.end()) };
-    });
+    }));
     std::vector<std::string> delivered, errors, writtenFirst;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
         std::lock_guard guard(lock);
@@ -538,14 +574,14 @@ TEST_F(ZipReaderTest, ClashingNamesAreWrittenInQueueOrder)
     auto entries = reader->getEntries();
     std::mutex lock;
     std::vector<std::pair<std::string, std::string>> writes;
-    reader->setEntryWriter([&](const std::string& name, bool, std::span<const uint8_t> data) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string& name, bool, std::span<const uint8_t> data) {
         std::string content(data.begin(), data.end());
         // A slow first write gives the others every chance to overtake it.
         if (content == "one")
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::lock_guard guard(lock);
         writes.emplace_back(name, content);
-    });
+    }));
     std::vector<std::vector<std::pair<std::string, std::string>>> seenAtStep;
     std::vector<std::string> delivered;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&](ZipEvent& e) {
@@ -575,18 +611,20 @@ TEST_F(ZipReaderTest, ClashingNamesAreWrittenInQueueOrder)
 // Closing waits for the entries in hand: no write runs or starts once close() returned.
 TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
 {
+    // Far more entries than two steps deliver and the workers may run ahead of them.
+    const int count = 8 * int(ZipFileReader::STEP_ENTRIES);
     ZipBuilder z;
-    for (int i = 0; i < 400; ++i)
-        z.add("e" + std::to_string(i), big(20000, char('a' + i % 26)));
+    for (int i = 0; i < count; ++i)
+        z.add("e" + std::to_string(i), big(2000, char('a' + i % 26)));
     auto reader = openArchive(z.build());
     auto entries = reader->getEntries();
     std::atomic<int> writes = 0;
     std::atomic<bool> closed = false, lateWrite = false;
-    reader->setEntryWriter([&](const std::string&, bool, std::span<const uint8_t>) {
+    reader->setEntryWriter(ZipFileReader::wholeEntries([&](const std::string&, bool, std::span<const uint8_t>) {
         if (closed)
             lateWrite = true;
         ++writes;
-    });
+    }));
     int delivered = 0;
     reader->addEventListener(ZipEvent::ZIP_DATA_UNCOMPRESS, runtime::Listener::fn([&] { ++delivered; }));
     for (auto& e : *entries)
@@ -598,7 +636,7 @@ TEST_F(ZipReaderTest, NoWriteRunsAfterClose)
     closed = true;
     int atClose = writes;
     EXPECT_GE(atClose, deliveredAtClose);
-    EXPECT_LT(atClose, 400);
+    EXPECT_LT(atClose, count);
     loop().advance(5000);
     EXPECT_EQ(delivered, deliveredAtClose);
     EXPECT_EQ(writes, atClose);

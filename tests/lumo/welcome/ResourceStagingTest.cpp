@@ -10,6 +10,7 @@
 
 #include "com/zipreader/ZipEvent.h"
 #include "com/zipreader/ZipFileReader.h"
+#include "lumo/welcome/ArchiveCopy.h"
 #include "runtime/Errors.h"
 #include "runtime/filesystem/File.h"
 #include "support/ManualLoop.h"
@@ -17,6 +18,7 @@
 #include "support/ZipBuilder.h"
 
 using com::zipreader::ZipFileReader;
+using lumo::welcome::ArchiveCopy;
 using lumo::welcome::ResourceStaging;
 using testing_support::TempDir;
 
@@ -263,4 +265,67 @@ TEST_F(UpdaterStaging, RoomIsCheckedAgainstTheFreeSpace)
     } catch (const runtime::IOError& error) {
         EXPECT_NE(error.message().find("not enough free space"), std::string::npos) << error.message();
     }
+}
+
+// A file handed on in pieces counts once finished: one dropped before (a failed check)
+// leaves neither a new name nor a changed file, in the staged tree or beside it.
+TEST_F(UpdaterStaging, AFileDroppedBeforeItsFinishLeavesTheStagedTreeAsItWas)
+{
+    TempDir::write(dir / "vqResources/old.txt", "old");
+    auto staging = std::make_shared<ResourceStaging>(dir.path());
+    staging->begin();
+    for (const char* name : { "old.txt", "new/n.txt" })
+        staging->openFile(name)->write(bytesOf("half"));
+    EXPECT_EQ(read("vqResources.staging/old.txt"), "old");
+    EXPECT_FALSE(exists("vqResources.staging/new/n.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "vqResources.parts"));
+
+    auto file = staging->openFile("old.txt");
+    file->write(bytesOf("ne"));
+    file->write(bytesOf("w"));
+    file->finish();
+    EXPECT_EQ(read("vqResources.staging/old.txt"), "new");
+    EXPECT_EQ(read("vqResources/old.txt"), "old");
+}
+
+// The packaged archive's copy reports at the next turn of the manual clock, whole, or with
+// an error that names the file and leaves nothing behind; a copy dropped reports nothing.
+TEST_F(UpdaterStaging, TheArchiveIsCopiedOnItsOwnThreadAndReportsAtTheNextTurn)
+{
+    std::string content;
+    for (int i = 0; i < 400000; ++i)
+        content += char('a' + i * 7 % 26);
+    TempDir::write(dir / "app/pack.zip", content);
+    std::optional<std::string> result;
+    auto copy = std::make_unique<ArchiveCopy>(dir / "app/pack.zip", dir / "store/pack.zip",
+        [&](const std::string& error) { result = error; });
+    EXPECT_FALSE(result);
+    loop().iterate();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(read("store/pack.zip"), content);
+    copy = nullptr;
+
+    result.reset();
+    copy = std::make_unique<ArchiveCopy>(dir / "app/none.zip", dir / "store/none.zip",
+        [&](const std::string& error) { result = error; });
+    loop().iterate();
+    ASSERT_TRUE(result);
+    EXPECT_NE(result->find("app/none.zip"), std::string::npos) << *result;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "store"), {}), 1);
+
+    result.reset();
+    copy = std::make_unique<ArchiveCopy>(dir / "app/pack.zip", dir / "store/again.zip",
+        [&](const std::string& error) { result = error; });
+    copy = nullptr;
+    loop().iterate();
+    EXPECT_FALSE(result);
+
+    // On the real clock the loop goes on until the copy is found finished.
+    loop().setManualClock(false);
+    copy = std::make_unique<ArchiveCopy>(dir / "app/pack.zip", dir / "store/real.zip",
+        [&](const std::string& error) { result = error; });
+    ASSERT_TRUE(loop().runUntil([&] { return result.has_value(); }, 30000));
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(read("store/real.zip"), content);
 }
