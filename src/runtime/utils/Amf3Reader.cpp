@@ -311,6 +311,18 @@ private:
         e.weight = mCharged - e.weight + kNodeCost;
     }
 
+    // A list of `count` values of any type, entered in the object table before them.
+    Value listOf(const std::shared_ptr<ValueArray>& items, uint32_t count, int depth)
+    {
+        Value result(items);
+        size_t index = open(result);
+        items->reserve(room(count, kNodeCost));
+        for (uint32_t i = 0; i < count; ++i)
+            items->push_back(item(depth));
+        close(index);
+        return result;
+    }
+
     void keep(const Value& leaf, size_t weight) { mT.objects.push_back(Stored { leaf, weight, false }); }
 
     Value array(int depth);
@@ -401,13 +413,7 @@ Value Decoder::array(int depth)
     std::string_view key = string();
     if (key.empty()) {
         auto items = std::make_shared<ValueArray>();
-        Value result(items);
-        size_t index = open(result);
-        items->reserve(room(dense, kNodeCost));
-        for (uint32_t i = 0; i < dense; ++i)
-            items->push_back(item(depth));
-        close(index);
-        return result;
+        return listOf(items, dense, depth);
     }
     // Named members first, then the dense part by index.
     auto members = std::make_shared<ValueObject>();
@@ -513,12 +519,7 @@ Value Decoder::vector(uint8_t marker, int depth)
     if (marker == kVectorObject) {
         string(); // element type name
         need(count, 1);
-        size_t index = open(result);
-        items->reserve(room(count, kNodeCost));
-        for (uint32_t i = 0; i < count; ++i)
-            items->push_back(item(depth));
-        close(index);
-        return result;
+        return listOf(items, count, depth);
     }
     size_t width = marker == kVectorDouble ? 8 : 4;
     need(count, width);
