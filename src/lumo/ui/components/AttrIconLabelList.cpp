@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/player/RoleAttr.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/fonts/FontManager.h"

@@ -1,21 +1,42 @@
 #include "lumo/ui/components/EquipBodyCell.h"
 
 #include "engine/display/Image.h"
-#include "lumo/common/Constants.h"
+#include "engine/display/Sprite.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIItemIcon.h"
 #include "lumo/common/image/RIItemName.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/IconKinds.h"
+#include "lumo/ui/components/NamePlate.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
 using lumo::common::image::ResTextureImageBase;
 using runtime::Value;
+using namespace layout::vocabulary;
+
+// The background's atlas follows the record, so the table takes it from the build.
+const layout::Row<EquipBodyCell> EquipBodyCell::kBackground[] = {
+    { .name = "bg", .regionOf = [](const Ctx& c) { return "equip_" + c.owner<EquipBodyCell>().variant(); },
+        .scale = [](const Ctx& c) { return 2 * c.u * 0.95; }, .x = layout::px(0), .y = layout::px(0) },
+};
+
+// The grade icon sits under the name plate, whose drawn height is known once the name arrives.
+const layout::Row<EquipBodyCell> EquipBodyCell::kLayout[] = {
+    { .name = "body", .kind = Kind::Custom, .scale = 1, .make = [](EquipBodyCell& cell, const Ctx&) -> DisplayRef {
+         return ResTextureImageBase::create<lumo::common::image::RIItemIcon>(cell._equipId, cell._poolid);
+     } },
+    nameplate::plateRow<EquipBodyCell>(),
+    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = nameplate::nameX, .y = nameplate::nameY,
+        .make = [](EquipBodyCell& cell, const Ctx&) {
+            return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RIItemName>(cell._equipId, cell._poolid));
+        } },
+    { .name = "apt", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<EquipBodyCell>()._equipDat, "aptitude"); },
+        .x = rw(20), .y = [](const Ctx& c) { return c["plate"].y() + c["plate"].height() + 20 * c.u; } },
+};
 
 EquipBodyCell::EquipBodyCell(int32_t equipId)
     : _equipId(equipId), _equipDat(lumo::common::dat::DatTool::getDatObj("ZhuangBei", Value(equipId))),
@@ -25,7 +46,7 @@ EquipBodyCell::EquipBodyCell(int32_t equipId)
 
 std::string EquipBodyCell::variant() const
 {
-    return cellparts::field(_equipDat, "aptitude") + "_" + std::to_string(_equipId % 2 + 1);
+    return IconKinds::field(_equipDat, "aptitude") + "_" + std::to_string(_equipId % 2 + 1);
 }
 
 std::string EquipBodyCell::bgAtlasName() const { return "ui_equip_bg_" + variant(); }
@@ -45,39 +66,25 @@ void EquipBodyCell::initUI()
     VQToolkitControl::initUI();
     if (_equipDat.isNullish())
         return;
-    double u = Constants::uiScale();
-    _bg = addStaticImageMXY(getAtlas(bgAtlasName()), "equip_" + variant(), 0, 0, 1, 1);
-    if (_bg)
-        _bg->setScale(2 * u * 0.95);
-    _body = ResTextureImageBase::create<lumo::common::image::RIItemIcon>(_equipId, _poolid);
-    addChild(_body);
-    _nameSkin = cellparts::addNamePlate(*this);
-    _name = ResTextureImageBase::create<lumo::common::image::RIItemName>(_equipId, _poolid);
-    if (_nameSkin)
-        cellparts::placeName(*_name, *_nameSkin);
-    addChild(_name);
-    _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_equipDat, "aptitude"));
-    if (_aptIcon) {
-        _aptIcon->setScale(u);
-        _aptIcon->setMx(20);
-        addChild(_aptIcon);
-    }
+    staticImageSprite()->unflatten();
+    layout::build(*this, kBackground, { .atlas = getAtlas(bgAtlasName()), .root = staticImageSprite().get() });
+    staticImageSprite()->flatten();
+    _built = layout::build(*this, kLayout);
     flatten();
 }
 
 void EquipBodyCell::imgLoaded()
 {
-    double u = Constants::uiScale();
-    if (_name && _nameSkin) {
-        cellparts::placeName(*_name, *_nameSkin);
-        if (_aptIcon)
-            _aptIcon->setY(_nameSkin->y() + _nameSkin->height() + 20 * u);
-    }
-    if (_body) {
-        _body->setScale(u);
-        _body->flatten();
-    }
-    cellparts::reflatten(*this);
+    layout::arrange(*this, kLayout, _built);
+    if (const auto body = std::dynamic_pointer_cast<engine::display::Sprite>(_built["body"]))
+        body->flatten();
+    flattenWithParent();
+}
+
+void EquipBodyCell::dispose()
+{
+    _built = {};
+    VQToolkitControl::dispose();
 }
 
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace lumo::common::image {
 class RIItemIcon;
@@ -25,6 +26,7 @@ public:
     std::string bgAtlasName() const;
 
     void initUI() override;
+    void dispose() override;
     virtual void imgLoaded();
 
 protected:
@@ -33,14 +35,14 @@ protected:
 private:
     std::string variant() const;
 
+    static const layout::Row<EquipBodyCell> kBackground[];
+    static const layout::Row<EquipBodyCell> kLayout[];
+
     int32_t _equipId;
     runtime::Value _equipDat;
-    runtime::Ref<engine::display::Image> _bg;
     int32_t _poolid;
-    runtime::Ref<lumo::common::image::RIItemIcon> _body;
-    runtime::Ref<lumo::common::image::RIItemName> _name;
-    runtime::Ref<engine::display::Image> _aptIcon;
-    runtime::Ref<engine::display::Image> _nameSkin;
+    // What the card made, placed again when its pictures arrive.
+    layout::Built _built;
 };
 
 }

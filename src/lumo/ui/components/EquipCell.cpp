@@ -5,7 +5,6 @@
 #include "engine/textures/Texture.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/fonts/FontSize.h"

@@ -7,7 +7,6 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/HeaderCellBase.h"

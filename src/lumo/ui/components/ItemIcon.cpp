@@ -6,7 +6,6 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIItemSmallIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Elements.h"
 
 namespace lumo::ui::components {

@@ -6,7 +6,6 @@
 #include "lumo/common/mp3/MP3Player.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Elements.h"
 
 using lumo::game::dataCenter::ClientDataType;

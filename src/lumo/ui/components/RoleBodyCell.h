@@ -3,10 +3,8 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQToolkitControl.h"
-
-namespace lumo::common::image {
-class RIFaceBody;
-}
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 
@@ -20,8 +18,8 @@ public:
 
     double poolid() const { return _poolid; }
     const runtime::Value& roleDat() const { return _roleDat; }
-    const runtime::Ref<engine::display::Image>& soulIcon() const { return _soulIcon; }
-    const runtime::Ref<engine::display::Image>& aptIcon() const { return _aptIcon; }
+    runtime::Ref<engine::display::Image> soulIcon() const { return _soulIcon; }
+    runtime::Ref<engine::display::Image> aptIcon() const { return _aptIcon; }
 
     // 441 by 460 design units, whatever the picture measures.
     double width() override;
@@ -31,13 +29,14 @@ public:
     virtual void imgLoaded();
 
 private:
+    static const layout::Row<RoleBodyCell> kLayout[];
+
     int32_t _roleId;
     runtime::Value _roleDat;
     int32_t _poolid;
-    runtime::Ref<lumo::common::image::RIFaceBody> _body;
-    runtime::Ref<engine::display::Image> _aptIcon;
     bool _isSoul;
-    runtime::Ref<engine::display::Image> _soulIcon;
+    layout::Handle<engine::display::Image> _aptIcon;
+    layout::Handle<engine::display::Image> _soulIcon;
 };
 
 }

@@ -30,16 +30,17 @@ public:
     void backBgImage(const runtime::Ref<engine::display::Image>& bg, const runtime::Ref<engine::display::Image>& front,
         const runtime::Ref<lumo::common::image::RIFaceIcon>& icon);
     const runtime::Value& dat() const { return _roleDat; }
-    const runtime::Ref<engine::display::Image>& soulIcon() const { return _soulIcon; }
+    runtime::Ref<engine::display::Image> soulIcon() const { return _soulIcon; }
 
     // 105 x the cell's scale.
     double width() override;
     double height() override;
-    void dispose() override;
 
 private:
+    static const layout::Row<RoleHeadCell> kSoul[];
+
     runtime::Value _roleDat = runtime::Value::null();
-    runtime::Ref<engine::display::Image> _soulIcon;
+    layout::Handle<engine::display::Image> _soulIcon;
     int32_t _roleId = 0;
     int32_t _posIndex = -1;
     int32_t _headStats = 0;

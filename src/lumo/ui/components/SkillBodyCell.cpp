@@ -1,21 +1,52 @@
 #include "lumo/ui/components/SkillBodyCell.h"
 
 #include "engine/display/Image.h"
-#include "lumo/common/Constants.h"
+#include "engine/display/Sprite.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RISkillIcon.h"
 #include "lumo/common/image/RISkillName.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
-#include "lumo/ui/components/layout/Handle.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/IconKinds.h"
+#include "lumo/ui/components/NamePlate.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Listener.h"
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
 using lumo::common::image::ResTextureImageBase;
 using runtime::Value;
+using namespace layout::vocabulary;
+
+const layout::Row<SkillBodyCell> SkillBodyCell::kBackground[] = {
+    { .name = "bg", .atlas = "ui_skill_bg", .region = "ui_skill_bg", .scale = [](const Ctx& c) { return c.u * 0.95; },
+        .x = layout::px(0), .y = layout::px(0), .bind = to<&SkillBodyCell::_bg> },
+};
+
+// The picture is centred on the background and the grade icon sits under it; both follow the
+// picture's size, so they are placed again once it arrives.
+const layout::Row<SkillBodyCell> SkillBodyCell::kLayout[] = {
+    { .name = "body", .kind = Kind::Custom, .scale = 1,
+        .x = [](const Ctx& c) {
+            const auto& bg = c.owner<SkillBodyCell>()._bg;
+            return bg ? double(static_cast<int32_t>(bg->width() - c.it().width() * c.u) >> 1) : c.it().x();
+        },
+        .y = [](const Ctx& c) {
+            const auto& bg = c.owner<SkillBodyCell>()._bg;
+            return bg ? double(static_cast<int32_t>(bg->height() - c.it().height() * c.u) >> 1) : c.it().y();
+        },
+        .make = [](SkillBodyCell& cell, const Ctx&) -> DisplayRef {
+            return ResTextureImageBase::create<lumo::common::image::RISkillIcon>(cell._skillId, cell._poolid);
+        } },
+    nameplate::plateRow<SkillBodyCell>(),
+    { .name = "name", .kind = Kind::Custom, .scale = 1, .x = nameplate::nameX, .y = nameplate::nameY,
+        .make = [](SkillBodyCell& cell, const Ctx&) {
+            return nameplate::tilted(ResTextureImageBase::create<lumo::common::image::RISkillName>(cell._skillId, cell._poolid));
+        } },
+    { .name = "apt", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<SkillBodyCell>()._skillDat, "aptitude"); },
+        .x = [](const Ctx& c) { return c["body"].x(); },
+        .y = [](const Ctx& c) { return c["body"].y() + c["body"].height() * c.u + 10 * c.u; } },
+};
 
 SkillBodyCell::SkillBodyCell(int32_t skillId)
     : _skillId(skillId), _skillDat(lumo::common::dat::DatTool::getDatObj("Skill", Value(skillId))),
@@ -36,46 +67,23 @@ void SkillBodyCell::initUI()
     // A skill without a record leaves the card empty.
     if (_skillDat.isNullish())
         return;
-    double u = Constants::uiScale();
-    _bg = addStaticImageMXY(getAtlas("ui_skill_bg"), "ui_skill_bg", 0, 0, 1, 1);
-    if (_bg)
-        _bg->setScale(u * 0.95);
-    _body = ResTextureImageBase::create<lumo::common::image::RISkillIcon>(_skillId, _poolid);
-    _body->setScale(u);
-    addChild(_body);
-    _nameSkin = cellparts::addNamePlate(*this);
-    _name = ResTextureImageBase::create<lumo::common::image::RISkillName>(_skillId, _poolid);
-    if (_nameSkin)
-        cellparts::placeName(*_name, *_nameSkin);
-    addChild(_name);
-    _aptIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + cellparts::field(_skillDat, "aptitude"));
-    if (_aptIcon) {
-        _aptIcon->setScale(u);
-        _aptIcon->setMx(_name->x() + 10);
-        addChild(_aptIcon);
-    }
+    staticImageSprite()->unflatten();
+    layout::build(*this, kBackground, { .root = staticImageSprite().get() });
+    staticImageSprite()->flatten();
+    _built = layout::build(*this, kLayout);
     flatten();
 }
 
 void SkillBodyCell::imgLoaded()
 {
-    double u = Constants::uiScale();
-    if (_name && _body && _bg) {
-        if (_nameSkin)
-            cellparts::placeName(*_name, *_nameSkin);
-        _body->setX(static_cast<int32_t>(_bg->width() - _body->width() * u) >> 1);
-        _body->setY(static_cast<int32_t>(_bg->height() - _body->height() * u) >> 1);
-        if (_aptIcon) {
-            _aptIcon->setX(_body->x());
-            _aptIcon->setY(_body->y() + _body->height() * u + 10 * u);
-        }
-    }
-    cellparts::reflatten(*this);
+    layout::arrange(*this, kLayout, _built);
+    flattenWithParent();
 }
 
 void SkillBodyCell::dispose()
 {
     // The base releases the texture pool with the rest of the bag.
+    _built = {};
     VQToolkitControl::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 
 namespace lumo::common::image {
 class RISkillIcon;
@@ -31,14 +32,15 @@ protected:
     void initialize() override;
 
 private:
+    static const layout::Row<SkillBodyCell> kBackground[];
+    static const layout::Row<SkillBodyCell> kLayout[];
+
     int32_t _skillId;
     runtime::Value _skillDat;
-    runtime::Ref<engine::display::Image> _bg;
     int32_t _poolid;
-    runtime::Ref<lumo::common::image::RISkillIcon> _body;
-    runtime::Ref<lumo::common::image::RISkillName> _name;
-    runtime::Ref<engine::display::Image> _aptIcon;
-    runtime::Ref<engine::display::Image> _nameSkin;
+    layout::Handle<engine::display::Image> _bg;
+    // What the card made, placed again when its pictures arrive.
+    layout::Built _built;
 };
 
 }

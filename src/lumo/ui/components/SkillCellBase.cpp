@@ -8,7 +8,7 @@
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RISkillSmallIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
+#include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
 
@@ -32,7 +32,7 @@ bool SkillCellBase::build(int32_t poolId, int32_t grade)
     data.set("aptitude", Value(grade));
     data.set("fruitType", record["fruitType"]);
     setData(data);
-    _skillName = cellparts::field(record, "name");
+    _skillName = IconKinds::field(record, "name");
     return true;
 }
 

@@ -76,24 +76,6 @@ void UIWindow::setBackground(const std::string& name, const std::string& atlasNa
     addChild(_bg);
 }
 
-runtime::Ref<engine::display::Image> UIWindow::addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double x, double y, double scaleX, double scaleY)
-{
-    auto texture = atlas ? atlas->getTexture(name) : nullptr;
-    if (!texture)
-        throw runtime::ArgumentError("Texture cannot be null");
-    auto image = runtime::make<engine::display::Image>(texture);
-    _staticImageSprite->unflatten();
-    _staticImageSprite->addChild(image);
-    image->setX(x);
-    image->setY(y);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    image->setTouchable(false);
-    _staticImageSprite->flatten();
-    return image;
-}
-
 double UIWindow::height()
 {
     return _bg ? _bg->height() : 0;

@@ -20,9 +20,6 @@ public:
     explicit UIWindow(int32_t bgType = -1);
     std::string className() const override { return NAME; }
 
-    // A missing texture raises "Texture cannot be null".
-    virtual runtime::Ref<engine::display::Image> addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1);
     virtual void setBackground(const std::string& name, const std::string& atlasName = "");
     const runtime::Ref<engine::display::DisplayObject>& background() const { return _bg; }
     int32_t bgType() const { return _bgType; }

@@ -51,25 +51,11 @@ runtime::Ref<engine::textures::TextureAtlas> VQToolkitControl::getAtlas(const st
     return VQUIAtlasManager::getInstance().getAtlas(*this, name);
 }
 
-runtime::Ref<engine::display::Image> VQToolkitControl::addStaticImageMXY(
-    const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name, double mx, double my,
-    double scaleX, double scaleY)
+void VQToolkitControl::flattenWithParent()
 {
-    if (!atlas || !_staticImageSprite)
-        return nullptr;
-    auto texture = atlas->getTexture(name);
-    if (!texture)
-        return nullptr;
-    auto image = runtime::make<engine::display::Image>(texture);
-    _staticImageSprite->unflatten();
-    _staticImageSprite->addChild(image);
-    image->setMx(mx);
-    image->setMy(my);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    image->setTouchable(false);
-    _staticImageSprite->flatten();
-    return image;
+    flatten();
+    if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(parent()))
+        control->flatten();
 }
 
 void VQToolkitControl::addToCache()

@@ -56,9 +56,6 @@ public:
     void loadAtlasComplete() override;
     // Throws when the control never declared the atlas.
     virtual runtime::Ref<engine::textures::TextureAtlas> getAtlas(const std::string& name);
-    // Null (nothing added) when the atlas lacks the texture.
-    virtual runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
     virtual void addToCache();
     bool inCache() const { return _inCache; }
     // Routes the data by its key; pages may override it and switch on the key instead.
@@ -120,6 +117,9 @@ protected:
     void callater(std::function<void()> fun);
     // Routes the data that came before the view was built, once, in arrival order.
     void flushPendingData();
+    // After pooled pictures arrive: the control is baked again, and so is a toolkit-control
+    // parent that bakes its children with it.
+    void flattenWithParent();
     // Whether any atlas was declared (a control that declared none is never reported loaded).
     bool declaredAtlases() const { return _declaredAtlases > 0; }
     bool uiBuilt() const { return _uiBuilt; }

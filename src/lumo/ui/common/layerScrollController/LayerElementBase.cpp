@@ -11,42 +11,6 @@ namespace lumo::ui::common::layerScrollController {
 
 using engine::display::Image;
 
-namespace {
-
-runtime::Ref<engine::textures::Texture> textureOf(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name)
-{
-    if (!atlas)
-        throw runtime::ArgumentError("LayerElementBase: no atlas for the image " + name);
-    return atlas->getTexture(name);
-}
-
-}
-
-runtime::Ref<Image> LayerElementBase::addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double x, double y, double scaleX, double scaleY)
-{
-    auto image = runtime::make<Image>(textureOf(atlas, name));
-    image->setX(x);
-    image->setY(y);
-    image->setTouchable(false);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
-}
-
-runtime::Ref<Image> LayerElementBase::addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    const std::string& name, double mx, double my, double scaleX, double scaleY)
-{
-    auto image = runtime::make<Image>(textureOf(atlas, name));
-    image->setMx(mx);
-    image->setMy(my);
-    image->setTouchable(false);
-    image->setScaleX(scaleX);
-    image->setScaleY(scaleY);
-    return image;
-}
-
 const std::vector<std::string>& LayerElementBase::getLayerNames()
 {
     if (_vecLayerNames.empty())

@@ -45,12 +45,6 @@ public:
 
     double renderHeight() const { return _renderHeight; }
     double renderWidth() const { return _renderWidth; }
-    // An image of the atlas texture, not touchable, not added anywhere: the caller puts it into
-    // a layer. A missing texture is the engine's "Texture cannot be null".
-    virtual runtime::Ref<engine::display::Image> addStaticImageMXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double mx = 0, double my = 0, double scaleX = 1, double scaleY = 1);
-    virtual runtime::Ref<engine::display::Image> addStaticImageXY(const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-        const std::string& name, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1);
     runtime::Ref<LayerScrollContainer> layerScrollContainer() const override { return _layerScrollContainer.lock(); }
     void setLayerScrollContainer(const runtime::Ref<LayerScrollContainer>& value) override { _layerScrollContainer = value; }
     // "red", "green", "black", "blue" here; subclasses name their own, in drawing order. The

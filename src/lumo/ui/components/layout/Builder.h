@@ -217,6 +217,21 @@ Built build(Owner& owner, const Row<Owner> (&rows)[N], const Options& options = 
     return build(owner, std::span<const Row<Owner>>(rows, N), options);
 }
 
+// Sizes and places the elements a table made again, as a late row is placed: for a card whose
+// pieces follow the sizes of pictures that arrive after the build. Rows that were not made
+// are passed over.
+template <class Owner, size_t N>
+void arrange(Owner& owner, const Row<Owner> (&rows)[N], const Built& built)
+{
+    Builder builder(owner, &owner, { .earlier = &built });
+    for (const auto& row : rows) {
+        if (!row.name)
+            continue;
+        if (auto element = built[row.name])
+            builder.arrange(detail::fieldsOf(row), *element);
+    }
+}
+
 // `.bind = to<&Page::_field>`: the row's element goes into the page's handle `_field`.
 template <class>
 struct HandleMember;

@@ -7,7 +7,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQProgressBar.h"

@@ -9,7 +9,6 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamRes.h"
-#include "lumo/ui/components/CellParts.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/VQIconLabel.h"

@@ -165,6 +165,32 @@ TEST_F(LayoutBuilder, RowsGoBeneathAllAndMeasureLaterRows)
     EXPECT_DOUBLE_EQ(built["named"]->width(), 100 * Constants::uiScale()) << "the region its function named";
 }
 
+// A card whose picture arrives after the build places the pieces that follow it again; what
+// a row scaled stays as it is now, and a row that was not made is passed over.
+TEST_F(LayoutBuilder, ArrangePlacesMadeRowsAgain)
+{
+    const Panel::Row rows[] = {
+        { .name = "picture", .region = "up", .scale = px(1), .x = px(3) },
+        { .name = "mark", .region = "down", .scale = px(1), .x = [](const Ctx& c) { return c["picture"].width() + 5; },
+            .y = [](const Ctx& c) { return c["picture"].x(); } },
+        { .name = "never", .region = "down", .x = [](const Ctx& c) { return c["missing"].x(); },
+            .when = [](const Ctx&) { return false; } },
+    };
+    auto& seen = collectReports();
+    auto built = build(*panel, rows, { .atlas = atlas });
+    ASSERT_TRUE(built["picture"] && built["mark"]);
+    EXPECT_DOUBLE_EQ(built["mark"]->x(), 120 + 5);
+
+    built["picture"]->setScale(2);
+    built["picture"]->setX(40);
+    arrange(*panel, rows, built);
+    EXPECT_DOUBLE_EQ(built["picture"]->scaleX(), 2) << "arranging sets no scale";
+    EXPECT_DOUBLE_EQ(built["picture"]->x(), 3) << "its own row placed it again";
+    EXPECT_DOUBLE_EQ(built["mark"]->x(), 240 + 5);
+    EXPECT_DOUBLE_EQ(built["mark"]->y(), 3);
+    EXPECT_TRUE(seen.empty()) << "the row not made read nothing";
+}
+
 TEST_F(LayoutBuilder, LayeredRowsFillTheirLayersOnly)
 {
     auto row = runtime::make<LayeredRow>();

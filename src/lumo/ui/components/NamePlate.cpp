@@ -1,0 +1,31 @@
+#include "lumo/ui/components/NamePlate.h"
+
+#include "engine/display/Image.h"
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Elements.h"
+
+namespace lumo::ui::components::nameplate {
+
+using layout::vocabulary::DisplayRef;
+
+DisplayRef makePlate()
+{
+    return tilted(layout::image(GameUI::atlas_icon, "name_title", false));
+}
+
+DisplayRef tilted(DisplayRef name)
+{
+    if (name)
+        name->setRotation(TILT);
+    return name;
+}
+
+double nameX(const layout::Ctx& c)
+{
+    auto& plate = c["plate"];
+    return plate.x() + (plate.width() - c.it().width()) * 0.5;
+}
+
+double nameY(const layout::Ctx& c) { return c["plate"].y() + 10 * c.r; }
+
+}
