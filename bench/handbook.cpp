@@ -29,6 +29,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/displays/warbook/WarBookPage.h"
 #include "runtime/JSON.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -124,9 +125,11 @@ protected:
     void initUI() override
     {
         const double s = Constants::uiScale();
-        auto bg = addStaticImageMXY(lumo::ui::GameUI::atlas_icon, "head_bg_role", 0, 0, s, s);
+        auto bg = lumo::ui::components::layout::image(lumo::ui::GameUI::atlas_icon, "head_bg_role");
         if (!bg)
             return;
+        bg->setScaleX(s);
+        bg->setScaleY(s);
         addChildToLayer(bg, LAYER_BG);
         _renderWidth = bg->width();
         _renderHeight = bg->height();
