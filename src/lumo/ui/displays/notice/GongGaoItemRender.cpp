@@ -7,7 +7,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/layout/Elements.h"
-#include "runtime/Ecma.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::notice {
@@ -15,12 +15,67 @@ namespace lumo::ui::displays::notice {
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using lumo::ui::fonts::FontSize;
+using namespace components::layout::vocabulary;
 
 namespace {
 
 std::string textOf(const runtime::Value& value) { return value.isNullish() ? std::string() : value.toString(); }
 
+double cardWidth(const Ctx& c) { return c.W - 90 * c.u; }
+
+// A card is never shorter than its background texture and three font heights.
+double leastHeight(engine::display::DisplayObject& bg)
+{
+    auto* picture = dynamic_cast<engine::display::Image*>(&bg);
+    return (picture ? picture->texture()->height() : 0) * Constants::RationScreenHeight + 3 * FontSize::NORMAL();
 }
+
+double textHeightOf(engine::display::DisplayObject& field)
+{
+    auto* text = dynamic_cast<engine::text::TextField*>(&field);
+    return text ? text->textBounds().height : 0;
+}
+
+double contentY(const Ctx& c) { return c["name"].y() + textHeightOf(c["name"]) + VQUtil::numberDPITransPC(3); }
+
+// Where the body's text ends; past the least height the card grows with it.
+double bodyBottom(const Ctx& c) { return c["content"].y() + textHeightOf(c["content"]); }
+
+}
+
+// The background is sized once the body is measured, keeping two font heights below a long
+// body's text.
+const components::layout::Row<GongGaoItemRender> GongGaoItemRender::kLayout[] = {
+    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return cardWidth(c) - 10; },
+        .height = [](const Ctx& c) {
+            const double least = leastHeight(c["bg"]);
+            const double bottom = bodyBottom(c);
+            return bottom > least ? bottom + 2 * FontSize::NORMAL() : least;
+        },
+        .x = 5, .layer = LAYER_BG, .late = true, .bind = to<&GongGaoItemRender::_bg> },
+    { .name = "name", .kind = Kind::Custom, .y = r(18), .layer = LAYER_TEXT, .bind = to<&GongGaoItemRender::_tfName>,
+        .make = [](GongGaoItemRender& card, const Ctx& c) -> DisplayRef {
+            auto field = components::layout::text(cardWidth(c), leastHeight(c["bg"]), card.itemTitle(), FontSize::H2(), 0x4D2E18);
+            field->setTouchable(false);
+            field->setVAlign("top");
+            field->setHAlign("center");
+            field->setHeight(field->textBounds().height);
+            return field;
+        } },
+    { .name = "content", .kind = Kind::Custom, .x = 35, .y = contentY, .layer = LAYER_TEXT,
+        .bind = to<&GongGaoItemRender::_tfContent>, .make = [](GongGaoItemRender& card, const Ctx& c) -> DisplayRef {
+            const double n = FontSize::NORMAL();
+            auto field = components::layout::text(cardWidth(c) - 70 * c.rw, 6 * n + 10 * c.u, card.itemContent(),
+                FontSize::NORMAL(), 0x824700);
+            field->setTouchable(false);
+            field->setVAlign("top");
+            field->setHAlign("left");
+            const double y = contentY(c), least = leastHeight(c["bg"]);
+            const double textHeight = field->textBounds().height;
+            field->setHeight(y + textHeight > least ? textHeight + 2 * n : least - y);
+            return field;
+        } },
+};
 
 GongGaoItemRender::GongGaoItemRender(runtime::Value entry, runtime::Ref<engine::textures::TextureAtlas> atlas)
     : _atlas(std::move(atlas)), _itemobj(std::move(entry))
@@ -40,49 +95,13 @@ std::string GongGaoItemRender::itemContent() const { return textOf(_itemobj["con
 
 void GongGaoItemRender::createUI()
 {
-    const double u = Constants::uiScale();
-    const double n = FontSize::NORMAL();
-    _bg = VQUtil::getImage("bg", runtime::Value(std::static_pointer_cast<runtime::Object>(_atlas)));
-    _renderWidth = Constants::StageWidth() - 90 * u;
-    _renderHeight = _bg->texture()->height() * Constants::RationScreenHeight + 3 * n;
-    _bg->setX(5 * u);
-    _tfName = components::layout::text(_renderWidth, _renderHeight, itemTitle(), FontSize::H2(), 0x4D2E18);
-    _tfName->setTouchable(false);
-    _tfName->setVAlign("top");
-    _tfName->setHAlign("center");
-    _tfName->setMx(0);
-    _tfName->setMy(18);
-    const double titleHeight = _tfName->textBounds().height;
-    _tfName->setHeight(titleHeight);
-    _tfContent = components::layout::text(_renderWidth - 70 * Constants::RationScreenWidth, 6 * n + 10 * u, itemContent(),
-        FontSize::NORMAL(), 0x824700);
-    _tfContent->setTouchable(false);
-    _tfContent->setX(35 * u);
-    _tfContent->setY(_tfName->y() + titleHeight + VQUtil::numberDPITransPC(3));
-    _tfContent->setVAlign("top");
-    _tfContent->setHAlign("left");
-    fitHeight();
-    _bg->setWidth(_renderWidth - 10);
-    addChildToLayer(_bg, LAYER_BG);
-    addChildToLayer(_tfName, LAYER_TEXT);
-    addChildToLayer(_tfContent, LAYER_TEXT);
-}
-
-// A card is never shorter than its background texture and three font heights, and grows with
-// its body, keeping two font heights below the text.
-void GongGaoItemRender::fitHeight()
-{
-    const double n = FontSize::NORMAL();
-    const double textHeight = _tfContent->textBounds().height;
-    const double bottom = _tfContent->y() + textHeight;
-    if (bottom > _renderHeight) {
-        _tfContent->setHeight(textHeight + 2 * n);
-        _bg->setHeight(bottom + 2 * n);
-        _renderHeight = _bg->height();
-    } else {
-        _tfContent->setHeight(_renderHeight - _tfContent->y());
-        _bg->setHeight(_renderHeight);
-    }
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
+    _renderWidth = Constants::StageWidth() - 90 * Constants::uiScale();
+    if (!_bg)
+        return;
+    const double least = leastHeight(*_bg);
+    const bool grown = _tfContent && _tfContent->y() + _tfContent->textBounds().height > least;
+    _renderHeight = grown ? _bg->height() : least;
 }
 
 }

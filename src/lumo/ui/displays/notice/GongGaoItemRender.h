@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/common/layerScrollController/LayerElementBase.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
 namespace engine::text {
@@ -27,22 +29,22 @@ public:
     std::string itemTitle() const;
     std::string itemContent() const;
 
-    const runtime::Ref<engine::display::Image>& background() const { return _bg; }
-    const runtime::Ref<engine::text::TextField>& titleField() const { return _tfName; }
-    const runtime::Ref<engine::text::TextField>& contentField() const { return _tfContent; }
+    const components::layout::Handle<engine::display::Image>& background() const { return _bg; }
+    const components::layout::Handle<engine::text::TextField>& titleField() const { return _tfName; }
+    const components::layout::Handle<engine::text::TextField>& contentField() const { return _tfContent; }
 
 protected:
     void constructed() override { createUI(); }
     virtual void createUI();
 
 private:
-    void fitHeight();
+    static const components::layout::Row<GongGaoItemRender> kLayout[];
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Value _itemobj;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::text::TextField> _tfName;
-    runtime::Ref<engine::text::TextField> _tfContent;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::text::TextField> _tfName;
+    components::layout::Handle<engine::text::TextField> _tfContent;
 };
 
 }
