@@ -7,6 +7,7 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 
 using lumo::game::dataCenter::ClientDataType;
 
@@ -73,55 +74,64 @@ const std::vector<std::string>& QiYuCell::getLayerNames()
 Ref<DisplayObject> QiYuCell::piece(const char* key)
 {
     const runtime::Value& given = _data[key];
-    if (auto image = given.as<engine::display::Image>())
-        return image;
-    if (given.isNullish())
-        return nullptr;
-    return layout::image(_atlas, given.toString());
+    Ref<DisplayObject> made = given.as<engine::display::Image>();
+    if (!made && !given.isNullish())
+        made = layout::image(_atlas, given.toString());
+    if (made)
+        made->setTouchable(false);
+    return made;
 }
+
+using namespace layout::vocabulary;
+
+namespace {
+
+bool coloured(const Ctx& c)
+{
+    const runtime::Value& colour = c.owner<QiYuCell>().data()["color"];
+    return colour.isNumber() && colour.toInt32() >= 0 && colour.toInt32() <= 4;
+}
+
+const FrameColour& colourOf(const Ctx& c) { return FRAME_COLOURS[c.owner<QiYuCell>().data()["color"].toInt32()]; }
+
+// The title sits on the plate; without one, on the cell's foot.
+double plateX(const Ctx& c) { return c.has("plate") ? c["plate"].x() : 0; }
+double plateBottom(const Ctx& c)
+{
+    if (c.has("plate"))
+        return c["plate"].y() + c["plate"].height();
+    return c.has("bg") ? c["bg"].height() : c.owner<QiYuCell>().renderHeight();
+}
+
+}
+
+// The icon and title are pictures the descriptor hands over or names in the strip's atlas.
+const layout::Row<QiYuCell> QiYuCell::kLayout[] = {
+    { .name = "bg", .shared = &GameUI::atlas_icon, .regionOf = [](const Ctx& c) { return std::string(colourOf(c).frame); },
+        .layer = LAYER_BG, .when = coloured },
+    { .name = "plate", .regionOf = [](const Ctx& c) { return std::string(colourOf(c).plate); },
+        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 2 * c.u; },
+        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 4 * c.u; }, .layer = LAYER_BTN, .when = coloured },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = rw(5), .y = r(5), .layer = LAYER_ICON,
+        .when = [](const Ctx& c) { return !c.owner<QiYuCell>().data()["icon"].isNullish(); },
+        .make = [](QiYuCell& cell, const Ctx&) { return cell.piece("icon"); } },
+    { .name = "text", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return plateX(c) + 14 * c.u; },
+        .y = [](const Ctx& c) { return plateBottom(c) - c.it().height() - 2 * c.u; }, .layer = LAYER_TEXT,
+        .when = [](const Ctx& c) { return !c.owner<QiYuCell>().data()["text"].isNullish(); },
+        .make = [](QiYuCell& cell, const Ctx&) { return cell.piece("text"); } },
+};
 
 void QiYuCell::createUI()
 {
-    double u = Constants::uiScale();
-    int32_t colour = _data["color"].toInt32();
-    if (_data["color"].isNumber() && colour >= 0 && colour <= 4) {
-        _bg = layout::image(GameUI::atlas_icon, FRAME_COLOURS[colour].frame);
-        _btnIcon = layout::image(_atlas, FRAME_COLOURS[colour].plate);
-    }
-    if (_btnIcon)
-        _btnIcon->setScale(u);
+    const auto built = layout::build(*this, kLayout, { .atlas = _atlas });
+    _bg = std::dynamic_pointer_cast<engine::display::Image>(built["bg"]);
+    _btnIcon = std::dynamic_pointer_cast<engine::display::Image>(built["plate"]);
+    _icon = built["icon"];
+    _text = built["text"];
     if (_bg) {
-        _bg->setScale(u);
         _renderWidth = _bg->width();
         _renderHeight = _bg->height();
-        if (_btnIcon) {
-            _btnIcon->setX(_bg->width() - _btnIcon->width() - 2 * u);
-            _btnIcon->setY(_bg->height() - _btnIcon->height() - 4 * u);
-        }
     }
-    if ((_icon = piece("icon"))) {
-        _icon->setMx(5);
-        _icon->setMy(5);
-        _icon->setScale(u);
-        _icon->setTouchable(false);
-    }
-    if ((_text = piece("text"))) {
-        _text->setScale(u);
-        double plateX = _btnIcon ? _btnIcon->x() : 0, plateBottom = _btnIcon ? _btnIcon->y() + _btnIcon->height() : _renderHeight;
-        _text->setX(plateX + 14 * u);
-        _text->setY(plateBottom - _text->height() - 2 * u);
-        _text->setTouchable(false);
-    }
-    if (_btnIcon)
-        _btnIcon->setTouchable(false);
-    if (_bg)
-        addChildToLayer(_bg, LAYER_BG);
-    if (_icon)
-        addChildToLayer(_icon, LAYER_ICON);
-    if (_btnIcon)
-        addChildToLayer(_btnIcon, LAYER_BTN);
-    if (_text)
-        addChildToLayer(_text, LAYER_TEXT);
     listenOnFrame();
 }
 

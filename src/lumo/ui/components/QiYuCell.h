@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/HeaderCellBase.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 
@@ -31,6 +32,8 @@ public:
     const runtime::Ref<engine::display::DisplayObject>& title() const { return _text; }
 
 private:
+    static const layout::Row<QiYuCell> kLayout[];
+
     runtime::Ref<engine::display::DisplayObject> piece(const char* key);
 
     runtime::Ref<engine::display::DisplayObject> _icon;
