@@ -348,8 +348,10 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
     // fixed number of milliseconds would now and then hold no frame, and where that turn
     // fell (it moves with the length of the first-run unpack) a step would act on a client
     // that had not seen the one before. Replies of the world in its own thread come at the
-    // game time they were asked for (the loop's gate).
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    // game time they were asked for (the loop's gate). Each step's own limit is game time;
+    // this one only ends a run that stopped advancing, so it is generous: a long scenario on
+    // two busy cores takes several minutes of real time.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(900);
     while (std::chrono::steady_clock::now() < deadline) {
         switch (player.advance(*engine, loop().now())) {
         case ScenarioPlayer::State::Failed:
