@@ -69,6 +69,22 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
     { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },
 };
 
+// The cycle's number on the board; a cycle the atlas has no picture for shows none.
+const components::layout::Row<CanBaiCell> CanBaiCell::kNumber[] = {
+    { .name = "num", .regionOf = [](const Ctx& c) { return std::to_string(c.owner<CanBaiCell>()._cycle); },
+        .x = [](const Ctx& c) {
+            const auto& board = c.owner<CanBaiCell>()._contentBg;
+            return board->x() + halved(board->width() - c.it().width());
+        },
+        .y = [](const Ctx& c) { return (c.owner<CanBaiCell>()._contentBg->my() + 45) * c.r; },
+        .when = [](const Ctx& c) {
+            auto& cell = c.owner<CanBaiCell>();
+            auto atlas = cell.getAtlas(ATLAS);
+            return cell._contentBg && atlas && atlas->getRegion(std::to_string(cell._cycle));
+        },
+        .bind = to<&CanBaiCell::_num> },
+};
+
 CanBaiCell::CanBaiCell() : ActivityCell(ATLAS) {}
 
 std::string CanBaiCell::countText(int32_t days, int32_t cycle)
@@ -119,24 +135,15 @@ void CanBaiCell::drawData(const std::string&, const runtime::Value& data)
         return;
     _can = record->can;
     auto atlas = getAtlas(ATLAS);
-    double u = Constants::uiScale();
-    int32_t cycle = cycleDays(record->id);
+    int32_t cycle = _cycle = cycleDays(record->id);
     if (_btn) {
         if (auto skin = components::layout::image(atlas, _can ? "btn_canbai" : "btn_canbai_disabled"))
             _btn->setDefaultSkin(skin);
     }
     if (_desc)
         _desc->setText(countText(record->days, cycle));
-    if (_num) {
-        _num->removeFromParent(true);
-        _num = nullptr;
-    }
-    if (_contentBg && atlas && atlas->getRegion(std::to_string(cycle)) && (_num = components::layout::image(atlas, std::to_string(cycle)))) {
-        _num->setScale(u);
-        _num->setX(_contentBg->x() + halved(_contentBg->width() - _num->width()));
-        _num->setMy(_contentBg->my() + 45);
-        addChild(_num);
-    }
+    components::layout::drop(_num);
+    components::layout::build(*this, kNumber, { .atlas = atlas });
     drawFlags(record->days, cycle);
 }
 
@@ -180,7 +187,7 @@ void CanBaiCell::drawFlags(int32_t days, int32_t cycle)
 
 void CanBaiCell::releaseDisplay()
 {
-    _num = nullptr;
+    // A touch in flight may still hold the button after the tree lets it go.
     _btn = nullptr;
 }
 
