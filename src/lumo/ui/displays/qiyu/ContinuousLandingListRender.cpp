@@ -40,9 +40,9 @@ const components::layout::Row<ContinuousLandingListRender> ContinuousLandingList
     // Six blanks leave room for the day's number.
     { .name = "title", .kind = Kind::Text, .text = "连续登录      天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13,
         .hAlign = "left", .vAlign = "center", .width = 200, .height = 40, .x = [](const Ctx& c) { return bgLeft(c) + 30 * c.u; },
-        .y = 5 },
+        .y = 5, .touchable = true },
     { .name = "day", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFF0000, .bold = true, .vAlign = "center",
-        .width = 100, .height = 40, .x = 100, .y = [](const Ctx& c) { return c["title"].y(); },
+        .width = 100, .height = 40, .x = 100, .y = [](const Ctx& c) { return c["title"].y(); }, .touchable = true,
         .bind = to<&ContinuousLandingListRender::_dayTf> },
     // The list's touch handler takes the claim.
     { .name = "claim", .kind = Kind::Button, .region = "get1", .down = "get2", .disabled = "get3",

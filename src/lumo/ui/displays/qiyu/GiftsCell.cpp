@@ -39,7 +39,7 @@ const components::layout::Row<GiftsCell> GiftsCell::kThreshold[] = {
     { .name = "threshold", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
         .width = 150, .height = 40, .x = [](const Ctx& c) { return c.has("gold") ? c["gold"].x() + c["gold"].width() : -10 * c.u; },
         .y = [](const Ctx& c) { return c.has("gold") ? c["gold"].y() + (c["gold"].height() - c.it().height()) / 2 + 10 * c.u : goldY(c); },
-        .bind = to<&GiftsCell::_consumeAmountTf> },
+        .touchable = true, .bind = to<&GiftsCell::_consumeAmountTf> },
 };
 
 GiftsCell::GiftsCell(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t spent) : _amount(spent) { creatUI(atlas); }

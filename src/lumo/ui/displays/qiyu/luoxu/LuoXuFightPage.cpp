@@ -149,7 +149,7 @@ components::layout::Row<LuoXuFightPage> LuoXuFightPage::tickerLine()
 {
     return { .kind = Kind::Text, .size = fonts::FontSize::NORMAL,
         .width = [](const Ctx& c) { return c.has("tickerBg") ? c["tickerBg"].width() : c.W; }, .height = 40,
-        .y = [](const Ctx& c) { return std::trunc(LINE_Y[I] * c.u); } };
+        .y = [](const Ctx& c) { return std::trunc(LINE_Y[I] * c.u); }, .touchable = true };
 }
 
 const components::layout::Row<LuoXuFightPage> LuoXuFightPage::kTicker[LINES] = { tickerLine<0>(), tickerLine<1>(), tickerLine<2>(),
