@@ -69,6 +69,49 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
     { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },
 };
 
+// The cycle's number on the board; a cycle the atlas has no picture for shows none.
+const components::layout::Row<CanBaiCell> CanBaiCell::kNumber[] = {
+    { .name = "num", .regionOf = [](const Ctx& c) { return std::to_string(c.owner<CanBaiCell>()._cycle); },
+        .x = [](const Ctx& c) {
+            const auto& board = c.owner<CanBaiCell>()._contentBg;
+            return board->x() + halved(board->width() - c.it().width());
+        },
+        .y = [](const Ctx& c) { return (c.owner<CanBaiCell>()._contentBg->my() + 45) * c.r; },
+        .when = [](const Ctx& c) {
+            auto& cell = c.owner<CanBaiCell>();
+            auto atlas = cell.getAtlas(ATLAS);
+            return cell._contentBg && atlas && atlas->getRegion(std::to_string(cell._cycle));
+        },
+        .bind = to<&CanBaiCell::_num> },
+};
+
+// One stage of the flag row along the bottom bar: its background beneath every flag, the flag,
+// and the line to the next; the last stands a little apart and lower.
+const components::layout::Row<CanBaiCell> CanBaiCell::kFlag[] = {
+    { .name = "stageBg", .regionOf = [](const Ctx& c) { return c.owner<CanBaiCell>().stage().bg; },
+        .x = [](const Ctx& c) { return c.owner<CanBaiCell>()._flagX + (lastStage(c) ? 5 * c.u : 0); },
+        .y = [](const Ctx& c) { return onBar(c) + (lastStage(c) ? 5 * c.u : 0); }, .at = 0 },
+    { .name = "flag", .regionOf = [](const Ctx& c) { return c.owner<CanBaiCell>().stage().flag; },
+        .x = [](const Ctx& c) { return c["stageBg"].x() + halved(c["stageBg"].width() - c.it().width()); }, .y = onBar },
+    { .name = "line", .region = "line", .x = [](const Ctx& c) { return c["flag"].x() + halved(c["flag"].width()) + 5 * c.u; },
+        .y = [](const Ctx& c) { return c["flag"].y() + (c["flag"].height() - c.it().height()) * 0.5 - 2 * c.u; },
+        .when = [](const Ctx& c) { return !lastStage(c); } },
+};
+
+CanBaiCell::Stage CanBaiCell::stage() const { return stageOf(_stage, _days, _cycle); }
+
+bool CanBaiCell::lastStage(const Ctx& c)
+{
+    auto& cell = c.owner<CanBaiCell>();
+    return cell._stage == cell._cycle - 1;
+}
+
+double CanBaiCell::onBar(const Ctx& c)
+{
+    const auto& bar = c.owner<CanBaiCell>()._bottom;
+    return bar->y() + halved(bar->height() - c.it().height());
+}
+
 CanBaiCell::CanBaiCell() : ActivityCell(ATLAS) {}
 
 std::string CanBaiCell::countText(int32_t days, int32_t cycle)
@@ -119,24 +162,15 @@ void CanBaiCell::drawData(const std::string&, const runtime::Value& data)
         return;
     _can = record->can;
     auto atlas = getAtlas(ATLAS);
-    double u = Constants::uiScale();
-    int32_t cycle = cycleDays(record->id);
+    int32_t cycle = _cycle = cycleDays(record->id);
     if (_btn) {
         if (auto skin = components::layout::image(atlas, _can ? "btn_canbai" : "btn_canbai_disabled"))
             _btn->setDefaultSkin(skin);
     }
     if (_desc)
         _desc->setText(countText(record->days, cycle));
-    if (_num) {
-        _num->removeFromParent(true);
-        _num = nullptr;
-    }
-    if (_contentBg && atlas && atlas->getRegion(std::to_string(cycle)) && (_num = components::layout::image(atlas, std::to_string(cycle)))) {
-        _num->setScale(u);
-        _num->setX(_contentBg->x() + halved(_contentBg->width() - _num->width()));
-        _num->setMy(_contentBg->my() + 45);
-        addChild(_num);
-    }
+    components::layout::drop(_num);
+    components::layout::build(*this, kNumber, { .atlas = atlas });
     drawFlags(record->days, cycle);
 }
 
@@ -145,42 +179,22 @@ void CanBaiCell::drawFlags(int32_t days, int32_t cycle)
     if (!_progressSprite || !_bottom)
         return;
     auto atlas = getAtlas(ATLAS);
-    double u = Constants::uiScale();
     _progressSprite->removeChildren(0, -1, true);
-    double x = 50 * u;
-    for (int32_t i = 0; i < cycle; ++i) {
-        Stage look = stageOf(i, days, cycle);
-        bool last = i == cycle - 1;
-        auto flag = components::layout::image(atlas, look.flag);
-        auto bg = components::layout::image(atlas, look.bg);
-        if (!flag || !bg)
+    _days = days;
+    _flagX = 50 * Constants::uiScale();
+    for (_stage = 0; _stage < cycle; ++_stage) {
+        auto built = components::layout::build(*this, kFlag, { .atlas = atlas, .root = _progressSprite.get() });
+        auto flag = built["flag"];
+        if (!flag || !built["stageBg"])
             return;
-        if (last)
-            x += 5 * u;
-        bg->setScale(u);
-        bg->setX(x);
-        bg->setY(_bottom->y() + halved(_bottom->height() - bg->height()) + (last ? 5 * u : 0));
-        _progressSprite->addChildAt(bg, 0);
-        flag->setScale(u);
-        flag->setVisible(look.visible);
-        flag->setX(bg->x() + halved(bg->width() - flag->width()));
-        flag->setY(_bottom->y() + halved(_bottom->height() - flag->height()));
-        _progressSprite->addChild(flag);
-        if (!last) {
-            if (auto line = components::layout::image(atlas, "line")) {
-                line->setScale(u);
-                line->setX(flag->x() + halved(flag->width()) + 5 * u);
-                line->setY(flag->y() + (flag->height() - line->height()) * 0.5 - 2 * u);
-                _progressSprite->addChild(line);
-            }
-        }
-        x += flag->width();
+        flag->setVisible(stageOf(_stage, days, cycle).visible);
+        _flagX += flag->width();
     }
 }
 
 void CanBaiCell::releaseDisplay()
 {
-    _num = nullptr;
+    // A touch in flight may still hold the button after the tree lets it go.
     _btn = nullptr;
 }
 

@@ -46,7 +46,7 @@ public:
     const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
     const components::layout::Handle<engine::text::TextField>& desc() const { return _desc; }
     const components::layout::Handle<engine::display::Sprite>& progressSprite() const { return _progressSprite; }
-    const runtime::Ref<engine::display::Image>& num() const { return _num; }
+    const components::layout::Handle<engine::display::Image>& num() const { return _num; }
 
 protected:
     void initialize() override;
@@ -56,17 +56,27 @@ protected:
 
 private:
     static const components::layout::Row<CanBaiCell> kLayout[];
+    static const components::layout::Row<CanBaiCell> kNumber[];
+    static const components::layout::Row<CanBaiCell> kFlag[];
+    // The stage being drawn, and where it goes on the bar.
+    Stage stage() const;
+    static bool lastStage(const components::layout::Ctx& c);
+    static double onBar(const components::layout::Ctx& c);
 
     void onTrigger();
     void drawFlags(int32_t days, int32_t cycle);
 
     bool _can = false;
+    int32_t _cycle = 0;
+    int32_t _days = 0;
+    int32_t _stage = 0;
+    double _flagX = 0;
     components::layout::Handle<components::VQButton> _btn;
     components::layout::Handle<engine::text::TextField> _desc;
     components::layout::Handle<engine::display::Image> _contentBg;
     components::layout::Handle<engine::display::Image> _bottom;
     components::layout::Handle<engine::display::Sprite> _progressSprite;
-    runtime::Ref<engine::display::Image> _num;
+    components::layout::Handle<engine::display::Image> _num;
 };
 
 }

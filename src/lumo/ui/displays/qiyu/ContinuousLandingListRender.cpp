@@ -10,7 +10,8 @@
 #include "lumo/net/client/handlers/FudiProcessor.h"
 #include "lumo/ui/components/ItemIcon2.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/RewardTaps.h"
@@ -20,6 +21,7 @@ namespace lumo::ui::displays::qiyu {
 
 using lumo::common::Constants;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -27,7 +29,29 @@ constexpr double DEFAULT_HEIGHT = 194;
 constexpr int32_t NOT_REACHED = 0;
 constexpr int32_t READY = 1;
 
+double bgLeft(const Ctx& c) { return c.has("bg") ? c["bg"].x() : 0; }
+double bgRight(const Ctx& c) { return c.has("bg") ? c["bg"].x() + c["bg"].width() : c.W; }
+
 }
+
+const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kLayout[] = {
+    { .name = "bg", .region = "listItemBg", .scaleY = 1, .width = [](const Ctx& c) { return c.W - 20 * c.u; },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .bind = to<&ContinuousLandingListRender::_bg> },
+    // Six blanks leave room for the day's number.
+    { .name = "title", .kind = Kind::Text, .text = "连续登录      天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13,
+        .hAlign = "left", .vAlign = "center", .width = 200, .height = 40, .x = [](const Ctx& c) { return bgLeft(c) + 30 * c.u; },
+        .y = 5, .touchable = true },
+    { .name = "day", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFF0000, .bold = true, .vAlign = "center",
+        .width = 100, .height = 40, .x = 100, .y = [](const Ctx& c) { return c["title"].y(); }, .touchable = true,
+        .bind = to<&ContinuousLandingListRender::_dayTf> },
+    // The list's touch handler takes the claim.
+    { .name = "claim", .kind = Kind::Button, .region = "get1", .down = "get2", .disabled = "get3",
+        .x = [](const Ctx& c) { return bgRight(c) - 30 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - c.it().height()) / 2; }, .hidden = true,
+        .bind = to<&ContinuousLandingListRender::_btn>, .noTap = true },
+    { .name = "claimed", .region = "getted", .x = [](const Ctx& c) { return c["claim"].x(); }, .y = [](const Ctx& c) { return c["claim"].y(); },
+        .hidden = true, .bind = to<&ContinuousLandingListRender::_hasGetted> },
+};
 
 int32_t ContinuousLandingListRender::iconIdOf(const Value& reward)
 {
@@ -64,43 +88,7 @@ void ContinuousLandingListRender::createUI()
     if (_uiCreated || !_atlas)
         return;
     _uiCreated = true;
-    double u = Constants::uiScale();
-    double stageWidth = Constants::StageWidth();
-    if ((_bg = components::layout::image(_atlas, "listItemBg"))) {
-        _bg->setWidth(stageWidth - 20 * u);
-        _bg->setScaleY(u);
-        _bg->setX((stageWidth - _bg->width()) / 2);
-        addChild(_bg);
-    }
-    double bgX = _bg ? _bg->x() : 0, bgWidth = _bg ? _bg->width() : stageWidth, bgHeight = height();
-    // Six blanks leave room for the day's number.
-    _title = components::layout::text(200 * u, 40 * u, "连续登录      天", fonts::FontSize::LITTLE_SMALL(), 0x442E13);
-    _title->setHAlign("left");
-    _title->setVAlign("center");
-    _title->setX(bgX + 30 * u);
-    _title->setY(5 * u);
-    addChild(_title);
-    _dayTf = components::layout::text(100 * u, 40 * u, "", fonts::FontSize::LITTLE_SMALL(), 0xFF0000, true);
-    _dayTf->setVAlign("center");
-    _dayTf->setX(100 * u);
-    _dayTf->setY(_title->y());
-    addChild(_dayTf);
-    if ((_btn = components::layout::button(_atlas, "get1", "get2"))) {
-        if (auto disabled = components::layout::image(_atlas, "get3"))
-            _btn->setDisabledSkin(disabled);
-        _btn->validate();
-        _btn->setX(bgX + bgWidth - 30 * u - _btn->width());
-        _btn->setY((bgHeight - _btn->height()) / 2);
-        _btn->setVisible(false);
-        addChild(_btn);
-    }
-    if ((_hasGetted = components::layout::image(_atlas, "getted"))) {
-        _hasGetted->setScale(u);
-        _hasGetted->setX(_btn ? _btn->x() : bgX + bgWidth - 30 * u - _hasGetted->width());
-        _hasGetted->setY(_btn ? _btn->y() : 0);
-        _hasGetted->setVisible(false);
-        addChild(_hasGetted);
-    }
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 void ContinuousLandingListRender::setItems(const Value& items)
@@ -171,21 +159,6 @@ void ContinuousLandingListRender::onTouch(engine::events::TouchEvent& event)
 void ContinuousLandingListRender::dispose()
 {
     removeItemIcon();
-    if (_bg)
-        _bg->removeFromParent(true);
-    if (_dayTf)
-        _dayTf->removeFromParent(true);
-    if (_title)
-        _title->removeFromParent(true);
-    if (_btn)
-        _btn->removeFromParent(true);
-    if (_hasGetted)
-        _hasGetted->removeFromParent(true);
-    _bg = nullptr;
-    _dayTf = nullptr;
-    _title = nullptr;
-    _btn = nullptr;
-    _hasGetted = nullptr;
     _atlas = nullptr;
     VQListRender::dispose();
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -37,26 +39,27 @@ public:
     // The icon id of a reward: -2 silver, -1 gold, else its item id.
     static int32_t iconIdOf(const runtime::Value& reward);
 
-    const runtime::Ref<components::VQButton>& btn() const { return _btn; }
-    const runtime::Ref<engine::display::Image>& hasGetted() const { return _hasGetted; }
-    const runtime::Ref<engine::text::TextField>& dayTf() const { return _dayTf; }
+    const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
+    const components::layout::Handle<engine::display::Image>& hasGetted() const { return _hasGetted; }
+    const components::layout::Handle<engine::text::TextField>& dayTf() const { return _dayTf; }
     const std::vector<runtime::Ref<components::ItemIcon2>>& items() const { return _items; }
 
 protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const components::layout::Row<ContinuousLandingListRender> kLayout[];
+
     void createUI();
     void setItems(const runtime::Value& items);
     void removeItemIcon();
     void updateBtnState(const runtime::Value& row);
 
     std::vector<runtime::Ref<components::ItemIcon2>> _items;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::text::TextField> _dayTf;
-    runtime::Ref<engine::text::TextField> _title;
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<engine::display::Image> _hasGetted;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::text::TextField> _dayTf;
+    components::layout::Handle<components::VQButton> _btn;
+    components::layout::Handle<engine::display::Image> _hasGetted;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     bool _uiCreated = false;
 };

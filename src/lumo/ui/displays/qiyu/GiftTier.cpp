@@ -7,7 +7,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -15,6 +16,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -47,30 +49,20 @@ double GiftTier::slotWidth(int32_t n)
 
 double GiftTier::slotX(int32_t index, double slot) { return slot * 0.5 + index * (slot + TIER_WIDTH * Constants::uiScale()); }
 
+double GiftTier::claimX(const Ctx& c) { return c.owner<GiftTier>()._claimX * c.u; }
+double GiftTier::claimY(const Ctx& c) { return c.owner<GiftTier>()._claimY * c.u; }
+
+const components::layout::Row<GiftTier> GiftTier::kClaim[] = {
+    { .name = "claim", .kind = Kind::Button, .region = "get1", .disabled = "get3", .scale = 1,
+        .x = claimX, .y = claimY, .hidden = true, .touch = &GiftTier::touchEventHandle, .bind = to<&GiftTier::_btn> },
+    { .name = "claimed", .region = "get4", .x = claimX, .y = claimY, .touchable = true, .bind = to<&GiftTier::_gettedImg> },
+};
+
 void GiftTier::addClaimParts(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double x, double y)
 {
-    double u = Constants::uiScale();
-    if ((_btn = components::layout::button(atlas, "get1"))) {
-        if (auto disabled = components::layout::image(atlas, "get3"))
-            _btn->setDisabledSkin(disabled);
-        _btn->setScale(u);
-        _btn->setX(x);
-        _btn->setY(y);
-        _btn->setVisible(false);
-        addChild(_btn);
-        listenForTaps(*_btn);
-    }
-    if ((_gettedImg = components::layout::image(atlas, "get4", true))) {
-        _gettedImg->setScale(u);
-        _gettedImg->setX(x);
-        _gettedImg->setY(y);
-        addChild(_gettedImg);
-    }
-}
-
-void GiftTier::listenForTaps(engine::display::DisplayObject& piece)
-{
-    piece.addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &GiftTier::touchEventHandle));
+    _claimX = x;
+    _claimY = y;
+    components::layout::build(*this, kClaim, { .atlas = atlas });
 }
 
 void GiftTier::setBtnState(int32_t state)
@@ -110,8 +102,6 @@ void GiftTier::onTouch(engine::events::TouchEvent& event)
 void GiftTier::dispose()
 {
     _tap.cancel();
-    _btn = nullptr;
-    _gettedImg = nullptr;
     VQToolkitControl::dispose();
 }
 

@@ -5,6 +5,8 @@
 
 #include "lumo/ui/components/TapTracker.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class DisplayObjectContainer;
@@ -31,8 +33,8 @@ public:
     double width() override;
     void dispose() override;
 
-    const runtime::Ref<components::VQButton>& btn() const { return _btn; }
-    const runtime::Ref<engine::display::Image>& gettedImg() const { return _gettedImg; }
+    const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
+    const components::layout::Handle<engine::display::Image>& gettedImg() const { return _gettedImg; }
 
     // The width of each tier's slot when n tiers share the stage; and a tier's x in it.
     static double slotWidth(int32_t n);
@@ -48,9 +50,10 @@ public:
 protected:
     GiftTier();
 
-    // Builds the claim button and the claimed mark at (x, y), and the tap on `pack`.
+    // Builds the claim button and the claimed mark at (x, y) in design units.
     void addClaimParts(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double x, double y);
-    void listenForTaps(engine::display::DisplayObject& piece);
+    // The tier's taps: on the claim button a claim, on anything else the pack's preview.
+    void touchEventHandle(engine::events::TouchEvent& event);
     virtual void claim() = 0;
     // The tier's pack, as items the pack window lists.
     virtual runtime::Value packItems() const = 0;
@@ -65,14 +68,18 @@ protected:
         return items;
     }
 
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<engine::display::Image> _gettedImg;
+    components::layout::Handle<components::VQButton> _btn;
+    components::layout::Handle<engine::display::Image> _gettedImg;
 
 private:
-    void touchEventHandle(engine::events::TouchEvent& event);
+    static const components::layout::Row<GiftTier> kClaim[];
+    static double claimX(const components::layout::Ctx& c);
+    static double claimY(const components::layout::Ctx& c);
+
     void onTouch(engine::events::TouchEvent& event);
 
     int32_t _state = 2;
+    double _claimX = 0, _claimY = 0;
     components::TapTracker _tap { components::TapTracker::LIST_ROW };
 };
 

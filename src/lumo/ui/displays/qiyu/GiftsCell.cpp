@@ -1,57 +1,54 @@
 #include "lumo/ui/displays/qiyu/GiftsCell.h"
 
-#include <cmath>
-
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
-#include "lumo/common/Constants.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/data/huodong/ConsumeHuodongItem.h"
 #include "lumo/net/data/player/SimpleItemData.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu {
 
-using lumo::common::Constants;
 using net::data::huodong::ConsumeHuodongItem;
+using namespace components::layout::vocabulary;
+
+namespace {
+
+// Below the claimed mark, which stands where the claim button does.
+double goldY(const Ctx& c)
+{
+    const auto& mark = c.owner<GiftsCell>().gettedImg();
+    return mark ? mark->y() + mark->height() : 110 * c.u;
+}
+
+}
+
+// One pack picture for every tier.
+const components::layout::Row<GiftsCell> GiftsCell::kPack[] = {
+    { .name = "bg", .region = "itemBg" },
+    { .name = "pack", .region = "itemIcon", .touchable = true, .touch = &GiftsCell::touchEventHandle },
+};
+
+const components::layout::Row<GiftsCell> GiftsCell::kThreshold[] = {
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = -10, .y = goldY },
+    { .name = "threshold", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
+        .width = 150, .height = 40, .x = [](const Ctx& c) { return c.has("gold") ? c["gold"].x() + c["gold"].width() : -10 * c.u; },
+        .y = [](const Ctx& c) { return c.has("gold") ? c["gold"].y() + (c["gold"].height() - c.it().height()) / 2 + 10 * c.u : goldY(c); },
+        .touchable = true, .bind = to<&GiftsCell::_consumeAmountTf> },
+};
 
 GiftsCell::GiftsCell(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t spent) : _amount(spent) { creatUI(atlas); }
 
 void GiftsCell::creatUI(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
-    if (_created)
-        return;
-    _created = true;
-    double u = Constants::uiScale();
-    if (auto bg = components::layout::image(atlas, "itemBg")) {
-        bg->setScale(u);
-        addChild(bg);
-    }
-    // One pack picture for every tier.
-    if (auto pack = components::layout::image(atlas, "itemIcon", true)) {
-        pack->setScale(u);
-        addChild(pack);
-        listenForTaps(*pack);
-    }
-    addClaimParts(atlas, -2 * u, 110 * u);
-    double goldY = _gettedImg ? _gettedImg->y() + _gettedImg->height() : 110 * u;
-    auto gold = components::layout::image(GameUI::atlas_icon, "icon_gold");
-    if (gold) {
-        gold->setScale(u);
-        gold->setX(-10 * u);
-        gold->setY(goldY);
-        addChild(gold);
-    }
-    _consumeAmountTf = components::layout::text(std::trunc(150 * u), std::trunc(40 * u), "", fonts::FontSize::NORMAL(), 0xFFFFFF);
-    _consumeAmountTf->setHAlign("left");
-    _consumeAmountTf->setVAlign("top");
-    _consumeAmountTf->setX(gold ? gold->x() + gold->width() : -10 * u);
-    _consumeAmountTf->setY(gold ? gold->y() + (gold->height() - _consumeAmountTf->height()) / 2 + 10 * u : goldY);
-    addChild(_consumeAmountTf);
+    components::layout::build(*this, kPack, { .atlas = atlas });
+    addClaimParts(atlas, -2, 110);
+    components::layout::build(*this, kThreshold);
 }
 
 int32_t GiftsCell::stateOf(const ConsumeHuodongItem& item, int32_t spent) { return spent >= item.amount ? item.fetched : LOCKED; }
@@ -77,14 +74,5 @@ void GiftsCell::claim()
 }
 
 runtime::Value GiftsCell::packItems() const { return _item ? packOf(_item->prizes) : runtime::Value::newArray(); }
-
-void GiftsCell::dispose()
-{
-    GiftTier::dispose();
-    _created = false;
-    _amount = 0;
-    _item = nullptr;
-    _consumeAmountTf = nullptr;
-}
 
 }

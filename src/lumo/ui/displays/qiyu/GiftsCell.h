@@ -29,20 +29,21 @@ public:
     // Locked below the threshold, else as fetched.
     static int32_t stateOf(const net::data::huodong::ConsumeHuodongItem& item, int32_t spent);
 
-    const runtime::Ref<engine::text::TextField>& thresholdTf() const { return _consumeAmountTf; }
-    void dispose() override;
+    const components::layout::Handle<engine::text::TextField>& thresholdTf() const { return _consumeAmountTf; }
 
 protected:
     void claim() override;
     runtime::Value packItems() const override;
 
 private:
+    static const components::layout::Row<GiftsCell> kPack[];
+    static const components::layout::Row<GiftsCell> kThreshold[];
+
     void creatUI(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
 
-    bool _created = false;
     int32_t _amount = 0;
     runtime::Ref<net::data::huodong::ConsumeHuodongItem> _item;
-    runtime::Ref<engine::text::TextField> _consumeAmountTf;
+    components::layout::Handle<engine::text::TextField> _consumeAmountTf;
 };
 
 }

@@ -2,39 +2,47 @@
 
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
 #include "lumo/net/client/VQClient.h"
 #include "lumo/net/client/handlers/CzHuodongProcessor.h"
 #include "lumo/net/data/huodong/InvPrizeItem.h"
 #include "lumo/net/data/player/SimpleItemData.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 
 namespace lumo::ui::displays::qiyu {
 
-using lumo::common::Constants;
 using net::data::huodong::InvPrizeItem;
+using namespace components::layout::vocabulary;
+
+const components::layout::Row<GiftsCell2> GiftsCell2::kPack[] = {
+    { .name = "pack", .regionOf = [](const Ctx& c) { return "itemBg_" + std::to_string(c.owner<GiftsCell2>()._giftNum + 1); }, .y = -10,
+        .touchable = true, .touch = &GiftsCell2::touchEventHandle },
+};
+
+// The tip over the claim button; a count the atlas has no picture for shows the tip alone.
+const components::layout::Row<GiftsCell2> GiftsCell2::kTip[] = {
+    { .name = "tip", .region = "img_tip", .x = 8,
+        .y = [](const Ctx& c) { return c.owner<GiftsCell2>().buttonY(c) - c.it().height() + 3 * c.u; }, .bind = to<&GiftsCell2::_tipImg> },
+    { .name = "count", .regionOf = [](const Ctx& c) { return std::to_string(c.owner<GiftsCell2>().missing()); }, .x = 53,
+        .y = [](const Ctx& c) { return (c.has("tip") ? c["tip"].y() : c.owner<GiftsCell2>().buttonY(c)) + 5 * c.u; },
+        .when = [](const Ctx& c) {
+            const auto& atlas = c.owner<GiftsCell2>()._atlas;
+            return atlas && atlas->getRegion(std::to_string(c.owner<GiftsCell2>().missing()));
+        },
+        .bind = to<&GiftsCell2::_numImg> },
+};
 
 GiftsCell2::GiftsCell2(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t giftNum) : _giftNum(giftNum), _atlas(atlas)
 {
-    creatUI();
+    components::layout::build(*this, kPack, { .atlas = _atlas });
+    addClaimParts(_atlas, 10, 150);
 }
 
-void GiftsCell2::creatUI()
-{
-    if (_created)
-        return;
-    _created = true;
-    double u = Constants::uiScale();
-    if (auto pack = components::layout::image(_atlas, "itemBg_" + std::to_string(_giftNum + 1), true)) {
-        pack->setScale(u);
-        pack->setY(-10 * u);
-        addChild(pack);
-        listenForTaps(*pack);
-    }
-    addClaimParts(_atlas, 10 * u, 150 * u);
-}
+double GiftsCell2::buttonY(const Ctx& c) const { return _btn ? _btn->y() : 150 * c.u; }
+
+int32_t GiftsCell2::missing() const { return _item ? _item->tasknum - _item->complete : 0; }
 
 int32_t GiftsCell2::stateOf(const InvPrizeItem& item) { return item.tasknum > item.complete ? LOCKED : item.fetched; }
 
@@ -47,35 +55,14 @@ void GiftsCell2::setData(const runtime::Ref<InvPrizeItem>& item)
     _item = item;
     setBtnState(stateOf(*item));
     clearTip();
-    int32_t missing = item->tasknum - item->complete;
-    if (missing <= 0)
-        return;
-    double u = Constants::uiScale();
-    double buttonY = _btn ? _btn->y() : 150 * u;
-    if ((_tipImg = components::layout::image(_atlas, "img_tip"))) {
-        _tipImg->setScale(u);
-        _tipImg->setX(8 * u);
-        _tipImg->setY(buttonY - _tipImg->height() + 3 * u);
-        addChild(_tipImg);
-    }
-    // A count the atlas has no picture for shows the tip alone.
-    std::string digits = std::to_string(missing);
-    if (_atlas && _atlas->getRegion(digits) && (_numImg = components::layout::image(_atlas, digits))) {
-        _numImg->setScale(u);
-        _numImg->setX(53 * u);
-        _numImg->setY((_tipImg ? _tipImg->y() : buttonY) + 5 * u);
-        addChild(_numImg);
-    }
+    if (missing() > 0)
+        components::layout::build(*this, kTip, { .atlas = _atlas });
 }
 
 void GiftsCell2::clearTip()
 {
-    for (auto* piece : { &_tipImg, &_numImg }) {
-        if (*piece) {
-            (*piece)->removeFromParent(true);
-            *piece = nullptr;
-        }
-    }
+    components::layout::drop(_tipImg);
+    components::layout::drop(_numImg);
 }
 
 void GiftsCell2::claim()
@@ -85,14 +72,5 @@ void GiftsCell2::claim()
 }
 
 runtime::Value GiftsCell2::packItems() const { return _item ? packOf(_item->prizes) : runtime::Value::newArray(); }
-
-void GiftsCell2::dispose()
-{
-    GiftTier::dispose();
-    _created = false;
-    _item = nullptr;
-    _tipImg = nullptr;
-    _numImg = nullptr;
-}
 
 }

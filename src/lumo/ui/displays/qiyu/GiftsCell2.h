@@ -23,25 +23,28 @@ public:
     // The state a tier shows: locked below its target, else as fetched.
     static int32_t stateOf(const net::data::huodong::InvPrizeItem& item);
 
-    const runtime::Ref<engine::display::Image>& tipImg() const { return _tipImg; }
-    const runtime::Ref<engine::display::Image>& numImg() const { return _numImg; }
+    const components::layout::Handle<engine::display::Image>& tipImg() const { return _tipImg; }
+    const components::layout::Handle<engine::display::Image>& numImg() const { return _numImg; }
     const runtime::Ref<net::data::huodong::InvPrizeItem>& item() const { return _item; }
-    void dispose() override;
 
 protected:
     void claim() override;
     runtime::Value packItems() const override;
 
 private:
-    void creatUI();
+    static const components::layout::Row<GiftsCell2> kPack[];
+    static const components::layout::Row<GiftsCell2> kTip[];
+
     void clearTip();
+    // What the tier still misses.
+    int32_t missing() const;
+    double buttonY(const components::layout::Ctx& c) const;
 
     int32_t _giftNum;
-    bool _created = false;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<net::data::huodong::InvPrizeItem> _item;
-    runtime::Ref<engine::display::Image> _tipImg;
-    runtime::Ref<engine::display::Image> _numImg;
+    components::layout::Handle<engine::display::Image> _tipImg;
+    components::layout::Handle<engine::display::Image> _numImg;
 };
 
 }

@@ -15,6 +15,8 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -23,6 +25,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -37,15 +40,23 @@ constexpr Mark VIP_MARKS[] = { { 1, "v1" }, { 3, "v2" } };
 
 double halve(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
 
-runtime::Ref<engine::text::TextField> rowText(const std::string& text, double width, uint32_t colour, const char* align)
+using Render = LevelPrizeElementRender;
+
+int32_t rowId(const Ctx& c) { return c.owner<Render>().data()["id"].toInt32(); }
+double centred(const Ctx& c) { return halve(c["bg"].height() - c.it().height()); }
+double rightOf(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+double textSize(const Ctx&) { return fonts::FontSize::getFontSizeFromPC(7); }
+
+// Where the point would stand, measured though never shown: the VIP grade and the gold follow it.
+double anchor(const Ctx& c)
 {
-    double u = Constants::uiScale();
-    auto field = components::layout::text(std::trunc(width * u), std::trunc(60 * u), text, fonts::FontSize::getFontSizeFromPC(7), colour, true);
-    field->setHAlign(align);
-    field->setVAlign("top");
-    field->setTouchable(false);
-    return field;
+    auto point = components::layout::image(c.owner<Render>().atlas, "point");
+    return c["bg"].width() - (point ? point->width() * c.u : 0) - 75 * c.u;
 }
+double goldX(const Ctx& c) { return c.has("plus") ? rightOf(c, "plus") : anchor(c) + 50 * c.u; }
+
+#define LUMO_ROW_TEXT(TEXT, WIDTH, COLOUR, ALIGN) \
+    .kind = Kind::Text, .text = TEXT, .size = textSize, .color = COLOUR, .bold = true, .hAlign = ALIGN, .vAlign = "top", .width = WIDTH, .height = 60
 
 }
 
@@ -72,82 +83,48 @@ std::string LevelPrizeElementRender::vipMark(int32_t id)
     return "";
 }
 
+const components::layout::Row<LevelPrizeElementRender> LevelPrizeElementRender::kLayout[] = {
+    { .name = LAYER_BG, .kind = Kind::Sprite },
+    { .name = LAYER_GAME_ICON, .kind = Kind::Sprite },
+    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
+    { .name = LAYER_TEXT, .kind = Kind::Sprite },
+    { .name = LAYER_BTN, .kind = Kind::Sprite },
+    { .name = "bg", .region = "list_bg", .x = [](const Ctx& c) { return halve(c.W - c.it().width()); }, .parent = LAYER_BG },
+    { .name = "icon", .regionOf = [](const Ctx& c) { return levelIcon(rowId(c)); },
+        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centred, .parent = LAYER_ATLAS },
+    { .name = "vip", .regionOf = [](const Ctx& c) { return vipMark(rowId(c)); },
+        .x = [](const Ctx& c) { return anchor(c) + 15 * c.u; }, .y = 35, .parent = LAYER_ATLAS,
+        .when = [](const Ctx& c) { return !vipMark(rowId(c)).empty(); } },
+    { .name = "plus", .region = "jia", .x = [](const Ctx& c) { return rightOf(c, "vip"); }, .y = centred, .parent = LAYER_ATLAS,
+        .when = [](const Ctx& c) { return c.has("vip"); } },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centred, .parent = LAYER_GAME_ICON },
+    { .name = "amount", LUMO_ROW_TEXT(nullptr, 100, 0x442E13, "left"), .x = [](const Ctx& c) { return c.has("gold") ? rightOf(c, "gold") : goldX(c); },
+        .y = [](const Ctx& c) { return halve(c["bg"].height() - textSize(c)); }, .parent = LAYER_TEXT },
+    // The ideographic space leaves room for the red level number.
+    { .name = "caption", LUMO_ROW_TEXT("升级到　级送", 300, 0x442E13, "left"), .x = 135,
+        .y = [](const Ctx& c) { return c["amount"].y(); }, .parent = LAYER_TEXT },
+    { .name = "level", LUMO_ROW_TEXT(nullptr, 50, 0xFF0000, "center"), .x = [](const Ctx& c) { return c["caption"].x() + 85 * c.u; },
+        .y = [](const Ctx& c) { return c["caption"].y(); }, .parent = LAYER_TEXT },
+    { .name = "gain", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled", .scale = 1,
+        .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 10 * c.u; }, .y = 22, .parent = LAYER_BTN,
+        .when = [](const Ctx& c) { return !c.owner<Render>().data()["geted"].toBoolean(); }, .tap = &Render::onTrigger,
+        .bind = to<&Render::_btn> },
+};
+
+#undef LUMO_ROW_TEXT
+
 void LevelPrizeElementRender::initUI()
 {
-    double u = Constants::uiScale();
-    _renderHeight = RENDER_HEIGHT * u;
-    int32_t id = _data["id"].toInt32();
-    int32_t level = _data["level"].toInt32();
-    auto picture = [&](const runtime::Ref<engine::textures::TextureAtlas>& from, const std::string& name) {
-        auto image = components::layout::image(from, name);
-        if (image)
-            image->setScale(u);
-        return image;
-    };
-    auto bg = picture(atlas, "list_bg");
-    if (!bg)
-        return;
-    bg->setX(halve(Constants::StageWidth() - bg->width()));
-    addChildToLayer(bg, LAYER_BG);
-    auto centred = [&](engine::display::DisplayObject& piece) { piece.setY(halve(bg->height() - piece.height())); };
-    if (auto icon = picture(atlas, levelIcon(id))) {
-        icon->setX(bg->x() - 0.15 * icon->width());
-        centred(*icon);
-        addChildToLayer(icon, LAYER_ATLAS);
+    _renderHeight = RENDER_HEIGHT * Constants::uiScale();
+    const auto built = buildInLayers(*this, kLayout, { .atlas = atlas });
+    for (const auto& [name, value] : { std::pair { "amount", _data["prize"].toInt32() }, std::pair { "level", _data["level"].toInt32() } }) {
+        if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built[name]))
+            field->setText(std::to_string(value));
     }
-    auto point = picture(atlas, "point");
-    double anchor = bg->width() - (point ? point->width() : 0) - 75 * u;
-    double goldX = anchor + 50 * u;
-    if (std::string mark = vipMark(id); !mark.empty()) {
-        auto vip = picture(atlas, mark);
-        auto plus = picture(atlas, "jia");
-        if (vip && plus) {
-            vip->setX(anchor + 15 * u);
-            vip->setY(35 * u);
-            addChildToLayer(vip, LAYER_ATLAS);
-            plus->setX(vip->x() + vip->width());
-            centred(*plus);
-            addChildToLayer(plus, LAYER_ATLAS);
-            goldX = plus->x() + plus->width();
-        }
+    if (_btn) {
+        auto& center = components::VQToolkitControl::center();
+        _btn->setIsEnabled((center && center->player ? center->player->level : 0) >= _data["level"].toInt32());
     }
-    auto gold = picture(GameUI::atlas_icon, "icon_gold");
-    double amountX = goldX;
-    if (gold) {
-        gold->setX(goldX);
-        centred(*gold);
-        addChildToLayer(gold, LAYER_GAME_ICON);
-        amountX = gold->x() + gold->width();
-    }
-    auto amount = rowText(std::to_string(_data["prize"].toInt32()), 100, 0x442E13, "left");
-    amount->setX(amountX);
-    amount->setY(halve(bg->height() - fonts::FontSize::getFontSizeFromPC(7)));
-    addChildToLayer(amount, LAYER_TEXT);
-    // The ideographic space leaves room for the red level number.
-    auto caption = rowText("升级到　级送", 300, 0x442E13, "left");
-    caption->setX(135 * u);
-    caption->setY(amount->y());
-    addChildToLayer(caption, LAYER_TEXT);
-    auto number = rowText(std::to_string(level), 50, 0xFF0000, "center");
-    number->setX(caption->x() + 85 * u);
-    number->setY(caption->y());
-    addChildToLayer(number, LAYER_TEXT);
-    if (_data["geted"].toBoolean())
-        return;
-    _btn = components::layout::button(atlas, "btn_get", "btn_get_down");
-    if (!_btn)
-        return;
-    if (auto disabled = components::layout::image(atlas, "btn_get_disabled"))
-        _btn->setDisabledSkin(disabled);
-    _btn->setScale(u);
-    _btn->validate();
-    _btn->setX(bg->x() + bg->width() - _btn->width() - 10 * u);
-    _btn->setY(22 * u);
-    _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &LevelPrizeElementRender::onTrigger));
-    auto& center = components::VQToolkitControl::center();
-    int32_t playerLevel = center && center->player ? center->player->level : 0;
-    _btn->setIsEnabled(playerLevel >= level);
-    addChildToLayer(_btn, LAYER_BTN);
 }
 
 void LevelPrizeElementRender::removeBtn()
@@ -156,24 +133,11 @@ void LevelPrizeElementRender::removeBtn()
         _btn->setVisible(false);
 }
 
-void LevelPrizeElementRender::onTrigger(engine::events::Event& event)
+void LevelPrizeElementRender::onTrigger()
 {
-    if (!_btn || event.currentTarget() != _btn.get())
-        return;
-    event.stopPropagation();
     int32_t level = _data["level"].toInt32();
     common::Loading::showLoading(10, "");
     data::support::send([level](net::client::VQClient& client) { client.modLevelPrize()->requestGainPrize(level); });
-}
-
-void LevelPrizeElementRender::dispose()
-{
-    VQLayerElementRender::dispose();
-    if (_btn) {
-        _btn->removeEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &LevelPrizeElementRender::onTrigger));
-        _btn->removeFromParent(true);
-        _btn = nullptr;
-    }
 }
 
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 class VQButton;
@@ -23,22 +25,23 @@ public:
 
     const std::vector<std::string>& getLayerNames() override;
     void removeBtn();
-    void dispose() override;
 
     // The level icon of a row id: its own for 1 to 3, the fourth for every later one.
     static std::string levelIcon(int32_t id);
     // The VIP grade mark of a row id; "" for none.
     static std::string vipMark(int32_t id);
 
-    const runtime::Ref<components::VQButton>& btn() const { return _btn; }
+    const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
 
 protected:
     void initUI() override;
 
 private:
-    void onTrigger(engine::events::Event& event);
+    static const components::layout::Row<LevelPrizeElementRender> kLayout[];
 
-    runtime::Ref<components::VQButton> _btn;
+    void onTrigger();
+
+    components::layout::Handle<components::VQButton> _btn;
 };
 
 }

@@ -120,6 +120,48 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
         .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; }, .parent = "item", .bind = to<&XuYuanCell::_itemCountField> },
 };
 
+namespace {
+
+double plateX(const Ctx& c) { return c.owner<XuYuanCell>().descSkin()->x(); }
+double plateY(const Ctx& c) { return c.owner<XuYuanCell>().descSkin()->y(); }
+int32_t targetOf(const Ctx& c) { return data::QiYuDataManager::getTargeRoleId(c.owner<XuYuanCell>().data()->soulId); }
+
+}
+
+// The chosen member's body in a clipped pane beside the plate, the target's head and its name;
+// the pane and the name are placed again once their pictures are in.
+const components::layout::Row<XuYuanCell> XuYuanCell::kRoles[] = {
+    { .name = "pane", .kind = Kind::Custom, .x = [](const Ctx& c) { return plateX(c) + 300 * c.rw; },
+        .y = [](const Ctx& c) { return plateY(c) + c.owner<XuYuanCell>().descSkin()->height() - c.it().height() - 10 * c.u; },
+        .when = [](const Ctx& c) {
+            runtime::Value role = roleRecord(c.owner<XuYuanCell>().data()->soulId);
+            return role.isObject() && !role["face"].isNullish() && c.owner<XuYuanCell>().descSkin();
+        },
+        .bind = to<&XuYuanCell::_rolePane>,
+        .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef {
+            int32_t face = roleRecord(cell._data->soulId)["face"].toInt32();
+            cell._roleBody = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, cell._poolid);
+            cell._roleBody->setScale(c.u);
+            cell._roleBody->setMx(-footX(face));
+            return runtime::make<toolkit::core::ToolkitControl>();
+        } },
+    { .name = "head", .kind = Kind::Custom, .width = HEAD_SIZE, .height = HEAD_SIZE, .x = [](const Ctx& c) { return plateX(c) + 20 * c.u; },
+        .y = [](const Ctx& c) { return plateY(c) + 25 * c.u; },
+        .when = [](const Ctx& c) { return targetOf(c) != 0 && c.owner<XuYuanCell>().descSkin(); }, .bind = to<&XuYuanCell::_targetHeader>,
+        .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef { return runtime::make<components::RoleHeadCell>(targetOf(c), cell._poolid, false); } },
+    { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .scale = 0.5, .x = components::layout::rw(5),
+        .y = components::layout::r(40), .parent = "head", .when = [](const Ctx& c) { return c.has("head"); } },
+    // Name pictures are filed under the role id moved into the face range.
+    { .name = "name", .kind = Kind::Custom, .scale = 0.6,
+        .x = [](const Ctx& c) { return c["head"].x() + (HEAD_SIZE * c.u - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return plateY(c) + 135 * c.u; }, .when = [](const Ctx& c) { return c.has("head"); },
+        .bind = to<&XuYuanCell::_targetName>,
+        .make = [](XuYuanCell& cell, const Ctx& c) -> DisplayRef {
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBodyName>(targetOf(c) + NAME_FACE_OFFSET,
+                cell._poolid);
+        } },
+};
+
 XuYuanCell::XuYuanCell() : ActivityCell(ATLAS)
 {
     _poolid = bag().pool(runtime::listener(this, &XuYuanCell::imgLoadComplete));
@@ -220,77 +262,42 @@ void XuYuanCell::updateView()
 
 void XuYuanCell::showRoles()
 {
-    double u = Constants::uiScale();
-    runtime::Value role = roleRecord(_data->soulId);
-    if (role.isObject() && !role["face"].isNullish()) {
-        int32_t face = role["face"].toInt32();
-        _roleBody = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, _poolid);
-        _roleBody->setScale(u);
-        _roleBody->setMx(-footX(face));
-        _rolePane = runtime::make<toolkit::core::ToolkitControl>();
-        addChild(_rolePane);
-        if (_roleBody->atlasExist())
-            imgLoadComplete();
-    }
-    int32_t target = data::QiYuDataManager::getTargeRoleId(_data->soulId);
-    if (target == 0 || !_descSkin)
-        return;
-    _targetHeader = runtime::make<components::RoleHeadCell>(target, _poolid, false);
-    _targetHeader->setWidth(HEAD_SIZE * u);
-    _targetHeader->setHeight(HEAD_SIZE * u);
-    _targetHeader->setX(_descSkin->x() + 20 * u);
-    _targetHeader->setY(_descSkin->y() + 25 * u);
-    if (auto soul = components::layout::image(GameUI::atlas_icon, "icon_soul")) {
-        soul->setScale(0.5 * u);
-        soul->setMx(5);
-        soul->setMy(40);
-        _targetHeader->addChild(soul);
-    }
-    addChild(_targetHeader);
-    // Name pictures are filed under the role id moved into the face range.
-    _targetName = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBodyName>(target + NAME_FACE_OFFSET, _poolid);
-    _targetName->setScale(0.6 * u);
-    addChild(_targetName);
-    placeTargetName();
-}
-
-void XuYuanCell::placeTargetName()
-{
-    if (!_targetName || !_targetHeader || !_descSkin)
-        return;
-    double u = Constants::uiScale();
-    _targetName->setX(_targetHeader->x() + (HEAD_SIZE * u - _targetName->width()) / 2);
-    _targetName->setY(_descSkin->y() + 135 * u);
+    _roles = components::layout::build(*this, kRoles);
+    if (_roleBody && _roleBody->atlasExist())
+        showBody();
 }
 
 void XuYuanCell::clearImages()
 {
-    for (runtime::Ref<engine::display::DisplayObject> piece :
-        { runtime::Ref<engine::display::DisplayObject>(_rolePane), runtime::Ref<engine::display::DisplayObject>(_targetHeader),
-            runtime::Ref<engine::display::DisplayObject>(_targetName), runtime::Ref<engine::display::DisplayObject>(_roleBody) }) {
-        if (piece)
-            piece->removeFromParent(true);
-    }
-    _rolePane = nullptr;
-    _targetHeader = nullptr;
-    _targetName = nullptr;
+    _roles = {};
+    components::layout::drop(_rolePane);
+    components::layout::drop(_targetHeader);
+    components::layout::drop(_targetName);
+    if (_roleBody)
+        _roleBody->removeFromParent(true);
     _roleBody = nullptr;
+}
+
+void XuYuanCell::showBody()
+{
+    if (!_rolePane || !_roleBody)
+        return;
+    _rolePane->setMheight(300);
+    _rolePane->setClipRect(std::make_shared<runtime::geom::Rectangle>(_roleBody->x(), 0, _roleBody->width() * Constants::uiScale(),
+        _rolePane->height()));
+    // The pane stands on the plate's foot by its new height.
+    components::layout::arrange(*this, kRoles, _roles);
+    _rolePane->addChild(_roleBody);
+    _rolePane->flatten();
 }
 
 void XuYuanCell::imgLoadComplete()
 {
-    if (_rolePane && _roleBody && _descSkin) {
-        double u = Constants::uiScale();
-        _rolePane->setMheight(300);
-        _rolePane->setClipRect(std::make_shared<runtime::geom::Rectangle>(_roleBody->x(), 0, _roleBody->width() * u, _rolePane->height()));
-        _rolePane->setX(_descSkin->x() + 300 * Constants::RationScreenWidth);
-        _rolePane->setY(_descSkin->y() + _descSkin->height() - _rolePane->height() - 10 * u);
-        _rolePane->addChild(_roleBody);
-        _rolePane->flatten();
-    }
+    showBody();
     if (_targetHeader) {
         _targetHeader->flatten();
-        placeTargetName();
+        // The name is centred under the head by its loaded width.
+        components::layout::arrange(*this, kRoles, _roles);
     }
 }
 
@@ -343,13 +350,8 @@ void XuYuanCell::releaseDisplay()
 {
     clearImages();
     _itemTap.cancel();
-    _descSkin = nullptr;
+    // A touch in flight may still hold the button after the tree lets it go.
     _btn = nullptr;
-    _changeBtn = nullptr;
-    _countField = nullptr;
-    _itemCell = nullptr;
-    _itemCountIcon = nullptr;
-    _itemCountField = nullptr;
 }
 
 }

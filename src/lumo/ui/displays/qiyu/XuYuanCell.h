@@ -63,13 +63,14 @@ public:
     const runtime::Ref<net::data::huodong::XuyuanData>& data() const { return _data; }
     int32_t vipCount() const { return _vipCount; }
     const components::layout::Handle<components::VQButton>& btn() const { return _btn; }
+    const components::layout::Handle<engine::display::Image>& descSkin() const { return _descSkin; }
     const components::layout::Handle<components::VQButton>& changeBtn() const { return _changeBtn; }
     const components::layout::Handle<engine::text::TextField>& countField() const { return _countField; }
     const components::layout::Handle<components::ItemCell>& itemCell() const { return _itemCell; }
     const components::layout::Handle<engine::display::Image>& itemCountIcon() const { return _itemCountIcon; }
     const components::layout::Handle<engine::text::TextField>& itemCountField() const { return _itemCountField; }
-    const runtime::Ref<toolkit::core::ToolkitControl>& rolePane() const { return _rolePane; }
-    const runtime::Ref<components::RoleHeadCell>& targetHeader() const { return _targetHeader; }
+    const components::layout::Handle<toolkit::core::ToolkitControl>& rolePane() const { return _rolePane; }
+    const components::layout::Handle<components::RoleHeadCell>& targetHeader() const { return _targetHeader; }
     // The icon the prayer button shows.
     const std::string& buttonIcon() const { return _buttonIcon; }
 
@@ -81,12 +82,13 @@ protected:
 
 private:
     static const components::layout::Row<XuYuanCell> kLayout[];
+    static const components::layout::Row<XuYuanCell> kRoles[];
 
     void updateView();
     void showRoles();
     void clearImages();
     void imgLoadComplete();
-    void placeTargetName();
+    void showBody();
     void touchItemHandler(engine::events::TouchEvent& event);
     void onXuYuanHandler();
     void onChangeMemberHandler();
@@ -103,10 +105,12 @@ private:
     components::layout::Handle<components::ItemCell> _itemCell;
     components::layout::Handle<engine::display::Image> _itemCountIcon;
     components::layout::Handle<engine::text::TextField> _itemCountField;
-    runtime::Ref<toolkit::core::ToolkitControl> _rolePane;
+    // The body joins its pane once its picture is in.
     runtime::Ref<lumo::common::image::RIFaceBody> _roleBody;
-    runtime::Ref<components::RoleHeadCell> _targetHeader;
-    runtime::Ref<lumo::common::image::RIFaceBodyName> _targetName;
+    components::layout::Handle<toolkit::core::ToolkitControl> _rolePane;
+    components::layout::Handle<components::RoleHeadCell> _targetHeader;
+    components::layout::Handle<lumo::common::image::RIFaceBodyName> _targetName;
+    components::layout::Built _roles;
 };
 
 }

@@ -68,11 +68,8 @@ DisplayRef resultLine(const std::string& value, uint32_t color, const Ctx& c)
 
 DisplayRef countField(int32_t count)
 {
-    const double u = Constants::uiScale();
-    auto field = text(std::to_string(count), 100 * Constants::RationScreenWidth, lumo::common::VQUtil::numberDPITransPC(20),
+    return text(std::to_string(count), 100 * Constants::RationScreenWidth, lumo::common::VQUtil::numberDPITransPC(20),
         fonts::FontSize::LITTLE_SMALL(), 0x440000, false, "center");
-    field->setY(110 * u);
-    return field;
 }
 
 }
@@ -157,20 +154,28 @@ void XueZhanPrizeCell_IOS::initUI()
         createPrizeItems();
 }
 
+// One prize along the panel, 120 units after the one before, its count under it.
+const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kPrize[] = {
+    { .name = "prize", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return (80 + 120 * double(c.owner<XueZhanPrizeCell_IOS>()._prizeCells.size())) * c.rw; },
+        .y = [](const Ctx& c) { return c["panel"].y() + 35 * c.u; },
+        .make = [](XueZhanPrizeCell_IOS& cell, const Ctx&) -> DisplayRef { return cell._nextPrize; } },
+    { .name = "count", .kind = Kind::Custom, .y = 110, .parent = "prize",
+        .make = [](XueZhanPrizeCell_IOS& cell, const Ctx&) { return countField(cell._nextCount); } },
+};
+
 void XueZhanPrizeCell_IOS::createPrizeItems()
 {
-    auto panel = _built["panel"];
-    if (!panel)
+    if (!_built["panel"])
         return;
-    const double y = panel->y() + 35 * Constants::uiScale();
-    auto add = [&](const runtime::Ref<components::VQToolkitControl>& cell, int32_t count) {
-        if (!cell)
+    auto add = [&](const runtime::Ref<components::VQToolkitControl>& prize, int32_t count) {
+        if (!prize)
             return;
-        cell->addChild(countField(count));
-        cell->setX((80 + 120 * double(_prizeCells.size())) * Constants::RationScreenWidth);
-        cell->setY(y);
-        addChild(cell);
-        _prizeCells.push_back(cell);
+        _nextPrize = prize;
+        _nextCount = count;
+        components::layout::build(*this, kPrize, { .earlier = &_built });
+        _nextPrize = nullptr;
+        _prizeCells.push_back(prize);
     };
     const auto& d = prize();
     if (d.yuanbao >= 1)

@@ -42,6 +42,7 @@ protected:
 
 private:
     static const components::layout::Row<XueZhanPrizeCell_IOS> kLayout[];
+    static const components::layout::Row<XueZhanPrizeCell_IOS> kPrize[];
 
     const net::data::battle::BattleNodePrize& prize() const;
     void createPrizeItems();
@@ -53,6 +54,9 @@ private:
     components::layout::Built _built;
     components::layout::Handle<components::VQButton> _prizeBtn;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _prizeCells;
+    // The prize whose row is being built.
+    runtime::Ref<engine::display::DisplayObject> _nextPrize;
+    int32_t _nextCount = 0;
 };
 
 }

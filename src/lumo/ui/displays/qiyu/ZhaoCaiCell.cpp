@@ -119,7 +119,35 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
     { .name = "draw", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled",
         .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); }, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 50 * c.u; },
         .tap = &ZhaoCaiCell::onTrigger, .bind = to<&ZhaoCaiCell::_btn> },
+    // The message ticker's text, as tall as it runs; it scrolls inside the clipped pane.
+    { .name = "desc", .kind = Kind::Custom, .parent = "descPanel", .bind = to<&ZhaoCaiCell::_desc>,
+        .make = [](ZhaoCaiCell& cell, const Ctx& c) -> DisplayRef {
+            std::string text = cell.getMsgString();
+            double width = c["noticeBg"].width();
+            auto desc = components::layout::text(std::trunc(width),
+                std::trunc(lumo::common::VQUtil::getTextHeight(width, text, fonts::FontSize::NORMAL(), true)), text, fonts::FontSize::NORMAL(),
+                0xF2CD6F, true);
+            desc->setVAlign("top");
+            return desc;
+        } },
 };
+
+// The counter's digits in a row under the label.
+template <int32_t I>
+components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::digitRow()
+{
+    return { .kind = Kind::Custom, .x = [](const Ctx& c) { return 55 * c.u + I * (c.it().width() + 10 * c.u); },
+        .y = [](const Ctx& c) { return c.owner<ZhaoCaiCell>()._label->y() + 45 * c.u; },
+        .make = [](ZhaoCaiCell& cell, const Ctx&) -> DisplayRef {
+            auto digit = runtime::make<ZhaoCaiNumber>(GameUI::atlas_number, cell.getAtlas(ATLAS), 0);
+            digit->effectEndFun = runtime::bind(&cell, [&cell] { cell.numberEffectEnd(); });
+            cell._numberCells.push_back(digit);
+            return digit;
+        } };
+}
+
+// One row per digit of DIGITS.
+const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kDigits[DIGITS] = { digitRow<0>(), digitRow<1>(), digitRow<2>(), digitRow<3>(), digitRow<4>() };
 
 ZhaoCaiCell::ZhaoCaiCell() : ActivityCell(ATLAS) {}
 
@@ -220,34 +248,17 @@ void ZhaoCaiCell::drawView()
 {
     if (!_zhaoCaiData || !atlasLoadComplete() || _bg)
         return;
-    double u = Constants::uiScale();
     auto atlas = getAtlas(ATLAS);
     _base = components::layout::build(*this, kLayout, { .atlas = atlas });
     if (!_label)
         return;
-    for (int32_t i = 0; i < DIGITS; ++i) {
-        auto digit = runtime::make<ZhaoCaiNumber>(GameUI::atlas_number, atlas, 0);
-        digit->setX(55 * u + i * (digit->width() + 10 * u));
-        digit->setY(_label->y() + 45 * u);
-        digit->effectEndFun = runtime::bind(this, [this] { numberEffectEnd(); });
-        addChild(digit);
-        _numberCells.push_back(digit);
-    }
+    components::layout::build(*this, kDigits);
     if (_zhaoCaiData->left >= 1) {
         _price = components::layout::build(*this, kPrice, { .atlas = atlas, .earlier = &*_base });
         if (_reqireField)
             _reqireField->setText(std::to_string(_zhaoCaiData->cost));
     }
-    auto bottom = components::layout::build(*this, kBottom, { .atlas = atlas, .earlier = &*_base });
-    if (_descPanel) {
-        std::string text = getMsgString();
-        double width = _descPanel->clipRect()->width;
-        auto desc = components::layout::text(std::trunc(width), std::trunc(lumo::common::VQUtil::getTextHeight(width, text, fonts::FontSize::NORMAL(), true)),
-            text, fonts::FontSize::NORMAL(), 0xF2CD6F, true);
-        desc->setVAlign("top");
-        _descPanel->addChild(desc);
-        _desc = desc;
-    }
+    components::layout::build(*this, kBottom, { .atlas = atlas, .earlier = &*_base });
     if (_yuanBaoField)
         _yuanBaoField->setText(goldText());
     startMoveMSG();

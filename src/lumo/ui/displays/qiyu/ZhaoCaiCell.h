@@ -78,6 +78,9 @@ private:
     static const components::layout::Row<ZhaoCaiCell> kLayout[];
     static const components::layout::Row<ZhaoCaiCell> kPrice[];
     static const components::layout::Row<ZhaoCaiCell> kBottom[];
+    static const components::layout::Row<ZhaoCaiCell> kDigits[DIGITS];
+    template <int32_t I>
+    static components::layout::Row<ZhaoCaiCell> digitRow();
 
     void drawView();
     void updateView();

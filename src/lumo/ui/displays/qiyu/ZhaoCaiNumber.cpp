@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "runtime/Random.h"
 #include "runtime/geom/Rectangle.h"
@@ -15,6 +17,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -22,21 +25,33 @@ double half(double value) { return double(runtime::ecma::toInt32(value) >> 1); }
 
 }
 
+const components::layout::Row<ZhaoCaiNumber> ZhaoCaiNumber::kLayout[] = {
+    { .name = "plate", .region = "num_bg", .bind = to<&ZhaoCaiNumber::_bg> },
+    // The rolling strip's window, inside the plate's rim.
+    { .name = "window", .kind = Kind::Custom, .bind = to<&ZhaoCaiNumber::_effectPane>, .make = [](ZhaoCaiNumber&, const Ctx& c) -> DisplayRef {
+         auto pane = runtime::make<toolkit::core::ToolkitControl>();
+         double w = c.has("plate") ? c["plate"].width() : 0, h = c.has("plate") ? c["plate"].height() : 0;
+         pane->setClipRect(std::make_shared<runtime::geom::Rectangle>(5 * c.u, 5 * c.u, w - 10 * c.u, h - 10 * c.u));
+         return pane;
+     } },
+};
+
+// The digit at rest, centred on the plate.
+const components::layout::Row<ZhaoCaiNumber> ZhaoCaiNumber::kDigit[] = {
+    { .name = "digit", .regionOf = [](const Ctx& c) { return "red_" + std::to_string(c.owner<ZhaoCaiNumber>()._count); },
+        .x = [](const Ctx& c) { return c.owner<ZhaoCaiNumber>().centredX(static_cast<engine::display::Image&>(c.it())); },
+        .y = [](const Ctx& c) { return half(c.owner<ZhaoCaiNumber>().plateHeight() - c.it().height()); }, .bind = to<&ZhaoCaiNumber::_numberImage> },
+};
+
 ZhaoCaiNumber::ZhaoCaiNumber(const runtime::Ref<engine::textures::TextureAtlas>& digits,
     const runtime::Ref<engine::textures::TextureAtlas>& plates, int32_t start)
     : _atlas(digits)
 {
-    double u = Constants::uiScale();
-    if ((_bg = components::layout::image(plates, "num_bg"))) {
-        _bg->setScale(u);
-        addChild(_bg);
-    }
-    _effectPane = runtime::make<toolkit::core::ToolkitControl>();
-    double w = _bg ? _bg->width() : 0, h = _bg ? _bg->height() : 0;
-    _effectPane->setClipRect(std::make_shared<runtime::geom::Rectangle>(5 * u, 5 * u, w - 10 * u, h - 10 * u));
-    addChild(_effectPane);
+    components::layout::build(*this, kLayout, { .atlas = plates });
     setCount(start);
 }
+
+double ZhaoCaiNumber::plateHeight() const { return _bg ? _bg->height() : 0; }
 
 double ZhaoCaiNumber::width() { return _bg ? _bg->width() : 0; }
 
@@ -55,16 +70,10 @@ void ZhaoCaiNumber::setCount(int32_t value)
     _count = value;
     if (!_atlas)
         return;
-    if (_numberImage) {
-        _numberImage->removeFromParent(true);
-        _numberImage = nullptr;
-    }
-    if (!(_numberImage = digitImage(value)))
-        return;
-    _numberImage->setX(centredX(*_numberImage));
-    _numberImage->setY(half((_bg ? _bg->height() : 0) - _numberImage->height()));
-    _numberImage->setVisible(!rolling());
-    addChild(_numberImage);
+    components::layout::drop(_numberImage);
+    components::layout::build(*this, kDigit, { .atlas = _atlas });
+    if (_numberImage)
+        _numberImage->setVisible(!rolling());
 }
 
 void ZhaoCaiNumber::startEffect()
@@ -166,16 +175,6 @@ void ZhaoCaiNumber::dispose()
 {
     effectEndFun = nullptr;
     clearEffect();
-    for (auto* piece : { &_numberImage, &_bg }) {
-        if (*piece) {
-            (*piece)->removeFromParent(true);
-            *piece = nullptr;
-        }
-    }
-    if (_effectPane) {
-        _effectPane->removeFromParent(true);
-        _effectPane = nullptr;
-    }
     VQToolkitControl::dispose();
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/animation/IAnimatable.h"
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -45,6 +47,10 @@ public:
     std::function<void()> effectEndFun;
 
 private:
+    static const components::layout::Row<ZhaoCaiNumber> kLayout[];
+    static const components::layout::Row<ZhaoCaiNumber> kDigit[];
+
+    double plateHeight() const;
     runtime::Ref<engine::display::Image> digitImage(int32_t digit) const;
     void onEffectEnd();
     void clearEffect();
@@ -56,11 +62,11 @@ private:
     int32_t _loopTime = 0;
     bool _ending = false;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::Image> _numberImage;
+    components::layout::Handle<engine::display::Image> _numberImage;
     std::vector<runtime::Ref<engine::display::Image>> _images;
     std::vector<int32_t> _stripDigits;
-    runtime::Ref<toolkit::core::ToolkitControl> _effectPane;
-    runtime::Ref<engine::display::Image> _bg;
+    components::layout::Handle<toolkit::core::ToolkitControl> _effectPane;
+    components::layout::Handle<engine::display::Image> _bg;
 };
 
 }

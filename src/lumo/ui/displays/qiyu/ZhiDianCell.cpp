@@ -32,6 +32,7 @@ namespace lumo::ui::displays::qiyu {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using net::data::huodong::Zhidian;
@@ -53,6 +54,12 @@ runtime::Value masterEntry(int32_t masterId)
 
 int32_t labelSize() { return 2 * fonts::FontSize::H2(); }
 
+double descBottom(const Ctx& c)
+{
+    const auto& desc = c.owner<ZhiDianCell>().descField();
+    return desc ? desc->y() + desc->height() : 0;
+}
+
 }
 
 using namespace zhidian_units;
@@ -65,51 +72,67 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
         },
         .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
     { .name = "title", .region = "titleImage", .x = centred, .y = 10, .bind = to<&ZhiDianCell::_textImage> },
-    // Placed with the master's picture.
-    { .name = "textSkin", .region = "textSkin", .bind = to<&ZhiDianCell::_textSkin> },
+    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
+        .y = [](const Ctx& c) { return c.has("title") ? c["title"].y() + c["title"].height() + 5 * c.u : 5 * c.u; },
+        .bind = to<&ZhiDianCell::_textSkin> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return whole(c["textSkin"].width() - 22 * c.u); },
-        .height = [](const Ctx& c) { return whole(c["textSkin"].height() - 22 * c.u); }, .bind = to<&ZhiDianCell::_descField> },
+        .height = [](const Ctx& c) { return whole(c["textSkin"].height() - 22 * c.u); },
+        .x = [](const Ctx& c) { return c["textSkin"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["textSkin"].y(); },
+        .bind = to<&ZhiDianCell::_descField> },
 };
 
-// In the countdown view, whose top the cell sets.
+// The master's picture, over the text plate; mirrored.
+const components::layout::Row<ZhiDianCell> ZhiDianCell::kBody[] = {
+    { .name = "body", .kind = Kind::Custom, .scaleX = -1, .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() * 0.2; },
+        .when = [](const Ctx& c) { return masterFace(c.owner<ZhiDianCell>()._data->id) != 0; }, .bind = to<&ZhiDianCell::_bodyImage>,
+        .make = [](ZhiDianCell& cell, const Ctx&) -> DisplayRef {
+            return lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(masterFace(cell._data->id), cell._poolid);
+        } },
+};
+
+// The countdown view, under the description.
 const components::layout::Row<ZhiDianCell> ZhiDianCell::kCountdown[] = {
-    { .name = "wen", .region = "wen", .x = centred, .y = 0 },
+    { .name = "view", .kind = Kind::Sprite, .y = [](const Ctx& c) { return pageHeight() - descBottom(c) - 352 * c.u; },
+        .bind = to<&ZhiDianCell::_zhiDianView> },
+    { .name = "wen", .region = "wen", .x = centred, .y = 0, .parent = "view" },
     { .name = "icon", .region = "icon", .x = [](const Ctx& c) { return c["wen"].x(); },
-        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); } },
+        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view" },
     { .name = "time", .kind = Kind::Text, .size = labelSize, .color = 0xFFB504, .bold = true, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return whole(300 * c.u); }, .height = [](const Ctx& c) { return whole(c["icon"].height()); },
         .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .bind = to<&ZhiDianCell::_timeField> },
+        .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view", .bind = to<&ZhiDianCell::_timeField> },
     { .name = "rule", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return whole(c.W - 80 * c.u); }, .height = [](const Ctx& c) { return whole(140 * c.u); },
         .x = components::layout::rw(40),
-        .y = [](const Ctx& c) { return pageHeight() - 140 * c.u - c.owner<ZhiDianCell>()._zhiDianView->y(); } },
+        .y = [](const Ctx& c) { return pageHeight() - 140 * c.u - c["view"].y(); }, .parent = "view" },
 };
 
-// In the thanks view, whose top the cell sets.
+// The thanks view, under the description.
 const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
-    { .name = "row", .region = "itemSkin", .x = components::layout::rw(50), .y = 0 },
+    { .name = "view", .kind = Kind::Sprite, .y = [](const Ctx& c) { return descBottom(c) + 150 * c.u; }, .bind = to<&ZhiDianCell::_baiXiewView> },
+    { .name = "row", .region = "itemSkin", .x = components::layout::rw(50), .y = 0, .parent = "view" },
     { .name = "plain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row"].width()); },
         .height = [](const Ctx& c) { return whole(c["row"].height()); }, .x = [](const Ctx& c) { return c["row"].x() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["row"].y(); } },
+        .y = [](const Ctx& c) { return c["row"].y(); }, .parent = "view" },
     { .name = "thank", .kind = Kind::Button, .region = "btn_baixie_upSkin", .down = "btn_baixie_downSkin",
         .x = [](const Ctx& c) { return c["row"].x() + c["row"].width() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["row"].y() + 5 * c.u; }, .tap = &ZhiDianCell::onBaixieHandler, .bind = to<&ZhiDianCell::_baiXieBtn> },
+        .y = [](const Ctx& c) { return c["row"].y() + 5 * c.u; }, .parent = "view", .tap = &ZhiDianCell::onBaixieHandler, .bind = to<&ZhiDianCell::_baiXieBtn> },
     { .name = "row2", .region = "itemSkin", .x = [](const Ctx& c) { return c["row"].x(); },
-        .y = [](const Ctx& c) { return c["row"].y() + c["row"].height() + 15 * c.u; } },
+        .y = [](const Ctx& c) { return c["row"].y() + c["row"].height() + 15 * c.u; }, .parent = "view" },
     { .name = "doubled", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row2"].width()); },
         .height = [](const Ctx& c) { return whole(c["row2"].height()); }, .x = [](const Ctx& c) { return c["row2"].x() + 15 * c.u; },
         .y = [](const Ctx& c) { return c["row2"].y(); },
-        .when = [](const Ctx& c) { return c.owner<ZhiDianCell>()._data && giftBoxes(c.owner<ZhiDianCell>()._data->id) >= 0; } },
+        .parent = "view", .when = [](const Ctx& c) { return c.owner<ZhiDianCell>()._data && giftBoxes(c.owner<ZhiDianCell>()._data->id) >= 0; } },
     { .name = "thank2", .kind = Kind::Button, .region = "btn_doubleBaixie_upSkin", .down = "btn_doubleBaixie_downSkin",
         .x = [](const Ctx& c) { return c["row2"].x() + c["row2"].width() - c.it().width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return c["row2"].y() - 7 * c.u; }, .tap = &ZhiDianCell::onDoubleBaixieHandler,
+        .y = [](const Ctx& c) { return c["row2"].y() - 7 * c.u; }, .parent = "view", .tap = &ZhiDianCell::onDoubleBaixieHandler,
         .bind = to<&ZhiDianCell::_doubleBaiXieBtn> },
     { .name = "hint", .region = "text_desc", .x = centred,
-        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - c.owner<ZhiDianCell>()._baiXiewView->y() - 80 * c.u; } },
+        .y = [](const Ctx& c) { return pageHeight() - c.it().height() - c["view"].y() - 80 * c.u; }, .parent = "view" },
 };
 
 ZhiDianCell::ZhiDianCell(const runtime::Value& data) : ActivityCell(ATLAS)
@@ -188,25 +211,8 @@ void ZhiDianCell::updateView()
 {
     if (!_textSkin || !_data)
         return;
-    double u = Constants::uiScale();
-    if (_bodyImage) {
-        _bodyImage->removeFromParent(true);
-        _bodyImage = nullptr;
-    }
-    if (int32_t face = masterFace(_data->id)) {
-        _bodyImage = lumo::common::image::ResTextureImageBase::create<lumo::common::image::RIFaceBody>(face, _poolid);
-        _bodyImage->setScaleX(-u);
-        _bodyImage->setX(Constants::StageWidth() * 0.5 + 20 * u);
-        addChild(_bodyImage);
-    }
-    _textSkin->setX(Constants::StageWidth() * 0.5 + 20 * u);
-    _textSkin->setY(_textImage ? _textImage->y() + _textImage->height() + 5 * u : 5 * u);
-    if (_descField) {
-        _descField->setX(_textSkin->x() + 10 * u);
-        _descField->setY(_textSkin->y());
-    }
-    if (_bodyImage)
-        _bodyImage->setY(_textSkin->y() + _textSkin->height() * 0.2);
+    components::layout::drop(_bodyImage);
+    components::layout::build(*this, kBody, { .earlier = &*_base });
     computeLeftTime();
     if (_leftTime < 1)
         drawBaiXieView();
@@ -220,20 +226,14 @@ void ZhiDianCell::drawZhiDianView()
     clearZhiDianView();
     if (_descField)
         _descField->setText(GUIDING);
-    double u = Constants::uiScale();
-    _zhiDianView = runtime::make<engine::display::Sprite>();
-    _zhiDianView->setY(pageHeight() - (_descField ? _descField->y() + _descField->height() : 0) - 352 * u);
-    addChild(_zhiDianView);
-    components::layout::build(*this, kCountdown, { .atlas = getAtlas(ATLAS), .root = _zhiDianView.get() });
+    auto built = components::layout::build(*this, kCountdown, { .atlas = getAtlas(ATLAS) });
     if (_timeField) {
         if (auto font = fonts::FontManager::labelFont())
             _timeField->setFontName(font->name());
     }
     std::string rule = "指点倒计时结束后，拜谢老师，即可让所有出战船员获得" + std::to_string(_data->exp) + "经验。";
-    for (int32_t i = 0; i < _zhiDianView->numChildren(); ++i) {
-        if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(_zhiDianView->getChildAt(i)); text && text.get() != _timeField.get())
-            text->setText(rule);
-    }
+    if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(built["rule"]))
+        text->setText(rule);
     startTick(runtime::listener(this, &ZhiDianCell::updateTime));
 }
 
@@ -254,10 +254,7 @@ void ZhiDianCell::drawBaiXieView()
     clearBaiXieView();
     if (_descField)
         _descField->setText(THANKING);
-    _baiXiewView = runtime::make<engine::display::Sprite>();
-    _baiXiewView->setY((_descField ? _descField->y() + _descField->height() : 0) + 150 * Constants::uiScale());
-    addChild(_baiXiewView);
-    auto built = components::layout::build(*this, kThanks, { .atlas = getAtlas(ATLAS), .root = _baiXiewView.get() });
+    auto built = components::layout::build(*this, kThanks, { .atlas = getAtlas(ATLAS) });
     if (auto plain = std::dynamic_pointer_cast<engine::text::TextField>(built["plain"]))
         plain->setText("上阵船员获得" + std::to_string(_data->exp) + "经验。");
     if (auto doubled = std::dynamic_pointer_cast<engine::text::TextField>(built["doubled"]))
@@ -267,21 +264,12 @@ void ZhiDianCell::drawBaiXieView()
 void ZhiDianCell::clearZhiDianView()
 {
     stopTick();
-    _timeField = nullptr;
-    if (_zhiDianView) {
-        _zhiDianView->removeFromParent(true);
-        _zhiDianView = nullptr;
-    }
+    components::layout::drop(_zhiDianView);
 }
 
 void ZhiDianCell::clearBaiXieView()
 {
-    _baiXieBtn = nullptr;
-    _doubleBaiXieBtn = nullptr;
-    if (_baiXiewView) {
-        _baiXiewView->removeFromParent(true);
-        _baiXiewView = nullptr;
-    }
+    components::layout::drop(_baiXiewView);
 }
 
 void ZhiDianCell::resetCacheView()
@@ -296,7 +284,6 @@ void ZhiDianCell::releaseDisplay()
 {
     clearZhiDianView();
     clearBaiXieView();
-    _bodyImage = nullptr;
     _base.reset();
 }
 

@@ -68,6 +68,7 @@ private:
     static const components::layout::Row<ZhiDianCell> kLayout[];
     static const components::layout::Row<ZhiDianCell> kCountdown[];
     static const components::layout::Row<ZhiDianCell> kThanks[];
+    static const components::layout::Row<ZhiDianCell> kBody[];
 
     void parseData(const runtime::Value& data);
     void updateView();
@@ -86,12 +87,12 @@ private:
     int32_t _poolid = -1;
     int32_t _leftTime = 0;
     std::optional<components::layout::Built> _base;
-    runtime::Ref<lumo::common::image::RIFaceBody> _bodyImage;
+    components::layout::Handle<lumo::common::image::RIFaceBody> _bodyImage;
     components::layout::Handle<engine::display::Image> _textSkin;
     components::layout::Handle<engine::display::Image> _textImage;
     components::layout::Handle<engine::text::TextField> _descField;
-    runtime::Ref<engine::display::Sprite> _zhiDianView;
-    runtime::Ref<engine::display::Sprite> _baiXiewView;
+    components::layout::Handle<engine::display::Sprite> _zhiDianView;
+    components::layout::Handle<engine::display::Sprite> _baiXiewView;
     components::layout::Handle<engine::text::TextField> _timeField;
     components::layout::Handle<components::VQButton> _baiXieBtn;
     components::layout::Handle<components::VQButton> _doubleBaiXieBtn;

@@ -66,35 +66,48 @@ runtime::Ref<components::VQIconLabel> iconLabel(const char* icon, uint32_t colou
 
 using namespace zhidian_result_units;
 
+double ZhiDianResultWindow::headX(const Ctx& c, double plateWidth)
+{
+    return (c.W - c.owner<ZhiDianResultWindow>().HEADER_WIDTH - plateWidth - 20 * c.u) * 0.5;
+}
+
 const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kHeader[] = {
     // A master the table lacks shows no head.
-    { .name = "head", .kind = Kind::Custom, .y = components::layout::r(78),
+    // Head and plate centred together, the head measured by the plate made after it.
+    { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return headX(c, c["textSkin"].width()); }, .y = components::layout::r(78),
         .when = [](const Ctx& c) {
             auto& w = c.owner<ZhiDianResultWindow>();
             return w._data && masterRole(w._data->npc) != 0;
         },
+        .late = true,
         .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             int32_t role = masterRole(w._data->npc);
             auto head = runtime::make<components::RoleHeadCell>(role, w._poolId, false);
             w._cells.push_back(head);
             return head;
         } },
-    { .name = "textSkin", .region = "textSkin", .y = components::layout::r(78) },
+    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return headX(c, c.it().width()) + c.owner<ZhiDianResultWindow>().HEADER_WIDTH + 20 * c.u; },
+        .y = components::layout::r(78) },
     { .name = "words", .kind = Kind::Text, .text = FAREWELL, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["textSkin"].width() - 22 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["textSkin"].height()); },
         .x = [](const Ctx& c) { return c["textSkin"].x() + 24 * c.u; }, .y = [](const Ctx& c) { return c["textSkin"].y(); } },
 };
 
-// One member's entry, in its own sprite.
+// One member's entry, in its own sprite: two to a row under the master's words.
 const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[] = {
-    { .name = "head", .kind = Kind::Custom, .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+    { .name = "entry", .kind = Kind::Sprite, .x = [](const Ctx& c) { return entryMx(c.owner<ZhiDianResultWindow>()._entryIndex) * c.rw; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<ZhiDianResultWindow>();
+            return w._entriesTop + entryRow(w._entryIndex) * (w.HEADER_WIDTH + 20 * c.u);
+        } },
+    { .name = "head", .kind = Kind::Custom, .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
          auto head = runtime::make<components::RoleHeadCell>(w._entry->role, w._poolId, false);
          w._cells.push_back(head);
          return head;
      } },
     { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<ZhiDianResultWindow>().HEADER_WIDTH + 5 * c.u; },
-        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+        .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             auto name = components::layout::text(pixelsOf(140), pixelsOf(20), crewName(w._entry->role), fonts::FontSize::NORMAL(),
                 0xFFFFFE, true);
             name->setHAlign("left");
@@ -102,23 +115,23 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
             return name;
         } },
     { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); }, .y = components::layout::r(32),
-        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+        .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
         } },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
         .y = [](const Ctx& c) { return c["exp"].y() + 32 * c.r; },
-        .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
+        .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("level", 0xFFFFFE, std::to_string(w._entry->level_before));
         } },
     { .name = "point", .region = "point", .scale = 0.5, .x = components::layout::rw(200),
         .y = [](const Ctx& c) { return c["level"].y() + 10 * c.u; },
-        .when = [](const Ctx& c) {
+        .parent = "entry", .when = [](const Ctx& c) {
             auto* e = c.owner<ZhiDianResultWindow>()._entry;
             return e->level_before < e->level_after;
         } },
     { .name = "after", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["point"].x() + c["point"].width(); },
         .y = [](const Ctx& c) { return c["level"].y() + 5 * c.u; },
-        .when = [](const Ctx& c) {
+        .parent = "entry", .when = [](const Ctx& c) {
             auto* e = c.owner<ZhiDianResultWindow>()._entry;
             return e->level_before < e->level_after;
         },
@@ -157,37 +170,24 @@ void ZhiDianResultWindow::configUI()
     setTitle("高人指点结果");
     auto atlas = getAtlas(ATLAS);
     auto header = components::layout::build(*this, kHeader, { .atlas = atlas });
-    auto head = header["head"];
     auto box = header["textSkin"];
-    if (!box)
+    if (!box || !_data)
         return;
-    double headX = (Constants::StageWidth() - HEADER_WIDTH - box->width() - 20 * u) * 0.5;
-    if (head)
-        head->setX(headX);
-    box->setX(headX + HEADER_WIDTH + 20 * u);
-    if (auto words = header["words"])
-        words->setX(box->x() + 24 * u);
-    if (!_data)
-        return;
-    int32_t i = 0;
+    _entriesTop = box->y() + box->height() + 25 * u;
     for (const auto& entry : _data->expGains) {
-        if (!entry)
-            continue;
-        auto item = getMemberItem(*entry);
-        item->setMx(entryMx(i));
-        item->setY(box->y() + box->height() + 25 * u + entryRow(i) * (HEADER_WIDTH + 20 * u));
-        addChild(item);
-        ++i;
+        if (entry)
+            getMemberItem(*entry);
     }
 }
 
 runtime::Ref<engine::display::Sprite> ZhiDianResultWindow::getMemberItem(const RoleExp& entry)
 {
-    auto item = runtime::make<engine::display::Sprite>();
     _entry = &entry;
-    components::layout::build(*this, kMember, { .atlas = getAtlas(ATLAS), .root = item.get() });
+    _entryIndex = static_cast<int32_t>(_entries.size());
+    auto item = std::dynamic_pointer_cast<engine::display::Sprite>(components::layout::build(*this, kMember, { .atlas = getAtlas(ATLAS) })["entry"]);
     _entry = nullptr;
-    _entries.push_back(item);
+    if (item)
+        _entries.push_back(item);
     return item;
 }
 

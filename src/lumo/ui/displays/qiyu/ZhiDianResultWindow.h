@@ -35,6 +35,7 @@ public:
     static double entryMx(int32_t index);
     static int32_t entryRow(int32_t index);
 
+    // Builds a member's entry in its place after those built before.
     runtime::Ref<engine::display::Sprite> getMemberItem(const net::data::huodong::RoleExp& entry);
     void imgLoadComplete();
     void closeWindow() override;
@@ -49,6 +50,7 @@ protected:
 private:
     static const components::layout::Row<ZhiDianResultWindow> kHeader[];
     static const components::layout::Row<ZhiDianResultWindow> kMember[];
+    static double headX(const components::layout::Ctx& c, double plateWidth);
 
     const double HEADER_WIDTH;
     runtime::Value _res;
@@ -58,6 +60,8 @@ private:
     std::vector<runtime::Ref<engine::display::Sprite>> _entries;
     // The member whose entry is being built.
     const net::data::huodong::RoleExp* _entry = nullptr;
+    int32_t _entryIndex = 0;
+    double _entriesTop = 0;
 };
 
 }

@@ -29,6 +29,12 @@ using lumo::common::Constants;
 struct CaiQuanPopWindow::Layout {
     static const Row<CaiQuanPopWindow> kRows[];
     static int32_t sayFont() { return fonts::FontSize::getFontSizeFromPC(5); }
+    static double gap(const Ctx& c)
+    {
+        return (c["plate"].width() - c["rock"].width() - c["scissors"].width() - c["paper"].width()) * 0.25;
+    }
+    static double after(const Ctx& c, const char* name) { return c[name].x() + c[name].width() + gap(c); }
+    static double middle(const Ctx& c) { return c["plate"].y() + (c["plate"].height() - c.it().height()) / 2; }
 };
 
 const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
@@ -40,11 +46,14 @@ const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
     { .name = "prompt", .region = "txt_select", .x = components::layout::rw(378), .y = components::layout::r(310) },
     { .name = "plate", .region = "bg2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = components::layout::r(372) },
     // Placed once all three are made: equal gaps at both ends of the plate and between.
-    { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down", .tap = &CaiQuanPopWindow::onRock,
+    { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
+        .x = [](const Ctx& c) { return c["plate"].x() + Layout::gap(c); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onRock,
         .bind = to<&CaiQuanPopWindow::btnRock_> },
     { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down",
-        .tap = &CaiQuanPopWindow::onScissors, .bind = to<&CaiQuanPopWindow::btnScissors_> },
-    { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down", .tap = &CaiQuanPopWindow::onPaper,
+        .x = [](const Ctx& c) { return Layout::after(c, "rock"); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onScissors,
+        .bind = to<&CaiQuanPopWindow::btnScissors_> },
+    { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down",
+        .x = [](const Ctx& c) { return Layout::after(c, "scissors"); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onPaper,
         .bind = to<&CaiQuanPopWindow::btnPaper_> },
 };
 
@@ -65,17 +74,7 @@ void CaiQuanPopWindow::initUI()
     common::ReturnPanelHandler::inst().addToQueue(this, lifetimeToken());
     _queued = true;
     VQPopupWindow::initUI();
-    auto built = components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
-    auto plate = built["plate"];
-    if (!plate || !btnRock_ || !btnScissors_ || !btnPaper_)
-        return;
-    double gap = (plate->width() - btnRock_->width() - btnScissors_->width() - btnPaper_->width()) * 0.25;
-    double x = plate->x() + gap;
-    for (auto* button : { btnRock_.get(), btnScissors_.get(), btnPaper_.get() }) {
-        button->setX(x);
-        button->setY(plate->y() + (plate->height() - button->height()) / 2);
-        x += button->width() + gap;
-    }
+    components::layout::build(*this, Layout::kRows, { .atlas = getAtlas(ATLAS) });
 }
 
 void CaiQuanPopWindow::onAction(int32_t hand)

@@ -71,6 +71,12 @@ DisplayRef iconLabel(uint32_t color, const Ctx& c)
 
 double panelBottom(const Ctx& c) { return c["panel"].y() + c["panel"].height(); }
 
+// The dig button never reaches below the texts; the tagline then keeps above it.
+double taglineTop(const Ctx& c) { return c["jipin"].y() + c["jipin"].height() + 50 * c.u; }
+double qubaoTop(const Ctx& c) { return taglineTop(c) + c["tagline"].height() + 60 * c.u; }
+double digFloor(const Ctx& c) { return ActivityCell::pageHeight() - 152 * c.u; }
+bool qubaoRaised(const Ctx& c, double height) { return qubaoTop(c) + height > digFloor(c); }
+
 // A flash is due once the ticks since the last reach the phase's spacing.
 constexpr int32_t kSpacing[] = { 1, 2, 3 };
 
@@ -114,10 +120,14 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
     { .name = "tagline", .kind = Kind::Text, .text = "真实的历史中究竟隐藏着什么呢？", .size = fonts::FontSize::NORMAL, .color = 0x000000,
         .width = [](const Ctx& c) { return c["panel"].width(); }, .height = 45,
         .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return c["jipin"].y() + c["jipin"].height() + 50 * c.u; }, .bind = to<&LangHunFuDiCell::_tagline> },
+        .y = [](const Ctx& c) {
+            auto& qubao = c["qubao"];
+            return qubaoRaised(c, qubao.height()) ? qubao.y() - (c.it().height() - 25 * c.u) : taglineTop(c);
+        },
+        .late = true, .bind = to<&LangHunFuDiCell::_tagline> },
     { .name = "qubao", .kind = Kind::Button, .region = "qubao_zhenpin_click_txt", .down = "qubao_zhenpin_clicked_txt",
         .x = [](const Ctx& c) { return halved(c.W - 278 * c.u); },
-        .y = [](const Ctx& c) { return c["tagline"].y() + c["tagline"].height() + 60 * c.u; },
+        .y = [](const Ctx& c) { return qubaoRaised(c, c.it().height()) ? digFloor(c) - c.it().height() : qubaoTop(c); },
         .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
     { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 45, .x = [](const Ctx& c) { return c["panel"].x() + 50 * c.u; },
@@ -309,14 +319,6 @@ Value LangHunFuDiCell::prizeEntry(const FudiGainResult& gain, const FuDiData* si
 void LangHunFuDiCell::initUI()
 {
     components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    // The dig button never reaches below the texts; the tagline keeps above it.
-    const double u = lumo::common::Constants::uiScale();
-    const double floor = pageHeight() - 152 * u;
-    if (_qubaoBtn && _qubaoBtn->y() + _qubaoBtn->height() > floor) {
-        _qubaoBtn->setY(floor - _qubaoBtn->height());
-        if (_tagline)
-            _tagline->setY(_qubaoBtn->y() - (_tagline->height() - 25 * u));
-    }
     resetAllBtnStatus();
     selectGrade(ZHENPIN);
     updateTxtInfo();
@@ -399,12 +401,10 @@ void LangHunFuDiCell::updateTxtInfo()
         cost = silverText(_data->huaFei, 10001);
         have = silverText(_data->curRiches, 1000000);
     }
-    const double y = _todayTxtValue->y() + 40 * lumo::common::Constants::uiScale();
     for (auto [label, text] : { std::pair { &_xuYBTxtValue, &cost }, std::pair { &_curYBTxtValue, &have } }) {
         if (!*label)
             continue;
         (*label)->setIcon(silver ? "silver" : "gold", Value("ICON"));
-        (*label)->setY(y);
         (*label)->setText(*text);
     }
 }
@@ -419,60 +419,62 @@ void LangHunFuDiCell::removeAllItemIcon()
     _flashArr.clear();
 }
 
+// One prize square of the grid, COLUMNS to a row on the panel, its flash frame above it and the
+// site's badge on an equipment.
+const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kSquare[] = {
+    { .name = "square", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c.owner<LangHunFuDiCell>()._itemCellBg->x() + (40 + 140 * (squareIndex(c) % COLUMNS)) * c.u; },
+        .y = [](const Ctx& c) { return c.owner<LangHunFuDiCell>()._itemCellBg->y() + (97 + 130 * (squareIndex(c) / COLUMNS)) * c.u; },
+        .make = [](LangHunFuDiCell& cell, const Ctx&) -> DisplayRef { return cell.makeSquare(); } },
+    { .name = "flash", .regionOf = [](const Ctx& c) { return std::string("flash_") + gradeName(c.owner<LangHunFuDiCell>()._data->fudiID); },
+        .x = [](const Ctx& c) { return c["square"].x() - 13 * c.u; }, .y = [](const Ctx& c) { return c["square"].y() - 13 * c.u; },
+        .hidden = true },
+    { .name = "badge", .regionOf = [](const Ctx& c) {
+         int32_t grade = c.owner<LangHunFuDiCell>()._data->fudiID;
+         return std::string(grade == JIPIN ? "ji_icon" : grade == JUEPIN ? "jue_icon" : "zhen_icon");
+     },
+        .x = 65, .y = 67, .parent = "square",
+        .when = [](const Ctx& c) {
+            int32_t id = static_cast<qiandao::ItemIcon&>(c["square"]).itemid();
+            const char* kind = id >= 1 ? ItemType::getItemTypeByItemid(id) : nullptr;
+            return kind && std::string(kind) == ItemType::ZhuangBei;
+        } },
+};
+
+int32_t LangHunFuDiCell::squareIndex(const Ctx& c) { return static_cast<int32_t>(c.owner<LangHunFuDiCell>()._items.size()); }
+
+Ref<qiandao::ItemIcon> LangHunFuDiCell::makeSquare()
+{
+    const auto* prize = _square;
+    const int32_t type = prize ? prize->type : 0;
+    const int32_t quantity = prize ? prize->quantity : 0;
+    Ref<qiandao::ItemIcon> square;
+    switch (type) {
+    case 2: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YUANBAO, _poolid, nullptr, Value::null(), quantity); break;
+    case 3: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YINBI, _poolid, nullptr, Value::null(), quantity); break;
+    case 4: {
+        auto extra = Value::newObject();
+        extra.set("icon", Value("renshu_" + std::to_string(prize->itemid)));
+        square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_SKILL, _poolid, getAtlas(ATLAS), extra);
+        break;
+    }
+    default: square = runtime::make<qiandao::ItemIcon>(prize ? prize->itemid : 0, _poolid, nullptr, Value::null(), quantity); break;
+    }
+    square->setTouchable(true);
+    return square;
+}
+
 void LangHunFuDiCell::setItems()
 {
     removeAllItemIcon();
     if (!_data || !_itemCellBg)
         return;
-    auto atlas = getAtlas(ATLAS);
-    const double u = lumo::common::Constants::uiScale();
-    const double left = _itemCellBg->x(), top = _itemCellBg->y();
-    const std::string grade = gradeName(_data->fudiID);
-    const char* badge = _data->fudiID == JIPIN ? "ji_icon" : _data->fudiID == JUEPIN ? "jue_icon" : "zhen_icon";
-    int32_t index = 0;
     for (const auto& prize : _data->items) {
-        const int32_t type = prize ? prize->type : 0;
-        const int32_t quantity = prize ? prize->quantity : 0;
-        Ref<qiandao::ItemIcon> square;
-        switch (type) {
-        case 2: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YUANBAO, _poolid, nullptr, Value::null(), quantity); break;
-        case 3: square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_YINBI, _poolid, nullptr, Value::null(), quantity); break;
-        case 4: {
-            auto extra = Value::newObject();
-            extra.set("icon", Value("renshu_" + std::to_string(prize->itemid)));
-            square = runtime::make<qiandao::ItemIcon>(qiandao::ItemIcon::TYPE_SKILL, _poolid, atlas, extra);
-            break;
-        }
-        default: square = runtime::make<qiandao::ItemIcon>(prize ? prize->itemid : 0, _poolid, nullptr, Value::null(), quantity); break;
-        }
-        const double x = left + (40 + 140 * (index % COLUMNS)) * u, y = top + (97 + 130 * (index / COLUMNS)) * u;
-        square->setX(x);
-        square->setY(y);
-        square->setTouchable(true);
-        addChild(square);
-        _items.emplace_back(square);
-        auto frame = components::layout::image(atlas, "flash_" + grade);
-        if (frame) {
-            frame->setScale(u);
-            frame->setX(x - 13 * u);
-            frame->setY(y - 13 * u);
-            frame->setVisible(false);
-            frame->setTouchable(false);
-            addChild(frame);
-        }
-        _flashArr.emplace_back(frame);
-        if (square->itemid() >= 1) {
-            const char* kind = ItemType::getItemTypeByItemid(square->itemid());
-            if (kind && std::string(kind) == ItemType::ZhuangBei) {
-                if (auto mark = components::layout::image(atlas, badge)) {
-                    mark->setScale(u);
-                    mark->setX(65 * u);
-                    mark->setY(67 * u);
-                    square->addChild(mark);
-                }
-            }
-        }
-        ++index;
+        _square = prize.get();
+        auto built = components::layout::build(*this, kSquare, { .atlas = getAtlas(ATLAS) });
+        _square = nullptr;
+        _items.emplace_back(std::dynamic_pointer_cast<qiandao::ItemIcon>(built["square"]));
+        _flashArr.emplace_back(std::dynamic_pointer_cast<engine::display::Image>(built["flash"]));
     }
 }
 

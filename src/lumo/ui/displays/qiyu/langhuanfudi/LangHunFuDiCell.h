@@ -119,6 +119,9 @@ protected:
 
 private:
     static const components::layout::Row<LangHunFuDiCell> kLayout[];
+    static const components::layout::Row<LangHunFuDiCell> kSquare[];
+    static int32_t squareIndex(const components::layout::Ctx& c);
+    runtime::Ref<qiandao::ItemIcon> makeSquare();
 
     void storeQuery(const runtime::Ref<net::data::huodong::FudiQueryResult>& info);
     static int32_t riches(int32_t type);
@@ -162,6 +165,8 @@ private:
     components::layout::Handle<components::VQIconLabel> _curYBTxtValue;
     components::layout::Handle<engine::display::Image> _itemCellBg;
     std::vector<components::layout::Handle<qiandao::ItemIcon>> _items;
+    // The prize whose square is being built.
+    const net::data::huodong::FudiItemsInfo* _square = nullptr;
     std::vector<components::layout::Handle<engine::display::Image>> _flashArr;
 };
 

@@ -143,6 +143,18 @@ void LuoXuFightPage::initialize()
     loadAtlas();
 }
 
+// The ticker's lines, as wide as its backing; the last waits above the window for the next attack.
+template <int32_t I>
+components::layout::Row<LuoXuFightPage> LuoXuFightPage::tickerLine()
+{
+    return { .kind = Kind::Text, .size = fonts::FontSize::NORMAL,
+        .width = [](const Ctx& c) { return c.has("tickerBg") ? c["tickerBg"].width() : c.W; }, .height = 40,
+        .y = [](const Ctx& c) { return std::trunc(LINE_Y[I] * c.u); }, .touchable = true };
+}
+
+const components::layout::Row<LuoXuFightPage> LuoXuFightPage::kTicker[LINES] = { tickerLine<0>(), tickerLine<1>(), tickerLine<2>(),
+    tickerLine<3>(), tickerLine<4>() };
+
 void LuoXuFightPage::initUI()
 {
     UIWindow::initUI();
@@ -153,12 +165,9 @@ void LuoXuFightPage::initUI()
         double w = bg ? bg->width() : Constants::StageWidth();
         double h = bg ? bg->height() : 160 * u;
         _rollTextContainer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, w, h - 10 * u));
-        for (int32_t i = 0; i < LINES; ++i) {
-            auto line = components::layout::text(w, 40 * u, "", fonts::FontSize::NORMAL(), 0);
-            line->setY(std::trunc(LINE_Y[i] * u));
-            _rollTextContainer->addChild(line);
-            _rollTextArr[static_cast<size_t>(i)] = line;
-        }
+        const auto lines = components::layout::build(*this, kTicker, { .root = _rollTextContainer.get(), .earlier = &*_built });
+        for (size_t i = 0; i < lines.elements().size() && i < _rollTextArr.size(); ++i)
+            _rollTextArr[i] = std::dynamic_pointer_cast<engine::text::TextField>(lines.elements()[i].second);
     }
     updateViewByTmpDate();
     data::support::send([](net::client::VQClient& client) { client.modWorldBoss()->requestEnterFight(); });

@@ -82,6 +82,9 @@ protected:
 
 private:
     static const components::layout::Row<LuoXuFightPage> kLayout[];
+    static const components::layout::Row<LuoXuFightPage> kTicker[LINES];
+    template <int32_t I>
+    static components::layout::Row<LuoXuFightPage> tickerLine();
 
     LuoXuManager* manager() const;
     void updateCD();

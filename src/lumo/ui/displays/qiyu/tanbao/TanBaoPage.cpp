@@ -82,6 +82,7 @@ using namespace tanbao_page;
 
 struct TanBaoPage::Layout {
     static const Row<TanBaoPage> kPage[];
+    static const Row<TanBaoPage> kTile[];
     static const Row<TanBaoPage> kBoard[];
     static const Row<TanBaoPage> kRing[];
     static const Row<TanBaoPage> kControls[];
@@ -89,6 +90,11 @@ struct TanBaoPage::Layout {
     {
         auto& p = c.owner<TanBaoPage>();
         return p._quitBtn ? p._quitBtn->y() : 0;
+    }
+    static std::pair<double, double> tileAt(const Ctx& c)
+    {
+        auto& p = c.owner<TanBaoPage>();
+        return squarePosition(p._tileIndex, p._ringW, p._ringH, c.u);
     }
     static double ring(const Ctx& c, bool width)
     {
@@ -105,7 +111,17 @@ const Row<TanBaoPage> TanBaoPage::Layout::kPage[] = {
             return std::max(c.W / w, c.H / h);
         },
         .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return halved(c.H - c.it().height()); } },
-    { .name = "board", .kind = Kind::Sprite, .bind = to<&TanBaoPage::_cellContainer> },
+    // Centred on the main board once the ring and its contents are in it.
+    { .name = "board", .kind = Kind::Sprite, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
+        .y = [](const Ctx& c) { return halved(c.B - c.it().height()); }, .bind = to<&TanBaoPage::_cellContainer> },
+};
+
+// One square of the ring, placed by the sides measured so far.
+const Row<TanBaoPage> TanBaoPage::Layout::kTile[] = {
+    { .name = "tile", .kind = Kind::Custom, .x = [](const Ctx& c) { return tileAt(c).first; }, .y = [](const Ctx& c) { return tileAt(c).second; },
+        .make = [](TanBaoPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<TanBaoItemIcon>(p._tileIndex, p.getAtlas(ATLAS));
+        } },
 };
 
 // Inside the board, once the ring is laid.
@@ -252,13 +268,12 @@ void TanBaoPage::initUI()
     if (auto* data = manager(); data && !data->tanbaoItems)
         data->tanbaoItems = data->getTanBaoItems();
     auto atlas = getAtlas(ATLAS);
-    components::layout::build(*this, Layout::kPage, { .atlas = atlas });
+    const auto page = components::layout::build(*this, Layout::kPage, { .atlas = atlas });
     if (!_cellContainer)
         return;
     buildBoard();
     components::layout::build(*this, Layout::kBoard, { .atlas = atlas, .root = _cellContainer.get() });
-    _cellContainer->setX(halved(Constants::StageWidth() - _cellContainer->width()));
-    _cellContainer->setY(halved(Constants::MainBoardHeight() - _cellContainer->height()));
+    components::layout::arrange(*this, Layout::kPage, page);
     components::layout::build(*this, Layout::kRing, { .atlas = atlas, .root = _cellContainer.get() });
     components::layout::build(*this, Layout::kControls, { .atlas = atlas });
     if (_guanhuanImg) {
@@ -274,17 +289,15 @@ void TanBaoPage::initUI()
 void TanBaoPage::buildBoard()
 {
     auto atlas = getAtlas(ATLAS);
-    double u = Constants::uiScale();
-    for (int32_t i = 0; i < SQUARES; ++i) {
-        auto tile = runtime::make<TanBaoItemIcon>(i, atlas);
-        auto [x, y] = squarePosition(i, _ringW, _ringH, u);
-        tile->setX(x);
-        tile->setY(y);
-        _cellContainer->addChild(tile);
-        _icons[size_t(i)] = tile;
-        if (i == 4)
+    for (_tileIndex = 0; _tileIndex < SQUARES; ++_tileIndex) {
+        auto tile = std::dynamic_pointer_cast<TanBaoItemIcon>(
+            components::layout::build(*this, Layout::kTile, { .atlas = atlas, .root = _cellContainer.get() })["tile"]);
+        if (!tile)
+            continue;
+        _icons[size_t(_tileIndex)] = tile;
+        if (_tileIndex == 4)
             _ringW = _cellContainer->width();
-        if (i == 9) {
+        if (_tileIndex == 9) {
             _ringH = _cellContainer->height();
             _square9Bottom = tile->y() + tile->height();
         }
