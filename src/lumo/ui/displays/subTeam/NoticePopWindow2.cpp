@@ -5,7 +5,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
-#include "lumo/common/image/RIItemSmallIcon.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
@@ -13,6 +12,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/displays/subTeam/FramedItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "toolkit/core/PopUpManager.h"
@@ -45,20 +45,6 @@ int32_t ownedOf(int32_t itemId)
 struct NoticePopWindow2::Layout {
     static NoticePopWindow2& win(const Ctx& c) { return c.owner<NoticePopWindow2>(); }
     static double buttonY(const Ctx& c) { return win(c).height() - c.it().height() - 75 * c.u; }
-    static bool framed(const Ctx& c) { return c.has("frame"); }
-    // The item's picture and its edge, 105 units square, centred in the frame.
-    static double inFrameX(const Ctx& c) { return double(toInt32(c["frame"].width() - 105 * c.u) >> 1); }
-    static double inFrameY(const Ctx& c) { return double(toInt32(c["frame"].height() - 105 * c.u) >> 1); }
-
-    static constexpr Row<NoticePopWindow2> kIcon[] = {
-        { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5" },
-        { .name = "edge", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = inFrameX, .y = inFrameY, .when = framed },
-        { .name = "item", .kind = Kind::Custom, .scale = 1, .x = inFrameX, .y = inFrameY, .when = framed,
-            .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-                return runtime::make<lumo::common::image::RIItemSmallIcon>(w._itemid, w._poolid);
-            } },
-    };
-
     // Made again for every count: the badge fits its text, on the icon's lower right.
     static double badgeWidth(const Ctx& c) { return 5 * c.u + VQUtil::getTextWidth(win(c)._shownCount, FontSize::LITTLE_SMALL(), false); }
     static constexpr Row<NoticePopWindow2> kCount[] = {
@@ -88,9 +74,7 @@ struct NoticePopWindow2::Layout {
             .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 10 * c.u; },
             .when = [](const Ctx& c) { return win(c)._itemid >= kFirstItemId; }, .bind = to<&NoticePopWindow2::_itemIcon>,
             .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-                auto sprite = runtime::make<engine::display::Sprite>();
-                components::layout::build(w, kIcon, { .root = sprite.get() });
-                return sprite;
+                return FramedItemIcon::create(w._itemid, w._poolid);
             } },
         { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
             .icon = "text_close", .x = [](const Ctx& c) { return win(c).width() - c.it().width() - 40 * c.u; }, .y = buttonY,
