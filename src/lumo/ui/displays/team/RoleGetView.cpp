@@ -125,6 +125,20 @@ const components::layout::Row<RoleGetView> RoleGetView::kBoard[] = {
         .bind = to<&RoleGetView::_getSoulDoneBoard> },
 };
 
+// The result lines stand centred right of the winning item, on the board.
+double RoleGetView::rightOfWinner(const Ctx& c)
+{
+    auto& page = c.owner<RoleGetView>();
+    auto& slot = *page._getSoulSelects[size_t(page._finalSoulPos)];
+    auto& board = *page._getSoulDoneBoard;
+    return slot.x() + slot.width() + halfInt(board.width() - slot.x() - slot.width() - c.it().width());
+}
+
+const components::layout::Row<RoleGetView> RoleGetView::kResultLines[] = {
+    { .name = "doneIntro", .x = rightOfWinner, .y = [](const Ctx& c) { return c.owner<RoleGetView>()._getSoulDoneBoard->y() + 20 * c.u; } },
+    { .name = "doneGet", .x = rightOfWinner, .y = [](const Ctx& c) { return c["doneIntro"].y() + c["doneIntro"].height() + 15 * c.u; } },
+};
+
 // With a board the buttons stand under it, a little wider than the card.
 const components::layout::Row<RoleGetView> RoleGetView::kButtonsOnBoard[] = {
     { .name = "member", .x = [](const Ctx& c) { return cardOf(c).x() - 30 * c.u; },
@@ -334,11 +348,7 @@ void RoleGetView::showDoneBoard()
     auto [intro, get] = doneTexts(slot.itemId(), _finalSoulCount);
     _getSoulDoneTextIntro->setText(intro);
     _getSoulDoneTextGet->setText(get);
-    const double left = slot.x() + slot.width();
-    _getSoulDoneTextIntro->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextIntro->width()));
-    _getSoulDoneTextIntro->setY(board.y() + 20 * u);
-    _getSoulDoneTextGet->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextGet->width()));
-    _getSoulDoneTextGet->setY(_getSoulDoneTextIntro->y() + _getSoulDoneTextIntro->height() + 15 * u);
+    components::layout::arrange(*this, kResultLines, _buttons);
     board.setVisible(true);
     // The board is added after the two lines: they come to the front with the slot, or it hides them.
     for (auto* line : { _getSoulDoneTextIntro.get(), _getSoulDoneTextGet.get() }) {

@@ -75,6 +75,8 @@ private:
     static const components::layout::Row<RoleGetView> kSlot[];
     static const components::layout::Row<RoleGetView> kBoard[];
     static const components::layout::Row<RoleGetView> kButtonsOnBoard[];
+    static const components::layout::Row<RoleGetView> kResultLines[];
+    static double rightOfWinner(const components::layout::Ctx& c);
 
     void apply();
     void refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& items);
