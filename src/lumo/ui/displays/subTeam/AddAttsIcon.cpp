@@ -2,12 +2,10 @@
 
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 
 namespace lumo::ui::displays::subTeam {
-
-using lumo::common::Constants;
 
 namespace {
 
@@ -55,43 +53,39 @@ std::string AddAttsIcon::findLineName(const std::string& type)
     return g && g->line ? g->line : "";
 }
 
+using namespace components::layout::vocabulary;
+
+namespace {
+
+AddAttsIcon& gemOf(const Ctx& c) { return c.owner<AddAttsIcon>(); }
+std::string shown(const AddAttsIcon& gem, const std::string& region) { return gem.lit() ? region : region + "_h"; }
+
+}
+
+// The line is measured by the gem but drawn beneath it.
+const components::layout::Row<AddAttsIcon> AddAttsIcon::kLayout[] = {
+    { .name = "line", .regionOf = [](const Ctx& c) { return shown(gemOf(c), gemOf(c)._lineName); },
+        .x = [](const Ctx& c) {
+            const GemLine& g = *gemLine(gemOf(c).type());
+            return g.byIconWidth * c["icon"].width() + g.byLineWidth * c.it().width();
+        },
+        .y = [](const Ctx& c) { return gemLine(gemOf(c).type())->byIconHeight * c["icon"].height(); },
+        .when = [](const Ctx& c) { return !gemOf(c)._lineName.empty() && gemLine(gemOf(c).type()); }, .late = true,
+        .bind = to<&AddAttsIcon::_line> },
+    { .name = "icon", .regionOf = [](const Ctx& c) { return shown(gemOf(c), gemOf(c).type()); }, .touchable = true,
+        .bind = to<&AddAttsIcon::_icon> },
+};
+
 void AddAttsIcon::setDoLight(bool value)
 {
     _lit = value;
-    for (auto* part : { &_icon, &_line }) {
-        if (*part) {
-            (*part)->removeFromParent(true);
-            *part = nullptr;
-        }
-    }
+    components::layout::drop(_icon);
+    components::layout::drop(_line);
     if (!_atlas)
         return;
-    const double u = Constants::uiScale();
-    _icon = components::layout::image(_atlas, value ? _type : _type + "_h", true);
     if (_lineName.empty())
         _lineName = findLineName(_type);
-    if (!_lineName.empty())
-        _line = components::layout::image(_atlas, value ? _lineName : _lineName + "_h");
-    if (_line)
-        _line->setScale(u);
-    if (!_icon)
-        return;
-    _icon->setScale(u);
-    if (const GemLine* g = gemLine(_type); _line && g) {
-        _line->setX(g->byIconWidth * _icon->width() + g->byLineWidth * _line->width());
-        _line->setY(g->byIconHeight * _icon->height());
-        addChild(_line);
-    }
-    addChild(_icon);
-}
-
-void AddAttsIcon::dispose()
-{
-    if (_icon) {
-        _icon->removeFromParent(true);
-        _icon = nullptr;
-    }
-    Sprite::dispose();
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -29,12 +31,13 @@ public:
     const std::string& type() const { return _type; }
     engine::display::Image* icon() const { return _icon.get(); }
     engine::display::Image* line() const { return _line.get(); }
-    void dispose() override;
 
 private:
+    static const components::layout::Row<AddAttsIcon> kLayout[];
+
     int32_t _posIndex = 0;
-    runtime::Ref<engine::display::Image> _icon;
-    runtime::Ref<engine::display::Image> _line;
+    components::layout::Handle<engine::display::Image> _icon;
+    components::layout::Handle<engine::display::Image> _line;
     std::string _type;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     std::string _lineName;

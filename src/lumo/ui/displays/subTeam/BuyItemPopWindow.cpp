@@ -7,7 +7,6 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
-#include "lumo/common/image/RIItemSmallIcon.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
@@ -24,6 +23,7 @@
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
+#include "lumo/ui/displays/subTeam/FramedItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -73,24 +73,9 @@ struct BuyItemPopWindow::Layout {
     static bool priced(const Ctx& c) { return win(c).entry().isObject(); }
     static bool discounted(const Ctx& c) { return priced(c) && win(c).entry()["discountPrice"].toBoolean(); }
 
-    static runtime::Ref<engine::display::DisplayObject> icon(BuyItemPopWindow& w, const Ctx& c)
+    static runtime::Ref<engine::display::DisplayObject> icon(BuyItemPopWindow& w, const Ctx&)
     {
-        auto sprite = runtime::make<engine::display::Sprite>();
-        auto bg = components::layout::image(GameUI::atlas_icon, "head_5");
-        if (!bg)
-            return sprite;
-        bg->setScale(c.u);
-        sprite->addChild(bg);
-        const double x = toInt32(bg->width() - 105 * c.u) >> 1;
-        const double y = toInt32(bg->height() - 105 * c.u) >> 1;
-        for (auto part : { runtime::Ref<engine::display::DisplayObject>(components::layout::image(GameUI::atlas_icon, "icon_item")),
-                 runtime::Ref<engine::display::DisplayObject>(runtime::make<lumo::common::image::RIItemSmallIcon>(w.itemId(), w._poolid)) }) {
-            part->setScale(c.u);
-            part->setX(x);
-            part->setY(y);
-            sprite->addChild(part);
-        }
-        return sprite;
+        return FramedItemIcon::create(w.itemId(), w._poolid);
     }
 
     static constexpr Row<BuyItemPopWindow> kRows[] = {

@@ -5,7 +5,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
-#include "lumo/common/image/RIItemSmallIcon.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
@@ -13,6 +12,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/BagDataManager.h"
+#include "lumo/ui/displays/subTeam/FramedItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "toolkit/core/PopUpManager.h"
@@ -45,6 +45,19 @@ int32_t ownedOf(int32_t itemId)
 struct NoticePopWindow2::Layout {
     static NoticePopWindow2& win(const Ctx& c) { return c.owner<NoticePopWindow2>(); }
     static double buttonY(const Ctx& c) { return win(c).height() - c.it().height() - 75 * c.u; }
+    // Made again for every count: the badge fits its text, on the icon's lower right.
+    static double badgeWidth(const Ctx& c) { return 5 * c.u + VQUtil::getTextWidth(win(c)._shownCount, FontSize::LITTLE_SMALL(), false); }
+    static constexpr Row<NoticePopWindow2> kCount[] = {
+        { .name = "numBg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "bg_point", .grid = { 10, 10, 15, 10 },
+            .scale = components::layout::px(1), .width = badgeWidth, .height = 30,
+            .x = [](const Ctx& c) { return win(c)._itemIcon->x() + 105 * c.u - c.it().width(); },
+            .y = [](const Ctx& c) { return win(c)._itemIcon->y() + win(c)._itemIcon->height() - c.it().height() - 8 * c.u; },
+            .bind = to<&NoticePopWindow2::_numBg> },
+        { .name = "numTxt", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
+            .width = [](const Ctx& c) { return double(toInt32(c["numBg"].width())); },
+            .height = [](const Ctx& c) { return double(toInt32(c["numBg"].height())); }, .x = [](const Ctx& c) { return c["numBg"].x(); },
+            .y = [](const Ctx& c) { return c["numBg"].y(); }, .bind = to<&NoticePopWindow2::_numtf> },
+    };
 
     static constexpr Row<NoticePopWindow2> kRows[] = {
         { .name = "desc", .kind = Kind::Custom, .x = 45, .y = 80, .bind = to<&NoticePopWindow2::_desc>,
@@ -60,7 +73,9 @@ struct NoticePopWindow2::Layout {
         { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(toInt32(win(c).width() - c.it().width()) >> 1); },
             .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 10 * c.u; },
             .when = [](const Ctx& c) { return win(c)._itemid >= kFirstItemId; }, .bind = to<&NoticePopWindow2::_itemIcon>,
-            .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return w.getItemIcon(w._itemid); } },
+            .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return FramedItemIcon::create(w._itemid, w._poolid);
+            } },
         { .name = "exit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
             .icon = "text_close", .x = [](const Ctx& c) { return win(c).width() - c.it().width() - 40 * c.u; }, .y = buttonY,
             .tap = &NoticePopWindow2::onClose, .bind = to<&NoticePopWindow2::_btnExit> },
@@ -98,54 +113,17 @@ void NoticePopWindow2::configUI()
         drawNumbg(ownedOf(_itemid));
 }
 
-runtime::Ref<engine::display::Sprite> NoticePopWindow2::getItemIcon(int32_t itemId) const
-{
-    const double u = Constants::uiScale();
-    auto sprite = runtime::make<engine::display::Sprite>();
-    auto bg = components::layout::image(GameUI::atlas_icon, "head_5");
-    if (!bg)
-        return sprite;
-    bg->setScale(u);
-    sprite->addChild(bg);
-    const double x = toInt32(bg->width() - 105 * u) >> 1;
-    const double y = toInt32(bg->height() - 105 * u) >> 1;
-    for (auto part : { runtime::Ref<engine::display::DisplayObject>(components::layout::image(GameUI::atlas_icon, "icon_item")),
-             runtime::Ref<engine::display::DisplayObject>(runtime::make<lumo::common::image::RIItemSmallIcon>(itemId, _poolid)) }) {
-        if (!part)
-            continue;
-        part->setScale(u);
-        part->setX(x);
-        part->setY(y);
-        sprite->addChild(part);
-    }
-    return sprite;
-}
-
 // The badge sits on the icon: without it (no item, or a prompt already closed) there is none.
 void NoticePopWindow2::drawNumbg(int32_t count)
 {
     if (!_itemIcon)
         return;
-    const double u = Constants::uiScale();
-    const std::string text = countText(count);
+    _shownCount = countText(count);
     components::layout::drop(_numBg);
-    const double w = VQUtil::getTextWidth(text, FontSize::LITTLE_SMALL(), false);
-    auto badge = VQUtil::getScale9Image("bg_point", runtime::Value(GameUI::atlas_icon), runtime::geom::Rectangle(10, 10, 15, 10));
-    badge->setWidth(5 * u + w);
-    badge->setHeight(30 * u);
-    badge->setX(_itemIcon->x() + 105 * u - badge->width());
-    badge->setY(_itemIcon->y() + _itemIcon->height() - badge->height() - 8 * u);
-    addChild(badge);
-    _numBg = badge;
     components::layout::drop(_numtf);
-    auto field = components::layout::text(toInt32(badge->width()), toInt32(badge->height()), text, FontSize::LITTLE_SMALL(), 0x000000);
-    field->setHAlign("center");
-    field->setVAlign("center");
-    field->setColor(0xFFFFFE);
-    field->setX(badge->x());
-    field->setY(badge->y());
-    addChild(field);
-    _numtf = field;
+    components::layout::build(*this, Layout::kCount);
+    if (_numtf)
+        _numtf->setText(_shownCount);
 }
 
 void NoticePopWindow2::updateNum()
@@ -169,9 +147,6 @@ void NoticePopWindow2::onClose()
 
 void NoticePopWindow2::closeWindow()
 {
-    components::layout::drop(_numBg);
-    components::layout::drop(_numtf);
-    components::layout::drop(_itemIcon);
     auto keep = selfRef();
     toolkit::core::PopUpManager::removePopUp(this, true);
     if (_descStr != EXIT_MESSAGE)

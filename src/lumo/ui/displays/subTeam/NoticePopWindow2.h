@@ -61,7 +61,6 @@ protected:
 
 private:
     struct Layout;
-    runtime::Ref<engine::display::Sprite> getItemIcon(int32_t itemId) const;
 
     std::string _titleStr;
     std::string _descStr;
@@ -70,6 +69,7 @@ private:
     int32_t _itemid;
     int32_t _poolid;
     int32_t _numUpdates = 0;
+    std::string _shownCount;
     bool _disposed = false;
     components::layout::Handle<components::VQButton> _btnExit;
     components::layout::Handle<components::VQButton> _btnOk;

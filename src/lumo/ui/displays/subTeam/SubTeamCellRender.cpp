@@ -150,6 +150,143 @@ struct SubTeamCellRender::Layout {
             .y = [](const Ctx& c) { return c["fang"].y(); }, .bind = to<&SubTeamCellRender::_chaLabel>,
             .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "mp+", "mp"); } },
     };
+
+    // The gem chain from the top gem down, each from the one before it; position i is gem
+    // POSITIONS - 1 - i.
+    static constexpr const char* kGemNames[] = { "gem0", "gem1", "gem2", "gem3", "gem4", "gem5", "gem6", "gem7" };
+    template <int I>
+    static constexpr Row<SubTeamCellRender> gemRow()
+    {
+        return { .name = kGemNames[I], .kind = Kind::Custom,
+            .x = [](const Ctx& c) {
+                auto& prev = c[I == 0 ? "duiyuan" : kGemNames[I == 0 ? 0 : I - 1]];
+                return prev.x() + kChain[I].byPrevWidth * prev.width() + kChain[I].byWidth * c.it().width();
+            },
+            .y = [](const Ctx& c) {
+                auto& prev = c[I == 0 ? "duiyuan" : kGemNames[I == 0 ? 0 : I - 1]];
+                return prev.y() + prev.height() + (I == 0 ? 15 * c.u : kChain[I].byHeight * c.it().height());
+            },
+            .make = [](SubTeamCellRender& s, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                auto gem = runtime::make<AddAttsIcon>(s._subTeamAtlas, kChain[I].type);
+                const int32_t pos = POSITIONS - 1 - I;
+                if (s._isMe)
+                    gem->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&s, &SubTeamCellRender::touchEventHandle));
+                gem->setPosIndex(pos);
+                s._iconVec[static_cast<size_t>(pos)] = gem;
+                return gem;
+            } };
+    }
+    // The gem's picture: its last piece.
+    static engine::display::DisplayObject* gemPicture(engine::display::DisplayObject& gem)
+    {
+        auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&gem);
+        return container && container->numChildren() > 0 ? container->getChildAt(container->numChildren() - 1).get() : nullptr;
+    }
+    // Each position's caption under its gem, the fourth a little higher.
+    template <int P>
+    static constexpr Row<SubTeamCellRender> gemLabelRow()
+    {
+        return { .kind = Kind::Custom,
+            .x = [](const Ctx& c) {
+                auto& gem = c[kGemNames[POSITIONS - 1 - P]];
+                auto* picture = gemPicture(gem);
+                return gem.x() + ((picture ? picture->width() : 0) - c.it().width()) * 0.5;
+            },
+            .y = [](const Ctx& c) {
+                auto& gem = c[kGemNames[POSITIONS - 1 - P]];
+                auto* picture = gemPicture(gem);
+                return gem.y() + (picture ? picture->height() : 0) - 20 * c.u - (P == 3 ? 20 * c.u : 0);
+            },
+            .make = [](SubTeamCellRender& s, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto field = components::layout::text(150 * c.u, 25 * c.u, "", FontSize::getFontSizeFromPC(4), 0xFFFFFE);
+                field->setHAlign("center");
+                field->setVAlign("center");
+                field->setText(positionLabel(P));
+                field->setTouchable(false);
+                s._iconTfVec.push_back(field);
+                return field;
+            } };
+    }
+    static const Row<SubTeamCellRender> kGems[];
+
+    // The card, centred in the list's page by its frame.
+    static engine::display::DisplayObject* frameOf(engine::display::DisplayObject& content)
+    {
+        auto* sp = dynamic_cast<engine::display::DisplayObjectContainer*>(&content);
+        return sp && sp->numChildren() > 0 ? sp->getChildAt(0).get() : nullptr;
+    }
+    static constexpr Row<SubTeamCellRender> kContent[] = {
+        { .name = "content", .kind = Kind::Custom,
+            .x = [](const Ctx& c) {
+                auto* bg = frameOf(c.it());
+                return double(toInt32(card(c).ownerWidth() - (bg ? bg->width() : 0)) >> 1);
+            },
+            .y = [](const Ctx& c) {
+                auto* bg = frameOf(c.it());
+                return double(toInt32(card(c).ownerHeight() - (bg ? bg->height() : 0)) >> 1);
+            },
+            .bind = to<&SubTeamCellRender::_contentBgSp>,
+            .make = [](SubTeamCellRender& s, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return s.getContentBgSprite(); } },
+    };
+
+    // One position's head cell and its caption, in two columns beside the card.
+    static const CellGrid& grid(const Ctx& c) { return card(c)._isMe ? kOwnGrid : kOtherGrid; }
+    static double cardWidth(const SubTeamCellRender& s)
+    {
+        auto* bg = s._contentBgSp->numChildren() > 0 ? s._contentBgSp->getChildAt(0).get() : nullptr;
+        return bg ? bg->width() : 0;
+    }
+    static constexpr Row<SubTeamCellRender> kPosition[] = {
+        { .name = "cell", .kind = Kind::Custom,
+            .x = [](const Ctx& c) {
+                const auto& sp = *card(c)._contentBgSp;
+                return card(c)._pos % 2 == 0 ? sp.x() + grid(c).leftX * c.u : sp.x() + grid(c).rightByBg * cardWidth(card(c));
+            },
+            .y = [](const Ctx& c) { return card(c)._contentBgSp->y() + 10 * c.u + std::floor(card(c)._pos / 2) * grid(c).rowStep * c.u; },
+            .make = [](SubTeamCellRender& s, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                const int32_t state = slotState(s._subTeamData.get(), s._pos);
+                runtime::Ref<RoleHeadCell> cell;
+                if (state == 0 || state == 1) {
+                    cell = runtime::make<RoleHeadCell>(-1, -1, false);
+                    cell->backBgImage(components::layout::image(s._teamAtlas, state == 0 ? "qe_ui_head_lock" : "qe_ui_cell_bg", true), nullptr, nullptr);
+                } else {
+                    cell = runtime::make<RoleHeadCell>(state, s._poolid, false);
+                    s._iconVec[static_cast<size_t>(s._pos)]->setDoLight(true);
+                }
+                cell->setHeadStats(state);
+                cell->setPosIndex(s._pos);
+                if (s._isMe)
+                    cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&s, &SubTeamCellRender::touchEventHandle));
+                else
+                    cell->setScale(0.8);
+                s._cellVec.push_back(cell);
+                return cell;
+            } },
+        { .name = "caption", .kind = Kind::Custom,
+            .x = [](const Ctx& c) { return c["cell"].x() - (toInt32(c.it().width() - grid(c).labelInset * c.u) >> 1); },
+            .y = [](const Ctx& c) { return c["cell"].y() + grid(c).labelY * c.u; },
+            .make = [](SubTeamCellRender& s, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto label = components::layout::text(130 * c.u, 80 * c.u, "", FontSize::LITTLE_SMALL(), 0x000000);
+                label->setHAlign("center");
+                label->setVAlign("top");
+                label->setText(positionLabel(s._pos));
+                const int32_t state = slotState(s._subTeamData.get(), s._pos);
+                const auto& center = VQToolkitControl::center();
+                if (state >= 101 && center && center->roleData) {
+                    runtime::Value record = center->roleData->roleRecord(state);
+                    if (record.isObject() && !record["name"].isNullish())
+                        label->setText(record["name"].toString());
+                }
+                s._cellTfVec.push_back(label);
+                return label;
+            } },
+    };
+};
+
+const Row<SubTeamCellRender> SubTeamCellRender::Layout::kGems[] = {
+    gemRow<0>(), gemRow<1>(), gemRow<2>(), gemRow<3>(), gemRow<4>(), gemRow<5>(), gemRow<6>(), gemRow<7>(),
+    gemLabelRow<0>(), gemLabelRow<1>(), gemLabelRow<2>(), gemLabelRow<3>(), gemLabelRow<4>(), gemLabelRow<5>(), gemLabelRow<6>(),
+    gemLabelRow<7>(),
 };
 
 SubTeamCellRender::SubTeamCellRender(runtime::Ref<engine::textures::TextureAtlas> teamAtlas,
@@ -184,61 +321,20 @@ void SubTeamCellRender::initUI()
     }
     _iconVec.clear();
     _iconTfVec.clear();
-    auto sp = getContentBgSprite();
-    auto* bg = sp->numChildren() > 0 ? sp->getChildAt(0).get() : nullptr;
-    const double bgW = bg ? bg->width() : 0;
-    const double bgH = bg ? bg->height() : 0;
-    sp->setX(toInt32(ownerWidth() - bgW) >> 1);
-    sp->setY(toInt32(ownerHeight() - bgH) >> 1);
-    addChild(sp);
-    _contentBgSp = sp;
+    components::layout::build(*this, Layout::kContent);
     createCell();
 }
 
 runtime::Ref<engine::display::Sprite> SubTeamCellRender::getContentBgSprite()
 {
-    const double u = Constants::uiScale();
     auto sp = runtime::make<engine::display::Sprite>();
     // The crew page's atlas gives the frame and the bonus panel, the formation's the rest.
     auto head = components::layout::build(*this, Layout::kSprite, { .atlas = _subTeamAtlas, .root = sp.get() });
     if (_attBg && _isMe)
         _attBg->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
 
-    // The gems from the top down, then listed from the bottom up.
-    engine::display::DisplayObject* prev = head["duiyuan"].get();
-    std::vector<runtime::Ref<AddAttsIcon>> chain;
-    for (const auto& step : kChain) {
-        auto gem = runtime::make<AddAttsIcon>(_subTeamAtlas, step.type);
-        if (prev && chain.empty()) {
-            gem->setX(prev->x() + step.byPrevWidth * prev->width() + step.byWidth * gem->width());
-            gem->setY(prev->y() + prev->height() + 15 * u);
-        } else if (prev) {
-            gem->setX(prev->x() + step.byPrevWidth * prev->width() + step.byWidth * gem->width());
-            gem->setY(prev->y() + prev->height() + step.byHeight * gem->height());
-        }
-        sp->addChild(gem);
-        chain.push_back(gem);
-        prev = gem.get();
-    }
-    _iconVec.assign(chain.rbegin(), chain.rend());
-    for (int32_t i = 0; i < POSITIONS; ++i) {
-        auto& gem = _iconVec[static_cast<size_t>(i)];
-        if (_isMe)
-            gem->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
-        gem->setPosIndex(i);
-        auto label = components::layout::text(150 * u, 25 * u, "", FontSize::getFontSizeFromPC(4), 0xFFFFFE);
-        label->setHAlign("center");
-        label->setVAlign("center");
-        label->setText(positionLabel(i));
-        auto* g = gem->numChildren() > 0 ? gem->getChildAt(gem->numChildren() - 1).get() : nullptr;
-        const double gw = g ? g->width() : 0;
-        const double gh = g ? g->height() : 0;
-        label->setX(gem->x() + (gw - label->width()) * 0.5);
-        label->setY(gem->y() + gh - 20 * u - (i == 3 ? 20 * u : 0));
-        label->setTouchable(false);
-        sp->addChild(label);
-        _iconTfVec.push_back(label);
-    }
+    _iconVec.assign(POSITIONS, nullptr);
+    components::layout::build(*this, Layout::kGems, { .atlas = _subTeamAtlas, .root = sp.get(), .earlier = &head });
     components::layout::build(*this, Layout::kPanel, { .atlas = _subTeamAtlas, .root = sp.get(), .earlier = &head });
     for (auto* l : { _xueLabel.get(), _gongLabel.get(), _fangLabel.get(), _chaLabel.get() }) {
         if (l)
@@ -263,47 +359,8 @@ void SubTeamCellRender::createCell()
     removeCell();
     if (!_contentBgSp)
         return;
-    const double u = Constants::uiScale();
-    auto& sp = *_contentBgSp;
-    auto* bg = sp.numChildren() > 0 ? sp.getChildAt(0).get() : nullptr;
-    const double bgW = bg ? bg->width() : 0;
-    const CellGrid& grid = _isMe ? kOwnGrid : kOtherGrid;
-    const auto& center = VQToolkitControl::center();
-    for (int32_t i = 0; i < POSITIONS; ++i) {
-        const int32_t state = slotState(_subTeamData.get(), i);
-        runtime::Ref<RoleHeadCell> cell;
-        if (state == 0 || state == 1) {
-            cell = runtime::make<RoleHeadCell>(-1, -1, false);
-            cell->backBgImage(components::layout::image(_teamAtlas, state == 0 ? "qe_ui_head_lock" : "qe_ui_cell_bg", true), nullptr, nullptr);
-        } else {
-            cell = runtime::make<RoleHeadCell>(state, _poolid, false);
-            _iconVec[static_cast<size_t>(i)]->setDoLight(true);
-        }
-        cell->setHeadStats(state);
-        cell->setPosIndex(i);
-        addChild(cell);
-        if (_isMe)
-            cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SubTeamCellRender::touchEventHandle));
-        else
-            cell->setScale(0.8);
-        cell->setX(i % 2 == 0 ? sp.x() + grid.leftX * u : sp.x() + grid.rightByBg * bgW);
-        cell->setY(sp.y() + 10 * u + std::floor(i / 2) * grid.rowStep * u);
-
-        auto label = components::layout::text(130 * u, 80 * u, "", FontSize::LITTLE_SMALL(), 0x000000);
-        label->setHAlign("center");
-        label->setVAlign("top");
-        label->setText(positionLabel(i));
-        label->setX(cell->x() - (toInt32(label->width() - grid.labelInset * u) >> 1));
-        label->setY(cell->y() + grid.labelY * u);
-        if (state >= 101 && center && center->roleData) {
-            runtime::Value record = center->roleData->roleRecord(state);
-            if (record.isObject() && !record["name"].isNullish())
-                label->setText(record["name"].toString());
-        }
-        addChild(label);
-        _cellVec.push_back(cell);
-        _cellTfVec.push_back(label);
-    }
+    for (_pos = 0; _pos < POSITIONS; ++_pos)
+        components::layout::build(*this, Layout::kPosition);
     flatten();
 }
 
@@ -460,9 +517,8 @@ void SubTeamCellRender::dispose()
     if (_poolid >= 0)
         lumo::common::image::ResTexturePool::getInstance().releaseOnePool(_poolid);
     _poolid = -1;
-    removeCell();
+    // The gem's explanation is a pop-up, not one of the card's pieces.
     components::layout::drop(exitPopUpPnl_);
-    components::layout::drop(_contentBgSp);
     VQLayerPageListRender::dispose();
 }
 

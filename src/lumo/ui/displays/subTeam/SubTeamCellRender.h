@@ -84,6 +84,8 @@ private:
     void writeTotals();
 
     int32_t _poolid = -1;
+    // The position the position table is building.
+    int32_t _pos = 0;
     bool _isMe = true;
     runtime::Ref<engine::textures::TextureAtlas> _teamAtlas;
     runtime::Ref<engine::textures::TextureAtlas> _subTeamAtlas;

@@ -51,18 +51,11 @@ constexpr AttrCaption kAmountCaptions[] = {
     { "DEF", "防御：", &net::data::player::RoleAttr::def },
 };
 
-runtime::Ref<engine::text::TextField> rowText(double width, std::string_view text, int32_t size)
-{
-    auto field = components::layout::text(width, toInt32(40 * Constants::uiScale()), text, size, 0x000000, false, "verdana");
-    field->setHAlign("left");
-    return field;
-}
+std::string nameOf(const runtime::Value& row) { return row["name"].isNullish() ? std::string() : row["name"].toString(); }
 
 }
 
-MemberAttrListRender::MemberAttrListRender(bool canTouch) : VQListRender(canTouch), OFFSETX(12 * Constants::uiScale())
-{
-}
+MemberAttrListRender::MemberAttrListRender(bool canTouch) : VQListRender(canTouch) {}
 
 std::string MemberAttrListRender::amountText(const runtime::Value& attrType, double ratio, const runtime::Value& roleId)
 {
@@ -81,48 +74,48 @@ std::string MemberAttrListRender::amountText(const runtime::Value& attrType, dou
     return "";
 }
 
+namespace {
+
+MemberAttrListRender& rowOf(const Ctx& c) { return c.owner<MemberAttrListRender>(); }
+double lineHeight(const Ctx& c) { return toInt32(40 * c.u); }
+double textWidth(std::string_view text) { return toInt32(VQUtil::getTextWidth(text, FontSize::NORMAL(), false)); }
+
+}
+
+// Made with the first data, each text as wide as that data's.
+const Row<MemberAttrListRender> MemberAttrListRender::kLayout[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .x = 12, .bind = to<&MemberAttrListRender::_bgImg>,
+        .make = [](MemberAttrListRender& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return VQUtil::getImage("bg", row._data["atlas"], false);
+        } },
+    { .name = "name", .kind = Kind::Text, .font = "verdana", .size = FontSize::NORMAL, .hAlign = "left",
+        .width = [](const Ctx& c) { return double(toInt32(100 * c.u + VQUtil::getTextWidth(nameOf(rowOf(c)._data), FontSize::NORMAL(), false))); },
+        .height = lineHeight, .x = [](const Ctx& c) { return (c.has("bg") ? c["bg"].x() : 12 * c.u) + 50 * c.u + 12 * c.u; },
+        .y = [](const Ctx& c) { return (c.has("bg") ? c["bg"].y() : 0) + 12 * c.u; }, .touchable = true,
+        .bind = to<&MemberAttrListRender::_nameTf> },
+    { .name = "desc", .kind = Kind::Text, .text = kCaption, .font = "verdana", .size = FontSize::LITTLE_SMALL, .hAlign = "left",
+        .width = [](const Ctx&) { return textWidth(kCaption); }, .height = lineHeight, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + 30 * c.u; }, .touchable = true, .bind = to<&MemberAttrListRender::_descTf> },
+    { .name = "amount", .kind = Kind::Text, .font = "verdana", .size = FontSize::LITTLE_SMALL, .hAlign = "left",
+        .width = [](const Ctx& c) {
+            const auto& data = rowOf(c)._data;
+            return textWidth(MemberAttrListRender::amountText(data["attrType"], data["attrValue"].toNumber(), data["roleid"]));
+        },
+        .height = lineHeight, .x = [](const Ctx& c) { return c["desc"].x() + c["desc"].width() + 20 * c.u + 12 * c.u; },
+        .y = [](const Ctx& c) { return c["desc"].y(); }, .touchable = true, .bind = to<&MemberAttrListRender::_atkTf> },
+};
+
 void MemberAttrListRender::setData(const runtime::Value& value)
 {
     if (value.isNullish())
         return;
     _data = value;
-    const double u = Constants::uiScale();
-    if (!_bgImg) {
-        if (auto bg = VQUtil::getImage("bg", value["atlas"], false)) {
-            bg->setScale(u);
-            bg->setX(OFFSETX);
-            addChild(bg);
-            _bgImg = bg;
-        }
-    }
-    const double bgX = _bgImg ? _bgImg->x() : OFFSETX;
-    const double bgY = _bgImg ? _bgImg->y() : 0;
-    const std::string name = value["name"].isNullish() ? std::string() : value["name"].toString();
-    if (!_nameTf) {
-        const double nw = VQUtil::getTextWidth(name, FontSize::NORMAL(), false);
-        auto field = rowText(toInt32(100 * u + nw), "", FontSize::NORMAL());
-        field->setX(bgX + 50 * u + OFFSETX);
-        field->setY(bgY + 12 * u);
-        addChild(field);
-        _nameTf = field;
-    }
-    _nameTf->setText(name);
-    if (!_descTf) {
-        auto field = rowText(toInt32(VQUtil::getTextWidth(kCaption, FontSize::NORMAL(), false)), kCaption, FontSize::LITTLE_SMALL());
-        field->setX(_nameTf->x());
-        field->setY(_nameTf->y() + 30 * u);
-        addChild(field);
-        _descTf = field;
-    }
-    const std::string amount = amountText(value["attrType"], value["attrValue"].toNumber(), value["roleid"]);
-    if (!_atkTf) {
-        auto field = rowText(toInt32(VQUtil::getTextWidth(amount, FontSize::NORMAL(), false)), "", FontSize::LITTLE_SMALL());
-        field->setX(_descTf->x() + _descTf->width() + 20 * u + OFFSETX);
-        field->setY(_descTf->y());
-        addChild(field);
-        _atkTf = field;
-    }
-    _atkTf->setText(amount);
+    if (!_nameTf)
+        components::layout::build(*this, kLayout);
+    if (_nameTf)
+        _nameTf->setText(nameOf(value));
+    if (_atkTf)
+        _atkTf->setText(amountText(value["attrType"], value["attrValue"].toNumber(), value["roleid"]));
     flatten();
 }
 
@@ -134,15 +127,6 @@ double MemberAttrListRender::width()
 double MemberAttrListRender::height()
 {
     return _bgImg ? _bgImg->height() : 45 * Constants::uiScale();
-}
-
-void MemberAttrListRender::dispose()
-{
-    components::layout::drop(_descTf);
-    components::layout::drop(_bgImg);
-    components::layout::drop(_nameTf);
-    components::layout::drop(_atkTf);
-    VQListRender::dispose();
 }
 
 struct SubTeamPopWindow::Layout {
@@ -192,11 +176,5 @@ void SubTeamPopWindow::onClick()
     closeWindow();
 }
 
-void SubTeamPopWindow::closeWindow()
-{
-    components::layout::drop(_btnOk);
-    components::layout::drop(_list);
-    VQPopupWindow::closeWindow();
-}
 
 }

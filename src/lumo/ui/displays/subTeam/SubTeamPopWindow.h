@@ -5,6 +5,7 @@
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -29,7 +30,6 @@ public:
     using VQListRender::setData;
     double width() override;
     double height() override;
-    void dispose() override;
 
     // The amount text of a member's attribute at a ratio; empty for another attribute or
     // without the member.
@@ -40,7 +40,8 @@ public:
     engine::text::TextField* atkTf() const { return _atkTf.get(); }
 
 private:
-    double OFFSETX;
+    static const components::layout::Row<MemberAttrListRender> kLayout[];
+
     components::layout::Handle<engine::display::Image> _bgImg;
     components::layout::Handle<engine::text::TextField> _nameTf;
     components::layout::Handle<engine::text::TextField> _descTf;
@@ -55,7 +56,6 @@ public:
     std::string className() const override { return NAME; }
 
     void onClick();
-    void closeWindow() override;
 
     components::VQList* list() const { return _list.get(); }
     components::VQButton* okBtn() const { return _btnOk.get(); }

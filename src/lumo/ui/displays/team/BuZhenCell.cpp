@@ -60,6 +60,25 @@ struct BuZhenCell::Layout {
             .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() * c.u - c.it().height()) * 0.5; }, .hidden = true,
             .tap = &BuZhenCell::onExchange, .bind = to<&BuZhenCell::_btn> },
     };
+
+    // Made again for every member: the grade letter (a role the table lacks has none) and
+    // the head.
+    static const runtime::Value& apt(const Ctx& c) { return c.owner<BuZhenCell>()._data["apt"]; }
+    static constexpr Row<BuZhenCell> kMember[] = {
+        { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = [](const Ctx& c) { return "icon_apt_" + apt(c).toString(); },
+            .x = [](const Ctx& c) { return c.W * 0.5 + 50 * c.u; },
+            .y = [](const Ctx& c) { return c.owner<BuZhenCell>()._bg ? (c.owner<BuZhenCell>()._bg->height() - c.it().height()) * 0.5 : 0; },
+            .when = [](const Ctx& c) { return GameUI::atlas_icon && (apt(c).isNumber() || apt(c).isString()); },
+            .bind = to<&BuZhenCell::_qualityIcon> },
+        { .name = "head", .kind = Kind::Custom, .scale = components::layout::px(0.9), .x = components::layout::rw(30),
+            .y = components::layout::r(3), .bind = to<&BuZhenCell::_cell>,
+            .make = [](BuZhenCell& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                auto head = runtime::make<components::RoleHeadCell>(runtime::ecma::toInt32(row._data["role_id"].toNumber()),
+                    runtime::ecma::toInt32(row._data["poolid"].toNumber()), false);
+                head->setTouchable(false);
+                return head;
+            } },
+    };
 };
 
 BuZhenCell::BuZhenCell(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas))
@@ -113,33 +132,15 @@ void BuZhenCell::setRowData(const runtime::Value& value)
 {
     if (value.strictEquals(_data))
         return;
-    const double u = Constants::uiScale();
     components::layout::drop(_qualityIcon);
+    components::layout::drop(_cell);
     _data = value;
     _index = runtime::ecma::toInt32(value["index"].toNumber());
-    // A role the table lacks has no grade to show.
-    const bool graded = value["apt"].isNumber() || value["apt"].isString();
-    auto icon = GameUI::atlas_icon && graded ? components::layout::image(GameUI::atlas_icon, "icon_apt_" + value["apt"].toString()) : nullptr;
-    if (icon) {
-        icon->setScale(u);
-        icon->setX(Constants::StageWidth() * 0.5 + 50 * u);
-        icon->setY(_bg ? (_bg->height() - icon->height()) * 0.5 : 0);
-        addChild(icon);
-        _qualityIcon = icon;
-    }
     if (_nameTxt)
         _nameTxt->setText(value["name"].isNullish() ? std::string() : value["name"].toString());
     if (_levelLabel)
         _levelLabel->setText(value["level"].toString());
-    components::layout::drop(_cell);
-    auto head = runtime::make<components::RoleHeadCell>(runtime::ecma::toInt32(value["role_id"].toNumber()),
-        runtime::ecma::toInt32(value["poolid"].toNumber()), false);
-    head->setScale(0.9);
-    head->setMx(30);
-    head->setMy(3);
-    head->setTouchable(false);
-    addChild(head);
-    _cell = head;
+    components::layout::build(*this, Layout::kMember);
     flatten();
 }
 

@@ -57,6 +57,16 @@ struct BuZhenPage::Layout {
             .x = [](const Ctx& c) { return c.W * 0.5 + 40 * c.u; }, .y = [](const Ctx& c) { return c["cancel"].y(); },
             .tap = &BuZhenPage::onOk, .bind = to<&BuZhenPage::_okBtn> },
     };
+    // A row for one more member; the page places the rows by the crew's length.
+    static constexpr Row<BuZhenPage> kRow[] = {
+        { .name = "row", .kind = Kind::Custom, .make = [](BuZhenPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+             auto row = BuZhenCell::create(page._atlas);
+             row->selectFun = runtime::bind(&page, [&page](BuZhenCell& r) { page.cellSelectHandler(r); });
+             row->changeFun = runtime::bind(&page, [&page](BuZhenCell& r) { page.cellPosChangeHandler(r); });
+             page._cells.push_back(row);
+             return row;
+         } },
+    };
 };
 
 BuZhenPage::BuZhenPage(int32_t bgType) : UIWindow(bgType)
@@ -103,13 +113,8 @@ void BuZhenPage::setData(const std::string&, const runtime::Value& value)
         row->removeFromParent(true);
     }
     for (int32_t i = 0; i < n; ++i) {
-        if (static_cast<size_t>(i) >= _cells.size()) {
-            auto row = BuZhenCell::create(_atlas);
-            row->selectFun = runtime::bind(this, [this](BuZhenCell& r) { cellSelectHandler(r); });
-            row->changeFun = runtime::bind(this, [this](BuZhenCell& r) { cellPosChangeHandler(r); });
-            addChild(row);
-            _cells.push_back(row);
-        }
+        if (static_cast<size_t>(i) >= _cells.size())
+            components::layout::build(*this, Layout::kRow);
         const auto& member = (*members)[static_cast<size_t>(i)];
         const int32_t roleId = member && member->role ? member->role->role_id : 0;
         runtime::Value record = VQUtil::getFromObject(_rolesDat, runtime::Value::newArray({ runtime::Value(roleId) }));
@@ -134,8 +139,9 @@ void BuZhenPage::setData(const std::string&, const runtime::Value& value)
             _cancelBtn->setY(y);
         }
     }
-    addChild(_cancelBtn.ref());
-    addChild(_okBtn.ref());
+    // The buttons stay above the rows.
+    setChildIndex(_cancelBtn.get(), numChildren() - 1);
+    setChildIndex(_okBtn.get(), numChildren() - 1);
 }
 
 void BuZhenPage::cellSelectHandler(BuZhenCell& row)
@@ -218,11 +224,7 @@ void BuZhenPage::imgListFlatten()
 void BuZhenPage::dispose()
 {
     _selectCell = nullptr;
-    while (!_cells.empty()) {
-        auto row = _cells.back();
-        _cells.pop_back();
-        row->removeFromParent(true);
-    }
+    _cells.clear();
     UIWindow::dispose();
 }
 

@@ -8,6 +8,8 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/team/ChuanGongBagRender.h"
@@ -21,6 +23,29 @@ namespace lumo::ui::displays::team {
 
 using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
+
+using namespace components::layout::vocabulary;
+
+// The stones scroll down the decoration's width, 35 units in, from 100 down to 20 above the
+// window's foot.
+const components::layout::Row<ChuanGongPopWindow> ChuanGongPopWindow::kLayout[] = {
+    { .name = "stones", .kind = Kind::Custom,
+        .width = [](const Ctx& c) {
+            auto& pop = c.owner<ChuanGongPopWindow>();
+            return pop._huaWen ? pop._huaWen->width() : pop._width;
+        },
+        .height = [](const Ctx& c) { return c.owner<ChuanGongPopWindow>()._height - 100 * c.r - 20 * c.u; },
+        .x = [](const Ctx& c) {
+            auto& pop = c.owner<ChuanGongPopWindow>();
+            return (pop._huaWen ? pop._huaWen->x() : 0) + 35 * c.u;
+        },
+        .y = r(100), .bind = to<&ChuanGongPopWindow::_layerScrollContainer>,
+        .make = [](ChuanGongPopWindow&, const Ctx&) -> DisplayRef {
+            auto container = runtime::make<LayerScrollContainer>();
+            container->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return container;
+        } },
+};
 
 ChuanGongPopWindow::ChuanGongPopWindow() : VQPopupWindow(true, 0) {}
 
@@ -44,14 +69,10 @@ void ChuanGongPopWindow::createBagList()
     auto* bagData = center ? center->bagData.get() : nullptr;
     if (!bagData)
         return;
-    const double u = Constants::uiScale();
-    auto container = runtime::make<LayerScrollContainer>();
-    container->setMy(100);
-    container->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    double decorationX = _huaWen ? _huaWen->x() : 0;
-    container->setWidth(_huaWen ? _huaWen->width() : _width);
-    container->setX(decorationX + 35 * u);
-    container->setHeight(_height - container->y() - 20 * u);
+    components::layout::build(*this, kLayout);
+    auto* container = _layerScrollContainer.get();
+    if (!container)
+        return;
     auto atlas = getAtlas("ui_pop_chuancheng");
     auto close = runtime::bind(this, [this] { closeWindow(); });
     // One row per stone the tables know: a stone without its record has no row.
@@ -63,8 +84,6 @@ void ChuanGongPopWindow::createBagList()
         container->addElement(row);
         _cells.push_back(row);
     }
-    addChild(container);
-    _layerScrollContainer = container;
 }
 
 void ChuanGongPopWindow::setData(const std::string& key, const runtime::Value& data)

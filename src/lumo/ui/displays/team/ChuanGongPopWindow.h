@@ -4,6 +4,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::common::layerScrollController {
 class LayerScrollContainer;
@@ -33,6 +34,8 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<ChuanGongPopWindow> kLayout[];
+
     void createBagList();
     void imgFlatten() {}
 

@@ -102,6 +102,15 @@ struct BreakParts {
     static double cellWidth(const Ctx& c) { return c["cell"].width() * c.u; }
     static double bgX(const Ctx& c) { return c["attrBg"].x(); }
     static double bgMid(const Ctx& c) { return c["attrBg"].x() + c["attrBg"].width() / 2; }
+    static bool soulTab(const Ctx& c) { return page(c)._tabPanel->selectIndex() == DiscipleBreakPage::SOUL; }
+    // The member's name, grade and level stand right of its head.
+    static double nameX(const Ctx& c) { return c["cell"].x() + cellWidth(c) + 30 * c.u; }
+    static double nameY(const Ctx& c) { return c["cell"].y(); }
+    static double besideNameX(const Ctx& c) { return c["name"].x(); }
+    static double qualityY(const Ctx& c) { return c["name"].y() + 47 * c.u; }
+    static double gradeX(const Ctx& c) { return c["qualityLabel"].x() + c["qualityLabel"].width(); }
+    static double gradeY(const Ctx& c) { return c["qualityLabel"].y() + 3 * c.u; }
+    static double levelY(const Ctx& c) { return c["qualityLabel"].y() + 38 * c.r; }
     template <size_t I>
     static bool bindAttr(DiscipleBreakPage& p, const runtime::Ref<engine::display::DisplayObject>& e)
     {
@@ -141,8 +150,7 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
     { .name = "close", .kind = Kind::Button, .region = "btn_skin8", .down = "btn_skin81",
         .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["break"].y(); },
         .tap = &DiscipleBreakPage::onClose, .bind = to<&DiscipleBreakPage::_closeBtn> },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + BreakParts::cellWidth(c) + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y(); }, .bind = to<&DiscipleBreakPage::_nameTxt>,
+    { .name = "name", .kind = Kind::Custom, .x = BreakParts::nameX, .y = BreakParts::nameY, .bind = to<&DiscipleBreakPage::_nameTxt>,
         .make = [](DiscipleBreakPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto* roles = breakRoles();
             Value record = roles ? roles->roleRecord(fieldOf(breakMember(), "role_id").toInt32()) : Value();
@@ -153,17 +161,13 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "qualityLabel", .region = "label_quality", .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 47 * c.u; }, .bind = to<&DiscipleBreakPage::_qualityLabel> },
-    { .name = "grade", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return c["qualityLabel"].x() + c["qualityLabel"].width(); },
-        .y = [](const Ctx& c) { return c["qualityLabel"].y() + 3 * c.u; }, .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
+    { .name = "qualityLabel", .region = "label_quality", .x = BreakParts::besideNameX, .y = BreakParts::qualityY, .bind = to<&DiscipleBreakPage::_qualityLabel> },
+    { .name = "grade", .kind = Kind::Custom, .x = BreakParts::gradeX, .y = BreakParts::gradeY, .when = [](const Ctx& c) { return BreakParts::page(c).memberApt() >= 1 && BreakParts::page(c).memberApt() <= 4; },
         .bind = to<&DiscipleBreakPage::_qualityIcon>,
         .make = [](DiscipleBreakPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(p.memberApt()));
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["qualityLabel"].y() + 38 * c.r; }, .bind = to<&DiscipleBreakPage::_levelLabel>,
+    { .name = "level", .kind = Kind::Custom, .x = BreakParts::besideNameX, .y = BreakParts::levelY, .bind = to<&DiscipleBreakPage::_levelLabel>,
         .make = [](DiscipleBreakPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
@@ -220,6 +224,17 @@ const DiscipleBreakPage::Row DiscipleBreakPage::kLayout[] = {
 };
 
 #undef BREAK_ATTR
+
+// Where the head, the close button and the lines beside the head stand on each tab.
+const DiscipleBreakPage::Row DiscipleBreakPage::kTabPlaces[] = {
+    { .name = "cell", .x = [](const Ctx& c) { return BreakParts::soulTab(c) ? c.W / 2 - c.it().width() * c.u : 70 * c.u; } },
+    { .name = "close", .x = [](const Ctx& c) { return c.W / 2 - c["break"].width() - (BreakParts::soulTab(c) ? 40 : 100) * c.u; },
+        .y = [](const Ctx& c) { return c["break"].y(); } },
+    { .name = "name", .x = BreakParts::nameX, .y = BreakParts::nameY },
+    { .name = "qualityLabel", .x = BreakParts::besideNameX, .y = BreakParts::qualityY },
+    { .name = "grade", .x = BreakParts::gradeX, .y = BreakParts::gradeY },
+    { .name = "level", .x = BreakParts::besideNameX, .y = BreakParts::levelY },
+};
 
 // The realm tab's growth rows: icon and the attribute each shows.
 constexpr const char* REALM_ICONS[] = { "attack", "define", "hp", "mp" };
@@ -341,7 +356,8 @@ void DiscipleBreakPage::initUI()
         lumo::common::Debug::qeTrace("break-through page: no crew member selected");
     components::layout::Options options;
     options.atlas = getAtlas("ui_disciple_break");
-    auto built = components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
+    const auto& built = _built;
     for (const char* name : SOUL_TAB_ROWS) {
         if (auto element = built[name])
             _soulTab.emplace_back(element);
@@ -499,12 +515,8 @@ void DiscipleBreakPage::tabBar_changeHandler(engine::events::Event*)
     int32_t tab = _tabPanel->selectIndex();
     if (tab != SOUL && tab != REALM)
         return;
-    const double u = Constants::uiScale();
-    const double w = Constants::StageWidth();
-    bool soul = tab == SOUL;
-    _cell->setX(soul ? w / 2 - _cell->width() * u : 70 * u);
-    _closeBtn->setX(w / 2 - _breakBtn->width() - (soul ? 40 : 100) * u);
-    _closeBtn->setY(_breakBtn->y());
+    const bool soul = tab == SOUL;
+    components::layout::arrange(*this, kTabPlaces, _built);
     for (auto& element : _soulTab) {
         if (element)
             element->setVisible(soul);
@@ -512,22 +524,6 @@ void DiscipleBreakPage::tabBar_changeHandler(engine::events::Event*)
     for (auto& element : _realmTab) {
         if (element)
             element->setVisible(!soul);
-    }
-    if (_nameTxt) {
-        _nameTxt->setX(_cell->x() + _cell->width() * u + 30 * u);
-        _nameTxt->setY(_cell->y());
-        if (_qualityLabel) {
-            _qualityLabel->setX(_nameTxt->x());
-            _qualityLabel->setY(_nameTxt->y() + 47 * u);
-            if (_qualityIcon) {
-                _qualityIcon->setX(_qualityLabel->x() + _qualityLabel->width());
-                _qualityIcon->setY(_qualityLabel->y() + 3 * u);
-            }
-            if (_levelLabel) {
-                _levelLabel->setX(_nameTxt->x());
-                _levelLabel->setY(_qualityLabel->y() + 38 * Constants::RationScreenHeight);
-            }
-        }
     }
 }
 

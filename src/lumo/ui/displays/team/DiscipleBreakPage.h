@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -98,6 +99,7 @@ private:
     friend struct RealmParts;
     static const Row kLayout[];
     static const Row kRealmLayout[];
+    static const Row kTabPlaces[];
     void onBreakData(const runtime::Value& data);
     void showRecord(const runtime::Value& data);
     void tabBar_changeHandler(engine::events::Event* event);
@@ -113,6 +115,7 @@ private:
 
     int32_t _poolid = -1;
     runtime::Value _data = runtime::Value::null();
+    components::layout::Built _built;
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<components::VQButton> _breakBtn;
     components::layout::Handle<components::VQButton> _closeBtn;

@@ -126,6 +126,14 @@ struct FosterParts {
         label->setIcon(ATTR_ICONS[I], Value("ICON"));
         return label;
     }
+    // The member's head under the title; a page taken from the cache makes it again there.
+    static double cellX(const Ctx& c) { return c["title"].x() + 10 * c.u; }
+    static double cellY(const Ctx& c) { return c["title"].y() + c["title"].height() + 35 * c.u; }
+    static runtime::Ref<engine::display::DisplayObject> head(DiscipleFostePager& p, const Ctx&)
+    {
+        return runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), p._poolid, false);
+    }
+    static int32_t quality() { return fieldOf(selectedMember(), "quality").toInt32(); }
     template <size_t I>
     static runtime::Ref<engine::display::DisplayObject> price(DiscipleFostePager&, const Ctx&)
     {
@@ -146,6 +154,21 @@ struct FosterParts {
         .color = 0x704711, .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,                                  \
         .x = [](const Ctx& c) { return c["radio" #I].x() + 44 * c.rw; },                                                  \
         .y = [](const Ctx& c) { return c["radio" #I].y() + 4 * c.r; }, .bind = &FosterParts::bindCaption<I> }
+
+const DiscipleFostePager::Row DiscipleFostePager::kHeadAgain[] = {
+    { .name = "freshCell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY,
+        .bind = to<&DiscipleFostePager::_cell>, .make = FosterParts::head },
+};
+
+// The grade letter after the quality caption, for grades 1 to 4.
+const DiscipleFostePager::Row DiscipleFostePager::kGrade[] = {
+    { .name = "grade", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx&) { return "icon_apt_" + std::to_string(FosterParts::quality()); },
+        .x = [](const Ctx& c) { return c["qualityCaption"].x() + c["qualityCaption"].width(); },
+        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 3 * c.u; },
+        .when = [](const Ctx&) { return FosterParts::quality() >= 1 && FosterParts::quality() <= 4; },
+        .bind = to<&DiscipleFostePager::_qualityIcon> },
+};
 
 const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
     { .name = "frame", .kind = Kind::Custom, .y = r(130),
@@ -173,11 +196,8 @@ const DiscipleFostePager::Row DiscipleFostePager::kLayout[] = {
         .downIcon = "txt_exit_dwon", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); },
         .y = [](const Ctx& c) { return c["foster"].y(); }, .tap = &DiscipleFostePager::onClose,
         .bind = to<&DiscipleFostePager::_closeBtn> },
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["title"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 35 * c.u; }, .bind = to<&DiscipleFostePager::_cell>,
-        .make = [](DiscipleFostePager& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
-            return runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), p._poolid, false);
-        } },
+    { .name = "cell", .kind = Kind::Custom, .x = FosterParts::cellX, .y = FosterParts::cellY, .bind = to<&DiscipleFostePager::_cell>,
+        .make = FosterParts::head },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 200, .height = 50, .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; },
         .y = [](const Ctx& c) { return c["cell"].y() - 5 * c.u; }, .bind = to<&DiscipleFostePager::_nameTxt> },
@@ -237,7 +257,7 @@ void DiscipleFostePager::initUI()
     _playerLevel = center && center->player ? center->player->level : 0;
     components::layout::Options options;
     options.atlas = getAtlas("ui_foster");
-    components::layout::build(*this, kLayout, options);
+    _built = components::layout::build(*this, kLayout, options);
     _radioGroup = runtime::make<toolkit::core::ToggleGroup>();
     for (size_t i = 0; i < _radios.size(); ++i) {
         bool shown = optionShown(i, _playerLevel);
@@ -264,20 +284,9 @@ void DiscipleFostePager::drawMember()
         _nameTxt->setText(textOf(fieldOf(member, "name")));
     if (_levelLabel)
         _levelLabel->setText(textOf(fieldOf(member, "level")));
-    if (auto old = _qualityIcon.ref())
-        old->removeFromParent(true);
-    _qualityIcon = nullptr;
-    int32_t quality = fieldOf(member, "quality").toInt32();
-    if (_qualityLabel && quality >= 1 && quality <= 4) {
-        if (auto icon = components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(quality))) {
-            double u = lumo::common::Constants::uiScale();
-            icon->setScale(u);
-            icon->setX(_qualityLabel->x() + _qualityLabel->width());
-            icon->setY(_qualityLabel->y() + 3 * u);
-            addChild(icon);
-            _qualityIcon = icon;
-        }
-    }
+    components::layout::drop(_qualityIcon);
+    if (_qualityLabel)
+        components::layout::build(*this, kGrade, { .earlier = &_built });
     showAttrs(fieldOf(member, "total_attr"));
     if (_attrTxt)
         _attrTxt->setText("潜力：" + textOf(fieldOf(member, "qianli")));
@@ -345,16 +354,9 @@ void DiscipleFostePager::onRoleData(const Value& data)
 
 void DiscipleFostePager::createFromCache()
 {
-    if (auto old = _cell.ref()) {
-        auto* parent = old->parent();
-        double x = old->x(), y = old->y();
-        old->removeFromParent(true);
-        auto cell = runtime::make<components::RoleHeadCell>(fieldOf(selectedMember(), "role_id").toInt32(), _poolid, false);
-        cell->setX(x);
-        cell->setY(y);
-        if (parent)
-            parent->addChild(cell);
-        _cell = cell;
+    if (_cell) {
+        components::layout::drop(_cell);
+        components::layout::build(*this, kHeadAgain, { .earlier = &_built });
     }
     if (_radioGroup && selectIndex >= 0 && selectIndex < _radioGroup->numItems())
         _radioGroup->setSelectedIndex(selectIndex);

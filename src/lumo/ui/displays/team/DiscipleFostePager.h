@@ -4,6 +4,7 @@
 
 #include "lumo/ui/components/UIWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 
@@ -79,6 +80,9 @@ protected:
 private:
     friend struct FosterParts;
     static const Row kLayout[];
+    static const Row kHeadAgain[];
+    static const Row kGrade[];
+    components::layout::Built _built;
     void onRoleData(const runtime::Value& data);
     // Name, grade, head, level, attributes, potential and items owned, from the selected member.
     void drawMember();

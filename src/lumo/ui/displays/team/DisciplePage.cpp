@@ -77,6 +77,17 @@ struct DisciplePageParts {
     static double centreOnSkin(const Ctx& c) { return c["textSkin"].x() + (c["textSkin"].width() - c.it().width()) / 2; }
 };
 
+// The fusion tab's panel, made when the tab opens, fills the tab's content 70 below its top.
+// Placed before it is added: its layout reads its own y.
+const DisciplePage::Row DisciplePage::kFusion[] = {
+    { .name = "fusion", .kind = Kind::Custom, .y = [](const Ctx& c) { return c.owner<DisciplePage>()._tabPanel->y() + 70 * c.r; },
+        .bind = to<&DisciplePage::_ronghePanel>, .make = [](DisciplePage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto& center = page.center();
+            return runtime::make<RongHePanel>(page._data, center ? center->skillData : nullptr, center ? center->equipData : nullptr,
+                page._tabPanel->contentBgWidth(), page._tabPanel->contentBgHeight());
+        } },
+};
+
 const DisciplePage::Row DisciplePage::kLayout[] = {
     { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&DisciplePage::_tabPanel>,
         .make = [](DisciplePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -242,19 +253,12 @@ void DisciplePage::creatRonghePanel()
 {
     if (!_tabPanel)
         return;
-    auto& center = this->center();
-    _ronghePanel = runtime::make<RongHePanel>(_data, center ? center->skillData : nullptr, center ? center->equipData : nullptr,
-        _tabPanel->contentBgWidth(), _tabPanel->contentBgHeight());
-    // Placed before it is added: its layout reads its own y.
-    _ronghePanel->setY(_tabPanel->y() + 70 * Constants::RationScreenHeight);
-    addChild(_ronghePanel);
+    components::layout::build(*this, kFusion);
 }
 
 void DisciplePage::dropRonghePanel()
 {
-    if (_ronghePanel)
-        _ronghePanel->removeFromParent(true);
-    _ronghePanel = nullptr;
+    components::layout::drop(_ronghePanel);
 }
 
 void DisciplePage::selectTargetRongHeRole(int32_t index)

@@ -65,6 +65,7 @@ protected:
 private:
     friend struct DisciplePageParts;
     static const Row kLayout[];
+    static const Row kFusion[];
     void onBag(const runtime::Value& data);
     void showTab();
     void tabBar_changeHandler(engine::events::Event* event);
@@ -81,7 +82,7 @@ private:
     components::layout::Handle<engine::display::Image> _textSkin;
     components::layout::Handle<engine::display::Image> _line;
     components::layout::Handle<components::VQList> _list;
-    runtime::Ref<RongHePanel> _ronghePanel;
+    components::layout::Handle<RongHePanel> _ronghePanel;
 };
 
 }

@@ -5,37 +5,29 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/common/image/RIFaceBodyName.h"
 #include "lumo/net/data/cashshop/RecruitRes.h"
 #include "lumo/net/data/player/RoleData.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/team/TeamRoleCellRender.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
-#include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::team {
 
 using components::VQIconLabel;
+using components::layout::Row;
 using fonts::FontSize;
-using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 namespace {
 
 const char* const kFaceIcons[] = { "hp", "attack", "define", "mp" };
-
-template <class T>
-void dropPart(runtime::Ref<T>& part)
-{
-    if (part) {
-        part->removeFromParent(true);
-        part = nullptr;
-    }
-}
 
 }
 
@@ -61,96 +53,131 @@ runtime::Ref<net::data::player::RoleData> RecruitCardFace::memberOf(const net::d
     return member;
 }
 
+struct RecruitCardFace::Layout {
+    static RecruitCardFace& face(const Ctx& c) { return c.owner<RecruitCardFace>(); }
+    static engine::display::DisplayObject& bg(const Ctx& c) { return *face(c).bgImage; }
+    // The strip the attributes and the name stand on; the card's top without it.
+    static double stripY(const Ctx& c) { return c.has("attBg") ? c["attBg"].y() : bg(c).y(); }
+    static bool soul(const Ctx& c) { return face(c)._res->is_soul != 0; }
+    static runtime::Value faceRecord(const Ctx& c) { return ::lumo::common::dat::DatTool::getRoleObj(face(c)._res->item_id); }
+
+    // The body goes into a layer of its own right above the background, beneath whatever the
+    // host adds over the card.
+    static constexpr Row<RecruitCardFace> kFrame[] = {
+        { .name = "bg", .region = "qe_ui_team_bg", .x = [](const Ctx& c) { return face(c)._x(c); },
+            .y = [](const Ctx& c) { return face(c)._y(c); }, .bind = to<&RecruitCardFace::bgImage> },
+        { .name = "bodyLayer", .kind = Kind::Sprite, .bind = to<&RecruitCardFace::_bodyLayer> },
+    };
+
+    template <int I>
+    static constexpr Row<RecruitCardFace> attrRow()
+    {
+        return { .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + 53 * c.u + 71 * c.u * I; },
+            .y = [](const Ctx& c) { return stripY(c) + 150 * c.u; },
+            .make = [](RecruitCardFace& f, const Ctx& c) -> DisplayRef {
+                auto font = fonts::FontManager::labelFont();
+                auto label = runtime::make<VQIconLabel>(60 * c.u, FontSize::getFontSizeFromPC(4), 0xfffffe, font ? font->name() : std::string());
+                label->setIcon(kFaceIcons[I]);
+                const auto& attr = *f._member->total_attr;
+                const int32_t values[] = { attr.hp, attr.atk, attr.def, attr.mp };
+                label->setText(std::to_string(values[I]));
+                f.attrs[I] = label;
+                return label;
+            } };
+    }
+
+    static const Row<RecruitCardFace> kMember[];
+
+    // One fate of the member's list, two a row.
+    static constexpr Row<RecruitCardFace> kFate[] = {
+        { .kind = Kind::Custom, .x = [](const Ctx& c) { return ((face(c)._fate % 2) * 130 + 70) * c.u; },
+            .y = [](const Ctx& c) {
+                const double step = TeamRoleCellRender::fatePitch(int32_t(face(c)._fateList.length()));
+                return ((face(c)._fate / 2 + 1) * step - 20) * c.u;
+            },
+            .make = [](RecruitCardFace& f, const Ctx& c) -> DisplayRef {
+                auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xfffffe);
+                label->setIcon("icon_p", runtime::Value(std::static_pointer_cast<runtime::Object>(f._atlas)));
+                const auto& entry = f._fateList[size_t(f._fate)];
+                label->setText(entry.isObject() ? entry["name"].toString() : std::string());
+                f.fates.emplace_back(label);
+                return label;
+            } },
+    };
+};
+
+const Row<RecruitCardFace> RecruitCardFace::Layout::kMember[] = {
+    { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return bg(c).y(); }, .parent = "bodyLayer", .bind = to<&RecruitCardFace::body>,
+        .make = [](RecruitCardFace& f, const Ctx&) -> DisplayRef {
+            return runtime::make<TeamRoleView>(f._member, f._atlas, false, f._res->is_soul == 1, false);
+        } },
+    { .name = "attBg", .region = "qe_ui_team_attbg", .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 24 * c.u; }, .bind = to<&RecruitCardFace::attBg> },
+    { .name = "yuanSprite", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() - 20; },
+        .y = [](const Ctx& c) { return bg(c).y() + 55 * c.u; }, .bind = to<&RecruitCardFace::yuanSprite>,
+        .make = [](RecruitCardFace&, const Ctx&) -> DisplayRef {
+            auto sprite = runtime::make<engine::display::Sprite>();
+            sprite->setTouchable(false);
+            return sprite;
+        } },
+    attrRow<0>(), attrRow<1>(), attrRow<2>(), attrRow<3>(),
+    { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return stripY(c) + 8 * c.u; },
+        .when = [](const Ctx& c) {
+            auto record = faceRecord(c);
+            return record.isObject() && !record["face"].isNullish();
+        },
+        .bind = to<&RecruitCardFace::name>, .make = [](RecruitCardFace& f, const Ctx& c) -> DisplayRef {
+            return ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(
+                faceRecord(c)["face"].toInt32(), f._poolid);
+        } },
+    { .name = "soul", .kind = Kind::Custom, .y = r(25), .parent = "yuanSprite", .when = soul, .bind = to<&RecruitCardFace::soulTxt>,
+        .make = [](RecruitCardFace& f, const Ctx& c) -> DisplayRef {
+            const bool strip = c.has("attBg");
+            auto field = components::layout::text(strip ? c["attBg"].width() : bg(c).width(), strip ? c["attBg"].height() : 100,
+                "已拥有此船员，自动转为灵魂\n获得灵魂数量：" + std::to_string(f._res->item_count), FontSize::LITTLE_SMALL(), 0xfffffe);
+            field->setVAlign("top");
+            return field;
+        } },
+    { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return c["yuanSprite"].x() + 5 * c.rw; },
+        .y = [](const Ctx& c) { return bg(c).y() + (bg(c).height() - c.it().height()) / 2 + 15 * c.u; },
+        .when = [](const Ctx& c) { return !soul(c); }, .bind = to<&RecruitCardFace::yuan> },
+};
+
 void RecruitCardFace::build(engine::display::DisplayObjectContainer& host, const runtime::Ref<engine::textures::TextureAtlas>& atlas,
-    double x, double y)
+    components::layout::Compute x, components::layout::Compute y)
 {
-    const double u = Constants::uiScale();
     _atlas = atlas;
-    if (!(bgImage = components::layout::image(atlas, "qe_ui_team_bg")))
-        return;
-    bgImage->setScale(u);
-    bgImage->setX(x);
-    bgImage->setY(y);
-    host.addChild(bgImage);
-    const double bgX = bgImage->x(), bgY = bgImage->y(), bgW = bgImage->width(), bgH = bgImage->height();
-    if ((attBg = components::layout::image(atlas, "qe_ui_team_attbg"))) {
-        attBg->setScale(u);
-        attBg->setY(bgY + bgH - attBg->height() - 24 * u);
-        attBg->setX(bgX + (bgW - attBg->width()) / 2);
-    }
-    auto font = fonts::FontManager::labelFont();
-    for (int i = 0; i < 4; ++i) {
-        attrs[i] = runtime::make<VQIconLabel>(60 * u, FontSize::getFontSizeFromPC(4), 0xfffffe, font ? font->name() : std::string());
-        attrs[i]->setIcon(kFaceIcons[i]);
-        attrs[i]->setX(bgX + 53 * u + 71 * u * i);
-        attrs[i]->setY((attBg ? attBg->y() : bgY) + 150 * u);
-    }
-    yuanSprite = runtime::make<engine::display::Sprite>();
-    yuanSprite->setTouchable(false);
-    yuanSprite->setX(bgX - 20);
-    yuanSprite->setY(bgY + 55 * u);
-    if ((yuan = components::layout::image(atlas, "icon_yuan"))) {
-        yuan->setScale(u);
-        yuan->setX(yuanSprite->x() + 5 * Constants::RationScreenWidth);
-        yuan->setY(bgY + (bgH - yuan->height()) / 2 + 15 * u);
-    }
+    _x = x;
+    _y = y;
+    _frame = components::layout::build(*this, Layout::kFrame, { .atlas = atlas, .root = &host });
 }
 
 runtime::Ref<TeamRoleView> RecruitCardFace::draw(engine::display::DisplayObjectContainer& host, const net::data::cashshop::RecruitRes& res,
     int32_t poolid)
 {
     clear();
-    if (!bgImage)
+    if (!bgImage || !_bodyLayer)
         return nullptr;
-    const double u = Constants::uiScale();
-    auto member = memberOf(res);
-    body = runtime::make<TeamRoleView>(member, _atlas, false, res.is_soul == 1, false);
-    body->setX(bgImage->x() + (bgImage->width() - body->width()) / 2);
-    body->setY(bgImage->y());
-    host.addChildAt(body, host.getChildIndex(bgImage.get()) + 1);
-    if (attBg)
-        host.addChild(attBg);
-    host.addChild(yuanSprite);
-    const int32_t values[] = { member->total_attr->hp, member->total_attr->atk, member->total_attr->def, member->total_attr->mp };
-    for (int i = 0; i < 4; ++i) {
-        attrs[i]->setText(std::to_string(values[i]));
-        host.addChild(attrs[i]);
+    _res = &res;
+    _member = memberOf(res);
+    _poolid = poolid;
+    components::layout::build(*this, Layout::kMember, { .atlas = _atlas, .root = &host, .earlier = &_frame });
+    if (res.is_soul == 0 && yuanSprite) {
+        auto list = ::lumo::common::dat::DatTool::getDatObj("Combine", runtime::Value(res.item_id));
+        _fateList = list.isArray() ? list : runtime::Value();
+        const int32_t n = list.isArray() ? int32_t(list.length()) : 0;
+        for (_fate = 0; _fate < n; ++_fate)
+            components::layout::build(*this, Layout::kFate, { .root = yuanSprite.get() });
     }
-    auto record = ::lumo::common::dat::DatTool::getRoleObj(res.item_id);
-    if (record.isObject() && !record["face"].isNullish()) {
-        name = ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(record["face"].toInt32(), poolid);
-        name->setScale(0.8 * u);
-        name->setX(bgImage->x() + (bgImage->width() - name->width()) / 2);
-        name->setY((attBg ? attBg->y() : bgImage->y()) + 8 * u);
-        host.addChild(name);
-    }
-    if (res.is_soul != 0) {
-        const double w = attBg ? attBg->width() : bgImage->width(), h = attBg ? attBg->height() : 100;
-        soulTxt = components::layout::text(w, h, "已拥有此船员，自动转为灵魂\n获得灵魂数量：" + std::to_string(res.item_count),
-            FontSize::LITTLE_SMALL(), 0xfffffe);
-        soulTxt->setVAlign("top");
-        soulTxt->setMy(25);
-        yuanSprite->addChild(soulTxt);
-        return body;
-    }
-    if (yuan)
-        host.addChild(yuan);
-    auto list = ::lumo::common::dat::DatTool::getDatObj("Combine", runtime::Value(res.item_id));
-    const int32_t n = list.isArray() ? int32_t(list.length()) : 0;
-    const double step = TeamRoleCellRender::fatePitch(n);
-    for (int32_t i = 0; i < n; ++i) {
-        auto label = runtime::make<VQIconLabel>(150 * u, FontSize::LITTLE_SMALL(), 0xfffffe);
-        label->setIcon("icon_p", runtime::Value(std::static_pointer_cast<runtime::Object>(_atlas)));
-        label->setText(list[i].isObject() ? list[i]["name"].toString() : std::string());
-        label->setX(((i % 2) * 130 + 70) * u);
-        label->setY(((i / 2 + 1) * step - 20) * u);
-        yuanSprite->addChild(label);
-        fates.push_back(label);
-    }
-    return body;
+    _res = nullptr;
+    _member = nullptr;
+    _fateList = runtime::Value();
+    return body.ref();
 }
 
-void RecruitCardFace::nameLoaded(engine::display::DisplayObjectContainer&)
+void RecruitCardFace::nameLoaded()
 {
     if (!name || !bgImage)
         return;
@@ -158,14 +185,18 @@ void RecruitCardFace::nameLoaded(engine::display::DisplayObjectContainer&)
     name->setX(bgImage->x() + (bgImage->width() - name->width()) / 2);
 }
 
-// A second result takes the place of the first: nothing of the earlier member stays.
+// A second result takes the place of the first: nothing of the earlier member stays (the
+// souls note and the fates go with their area).
 void RecruitCardFace::clear()
 {
-    dropPart(body);
-    dropPart(name);
-    dropPart(soulTxt);
-    for (auto& label : fates)
-        label->removeFromParent(true);
+    components::layout::drop(body);
+    components::layout::drop(attBg);
+    components::layout::drop(yuanSprite);
+    for (auto& attr : attrs)
+        components::layout::drop(attr);
+    components::layout::drop(name);
+    components::layout::drop(yuan);
+    soulTxt = nullptr;
     fates.clear();
 }
 

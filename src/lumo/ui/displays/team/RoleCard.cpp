@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/cashshop/RecruitRes.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "runtime/Listener.h"
 
@@ -24,7 +25,8 @@ void RoleCard::initialize()
 void RoleCard::initUI()
 {
     VQToolkitControl::initUI();
-    _face.build(*this, getAtlas("ui_team"), 1, 3);
+    _face.build(*this, getAtlas("ui_team"), [](const components::layout::Ctx&) { return 1.0; },
+        [](const components::layout::Ctx&) { return 3.0; });
     drawUI();
 }
 
@@ -34,12 +36,6 @@ void RoleCard::drawUI()
         _face.draw(*this, *res, _poolid);
 }
 
-void RoleCard::imageLoaded() { _face.nameLoaded(*this); }
-
-void RoleCard::dispose()
-{
-    _face.clear();
-    VQToolkitControl::dispose();
-}
+void RoleCard::imageLoaded() { _face.nameLoaded(); }
 
 }

@@ -21,7 +21,6 @@ public:
     void initUI() override;
     void drawUI();
     void imageLoaded();
-    void dispose() override;
 
 protected:
     void initialize() override;

@@ -63,6 +63,13 @@ constexpr DoneLine kDoneLines[] = {
 
 }
 
+namespace {
+
+engine::display::DisplayObject& cardOf(const Ctx& c) { return *c.owner<RoleGetView>().face().bgImage; }
+double cardBottom(const Ctx& c) { return cardOf(c).y() + cardOf(c).height(); }
+
+}
+
 // The result lines wait hidden for the result board; the buttons stand under the card, its
 // edges theirs.
 const components::layout::Row<RoleGetView> RoleGetView::kLayout[] = {
@@ -72,19 +79,75 @@ const components::layout::Row<RoleGetView> RoleGetView::kLayout[] = {
         .vAlign = "center", .width = 300, .height = 30, .hidden = true, .touchable = true,
         .bind = to<&RoleGetView::_getSoulDoneTextGet> },
     { .name = "member", .kind = Kind::Button, .region = "btn_yellow", .down = "btn_yellow1", .icon = "txt_member",
-        .downIcon = "txt_member_down", .x = [](const Ctx& c) { return c.owner<RoleGetView>()._face.bgImage->x(); },
-        .y = [](const Ctx& c) {
-            const auto& bg = c.owner<RoleGetView>()._face.bgImage;
-            return bg->y() + bg->height() + 20 * c.u;
-        },
+        .downIcon = "txt_member_down", .x = [](const Ctx& c) { return cardOf(c).x(); },
+        .y = [](const Ctx& c) { return cardBottom(c) + 20 * c.u; },
         .touch = &RoleGetView::touchEventHandle, .bind = to<&RoleGetView::btn_member> },
     { .name = "goon", .kind = Kind::Button, .region = "btn_red", .down = "btn_red1", .icon = "txt_goon", .downIcon = "txt_goon_down",
-        .x = [](const Ctx& c) {
-            const auto& bg = c.owner<RoleGetView>()._face.bgImage;
-            return bg->x() + bg->width() - c.it().width();
-        },
+        .x = [](const Ctx& c) { return cardOf(c).x() + cardOf(c).width() - c.it().width(); },
         .y = [](const Ctx& c) { return c["member"].y(); }, .touch = &RoleGetView::touchEventHandle,
         .bind = to<&RoleGetView::btn_goon> },
+};
+
+// The bonus items stand in rows of three under the card: at its left edge, centred, at its
+// right edge.
+const components::layout::Row<RoleGetView> RoleGetView::kSlot[] = {
+    { .name = "slot", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& bg = cardOf(c);
+            switch (c.owner<RoleGetView>()._slot % 3) {
+            case 0:
+                return bg.x();
+            case 1:
+                return bg.x() + halfInt(bg.width() - c.it().width());
+            default:
+                return bg.x() + bg.width() - c.it().width();
+            }
+        },
+        .y = [](const Ctx& c) {
+            const double gap = runtime::ecma::toInt32(4 * c.u);
+            return cardBottom(c) + gap + (c.owner<RoleGetView>()._slot / 3) * (gap + c.it().height());
+        },
+        .make = [](RoleGetView& page, const Ctx&) -> DisplayRef {
+            const auto [itemId, count] = (*page._items)[size_t(page._slot)];
+            auto slot = runtime::make<ItemIcon2>(itemId, page._soulPoolId);
+            if (itemId != kGold && itemId != kSulan)
+                slot->drawNumbg(count);
+            page._getSoulSelects.push_back(slot);
+            return slot;
+        } },
+};
+
+// The highlight and the result board wait hidden; the board lies beneath the items.
+const components::layout::Row<RoleGetView> RoleGetView::kBoard[] = {
+    { .name = "mask", .atlas = "ui3_rolegetview", .region = "soul_mask", .hidden = true, .bind = to<&RoleGetView::_getSoulSelectMask> },
+    { .name = "board", .atlas = "ui3_rolegetview", .region = "soul_done_bg",
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 + 5 * c.u; }, .y = cardBottom, .below = "slot", .hidden = true,
+        .bind = to<&RoleGetView::_getSoulDoneBoard> },
+};
+
+// The result lines stand centred right of the winning item, on the board.
+double RoleGetView::rightOfWinner(const Ctx& c)
+{
+    auto& page = c.owner<RoleGetView>();
+    auto& slot = *page._getSoulSelects[size_t(page._finalSoulPos)];
+    auto& board = *page._getSoulDoneBoard;
+    return slot.x() + slot.width() + halfInt(board.width() - slot.x() - slot.width() - c.it().width());
+}
+
+const components::layout::Row<RoleGetView> RoleGetView::kResultLines[] = {
+    { .name = "doneIntro", .x = rightOfWinner, .y = [](const Ctx& c) { return c.owner<RoleGetView>()._getSoulDoneBoard->y() + 20 * c.u; } },
+    { .name = "doneGet", .x = rightOfWinner, .y = [](const Ctx& c) { return c["doneIntro"].y() + c["doneIntro"].height() + 15 * c.u; } },
+};
+
+// With a board the buttons stand under it, a little wider than the card.
+const components::layout::Row<RoleGetView> RoleGetView::kButtonsOnBoard[] = {
+    { .name = "member", .x = [](const Ctx& c) { return cardOf(c).x() - 30 * c.u; },
+        .y = [](const Ctx& c) {
+            auto& board = *c.owner<RoleGetView>()._getSoulDoneBoard;
+            return board.y() + board.height();
+        } },
+    { .name = "goon", .x = [](const Ctx& c) { return cardOf(c).x() + cardOf(c).width() - c.it().width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["member"].y(); } },
 };
 
 RoleGetView::RoleGetView() : UIWindow(-1)
@@ -110,16 +173,12 @@ void RoleGetView::initUI()
     if (_built)
         return;
     _built = true;
-    const double u = Constants::uiScale();
-    auto team = getAtlas("ui_team");
-    auto probe = components::layout::image(team, "qe_ui_team_bg");
-    const double w = probe ? probe->width() * u : 0, h = probe ? probe->height() * u : 0;
-    _face.build(*this, team, double(runtime::ecma::toInt32((Constants::StageWidth() - w) / 2)),
-        double(runtime::ecma::toInt32((Constants::StageHeight - h) / 2)) - 100 * Constants::RationScreenHeight);
-    auto& bg = _face.bgImage;
-    if (!bg)
+    // The card stands centred, 100 units above the middle.
+    _face.build(*this, getAtlas("ui_team"), [](const Ctx& c) { return double(runtime::ecma::toInt32((c.W - c.it().width()) / 2)); },
+        [](const Ctx& c) { return double(runtime::ecma::toInt32((c.H - c.it().height()) / 2)) - 100 * c.r; });
+    if (!_face.bgImage)
         return;
-    components::layout::build(*this, kLayout, { .atlas = team });
+    _buttons = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_team") });
     _soulPoolId = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::soulLoadComplete));
     if (!_res.isNullish())
         apply();
@@ -185,40 +244,17 @@ void RoleGetView::refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& 
         return;
     if (isFlattened())
         unflatten();
-    const double u = Constants::uiScale();
-    auto& bg = *_face.bgImage;
-    const double gap = runtime::ecma::toInt32(4 * u);
-    const double bottom = bg.y() + bg.height();
-    for (size_t i = 0; i < items.size() && i < 6; ++i) {
-        auto slot = runtime::make<ItemIcon2>(items[i].first, _soulPoolId);
-        if (items[i].first != kGold && items[i].first != kSulan)
-            slot->drawNumbg(items[i].second);
-        const int32_t column = int32_t(i % 3), row = int32_t(i / 3);
-        const double x = column == 0 ? bg.x() : column == 1 ? bg.x() + halfInt(bg.width() - slot->width()) : bg.x() + bg.width() - slot->width();
-        slot->setX(x);
-        slot->setY(bottom + gap + row * (gap + slot->height()));
-        addChild(slot);
-        _getSoulSelects.push_back(slot);
+    _items = &items;
+    components::layout::Built first;
+    for (_slot = 0; _slot < int32_t(std::min<size_t>(items.size(), 6)); ++_slot) {
+        auto built = components::layout::build(*this, kSlot);
+        if (_slot == 0)
+            first = std::move(built);
     }
-    auto atlas = getAtlas("ui3_rolegetview");
-    if ((_getSoulSelectMask = components::layout::image(atlas, "soul_mask"))) {
-        _getSoulSelectMask->setScale(u);
-        _getSoulSelectMask->setVisible(false);
-        addChild(_getSoulSelectMask);
-    }
-    if ((_getSoulDoneBoard = components::layout::image(atlas, "soul_done_bg"))) {
-        _getSoulDoneBoard->setScale(u);
-        _getSoulDoneBoard->setX((Constants::StageWidth() - _getSoulDoneBoard->width()) / 2 + 5 * u);
-        _getSoulDoneBoard->setY(bottom);
-        _getSoulDoneBoard->setVisible(false);
-        addChildAt(_getSoulDoneBoard, getChildIndex(_getSoulSelects.front().get()));
-        if (btn_member && btn_goon) {
-            btn_member->setX(bg.x() - 30 * u);
-            btn_goon->setX(bg.x() + bg.width() - btn_goon->width() + 20 * u);
-            btn_member->setY(_getSoulDoneBoard->y() + _getSoulDoneBoard->height());
-            btn_goon->setY(btn_member->y());
-        }
-    }
+    _items = nullptr;
+    components::layout::build(*this, kBoard, { .earlier = &first });
+    if (_getSoulDoneBoard)
+        components::layout::arrange(*this, kButtonsOnBoard, _buttons);
 }
 
 std::string RoleGetView::getNameByItemId(int32_t itemId)
@@ -312,11 +348,7 @@ void RoleGetView::showDoneBoard()
     auto [intro, get] = doneTexts(slot.itemId(), _finalSoulCount);
     _getSoulDoneTextIntro->setText(intro);
     _getSoulDoneTextGet->setText(get);
-    const double left = slot.x() + slot.width();
-    _getSoulDoneTextIntro->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextIntro->width()));
-    _getSoulDoneTextIntro->setY(board.y() + 20 * u);
-    _getSoulDoneTextGet->setX(left + halfInt(board.width() - slot.x() - slot.width() - _getSoulDoneTextGet->width()));
-    _getSoulDoneTextGet->setY(_getSoulDoneTextIntro->y() + _getSoulDoneTextIntro->height() + 15 * u);
+    components::layout::arrange(*this, kResultLines, _buttons);
     board.setVisible(true);
     // The board is added after the two lines: they come to the front with the slot, or it hides them.
     for (auto* line : { _getSoulDoneTextIntro.get(), _getSoulDoneTextGet.get() }) {
@@ -365,7 +397,7 @@ void RoleGetView::touchEventHandle(engine::events::TouchEvent& e)
         leave(kRecruitCrewListPage);
 }
 
-void RoleGetView::imageLoaded() { _face.nameLoaded(*this); }
+void RoleGetView::imageLoaded() { _face.nameLoaded(); }
 
 void RoleGetView::soulLoadComplete()
 {
@@ -379,7 +411,6 @@ void RoleGetView::dispose()
     pools.releaseOnePool(_poolid);
     if (_soulPoolId)
         pools.releaseOnePool(_soulPoolId);
-    _face.clear();
     UIWindow::dispose();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/team/RecruitCardFace.h"
@@ -71,6 +72,11 @@ protected:
 
 private:
     static const components::layout::Row<RoleGetView> kLayout[];
+    static const components::layout::Row<RoleGetView> kSlot[];
+    static const components::layout::Row<RoleGetView> kBoard[];
+    static const components::layout::Row<RoleGetView> kButtonsOnBoard[];
+    static const components::layout::Row<RoleGetView> kResultLines[];
+    static double rightOfWinner(const components::layout::Ctx& c);
 
     void apply();
     void refreshSoulUI(const std::vector<std::pair<int32_t, int32_t>>& items);
@@ -89,9 +95,13 @@ private:
     int32_t _soulPoolId = 0;
     bool _built = false;
     RecruitCardFace _face;
+    components::layout::Built _buttons;
+    // The bonus entries the slot table is building, and the one it is at.
+    const std::vector<std::pair<int32_t, int32_t>>* _items = nullptr;
+    int32_t _slot = 0;
     std::vector<runtime::Ref<components::ItemIcon2>> _getSoulSelects;
-    runtime::Ref<engine::display::Image> _getSoulSelectMask;
-    runtime::Ref<engine::display::Image> _getSoulDoneBoard;
+    components::layout::Handle<engine::display::Image> _getSoulSelectMask;
+    components::layout::Handle<engine::display::Image> _getSoulDoneBoard;
     components::layout::Handle<engine::text::TextField> _getSoulDoneTextIntro;
     components::layout::Handle<engine::text::TextField> _getSoulDoneTextGet;
     components::layout::Handle<components::VQButton> btn_goon;

@@ -99,6 +99,56 @@ runtime::Ref<components::VQCell> materialIcon(std::string_view type, int32_t id,
 
 struct RongHeCellParts {
     static RongHeCellRender& cell(const Ctx& c) { return c.owner<RongHeCellRender>(); }
+    static const SlotKind* kindOf(const RongHeCellRender& r) { return slotKind(textOf(r._slotEntry["type"])); }
+    static bool missing(const RongHeCellRender& r) { return kindOf(r) && !r._slotEntry["has"].toBoolean(); }
+
+    // One slot of the ring: a locked slot's picture, the material's icon, or an empty sprite
+    // for a material without its record.
+    static DisplayRef slot(RongHeCellRender& r, const Ctx& c)
+    {
+        const SlotKind* kind = kindOf(r);
+        DisplayRef made;
+        if (!kind) {
+            made = components::layout::image(r._atlas, "head_lock");
+            if (made)
+                made->setScale(c.u);
+        } else if (auto icon = materialIcon(kind->type, r._slotEntry["id"].toInt32(), r._slotEntry["content"], r._poolId)) {
+            icon->setScale(kind->scale * (kind->scaled ? c.u : 1));
+            if (kind->counted)
+                icon->setCount(r._slotEntry["count"].isNullish() ? 1 : r._slotEntry["count"].toInt32());
+            icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&r, &RongHeCellRender::tapPart));
+            made = icon;
+        } else {
+            lumo::common::Debug::qeTrace("fusion page: material " + textOf(r._slotEntry["id"]) + " has no record to draw");
+        }
+        return made ? made : runtime::make<engine::display::Sprite>();
+    }
+
+    static constexpr RongHeCellRender::Row kSlot[] = {
+        { .name = "slot", .kind = Kind::Custom,
+            .x = [](const Ctx& c) { return c.W / 2 + RongHeCellRender::RING[cell(c)._slotAt][0] * c.u - cell(c)._offsetX; },
+            .y = [](const Ctx& c) { return cell(c)._ownerHeight / 2 + RongHeCellRender::RING[cell(c)._slotAt][1] * c.u; },
+            .make = slot },
+        { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask",
+            .scale = [](const Ctx& c) { return kindOf(cell(c))->scaled ? 0.84 * c.u : c.u; }, .parent = "slot",
+            .when = [](const Ctx& c) { return missing(cell(c)); } },
+    };
+
+    // Dimmed until the player owns one.
+    static bool notOwned(const Ctx& c)
+    {
+        auto* roles = fusionRoles();
+        return !roles || !roles->getRoleInBag(Value(std::to_string(cell(c)._targetId)), cell(c)._data["roleBagData"]);
+    }
+    static constexpr RongHeCellRender::Row kTarget[] = {
+        { .name = "target", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 55 * c.u - cell(c)._offsetX; },
+            .y = [](const Ctx& c) { return cell(c)._ownerHeight / 2 - 55 * c.u; }, .touch = &RongHeCellRender::tapPart,
+            .bind = to<&RongHeCellRender::_targetCell>, .make = [](RongHeCellRender& r, const Ctx&) -> DisplayRef {
+                return runtime::make<components::RoleHeadCell>(r._targetId, r._poolId, false);
+            } },
+        { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target", .when = notOwned,
+            .bind = to<&RongHeCellRender::_targetMask> },
+    };
 };
 
 const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
@@ -171,26 +221,11 @@ void RongHeCellRender::setData(const std::string&, const Value& data)
 
 void RongHeCellRender::drawTarget(int32_t targetId)
 {
-    if (_targetCell)
-        _targetCell->removeFromParent(true);
-    _targetCell = nullptr;
+    components::layout::drop(_targetCell);
     _targetMask = nullptr;
-    const double s = Constants::uiScale();
-    auto target = runtime::make<components::RoleHeadCell>(targetId, _poolId, false);
-    target->setX(Constants::StageWidth() / 2 - 55 * s - _offsetX);
-    target->setY(_ownerHeight / 2 - 55 * s);
-    target->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RongHeCellRender::tapPart));
-    addChild(target);
-    _targetCell = target;
+    _targetId = targetId;
+    components::layout::build(*this, RongHeCellParts::kTarget);
     auto* roles = fusionRoles();
-    // Dimmed until the player owns one.
-    if (!roles || !roles->getRoleInBag(Value(std::to_string(targetId)), _data["roleBagData"])) {
-        _targetMask = components::layout::image(GameUI::atlas_icon, "head_mask");
-        if (_targetMask) {
-            _targetMask->setScale(s);
-            target->addChild(_targetMask);
-        }
-    }
     Value record = roles ? roles->roleRecord(targetId) : Value();
     if (!record.isObject())
         lumo::common::Debug::qeTrace("fusion page: target " + std::to_string(targetId) + " has no Role record");
@@ -206,52 +241,23 @@ void RongHeCellRender::creatHeadCell(const Value& materials)
     _masks.clear();
     _tappable.clear();
     _hasEnoughCaiLiao = true;
-    const double s = Constants::uiScale();
-    for (size_t i = 0; i < SLOTS; ++i) {
+    for (_slotAt = 0; _slotAt < SLOTS; ++_slotAt) {
         // A short list locks the slots it lacks; beyond eight nothing is shown or counted.
-        Value entry = materials.isArray() && i < materials.length() ? materials[i] : Value();
-        std::string type = entry.isObject() ? textOf(entry["type"]) : "lock";
-        const SlotKind* kind = slotKind(type);
-        DisplayRef slot;
-        bool missing = false;
-        bool opens = false;
-        if (!kind) {
-            slot = components::layout::image(_atlas, "head_lock");
-            if (slot)
-                slot->setScale(s);
-        } else {
-            double scale = kind->scale * (kind->scaled ? s : 1);
-            missing = !entry["has"].toBoolean();
-            auto cell = materialIcon(type, entry["id"].toInt32(), entry["content"], _poolId);
-            if (cell) {
-                cell->setScale(scale);
-                if (kind->counted)
-                    cell->setCount(entry["count"].isNullish() ? 1 : entry["count"].toInt32());
-                cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RongHeCellRender::tapPart));
-                opens = kind->opens;
-                slot = cell;
-            } else {
-                lumo::common::Debug::qeTrace("fusion page: material " + textOf(entry["id"]) + " has no record to draw");
-            }
-            if (missing) {
-                _hasEnoughCaiLiao = false;
-                if (!slot)
-                    slot = runtime::make<engine::display::Sprite>();
-                if (auto mask = components::layout::image(GameUI::atlas_icon, "head_mask")) {
-                    mask->setScale(kind->scaled ? 0.84 * s : s);
-                    static_cast<engine::display::DisplayObjectContainer*>(slot.get())->addChild(mask);
-                }
-            }
-        }
-        if (!slot)
-            slot = runtime::make<engine::display::Sprite>();
-        slot->setX(Constants::StageWidth() / 2 + RING[i][0] * s - _offsetX);
-        slot->setY(_ownerHeight / 2 + RING[i][1] * s);
-        addChild(slot);
+        _slotEntry = materials.isArray() && _slotAt < materials.length() ? materials[_slotAt] : Value();
+        if (!_slotEntry.isObject())
+            _slotEntry = Value();
+        const bool missing = RongHeCellParts::missing(*this);
+        const SlotKind* kind = RongHeCellParts::kindOf(*this);
+        auto built = components::layout::build(*this, RongHeCellParts::kSlot);
+        auto slot = built["slot"];
+        if (missing)
+            _hasEnoughCaiLiao = false;
         _rongHeCells.push_back(slot);
         _masks.push_back(missing);
-        _tappable.push_back(opens);
+        // A material drawn without its record opens nothing.
+        _tappable.push_back(kind && kind->opens && dynamic_cast<components::VQCell*>(slot.get()));
     }
+    _slotEntry = Value();
     _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
     if (_rongHeBtn) {
         _rongHeBtn->setDefaultIcon(components::layout::image(_atlas, _buttonIcon));
@@ -320,13 +326,7 @@ double RongHeCellRender::height()
 
 void RongHeCellRender::dispose()
 {
-    for (auto& cell : _rongHeCells)
-        cell->removeFromParent(true);
     _rongHeCells.clear();
-    if (_targetCell)
-        _targetCell->removeFromParent(true);
-    _targetCell = nullptr;
-    _targetMask = nullptr;
     _data = Value::null();
     _popData = Value::null();
     _atlas = nullptr;

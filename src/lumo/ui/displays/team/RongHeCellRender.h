@@ -81,8 +81,12 @@ private:
     runtime::Value _data;
     int32_t _poolId = -1;
     runtime::Value _popData;
-    runtime::Ref<components::RoleHeadCell> _targetCell;
-    runtime::Ref<engine::display::Image> _targetMask;
+    components::layout::Handle<components::RoleHeadCell> _targetCell;
+    components::layout::Handle<engine::display::Image> _targetMask;
+    // What the slot and target tables are building.
+    int32_t _targetId = 0;
+    size_t _slotAt = 0;
+    runtime::Value _slotEntry;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _rongHeCells;
     // Whether a slot's material opens its details.
     std::vector<bool> _tappable;

@@ -108,6 +108,38 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
         .bind = to<&RonghePopWindow::_rongHeBtn> },
 };
 
+// One material of the list: its icon and, over it, the invisible frame a tap lights. Three a
+// row in the centre skin, its width less three icons shared out as four gaps.
+const RonghePopWindow::Row RonghePopWindow::kEntry[] = {
+    { .name = "entry", .kind = Kind::Sprite,
+        .x = [](const Ctx& c) {
+            const double gap = (c["centerSkin"].width() - 330 * c.u) / 4;
+            return c["centerSkin"].x() + gap + double(RonghePopParts::pop(c)._item % COLUMNS) * (110 * c.u + gap);
+        },
+        .y = [](const Ctx& c) { return c["centerSkin"].y() + 20 * c.u + double(RonghePopParts::pop(c)._item / COLUMNS) * 130 * c.u; } },
+    { .name = "icon", .kind = Kind::Custom, .parent = "entry", .make = [](RonghePopWindow& p, const Ctx&) -> DisplayRef {
+         runtime::Ref<components::VQCell> icon;
+         const Value& item = *p._itemValue;
+         if (p._layoutType == LAYOUT_TYPE_SKILL) {
+             icon = runtime::make<components::SkillIcon>(data::support::fieldOf(item, "id").toInt32(), p._poolId, 1);
+             p._names.push_back(data::support::textOf(data::support::fieldOf(item, "uid")));
+         } else {
+             icon = runtime::make<components::RoleHeadCell>(item.toInt32(), p._poolId, false);
+             p._names.push_back(data::support::textOf(item));
+         }
+         p._cells.push_back(icon);
+         return icon;
+     } },
+    { .name = "frame", .kind = Kind::Custom, .parent = "entry", .make = [](RonghePopWindow& p, const Ctx&) -> DisplayRef {
+         auto frame = runtime::make<components::VQButton>();
+         frame->setDefaultSkin(components::layout::image(p.getAtlas("ui2_ronghe_pop"), "selected"));
+         frame->setAlpha(0);
+         frame->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(&p, &RonghePopWindow::onFrameTouch));
+         p._frames.push_back(frame);
+         return frame;
+     } },
+};
+
 RonghePopWindow::RonghePopWindow(Value data, int32_t layoutType)
     : VQPopupWindow(true, 1)
     , _data(std::move(data))
@@ -133,48 +165,21 @@ void RonghePopWindow::configUI()
         _rongHeBtn->setDefaultIcon(components::layout::image(atlas, layout.icon));
         _rongHeBtn->setDownIcon(components::layout::image(atlas, layout.downIcon));
     }
-    auto center = built["centerSkin"];
-    const double s = Constants::uiScale();
-    double x0 = center ? center->x() : 0, y0 = center ? center->y() : 0;
-    double gap = ((center ? center->width() : 0) - 330 * s) / 4;
-    createItems();
-    for (size_t i = 0; i < _frames.size(); ++i) {
-        auto* entry = _frames[i]->parent();
-        if (!entry)
-            continue;
-        entry->setX(x0 + gap + double(i % COLUMNS) * (110 * s + gap));
-        entry->setY(y0 + 20 * s + double(i / COLUMNS) * 130 * s);
-    }
+    createItems(built);
 }
 
-void RonghePopWindow::createItems()
+void RonghePopWindow::createItems(const components::layout::Built& built)
 {
     const Value& list = _data[popLayout(_layoutType).list];
     if (!list.isArray())
         return;
-    auto atlas = getAtlas("ui2_ronghe_pop");
+    _item = 0;
     for (const auto& item : list.asArray()) {
-        auto entry = runtime::make<engine::display::Sprite>();
-        runtime::Ref<components::VQCell> icon;
-        std::string name;
-        if (_layoutType == LAYOUT_TYPE_SKILL) {
-            icon = runtime::make<components::SkillIcon>(data::support::fieldOf(item, "id").toInt32(), _poolId, 1);
-            name = data::support::textOf(data::support::fieldOf(item, "uid"));
-        } else {
-            icon = runtime::make<components::RoleHeadCell>(item.toInt32(), _poolId, false);
-            name = data::support::textOf(item);
-        }
-        entry->addChild(icon);
-        auto frame = runtime::make<components::VQButton>();
-        frame->setDefaultSkin(components::layout::image(atlas, "selected"));
-        frame->setAlpha(0);
-        frame->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &RonghePopWindow::onFrameTouch));
-        entry->addChild(frame);
-        addChild(entry);
-        _cells.push_back(icon);
-        _frames.push_back(frame);
-        _names.push_back(name);
+        _itemValue = &item;
+        components::layout::build(*this, kEntry, { .earlier = &built });
+        ++_item;
     }
+    _itemValue = nullptr;
 }
 
 void RonghePopWindow::onFrameTouch(engine::events::Event& event)

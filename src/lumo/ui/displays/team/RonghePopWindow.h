@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -66,7 +67,8 @@ protected:
 private:
     friend struct RonghePopParts;
     static const Row kLayout[];
-    void createItems();
+    static const Row kEntry[];
+    void createItems(const components::layout::Built& built);
     void onFrameTouch(engine::events::Event& event);
     void imgLoadOkHandler();
 
@@ -74,6 +76,9 @@ private:
     int32_t _layoutType;
     int32_t _poolId = -1;
     size_t _selected = SIZE_MAX;
+    // The material the entry table is building.
+    size_t _item = 0;
+    const runtime::Value* _itemValue = nullptr;
     std::vector<std::string> _names;
     std::vector<runtime::Ref<components::VQButton>> _frames;
     std::vector<runtime::Ref<components::VQCell>> _cells;

@@ -90,12 +90,10 @@ struct TeamPage::Layout {
                 return CrewCards::headStrip(
                     toolkit::controls::ItemRendererType::of<components::listRender::TeamHeaderListRender>(), 10);
             } },
-        { .name = "cards", .kind = Kind::Custom, .y = r(173), .bind = to<&TeamPage::_listLayer>,
-            .make = [](TeamPage& page, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+        { .name = "cards", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+            .height = [](const Ctx& c) { return c.B - 173 * c.r + 40 * c.r; }, .y = r(173), .bind = to<&TeamPage::_listLayer>,
+            .make = [](TeamPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<VQLayerPageList>("horizontal");
-                list->setY(173 * Constants::RationScreenHeight);
-                list->setWidth(c.W);
-                list->setHeight(c.B - list->y() + 40 * Constants::RationScreenHeight);
                 list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
                 return list;
             } },

@@ -162,23 +162,28 @@ struct TeamRoleCellRender::Layout {
             cell->setScale(0.95);
         return cell;
     }
-    static void placeCell(TeamRoleCellRender& card, EquipCell& cell, int32_t i, double bgY)
+    // Skills down the left edge (the fourth below them), equipment down the right.
+    static double cellX(const TeamRoleCellRender& card, engine::display::DisplayObject& cell, int32_t i, double u)
     {
-        const double u = Constants::uiScale();
         if (i < 3 || i == kFourthSkillCell)
-            cell.setMx(card._isMe ? 20 * u : 20);
-        else
-            cell.setX(Constants::StageWidth() - cell.width() - 15 * rsw());
+            return (card._isMe ? 20 * u : 20) * rsw();
+        return Constants::StageWidth() - cell.width() - 15 * rsw();
+    }
+    static double cellY(engine::display::DisplayObject& cell, int32_t i, double bgY)
+    {
         const int32_t row = i == kFourthSkillCell ? 3 : i % 3;
-        cell.setY(bgY + row * (cell.height() + dpi(70)) + dpi(20));
+        return bgY + row * (cell.height() + dpi(70)) + dpi(20);
     }
     template <int I>
-    static runtime::Ref<engine::display::DisplayObject> cell(TeamRoleCellRender& card, const Ctx& c)
+    static constexpr Row<TeamRoleCellRender> cellRow()
     {
-        auto made = makeCell(card, I);
-        placeCell(card, static_cast<EquipCell&>(*made), I, bg(c).y());
-        card._cells.push_back(std::static_pointer_cast<EquipCell>(made));
-        return made;
+        return { .kind = Kind::Custom, .x = [](const Ctx& c) { return cellX(card(c), c.it(), I, c.u); },
+            .y = [](const Ctx& c) { return cellY(c.it(), I, bg(c).y()); },
+            .make = [](TeamRoleCellRender& card, const Ctx&) {
+                auto made = makeCell(card, I);
+                card._cells.push_back(std::static_pointer_cast<EquipCell>(made));
+                return made;
+            } };
     }
 
     // The fate area's left edge: 20 stage pixels left of the strip, unscaled.
@@ -192,36 +197,7 @@ struct TeamRoleCellRender::Layout {
         return label;
     }
 
-    static constexpr Row<TeamRoleCellRender> kCard[] = {
-        { .name = "bg", .region = "qe_ui_team_bg",
-            .x = [](const Ctx& c) { return half(card(c).ownerWidth() - c.it().width()) + 3 * c.u; },
-            .y = [](const Ctx& c) { return half(card(c).ownerHeight() - c.it().height()); },
-            .bind = to<&TeamRoleCellRender::_bgImage> },
-        { .name = "strip", .region = "qe_ui_team_attbg",
-            .x = [](const Ctx& c) { return bg(c).x() + half(bg(c).width() - c.it().width()); },
-            .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 15 * c.u; }, .touchable = true,
-            .bind = to<&TeamRoleCellRender::_attBg> },
-        { .name = "cell0", .kind = Kind::Custom, .make = cell<0> },
-        { .name = "cell1", .kind = Kind::Custom, .make = cell<1> },
-        { .name = "cell2", .kind = Kind::Custom, .make = cell<2> },
-        { .name = "cell3", .kind = Kind::Custom, .make = cell<3> },
-        { .name = "cell4", .kind = Kind::Custom, .make = cell<4> },
-        { .name = "cell5", .kind = Kind::Custom, .make = cell<5> },
-        { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
-            .y = [](const Ctx& c) { return strip(c).y() + half(strip(c).height() - c.it().height()) + 15 * c.u; },
-            .bind = to<&TeamRoleCellRender::_yuan> },
-        { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = [](const Ctx& c) { return strip(c).y() + 60 * c.u; },
-            .bind = to<&TeamRoleCellRender::_yuanSprite> },
-        { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
-            .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height(); }, .when = noSkill4,
-            .bind = to<&TeamRoleCellRender::_priceBg> },
-        { .name = "priceTitle", .region = "total_price", .x = [](const Ctx& c) { return c["priceBg"].x() + 10 * c.rw; },
-            .y = [](const Ctx& c) { return c["priceBg"].y() + 10 * c.r; }, .when = noSkill4,
-            .bind = to<&TeamRoleCellRender::_priceTitle> },
-        { .name = "priceTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceTitle"].x() + 4 * c.rw; },
-            .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
-            .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
-    };
+    static const Row<TeamRoleCellRender> kCard[];
 
     // The shell cells stand in two columns down the card, half of them a side.
     static int32_t shells(const Ctx& c) { return card(c)._openRD8 ? 8 : 6; }
@@ -265,6 +241,49 @@ struct TeamRoleCellRender::Layout {
     }
 
     static const Row<TeamRoleCellRender> kShell[];
+
+    // A member's body lies beneath the attribute strip; an open position shows its picture
+    // a little right of and below the card's corner.
+    static constexpr Row<TeamRoleCellRender> kBody[] = {
+        { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+            .y = [](const Ctx& c) { return bg(c).y(); }, .below = "strip", .bind = to<&TeamRoleCellRender::_body>,
+            .make = [](TeamRoleCellRender& card, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                auto view = runtime::make<TeamRoleView>(card.member()->role, card._atlas, false, false, false);
+                if (card._isMe)
+                    card.listenTap(*view);
+                return view;
+            } },
+    };
+    static constexpr Row<TeamRoleCellRender> kOpen[] = {
+        { .name = "noBody", .region = "bg_no_role", .x = [](const Ctx& c) { return (bg(c).mx() + 15) * c.rw; },
+            .y = [](const Ctx& c) { return (bg(c).my() + 5) * c.r; }, .touchable = true, .bind = to<&TeamRoleCellRender::_noBody> },
+    };
+};
+
+const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
+    { .name = "bg", .region = "qe_ui_team_bg",
+        .x = [](const Ctx& c) { return half(card(c).ownerWidth() - c.it().width()) + 3 * c.u; },
+        .y = [](const Ctx& c) { return half(card(c).ownerHeight() - c.it().height()); },
+        .bind = to<&TeamRoleCellRender::_bgImage> },
+    { .name = "strip", .region = "qe_ui_team_attbg",
+        .x = [](const Ctx& c) { return bg(c).x() + half(bg(c).width() - c.it().width()); },
+        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height() - 15 * c.u; }, .touchable = true,
+        .bind = to<&TeamRoleCellRender::_attBg> },
+    cellRow<0>(), cellRow<1>(), cellRow<2>(), cellRow<3>(), cellRow<4>(), cellRow<5>(),
+    { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return yuanX(c) + 5 * c.rw; },
+        .y = [](const Ctx& c) { return strip(c).y() + half(strip(c).height() - c.it().height()) + 15 * c.u; },
+        .bind = to<&TeamRoleCellRender::_yuan> },
+    { .name = "yuanSprite", .kind = Kind::Sprite, .x = yuanX, .y = [](const Ctx& c) { return strip(c).y() + 60 * c.u; },
+        .bind = to<&TeamRoleCellRender::_yuanSprite> },
+    { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
+        .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height(); }, .when = noSkill4,
+        .bind = to<&TeamRoleCellRender::_priceBg> },
+    { .name = "priceTitle", .region = "total_price", .x = [](const Ctx& c) { return c["priceBg"].x() + 10 * c.rw; },
+        .y = [](const Ctx& c) { return c["priceBg"].y() + 10 * c.r; }, .when = noSkill4,
+        .bind = to<&TeamRoleCellRender::_priceTitle> },
+    { .name = "priceTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceTitle"].x() + 4 * c.rw; },
+        .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
+        .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
 };
 
 const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kShell[] = {
@@ -318,14 +337,16 @@ void TeamRoleCellRender::initUI()
         return;
     }
     const double u = Constants::uiScale();
-    components::layout::build(*this, Layout::kCard, { .atlas = _atlas });
+    _card = components::layout::build(*this, Layout::kCard, { .atlas = _atlas });
     if (!_bgImage)
         return;
     if (_attBg)
         listenTap(*_attBg);
+    // The fourth skill cell joins the card only for a member that has opened it.
     if (_openSkill4) {
         _cellSkill4 = std::static_pointer_cast<EquipCell>(Layout::makeCell(*this, kFourthSkillCell));
-        Layout::placeCell(*this, *_cellSkill4, kFourthSkillCell, _bgImage->y());
+        _cellSkill4->setX(Layout::cellX(*this, *_cellSkill4, kFourthSkillCell, u));
+        _cellSkill4->setY(Layout::cellY(*_cellSkill4, kFourthSkillCell, _bgImage->y()));
         _cells.push_back(_cellSkill4);
     }
     for (int i = 0; i < 4; ++i) {
@@ -400,13 +421,7 @@ void TeamRoleCellRender::drawMember(TeamMember& m)
 {
     const double u = Constants::uiScale();
     auto& role = *m.role;
-    auto view = runtime::make<TeamRoleView>(m.role, _atlas, false, false, false);
-    view->setX(_bgImage->x() + (_bgImage->width() - view->width()) / 2);
-    view->setY(_bgImage->y());
-    if (_isMe)
-        listenTap(*view);
-    addChildAt(view, _attBg ? getChildIndex(_attBg.get()) : 1);
-    _body = view;
+    components::layout::build(*this, Layout::kBody, { .atlas = _atlas, .earlier = &_card });
 
     for (const auto& e : m.equips) {
         if (!e)
@@ -531,21 +546,15 @@ void TeamRoleCellRender::drawFates(const TeamMember& m)
 
 void TeamRoleCellRender::drawOpen()
 {
-    const double u = Constants::uiScale();
-    auto picture = VQUtil::getImage("bg_no_role", runtime::Value(std::static_pointer_cast<runtime::Object>(_atlas)), true);
-    if (!picture)
+    components::layout::build(*this, Layout::kOpen, { .atlas = _atlas, .earlier = &_card });
+    if (!_noBody)
         return;
     if (_yuan)
         _yuan->setVisible(false);
     if (_attBg)
         _attBg->setVisible(false);
     if (_isMe)
-        listenTap(*picture);
-    picture->setScale(u);
-    picture->setMx(_bgImage->mx() + 15);
-    picture->setMy(_bgImage->my() + 5);
-    addChild(picture);
-    _noBody = picture;
+        listenTap(*_noBody);
 }
 
 void TeamRoleCellRender::updateData(const runtime::Value& data, bool redraw)
@@ -579,40 +588,27 @@ void TeamRoleCellRender::flatten()
 
 void TeamRoleCellRender::dispose()
 {
-    for (auto* list : { &_cells }) {
-        while (!list->empty()) {
-            list->back()->removeFromParent(true);
-            list->pop_back();
-        }
-    }
-    while (!_yuanCells.empty()) {
-        _yuanCells.back()->removeFromParent(true);
-        _yuanCells.back()->dispose();
-        _yuanCells.pop_back();
-    }
-    while (!_rendaoCells.empty()) {
-        if (_rendaoCells.back())
-            _rendaoCells.back()->removeFromParent(true);
-        _rendaoCells.pop_back();
-    }
-    removeAtt();
-    for (auto& a : _attrs) {
-        if (a) {
-            a->removeFromParent(true);
-            a->dispose();
-            a = nullptr;
-        }
-    }
-    if (_cellSkill4) {
-        _cellSkill4->removeFromParent(true);
-        _cellSkill4->dispose();
-        _cellSkill4 = nullptr;
-    }
-    if (_name) {
+    // The tree disposes what it holds; these may not have joined it yet (the attributes
+    // before a member, the fourth skill cell, fate labels beyond the member's list).
+    auto loose = [](engine::display::DisplayObject* piece) {
+        if (piece && !piece->parent())
+            piece->dispose();
+    };
+    for (auto& a : _attrs)
+        loose(a.get());
+    for (auto& label : _yuanCells)
+        loose(label.get());
+    loose(_cellSkill4.get());
+    if (_name)
         _name->setVisible(false);
-        _name->removeFromParent(true);
-        _name = nullptr;
-    }
+    _cells.clear();
+    _yuanCells.clear();
+    _rendaoCells.clear();
+    _attsVec.clear();
+    _cellSkill4 = nullptr;
+    _name = nullptr;
+    for (auto& a : _attrs)
+        a = nullptr;
     _data = runtime::Value::null();
     _atlas = nullptr;
     VQLayerPageListRender::dispose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 
 namespace engine::display {
@@ -113,6 +114,7 @@ private:
     bool _openSkill4 = false;
     bool _openRD8 = false;
 
+    components::layout::Built _card;
     components::layout::Handle<engine::display::Image> _bgImage;
     components::layout::Handle<engine::display::Image> _attBg;
     std::vector<runtime::Ref<components::EquipCell>> _cells;

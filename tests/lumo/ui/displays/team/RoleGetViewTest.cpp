@@ -60,7 +60,7 @@ TEST_F(RoleGetView, ADuplicateRecruitShowsItsSoulsAndNoFates)
     EXPECT_TRUE(face.body->soulIcon());
     EXPECT_EQ(face.soulTxt->text(), "已拥有此船员，自动转为灵魂\n获得灵魂数量：12");
     EXPECT_TRUE(face.fates.empty());
-    EXPECT_FALSE(face.yuan->parent());
+    EXPECT_FALSE(face.yuan && face.yuan->parent());
     // No role record: the role table's base attributes.
     EXPECT_EQ(face.attrs[0]->text(), "1000");
     EXPECT_EQ(face.attrs[1]->text(), "100");
