@@ -184,6 +184,9 @@ struct ChongZhuPage::Layout {
         page._stageBtns[K] = std::dynamic_pointer_cast<components::VQButton>(e);
         return page._stageBtns[K] != nullptr;
     }
+    // The equipment's 100 units in the middle of its ring (110 without the ring picture).
+    static double ringInsetX(const Ctx& c) { return ((c.has("ring") ? c["ring"].width() : 110 * c.u) - 100 * c.u) / 2; }
+    static double ringInsetY(const Ctx& c) { return ((c.has("ring") ? c["ring"].height() : 110 * c.u) - 100 * c.u) / 2; }
     static double buttonsY(const Ctx& c) { return c["tab"].y() + c["tab"].height() - 70 * c.u - c.it().height(); }
 
     static constexpr Row<ChongZhuPage> kFrame[] = {
@@ -211,36 +214,27 @@ struct ChongZhuPage::Layout {
     };
 
     static constexpr Row<ChongZhuPage> kCell[] = {
-        { .name = "cell", .kind = Kind::Custom,
+        // The ring, the equipment in it and its base value; centred under the stage labels once
+        // its pieces are in.
+        { .name = "cell", .kind = Kind::Sprite,
             .x = [](const Ctx& c) { return c["sanse"].x() + (c["sanse"].width() - c.it().width()) / 2 + 20 * c.u; },
-            .y = [](const Ctx& c) { return c[LABEL_NAMES[0]].y() - 20 * c.u; }, .bind = to<&ChongZhuPage::_equipCell>,
-            .make = [](ChongZhuPage& page, const Ctx& c) -> ForgeRef {
-                auto cell = runtime::make<engine::display::Sprite>();
-                auto ring = components::layout::image(page.getAtlas(ATLAS), "huangYuan");
-                double ringW = 110 * c.u, ringH = 110 * c.u;
-                if (ring) {
-                    ring->setScale(c.u);
-                    ringW = ring->width();
-                    ringH = ring->height();
-                    cell->addChild(ring);
-                }
+            .y = [](const Ctx& c) { return c[LABEL_NAMES[0]].y() - 20 * c.u; }, .late = true, .bind = to<&ChongZhuPage::_equipCell> },
+        { .name = "ring", .region = "huangYuan", .parent = "cell" },
+        { .name = "equip", .kind = Kind::Custom, .scale = 1, .x = ringInsetX, .y = ringInsetY, .parent = "cell",
+            .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
                 auto record = forgeRecord();
-                const int32_t equipId = record ? record->equipid : 0;
-                auto icon = runtime::make<lumo::common::image::RIItemSmallIcon>(equipId, page._poolid);
-                icon->setScale(c.u);
-                icon->setX((ringW - 100 * c.u) / 2);
-                icon->setY((ringH - 100 * c.u) / 2);
-                cell->addChild(icon);
+                return runtime::make<lumo::common::image::RIItemSmallIcon>(record ? record->equipid : 0, page._poolid);
+            } },
+        { .name = "baseAttr", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["equip"].y() + 100 * c.u; }, .parent = "cell",
+            .bind = to<&ChongZhuPage::_baseAttr>, .make = [](ChongZhuPage&, const Ctx& c) -> ForgeRef {
+                auto record = forgeRecord();
                 auto label = runtime::make<components::VQIconLabel>(120 * c.u, fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-                label->setIcon(kindOf(equipId).icon, Value("ICON"));
+                label->setIcon(kindOf(record ? record->equipid : 0).icon, Value("ICON"));
                 label->setText("0");
-                label->setY(icon->y() + 100 * c.u);
-                cell->addChild(label);
-                page._baseAttr = label;
-                return cell;
+                return label;
             } },
         { .name = "effect", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["cell"].x(); },
-            .y = [](const Ctx& c) { return c["cell"].y(); }, .below = "cell", .bind = to<&ChongZhuPage::_effectSp> },
+            .y = [](const Ctx& c) { return c["cell"].y(); }, .below = "cell", .late = true, .bind = to<&ChongZhuPage::_effectSp> },
         { .name = "zhuBtn", .kind = Kind::Button, .region = "btn_xiuzhu_1", .down = "btn_xiuzhu_2", .x = [](const Ctx& c) { return c["sanse"].x(); },
             .y = buttonsY, .tap = &ChongZhuPage::onZhu, .bind = bindButton<0> },
         { .name = "zhiBtn", .kind = Kind::Button, .region = "btn_jingzhi_1", .down = "btn_jingzhi_2",

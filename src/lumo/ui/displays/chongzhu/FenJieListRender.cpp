@@ -13,6 +13,8 @@
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Listener.h"
 #include "engine/text/TextField.h"
 
@@ -21,6 +23,7 @@ namespace lumo::ui::displays::chongzhu {
 using components::listRender::EquipRows;
 using lumo::common::Constants;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -43,19 +46,29 @@ void FenJieListRender::placeRefineMark(engine::display::Image& mark)
     mark.setY(_priceTxt ? _priceTxt->y() : 0);
 }
 
+// The tick box near the strip's right end.
+const components::layout::Row<FenJieListRender> FenJieListRender::kCheck[] = {
+    { .name = "check", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& row = c.owner<FenJieListRender>();
+            return (row._bg ? row._bg->width() : 0) - 110 * c.u;
+        },
+        .y = [](const Ctx& c) {
+            auto& row = c.owner<FenJieListRender>();
+            return (row._bg ? row._bg->y() : 0) - 75 * c.u;
+        },
+        .touch = &FenJieListRender::touchEventHandle, .bind = to<&FenJieListRender::_check>,
+        .make = [](FenJieListRender&, const Ctx&) -> DisplayRef {
+            return runtime::make<components::LeafCheckBox>(EquipRows::atlas, "radio_0", "radio_1");
+        } },
+};
+
 // A recycled row starts unticked and takes its tick from the item.
 void FenJieListRender::fillOwn()
 {
-    const double u = Constants::uiScale();
     _isSelected = false;
     components::layout::drop(_check);
-    auto check = runtime::make<components::LeafCheckBox>(EquipRows::atlas, "radio_0", "radio_1");
-    check->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &FenJieListRender::touchEventHandle));
-    double stripWidth = _bg ? _bg->width() : 0, stripY = _bg ? _bg->y() : 0;
-    check->setX(stripWidth - 110 * u);
-    check->setY(stripY - 75 * u);
-    addChild(check);
-    _check = check;
+    components::layout::build(*this, kCheck);
     if (_row && _row->itemSelected)
         setIsselected(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 
 namespace lumo::ui::components {
@@ -29,6 +30,8 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const components::layout::Row<FenJieListRender> kCheck[];
+
     bool _isSelected = false;
     Handle<components::LeafCheckBox> _check;
 };

@@ -4,7 +4,9 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
@@ -17,44 +19,49 @@ namespace {
 constexpr uint32_t NUMBER_COLOUR = 0xFFFFFE;
 }
 
-Icon::Icon(const std::string& icon, int32_t count, const runtime::Ref<engine::textures::TextureAtlas>& atlas) : _atlas(atlas)
-{
-    const double u = Constants::uiScale();
-    auto image = replaceImage(icon);
-    double w = image ? image->width() : 0, h = image ? image->height() : 0;
-    if (image)
-        addChild(image);
-    auto field = components::layout::text(runtime::ecma::toInt32(w + 20 * u), runtime::ecma::toInt32(h), std::to_string(count),
-        fonts::FontSize::NORMAL(), NUMBER_COLOUR);
-    field->setHAlign("left");
-    field->setX(image ? image->x() + w : 0);
-    field->setY(image ? image->y() : 0);
-    addChild(field);
-    _cTf = field;
-}
+using namespace components::layout::vocabulary;
 
-runtime::Ref<engine::display::Image> Icon::replaceImage(const std::string& icon)
+// The picture, and the number right of it (at the left edge without the picture).
+const components::layout::Row<Icon> Icon::kLayout[] = {
+    { .name = "icon", .regionOf = [](const Ctx& c) { return c.owner<Icon>()._iconName; }, .bind = to<&Icon::_icon> },
+    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.has("icon") ? c["icon"].x() + c["icon"].width() : 0; },
+        .y = [](const Ctx& c) { return c.has("icon") ? c["icon"].y() : 0; }, .bind = to<&Icon::_cTf>,
+        .make = [](Icon& icon, const Ctx& c) -> DisplayRef {
+            const double w = c.has("icon") ? c["icon"].width() : 0, h = c.has("icon") ? c["icon"].height() : 0;
+            auto field = components::layout::text(runtime::ecma::toInt32(w + 20 * c.u), runtime::ecma::toInt32(h),
+                std::to_string(icon._count), fonts::FontSize::NORMAL(), NUMBER_COLOUR);
+            field->setHAlign("left");
+            return field;
+        } },
+};
+
+// A new picture on top of the number, or beneath it.
+const components::layout::Row<Icon> Icon::kOnTop[] = {
+    { .name = "icon", .regionOf = [](const Ctx& c) { return c.owner<Icon>()._iconName; }, .bind = to<&Icon::_icon> },
+};
+const components::layout::Row<Icon> Icon::kBeneath[] = {
+    { .name = "icon", .regionOf = [](const Ctx& c) { return c.owner<Icon>()._iconName; }, .at = 0, .bind = to<&Icon::_icon> },
+};
+
+Icon::Icon(const std::string& icon, int32_t count, const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+    : _atlas(atlas), _iconName(icon), _count(count)
 {
-    if (auto old = _icon.ref())
-        old->removeFromParent(true);
-    auto image = components::layout::image(_atlas, icon);
-    if (image)
-        image->setScale(Constants::uiScale());
-    _icon = image;
-    return image;
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
 void Icon::update(const std::string& icon, int32_t count)
 {
-    if (auto image = replaceImage(icon))
-        addChild(image);
+    components::layout::drop(_icon);
+    _iconName = icon;
+    components::layout::build(*this, kOnTop, { .atlas = _atlas });
     setText(std::to_string(count));
 }
 
 void Icon::setIcon(const std::string& icon)
 {
-    if (auto image = replaceImage(icon))
-        addChildAt(image, 0);
+    components::layout::drop(_icon);
+    _iconName = icon;
+    components::layout::build(*this, kBeneath, { .atlas = _atlas });
 }
 
 void Icon::setText(const std::string& text)
@@ -65,7 +72,6 @@ void Icon::setText(const std::string& text)
 
 void Icon::dispose()
 {
-    removeChildren(0, -1, true);
     _atlas = nullptr;
     Sprite::dispose();
 }

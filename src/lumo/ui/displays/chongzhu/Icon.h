@@ -5,6 +5,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -35,10 +36,13 @@ public:
     const components::layout::Handle<engine::text::TextField>& countField() const { return _cTf; }
 
 private:
-    // Takes the old image away and makes the new one; null when the atlas lacks it.
-    runtime::Ref<engine::display::Image> replaceImage(const std::string& icon);
+    static const components::layout::Row<Icon> kLayout[];
+    static const components::layout::Row<Icon> kOnTop[];
+    static const components::layout::Row<Icon> kBeneath[];
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    std::string _iconName;
+    int32_t _count = 0;
     components::layout::Handle<engine::display::Image> _icon;
     components::layout::Handle<engine::text::TextField> _cTf;
 };

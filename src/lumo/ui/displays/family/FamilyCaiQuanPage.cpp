@@ -307,47 +307,71 @@ void FamilyCaiQuanPage::onBack() { openPage("0506"); }
 void FamilyCaiQuanPage::setshouInfo(int32_t vip, int32_t level) { setBadge(true, vip, level); }
 void FamilyCaiQuanPage::setgongInfo(int32_t vip, int32_t level) { setBadge(false, vip, level); }
 
+// A side's level badge below its plate, the VIP mark at the badge's right and the level on it.
+const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kBadge[] = {
+    { .name = "level", .atlas = "ui2_family_caiquan_page", .region = "family_level_bg",
+        .x = [](const Ctx& c) {
+            auto& page = c.owner<FamilyCaiQuanPage>();
+            auto& plate = *page.plateOf(page._badgeDefender);
+            return page._badgeDefender ? plate.x() + 30 * c.u : plate.x() - plate.width() + 30 * c.u;
+        },
+        .y = [](const Ctx& c) {
+            auto& page = c.owner<FamilyCaiQuanPage>();
+            auto& plate = *page.plateOf(page._badgeDefender);
+            return plate.y() + plate.height();
+        },
+        .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {
+            auto& held = page._badgeDefender ? page._shoulevelimg : page._gonglevelimg;
+            held = std::dynamic_pointer_cast<engine::display::Image>(made);
+            return bool(held);
+        } },
+    { .name = "vip", .atlas = "ui_title",
+        .regionOf = [](const Ctx& c) { return "icon_vip" + std::to_string(c.owner<FamilyCaiQuanPage>()._badgeVip); },
+        .x = [](const Ctx& c) { return c["level"].x() + c["level"].width(); },
+        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() * 0.5; },
+        .when = [](const Ctx& c) { return c.has("level"); },
+        .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {
+            auto& held = page._badgeDefender ? page._shouvipimg : page._gongvipimg;
+            held = std::dynamic_pointer_cast<engine::display::Image>(made);
+            return bool(held);
+        } },
+    { .name = "levelText", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x(); },
+        .y = [](const Ctx& c) { return c["level"].y() - 5 * c.u; }, .when = [](const Ctx& c) { return c.has("level"); },
+        .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {
+            auto& held = page._badgeDefender ? page._shouLevelTf : page._gongLevelTf;
+            held = std::dynamic_pointer_cast<engine::text::TextField>(made);
+            return bool(held);
+        },
+        .make = [](FamilyCaiQuanPage& page, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto text = components::layout::text(c["level"].width(), c["level"].height(), std::to_string(page._badgeLevel),
+                FontSize::NORMAL(), 0xFFFFFE);
+            text->setHAlign("center");
+            text->setVAlign(page._badgeDefender ? "center" : "bottom");
+            text->setTouchable(false);
+            return text;
+        } },
+};
+
+const components::layout::Handle<engine::display::Image>& FamilyCaiQuanPage::plateOf(bool defender) const
+{
+    return defender ? _shoubgImg : _gongbgimg;
+}
+
 void FamilyCaiQuanPage::setBadge(bool defender, int32_t vip, int32_t level)
 {
-    auto& levelImg = defender ? _shoulevelimg : _gonglevelimg;
     auto& vipImg = defender ? _shouvipimg : _gongvipimg;
-    auto& levelTf = defender ? _shouLevelTf : _gongLevelTf;
-    for (auto* part : { static_cast<engine::display::DisplayObject*>(levelImg.get()),
-             static_cast<engine::display::DisplayObject*>(vipImg.get()), static_cast<engine::display::DisplayObject*>(levelTf.get()) })
-        if (part)
-            part->removeFromParent(true);
-    levelImg = nullptr;
-    vipImg = nullptr;
-    levelTf = nullptr;
-    auto& plate = defender ? _shoubgImg : _gongbgimg;
-    if (vip < 1 || level == 0 || !plate)
+    components::layout::drop(defender ? _shoulevelimg : _gonglevelimg);
+    components::layout::drop(vipImg);
+    components::layout::drop(defender ? _shouLevelTf : _gongLevelTf);
+    if (vip < 1 || level == 0 || !plateOf(defender))
         return;
-    const double u = Constants::uiScale();
-    auto badge = components::layout::image(getAtlas("ui2_family_caiquan_page"), "family_level_bg");
-    auto vipBadge = components::layout::image(getAtlas("ui_title"), "icon_vip" + std::to_string(vip));
-    if (!badge)
-        return;
-    badge->setScale(u);
-    badge->setX(defender ? plate->x() + 30 * u : plate->x() - plate->width() + 30 * u);
-    badge->setY(plate->y() + plate->height());
-    addChild(badge);
-    levelImg = badge;
-    if (vipBadge) {
-        vipBadge->setScale(u);
-        vipBadge->setPivotY(vipBadge->height() / u * 0.5);
-        vipBadge->setX(badge->x() + badge->width());
-        vipBadge->setY(badge->y() + badge->height() * 0.5);
-        addChild(vipBadge);
-        vipImg = vipBadge;
-    }
-    auto text = components::layout::text(badge->width(), badge->height(), std::to_string(level), FontSize::NORMAL(), 0xFFFFFE);
-    text->setHAlign("center");
-    text->setVAlign(defender ? "center" : "bottom");
-    text->setTouchable(false);
-    text->setX(badge->x());
-    text->setY(badge->y() - 5 * u);
-    addChild(text);
-    levelTf = text;
+    _badgeDefender = defender;
+    _badgeVip = vip;
+    _badgeLevel = level;
+    components::layout::build(*this, kBadge);
+    // The mark turns about its middle.
+    if (vipImg)
+        vipImg->setPivotY(vipImg->height() / Constants::uiScale() * 0.5);
 }
 
 std::string FamilyCaiQuanPage::timeText() const { return _timeTf ? _timeTf->text() : ""; }

@@ -65,6 +65,8 @@ protected:
 private:
     static const components::layout::Row<FamilyCaiQuanPage> kLayout[];
     static const components::layout::Row<FamilyCaiQuanPage> kTexts[];
+    static const components::layout::Row<FamilyCaiQuanPage> kBadge[];
+    const components::layout::Handle<engine::display::Image>& plateOf(bool defender) const;
 
     void onStatus(const runtime::Ref<net::data::banghui::BangCaiquanStatus>& status);
     void onStart(const runtime::Ref<net::data::banghui::BangRes>& res);
@@ -82,6 +84,10 @@ private:
     components::layout::Handle<components::VQButton> _caiquanBtn, _zhanjiBtn, _backBtn;
     components::layout::Handle<engine::display::Image> _shoulevelimg, _shouvipimg, _gonglevelimg, _gongvipimg;
     components::layout::Handle<engine::text::TextField> _shouLevelTf, _gongLevelTf;
+    // The side and values the badge rows read while they are built.
+    bool _badgeDefender = false;
+    int32_t _badgeVip = 0;
+    int32_t _badgeLevel = 0;
     FamilyCountdown _countdown { *this, FamilyCountdown::Order::ShowThenSubtract };
 };
 

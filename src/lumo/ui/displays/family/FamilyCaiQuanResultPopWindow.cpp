@@ -7,7 +7,9 @@
 #include "lumo/net/data/player/ItemData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -19,6 +21,7 @@ namespace lumo::ui::displays::family {
 
 using ::lumo::common::Constants;
 namespace layout = components::layout;
+using namespace layout::vocabulary;
 
 namespace {
 
@@ -63,40 +66,55 @@ std::string FamilyCaiQuanResultPopWindow::outcome(int32_t type, const std::optio
     return "";
 }
 
+// The outcome line, the prizes below it and the OK button; the list reaches below the button's
+// top, so the button stays above it, or it takes no tap.
+const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kLayout[] = {
+    { .name = "label", .kind = Kind::Custom, .y = r(98), .bind = to<&FamilyCaiQuanResultPopWindow::_label>,
+        .make = [](FamilyCaiQuanResultPopWindow& window, const Ctx& c) -> DisplayRef {
+            auto label = layout::text(window._width, 60 * c.u, outcome(window._type, window._win, window._lost, window._winName),
+                fonts::FontSize::NORMAL(), 0xFFFFFF, true);
+            label->setHAlign("center");
+            label->setVAlign("top");
+            return label;
+        } },
+    { .name = "content", .kind = Kind::Custom,
+        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanResultPopWindow>()._width - 50 * c.rw - 20 * c.u; },
+        .height = [](const Ctx& c) {
+            return c.owner<FamilyCaiQuanResultPopWindow>()._height - (c["label"].y() + 55 * c.u) - c["ok"].height() - 40 * c.u;
+        },
+        .x = rw(50), .y = [](const Ctx& c) { return c["label"].y() + 55 * c.u; }, .late = true,
+        .bind = to<&FamilyCaiQuanResultPopWindow::_content>, .make = [](FamilyCaiQuanResultPopWindow&, const Ctx& c) -> DisplayRef {
+            auto content = runtime::make<toolkit::controls::ScrollContainer>();
+            auto list = std::make_shared<toolkit::layout::VerticalLayout>();
+            list->setGap(15 * c.u);
+            content->setLayout(list);
+            content->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return content;
+        } },
+    { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
+        .icon = "text_ok", .downIcon = "text_ok_down",
+        .x = [](const Ctx& c) { return (c.owner<FamilyCaiQuanResultPopWindow>()._width - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanResultPopWindow>()._height - c.it().height() - 100 * c.u; },
+        .tap = &FamilyCaiQuanResultPopWindow::onTouchOkHandler, .bind = to<&FamilyCaiQuanResultPopWindow::_okBtn> },
+};
+
+// One prize line, laid out by the list.
+const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kPrize[] = {
+    { .name = "prize", .kind = Kind::Custom, .make = [](FamilyCaiQuanResultPopWindow& window, const Ctx& c) -> DisplayRef {
+         auto row = layout::text(window._content->width(), 40 * c.u, prizeText(*window._prize), fonts::FontSize::NORMAL(), 0xFFFFFF);
+         row->setHAlign("left");
+         return row;
+     } },
+};
+
 void FamilyCaiQuanResultPopWindow::configUI()
 {
     VQPopupWindow::configUI();
-    const double u = Constants::uiScale();
-    auto label = layout::text(_width, 60 * u, "", fonts::FontSize::NORMAL(), 0xFFFFFF, true);
-    label->setHAlign("center");
-    label->setVAlign("top");
-    label->setMy(98);
-    addChild(label);
-    _label = label;
     if (_type == WIN)
         setTitle("恭喜你");
     else if (_type == LOST)
         setTitle("很遗憾");
-    label->setText(outcome(_type, _win, _lost, _winName));
-    auto ok = makeButton("text_ok", "btn_upSkin2", "btn_upSkin2_down");
-    ok->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FamilyCaiQuanResultPopWindow::onTouchOkHandler));
-    addChild(ok);
-    _okBtn = ok;
-    auto content = runtime::make<toolkit::controls::ScrollContainer>();
-    auto list = std::make_shared<toolkit::layout::VerticalLayout>();
-    list->setGap(15 * u);
-    content->setLayout(list);
-    content->setMx(50);
-    content->setY(label->y() + 55 * u);
-    content->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    addChild(content);
-    _content = content;
-    ok->setX((_width - ok->width()) * 0.5);
-    ok->setY(_height - ok->height() - 100 * u);
-    content->setWidth(_width - content->x() - 20 * u);
-    content->setHeight(_height - content->y() - ok->height() - 40 * u);
-    // The list reaches below the button's top: the button stays above it, or it takes no tap.
-    addChild(ok);
+    layout::build(*this, kLayout);
     drawList();
 }
 
@@ -104,14 +122,13 @@ void FamilyCaiQuanResultPopWindow::drawList()
 {
     if (!_content)
         return;
-    const double u = Constants::uiScale();
     for (const auto& item : _data) {
         if (!item)
             continue;
-        auto row = layout::text(_content->width(), 40 * u, prizeText(*item), fonts::FontSize::NORMAL(), 0xFFFFFF);
-        row->setHAlign("left");
-        _content->addChild(row);
+        _prize = item.get();
+        layout::build(*this, kPrize, { .root = _content.get() });
     }
+    _prize = nullptr;
 }
 
 size_t FamilyCaiQuanResultPopWindow::prizeRows() const { return _content ? size_t(_content->numChildren()) : 0; }

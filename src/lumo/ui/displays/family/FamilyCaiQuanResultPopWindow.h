@@ -7,6 +7,7 @@
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::text {
 class TextField;
@@ -52,6 +53,8 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<FamilyCaiQuanResultPopWindow> kLayout[];
+    static const components::layout::Row<FamilyCaiQuanResultPopWindow> kPrize[];
     void drawList();
 
     int32_t _type;
@@ -61,6 +64,8 @@ private:
     components::layout::Handle<engine::text::TextField> _label;
     components::layout::Handle<components::VQButton> _okBtn;
     components::layout::Handle<toolkit::controls::ScrollContainer> _content;
+    // The prize the prize row shows while it is built.
+    const net::data::player::ItemData* _prize = nullptr;
 };
 
 }

@@ -70,6 +70,30 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
     { .name = "need", .kind = Kind::Text, .text = "需", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right",
         .width = 50, .height = 50, .x = [](const Ctx& c) { return c["inputbg"].x() + 10 * c.u; },
         .y = [](const Ctx& c) { return c["inputbg"].y() + c["inputbg"].height() + 5 * c.u; } },
+};
+
+// The cost, once the table is read: "需", the VIP badge, "与", then the gold and its cost, left
+// to right; the OK button above them.
+const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCost[] = {
+    { .name = "vip", .atlas = "ui_title",
+        .regionOf = [](const Ctx& c) { return "icon_vip" + c.owner<FamilyCreatePopWindow>()._vipNeed; },
+        .x = [](const Ctx& c) { return c["need"].x() + c["need"].width(); }, .y = [](const Ctx& c) { return c["need"].y() + 10 * c.u; },
+        .when = [](const Ctx& c) { return !c.owner<FamilyCreatePopWindow>()._vipNeed.empty(); } },
+    { .name = "with", .kind = Kind::Text, .text = "与", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right", .width = 50,
+        .height = 50,
+        .x = [](const Ctx& c) {
+            auto& before = c.has("vip") ? c["vip"] : c["need"];
+            return before.x() + before.width() + 20 * c.u;
+        },
+        .y = [](const Ctx& c) { return c["need"].y(); } },
+    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["with"].x() + c["with"].width(); },
+        .y = [](const Ctx& c) { return c["with"].y() + 10 * c.u; }, .bind = to<&FamilyCreatePopWindow::_goldLabel>,
+        .make = [](FamilyCreatePopWindow& window, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto gold = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
+            gold->setIcon("gold", runtime::Value("ICON"));
+            gold->setText(window._yuanbaoNum);
+            return gold;
+        } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .x = centred,
         .y = [](const Ctx& c) { return c.owner<FamilyCreatePopWindow>().height() - 170 * c.u; },
@@ -98,40 +122,12 @@ void FamilyCreatePopWindow::configUI()
         _yuanbaoNum = info["createCost"].isNullish() ? "" : info["createCost"].toString();
         _vipNeed = info["createReqVip"].isNullish() ? "" : info["createReqVip"].toString();
     }
-    const double u = ::lumo::common::Constants::uiScale();
-    auto need = built["need"];
     if (_inputTf) {
         _hint = std::make_unique<HintInput>(*_inputTf, defaultStr);
         _inputTf->addEventListener("focusIn", runtime::listener(this, &FamilyCreatePopWindow::focusintEventHandle));
         _inputTf->addEventListener("focusOut", runtime::listener(this, &FamilyCreatePopWindow::focusoutEventHandle));
     }
-    if (!need)
-        return;
-    // "需", the VIP badge, "与", then the gold and its cost, read left to right.
-    double right = need->x() + need->width();
-    if (!_vipNeed.empty()) {
-        if (auto badge = ::lumo::ui::components::layout::image(getAtlas("ui_title"), "icon_vip" + _vipNeed)) {
-            badge->setScale(u);
-            badge->setX(right);
-            badge->setY(need->y() + 10 * u);
-            addChild(badge);
-            right = badge->x() + badge->width();
-        }
-    }
-    auto with = ::lumo::ui::components::layout::text(50 * u, 50 * u, "与", FontSize::H1(), 0xFF0000);
-    with->setHAlign("right");
-    with->setX(right + 20 * u);
-    with->setY(need->y());
-    addChild(with);
-    auto gold = runtime::make<components::VQIconLabel>(250 * u, FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
-    gold->setIcon("gold", runtime::Value("ICON"));
-    gold->setText(_yuanbaoNum);
-    gold->setX(with->x() + with->width());
-    gold->setY(with->y() + 10 * u);
-    addChild(gold);
-    _goldLabel = gold;
-    if (_btnOk)
-        addChild(_btnOk.ref());
+    components::layout::build(*this, kCost, { .earlier = &built });
 }
 
 void FamilyCreatePopWindow::focusintEventHandle()

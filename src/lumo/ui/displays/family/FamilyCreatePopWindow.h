@@ -52,6 +52,7 @@ protected:
 
 private:
     static const components::layout::Row<FamilyCreatePopWindow> kLayout[];
+    static const components::layout::Row<FamilyCreatePopWindow> kCost[];
     static const components::layout::Row<FamilyCreatePopWindow> kNeeds[];
 
     std::string _yuanbaoNum;

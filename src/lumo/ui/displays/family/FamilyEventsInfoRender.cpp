@@ -4,7 +4,9 @@
 #include "lumo/common/Constants.h"
 
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -30,31 +32,42 @@ bool FamilyEventsInfoRender::isRecord() const
     return zhanji.isBool() ? zhanji.asBool() : zhanji.isNumber() && zhanji.toNumber() == 1;
 }
 
+using namespace components::layout::vocabulary;
+
+namespace {
+
+// The event's line and its age below it; a battle record's greyed and nearer the edge.
+DisplayRef line(FamilyEventsInfoRender& row, double inset)
+{
+    const double u = Constants::uiScale();
+    auto field = components::layout::text(Constants::StageWidth() - 60 * u - inset * u, 27 * u, "", fonts::FontSize::LITTLE_SMALL(),
+        row.isRecord() ? 0xCCCCCC : 0x000000, false, "verdana");
+    field->setHAlign("left");
+    return field;
+}
+
+}
+
+const components::layout::Row<FamilyEventsInfoRender> FamilyEventsInfoRender::kLayout[] = {
+    { .name = "info", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.owner<FamilyEventsInfoRender>().isRecord() ? 2 : 10) * c.u; },
+        .y = 10, .bind = to<&FamilyEventsInfoRender::_infoTf>,
+        .make = [](FamilyEventsInfoRender& row, const Ctx&) { return line(row, 80); } },
+    { .name = "time", .kind = Kind::Custom, .x = 10, .y = [](const Ctx& c) { return c["info"].y() + c["info"].height(); },
+        .bind = to<&FamilyEventsInfoRender::_timeTf>, .make = [](FamilyEventsInfoRender& row, const Ctx&) { return line(row, 70); } },
+};
+
 void FamilyEventsInfoRender::setData(const runtime::Value& value)
 {
     if (!value.toBoolean())
         return;
     _data = value;
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
-    const uint32_t colour = isRecord() ? 0xCCCCCC : 0x000000;
-    if (!_infoTf) {
-        _infoTf = ::lumo::ui::components::layout::text(W - 60 * u - 80 * u, 27 * u, "", fonts::FontSize::LITTLE_SMALL(), colour, false, "verdana");
-        _infoTf->setHAlign("left");
-        _infoTf->setX(10 * u);
-        _infoTf->setY(10 * u);
-        addChild(_infoTf);
-        _timeTf = ::lumo::ui::components::layout::text(W - 60 * u - 70 * u, 27 * u, "", fonts::FontSize::LITTLE_SMALL(), colour, false, "verdana");
-        _timeTf->setHAlign("left");
-        _timeTf->setX(_infoTf->x());
-        _timeTf->setY(_infoTf->y() + _infoTf->height());
-        addChild(_timeTf);
-    }
+    if (!_infoTf || !_timeTf)
+        components::layout::build(*this, kLayout);
+    if (!_infoTf || !_timeTf)
+        return;
     auto [info, age] = FamilyDataManager::splitEvent(_data["text"].isNullish() ? std::string() : _data["text"].toString());
     _infoTf->setText(info);
     _timeTf->setText(age);
-    if (isRecord())
-        _infoTf->setX(2 * u);
     flatten();
 }
 
@@ -73,16 +86,5 @@ double FamilyEventsInfoRender::width()
 
 std::string FamilyEventsInfoRender::infoText() const { return _infoTf ? _infoTf->text() : std::string(); }
 std::string FamilyEventsInfoRender::timeText() const { return _timeTf ? _timeTf->text() : std::string(); }
-
-void FamilyEventsInfoRender::dispose()
-{
-    if (_infoTf)
-        _infoTf->removeFromParent(true);
-    if (_timeTf)
-        _timeTf->removeFromParent(true);
-    _infoTf = nullptr;
-    _timeTf = nullptr;
-    VQListRender::dispose();
-}
 
 }

@@ -4,6 +4,8 @@
 
 #include "lumo/net/data/banghui/BangEvent.h"
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::text {
 class TextField;
@@ -27,20 +29,21 @@ public:
     using VQListRender::setData;
     double height() override;
     double width() override;
-    void dispose() override;
 
     // A record window's list: these events as record rows, scrolling up and down only.
     static void showRecords(components::VQList& list, const net::data::RecordList<net::data::banghui::BangEvent>& events);
 
     std::string infoText() const;
     std::string timeText() const;
-    const runtime::Ref<engine::text::TextField>& infoField() const { return _infoTf; }
-
-private:
+    const components::layout::Handle<engine::text::TextField>& infoField() const { return _infoTf; }
+    // A duel or spoils record rather than an event.
     bool isRecord() const;
 
-    runtime::Ref<engine::text::TextField> _infoTf;
-    runtime::Ref<engine::text::TextField> _timeTf;
+private:
+
+    static const components::layout::Row<FamilyEventsInfoRender> kLayout[];
+    components::layout::Handle<engine::text::TextField> _infoTf;
+    components::layout::Handle<engine::text::TextField> _timeTf;
 };
 
 }

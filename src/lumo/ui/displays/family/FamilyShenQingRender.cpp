@@ -8,7 +8,9 @@
 #include "lumo/common/Constants.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/FamilyText.h"
@@ -20,56 +22,95 @@ namespace lumo::ui::displays::family {
 using ::lumo::common::Constants;
 namespace layout = components::layout;
 
-// The row's own pieces change with every record and are placed from the record's atlas, so
-// they are made here rather than from a table: the list recycles the row for any applicant.
+using namespace components::layout::vocabulary;
+
+namespace {
+
+FamilyShenQingRender& row(const Ctx& c) { return c.owner<FamilyShenQingRender>(); }
+double bgHeight(const Ctx& c) { return c.has("cellbg") ? c["cellbg"].height() : 0; }
+
+// Name, level and rank, in columns a sixth of the stage wide from 100 units in.
+template <int I>
+DisplayRef column(FamilyShenQingRender& self, const Ctx& c)
+{
+    const double B = c.W / 6;
+    const double widths[] = { 2 * B, B / 2, B / 2 };
+    const runtime::Value& data = self.data();
+    const std::string texts[] = {
+        cutUnits(data["sname"].isNullish() ? std::string() : data["sname"].toString(), 5),
+        std::to_string(data["level"].toInt32()),
+        std::to_string(data["rank"].toInt32()),
+    };
+    auto field = layout::text(1.5 * widths[I], 45 * c.u, texts[I], fonts::FontSize::LITTLE_SMALL(), I == 0 ? 0x000000 : 0x43281C, true);
+    field->setHAlign(I == 0 ? "left" : "center");
+    field->setTouchable(false);
+    return field;
+}
+
+template <int I>
+double columnX(const Ctx& c)
+{
+    return 100 * c.u + I * c.W / 6;
+}
+
+double columnY(const Ctx& c)
+{
+    const double bgY = c.has("cellbg") ? c["cellbg"].y() : 0;
+    return double(runtime::ecma::toInt32(bgY + bgHeight(c) - 45 * c.u) >> 1);
+}
+
+bool bindColumn(FamilyShenQingRender& self, const DisplayRef& made) { return self.addColumn(made); }
+
+}
+
+// The list recycles the row for any applicant: the pieces are made again from each record's
+// atlas.
+const layout::Row<FamilyShenQingRender> FamilyShenQingRender::kLayout[] = {
+    { .name = "cellbg", .region = "cellbg", .scale = rw(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .bind = to<&FamilyShenQingRender::_cellbg> },
+    { .name = "name", .kind = Kind::Custom, .x = columnX<0>, .y = columnY, .bind = bindColumn, .make = column<0> },
+    { .name = "level", .kind = Kind::Custom, .x = columnX<1>, .y = columnY, .bind = bindColumn, .make = column<1> },
+    { .name = "rank", .kind = Kind::Custom, .x = columnX<2>, .y = columnY, .bind = bindColumn, .make = column<2> },
+    { .name = "pizhun", .kind = Kind::Button, .region = "btn_pizhun_skin_up", .down = "btn_pizhun_skin_down",
+        .icon = "txt_pizhun_up", .downIcon = "txt_pizhun_down",
+        .x = [](const Ctx& c) {
+            const double bgX = c.has("cellbg") ? c["cellbg"].x() : 0, bgW = c.has("cellbg") ? c["cellbg"].width() : c.W;
+            return bgX + bgW - c.it().width() - 5 * c.u;
+        },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(bgHeight(c) - c.it().height()) >> 1); },
+        .tap = &FamilyShenQingRender::onPizhun, .bind = to<&FamilyShenQingRender::_pizhunBtn> },
+    { .name = "jujue", .kind = Kind::Button, .region = "btn_jujue_skin_up", .down = "btn_jujue_skin_down",
+        .icon = "txt_jujue_up", .downIcon = "txt_jujue_down",
+        .x = [](const Ctx& c) { return c["pizhun"].x() - c.it().width() - 5 * c.u; }, .y = [](const Ctx& c) { return c["pizhun"].y(); },
+        .tap = &FamilyShenQingRender::onJujue, .bind = to<&FamilyShenQingRender::_jujueBtn> },
+};
+
 void FamilyShenQingRender::setData(const runtime::Value& value)
 {
     if (!value.toBoolean())
         return;
     _data = value;
-    removeAllDis();
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
-    const double B = W / 6;
-    auto atlas = value["atlas"].as<engine::textures::TextureAtlas>();
-    _cellbg = layout::image(atlas, "cellbg");
-    if (_cellbg) {
-        _cellbg->setScale(engine::display::ScreenRatios::RationScreenWidth);
-        _cellbg->setX((W - _cellbg->width()) * 0.5);
-        addChild(_cellbg);
-    }
-    const double bgY = _cellbg ? _cellbg->y() : 0, bgH = _cellbg ? _cellbg->height() : 0;
-    const double widths[] = { 2 * B, B / 2, B / 2 };
-    const double xs[] = { 0, B, 2 * B };
-    const std::string texts[] = {
-        cutUnits(value["sname"].isNullish() ? std::string() : value["sname"].toString(), 5),
-        std::to_string(value["level"].toInt32()),
-        std::to_string(value["rank"].toInt32()),
-    };
-    for (size_t i = 0; i < 3; ++i) {
-        auto field = layout::text(1.5 * widths[i], 45 * u, texts[i], fonts::FontSize::LITTLE_SMALL(), i == 0 ? 0x000000 : 0x43281C, true);
-        field->setHAlign(i == 0 ? "left" : "center");
-        field->setTouchable(false);
-        field->setX(100 * u + xs[i]);
-        field->setY(double(runtime::ecma::toInt32(bgY + bgH - 45 * u) >> 1));
-        addChild(field);
-        _infoArr.push_back(field);
-    }
-    _pizhunBtn = layout::button(atlas, "btn_pizhun_skin_up", "btn_pizhun_skin_down", "txt_pizhun_up", "txt_pizhun_down");
-    _jujueBtn = layout::button(atlas, "btn_jujue_skin_up", "btn_jujue_skin_down", "txt_jujue_up", "txt_jujue_down");
-    const double bgX = _cellbg ? _cellbg->x() : 0, bgW = _cellbg ? _cellbg->width() : W;
-    _pizhunBtn->setX(bgX + bgW - _pizhunBtn->width() - 5 * u);
-    _pizhunBtn->setY(double(runtime::ecma::toInt32(bgH - _pizhunBtn->height()) >> 1));
-    _jujueBtn->setX(_pizhunBtn->x() - _jujueBtn->width() - 5 * u);
-    _jujueBtn->setY(_pizhunBtn->y());
-    _pizhunBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FamilyShenQingRender::onPizhun));
-    _jujueBtn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &FamilyShenQingRender::onJujue));
-    addChild(_pizhunBtn);
-    addChild(_jujueBtn);
+    layout::drop(_cellbg);
+    layout::drop(_pizhunBtn);
+    layout::drop(_jujueBtn);
+    for (auto& field : _infoArr)
+        layout::drop(field);
+    _infoArr.clear();
+    layout::build(*this, kLayout, { .atlas = value["atlas"].as<engine::textures::TextureAtlas>() });
     const int32_t post = familyData() ? familyData()->myRank : 0;
     const bool decides = post == 1 || post == 2;
-    _pizhunBtn->setVisible(decides);
-    _jujueBtn->setVisible(decides);
+    for (auto* button : { _pizhunBtn.get(), _jujueBtn.get() })
+        if (button)
+            button->setVisible(decides);
+}
+
+bool FamilyShenQingRender::addColumn(const runtime::Ref<engine::display::DisplayObject>& made)
+{
+    auto field = std::dynamic_pointer_cast<engine::text::TextField>(made);
+    if (!field)
+        return false;
+    _infoArr.emplace_back(field);
+    return true;
 }
 
 double FamilyShenQingRender::width() { return Constants::StageWidth(); }
@@ -93,27 +134,6 @@ std::vector<std::string> FamilyShenQingRender::columns() const
     for (const auto& field : _infoArr)
         texts.push_back(field->text());
     return texts;
-}
-
-void FamilyShenQingRender::removeAllDis()
-{
-    for (auto* part : { static_cast<engine::display::DisplayObject*>(_cellbg.get()),
-             static_cast<engine::display::DisplayObject*>(_pizhunBtn.get()),
-             static_cast<engine::display::DisplayObject*>(_jujueBtn.get()) })
-        if (part)
-            part->removeFromParent(true);
-    for (auto& field : _infoArr)
-        field->removeFromParent(true);
-    _infoArr.clear();
-    _cellbg = nullptr;
-    _pizhunBtn = nullptr;
-    _jujueBtn = nullptr;
-}
-
-void FamilyShenQingRender::dispose()
-{
-    removeAllDis();
-    VQListRender::dispose();
 }
 
 }

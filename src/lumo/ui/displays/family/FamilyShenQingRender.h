@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -29,22 +31,23 @@ public:
     using VQListRender::setData;
     double width() override;
     double height() override;
-    void dispose() override;
 
     void onPizhun();
     void onJujue();
 
     std::vector<std::string> columns() const;
-    const runtime::Ref<components::VQButton>& pizhunButton() const { return _pizhunBtn; }
-    const runtime::Ref<components::VQButton>& jujueButton() const { return _jujueBtn; }
+    const components::layout::Handle<components::VQButton>& pizhunButton() const { return _pizhunBtn; }
+    const components::layout::Handle<components::VQButton>& jujueButton() const { return _jujueBtn; }
+    // Binds a column's text, in column order.
+    bool addColumn(const runtime::Ref<engine::display::DisplayObject>& made);
 
 private:
-    void removeAllDis();
+    static const components::layout::Row<FamilyShenQingRender> kLayout[];
 
-    runtime::Ref<engine::display::Image> _cellbg;
-    std::vector<runtime::Ref<engine::text::TextField>> _infoArr;
-    runtime::Ref<components::VQButton> _jujueBtn;
-    runtime::Ref<components::VQButton> _pizhunBtn;
+    components::layout::Handle<engine::display::Image> _cellbg;
+    std::vector<components::layout::Handle<engine::text::TextField>> _infoArr;
+    components::layout::Handle<components::VQButton> _jujueBtn;
+    components::layout::Handle<components::VQButton> _pizhunBtn;
 };
 
 }

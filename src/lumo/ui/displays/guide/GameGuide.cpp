@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
@@ -17,6 +18,9 @@
 #include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/sound/SoundPlayer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
@@ -26,14 +30,12 @@ namespace lumo::ui::displays::guide {
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 
+using namespace components::layout::vocabulary;
+
 // The arrow beside the circle, bobbing up and down while it lives.
 class GuideArrow : public engine::display::Sprite {
 public:
-    explicit GuideArrow(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
-    {
-        _arrow = VQUtil::getImage("arrow", runtime::Value(atlas));
-        addChild(_arrow);
-    }
+    explicit GuideArrow(const runtime::Ref<engine::textures::TextureAtlas>& atlas);
     std::string className() const override { return "lumo.ui.displays.guide::GuideArrow"; }
 
     void startEffect()
@@ -46,28 +48,130 @@ public:
     }
     void dispose() override
     {
+        // The juggler holds the tween, and the tween the picture, past the tree's release.
         if (_arrow) {
             if (auto* juggler = engine::core::Engine::currentJuggler())
                 juggler->removeTweens(_arrow.get());
-            _arrow->removeFromParent(true);
-            _arrow = nullptr;
         }
         Sprite::dispose();
     }
 
 private:
+    static const components::layout::Row<GuideArrow> kLayout[];
+
     void moveArrow(double y, void (GuideArrow::*next)())
     {
         auto* juggler = engine::core::Engine::currentJuggler();
         if (!_arrow || !juggler)
             return;
-        auto tween = runtime::make<engine::animation::Tween>(_arrow, 0.8, "linear");
+        auto tween = runtime::make<engine::animation::Tween>(_arrow.ref(), 0.8, "linear");
         tween->moveTo(0, y);
         tween->setOnComplete(runtime::bind(this, next));
         juggler->add(tween);
     }
 
-    runtime::Ref<engine::display::Image> _arrow;
+    components::layout::Handle<engine::display::Image> _arrow;
+};
+
+const components::layout::Row<GuideArrow> GuideArrow::kLayout[] = {
+    { .name = "arrow", .region = "arrow", .scale = components::layout::px(1), .bind = to<&GuideArrow::_arrow> },
+};
+
+GuideArrow::GuideArrow(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+{
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+}
+
+namespace {
+
+bool guided(const Ctx& c) { return c.owner<GameGuide>().index() != GameGuide::LAST_STEP; }
+
+// Steps 4 and 14 ring a control low on the screen: the speech box moves below the circle
+// rather than cover it.
+std::optional<double> belowCircle(const Ctx& c)
+{
+    const int32_t index = c.owner<GameGuide>().index();
+    if (!guided(c) || (index != 4 && index != 14))
+        return std::nullopt;
+    const double bottom = c["circle"].y() + c["circle"].height();
+    if (bottom <= c["npc"].y() - 70 * c.u)
+        return std::nullopt;
+    return double(static_cast<int32_t>(bottom));
+}
+
+}
+
+// The dim and the circle only while a control is to be tapped; the character, its box and
+// line above them on every step.
+const components::layout::Row<GameGuide> GameGuide::kLayout[] = {
+    { .name = "dim", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        .when = guided, .make = [](GameGuide&, const Ctx&) -> DisplayRef {
+            auto dim = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
+            dim->setAlpha(0.3);
+            return dim;
+        } },
+    { .name = "circle", .atlas = "ui_guide2", .region = "circle",
+        .scale = [](const Ctx& c) { return c.owner<GameGuide>()._circleScale * c.u; },
+        .x = [](const Ctx& c) { return c.owner<GameGuide>()._circleX - c.it().width() / 2; },
+        .y = [](const Ctx& c) { return c.owner<GameGuide>()._circleY - c.it().height() / 2; }, .when = guided,
+        .touchable = true, .touch = &GameGuide::onTouchHandler, .bind = to<&GameGuide::_circle> },
+    { .name = "npc", .atlas = "ui_guide2", .region = "char",
+        .x = [](const Ctx& c) {
+            const auto& g = c.owner<GameGuide>();
+            return (g._npcX == -1 ? 0 : g._npcX) + g._npcOffsetX;
+        },
+        .y = [](const Ctx& c) {
+            const auto& g = c.owner<GameGuide>();
+            const double y = g._npcX == -1 ? (c.H - c.it().height()) / 2 : g._npcY;
+            return y + 40 * c.u + g._npcOffsetY;
+        } },
+    { .name = "box", .atlas = "ui_guide2", .region = "textAreaSkin",
+        .x = [](const Ctx& c) { return c["npc"].x() + c["npc"].width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["npc"].y() - 70 * c.u); } },
+    { .name = "said", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["box"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return belowCircle(c).value_or(c["box"].y() - 10 * c.u); },
+        .make = [](GameGuide& guide, const Ctx& c) -> DisplayRef {
+            auto said = components::layout::text(c["box"].width() - 40 * c.u, c["box"].height() - 2 * c.u, guide._said,
+                fonts::FontSize::LITTLE_SMALL(), 0x442E13);
+            said->setHAlign("left");
+            said->setVAlign("center");
+            said->setTouchable(false);
+            return said;
+        } },
+    { .name = "arrow", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& circle = c["circle"];
+            const double centreX = circle.x() + (circle.width() - c.it().width()) / 2;
+            switch (c.owner<GameGuide>()._arrowDirection) {
+            case 1:
+                return centreX;
+            case 2:
+            case 3:
+                return centreX + c.it().width();
+            default:
+                return 0.0;
+            }
+        },
+        .y = [](const Ctx& c) {
+            auto& circle = c["circle"];
+            switch (c.owner<GameGuide>()._arrowDirection) {
+            case 1:
+                return circle.y() - c.it().height();
+            case 2:
+            case 3:
+                return circle.y() + circle.height() + c.it().height();
+            default:
+                return 0.0;
+            }
+        },
+        .when = [](const Ctx& c) { return guided(c) && c.has("circle"); }, .bind = to<&GameGuide::_arrow>,
+        .make = [](GameGuide& guide, const Ctx&) -> DisplayRef {
+            auto arrow = runtime::make<GuideArrow>(guide.getAtlas("ui_guide2"));
+            arrow->startEffect();
+            if (guide._arrowDirection == 2 || guide._arrowDirection == 3)
+                arrow->setRotation(guide._arrowDirection == 2 ? std::numbers::pi : 3 * std::numbers::pi / 2);
+            return arrow;
+        } },
 };
 
 GameGuide::GameGuide(std::string said, int32_t index, double circleX, double circleY, double circleScale,
@@ -95,85 +199,14 @@ void GameGuide::initialize()
 void GameGuide::initUI()
 {
     VQToolkitControl::initUI();
-    const double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_guide2");
-    runtime::Value atlasValue(atlas);
-
-    auto dim = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
-    dim->setWidth(Constants::StageWidth());
-    dim->setHeight(Constants::StageHeight);
-    dim->setAlpha(0.3);
-
-    auto npc = VQUtil::getImage("char", atlasValue);
-    npc->setScale(u);
-    if (_npcX == -1) {
-        npc->setX(0);
-        npc->setY((Constants::StageHeight - npc->height()) / 2 + 40 * u);
-    } else {
-        npc->setX(_npcX);
-        npc->setY(_npcY + 40 * u);
-    }
-    npc->setX(npc->x() + _npcOffsetX);
-    npc->setY(npc->y() + _npcOffsetY);
-    addChild(npc);
-
-    auto box = VQUtil::getImage("textAreaSkin", atlasValue);
-    box->setScale(u);
-    box->setX(npc->x() + npc->width() - 40 * u);
-    box->setY(npc->y() - 70 * u);
-
-    auto text = runtime::make<engine::text::TextField>(static_cast<int32_t>(box->width() - 40 * u),
-        static_cast<int32_t>(box->height() - 2 * u), _said, "Verdana", fonts::FontSize::LITTLE_SMALL(), 0x442E13, false);
-    text->setX(box->x() + 20 * u);
-    text->setY(box->y() - 10 * u);
-    text->setHAlign("left");
-    text->setVAlign("center");
-    text->setTouchable(false);
-
-    if (_index != LAST_STEP) {
-        addChild(dim);
-        _circle = VQUtil::getImage("circle", atlasValue, true);
+    components::layout::build(*this, kLayout);
+    if (_circle)
         _circle->setBlendMode("add");
-        _circle->setScale(_circleScale * u);
-        _circle->setX(_circleX - _circle->width() / 2);
-        _circle->setY(_circleY - _circle->height() / 2);
-        _circle->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &GameGuide::onTouchHandler));
-        addChild(_circle);
-        if (_index == 4 || _index == 14) {
-            double circleBottom = _circle->y() + _circle->height();
-            if (circleBottom > box->y()) {
-                box->setY(static_cast<int32_t>(circleBottom));
-                text->setY(static_cast<int32_t>(circleBottom));
-            }
-        }
-        _arrow = runtime::make<GuideArrow>(atlas);
-        _arrow->startEffect();
-        double centreX = _circle->x() + (_circle->width() - _arrow->width()) / 2;
-        switch (_arrowDirection) {
-        case 1:
-            _arrow->setX(centreX);
-            _arrow->setY(_circle->y() - _arrow->height());
-            break;
-        case 2:
-        case 3:
-            _arrow->setRotation(_arrowDirection == 2 ? std::numbers::pi : 3 * std::numbers::pi / 2);
-            _arrow->setX(_circle->x() + (_circle->width() - _arrow->width()) / 2 + _arrow->width());
-            _arrow->setY(_circle->y() + _circle->height() + _arrow->height());
-            break;
-        default:
-            break;
-        }
-    }
-    addChild(npc);
-    addChild(box);
-    addChild(text);
-    if (_arrow)
-        addChild(_arrow);
 }
 
 runtime::Ref<engine::display::Sprite> GameGuide::arrow() const
 {
-    return _arrow;
+    return _arrow.ref();
 }
 
 void GameGuide::onTouchHandler(engine::events::TouchEvent& event)
@@ -183,16 +216,6 @@ void GameGuide::onTouchHandler(engine::events::TouchEvent& event)
         return;
     GuideManager::getInstance().finishOneGuide(_index);
     lumo::common::sound::SoundPlayer::getInstance().play(lumo::common::sound::SoundPlayer::SOUND_BTN_CLICK);
-}
-
-void GameGuide::dispose()
-{
-    if (_circle) {
-        _circle->removeFromParent(true);
-        _circle = nullptr;
-    }
-    _arrow = nullptr;
-    VQToolkitControl::dispose();
 }
 
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -30,10 +32,9 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void dispose() override;
 
     int32_t index() const { return _index; }
-    const runtime::Ref<engine::display::Image>& circle() const { return _circle; }
+    const components::layout::Handle<engine::display::Image>& circle() const { return _circle; }
     // The bobbing arrow (a GuideArrow); null on the last step.
     runtime::Ref<engine::display::Sprite> arrow() const;
 
@@ -42,9 +43,11 @@ protected:
     virtual void onTouchHandler(engine::events::TouchEvent& event);
 
 private:
+    static const components::layout::Row<GameGuide> kLayout[];
+
     int32_t _index;
     std::string _said;
-    runtime::Ref<engine::display::Image> _circle;
+    components::layout::Handle<engine::display::Image> _circle;
     double _circleX;
     double _circleY;
     double _circleScale;
@@ -53,7 +56,7 @@ private:
     double _npcY;
     double _npcOffsetX;
     double _npcOffsetY;
-    runtime::Ref<GuideArrow> _arrow;
+    components::layout::Handle<GuideArrow> _arrow;
 };
 
 }

@@ -19,6 +19,9 @@
 #include "lumo/ui/data/NoticeDataManager.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformBase.h"
@@ -33,6 +36,8 @@ namespace lumo::ui::displays::login {
 
 using lumo::common::Constants;
 using lumo::common::VQUtil;
+
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -57,30 +62,7 @@ bool offered(const runtime::Value& entry)
 // most once in two seconds.
 class ChannelButton : public engine::display::Sprite {
 public:
-    ChannelButton(runtime::Value data, const runtime::Ref<engine::textures::TextureAtlas>& atlas) : _data(std::move(data))
-    {
-        const double u = Constants::uiScale();
-        _skin = FormFactory::button({}, atlas, "chanel_upSkin", "chanel_downSkin");
-        addChild(_skin);
-        _skin->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChannelButton::touchEventHandle));
-        auto caption = runtime::make<engine::text::TextField>(static_cast<int32_t>(_skin->width()), static_cast<int32_t>(40 * u),
-            _data["name"].isNullish() ? std::string() : _data["name"].toString(), "Verdana", fonts::FontSize::NORMAL(), 0x000000, true);
-        caption->setHAlign("center");
-        caption->setVAlign("top");
-        caption->setY(15 * u);
-        caption->setTouchable(false);
-        addChild(caption);
-        for (auto& badge : kBadges) {
-            if (!ownTrue(_data, badge[0]))
-                continue;
-            auto image = VQUtil::getImage(badge[1], runtime::Value(atlas));
-            image->setScale(u);
-            image->setX(_skin->width() - image->width() + 10 * u);
-            image->setY(-image->height() / 2);
-            addChild(image);
-            break;
-        }
-    }
+    ChannelButton(runtime::Value data, const runtime::Ref<engine::textures::TextureAtlas>& atlas);
     std::string className() const override { return "ChannelButton"; }
 
     void touchEventHandle(engine::events::TouchEvent& event)
@@ -135,14 +117,46 @@ public:
     }
 
 private:
+    static const components::layout::Row<ChannelButton> kLayout[];
+    // The first badge the entry sets (a server carries one at most); empty for none.
+    static std::string badgeOf(const Ctx& c)
+    {
+        for (auto& badge : kBadges) {
+            if (ownTrue(c.owner<ChannelButton>()._data, badge[0]))
+                return badge[1];
+        }
+        return {};
+    }
+
     int32_t _touchPosId = -1;
     int32_t _lastClickTime = 0;
     runtime::Value _data;
     double _beginX = 0;
     double _beginY = 0;
     bool _tracking = false;
-    runtime::Ref<components::VQButton> _skin;
+    components::layout::Handle<components::VQButton> _skin;
 };
+
+const components::layout::Row<ChannelButton> ChannelButton::kLayout[] = {
+    { .name = "skin", .kind = Kind::Button, .region = "chanel_upSkin", .down = "chanel_downSkin",
+        .touch = &ChannelButton::touchEventHandle, .bind = to<&ChannelButton::_skin> },
+    { .name = "caption", .kind = Kind::Custom, .y = 15, .make = [](ChannelButton& button, const Ctx& c) -> DisplayRef {
+         const runtime::Value& name = button._data["name"];
+         auto caption = components::layout::text(c["skin"].width(), 40 * c.u, name.isNullish() ? std::string() : name.toString(),
+             fonts::FontSize::NORMAL(), 0x000000, true);
+         caption->setHAlign("center");
+         caption->setVAlign("top");
+         caption->setTouchable(false);
+         return caption;
+     } },
+    { .name = "badge", .regionOf = badgeOf, .x = [](const Ctx& c) { return c["skin"].width() - c.it().width() + 10 * c.u; },
+        .y = [](const Ctx& c) { return -c.it().height() / 2; }, .when = [](const Ctx& c) { return !badgeOf(c).empty(); } },
+};
+
+ChannelButton::ChannelButton(runtime::Value data, const runtime::Ref<engine::textures::TextureAtlas>& atlas) : _data(std::move(data))
+{
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+}
 
 SelectetChanelPage::SelectetChanelPage(runtime::Value channelData) : _channelData(std::move(channelData)) {}
 
@@ -201,76 +215,92 @@ SelectetChanelPage::Sections SelectetChanelPage::sections(const runtime::Value& 
     return result;
 }
 
+namespace {
+
+SelectetChanelPage& page(const Ctx& c) { return c.owner<SelectetChanelPage>(); }
+double rowGap(const Ctx& c) { return 10 * c.u; }
+double centredInList(const Ctx& c) { return (page(c).list()->width() - c.it().width()) / 2; }
+
+}
+
+const SelectetChanelPage::Row SelectetChanelPage::kLayout[] = {
+    { .name = "border", .region = "border" },
+    { .name = "title", .region = "text", .x = [](const Ctx& c) { return double(int32_t(c["border"].width() - c.it().width()) / 2); },
+        .y = r(30) },
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["border"].width() - 2 * 25 * c.rw; },
+        .height = [](const Ctx& c) { return c["border"].height() - 80 * c.r - 50 * c.u; }, .x = rw(25), .y = r(80),
+        .bind = to<&SelectetChanelPage::_list>, .make = [](SelectetChanelPage&, const Ctx&) -> DisplayRef {
+            auto list = runtime::make<toolkit::controls::ScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+            return list;
+        } },
+};
+
+// A section's header, centred over the list at the section's top.
+const SelectetChanelPage::Row SelectetChanelPage::kHeader[] = {
+    { .name = "header", .regionOf = [](const Ctx& c) { return std::string(page(c)._header); }, .x = centredInList,
+        .y = [](const Ctx& c) { return page(c)._sectionY; } },
+};
+
+// Two to a row, in entry order; a gap keeps its cell, so the servers after it stay in their
+// columns and rows.
+const SelectetChanelPage::Row SelectetChanelPage::kServer[] = {
+    { .name = "server", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return page(c)._cell % 2 == 1 ? c.it().width() + 5 * c.u : 0.0; },
+        .y = [](const Ctx& c) { return page(c)._sectionY + double(page(c)._cell / 2) * (rowGap(c) + c.it().height()); },
+        .make = [](SelectetChanelPage& panel, const Ctx&) -> DisplayRef {
+            return runtime::make<ChannelButton>(*panel._entry, panel.getAtlas("ui_chanel"));
+        } },
+};
+
 void SelectetChanelPage::initUI()
 {
     VQToolkitControl::initUI();
     common::Loading::hideLoading();
     const double u = Constants::uiScale();
     auto atlas = getAtlas("ui_chanel");
-    runtime::Value atlasValue(atlas);
-    auto border = VQUtil::getImage("border", atlasValue);
-    border->setScale(u);
-    addChild(border);
-    auto title = VQUtil::getImage("text", atlasValue);
-    title->setScale(u);
-    title->setX(static_cast<int32_t>(border->width() - title->width()) / 2);
-    title->setMy(30);
-    addChild(title);
-
-    auto container = runtime::make<toolkit::controls::ScrollContainer>();
-    container->setMx(25);
-    container->setMy(80);
-    container->setWidth(border->width() - 2 * container->x());
-    container->setHeight(border->height() - container->y() - 50 * u);
-    container->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-    addChild(container);
-
+    components::layout::build(*this, kLayout, { .atlas = atlas });
+    if (!_list)
+        return;
+    const components::layout::Options inList { .atlas = atlas, .root = _list.get() };
     const double rowGap = 10 * u;
-    const double columnGap = 5 * u;
-    double y = 0;
     auto header = [&](const char* name, double at) {
-        auto image = VQUtil::getImage(name, atlasValue);
-        image->setScale(u);
-        image->setX((container->width() - image->width()) / 2);
-        image->setY(at);
-        container->addChild(image);
-        return image;
+        _header = name;
+        _sectionY = at;
+        return components::layout::build(*this, kHeader, inList)["header"];
     };
-    // Two to a row; an odd index ends the row. A gap still takes its cell.
-    auto grid = [&](const std::vector<runtime::Value>& entries) {
-        runtime::Ref<engine::display::Sprite> last;
+    // Returns where the next section starts.
+    auto grid = [&](const std::vector<runtime::Value>& entries, double top) {
+        _sectionY = top;
+        double rowHeight = 0;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].isUndefined())
                 continue;
-            auto button = runtime::make<ChannelButton>(entries[i], atlas);
-            button->setY(y);
-            container->addChild(button);
-            _buttons.push_back(button);
-            last = button;
-            if (i % 2 == 1) {
-                button->setX(button->width() + columnGap);
-                y += rowGap + button->height();
+            _entry = &entries[i];
+            _cell = int32_t(i);
+            auto made = components::layout::build(*this, kServer, inList)["server"];
+            if (auto button = std::dynamic_pointer_cast<engine::display::Sprite>(made)) {
+                _buttons.emplace_back(button);
+                rowHeight = button->height();
             }
         }
-        if (entries.size() % 2 == 1 && last)
-            y += rowGap + last->height();
+        _entry = nullptr;
+        const size_t rows = (entries.size() + 1) / 2;
+        return rowHeight > 0 ? top + double(rows) * (rowGap + rowHeight) : top;
     };
 
     Sections s = sections(_channelData);
     auto recentHeader = header("text_denglu", 0);
-    y = recentHeader->height() + 3 * rowGap;
-    grid(s.recent);
+    double y = grid(s.recent, (recentHeader ? recentHeader->height() : 0) + 3 * rowGap);
     auto allHeader = header("text_all", y - rowGap);
     if (s.all.empty())
         return;
-    y += 3 * rowGap + allHeader->height();
-    grid(s.all);
+    grid(s.all, y + 3 * rowGap + (allHeader ? allHeader->height() : 0));
 }
 
 void SelectetChanelPage::dispose()
 {
     game::GameClient::inst().isAutoConnected = true;
-    _buttons.clear();
     VQToolkitControl::dispose();
 }
 

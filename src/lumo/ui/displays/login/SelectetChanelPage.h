@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
+namespace toolkit::controls {
+class ScrollContainer;
+}
 
 namespace lumo::ui::displays::login {
 
@@ -24,7 +30,9 @@ public:
     const runtime::Value& channelData() const { return _channelData; }
     // The server buttons in the order laid out (recent ones first), for tests and the
     // end-to-end road.
-    const std::vector<runtime::Ref<engine::display::Sprite>>& buttons() const { return _buttons; }
+    const std::vector<components::layout::Handle<engine::display::Sprite>>& buttons() const { return _buttons; }
+    // The scrolling list of the servers.
+    const components::layout::Handle<toolkit::controls::ScrollContainer>& list() const { return _list; }
 
     // The entries offered, in order: the recent ones by the account's list (last login first)
     // and every server, highest channel first. An entry without a text `base` or under a key
@@ -39,8 +47,19 @@ protected:
     void initialize() override;
 
 private:
+    using Row = components::layout::Row<SelectetChanelPage>;
+    static const Row kLayout[];
+    static const Row kHeader[];
+    static const Row kServer[];
+
     runtime::Value _channelData;
-    std::vector<runtime::Ref<engine::display::Sprite>> _buttons;
+    components::layout::Handle<toolkit::controls::ScrollContainer> _list;
+    std::vector<components::layout::Handle<engine::display::Sprite>> _buttons;
+    // What the header and server rows read while a section is built.
+    const char* _header = nullptr;
+    double _sectionY = 0;
+    int32_t _cell = 0;
+    const runtime::Value* _entry = nullptr;
 };
 
 }

@@ -100,13 +100,14 @@ const char* ItemIcon::pileOf(int32_t itemid, int32_t count)
 
 // The skill picture sits in the middle of its tile.
 const components::layout::Row<ItemIcon> ItemIcon::kSkill[] = {
-    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true },
+    { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .touchable = true, .bind = to<&ItemIcon::_frame> },
     { .name = "tile", .shared = &GameUI::atlas_icon, .region = "icon_item",
         .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
         .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .touchable = true },
     { .name = "skill", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c["tile"].width() - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return (c["tile"].height() - c.it().height()) / 2; },
         .when = [](const Ctx& c) { return c.owner<ItemIcon>()._objData.isObject() && !c.owner<ItemIcon>()._objData["icon"].isNullish(); },
+        .bind = to<&ItemIcon::_skillCell>,
         .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef { return components::layout::image(icon._atlas, icon._objData["icon"].toString()); } },
 };
 
@@ -128,8 +129,44 @@ const components::layout::Row<ItemIcon> ItemIcon::kBadge[] = {
 
 const components::layout::Row<ItemIcon> ItemIcon::kFrame[] = {
     { .name = "frame", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return !c.owner<ItemIcon>()._frameRegion.empty(); },
-        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
+        .bind = to<&ItemIcon::_frame>, .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
             return components::layout::image(GameUI::atlas_icon, icon._frameRegion, true);
+        } },
+};
+
+// Gold and silver by the amount: a bigger pile for more.
+const components::layout::Row<ItemIcon> ItemIcon::kPile[] = {
+    { .name = "pile", .kind = Kind::Custom, .bind = to<&ItemIcon::_pile>, .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
+         const PileTier* tier = tierOf(icon._itemid, icon._count);
+         return tier ? tier->make() : nullptr;
+     } },
+};
+
+// A fragment's mark over the equipment it makes.
+const components::layout::Row<ItemIcon> ItemIcon::kMask[] = {
+    { .name = "mask", .shared = &GameUI::atlas_icon, .region = "mask_suipian", .x = components::layout::px(1),
+        .y = components::layout::px(1), .touchable = true, .bind = to<&ItemIcon::_mask> },
+};
+
+// A cell of its own (a skill, a soul, a rubbing) in the icon's square.
+const components::layout::Row<ItemIcon> ItemIcon::kPiece[] = {
+    { .name = "piece", .kind = Kind::Custom, .width = components::layout::px(100), .height = components::layout::px(100),
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef { return icon._piece; } },
+};
+
+const components::layout::Row<ItemIcon> ItemIcon::kCaption[] = {
+    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return (SIDE - c.it().width()) / 2; },
+        .y = components::layout::px(80),
+        .bind = [](ItemIcon& icon, const DisplayRef& made) {
+            icon._text = std::dynamic_pointer_cast<engine::text::TextField>(made);
+            return bool(icon._text);
+        },
+        .make = [](ItemIcon& icon, const Ctx&) -> DisplayRef {
+            auto caption = components::layout::text(100, 30, icon._caption, fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE, true);
+            caption->setTouchable(false);
+            caption->setVAlign("center");
+            caption->setHAlign("center");
+            return caption;
         } },
 };
 
@@ -144,23 +181,18 @@ void ItemIcon::createCell()
 
 void ItemIcon::createSpecial()
 {
-    if (const PileTier* tier = tierOf(_itemid, _count)) {
-        if (auto pile = tier->make()) {
-            _pile = pile;
-            addChild(pile);
-        }
+    if (tierOf(_itemid, _count)) {
+        components::layout::build(*this, kPile);
         return;
     }
     if (_itemid != TYPE_SKILL || !_atlas)
         return;
-    auto built = components::layout::build(*this, kSkill);
-    _frame = std::dynamic_pointer_cast<Image>(built["frame"]);
-    _skillCell = std::dynamic_pointer_cast<Image>(built["skill"]);
+    components::layout::build(*this, kSkill);
 }
 
 void ItemIcon::createItem()
 {
-    double u = Constants::uiScale();
+    const double u = Constants::uiScale();
     const char* kindName = ItemType::getItemTypeByItemid(_itemid);
     std::string kind = kindName ? kindName : "";
     int32_t equipId = _itemid + EQUIP_OF_FRAGMENT;
@@ -172,14 +204,9 @@ void ItemIcon::createItem()
     } else if (kind == ItemType::ZhuangBeiSuiPian) {
         equipRecord = record(ItemType::ZhuangBei, equipId);
         _frameRegion = equipRecord.isObject() ? "head_" + equipRecord["aptitude"].toString() : "";
-        if ((_mask = components::layout::image(GameUI::atlas_icon, "mask_suipian", true))) {
-            _mask->setScale(u);
-            _mask->setX(1);
-            _mask->setY(1);
-        }
     }
-    Ref<Image> frame = std::dynamic_pointer_cast<Image>(components::layout::build(*this, kFrame)["frame"]);
-    _frame = frame;
+    components::layout::build(*this, kFrame);
+    const Ref<Image> frame = _frame;
 
     auto iconAt = [u](const Ref<DisplayObject>& picture) {
         picture->setScale(u);
@@ -198,9 +225,9 @@ void ItemIcon::createItem()
         return data;
     };
     auto sized = [this](const Ref<toolkit::core::ToolkitControl>& piece) {
-        piece->setWidth(100);
-        piece->setHeight(100);
-        addChild(piece);
+        _piece = piece;
+        components::layout::build(*this, kPiece);
+        _piece = nullptr;
     };
     auto rubbing = [&](int32_t rubbingId, bool fragment) {
         Value rows = DatTool::getDatObj(ItemType::Taben, Value("tuoBen"));
@@ -242,8 +269,7 @@ void ItemIcon::createItem()
                 "equip_" + equipRecord["aptitude"].toString() + "_" + std::to_string(equipId % 2 + 1), true);
         }
         setData(cellData(frame, front, picture));
-        if (_mask)
-            addChild(_mask);
+        components::layout::build(*this, kMask);
     } else if (!kind.empty()) {
         auto picture = ResTextureImageBase::create<lumo::common::image::RIItemSmallIcon>(_itemid, _poolid);
         iconAt(picture);
@@ -281,16 +307,14 @@ void ItemIcon::drawNumbg(int32_t count)
 void ItemIcon::setText(const std::string& value)
 {
     if (_text) {
+        // A new caption goes back to its place under the picture.
         _text->setText(value);
+        _text->setX((SIDE - _text->width()) / 2);
+        _text->setY(80);
     } else {
-        _text = components::layout::text(100, 30, value, fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE, true);
-        _text->setTouchable(false);
-        _text->setVAlign("center");
-        _text->setHAlign("center");
-        addChild(_text);
+        _caption = value;
+        components::layout::build(*this, kCaption);
     }
-    _text->setX((SIDE - _text->width()) / 2);
-    _text->setY(80);
     flatten();
 }
 
@@ -303,20 +327,5 @@ void ItemIcon::setTextPosY(double value)
 double ItemIcon::width() { return SIDE * scale(); }
 
 double ItemIcon::height() { return SIDE * scale(); }
-
-void ItemIcon::dispose()
-{
-    auto drop = [](auto& piece) {
-        if (piece) {
-            piece->removeFromParent(true);
-            piece = nullptr;
-        }
-    };
-    drop(_pile);
-    drop(_skillCell);
-    drop(_mask);
-    _frame = nullptr;
-    VQCell::dispose();
-}
 
 }

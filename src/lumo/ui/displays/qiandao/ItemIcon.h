@@ -44,7 +44,6 @@ public:
     // 105 times the icon's own scale, whatever its pictures measure.
     double width() override;
     double height() override;
-    void dispose() override;
 
     // The picture variant a gold or silver amount takes.
     static const char* pileOf(int32_t itemid, int32_t count);
@@ -54,15 +53,19 @@ public:
 
     const components::layout::Handle<toolkit::display::Scale9Image>& numBg() const { return _numBg; }
     const components::layout::Handle<engine::text::TextField>& numText() const { return _numtf; }
-    const runtime::Ref<engine::display::DisplayObject>& pile() const { return _pile; }
-    const runtime::Ref<engine::display::Image>& frame() const { return _frame; }
-    const runtime::Ref<engine::display::Image>& mask() const { return _mask; }
-    const runtime::Ref<engine::display::Image>& skillCell() const { return _skillCell; }
+    const components::layout::Handle<engine::display::DisplayObject>& pile() const { return _pile; }
+    const components::layout::Handle<engine::display::Image>& frame() const { return _frame; }
+    const components::layout::Handle<engine::display::Image>& mask() const { return _mask; }
+    const components::layout::Handle<engine::display::Image>& skillCell() const { return _skillCell; }
 
 private:
     static const components::layout::Row<ItemIcon> kSkill[];
     static const components::layout::Row<ItemIcon> kFrame[];
     static const components::layout::Row<ItemIcon> kBadge[];
+    static const components::layout::Row<ItemIcon> kPile[];
+    static const components::layout::Row<ItemIcon> kMask[];
+    static const components::layout::Row<ItemIcon> kPiece[];
+    static const components::layout::Row<ItemIcon> kCaption[];
 
     void createCell();
     void createSpecial();
@@ -74,12 +77,15 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Value _objData;
     // The gold or silver picture.
-    runtime::Ref<engine::display::DisplayObject> _pile;
-    runtime::Ref<engine::display::Image> _frame;
+    components::layout::Handle<engine::display::DisplayObject> _pile;
+    components::layout::Handle<engine::display::Image> _frame;
     // The quality frame an item takes ("" for none).
     std::string _frameRegion;
-    runtime::Ref<engine::display::Image> _skillCell;
-    runtime::Ref<engine::display::Image> _mask;
+    components::layout::Handle<engine::display::Image> _skillCell;
+    components::layout::Handle<engine::display::Image> _mask;
+    // What the piece and caption rows make while they are built.
+    runtime::Ref<engine::display::DisplayObject> _piece;
+    std::string _caption;
     components::layout::Handle<toolkit::display::Scale9Image> _numBg;
     components::layout::Handle<engine::text::TextField> _numtf;
     // The count the badge was last drawn for.

@@ -5,7 +5,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QianDaoManager.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/displays/qiandao/QianDaoPopWindow.h"
@@ -45,6 +46,51 @@ const StateButton* stateButton(int32_t state)
 
 }
 
+using namespace components::layout::vocabulary;
+
+namespace {
+
+QianDaoListRender& row(const Ctx& c) { return c.owner<QianDaoListRender>(); }
+
+}
+
+const components::layout::Row<QianDaoListRender> QianDaoListRender::kBackground[] = {
+    { .name = "bg", .region = "itemcell_bg", .width = [](const Ctx& c) { return QianDaoPopWindow::INNER_WIDTH - 16 * c.u; },
+        .x = [](const Ctx&) { return QianDaoPopWindow::INNER_X; }, .bind = to<&QianDaoListRender::_bg> },
+};
+
+// The day's state button, at the background's right end and centred on it.
+const components::layout::Row<QianDaoListRender> QianDaoListRender::kButton[] = {
+    { .name = "state", .regionOf = [](const Ctx& c) { return row(c).getbtnImg(); },
+        .x = [](const Ctx& c) {
+            auto& self = row(c);
+            const double left = self._bg ? self._bg->x() + self._bg->width() : QianDaoPopWindow::INNER_X + QianDaoPopWindow::INNER_WIDTH;
+            return left - c.it().width() - stateButton(self._tdata->isQianDao)->inset * c.u;
+        },
+        .y = [](const Ctx& c) { return ((row(c)._bg ? row(c)._bg->height() : row(c).height()) - c.it().height()) / 2; },
+        .when = [](const Ctx& c) {
+            const std::string name = row(c).getbtnImg();
+            return !name.empty() && row(c)._atlas && row(c)._atlas->getRegion(name);
+        },
+        .touchable = true, .bind = to<&QianDaoListRender::_btnImg> },
+};
+
+// One gift of the day, 110 units after the one before.
+const components::layout::Row<QianDaoListRender> QianDaoListRender::kItem[] = {
+    { .name = "item", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return (row(c)._bg ? row(c)._bg->x() : 0) + (24 + row(c)._items.size() * 110) * c.u; },
+        .y = [](const Ctx& c) { return (row(c)._bg ? row(c)._bg->y() : 0) + 18 * c.u; },
+        .bind = [](QianDaoListRender& self, const DisplayRef& made) {
+            auto icon = std::dynamic_pointer_cast<ItemIcon>(made);
+            if (icon)
+                self._items.emplace_back(icon);
+            return bool(icon);
+        },
+        .make = [](QianDaoListRender& self, const Ctx&) -> DisplayRef {
+            return runtime::make<ItemIcon>(self._giftId, self._tdata ? self._tdata->poolid : 0, nullptr, Value::null(), 0);
+        } },
+};
+
 double QianDaoListRender::height() { return ROW_HEIGHT * Constants::uiScale(); }
 
 std::string QianDaoListRender::buttonOf(int32_t day, int32_t state)
@@ -64,32 +110,16 @@ void QianDaoListRender::setData(const Value& value)
     auto next = value.as<QianDayData>();
     if (!next || next == _tdata)
         return;
-    double u = Constants::uiScale();
     _data = value;
     _tdata = next;
     if (_tdata->atlas)
         _atlas = _tdata->atlas;
-    if (_btnImg) {
-        _btnImg->removeFromParent(true);
-        _btnImg = nullptr;
-    }
+    components::layout::drop(_btnImg);
     removeItemIcon();
-    if (!_bg && (_bg = components::layout::image(_atlas, "itemcell_bg"))) {
-        _bg->setTouchable(false);
-        _bg->setScale(u);
-        _bg->setWidth(QianDaoPopWindow::INNER_WIDTH - 16 * u);
-        _bg->setX(QianDaoPopWindow::INNER_X);
-        addChild(_bg);
-    }
+    if (!_bg && _atlas)
+        components::layout::build(*this, kBackground, { .atlas = _atlas });
     setItems(_tdata->items);
-    std::string name = getbtnImg();
-    if (!name.empty() && _atlas && _atlas->getRegion(name) && (_btnImg = components::layout::image(_atlas, name, true))) {
-        _btnImg->setScale(u);
-        double left = _bg ? _bg->x() + _bg->width() : QianDaoPopWindow::INNER_X + QianDaoPopWindow::INNER_WIDTH;
-        _btnImg->setX(left - _btnImg->width() - stateButton(_tdata->isQianDao)->inset * u);
-        _btnImg->setY(((_bg ? _bg->height() : height()) - _btnImg->height()) / 2);
-        addChild(_btnImg);
-    }
+    components::layout::build(*this, kButton, { .atlas = _atlas });
     flatten();
 }
 
@@ -97,9 +127,6 @@ void QianDaoListRender::setItems(const Value& items)
 {
     if (!items.isArray())
         return;
-    double u = Constants::uiScale();
-    double x0 = _bg ? _bg->x() : 0, y0 = _bg ? _bg->y() : 0;
-    int32_t i = 0;
     for (const auto& gift : items.asArray()) {
         if (!gift.isObject())
             continue;
@@ -109,21 +136,17 @@ void QianDaoListRender::setItems(const Value& items)
             id = ItemIcon::TYPE_YUANBAO;
         else if (id == TABLE_SILVER)
             id = ItemIcon::TYPE_YINBI;
-        auto icon = runtime::make<ItemIcon>(id, _tdata ? _tdata->poolid : 0, nullptr, Value::null(), 0);
-        icon->setX(x0 + (24 + i * 110) * u);
-        icon->setY(y0 + 18 * u);
-        addChild(icon);
-        _items.push_back(icon);
-        if (n != 0)
-            icon->drawNumbg(n);
-        ++i;
+        _giftId = id;
+        components::layout::build(*this, kItem);
+        if (n != 0 && !_items.empty() && _items.back())
+            _items.back()->drawNumbg(n);
     }
 }
 
 void QianDaoListRender::removeItemIcon()
 {
     for (auto& icon : _items)
-        icon->removeFromParent(true);
+        components::layout::drop(icon);
     _items.clear();
 }
 
@@ -144,13 +167,6 @@ void QianDaoListRender::onLingQu()
 
 void QianDaoListRender::dispose()
 {
-    for (auto* piece : { &_bg, &_btnImg }) {
-        if (*piece) {
-            (*piece)->removeFromParent(true);
-            *piece = nullptr;
-        }
-    }
-    removeItemIcon();
     _tdata = nullptr;
     VQListRender::dispose();
 }

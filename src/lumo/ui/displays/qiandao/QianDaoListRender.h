@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -38,23 +40,28 @@ public:
     static std::string buttonOf(int32_t day, int32_t state);
 
     bool sended = false;
-    const runtime::Ref<engine::display::Image>& btnImg() const { return _btnImg; }
-    const runtime::Ref<engine::display::Image>& bg() const { return _bg; }
-    const std::vector<runtime::Ref<ItemIcon>>& items() const { return _items; }
+    const components::layout::Handle<engine::display::Image>& btnImg() const { return _btnImg; }
+    const components::layout::Handle<engine::display::Image>& bg() const { return _bg; }
+    const std::vector<components::layout::Handle<ItemIcon>>& items() const { return _items; }
     const runtime::Ref<QianDayData>& tdata() const { return _tdata; }
 
 protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const components::layout::Row<QianDaoListRender> kBackground[];
+    static const components::layout::Row<QianDaoListRender> kButton[];
+    static const components::layout::Row<QianDaoListRender> kItem[];
     void removeItemIcon();
     void setItems(const runtime::Value& items);
     void onLingQu();
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::display::Image> _btnImg;
-    std::vector<runtime::Ref<ItemIcon>> _items;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<engine::display::Image> _btnImg;
+    std::vector<components::layout::Handle<ItemIcon>> _items;
+    // The gift the item row makes while it is built.
+    int32_t _giftId = 0;
     runtime::Ref<QianDayData> _tdata;
 };
 

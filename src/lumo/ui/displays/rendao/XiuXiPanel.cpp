@@ -208,6 +208,59 @@ const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
 
 #undef LUMO_XIUXI_MASTER
 
+// The chosen master's name under the highlight, made again whenever the master changes.
+const XiuXiPanel::Row XiuXiPanel::kTargetName[] = {
+    { .name = "targetName", .regionOf = [](const Ctx& c) { return std::to_string(FACES[size_t(XiuXiParts::panel(c)._pos)]); },
+        .x = [](const Ctx& c) {
+            auto& border = *XiuXiParts::panel(c)._selectedBorder;
+            return border.x() + (border.width() - c.it().width()) / 2;
+        },
+        .y = [](const Ctx& c) {
+            auto& border = *XiuXiParts::panel(c)._selectedBorder;
+            return border.y() + border.height() + 4 * c.u;
+        },
+        .bind = to<&XiuXiPanel::_targetName> },
+};
+
+// The shell grid, once the shells are known: above the grid background and the practice strip,
+// below the frames.
+const XiuXiPanel::Row XiuXiPanel::kList[] = {
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return XiuXiParts::panel(c)._realWidth; },
+        .height = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->height() - 10 * c.u; },
+        .x = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->x(); },
+        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._gridBg->y() + 5 * c.u; }, .at = 2, .bind = to<&XiuXiPanel::_list> },
+};
+
+// A new shell, starting small over the practice button before it flies into the grid.
+const XiuXiPanel::Row XiuXiPanel::kArrival[] = {
+    { .name = "shell", .kind = Kind::Custom, .scale = components::layout::px(0.3),
+        .x = [](const Ctx& c) { return double(int32_t(c.W - 120 * c.u) / 2); },
+        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._xiuXiBtn->y(); }, .bind = to<&XiuXiPanel::_arriving>,
+        .make = [](XiuXiPanel& panel, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<lumo::common::image::RISpiritIcon>(panel._arrivingId, panel._poolid);
+        } },
+};
+
+// The silver a shell that grows nothing is sold for, rising from the shell.
+const XiuXiPanel::Row XiuXiPanel::kSold[] = {
+    { .name = "coin", .shared = &GameUI::atlas_icon, .region = "icon_silver",
+        .x = [](const Ctx& c) { return XiuXiParts::panel(c)._arriving->x() + 50 * c.u; },
+        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._arriving->y() + 50 * c.u; },
+        .when = [](const Ctx& c) { return bool(XiuXiParts::panel(c)._arriving); } },
+};
+
+// The soul point under the celebration, once the celebration is placed.
+const XiuXiPanel::Row XiuXiPanel::kSoul[] = {
+    { .name = "jingqi", .region = "icon_jingqi",
+        .scale = components::layout::px(1),
+        .x = [](const Ctx& c) {
+            auto& holder = *XiuXiParts::panel(c)._guanhuanContainer;
+            return holder.x() + (holder.width() - c.it().width()) / 2 - 20 * c.u;
+        },
+        .y = [](const Ctx& c) { return XiuXiParts::panel(c)._guanhuanContainer->y() + 70 * c.u; },
+        .bind = to<&XiuXiPanel::_jingqiIcon> },
+};
+
 XiuXiPanel::XiuXiPanel(double width, double height) : _realWidth(width), _realHeight(height)
 {
     _poolid = bag().pool(runtime::listener(this, &XiuXiPanel::okFun));
@@ -379,24 +432,15 @@ void XiuXiPanel::common(const std::string& key, const runtime::Ref<SpiritData>& 
 void XiuXiPanel::setFacePos(int32_t pos, const std::string& key, const runtime::Ref<SpiritData>& spirit)
 {
     pos = std::min(pos, MASTERS - 1);
-    const double s = Constants::uiScale();
     auto* frame = faceBorder(pos);
     if (_selectedBorder && frame) {
         _selectedBorder->setX(frame->x() + (frame->width() - _selectedBorder->width()) / 2);
         _selectedBorder->setY(frame->y() + (frame->height() - _selectedBorder->height()) / 2);
         setChildIndex(_selectedBorder.get(), numChildren() - 1);
     }
-    if (_targetName) {
-        _targetName->removeFromParent(true);
-        _targetName = nullptr;
-    }
-    _targetName = components::layout::image(getAtlas(ATLAS), std::to_string(FACES[size_t(pos)]));
-    if (_targetName && _selectedBorder) {
-        _targetName->setScale(s);
-        _targetName->setX(_selectedBorder->x() + (_selectedBorder->width() - _targetName->width()) / 2);
-        _targetName->setY(_selectedBorder->y() + _selectedBorder->height() + 4 * s);
-        addChild(_targetName);
-    }
+    components::layout::drop(_targetName);
+    if (_selectedBorder)
+        components::layout::build(*this, kTargetName, { .atlas = getAtlas(ATLAS) });
     if (_timeid)
         runtime::utils::clearTimeout(_timeid);
     _timeid = bag().timeout([this, key, spirit] { animiOver(key, spirit); }, ARRIVAL_MS);
@@ -408,11 +452,13 @@ void XiuXiPanel::animiOver(const std::string& key, const runtime::Ref<SpiritData
     const double s = Constants::uiScale();
     if (key == ClientDataType::XIUXI_RENDAO_SUCCESS && spirit && spirit->itemid > 0 && _xiuXiBtn && _gridBg) {
         auto record = RenDaoManager::getRenDaoItemBySpiritData(*spirit, _poolid, nullptr);
-        auto icon = runtime::make<lumo::common::image::RISpiritIcon>(spirit->itemid, _poolid);
-        icon->setX(double(int32_t(Constants::StageWidth() - 120 * s) / 2));
-        icon->setY(_xiuXiBtn->y());
-        icon->setScale(0.3);
-        addChild(icon);
+        _arrivingId = spirit->itemid;
+        auto icon = components::layout::build(*this, kArrival)["shell"];
+        if (!icon) {
+            _moving = false;
+            refreshList();
+            return;
+        }
         int32_t lastRow = 0;
         if (auto* shells = RenDaoManager::current()) {
             auto rows = shells->getRenDaoItemListData(_poolid);
@@ -440,12 +486,7 @@ void XiuXiPanel::completeTween(const runtime::Ref<engine::display::DisplayObject
     } else {
         if (auto* shells = RenDaoManager::current())
             shells->deleteOpenRenDaoRes(spirit);
-        auto coin = components::layout::image(GameUI::atlas_icon, "icon_silver");
-        if (coin) {
-            coin->setScale(s);
-            coin->setX(icon->x() + 50 * s);
-            coin->setY(icon->y() + 50 * s);
-            addChild(coin);
+        if (auto coin = components::layout::build(*this, kSold)["coin"]) {
             auto tween = runtime::make<engine::animation::Tween>(coin, 0.5, engine::animation::Transitions::EASE_IN_OUT);
             tween->moveTo(Constants::StageWidth() - 120 * s, -120 * s);
             tween->scaleTo(0.5);
@@ -476,19 +517,13 @@ void XiuXiPanel::showGetJingQi()
                 return;
             _guanhuanContainer->setX(double(int32_t(Constants::StageWidth() - _guanhuanContainer->width()) / 2));
             _guanhuanContainer->setY(double(int32_t(Constants::StageHeight - _guanhuanContainer->height()) / 2));
-            if (_jingqiIcon)
-                _jingqiIcon->removeFromParent(true);
-            _jingqiIcon = components::layout::image(getAtlas(ATLAS), "icon_jingqi");
-            if (!_jingqiIcon)
-                return;
-            _jingqiIcon->setX(_guanhuanContainer->x() + (_guanhuanContainer->width() - _jingqiIcon->width()) / 2 - 20 * s);
-            _jingqiIcon->setY(_guanhuanContainer->y() + 70 * s);
-            addChild(_jingqiIcon);
+            components::layout::drop(_jingqiIcon);
+            components::layout::build(*this, kSoul, { .atlas = getAtlas(ATLAS) });
         },
         [this, s] {
             if (!_jingqiIcon)
                 return;
-            auto icon = _jingqiIcon;
+            auto icon = _jingqiIcon.ref();
             auto tween = runtime::make<engine::animation::Tween>(icon, 0.5, engine::animation::Transitions::EASE_IN_OUT);
             tween->moveTo(190 * s, -50 * s);
             tween->scaleTo(1);
@@ -522,14 +557,9 @@ void XiuXiPanel::showlist()
     auto* shells = RenDaoManager::current();
     if (!shells || !_gridBg)
         return;
-    const double s = Constants::uiScale();
-    auto list = runtime::make<components::VQList>();
-    list->setX(_gridBg->x());
-    list->setY(_gridBg->y() + 5 * s);
-    list->setWidth(_realWidth);
-    list->setHeight(_gridBg->height() - 10 * s);
-    // Above the grid background and the practice strip, below the frames.
-    addChildAt(list, std::min(2, numChildren()));
+    auto list = std::dynamic_pointer_cast<components::VQList>(components::layout::build(*this, kList)["list"]);
+    if (!list)
+        return;
     list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
     list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
     list->setItemRendererType(toolkit::controls::ItemRendererType::of<RenDaoListRender>());
@@ -540,10 +570,9 @@ void XiuXiPanel::showlist()
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_CENTER);
     layout->setGap(lumo::common::VQUtil::numberDPITransPC(2));
     list->setLayout(layout);
-    _list = list;
     const int32_t count = rows ? int32_t(rows->length()) : 0;
     if (count >= 3)
-        list->setVerticalScrollPosition((count - 2) * ROW_STEP * s);
+        list->setVerticalScrollPosition((count - 2) * ROW_STEP * Constants::uiScale());
 }
 
 void XiuXiPanel::dispose()
@@ -552,11 +581,6 @@ void XiuXiPanel::dispose()
     _timeid = 0;
     if (_effect)
         _effect->clear();
-    if (_jingqiIcon) {
-        _jingqiIcon->removeFromParent(true);
-        _jingqiIcon = nullptr;
-    }
-    _targetName = nullptr;
     VQToolkitControl::dispose();
 }
 

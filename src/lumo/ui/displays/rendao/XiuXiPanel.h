@@ -84,6 +84,11 @@ protected:
 private:
     friend struct XiuXiParts;
     static const Row kLayout[];
+    static const Row kTargetName[];
+    static const Row kList[];
+    static const Row kArrival[];
+    static const Row kSold[];
+    static const Row kSoul[];
 
     enum class Practice { Deep, Once, Ten };
     void practise(Practice kind);
@@ -109,7 +114,7 @@ private:
     components::layout::Handle<engine::display::DisplayObject> _selectedBorder;
     std::array<components::layout::Handle<engine::display::DisplayObject>, MASTERS> _faceBorderVec;
     std::array<components::layout::Handle<engine::display::DisplayObject>, MASTERS> _faceVec;
-    runtime::Ref<engine::display::Image> _targetName;
+    components::layout::Handle<engine::display::Image> _targetName;
     components::layout::Handle<components::VQList> _list;
     components::layout::Handle<components::VQButton> _qianXiuBtn;
     components::layout::Handle<components::VQButton> _xiuXiBtn;
@@ -118,7 +123,10 @@ private:
     components::layout::Handle<components::VQIconLabel> _yinbi;
     components::layout::Handle<engine::text::TextField> _freeCount;
     components::layout::Handle<engine::display::Sprite> _guanhuanContainer;
-    runtime::Ref<engine::display::Image> _jingqiIcon;
+    components::layout::Handle<engine::display::Image> _jingqiIcon;
+    // The shell flying into the grid, at most one at a time (a practice waits for it).
+    components::layout::Handle<engine::display::DisplayObject> _arriving;
+    int32_t _arrivingId = 0;
     std::unique_ptr<qiyu::tanbao::EffectHolder> _effect;
 };
 

@@ -253,6 +253,12 @@ struct InfoPanelRows {
 
     static const Row kContent[];
 
+    // The scrolling content inside the decoration (inside the frame without one).
+    static const Row kScroll[];
+
+    // One fragment piece of the merge view, spread evenly across the frame.
+    static const Row kPiece[];
+
     // ---- engraving slots
     template <size_t I>
     static double slotX(const Ctx& c)
@@ -345,6 +351,29 @@ struct InfoPanelRows {
         } };
     }
     static const std::array<Row, 4> kEntries[4];
+};
+
+const InfoPanelRows::Row InfoPanelRows::kScroll[] = {
+    { .name = "scroll", .kind = Kind::Custom,
+        .width = [](const Ctx& c) { return (panel(c)._huaWen ? panel(c)._huaWen->width() : panel(c)._width) - 40 * c.u; },
+        .height = [](const Ctx& c) { return (panel(c)._huaWen ? panel(c)._huaWen->height() : panel(c)._height) - 43 * c.u; },
+        .x = [](const Ctx& c) { return (panel(c)._huaWen ? panel(c)._huaWen->x() : 0) + 20 * c.u; },
+        .y = [](const Ctx& c) { return (panel(c)._huaWen ? panel(c)._huaWen->y() : 0) + 23 * c.u; },
+        .bind = to<&SkillInfoPanel::_scroll>, .make = [](SkillInfoPanel&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
+            scroll->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            scroll->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
+            return scroll;
+        } },
+};
+
+const InfoPanelRows::Row InfoPanelRows::kPiece[] = {
+    { .name = "piece", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return panel(c)._pieceGap + panel(c)._pieceIndex * (panel(c)._pieceGap + panel(c)._pieceWidth); },
+        .y = [](const Ctx& c) { return panel(c)._infoBg->y() + panel(c)._infoBg->height() - 5 * c.u; },
+        .make = [](SkillInfoPanel& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<qiyu::CanJuanBookCell2>(self._pieceCell, self.getAtlas("ui_icon_canjuan_2"));
+        } },
 };
 
 const InfoPanelRows::Row InfoPanelRows::kContent[] = {
@@ -491,9 +520,10 @@ void SkillInfoPanel::buildFragmentPart(const Value& data)
     auto measure = components::layout::image(pieceAtlas, "cellSkin");
     if (!measure || !_infoBg || count == 0)
         return;
-    double w = measure->width() * u * 0.6;
-    double frame = _bg ? _bg->width() : _width;
-    double gap = (frame - 30 * Constants::RationScreenWidth - w * count) / (count + 1);
+    const double w = measure->width() * u * 0.6;
+    const double frame = _bg ? _bg->width() : _width;
+    _pieceWidth = w;
+    _pieceGap = (frame - 30 * Constants::RationScreenWidth - w * count) / (count + 1);
     int32_t skillId = _fragmentData["skillId"].toInt32();
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = data::CanJuanDataManager::getCanjuanIdFromSkillId(skillId, i + 1);
@@ -509,11 +539,11 @@ void SkillInfoPanel::buildFragmentPart(const Value& data)
         std::string digits = std::to_string(id);
         cell.set("id", digits.size() > 2 ? digits.substr(2, 1) : std::string());
         cell.set("skillId", _fragmentData["skillId"]);
-        auto piece = runtime::make<qiyu::CanJuanBookCell2>(cell, pieceAtlas);
-        piece->setX(gap + i * (gap + w));
-        piece->setY(_infoBg->y() + _infoBg->height() - 5 * u);
-        _scroll->addChild(piece);
+        _pieceCell = cell;
+        _pieceIndex = i;
+        components::layout::build(*this, InfoPanelRows::kPiece, { .root = _scroll.get() });
     }
+    _pieceCell = Value();
 }
 
 void SkillInfoPanel::onHeChengHandler()
@@ -561,16 +591,9 @@ void SkillInfoPanel::configUI()
     _atlasSkillInfoPanel = getAtlas("ui_infopanel");
 
     double u = Constants::uiScale();
-    _scroll = runtime::make<toolkit::controls::ScrollContainer>();
-    double baseX = _huaWen ? _huaWen->x() : 0, baseY = _huaWen ? _huaWen->y() : 0;
-    double baseW = _huaWen ? _huaWen->width() : _width, baseH = _huaWen ? _huaWen->height() : _height;
-    _scroll->setX(baseX + 20 * u);
-    _scroll->setY(baseY + 23 * u);
-    _scroll->setWidth(baseW - 40 * u);
-    _scroll->setHeight(baseH - 43 * u);
-    _scroll->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _scroll->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
-    addChild(_scroll);
+    components::layout::build(*this, InfoPanelRows::kScroll);
+    if (!_scroll)
+        return;
 
     components::layout::Options options;
     options.atlas = _atlasSkillInfoPanel;

@@ -117,7 +117,12 @@ protected:
     components::layout::Handle<components::VQButton> _changeBtn;
     components::layout::Handle<components::VQButton> _transformBtn;
     components::layout::Handle<engine::display::Image> _infoBg;
-    runtime::Ref<toolkit::controls::ScrollContainer> _scroll;
+    components::layout::Handle<toolkit::controls::ScrollContainer> _scroll;
+    // What the fragment piece row reads while a piece is made.
+    runtime::Value _pieceCell;
+    int32_t _pieceIndex = 0;
+    double _pieceWidth = 0;
+    double _pieceGap = 0;
     runtime::Ref<net::data::player::SkillData> _skill;
 
 private:

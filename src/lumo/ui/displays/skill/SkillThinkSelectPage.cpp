@@ -66,6 +66,28 @@ SkillThinkSelectElementRender::SkillThinkSelectElementRender(runtime::Ref<engine
     atlas = std::move(rowAtlas);
 }
 
+// The stripe along the row's bottom and the icon's frame centred above it.
+const components::layout::Row<SkillThinkSelectElementRender> SkillThinkSelectElementRender::kBack[] = {
+    { .name = "bg", .region = "tiaowen",
+        .y = [](const Ctx& c) { return c.owner<SkillThinkSelectElementRender>().renderHeight() - c.it().height(); },
+        .layer = LAYER_BG },
+    { .name = "frame", .region = "equip_diwen", .x = [](const Ctx& c) { return (c["bg"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; }, .layer = LAYER_BG },
+};
+
+// The tick box at the right, below the equipped note when there is one.
+const components::layout::Row<SkillThinkSelectElementRender> SkillThinkSelectElementRender::kCheck[] = {
+    { .name = "check", .kind = Kind::Custom, .x = 370,
+        .y = [](const Ctx& c) {
+            auto& self = c.owner<SkillThinkSelectElementRender>();
+            return self._noteY + (self._equipped ? 38 : 10) * c.u;
+        },
+        .layer = LAYER_BG, .touch = &SkillThinkSelectElementRender::qeTouchEventHandle,
+        .bind = to<&SkillThinkSelectElementRender::_check>, .make = [](SkillThinkSelectElementRender& self, const Ctx&) -> DisplayRef {
+            return runtime::make<components::LeafCheckBox>(self.atlas, "radio_0", "radio_1");
+        } },
+};
+
 void SkillThinkSelectElementRender::initUI()
 {
     double u = Constants::uiScale();
@@ -74,18 +96,8 @@ void SkillThinkSelectElementRender::initUI()
     if (!atlas || !item)
         return;
     const data::rows::SkillRow& row = *item;
-    auto bg = components::layout::image(atlas, "tiaowen");
-    if (!bg)
+    if (!components::layout::build(*this, kBack, { .atlas = atlas })["bg"])
         return;
-    bg->setScale(u);
-    bg->setY(_renderHeight - bg->height());
-    addChildToLayer(bg, LAYER_BG);
-    if (auto frame = components::layout::image(atlas, "equip_diwen")) {
-        frame->setScale(u);
-        frame->setX((bg->width() - frame->width()) / 2);
-        frame->setY((bg->y() - frame->height()) / 2);
-        addChildToLayer(frame, LAYER_BG);
-    }
     _cell = addItemIcon(row.skill_id, row.poolid, 1, 0, 20);
     if (_cell)
         _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillThinkSelectElementRender::qeTouchEventHandle));
@@ -100,14 +112,11 @@ void SkillThinkSelectElementRender::initUI()
         addIconLabel("icon_" + *row.skillType, data::support::textOf(row.attr), nameX + 2 * u, quality->y() + 35 * u, look(0, 150, 5));
     auto worth = addTextField("价值：", nameX, quality->y() + 65 * u, look(0, 100, 5));
     addIconLabel("icon_gold", std::to_string(row.price), nameX + 80 * u, worth->y() - 7 * u, look(0, 150, 4));
-    int32_t member = row.teamMember;
-    auto note = addTextField(member == -1 ? std::string() : "已装备于" + row.teamMemberName.value_or(""), 174 * u, nameY + 38 * u,
+    _equipped = row.teamMember != -1;
+    auto note = addTextField(_equipped ? "已装备于" + row.teamMemberName.value_or("") : std::string(), 174 * u, nameY + 38 * u,
         look(0, 300, 4, "right"));
-    _check = runtime::make<components::LeafCheckBox>(atlas, "radio_0", "radio_1");
-    _check->setX(370 * u);
-    _check->setY(note->y() + (member == -1 ? 10 : 38) * u);
-    _check->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillThinkSelectElementRender::qeTouchEventHandle));
-    addChildToLayer(_check, LAYER_BG);
+    _noteY = note->y();
+    components::layout::build(*this, kCheck);
 }
 
 void SkillThinkSelectElementRender::setSelected(bool value)
@@ -134,6 +143,27 @@ void SkillThinkSelectElementRender::onTouch(engine::events::TouchEvent& event)
 }
 
 // ---- page
+
+double SkillThinkSelectPage::listY(const Ctx& c)
+{
+    auto& page = c.owner<SkillThinkSelectPage>();
+    return page._rankBtn ? page._rankBtn->y() + page._rankBtn->height() + 25 * c.u : 0;
+}
+
+// The candidates' list below the sort buttons, made again for each filter.
+const SkillThinkSelectPage::Row SkillThinkSelectPage::kList[] = {
+    { .name = "list", .kind = Kind::Custom,
+        .width = [](const Ctx& c) {
+            auto& page = c.owner<SkillThinkSelectPage>();
+            return page._countTxt ? page._countTxt->width() : c.W;
+        },
+        .height = [](const Ctx& c) { return c.B - listY(c) - 50 * c.u; }, .x = rw(80), .y = listY,
+        .bind = to<&SkillThinkSelectPage::_layerScrollContainer>, .make = [](SkillThinkSelectPage&, const Ctx&) -> DisplayRef {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
+};
 
 const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
     { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
@@ -228,18 +258,8 @@ void SkillThinkSelectPage::createBagList()
     if (!skills)
         return;
     clearRows();
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    double u = Constants::uiScale();
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setMx(80);
-    _layerScrollContainer->setY(_rankBtn ? _rankBtn->y() + _rankBtn->height() + 25 * u : 0);
-    _layerScrollContainer->setWidth(_countTxt ? _countTxt->width() : Constants::StageWidth());
-    _layerScrollContainer->setHeight(Constants::MainBoardHeight() - _layerScrollContainer->y() - 50 * u);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    addChild(_layerScrollContainer);
+    components::layout::drop(_layerScrollContainer);
+    components::layout::build(*this, kList);
     const Value& target = skills->selectThinkSkill;
     std::string uid = target.isObject() ? textOf(target, "uid") : std::string();
     auto rows = skills->getSkillLevelUpListData(uid, _data, _poolid, _isOrder);
@@ -338,7 +358,6 @@ void SkillThinkSelectPage::dispose()
         cell->dispose();
     _cells.clear();
     _selectCount = 0;
-    _layerScrollContainer = nullptr;
     _atlas = nullptr;
     UIWindow::dispose();
 }

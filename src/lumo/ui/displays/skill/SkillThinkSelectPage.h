@@ -37,8 +37,14 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const components::layout::Row<SkillThinkSelectElementRender> kBack[];
+    static const components::layout::Row<SkillThinkSelectElementRender> kCheck[];
+
     bool _selected = false;
-    runtime::Ref<components::LeafCheckBox> _check;
+    // Where the equipped note stands, which the tick box follows.
+    bool _equipped = false;
+    double _noteY = 0;
+    components::layout::Handle<components::LeafCheckBox> _check;
     runtime::Ref<engine::display::DisplayObject> _cell;
 };
 
@@ -77,6 +83,9 @@ protected:
 
 private:
     static const Row kLayout[];
+    static const Row kList[];
+    // Below the sort buttons.
+    static double listY(const components::layout::Ctx& c);
     void onBag(const runtime::Value& data);
     void createBagList();
     void clearRows();
@@ -94,7 +103,7 @@ private:
     SkillPager _pager { PAGE_ROWS };
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     std::vector<runtime::Ref<SkillThinkSelectElementRender>> _cells;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     components::layout::Handle<engine::text::TextField> _countTxt;
     components::layout::Handle<components::VQButton> _okBtn;
     components::layout::Handle<components::VQButton> _rankBtn;

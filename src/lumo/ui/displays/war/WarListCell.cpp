@@ -77,6 +77,31 @@ const lumo::net::data::player::PlayerData* player()
     return center ? center->player.get() : nullptr;
 }
 
+// The row's button at its right end, centred on the background; the meal row's sits nearer.
+double buttonX(const Ctx& c)
+{
+    const double inset = (cell(c).field("state") == 3 ? 10 : 20) * c.u;
+    return bgOf(c).x() + bgOf(c).width() - c.it().width() - inset;
+}
+
+// The star grade above the button.
+double starX(const Ctx& c)
+{
+    auto& button = *cell(c).button();
+    return button.x() + runtime::ecma::toInt32((button.width() - c.it().width()) / 2);
+}
+double starY(const Ctx& c) { return cell(c).button()->y() - 25 * c.u; }
+
+Value dropOf(const WarListCell& self) { return lumo::common::dat::DatTool::getDatObj("Drop", Value(self.field("mobid"))); }
+
+runtime::Ref<engine::display::DisplayObject> iconLabel(const char* icon, int32_t value)
+{
+    auto label = runtime::make<components::VQIconLabel>(100, fonts::FontSize::NORMAL(), 0x442E13);
+    label->setIcon(icon, Value(GameUI::atlas_icon));
+    label->setText(std::to_string(value));
+    return label;
+}
+
 std::string twoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }
@@ -101,15 +126,15 @@ const WarListCell::Row WarListCell::kMission[] = {
         .height = [](const Ctx& c) { return whole(bgOf(c).height()); },
         .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 15 * c.u; }, .y = centredOnBg,
         .bind = to<&WarListCell::_title> },
-    { .name = "start", .kind = Kind::Button, .region = "qe_ui_btn_warstart", .icon = "qe_ui_text_warstart",
-        .when = [](const Ctx& c) { return cell(c).star() >= 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
-    { .name = "locked", .kind = Kind::Button, .region = "qe_ui_btn_wardisabel",
+    { .name = "start", .kind = Kind::Button, .region = "qe_ui_btn_warstart", .icon = "qe_ui_text_warstart", .x = buttonX,
+        .y = centredOnBg, .when = [](const Ctx& c) { return cell(c).star() >= 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
+    { .name = "locked", .kind = Kind::Button, .region = "qe_ui_btn_wardisabel", .x = buttonX, .y = centredOnBg,
         .when = [](const Ctx& c) { return cell(c).star() < 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
-    { .name = "star1", .region = "qe_ui_icon_star1", .when = [](const Ctx& c) { return cell(c).star() == 1; },
+    { .name = "star1", .region = "qe_ui_icon_star1", .x = starX, .y = starY, .when = [](const Ctx& c) { return cell(c).star() == 1; },
         .bind = to<&WarListCell::_star> },
-    { .name = "star2", .region = "qe_ui_icon_star2", .when = [](const Ctx& c) { return cell(c).star() == 2; },
+    { .name = "star2", .region = "qe_ui_icon_star2", .x = starX, .y = starY, .when = [](const Ctx& c) { return cell(c).star() == 2; },
         .bind = to<&WarListCell::_star> },
-    { .name = "star3", .region = "qe_ui_icon_star3", .when = [](const Ctx& c) { return cell(c).star() >= 3; },
+    { .name = "star3", .region = "qe_ui_icon_star3", .x = starX, .y = starY, .when = [](const Ctx& c) { return cell(c).star() >= 3; },
         .bind = to<&WarListCell::_star> },
 };
 
@@ -127,7 +152,7 @@ const WarListCell::Row WarListCell::kMeal[] = {
         .x = [](const Ctx& c) { return cell(c).icon()->x() + cell(c).icon()->width() + 5 * c.u; }, .y = centredOnBg,
         .bind = to<&WarListCell::_title> },
     { .name = "eat", .kind = Kind::Button, .region = "btn_eat", .down = "btn_eat_down", .disabled = "btn_eat_disabled",
-        .tap = &WarListCell::onEat, .bind = to<&WarListCell::_btn> },
+        .x = buttonX, .y = centredOnBg, .tap = &WarListCell::onEat, .bind = to<&WarListCell::_btn> },
 };
 
 // The expanded panel of a mission: the panel picture under the cell's row, its texts in the
@@ -166,6 +191,51 @@ const WarListCell::Row WarListCell::kSuZhan[] = {
         .y = [](const Ctx& c) { return c["suzhan"].y() - 45 * c.u; }, .bind = to<&WarListCell::_suzhanTxt> },
 };
 
+// The background picture takes the cell's taps: everything drawn over it is untouchable.
+const WarListCell::Row WarListCell::kBackground[] = {
+    { .name = "bg", .regionOf = [](const Ctx& c) { return cell(c)._data["bg"].toString(); }, .scaleX = rw(1),
+        .scaleY = components::layout::r(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .at = 0,
+        .touchable = true, .bind = to<&WarListCell::_bg> },
+};
+
+// The mission's gains in the expanded panel; the chance line only when it drops items.
+const WarListCell::Row WarListCell::kRewards[] = {
+    { .name = "exp", .kind = Kind::Custom, .x = rw(160), .y = components::layout::r(185),
+        .make = [](WarListCell& self, const Ctx&) { return iconLabel("icon_exp", dropOf(self)["exp"].toInt32()); } },
+    { .name = "silver", .kind = Kind::Custom, .x = rw(316), .y = components::layout::r(166),
+        .make = [](WarListCell& self, const Ctx&) { return iconLabel("icon_silver", dropOf(self)["money"].toInt32()); } },
+    { .name = "chance", .kind = Kind::Text, .text = "有几率获得：", .size = fonts::FontSize::NORMAL, .hAlign = "left",
+        .vAlign = "top", .width = 200, .height = 40, .x = rw(10), .y = components::layout::r(230),
+        .when = [](const Ctx& c) {
+            const Value items = dropOf(cell(c))["items"];
+            for (uint32_t i = 0; items.isArray() && i < items.length(); ++i) {
+                if (items[i]["itemid"].toInt32() != 0)
+                    return true;
+            }
+            return false;
+        } },
+};
+
+// One item the mission may drop, in the chance line's row.
+const WarListCell::Row WarListCell::kReward[] = {
+    { .name = "reward", .kind = Kind::Custom, .x = [](const Ctx& c) { return (160 + 110 * cell(c)._shownRewards) * c.rw; },
+        .y = components::layout::r(230), .make = [](WarListCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            const int32_t id = self._rewardId;
+            const char* kind = lumo::common::enum_::ItemType::getItemTypeByItemid(id);
+            const bool skill = kind && std::string(kind) == "Skill";
+            runtime::Ref<components::VQCell> icon;
+            if (skill)
+                icon = runtime::make<components::SkillIcon>(id, self.field("poolid"));
+            else
+                icon = runtime::make<components::EquipIcon>(id, self.field("poolid"));
+            const char* table = skill ? "Skill" : lumo::common::enum_::ItemType::getDatTypeByItemid(id);
+            const Value record = table ? lumo::common::dat::DatTool::getDatObj(table, Value(id)) : Value();
+            // A reward without a record shows its id, never "undefined".
+            icon->setText(record.isObject() && record["name"].isString() ? record["name"].toString() : std::to_string(id));
+            return icon;
+        } },
+};
+
 WarListCell::WarListCell() = default;
 
 WarListCell::~WarListCell() = default;
@@ -199,12 +269,12 @@ void WarListCell::drawView(const runtime::Value& item)
     clearExtendView();
     if (auto atlas = item["atlas"].as<engine::textures::TextureAtlas>())
         _atlas = atlas;
-    drawBackground(item);
-    const int32_t previousState = field("state");
-    const int32_t state = item["state"].toInt32();
-    if (previousState != state)
-        components::layout::drop(_title);
+    const Value previous = _data;
     _data = item;
+    drawBackground(previous);
+    const int32_t state = item["state"].toInt32();
+    if ((previous.isObject() ? previous["state"].toInt32() : 0) != state)
+        components::layout::drop(_title);
     switch (state) {
     case 1: drawDesc(); break;
     case 2: drawQuestInfo(); break;
@@ -212,41 +282,19 @@ void WarListCell::drawView(const runtime::Value& item)
     case 4: drawOtherView(); break;
     default: break;
     }
-    if (_btn) {
-        placeButton();
-        if (_showGuide)
-            drawGuideView();
-    }
-    if (_star && _btn) {
-        _star->setX(_btn->x() + runtime::ecma::toInt32((_btn->width() - _star->width()) / 2));
-        _star->setY(_btn->y() - 25 * Constants::uiScale());
-    }
+    if (_btn && _showGuide)
+        drawGuideView();
     flatten();
 }
 
-void WarListCell::drawBackground(const runtime::Value& item)
+void WarListCell::drawBackground(const runtime::Value& previous)
 {
-    if (!item["bg"].isString() || !_atlas)
+    if (!_data["bg"].isString() || !_atlas)
         return;
-    if (_bg && _data.isObject() && _data["bg"].strictEquals(item["bg"]))
+    if (_bg && previous.isObject() && previous["bg"].strictEquals(_data["bg"]))
         return;
     components::layout::drop(_bg);
-    // The picture takes the cell's taps: everything drawn over it is untouchable.
-    auto image = lumo::common::VQUtil::getImage(item["bg"].toString(), Value(_atlas), true);
-    image->setScaleX(Constants::RationScreenWidth);
-    image->setScaleY(Constants::RationScreenHeight);
-    image->setX((Constants::StageWidth() - image->width()) / 2);
-    addChildAt(image, 0);
-    _bg = image;
-}
-
-void WarListCell::placeButton()
-{
-    if (!_btn || !_bg)
-        return;
-    const double inset = (field("state") == 3 ? 10 : 20) * Constants::uiScale();
-    _btn->setY(_bg->y() + (_bg->height() - _btn->height()) / 2);
-    _btn->setX(_bg->x() + _bg->width() - _btn->width() - inset);
+    components::layout::build(*this, kBackground, { .atlas = _atlas });
 }
 
 void WarListCell::drawDesc()
@@ -359,51 +407,19 @@ void WarListCell::expand()
 
 void WarListCell::drawRewards()
 {
-    const Value drop = lumo::common::dat::DatTool::getDatObj("Drop", Value(field("mobid")));
+    const Value drop = dropOf(*this);
     if (!drop.isObject() || !_contentView)
         return;
-    const double u = Constants::uiScale();
-    auto iconLabel = [&](const char* icon, int32_t value, double mx, double my) {
-        auto label = runtime::make<components::VQIconLabel>(100, fonts::FontSize::NORMAL(), 0x442E13);
-        label->setIcon(icon, Value(GameUI::atlas_icon));
-        label->setText(std::to_string(value));
-        label->setX(mx * Constants::RationScreenWidth);
-        label->setY(my * Constants::RationScreenHeight);
-        _contentView->addChild(label);
-    };
-    iconLabel("icon_exp", drop["exp"].toInt32(), 160, 185);
-    iconLabel("icon_silver", drop["money"].toInt32(), 316, 166);
+    const components::layout::Options inContent { .root = _contentView.get() };
+    components::layout::build(*this, kRewards, inContent);
     const Value items = drop["items"];
-    int32_t shown = 0;
-    const double rowY = 230 * Constants::RationScreenHeight;
+    _shownRewards = 0;
     for (uint32_t i = 0; items.isArray() && i < items.length(); ++i) {
-        const int32_t id = items[i]["itemid"].toInt32();
-        if (id == 0)
+        _rewardId = items[i]["itemid"].toInt32();
+        if (_rewardId == 0)
             continue;
-        if (shown == 0) {
-            auto label = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(200 * u), runtime::ecma::toInt32(40 * u),
-                "有几率获得：", "Verdana", fonts::FontSize::NORMAL());
-            label->setHAlign("left");
-            label->setVAlign("top");
-            label->setX(10 * Constants::RationScreenWidth);
-            label->setY(rowY);
-            _contentView->addChild(label);
-        }
-        const char* kind = lumo::common::enum_::ItemType::getItemTypeByItemid(id);
-        const bool skill = kind && std::string(kind) == "Skill";
-        runtime::Ref<components::VQCell> icon;
-        if (skill)
-            icon = runtime::make<components::SkillIcon>(id, field("poolid"));
-        else
-            icon = runtime::make<components::EquipIcon>(id, field("poolid"));
-        const char* table = skill ? "Skill" : lumo::common::enum_::ItemType::getDatTypeByItemid(id);
-        const Value record = table ? lumo::common::dat::DatTool::getDatObj(table, Value(id)) : Value();
-        // A reward without a record shows its id, never "undefined".
-        icon->setText(record.isObject() && record["name"].isString() ? record["name"].toString() : std::to_string(id));
-        icon->setX((160 + 110 * shown) * Constants::RationScreenWidth);
-        icon->setY(rowY);
-        _contentView->addChild(icon);
-        ++shown;
+        components::layout::build(*this, kReward, inContent);
+        ++_shownRewards;
     }
 }
 

@@ -59,6 +59,8 @@ public:
     void showGuideView();
     // min(challenges left, 10, the player's stamina).
     int32_t getSuZhanCount() const;
+    // A number of the mission's record (0 when absent).
+    int32_t field(const char* key) const;
     void updateSuZhan(int32_t cd, const std::string& countText);
 
     template <class T>
@@ -84,11 +86,13 @@ private:
     static const Row kMeal[];
     static const Row kMealPicture[];
     static const Row kPanel[];
+    static const Row kBackground[];
+    static const Row kRewards[];
+    static const Row kReward[];
     static const Row kSuZhan[];
 
-    int32_t field(const char* key) const;
     void drawView(const runtime::Value& item);
-    void drawBackground(const runtime::Value& item);
+    void drawBackground(const runtime::Value& previous);
     void drawDesc();
     void drawQuestInfo();
     void drawLaMianView();
@@ -96,7 +100,6 @@ private:
     void drawMealPicture();
     void clearQuestView();
     void clearExtendView();
-    void placeButton();
     void expand();
     void reorderInOwner();
     void scrollAfterToggle();
@@ -114,6 +117,9 @@ private:
     void onKillCd();
 
     Handle<engine::display::Image> _bg;
+    // The drop a reward row shows, and how many came before it.
+    int32_t _rewardId = 0;
+    int32_t _shownRewards = 0;
     Handle<engine::display::DisplayObject> _icon;
     Handle<engine::text::TextField> _title;
     Handle<engine::display::Image> _extendBg;

@@ -179,9 +179,11 @@ TEST_F(GuideManagerTest, TheLastStepShowsOnlyTheCharacterAndTheArrowStopsWithThe
     double y0 = guide().gameGuide()->arrow()->getChildAt(0)->y();
     frames(12);
     EXPECT_LT(guide().gameGuide()->arrow()->getChildAt(0)->y(), y0);
-    auto arrow = guide().gameGuide()->arrow();
+    auto picture = guide().gameGuide()->arrow()->getChildAt(0);
     guide().hideGuide();
-    EXPECT_EQ(arrow->numChildren(), 0);
+    const double y1 = picture->y();
+    frames(12);
+    EXPECT_EQ(picture->y(), y1) << "the bobbing stops with the overlay";
 }
 
 TEST_F(GuideManagerTest, StartingBeforeTheBottomBoardOnlyLoadsTheRecord)

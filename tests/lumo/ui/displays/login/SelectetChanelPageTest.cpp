@@ -77,6 +77,18 @@ TEST_F(SelectetChanelPageTest, ButtonsGoTwoToARowAndAnOddRecentRowPushesTheFullL
     EXPECT_GT(b[1]->y(), b[0]->y() + b[0]->height());
 }
 
+// A recent server that is no longer offered keeps its cell: the one after it starts the next
+// row rather than cover the first.
+TEST_F(SelectetChanelPageTest, AGapKeepsItsCell)
+{
+    auto panel = show(R"({"last_login":3,"logined":[9,1],"servers":{"3":{"name":"c","base":"b/"},"1":{"name":"a","base":"b/"}}})");
+    auto& b = panel->buttons();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[1]->x(), 0);
+    EXPECT_GT(b[1]->y(), b[0]->y() + b[0]->height());
+    EXPECT_GT(b[2]->y(), b[1]->y() + b[1]->height()) << "the full list starts below the recent rows";
+}
+
 // Every server's name can be read: no badge covers a caption, each caption fits its button,
 // and a list longer than the panel follows an upward drag to its last button without choosing
 // a server on the way.

@@ -114,6 +114,52 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
         .bind = to<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
 };
 
+// The product in the circle; masked while it is not owned.
+const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kTarget[] = {
+    { .name = "target", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 - 55 * c.u - XiuLianCellParts::cell(c)._offsetX; },
+        .y = [](const Ctx& c) { return XiuLianCellParts::cell(c)._ownerHeight * 0.5 - 55 * c.u; },
+        .when = [](const Ctx& c) {
+            const auto& self = XiuLianCellParts::cell(c);
+            return self._targetType == ItemType::Skill || self._targetData.isObject();
+        },
+        .touch = &SkillXiuLianCellRender::tapPart, .bind = to<&SkillXiuLianCellRender::_targetCell>,
+        .make = [](SkillXiuLianCellRender& self, const Ctx&) -> DisplayRef {
+            if (self._targetType == ItemType::Skill)
+                return runtime::make<components::SkillIcon>(self._targetId, self._poolId, 1);
+            return engravingIcon(self._targetData, self._poolId);
+        } },
+    { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "target",
+        .when = [](const Ctx& c) { return !XiuLianCellParts::cell(c)._targetOwned; }, .bind = to<&SkillXiuLianCellRender::_targetMask> },
+};
+
+// One material slot around the circle: the first above it, the others below to its right and
+// left; a missing material masked, a slot the recipe lacks locked.
+const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kSlot[] = {
+    { .name = "slot", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            const auto& self = XiuLianCellParts::cell(c);
+            const double w = c.it().width() * c.u;
+            switch (self._slot) {
+            case 0: return self._centerX - w / 2;
+            case 1: return self._centerX + 75 * c.u;
+            default: return self._centerX - 80 * c.u - w;
+            }
+        },
+        .y = [](const Ctx& c) {
+            const auto& self = XiuLianCellParts::cell(c);
+            return self._slot == 0 ? self._centerY - 105 * c.u - c.it().height() * c.u : self._centerY + 65 * c.u;
+        },
+        .make = [](SkillXiuLianCellRender& self, const Ctx&) -> DisplayRef {
+            if (self._slotCell)
+                return self._slotCell;
+            if (auto lock = components::layout::image(self._atlas, "head_lock"))
+                return lock;
+            return runtime::make<engine::display::Sprite>();
+        } },
+    { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask", .parent = "slot",
+        .when = [](const Ctx& c) { return XiuLianCellParts::cell(c)._slotMissing; } },
+};
+
 SkillXiuLianCellRender::SkillXiuLianCellRender(runtime::Ref<engine::textures::TextureAtlas> atlas, double ownerHeight, double offsetX)
     : VQLayerPageListRender(false)
     , _atlas(std::move(atlas))
@@ -171,58 +217,38 @@ void SkillXiuLianCellRender::drawTarget(int32_t targetId)
 {
     const char* kind = ItemType::getItemTypeByItemid(targetId);
     _targetType = kind ? kind : "";
-    if (_targetCell)
-        _targetCell->removeFromParent(true);
-    if (_targetMask)
-        _targetMask->removeFromParent(true);
-    _targetCell = nullptr;
+    components::layout::drop(_targetCell);
+    // A product drawn unmasked binds no mask.
     _targetMask = nullptr;
     const auto& center = hub() ? hub()->data() : nullptr;
     auto* skills = center ? center->skillData.get() : nullptr;
-    bool owned = false;
-    bool engraving = _targetType != ItemType::Skill;
+    const bool engraving = _targetType != ItemType::Skill;
+    _targetId = targetId;
     if (!engraving) {
-        _targetCell = runtime::make<components::SkillIcon>(targetId, _poolId, 1);
-        owned = skills && skills->isSkillGot(targetId, 99);
+        _targetOwned = skills && skills->isSkillGot(targetId, 99);
         _targetData = lumo::common::dat::DatTool::getDatObj(_targetType, Value(targetId));
     } else {
-        owned = skills && skills->isTaBenGot(targetId);
+        _targetOwned = skills && skills->isTaBenGot(targetId);
         _targetData = _targetType.empty() ? Value() : engravingRecord(_targetType, targetId);
-        _targetCell = engravingIcon(_targetData, _poolId);
     }
     if (_targetName)
         _targetName->setText(shownName(_targetData.isObject() ? textOf(_targetData["name"]) : std::string(), engraving));
-    if (!_targetCell)
-        return;
-    const double s = Constants::uiScale();
-    if (!owned) {
-        _targetMask = components::layout::image(GameUI::atlas_icon, "head_mask");
-        if (_targetMask) {
-            _targetMask->setScale(s);
-            _targetCell->addChild(_targetMask);
-        }
-    }
-    _targetCell->setX(Constants::StageWidth() * 0.5 - 55 * s - _offsetX);
-    _targetCell->setY(_ownerHeight * 0.5 - 55 * s);
-    _targetCell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillXiuLianCellRender::tapPart));
-    addChild(_targetCell);
+    components::layout::build(*this, kTarget);
 }
 
 void SkillXiuLianCellRender::creatHeadCell(const Value& materials)
 {
     for (auto& cell : _rongHeCells)
-        cell->removeFromParent(true);
+        components::layout::drop(cell);
     _rongHeCells.clear();
     _masks.clear();
     _hasEnoughCaiLiao = true;
-    const double s = Constants::uiScale();
     const auto& center = hub() ? hub()->data() : nullptr;
     for (size_t i = 0; i < SLOTS; ++i) {
         // A short list locks the slots it lacks.
         Value entry = materials.isArray() && i < materials.length() ? materials[i] : Value();
         std::string type = entry.isObject() ? textOf(entry["type"]) : "lock";
         int32_t id = entry.isObject() ? entry["id"].toInt32() : 0;
-        DisplayRef icon;
         runtime::Ref<components::VQCell> cell;
         if (type == "role")
             cell = runtime::make<components::RoleHeadCell>(id, _poolId, false);
@@ -238,42 +264,24 @@ void SkillXiuLianCellRender::creatHeadCell(const Value& materials)
         }
         bool missing = false;
         if (cell) {
-            icon = cell;
             missing = !entry["has"].toBoolean();
             if (type == "item" && center && center->bagData
                 && center->bagData->getItemCount(id) < (entry["count"].isNullish() ? 1 : entry["count"].toNumber()))
                 missing = true;
-            if (missing) {
+            if (missing)
                 _hasEnoughCaiLiao = false;
-                if (auto mask = components::layout::image(GameUI::atlas_icon, "head_mask")) {
-                    mask->setScale(s);
-                    cell->addChild(mask);
-                }
-            }
+        }
+        _slot = i;
+        _slotCell = cell;
+        _slotMissing = missing;
+        auto icon = components::layout::build(*this, kSlot)["slot"];
+        _slotCell = nullptr;
+        // The count badge goes above the mask.
+        if (cell) {
             cell->setCount(entry["count"].isNullish() ? 1 : entry["count"].toInt32());
             cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SkillXiuLianCellRender::tapPart));
-        } else {
-            icon = components::layout::image(_atlas, "head_lock");
         }
-        if (!icon)
-            icon = runtime::make<engine::display::Sprite>();
-        double w = icon->width(), h = icon->height();
-        switch (i) {
-        case 0:
-            icon->setX(_centerX - w * s / 2);
-            icon->setY(_centerY - 105 * s - h * s);
-            break;
-        case 1:
-            icon->setX(_centerX + 75 * s);
-            icon->setY(_centerY + 65 * s);
-            break;
-        default:
-            icon->setX(_centerX - 80 * s - w * s);
-            icon->setY(_centerY + 65 * s);
-            break;
-        }
-        addChild(icon);
-        _rongHeCells.push_back(icon);
+        _rongHeCells.emplace_back(icon);
         _masks.push_back(missing);
     }
     _buttonIcon = _hasEnoughCaiLiao ? "btn_ronghe1" : "btn_ronghe3";
@@ -365,13 +373,6 @@ double SkillXiuLianCellRender::height()
 void SkillXiuLianCellRender::dispose()
 {
     _isTaben = false;
-    for (auto& cell : _rongHeCells)
-        cell->removeFromParent(true);
-    _rongHeCells.clear();
-    if (_targetCell)
-        _targetCell->removeFromParent(true);
-    _targetCell = nullptr;
-    _targetMask = nullptr;
     _data = Value::null();
     _popData = Value::null();
     _targetData = Value::null();

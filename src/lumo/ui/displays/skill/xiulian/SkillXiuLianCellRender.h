@@ -51,7 +51,7 @@ public:
     components::VQCell* targetCell() const { return _targetCell.get(); }
     bool targetMasked() const { return _targetMask != nullptr; }
     // The material slots in slot order ("lock" slots are pictures).
-    const std::vector<runtime::Ref<engine::display::DisplayObject>>& materialCells() const { return _rongHeCells; }
+    const std::vector<components::layout::Handle<engine::display::DisplayObject>>& materialCells() const { return _rongHeCells; }
     // Whether the material of a slot carries the mask of a missing one.
     bool slotMasked(size_t slot) const { return slot < _masks.size() && _masks[slot]; }
     components::VQButton* button() const { return _rongHeBtn.get(); }
@@ -65,6 +65,8 @@ protected:
 private:
     friend struct XiuLianCellParts;
     static const Row kLayout[];
+    static const Row kTarget[];
+    static const Row kSlot[];
     void creatUI();
     void drawTarget(int32_t targetId);
     void tapPart(engine::events::TouchEvent& event) { touchEventHandle(event); }
@@ -80,9 +82,15 @@ private:
     runtime::Value _popData;
     std::string _targetType;
     runtime::Value _targetData;
-    runtime::Ref<components::VQCell> _targetCell;
-    runtime::Ref<engine::display::Image> _targetMask;
-    std::vector<runtime::Ref<engine::display::DisplayObject>> _rongHeCells;
+    int32_t _targetId = 0;
+    bool _targetOwned = false;
+    components::layout::Handle<components::VQCell> _targetCell;
+    components::layout::Handle<engine::display::Image> _targetMask;
+    std::vector<components::layout::Handle<engine::display::DisplayObject>> _rongHeCells;
+    // What the slot rows read while a slot is made.
+    size_t _slot = 0;
+    runtime::Ref<components::VQCell> _slotCell;
+    bool _slotMissing = false;
     std::vector<bool> _masks;
     bool _hasEnoughCaiLiao = true;
     bool _isTaben = false;
