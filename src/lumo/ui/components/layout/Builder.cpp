@@ -70,6 +70,7 @@ Builder::Builder(runtime::Object& owner, void* typedOwner, const Options& option
     mCtx.W = Constants::StageWidth();
     mCtx.H = Constants::StageHeight;
     mCtx.B = Constants::MainBoardHeight();
+    mCtx.index = options.index;
     if (!mOptions.root)
         mOptions.root = dynamic_cast<DisplayObjectContainer*>(&owner);
 }

@@ -23,10 +23,11 @@ class Built;
 
 // What a computed value or a condition reads: the screen measures and the elements made so
 // far. u is the UI scale, r and rw the screen height and width ratios, W and H the stage
-// size in pixels, B the main board's height.
+// size in pixels, B the main board's height; index which item of a list the table is built for.
 class Ctx {
 public:
     double u = 1, r = 1, rw = 1, W = 0, H = 0, B = 0;
+    int index = 0;
 
     // The element being placed ("its width").
     engine::display::DisplayObject& it() const;
@@ -57,6 +58,8 @@ struct Options {
     engine::display::DisplayObjectContainer* root = nullptr;
     // A table built before this one, whose elements this one's rows may read and name.
     const Built* earlier = nullptr;
+    // For a table built once per item of a list: the item its rows read as `c.index`.
+    int index = 0;
 };
 
 // The elements a table made, by row name (rows not made are absent).

@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/bag/BaoXiangInfoWindow.h"
 
+#include "lumo/ui/components/layout/Builder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,26 +107,37 @@ std::string BaoXiangInfoWindow::lineFor(const runtime::Value& data, bool isTenTi
     return "恭喜船长，获得" + std::to_string(first.quantity) + "个" + resultItem(first.itemid).name + "！";
 }
 
+size_t BaoXiangInfoWindow::itemCount() const
+{
+    auto result = _data.as<LibaoData>();
+    return result ? result->items.size() : 0;
+}
+
+using components::layout::Ctx;
+
+// OK under the skin's foot for several items, else at the frame's foot; the list under the line
+// down to OK.
+const components::layout::Row<BaoXiangInfoWindow> BaoXiangInfoWindow::kPlacement[] = {
+    { .name = "ok", .x = [](const Ctx& c) { return (c.owner<BaoXiangInfoWindow>()._width - c.it().width()) / 2; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<BaoXiangInfoWindow>();
+            const double skinY = w._skin ? w._skin->y() : 0, skinH = w._skin ? w._skin->height() : 0;
+            return w.itemCount() >= 2 ? skinY + skinH - c.it().height() - 10 * c.u : w.frameY() + w.frameHeight() - c.it().height() - 50 * c.u;
+        } },
+    { .name = "list", .width = [](const Ctx& c) { return c.owner<BaoXiangInfoWindow>().frameWidth() - 40 * c.u; },
+        .height = [](const Ctx& c) {
+            auto& w = c.owner<BaoXiangInfoWindow>();
+            const double okY = w._okBtn ? w._okBtn->y() : w.frameY() + w.frameHeight();
+            return okY - (c["line"].y() + 85 * c.u) - (w._isTenTimes ? 10 * c.u : 0);
+        },
+        .x = [](const Ctx& c) { return c["line"].x(); }, .y = [](const Ctx& c) { return c["line"].y() + 85 * c.u; } },
+};
+
 void BaoXiangInfoWindow::configUI()
 {
     VQPopupWindow::configUI();
     setTitle(TITLE);
-    buildResult(lineFor(_data, _isTenTimes), _isTenTimes ? TEN_SKIN_STRETCH : 1);
-    const double u = Constants::uiScale();
-    const double skinY = _skin ? _skin->y() : 0, skinH = _skin ? _skin->height() : 0;
-    auto result = _data.as<LibaoData>();
-    const size_t count = result ? result->items.size() : 0;
-    if (_okBtn) {
-        _okBtn->setX((_width - _okBtn->width()) / 2);
-        _okBtn->setY(count >= 2 ? skinY + skinH - _okBtn->height() - 10 * u : frameY() + frameHeight() - _okBtn->height() - 50 * u);
-    }
-    if (_content && _label) {
-        _content->setX(_label->x());
-        _content->setY(_label->y() + 85 * u);
-        const double okY = _okBtn ? _okBtn->y() : frameY() + frameHeight();
-        _content->setHeight(okY - _content->y() - (_isTenTimes ? 10 * u : 0));
-        _content->setWidth(frameWidth() - 40 * u);
-    }
+    components::layout::arrange(*this, kPlacement, buildResult(lineFor(_data, _isTenTimes), _isTenTimes ? TEN_SKIN_STRETCH : 1));
     callater(std::function<void()>([this] { drawList(); }));
 }
 

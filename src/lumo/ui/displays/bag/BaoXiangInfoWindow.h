@@ -26,7 +26,9 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<BaoXiangInfoWindow> kPlacement[];
     void drawList();
+    size_t itemCount() const;
 
     runtime::Value _data;
     bool _isTenTimes;

@@ -74,6 +74,9 @@ struct ItemInfoWindow::Layout {
         return kind ? lumo::common::dat::DatTool::getDatObj(kind, Value(w.itemid())) : Value();
     }
     static bool known(const Ctx& c) { return record(win(c)).isObject(); }
+    // The name centred on its banner; placed again once its texture is in.
+    static double nameX(const Ctx& c) { return c["banner"].x() + (c["banner"].width() - c.it().width()) / 2; }
+    static double buttonsY(const Ctx& c) { return win(c)._scroll->height() - win(c)._rightBtn->height() - 30 * c.u; }
 
     static constexpr components::layout::Row<ItemInfoWindow> kRows[] = {
         { .name = "scroll", .kind = Kind::Custom, .x = [](const Ctx& c) { return huaWenX(c) + 20 * c.u; },
@@ -88,7 +91,7 @@ struct ItemInfoWindow::Layout {
         { .name = "banner", .shared = &GameUI::atlas_icon, .region = "name_title", .x = 35, .y = r(30), .parent = "scroll",
             .bind = to<&ItemInfoWindow::_nameSkin> },
         { .name = "name", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.u; },
-            .x = [](const Ctx& c) { return c["banner"].x() + (c["banner"].width() - c.it().width()) / 2; }, .y = r(37),
+            .x = nameX, .y = r(37),
             .parent = "scroll", .when = known, .bind = to<&ItemInfoWindow::_itemName>, .make = makeName },
         { .name = "descBacking", .atlas = "ui_infopanel", .region = "txt_bg",
             .x = [](const Ctx& c) { return win(c)._width - c.it().width() - 55 * c.u; },
@@ -105,6 +108,18 @@ struct ItemInfoWindow::Layout {
         { .name = "action", .kind = Kind::Custom, .parent = "scroll",
             .when = [](const Ctx& c) { return caption(win(c)) != nullptr; }, .tap = &ItemInfoWindow::onTouchLeftBtnHandler,
             .bind = to<&ItemInfoWindow::_leftBtn>, .make = makeAction },
+    };
+    static constexpr components::layout::Row<ItemInfoWindow> kName[] = { { .name = "name", .x = nameX } };
+    // The buttons at the scroll's foot, placed once they have laid out their skins: the action
+    // 80 units in and close as far in from the right, or close alone in the middle.
+    static constexpr components::layout::Row<ItemInfoWindow> kButtons[] = {
+        { .name = "action", .x = rw(80), .y = buttonsY },
+        { .name = "close",
+            .x = [](const Ctx& c) {
+                const double free = win(c)._scroll->width() - c.it().width();
+                return c.has("action") ? free - c["action"].x() : free / 2;
+            },
+            .y = buttonsY },
     };
 };
 
@@ -127,7 +142,7 @@ void ItemInfoWindow::configUI()
 {
     VQPopupWindow::configUI();
     setTitle(_titleStr);
-    components::layout::build(*this, Layout::kRows);
+    _built = components::layout::build(*this, Layout::kRows);
     const Value record = Layout::record(*this);
     if (!record.isObject())
         data::support::logSkipped("ItemInfoWindow", "no record for item " + std::to_string(itemid()) + "; frame and close only");
@@ -145,25 +160,17 @@ void ItemInfoWindow::updateDisplayList()
     VQPopupWindow::updateDisplayList();
     if (!_scroll || !_rightBtn)
         return;
-    const double u = lumo::common::Constants::uiScale();
     // A button knows its width once it has laid out its skin and caption.
     _rightBtn->validate();
     if (_leftBtn)
         _leftBtn->validate();
-    _rightBtn->setY(_scroll->height() - _rightBtn->height() - 30 * u);
-    if (_leftBtn) {
-        _leftBtn->setMx(80);
-        _leftBtn->setY(_rightBtn->y());
-        _rightBtn->setX(_scroll->width() - _rightBtn->width() - _leftBtn->x());
-    } else {
-        _rightBtn->setX((_scroll->width() - _rightBtn->width()) / 2);
-    }
+    components::layout::arrange(*this, Layout::kButtons, _built);
 }
 
 void ItemInfoWindow::centreName()
 {
     if (_nameSkin && _itemName)
-        _itemName->setX(_nameSkin->x() + (_nameSkin->width() - _itemName->width()) / 2);
+        components::layout::arrange(*this, Layout::kName, _built);
 }
 
 // The name's width is known only once its texture is in.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
@@ -60,6 +61,7 @@ private:
     std::string _titleStr;
     bool _isShow;
     int32_t _poolid = -1;
+    components::layout::Built _built;
     components::layout::Handle<toolkit::controls::ScrollContainer> _scroll;
     components::layout::Handle<engine::display::DisplayObject> _itemBgSkin;
     components::layout::Handle<engine::display::DisplayObject> _nameSkin;

@@ -4,6 +4,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/displays/bag/LiBaoItemRanderer.h"
 
 namespace lumo::ui::displays::bag {
@@ -39,24 +40,40 @@ LiBaoInfoWindow::LiBaoInfoWindow(runtime::Value items, std::string winType)
 {
 }
 
+using components::layout::Ctx;
+
+namespace {
+
+double listY(const Ctx& c) { return (c.has("line") ? c["line"].y() : 0) + 55 * c.u; }
+
+}
+
+// OK at the frame's foot, the list from under the line down to 40 units above the skin's foot.
+const components::layout::Row<LiBaoInfoWindow> LiBaoInfoWindow::kPlacement[] = {
+    { .name = "ok", .x = [](const Ctx& c) { return (c.owner<LiBaoInfoWindow>()._width - c.it().width()) / 2; },
+        .y = [](const Ctx& c) {
+            auto& w = c.owner<LiBaoInfoWindow>();
+            return w.frameY() + w.frameHeight() - c.it().height() - 50 * c.u;
+        } },
+    { .name = "list",
+        .width = [](const Ctx& c) {
+            auto& w = c.owner<LiBaoInfoWindow>();
+            return w._skin ? w._skin->width() : w.frameWidth() - 60 * c.u;
+        },
+        .height = [](const Ctx& c) {
+            auto& w = c.owner<LiBaoInfoWindow>();
+            const double skinBottom = w._skin ? w._skin->y() + w._skin->height() : w.frameY() + w.frameHeight();
+            return skinBottom - 40 * c.u - listY(c);
+        },
+        .x = 20, .y = listY },
+};
+
 void LiBaoInfoWindow::configUI()
 {
     VQPopupWindow::configUI();
     const Mode& mode = modeOf(_winType);
     setTitle(mode.title);
-    buildResult(mode.line);
-    const double u = Constants::uiScale();
-    if (_okBtn) {
-        _okBtn->setX((_width - _okBtn->width()) / 2);
-        _okBtn->setY(frameY() + frameHeight() - _okBtn->height() - 50 * u);
-    }
-    if (_content) {
-        _content->setX(20 * u);
-        _content->setY((_label ? _label->y() : 0) + 55 * u);
-        _content->setWidth(_skin ? _skin->width() : frameWidth() - 60 * u);
-        const double skinBottom = _skin ? _skin->y() + _skin->height() : frameY() + frameHeight();
-        _content->setHeight(skinBottom - 40 * u - _content->y());
-    }
+    components::layout::arrange(*this, kPlacement, buildResult(mode.line));
     drawList();
 }
 

@@ -36,6 +36,7 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<LiBaoInfoWindow> kPlacement[];
     void drawList();
 
     runtime::Value _items;

@@ -64,12 +64,13 @@ const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
         } },
 };
 
-void ResultWindow::buildResult(const std::string& line, double skinStretch)
+components::layout::Built ResultWindow::buildResult(const std::string& line, double skinStretch)
 {
     _skinStretch = skinStretch;
-    components::layout::build(*this, kLayout);
+    auto built = components::layout::build(*this, kLayout);
     if (_label)
         _label->setText(line);
+    return built;
 }
 
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -33,8 +34,9 @@ protected:
     ResultWindow(bool showCloseBtn, double lineHeight);
 
     void initialize() override;
-    // The frame's skin, line, OK and list, the last two not yet placed.
-    void buildResult(const std::string& line, double skinStretch = 1);
+    // The frame's skin ("skin"), line ("line"), OK ("ok") and list ("list"), the last two not
+    // yet placed: a window places them with `layout::arrange` and a table of its own.
+    components::layout::Built buildResult(const std::string& line, double skinStretch = 1);
     virtual void onOk() { closeWindow(); }
 
     double frameX() const;

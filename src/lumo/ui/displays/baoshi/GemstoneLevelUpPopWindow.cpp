@@ -160,51 +160,54 @@ void GemstoneLevelUpPopWindow::configUI()
     updateAttrSp();
 }
 
-// One preview row: its label over "now → after", the attribute rows with their icon.
+// One preview row: its label over "now → after", the attribute row with its icon before the
+// values. The level and count rows stand on the left, the attribute and need rows on the right;
+// the count and attribute rows at the foot.
+struct GemstoneLevelUpPopWindow::PreviewLayout {
+    static const Preview& shown(const Ctx& c) { return c.owner<GemstoneLevelUpPopWindow>()._previews[c.index]; }
+    static double bgX(const Ctx& c) { return Layout::pop(c)._yulanBg->x(); }
+    static double bgY(const Ctx& c) { return Layout::pop(c)._yulanBg->y(); }
+    template <auto Field, const char* Align>
+    static LevelUpRef field(GemstoneLevelUpPopWindow& w, const Ctx& c)
+    {
+        const Preview& preview = w._previews[c.index];
+        auto made = components::layout::text((Field == &Preview::label ? 120 : 60) * c.u, 35 * c.u, preview.*Field,
+            fonts::FontSize::NORMAL(), PREVIEW_TEXT);
+        made->setHAlign(Align);
+        return made;
+    }
+    static constexpr char kCenter[] = "center", kRight[] = "right", kLeft[] = "left";
+
+    static constexpr Row<GemstoneLevelUpPopWindow> kRows[] = {
+        { .name = "preview", .kind = Kind::Sprite,
+            .x = [](const Ctx& c) {
+                const bool right = c.index == 2 || c.index == 3;
+                return right ? bgX(c) + Layout::pop(c)._yulanBg->width() - c.it().width() - 40 * c.u : bgX(c) + 100 * c.u;
+            },
+            .y = [](const Ctx& c) {
+                const bool foot = c.index == 1 || c.index == 2;
+                return foot ? bgY(c) + Layout::pop(c)._yulanBg->height() - c.it().height() - 20 * c.u : bgY(c) + 20 * c.u;
+            },
+            .late = true },
+        { .name = "icon", .shared = &GameUI::atlas_icon, .regionOf = [](const Ctx& c) { return "icon_" + shown(c).icon; }, .y = 35,
+            .parent = "preview", .when = [](const Ctx& c) { return !shown(c).icon.empty(); } },
+        { .name = "label", .kind = Kind::Custom, .parent = "preview", .make = field<&Preview::label, kCenter> },
+        { .name = "cur", .kind = Kind::Custom, .y = 35, .parent = "preview", .make = field<&Preview::cur, kRight> },
+        { .name = "arrow", .region = "jiantou", .x = [](const Ctx& c) { return c["cur"].x() + c["cur"].width(); }, .y = 40,
+            .parent = "preview" },
+        { .name = "next", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cur"].width() + 30 * c.u; }, .y = 35,
+            .parent = "preview", .make = field<&Preview::next, kLeft> },
+    };
+};
+
 void GemstoneLevelUpPopWindow::setPreview(int32_t row, const std::string& label, const std::string& cur, const std::string& next,
     const std::string& icon)
 {
-    _previews[row] = cur + " → " + next;
-    if (_sp[row]) {
-        _sp[row]->removeFromParent(true);
-        _sp[row] = nullptr;
-    }
+    _previews[row] = { label, cur, next, icon };
+    components::layout::drop(_sp[row]);
     if (!_yulanBg)
         return;
-    const double u = Constants::uiScale();
-    auto sprite = runtime::make<engine::display::Sprite>();
-    auto title = components::layout::text(120 * u, 35 * u, label, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
-    title->setHAlign("center");
-    sprite->addChild(title);
-    auto left = components::layout::text(60 * u, 35 * u, cur, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
-    left->setHAlign("right");
-    left->setY(35 * u);
-    sprite->addChild(left);
-    if (auto arrow = components::layout::image(getAtlas(ATLAS), "jiantou")) {
-        arrow->setScale(u);
-        arrow->setX(left->x() + left->width());
-        arrow->setY(40 * u);
-        sprite->addChild(arrow);
-    }
-    // The attribute row shows its icon before the values.
-    if (!icon.empty()) {
-        if (auto picture = components::layout::image(GameUI::atlas_icon, "icon_" + icon)) {
-            picture->setScale(u);
-            picture->setY(35 * u);
-            sprite->addChildAt(picture, 0);
-        }
-    }
-    auto right = components::layout::text(60 * u, 35 * u, next, fonts::FontSize::NORMAL(), PREVIEW_TEXT);
-    right->setHAlign("left");
-    right->setX(left->width() + 30 * u);
-    right->setY(35 * u);
-    sprite->addChild(right);
-    const bool rightSide = row == 2 || row == 3;
-    const bool bottom = row == 1 || row == 2;
-    sprite->setX(rightSide ? _yulanBg->x() + _yulanBg->width() - sprite->width() - 40 * u : _yulanBg->x() + 100 * u);
-    sprite->setY(bottom ? _yulanBg->y() + _yulanBg->height() - sprite->height() - 20 * u : _yulanBg->y() + 20 * u);
-    addChild(sprite);
-    _sp[row] = sprite;
+    _sp[row] = components::layout::build(*this, PreviewLayout::kRows, { .atlas = getAtlas(ATLAS), .index = row })["preview"];
 }
 
 void GemstoneLevelUpPopWindow::updateLevelSp(int32_t cur, int32_t next) { setPreview(0, "等级", std::to_string(cur), std::to_string(next), ""); }
@@ -219,7 +222,10 @@ void GemstoneLevelUpPopWindow::updateAttrSp()
         GemStoneDataManger::getAttrType(_itemData["itemid"].toInt32()));
 }
 
-std::string GemstoneLevelUpPopWindow::previewOf(int32_t row) const { return row >= 0 && row < 4 ? _previews[row] : ""; }
+std::string GemstoneLevelUpPopWindow::previewOf(int32_t row) const
+{
+    return row >= 0 && row < 4 ? _previews[row].cur + " → " + _previews[row].next : "";
+}
 
 int32_t GemstoneLevelUpPopWindow::getCurAttrValue() const
 {

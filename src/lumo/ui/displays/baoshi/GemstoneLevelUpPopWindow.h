@@ -54,6 +54,10 @@ protected:
 
 private:
     struct Layout;
+    struct PreviewLayout;
+    struct Preview {
+        std::string label, cur, next, icon;
+    };
     void faceLoadComplete();
     void updateLevelSp(int32_t cur, int32_t next);
     void updateNumSp(int32_t cur, int32_t next);
@@ -72,8 +76,8 @@ private:
     components::layout::Handle<components::VQButton> _jianBtn;
     components::layout::Handle<components::VQButton> _jiaBtn;
     components::layout::Handle<components::VQButton> _btnOk;
-    runtime::Ref<engine::display::Sprite> _sp[4];
-    std::string _previews[4];
+    components::layout::Handle<engine::display::DisplayObject> _sp[4];
+    Preview _previews[4];
 };
 
 }

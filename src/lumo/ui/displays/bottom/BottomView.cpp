@@ -125,10 +125,30 @@ const components::layout::Row<BottomView> BottomView::kLayout[] = {
         .bind = to<&BottomView::_right_arrow> },
 };
 
+// The strip of entries right of home, under the scroll hints.
+const components::layout::Row<BottomView> BottomView::kList[] = {
+    { .name = "list", .kind = Kind::Custom,
+        .width = [](const Ctx& c) { return c.W - c.owner<BottomView>()._indexBtn->width() - 27 * c.u; },
+        .height = [](const Ctx& c) { return c.has("bar") ? c["bar"].height() : c.owner<BottomView>().height(); },
+        .x = [](const Ctx& c) { return c.owner<BottomView>()._indexBtn->width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c.has("bar") ? c["bar"].y() : 0; }, .below = "left", .bind = to<&BottomView::_list>,
+        .make = [](BottomView& view, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<components::VQList>();
+            auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
+            layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
+            layout->setHorizontalAlign(toolkit::layout::HorizontalLayout::HORIZONTAL_ALIGN_LEFT);
+            list->setLayout(layout);
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
+            list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
+            list->addEventListener(engine::events::Event::SCROLL, runtime::listener(&view, &BottomView::scrollHandler));
+            return list;
+        } },
+};
+
 void BottomView::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom") });
+    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas("ui_bottom") });
     createList();
     showGuideView();
 }
@@ -136,34 +156,16 @@ void BottomView::initUI()
 void BottomView::createList()
 {
     auto atlas = getAtlas("ui_bottom");
-    const double u = Constants::uiScale();
-    _list = runtime::make<components::VQList>();
-    _list->setWidth(Constants::StageWidth() - _indexBtn->width() - 27 * u);
-    _list->setHeight(_bg ? _bg->height() : height());
-    _list->setX(_indexBtn->width() + 20 * u);
-    _list->setY(_bg ? _bg->y() : 0);
-    auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
-    layout->setVerticalAlign(toolkit::layout::HorizontalLayout::VERTICAL_ALIGN_JUSTIFY);
-    layout->setHorizontalAlign(toolkit::layout::HorizontalLayout::HORIZONTAL_ALIGN_LEFT);
-    _list->setLayout(layout);
-    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("on"));
-    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("off"));
-    _list->addEventListener(engine::events::Event::SCROLL, runtime::listener(this, &BottomView::scrollHandler));
-    addChild(_list);
-    // The hints stay above the strip.
-    for (const auto& arrow : { _left_arrow.ref(), _right_arrow.ref() })
-        if (arrow)
-            addChild(arrow);
+    components::layout::build(*this, kList, { .earlier = &_built });
+    if (!_list)
+        return;
     _list->setItemRendererType(toolkit::controls::ItemRendererType::of<components::listRender::ButtomListRender>());
     _list->setDataProvider(getDataProvider(atlas));
 }
 
 void BottomView::delList()
 {
-    if (_list) {
-        _list->removeFromParent(true);
-        _list = nullptr;
-    }
+    components::layout::drop(_list);
     // The entries were only shown by the strip's renderers; a new strip makes new ones.
     for (auto& entry : _entries)
         entry->dispose();

@@ -6,6 +6,7 @@
 
 #include "lumo/ui/components/TapTracker.h"
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -63,7 +64,7 @@ public:
     // fragment; never without a player record.
     static bool checkHaveFireBtn();
 
-    const runtime::Ref<components::VQList>& list() const { return _list; }
+    const components::layout::Handle<components::VQList>& list() const { return _list; }
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> indexBtn() const { return _indexBtn.ref(); }
     const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& teamBtn() const { return _teamBtn; }
     const runtime::Ref<components::bottomMenu::BtnBottomMenuItem>& warBtn() const { return _warBtn; }
@@ -84,6 +85,7 @@ protected:
 
 private:
     static const components::layout::Row<BottomView> kLayout[];
+    static const components::layout::Row<BottomView> kList[];
 
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> makeEntry(const Entry& entry,
         const runtime::Ref<engine::textures::TextureAtlas>& atlas);
@@ -95,7 +97,8 @@ private:
     runtime::Ref<components::bottomMenu::BtnBottomMenuItem> _storeBtn;
     // The strip's entries, which the renderers only show.
     std::vector<runtime::Ref<components::bottomMenu::BtnBottomMenuItem>> _entries;
-    runtime::Ref<components::VQList> _list;
+    components::layout::Built _built;
+    components::layout::Handle<components::VQList> _list;
     components::layout::Handle<engine::display::Image> _left_arrow;
     components::layout::Handle<engine::display::Image> _right_arrow;
     bool _bHaveFire = false;

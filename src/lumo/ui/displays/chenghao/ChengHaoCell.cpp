@@ -3,8 +3,9 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
 #include "lumo/ui/displays/chenghao/ChengHaoRules.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -12,86 +13,62 @@
 
 namespace lumo::ui::displays::chenghao {
 
-using lumo::common::Constants;
 namespace layout = components::layout;
+
+using namespace components::layout::vocabulary;
 
 namespace {
 
-runtime::Ref<engine::display::Image> scaled(const runtime::Ref<engine::textures::TextureAtlas>& atlas, const std::string& name,
-    bool touchable = false)
+const ChengHaoInfo* held(const Ctx& c)
 {
-    auto image = atlas ? layout::image(atlas, name, touchable) : nullptr;
-    if (image)
-        image->setScale(Constants::uiScale());
-    return image;
+    const auto& data = c.owner<ChengHaoCell>().data();
+    return data && data->owen ? data.get() : nullptr;
 }
-
-template <class T>
-void drop(runtime::Ref<T>& part)
+bool owned(const Ctx& c) { return held(c) != nullptr; }
+// The frame, emblem and plate pictures of the title's rank.
+std::string ranked(const Ctx& c, const char* prefix)
 {
-    if (part) {
-        part->removeFromParent(true);
-        part = nullptr;
-    }
+    const auto& d = *held(c);
+    return prefix + std::to_string(ChengHaoRules::frameRank(d.id, d.type, d.level));
 }
 
 }
+
+// Drawn frame, picture, shade, emblem, level plate, level.
+const layout::Row<ChengHaoCell> ChengHaoCell::kLayout[] = {
+    { .name = "frame", .regionOf = [](const Ctx& c) { return ranked(c, "level_bg_"); }, .when = owned,
+        .bind = to<&ChengHaoCell::level_bg_down> },
+    { .name = "slot", .region = "cell", .when = [](const Ctx& c) { return !owned(c); }, .bind = to<&ChengHaoCell::cell> },
+    { .name = "picture", .regionOf = [](const Ctx& c) { return ChengHaoRules::iconOf(held(c)->id, held(c)->iconName); }, .x = 6,
+        .y = 6, .when = owned, .touchable = true, .bind = to<&ChengHaoCell::cell> },
+    { .name = "shade", .region = "mask", .x = 6, .y = 6, .when = [](const Ctx& c) { return owned(c) && !held(c)->available; },
+        .touchable = true, .bind = to<&ChengHaoCell::_mask> },
+    { .name = "emblem", .regionOf = [](const Ctx& c) { return ranked(c, "level_icon_"); },
+        .when = [](const Ctx& c) { return owned(c) && ChengHaoRules::isRankKind(held(c)->type); },
+        .bind = to<&ChengHaoCell::level_bg_up> },
+    { .name = "plate", .regionOf = [](const Ctx& c) { return ranked(c, "level_jb_"); },
+        .x = [](const Ctx& c) { return (c.has("frame") ? c["frame"].x() : 0) + 1 * c.u; },
+        .y = [](const Ctx& c) {
+            const double frameY = c.has("frame") ? c["frame"].y() : 0, frameH = c.has("frame") ? c["frame"].height() : 0;
+            return frameY + frameH - c.it().height() - 5 * c.u;
+        },
+        .when = owned, .bind = to<&ChengHaoCell::_levelIcon> },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["plate"].x(); }, .y = [](const Ctx& c) { return c["plate"].y(); },
+        .when = [](const Ctx& c) { return owned(c) && c.has("plate"); }, .bind = to<&ChengHaoCell::_lvTxt>,
+        .make = [](ChengHaoCell& cell, const Ctx& c) -> DisplayRef {
+            auto field = layout::text(c["plate"].width(), c["plate"].height(), std::to_string(cell.data()->level),
+                fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
+            field->setHAlign("center");
+            field->setVAlign("bottom");
+            return field;
+        } },
+};
 
 ChengHaoCell::ChengHaoCell(runtime::Ref<ChengHaoInfo> data, const runtime::Ref<engine::textures::TextureAtlas>& atlas)
     : _data(std::move(data))
 {
-    const double u = Constants::uiScale();
-    if (!_data || !_data->owen) {
-        cell = scaled(atlas, "cell");
-    } else {
-        cell = scaled(atlas, ChengHaoRules::iconOf(_data->id, _data->iconName), true);
-        if (cell) {
-            cell->setX(6 * u);
-            cell->setY(6 * u);
-        }
-        if (!_data->available) {
-            _mask = scaled(atlas, "mask", true);
-            if (_mask) {
-                _mask->setX(6 * u);
-                _mask->setY(6 * u);
-            }
-        }
-        const int32_t rank = ChengHaoRules::frameRank(_data->id, _data->type, _data->level);
-        const std::string k = std::to_string(rank);
-        level_bg_down = scaled(atlas, "level_bg_" + k);
-        if (ChengHaoRules::isRankKind(_data->type))
-            level_bg_up = scaled(atlas, "level_icon_" + k);
-        _levelIcon = scaled(atlas, "level_jb_" + k);
-        if (_levelIcon) {
-            const double frameX = level_bg_down ? level_bg_down->x() : 0;
-            const double frameY = level_bg_down ? level_bg_down->y() : 0;
-            const double frameH = level_bg_down ? level_bg_down->height() : 0;
-            _levelIcon->setX(frameX + 1 * u);
-            _levelIcon->setY(frameY + frameH - _levelIcon->height() - 5 * u);
-            _lvTxt = layout::text(_levelIcon->width(), _levelIcon->height(), std::to_string(_data->level),
-                fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
-            _lvTxt->setHAlign("center");
-            _lvTxt->setVAlign("bottom");
-            _lvTxt->setX(_levelIcon->x());
-            _lvTxt->setY(_levelIcon->y());
-        }
-    }
-    const runtime::Ref<engine::display::DisplayObject> order[] = { level_bg_down, cell, _mask, level_bg_up, _levelIcon, _lvTxt };
-    for (const auto& part : order) {
-        if (part)
-            addChild(part);
-    }
-}
-
-void ChengHaoCell::dispose()
-{
-    drop(level_bg_down);
-    drop(level_bg_up);
-    drop(cell);
-    drop(_levelIcon);
-    drop(_lvTxt);
-    drop(_mask);
-    Sprite::dispose();
+    if (atlas)
+        layout::build(*this, kLayout, { .atlas = atlas });
 }
 
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -26,7 +28,6 @@ public:
     std::string className() const override { return "lumo.ui.displays.chenghao::ChengHaoCell"; }
 
     const runtime::Ref<ChengHaoInfo>& data() const { return _data; }
-    void dispose() override;
 
     engine::display::Image* frame() const { return level_bg_down.get(); }
     engine::display::Image* emblem() const { return level_bg_up.get(); }
@@ -36,13 +37,15 @@ public:
     engine::text::TextField* levelText() const { return _lvTxt.get(); }
 
 private:
+    static const components::layout::Row<ChengHaoCell> kLayout[];
+
     runtime::Ref<ChengHaoInfo> _data;
-    runtime::Ref<engine::display::Image> level_bg_down;
-    runtime::Ref<engine::display::Image> level_bg_up;
-    runtime::Ref<engine::display::Image> cell;
-    runtime::Ref<engine::display::Image> _levelIcon;
-    runtime::Ref<engine::display::Image> _mask;
-    runtime::Ref<engine::text::TextField> _lvTxt;
+    components::layout::Handle<engine::display::Image> level_bg_down;
+    components::layout::Handle<engine::display::Image> level_bg_up;
+    components::layout::Handle<engine::display::Image> cell;
+    components::layout::Handle<engine::display::Image> _levelIcon;
+    components::layout::Handle<engine::display::Image> _mask;
+    components::layout::Handle<engine::text::TextField> _lvTxt;
 };
 
 }

@@ -109,6 +109,35 @@ const Row<CentrePage> kCentreLayout[] = {
         } },
 };
 
+// The channels the server opens, four to a line in the scroll, each captioned under its icon.
+std::span<const PayChannel> openChannels()
+{
+    auto& setting = game::GlobalVars::setting;
+    return centreChannels(setting && setting->openOtherCard);
+}
+
+const Row<CentrePage> kChannel[] = {
+    { .name = "channel", .regionOf = [](const Ctx& c) { return std::string(openChannels()[size_t(c.index)].icon); },
+        .x = [](const Ctx& c) {
+            auto& panel = *c.owner<CentrePage>().bg2_2;
+            return CentrePage::iconPosition(size_t(c.index), panel.x(), panel.width(), c.it().width(), c.u).x;
+        },
+        .y = [](const Ctx& c) {
+            auto& panel = *c.owner<CentrePage>().bg2_2;
+            return CentrePage::iconPosition(size_t(c.index), panel.x(), panel.width(), c.it().width(), c.u).y;
+        },
+        .parent = "scroll", .touchable = true, .touch = &CentrePage::onChannelTouch },
+    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["channel"].x() + (c["channel"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["channel"].y() + c["channel"].height() + 10 * c.u; }, .parent = "scroll",
+        .when = [](const Ctx& c) { return c.has("channel"); },
+        .make = [](CentrePage&, const Ctx& c) -> DisplayRef {
+            auto label = text(200 * c.u, 40 * c.u, openChannels()[size_t(c.index)].label, FontSize::getFontSizeFromPC(5));
+            label->setHAlign("center");
+            label->setVAlign("top");
+            return label;
+        } },
+};
+
 }
 
 ChongZhiCenterPage::ChongZhiCenterPage(int32_t value, int32_t zengsong) : UIWindow(-1), _count(value), _yuanBaoCount(zengsong)
@@ -131,34 +160,19 @@ void ChongZhiCenterPage::initUI()
 {
     UIWindow::initUI();
     Loading::hideLoading();
-    build(*this, kCentreLayout, { .atlas = getAtlas(ATLAS) });
+    const auto built = build(*this, kCentreLayout, { .atlas = getAtlas(ATLAS) });
     if (accountTxt)
         accountTxt->setText(lumo::common::LocalParams::getInstance().readString("account").value_or(""));
     updateCount(0);
     if (!scroll || !bg2_2)
         return;
-    const double u = Constants::uiScale();
-    auto atlas = getAtlas(ATLAS);
-    auto& setting = game::GlobalVars::setting;
-    auto channels = centreChannels(setting && setting->openOtherCard);
+    auto channels = openChannels();
     for (size_t i = 0; i < channels.size(); ++i) {
-        auto icon = image(atlas, channels[i].icon, true);
-        if (!icon)
-            continue;
-        icon->setScale(u);
-        auto at = iconPosition(i, bg2_2->x(), bg2_2->width(), icon->width(), u);
-        icon->setX(at.x);
-        icon->setY(at.y);
-        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &CentrePage::onChannelTouch));
-        auto label = text(200 * u, 40 * u, channels[i].label, FontSize::getFontSizeFromPC(5));
-        label->setHAlign("center");
-        label->setVAlign("top");
-        label->setX(icon->x() + (icon->width() - label->width()) / 2);
-        label->setY(icon->y() + icon->height() + 10 * u);
-        scroll->addChild(icon);
-        scroll->addChild(label);
-        _icons.push_back(icon);
-        _iconChannels.push_back(&channels[i]);
+        auto made = build(*this, kChannel, { .atlas = getAtlas(ATLAS), .earlier = &built, .index = int(i) });
+        if (auto icon = made["channel"]) {
+            _icons.push_back(icon);
+            _iconChannels.push_back(&channels[i]);
+        }
     }
 }
 

@@ -185,23 +185,28 @@ const Row<KaPage> kKaPageBody[] = {
         .y = [](const Ctx& c) { return c["confirm"].y() + c["confirm"].height() + 60 * c.u; }, .when = kaCard },
 };
 
+// A face value of the channel, in the grid's rows.
+const Row<KaPage> kFace[] = {
+    { .name = "face", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return KaPage::facePosition(size_t(c.index), 0, 0, c.it().width(), c.it().height(), c.u).x; },
+        .y = [](const Ctx& c) { return KaPage::facePosition(size_t(c.index), 0, 0, c.it().width(), c.it().height(), c.u).y; },
+        .make = [](KaPage& page, const Ctx& c) -> DisplayRef {
+            return runtime::make<RadioButton>(page.getAtlas(CardPageFrame::ATLAS), page.channel()->faces[size_t(c.index)],
+                runtime::bind(&page, [&page](RadioButton& btn) { page.selectedHandler(btn); }));
+        } },
+};
+
 DisplayRef kaMakeGrid(KaPage& page, const Ctx&)
 {
     auto grid = runtime::make<engine::display::Sprite>();
-    auto atlas = page.getAtlas(CardPageFrame::ATLAS);
     auto* channel = page.channel();
     if (!channel)
         return grid;
-    const double u = Constants::uiScale();
     size_t chosen = preselectedFace(channel->faces, page.amount());
     for (size_t i = 0; i < channel->faces.size(); ++i) {
-        auto face = runtime::make<RadioButton>(atlas, channel->faces[i],
-            runtime::bind(&page, [&page](RadioButton& btn) { page.selectedHandler(btn); }));
-        auto at = KaPage::facePosition(i, 0, 0, face->width(), face->height(), u);
-        face->setX(at.x);
-        face->setY(at.y);
-        grid->addChild(face);
-        page.addFace(face, i == chosen);
+        auto face = build(page, kFace, { .root = grid.get(), .index = int(i) })["face"];
+        if (auto made = std::dynamic_pointer_cast<RadioButton>(face))
+            page.addFace(made, i == chosen);
     }
     return grid;
 }

@@ -112,9 +112,40 @@ const Row<RebateRow> kTierRow[] = {
         .width = 200, .height = 35, .x = [](const Ctx& c) { return c["claim"].x() - 30 * c.u; },
         .y = [](const Ctx& c) { return c["claim"].y() + 93 * c.u; },
         .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->type == "every"; }, .bind = to<&RebateRow::_timeTxt3> },
+    // The threshold: "total/single top-up of" in pictures around the amount in red, centred on the card.
+    { .name = "desc", .kind = Kind::Sprite,
+        .x = [](const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c["bg"].x() + c["bg"].width() - c.it().width())) / 2); },
+        .y = 20, .when = [](const Ctx& c) { return c.has("bg"); }, .late = true, .bind = to<&RebateRow::_descSp> },
+    { .name = "descFirst", .regionOf = [](const Ctx& c) { return std::string(c.owner<RebateRow>().czData()->isTotal ? "txt_1" : "txt_11"); },
+        .parent = "desc" },
+    { .name = "descAmount", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.has("descFirst") ? c["descFirst"].width() : 0; },
+        .y = -10, .parent = "desc", .make = [](RebateRow& row, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const std::string digits = std::to_string(row.czData()->ybCount);
+            return text(double(digits.size()) * 20 * c.u, 45 * c.u, digits, FontSize::NORMAL(), 0xFF0000);
+        } },
+    { .name = "descLast", .region = "txt_2", .x = [](const Ctx& c) { return c["descAmount"].x() + c["descAmount"].width(); },
+        .parent = "desc" },
 };
 
+
 }
+
+// One reward of a tier, 107 units apart along the card.
+const Row<RebateRow> RebateRow::kPrizeRow[] = {
+    { .name = "prize", .kind = Kind::Custom, .scale = px(0.9),
+        .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u + double(c.index) * 107 * c.u; },
+        .y = [](const Ctx& c) { return c["bg"].y() + 45 * c.u; }, .touch = &RebateRow::touchEventHandle,
+        .make = [](RebateRow& row, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto& prize = row.czData()->items[size_t(c.index)];
+            // The reward icon of the lists stands in for the sign-in icon: its currency ids.
+            if (prize->type == "yinBi" || prize->type == "yuanBao")
+                prize->id = prize->shownItemId();
+            auto icon = runtime::make<components::ItemIcon2>(prize->id, row.czData()->poolid);
+            if (prize->count >= 1)
+                icon->drawNumbg(prize->count);
+            return icon;
+        } },
+};
 
 ChongZhiYouLiListRender::ButtonLook ChongZhiYouLiListRender::buttonLook(bool isTotal, int32_t lingJiang, bool reached)
 {
@@ -163,59 +194,14 @@ void ChongZhiYouLiListRender::drawView()
     flatten();
 }
 
-runtime::Ref<engine::display::Sprite> ChongZhiYouLiListRender::getCzDesc()
-{
-    const double u = Constants::uiScale();
-    auto sprite = runtime::make<engine::display::Sprite>();
-    auto first = image(_czData->atlas, _czData->isTotal ? "txt_1" : "txt_11");
-    double x = 0, y = 0;
-    if (first) {
-        first->setScale(u);
-        sprite->addChild(first);
-        x = first->width();
-        y = first->y();
-    }
-    std::string digits = std::to_string(_czData->ybCount);
-    auto number = text(double(digits.size()) * 20 * u, 45 * u, digits, FontSize::NORMAL(), 0xFF0000);
-    number->setX(x);
-    number->setY(y - 10 * u);
-    sprite->addChild(number);
-    if (auto last = image(_czData->atlas, "txt_2")) {
-        last->setScale(u);
-        last->setX(number->x() + number->width());
-        sprite->addChild(last);
-    }
-    return sprite;
-}
-
 void ChongZhiYouLiListRender::drawTier()
 {
-    const double u = Constants::uiScale();
     _built = build(*this, kTierRow, { .atlas = _czData->atlas });
-    if (_bg) {
-        auto desc = getCzDesc();
-        desc->setX(std::floor(double(runtime::ecma::toInt32(_bg->x() + _bg->width() - desc->width())) / 2));
-        desc->setY(20 * u);
-        addChild(desc);
-        _descSp = runtime::Ref<engine::display::DisplayObject>(desc);
-    }
     if (_timeTxt3)
         _timeTxt3->setText("可领：" + std::to_string(_czData->isLingJiang) + "次");
-    double left = _bg ? _bg->x() : 0, top = _bg ? _bg->y() : 0;
     for (size_t i = 0; i < _czData->items.size(); ++i) {
-        auto& prize = _czData->items[i];
-        // The reward icon of the lists stands in for the sign-in icon: its currency ids.
-        if (prize->type == "yinBi" || prize->type == "yuanBao")
-            prize->id = prize->shownItemId();
-        auto icon = runtime::make<components::ItemIcon2>(prize->id, _czData->poolid);
-        addChild(icon);
-        _items.push_back(icon);
-        if (prize->count >= 1)
-            icon->drawNumbg(prize->count);
-        icon->setScale(0.9);
-        icon->setX(left + 20 * u + double(i) * 107 * u);
-        icon->setY(top + 45 * u);
-        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChongZhiYouLiListRender::touchEventHandle));
+        auto icon = build(*this, kPrizeRow, { .earlier = &_built, .index = int(i) })["prize"];
+        _items.push_back(std::dynamic_pointer_cast<components::ItemIcon2>(icon));
     }
 }
 
@@ -236,14 +222,12 @@ double ChongZhiYouLiListRender::width()
 void ChongZhiYouLiListRender::removeDisplay()
 {
     unflatten();
-    for (auto& icon : _items) {
-        if (icon)
-            icon->removeFromParent(true);
-    }
+    for (auto& icon : _items)
+        drop(icon);
     _items.clear();
-    drop(_descSp);
+    // Pieces inside another piece of the table go with it.
     for (auto& [name, piece] : _built.elements()) {
-        if (piece)
+        if (piece && piece->parent() == this)
             piece->removeFromParent(true);
     }
     _built = {};

@@ -47,7 +47,7 @@ public:
     // The claim guard lapses.
     void sendedTrue() { sended = false; }
     const runtime::Ref<PrizeDataInfo>& czData() const { return _czData; }
-    const std::vector<runtime::Ref<components::ItemIcon2>>& rewardIcons() const { return _items; }
+    const std::vector<components::layout::Handle<components::ItemIcon2>>& rewardIcons() const { return _items; }
 
     // The claim button's skins: {default, down, disabled} and whether it takes taps.
     struct ButtonLook {
@@ -68,11 +68,11 @@ protected:
 
 private:
     void drawTier();
-    runtime::Ref<engine::display::Sprite> getCzDesc();
+    static const components::layout::Row<ChongZhiYouLiListRender> kPrizeRow[];
 
     runtime::Ref<PrizeDataInfo> _czData;
     components::layout::Built _built;
-    std::vector<runtime::Ref<components::ItemIcon2>> _items;
+    std::vector<components::layout::Handle<components::ItemIcon2>> _items;
 };
 
 }

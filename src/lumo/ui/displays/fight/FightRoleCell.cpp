@@ -227,30 +227,25 @@ void FightRoleCell::addDamage(int32_t toTeam, double damage, int32_t reportType)
         return;
     auto& mark = toTeam == 1 ? _fail1 : _fail2;
     if (role->curhp && *role->curhp <= 0) {
-        if (mark)
-            return;
-        mark = lumo::common::VQUtil::getImage("fight_fail", runtime::Value(_atlas), false);
-        const double u = Constants::uiScale();
-        const int32_t halfW = Constants::StageWidth() >> 1;
-        mark->setScale(u);
-        mark->setX(toTeam == 1 ? halfW - mark->width() - 45 * u : halfW + 45 * u);
-        mark->setY(runtime::ecma::toInt32(height() - mark->height()) >> 1);
-        addChild(mark);
-    } else if (mark) {
-        auto held = std::move(mark);
-        mark = nullptr;
-        held->removeFromParent(true);
+        if (!mark)
+            mark = components::layout::build(*this, kFailMark, { .atlas = _atlas, .index = toTeam })["fail"];
+    } else {
+        components::layout::drop(mark);
     }
 }
 
+// The fallen mark of a side's role, 45 units off the middle on its side, centred on the row.
+const FightRoleCell::Row FightRoleCell::kFailMark[] = {
+    { .name = "fail", .region = "fight_fail",
+        .x = [](const Ctx& c) {
+            const int32_t halfW = int32_t(c.W) >> 1;
+            return c.index == 1 ? halfW - c.it().width() - 45 * c.u : halfW + 45 * c.u;
+        },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FightRoleCell>().height() - c.it().height()) >> 1); } },
+};
+
 void FightRoleCell::dispose()
 {
-    for (auto* mark : { &_fail1, &_fail2 })
-        if (*mark) {
-            auto held = std::move(*mark);
-            *mark = nullptr;
-            held->removeFromParent(true);
-        }
     for (auto* icon : { &_roleIcon1, &_roleIcon2 })
         if (*icon) {
             auto held = std::move(*icon);

@@ -70,7 +70,7 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQIconLabel>& hpLabel(int32_t side) const { return side == 1 ? _role1Hp : _role2Hp; }
     const Handle<engine::text::TextField>& nameText(int32_t side) const { return side == 1 ? _role1Name : _role2Name; }
-    const runtime::Ref<engine::display::Image>& failMark(int32_t side) const { return side == 1 ? _fail1 : _fail2; }
+    const components::layout::Handle<engine::display::DisplayObject>& failMark(int32_t side) const { return side == 1 ? _fail1 : _fail2; }
     bool slides() const { return _tomove; }
     const runtime::Ref<engine::display::DisplayObject>& roleIcon(int32_t side) const
     {
@@ -100,6 +100,7 @@ private:
     static const Row kBackground[];
     static const Row kLeft[];
     static const Row kRight[];
+    static const Row kFailMark[1];
 
     void startMoveAniNow();
     void onCompleteTweenMove();
@@ -117,8 +118,8 @@ protected:
     std::optional<FightRoleData> _data;
     runtime::Ref<engine::display::DisplayObject> _roleIcon1;
     runtime::Ref<engine::display::DisplayObject> _roleIcon2;
-    runtime::Ref<engine::display::Image> _fail1;
-    runtime::Ref<engine::display::Image> _fail2;
+    components::layout::Handle<engine::display::DisplayObject> _fail1;
+    components::layout::Handle<engine::display::DisplayObject> _fail2;
     int32_t _delayMs = 0;
     int32_t _moveid = 0;
     int64_t _timeoutMove = -1;  // the pending delayed start; -1: none

@@ -10,6 +10,8 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -29,32 +31,48 @@ const std::array<PanBox::Entry, 5> PanBox::ENTRIES { {
 
 // ---- PanButton
 
+using namespace components::layout::vocabulary;
+
+namespace {
+
+// Halves rounded toward minus infinity: the skins are centred on the button's origin.
+double centredX(const Ctx& c) { return -std::floor(runtime::ecma::toInt32(c.it().width()) / 2.0); }
+double centredY(const Ctx& c) { return -std::floor(runtime::ecma::toInt32(c.it().height()) / 2.0); }
+
+template <auto Skin, bool Touchable>
+DisplayRef skinOf(PanButton& button, const Ctx&)
+{
+    auto skin = (button.*Skin).ref();
+    if (skin)
+        skin->setTouchable(Touchable);
+    return skin;
+}
+
+}
+
+// The touchable background, the face, the selection face over them (shown when selected).
+const components::layout::Row<PanButton> PanButton::kSkins[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .x = centredX, .y = centredY,
+        .when = [](const Ctx& c) { return bool(c.owner<PanButton>()._bgSkin); }, .make = skinOf<&PanButton::_bgSkin, true> },
+    { .name = "face", .kind = Kind::Custom, .scale = 1, .x = centredX, .y = centredY,
+        .when = [](const Ctx& c) { return bool(c.owner<PanButton>()._defaultSkin); }, .make = skinOf<&PanButton::_defaultSkin, false> },
+    { .name = "selection", .kind = Kind::Custom, .scale = 1, .x = centredX, .y = centredY,
+        .when = [](const Ctx& c) { return bool(c.owner<PanButton>()._selectedSkin); }, .hidden = true,
+        .make = skinOf<&PanButton::_selectedSkin, false> },
+};
+
 PanButton::PanButton(runtime::Ref<engine::display::Image> bgSkin, runtime::Ref<engine::display::Image> defaultSkin,
     runtime::Ref<engine::display::Image> selectedSkin, double rotation, TouchFun touchFun)
-    : _bgSkin(std::move(bgSkin))
-    , _defaultSkin(std::move(defaultSkin))
-    , _selectedSkin(std::move(selectedSkin))
+    : _bgSkin(bgSkin)
+    , _defaultSkin(defaultSkin)
+    , _selectedSkin(selectedSkin)
     , _touchFun(std::move(touchFun))
 {
-    addSkin(_bgSkin, true, true);
-    addSkin(_defaultSkin, false, true);
-    addSkin(_selectedSkin, false, false);
+    // The skins given are held here until the build hands them to the tree.
+    components::layout::build(*this, kSkins);
     setRotation(rotation);
     if (_bgSkin)
         _bgSkin->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &PanButton::onTouchHandler));
-}
-
-void PanButton::addSkin(const runtime::Ref<engine::display::Image>& skin, bool touchable, bool visible)
-{
-    if (!skin)
-        return;
-    skin->setScale(Constants::uiScale());
-    // Halves rounded toward minus infinity: the skin is centred on the button's origin.
-    skin->setX(-std::floor(runtime::ecma::toInt32(skin->width()) / 2.0));
-    skin->setY(-std::floor(runtime::ecma::toInt32(skin->height()) / 2.0));
-    skin->setTouchable(touchable);
-    skin->setVisible(visible);
-    addChild(skin);
 }
 
 void PanButton::setSelected(bool value)
@@ -72,35 +90,45 @@ void PanButton::onTouchHandler(engine::events::TouchEvent& event)
 
 void PanButton::dispose()
 {
-    for (auto* skin : { &_bgSkin, &_defaultSkin, &_selectedSkin }) {
-        if (*skin)
-            (*skin)->removeFromParent(true);
-        *skin = nullptr;
-    }
     _touchFun = nullptr;
     Sprite::dispose();
 }
 
 // ---- PanBox
 
-PanBox::PanBox(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
-    : _radius(runtime::ecma::toInt32(443 * Constants::uiScale() * 0.5))
+namespace {
+
+// The selection face is scaled by now: its half width comes off the radius.
+int32_t reach(const Ctx& c)
 {
-    const double u = Constants::uiScale();
-    const runtime::Value source(atlas);
-    for (int32_t i = 0; i < static_cast<int32_t>(ENTRIES.size()); ++i) {
-        const double angle = -i * _gap * std::numbers::pi / 180;
-        auto selection = VQUtil::getImage("selectedSkin", source);
-        auto button = runtime::make<PanButton>(VQUtil::getImage("selectedSkin", source),
-            VQUtil::getImage(ENTRIES[i].key, source), selection, 0,
-            runtime::bind(this, &PanBox::onTouchPanButton));
-        button->index = i;
-        // The selection face is scaled by now: its half width comes off the radius.
-        const int32_t r = runtime::ecma::toInt32(_radius - selection->width() * 0.5);
-        button->setX(r * std::cos(angle));
-        button->setY(r * std::sin(angle) - 310 * u + (i == 2 ? 20 : 60) * u);
-        addChild(button);
-    }
+    auto* selection = static_cast<PanButton&>(c.it()).selectionSkin();
+    return runtime::ecma::toInt32(c.owner<PanBox>().radius() - (selection ? selection->width() : 0) * 0.5);
+}
+
+}
+
+// Button i, `_gap` degrees on from the last, counter-clockwise from the right.
+const components::layout::Row<PanBox> PanBox::kButton[] = {
+    { .name = "button", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return reach(c) * std::cos(-c.index * c.owner<PanBox>()._gap * std::numbers::pi / 180); },
+        .y = [](const Ctx& c) {
+            return reach(c) * std::sin(-c.index * c.owner<PanBox>()._gap * std::numbers::pi / 180) - 310 * c.u + (c.index == 2 ? 20 : 60) * c.u;
+        },
+        .make = [](PanBox& box, const Ctx& c) -> DisplayRef {
+            const runtime::Value source(box._atlas);
+            auto button = runtime::make<PanButton>(VQUtil::getImage("selectedSkin", source), VQUtil::getImage(ENTRIES[c.index].key, source),
+                VQUtil::getImage("selectedSkin", source), 0, runtime::bind(&box, &PanBox::onTouchPanButton));
+            button->index = c.index;
+            return button;
+        } },
+};
+
+PanBox::PanBox(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
+    : _radius(runtime::ecma::toInt32(443 * Constants::uiScale() * 0.5)), _atlas(atlas)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(ENTRIES.size()); ++i)
+        components::layout::build(*this, kButton, { .index = i });
+    _atlas = nullptr;
 }
 
 runtime::Ref<PanButton> PanBox::button(int32_t index)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,6 +35,7 @@ public:
     virtual bool selected() const { return _selected; }
     virtual void setSelected(bool value);
     void dispose() override;
+    engine::display::Image* selectionSkin() const { return _selectedSkin.get(); }
 
     int32_t index = 0;
 
@@ -39,12 +43,12 @@ protected:
     virtual void onTouchHandler(engine::events::TouchEvent& event);
 
 private:
-    void addSkin(const runtime::Ref<engine::display::Image>& skin, bool touchable, bool visible);
+    static const components::layout::Row<PanButton> kSkins[];
 
     bool _selected = false;
-    runtime::Ref<engine::display::Image> _bgSkin;
-    runtime::Ref<engine::display::Image> _defaultSkin;
-    runtime::Ref<engine::display::Image> _selectedSkin;
+    components::layout::Handle<engine::display::Image> _bgSkin;
+    components::layout::Handle<engine::display::Image> _defaultSkin;
+    components::layout::Handle<engine::display::Image> _selectedSkin;
     TouchFun _touchFun;
 };
 
@@ -73,8 +77,12 @@ public:
     int32_t radius() const { return _radius; }
 
 private:
+    static const components::layout::Row<PanBox> kButton[];
+
     int32_t _radius;
     int32_t _gap = 45;
+    // The buttons' atlas while they are built.
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
     std::weak_ptr<PanButton> _seletedPanBtn;
 };
 

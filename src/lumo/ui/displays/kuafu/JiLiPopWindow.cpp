@@ -73,22 +73,6 @@ std::string labelFontName()
     return font ? font->name() : std::string();
 }
 
-// A price tag: the amount right-aligned in 100 x 45 units, the currency's icon right of it.
-DisplayRef iconText(const std::string& text, const char* iconName, double u)
-{
-    auto tag = runtime::make<engine::display::Sprite>();
-    auto field = components::layout::text(100 * u, 45 * u, text, FontSize::NORMAL(), 0x442E13);
-    field->setHAlign("right");
-    field->setVAlign("center");
-    tag->addChild(field);
-    if (auto icon = components::layout::image(GameUI::atlas_icon, iconName)) {
-        icon->setScale(u);
-        icon->setX(field->width());
-        tag->addChild(icon);
-    }
-    return tag;
-}
-
 DisplayRef moneyLabel(const char* icon, double amount, double u)
 {
     auto label = runtime::make<components::VQIconLabel>(200 * u, FontSize::getFontSizeFromPC(5), 0x000000, labelFontName());
@@ -124,50 +108,65 @@ const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
             return bottom - 50 * c.u - c.it().height();
         },
         .bind = to<&JiLiPopWindow::_shengYuTimeTf> },
-    { .name = "silverTag", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - 80 * c.u; },
-        .y = [](const Ctx& c) { return bottomOf(c, "bg2") + 3 * c.u; },
-        .make = [](JiLiPopWindow&, const Ctx& c) -> DisplayRef { return iconText("100万", "icon_silver", c.u); } },
-    { .name = "goldTag", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["silverTag"].x() + c["silverTag"].width(); },
-        .y = [](const Ctx& c) { return c["silverTag"].y(); },
-        .make = [](JiLiPopWindow&, const Ctx& c) -> DisplayRef { return iconText("100", "icon_gold", c.u); } },
+    // The prices: each amount right-aligned in 100 x 45 units, the currency's icon right of it.
+    { .name = "silverTag", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c.W / 2 - 80 * c.u; },
+        .y = [](const Ctx& c) { return bottomOf(c, "bg2") + 3 * c.u; } },
+    { .name = "silverPrice", .kind = Kind::Text, .text = "100万", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
+        .vAlign = "center", .width = 100, .height = 45, .parent = "silverTag" },
+    { .name = "silverIcon", .shared = &GameUI::atlas_icon, .region = "icon_silver",
+        .x = [](const Ctx& c) { return c["silverPrice"].width(); }, .parent = "silverTag" },
+    { .name = "goldTag", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["silverTag"].x() + c["silverTag"].width(); },
+        .y = [](const Ctx& c) { return c["silverTag"].y(); } },
+    { .name = "goldPrice", .kind = Kind::Text, .text = "100", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
+        .vAlign = "center", .width = 100, .height = 45, .parent = "goldTag" },
+    { .name = "goldIcon", .shared = &GameUI::atlas_icon, .region = "icon_gold",
+        .x = [](const Ctx& c) { return c["goldPrice"].width(); }, .parent = "goldTag" },
 };
 
 // One attribute's group: the level label, the normal and the advanced button.
+// The groups stand one under another, 15 units apart.
 const JiLiPopWindow::Row JiLiPopWindow::kGroup[] = {
-    { .name = "label", .kind = Kind::Custom, .x = 0, .y = 15,
+    { .name = "group", .kind = Kind::Sprite, .x = [](const Ctx& c) { return (windowOf(c)._bg2 ? windowOf(c)._bg2->x() : 0) + 10 * c.u; },
+        .y = [](const Ctx& c) { return windowOf(c)._nextY; } },
+    { .name = "label", .kind = Kind::Custom, .x = 0, .y = 15, .parent = "group",
         .make = [](JiLiPopWindow& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<components::VQIconLabel>(200 * c.u, FontSize::getFontSizeFromPC(5), 0x442E13, labelFontName());
-            label->setIcon(w.building()->icon, Value("ICON"));
-            label->setText(levelText(w._data.isObject() ? w._data[w.building()->field] : Value()));
+            label->setIcon(kAttrs[c.index].icon, Value("ICON"));
+            label->setText(levelText(w._data.isObject() ? w._data[kAttrs[c.index].field] : Value()));
             return label;
         } },
-    { .name = "normal", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["label"].x() + 170 * c.u; }, .y = 0,
-        .make = [](JiLiPopWindow& w, const Ctx&) -> DisplayRef {
+    { .name = "normal", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["label"].x() + 170 * c.u; }, .y = 0, .parent = "group",
+        .make = [](JiLiPopWindow& w, const Ctx& c) -> DisplayRef {
             auto btn = components::layout::button(w.getAtlas(ATLAS), "btn_jili_click", "btn_jili_clicked");
             if (btn) {
-                btn->setName(w.building()->button);
+                btn->setName(kAttrs[c.index].button);
                 btn->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&w, &JiLiPopWindow::onBtnHandler));
             }
             return btn;
         } },
     { .name = "advanced", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["normal"].x() + c["normal"].width() + 10 * c.u; },
-        .y = 0, .make = [](JiLiPopWindow& w, const Ctx&) -> DisplayRef {
+        .y = 0, .parent = "group", .make = [](JiLiPopWindow& w, const Ctx& c) -> DisplayRef {
             auto btn = components::layout::button(w.getAtlas(ATLAS), "btn_gaojijili_click", "btn_gaojijili_clicked");
             if (btn) {
-                btn->setName(std::string(w.building()->button) + ADVANCED);
+                btn->setName(std::string(kAttrs[c.index].button) + ADVANCED);
                 btn->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(&w, &JiLiPopWindow::onBtnHandler));
             }
             return btn;
         } },
 };
 
+// The player's gold and silver, centred together under the groups.
 const JiLiPopWindow::Row JiLiPopWindow::kMoney[] = {
-    { .name = "gold", .kind = Kind::Custom, .bind = to<&JiLiPopWindow::_goldLabel>,
+    { .name = "money", .kind = Kind::Sprite, .y = [](const Ctx& c) { return windowOf(c)._nextY - 15 * c.u + 10 * c.u; } },
+    { .name = "gold", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32((c.W - c["gold"].width() - c["silver"].width()) / 2)); },
+        .parent = "money", .late = true, .bind = to<&JiLiPopWindow::_goldLabel>,
         .make = [](JiLiPopWindow&, const Ctx& c) -> DisplayRef {
             const auto* player = playerOf();
             return moneyLabel("gold", player ? player->yuanbao : 0, c.u);
         } },
-    { .name = "silver", .kind = Kind::Custom, .bind = to<&JiLiPopWindow::_silverLabel>,
+    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gold"].x() + c["gold"].width() + 10 * c.u; },
+        .parent = "money", .late = true, .bind = to<&JiLiPopWindow::_silverLabel>,
         .make = [](JiLiPopWindow&, const Ctx& c) -> DisplayRef {
             const auto* player = playerOf();
             return moneyLabel("silver", player ? player->yinbi : 0, c.u);
@@ -194,28 +193,14 @@ void JiLiPopWindow::configUI()
     const double u = Constants::uiScale();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     auto silverTag = built["silverTag"];
-    double y = std::floor((silverTag ? silverTag->y() + silverTag->height() : 0) + 15 * u);
-    const double x = (_bg2 ? _bg2->x() : 0) + 10 * u;
+    _nextY = std::floor((silverTag ? silverTag->y() + silverTag->height() : 0) + 15 * u);
     for (size_t i = 0; i < std::size(kAttrs); ++i) {
-        _building = &kAttrs[i];
-        auto group = runtime::make<engine::display::Sprite>();
-        auto parts = components::layout::build(*this, kGroup, { .atlas = getAtlas(ATLAS), .root = group.get() });
-        _building = nullptr;
+        auto parts = components::layout::build(*this, kGroup, { .atlas = getAtlas(ATLAS), .index = int(i) });
         _iconLbArr[i] = std::dynamic_pointer_cast<components::VQIconLabel>(parts["label"]);
-        group->setX(x);
-        group->setY(y);
-        addChild(group);
-        y = group->y() + group->height() + 15 * u;
+        if (auto group = parts["group"])
+            _nextY = group->y() + group->height() + 15 * u;
     }
-    auto money = runtime::make<engine::display::Sprite>();
-    components::layout::build(*this, kMoney, { .root = money.get() });
-    if (_goldLabel && _silverLabel) {
-        double goldWidth = _goldLabel->width();
-        _goldLabel->setX(runtime::ecma::toInt32((Constants::StageWidth() - goldWidth - _silverLabel->width()) / 2));
-        _silverLabel->setX(_goldLabel->x() + goldWidth + 10 * u);
-    }
-    money->setY(y - 15 * u + 10 * u);
-    addChild(money);
+    components::layout::build(*this, kMoney);
 
     int32_t left = data::support::fieldOf(_data, "left").toInt32();
     if (left >= 1) {

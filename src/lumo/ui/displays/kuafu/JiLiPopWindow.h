@@ -76,7 +76,6 @@ private:
     void onBtnHandler(engine::events::TouchEvent& event);
     void updateLeftTime();
     void stopCountdown();
-    const Attr* building() const { return _building; }
 
     runtime::Value _data;
     runtime::Value _tmpData;
@@ -85,7 +84,8 @@ private:
     double _totalTime = 0;
     double _startTime = 0;
     bool _counting = false;
-    const Attr* _building = nullptr;
+    // Where the next attribute group, then the money, stands while the window is built.
+    double _nextY = 0;
     Handle<engine::display::DisplayObject> _bg2;
     Handle<engine::text::TextField> _shengYuTimeTf;
     Handle<components::VQIconLabel> _goldLabel;

@@ -10,7 +10,9 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/pop/FirstChongZhiMoreWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "runtime/Bind.h"
@@ -66,40 +68,72 @@ double ChongZhiPopElementRender::heightOf(const std::string& type)
     return 145 * u;
 }
 
-void ChongZhiPopElementRender::initUI()
+using namespace components::layout::vocabulary;
+
+namespace {
+
+using Offer = ChongZhiPopElementRender;
+
+const std::string& typeOf(const Ctx& c) { return c.owner<Offer>().type(); }
+bool grown(const Ctx& c) { return typeOf(c) == "getyuanbao" || typeOf(c) == "getlibao"; }
+double centredOnStage(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+double centredOnBg(const Ctx& c) { return c["bg"].x() + (runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); }
+// The claim button stands under the last reward (or where the rewards start).
+double belowRewards(const Ctx& c)
 {
-    std::string type = typeOf(_data);
-    _renderHeight = heightOf(type);
-    _bg = components::layout::image(atlas, isSpecial(type) ? "title_bg" : "list_bg");
-    if (!_bg)
-        return;
-    _bg->setScale(Constants::uiScale());
-    _bg->setX(runtime::ecma::toInt32(Constants::StageWidth() - _bg->width()) >> 1);
-    addChildToLayer(_bg, LAYER_BG);
-    if (isSpecial(type))
-        buildSpecial(type);
-    else
-        buildOffer();
+    const auto& icons = c.owner<Offer>().rewardIcons();
+    return (icons.empty() ? 105 * c.r : icons.back()->y()) + 155 * c.u;
 }
 
-void ChongZhiPopElementRender::buildSpecial(const std::string& type)
+}
+
+// The banner rows' background is 70 units taller for the claim rows.
+const components::layout::Row<Offer> Offer::kLayout[] = {
+    { .name = "bg", .region = "list_bg", .x = centredOnStage, .layer = LAYER_BG,
+        .when = [](const Ctx& c) { return !isSpecial(typeOf(c)); }, .bind = to<&Offer::_bg> },
+    { .name = "bg", .region = "title_bg", .x = centredOnStage, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "first"; },
+        .bind = to<&Offer::_bg> },
+    { .name = "bg", .region = "title_bg", .height = [](const Ctx& c) { return c.it().height() + 70 * c.r; }, .x = centredOnStage,
+        .layer = LAYER_BG, .when = grown, .bind = to<&Offer::_bg> },
+    { .name = "title", .region = "title_bg_text", .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return c["bg"].y() + 40 * c.u; }, .layer = LAYER_BG,
+        .when = [](const Ctx& c) { return c.has("bg") && isSpecial(typeOf(c)); } },
+};
+
+const components::layout::Row<Offer> Offer::kButtons[] = {
+    { .name = "claimGold", .kind = Kind::Button, .region = "btn_getyuanbao", .down = "btn_getyuanbao_down", .x = centredOnBg,
+        .y = belowRewards, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "getyuanbao"; }, .tap = &Offer::onTrigger,
+        .bind = to<&Offer::_btn> },
+    { .name = "claimPack", .kind = Kind::Button, .region = "btn_getlibao", .down = "btn_getlibao_down", .x = centredOnBg,
+        .y = belowRewards, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "getlibao"; }, .tap = &Offer::onTrigger,
+        .bind = to<&Offer::_btn> },
+    { .name = "recharge", .kind = Kind::Button, .region = "btn_chongzhi", .down = "btn_chongzhi_down",
+        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 10 * c.u; },
+        .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); }, .layer = LAYER_BG,
+        .when = [](const Ctx& c) { return !isSpecial(typeOf(c)); }, .tap = &Offer::onTrigger, .bind = to<&Offer::_btn> },
+};
+
+void ChongZhiPopElementRender::initUI()
+{
+    _type = typeOf(_data);
+    _renderHeight = heightOf(_type);
+    const auto built = components::layout::build(*this, kLayout, { .atlas = atlas });
+    if (!_bg)
+        return;
+    if (isSpecial(_type))
+        addRewards();
+    else
+        addPrices();
+    components::layout::build(*this, kButtons, { .atlas = atlas, .earlier = &built });
+}
+
+void ChongZhiPopElementRender::addRewards()
 {
     double u = Constants::uiScale();
-    if (auto text = components::layout::image(atlas, "title_bg_text")) {
-        text->setScale(u);
-        text->setX(_bg->x() + (_bg->width() - text->width()) * 0.5);
-        text->setY(_bg->y() + 40 * u);
-        addChildToLayer(text, LAYER_BG);
-    }
-    int32_t itemY = 150;
-    if (type != "first") {
-        _bg->setHeight(_bg->height() + 70 * Constants::RationScreenHeight);
-        itemY = 105;
-    }
+    int32_t itemY = _type == "first" ? 150 : 105;
     const runtime::Value& items = _data["items"];
     size_t count = items.isArray() ? items.length() : 0;
     double offset = count == 3 ? 100 : count == 1 ? 240 : 40;
-    runtime::Ref<engine::display::DisplayObject> last;
     for (size_t i = 0; i < count; ++i) {
         const runtime::Value& item = items[i];
         int32_t itemId = item["itemid"].toInt32();
@@ -107,21 +141,12 @@ void ChongZhiPopElementRender::buildSpecial(const std::string& type)
         if (!icon)
             continue;
         _icons.push_back(icon);
-        last = icon;
         addTextField(item["name"].isNullish() ? "" : item["name"].toString(), icon->x() - 35 * u, icon->y() + 115 * u,
             format({ { "color", 0 }, { "width", 170 * u }, { "height", 40 * u }, { "hAlign", "center" } }));
     }
-    if (type == "first")
-        return;
-    std::string skin = type == "getyuanbao" ? "btn_getyuanbao" : "btn_getlibao";
-    _btn = components::layout::button(atlas, skin, skin + "_down");
-    _btn->setX(_bg->x() + (runtime::ecma::toInt32(_bg->width() - _btn->width()) >> 1));
-    _btn->setY((last ? last->y() : itemY * Constants::RationScreenHeight) + 155 * u);
-    _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopElementRender::onTrigger));
-    addChildToLayer(_btn, LAYER_BG);
 }
 
-void ChongZhiPopElementRender::buildOffer()
+void ChongZhiPopElementRender::addPrices()
 {
     double u = Constants::uiScale();
     double y = 34 * u;
@@ -130,14 +155,9 @@ void ChongZhiPopElementRender::buildOffer()
     auto equals = addTextField("  =", _bg->x() + 105 * u, y, look);
     addIconLabel("icon_yb", _data["yuanbao"].toString(), equals->x() + equals->textBounds().width + 10 * u, y, look, atlas, u);
     addTextField((AppConfig::isIOS ? "   另送" : " 另送") + _data["zengsong"].toString(), _bg->x() + 265 * u, y, look);
-    _btn = components::layout::button(atlas, "btn_chongzhi", "btn_chongzhi_down");
-    _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &ChongZhiPopElementRender::onTrigger));
-    _btn->setY(runtime::ecma::toInt32(_bg->height() - _btn->height()) >> 1);
-    _btn->setX(_bg->x() + _bg->width() - _btn->width() - 10 * u);
-    addChildToLayer(_btn, LAYER_BG);
 }
 
-void ChongZhiPopElementRender::onTrigger(engine::events::Event&)
+void ChongZhiPopElementRender::onTrigger()
 {
     std::string type = typeOf(_data);
     auto& client = game::GameClient::inst().client();

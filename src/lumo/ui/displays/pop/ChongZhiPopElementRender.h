@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -26,20 +28,26 @@ public:
     static double heightOf(const std::string& type);
     void onUpdateRuoqibi(int32_t value = 0);
 
-    const runtime::Ref<components::VQButton>& button() const { return _btn; }
-    const runtime::Ref<engine::display::Image>& background() const { return _bg; }
+    const components::layout::Handle<components::VQButton>& button() const { return _btn; }
+    const components::layout::Handle<engine::display::Image>& background() const { return _bg; }
+    // The row's kind: "first", "getyuanbao", "getlibao", or "" for an offer.
+    const std::string& type() const { return _type; }
     const std::vector<runtime::Ref<engine::display::DisplayObject>>& rewardIcons() const { return _icons; }
 
 protected:
     void initUI() override;
-    void onTrigger(engine::events::Event& event);
+    void onTrigger();
 
 private:
-    void buildSpecial(const std::string& type);
-    void buildOffer();
+    static const components::layout::Row<ChongZhiPopElementRender> kLayout[];
+    static const components::layout::Row<ChongZhiPopElementRender> kButtons[];
 
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<components::VQButton> _btn;
+    void addRewards();
+    void addPrices();
+
+    std::string _type;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<components::VQButton> _btn;
     int32_t _poolid;
     std::vector<runtime::Ref<engine::display::DisplayObject>> _icons;
 };

@@ -99,6 +99,7 @@ namespace {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 // Three columns (type, quality, order) a third of the ornament's width apart from 30 units
 // into it, 120 units down: a panel, the skull 15 and 20 units into it with the ornament at its
@@ -149,6 +150,49 @@ const components::layout::Row<RankPopWindow> RankPopWindow::kColumns[] = {
     { .name = "title2", .region = "txt_type", .x = titleX<2>, .y = titleY<2>, .bind = to<&RankPopWindow::_title3> },
 };
 
+namespace {
+
+// Column k's boxes stand `Step` units apart from 80 units into its panel, `Left` units in.
+template <int K, int Left>
+double boxX(const Ctx& c) { return c[kPanels[K]].x() + Left * c.u; }
+template <int K, int Step>
+double boxY(const Ctx& c) { return c[kPanels[K]].y() + 80 * c.u + Step * c.u * c.index; }
+
+}
+
+const components::layout::Row<RankPopWindow> RankPopWindow::kTypeBox[] = {
+    { .name = "box", .kind = Kind::Custom, .x = boxX<0, 25>, .y = boxY<0, 90>,
+        .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto box = runtime::make<LeafCheckBox>(w.getAtlas("ui_rank_select"), "select", "selected");
+            if (listTypes()[size_t(c.index)].type == w._rankType)
+                box->setSelected(true);
+            else
+                box->setDisabeld(true);
+            return box;
+        } },
+};
+
+const components::layout::Row<RankPopWindow> RankPopWindow::kQualityBox[] = {
+    { .name = "box", .kind = Kind::Custom, .x = boxX<1, 35>, .y = boxY<1, 110>,
+        .touch = &RankPopWindow::midTouchEventHandle, .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto box = runtime::make<LeafCheckBox>(w.getAtlas("ui_rank_select"), "select1", "selected2");
+            const auto* settings = settingsOf(w._rankType);
+            const auto i = size_t(c.index);
+            box->setSelected(settings && settings->apts.size() > i && settings->apts[i] == '1');
+            return box;
+        } },
+};
+
+const components::layout::Row<RankPopWindow> RankPopWindow::kSortRadio[] = {
+    { .name = "box", .kind = Kind::Custom, .x = boxX<2, 20>, .y = boxY<2, 130>,
+        .touch = &RankPopWindow::rightTouchEventHandle, .make = [](RankPopWindow& w, const Ctx& c) -> DisplayRef {
+            auto radio = runtime::make<PointRadioBox>(w.getAtlas("ui_rank_select"));
+            const auto* settings = settingsOf(w._rankType);
+            const bool rising = settings && settings->up_down;
+            radio->setSelected(c.index == 1 ? rising : !rising);
+            return radio;
+        } },
+};
 
 const components::layout::Row<RankPopWindow> RankPopWindow::kButtons[] = {
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
@@ -164,47 +208,34 @@ const components::layout::Row<RankPopWindow> RankPopWindow::kButtons[] = {
 void RankPopWindow::initUI()
 {
     VQPopupWindow::initUI();
-    double u = Constants::uiScale();
-    auto atlas = getAtlas("ui_rank_select");
     setTitle("筛选条件设置");
-    game::dataCenter::UIListRankData* settings = settingsOf(_rankType);
-    const auto columns = components::layout::build(*this, kColumns, { .atlas = atlas });
+    const auto columns = components::layout::build(*this, kColumns, { .atlas = getAtlas("ui_rank_select") });
     // The check boxes and radios stand in their columns' panels.
-    const auto bg1 = columns["panel0"], bg2 = columns["panel1"], bg3 = columns["panel2"];
-    if (!bg1 || !bg2 || !bg3) {
+    if (!columns["panel0"] || !columns["panel1"] || !columns["panel2"]) {
         components::layout::build(*this, kButtons);
         return;
     }
+    const auto built = [&](const components::layout::Row<RankPopWindow>(&rows)[1], size_t i) {
+        return components::layout::build(*this, rows, { .earlier = &columns, .index = int(i) });
+    };
     for (size_t i = 0; i < listTypes().size(); ++i) {
-        auto box = runtime::make<LeafCheckBox>(atlas, "select", "selected");
-        if (listTypes()[i].type == _rankType)
-            box->setSelected(true);
-        else
-            box->setDisabeld(true);
-        box->setX(bg1->x() + 25 * u);
-        box->setY(bg1->y() + 80 * u + 90 * u * i);
-        addChild(box);
+        auto box = std::dynamic_pointer_cast<LeafCheckBox>(built(kTypeBox, i)["box"]);
+        if (!box)
+            continue;
         attachLabel(*box, listTypes()[i].label);
         _leftChecks.push_back(box);
     }
-    for (size_t i = 0; i < 4; ++i) {
-        auto box = runtime::make<LeafCheckBox>(atlas, "select1", "selected2");
-        box->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RankPopWindow::midTouchEventHandle));
-        box->setSelected(settings && settings->apts.size() > i && settings->apts[i] == '1');
-        box->setX(bg2->x() + 35 * u);
-        box->setY(bg2->y() + 80 * u + 110 * u * i);
-        addChild(box);
+    for (size_t i = 0; i < std::size(kQualities); ++i) {
+        auto box = std::dynamic_pointer_cast<LeafCheckBox>(built(kQualityBox, i)["box"]);
+        if (!box)
+            continue;
         attachLabel(*box, kQualities[i]);
         _midChecks.push_back(box);
     }
-    for (size_t i = 0; i < 2; ++i) {
-        auto radio = runtime::make<PointRadioBox>(atlas);
-        radio->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RankPopWindow::rightTouchEventHandle));
-        bool rising = settings && settings->up_down;
-        radio->setSelected(i == 1 ? rising : !rising);
-        radio->setX(bg3->x() + 20 * u);
-        radio->setY(bg3->y() + 80 * u + 130 * u * i);
-        addChild(radio);
+    for (size_t i = 0; i < std::size(kSorts); ++i) {
+        auto radio = std::dynamic_pointer_cast<PointRadioBox>(built(kSortRadio, i)["box"]);
+        if (!radio)
+            continue;
         attachLabel(*radio, kSorts[i]);
         _rightRadios.push_back(radio);
     }

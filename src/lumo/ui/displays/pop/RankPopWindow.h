@@ -56,6 +56,8 @@ private:
     components::layout::Handle<engine::display::Image> _title1, _title2, _title3;
     static const components::layout::Row<RankPopWindow> kButtons[];
     static const components::layout::Row<RankPopWindow> kColumns[];
+    // One check box or radio of a column, built for each of its items.
+    static const components::layout::Row<RankPopWindow> kTypeBox[1], kQualityBox[1], kSortRadio[1];
     // The left of column k (0 to 2).
     static double columnLeft(const components::layout::Ctx& c, int k);
     components::layout::Handle<components::VQButton> _okBtn;

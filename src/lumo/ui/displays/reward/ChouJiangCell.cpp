@@ -109,7 +109,36 @@ std::pair<int32_t, int32_t> gridCell(int32_t i)
     return { at % 3, at / 3 };
 }
 
+// A grid cell is a third of the board, which keeps 40 units above the grid; the grid's middle
+// cell sits 55 units off the board's centre.
+double cellWidth(const Ctx& c) { return runtime::ecma::toInt32(c.owner<Cell>()._chouJiangBg->width() / 3); }
+double cellHeight(const Ctx& c) { return runtime::ecma::toInt32((c.owner<Cell>()._chouJiangBg->height() - 40 * c.u) / 3); }
+
+
 }
+
+// The prizes, one table for each.
+const Row<Cell> Cell::kPrize[] = {
+    { .name = "prize", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            auto& board = *c.owner<Cell>()._chouJiangBg;
+            const double startX = runtime::ecma::toInt32(board.x() + board.width() / 2 - cellWidth(c) - 55 * c.u);
+            return startX + cellWidth(c) * gridCell(c.index).first;
+        },
+        .y = [](const Ctx& c) {
+            auto& board = *c.owner<Cell>()._chouJiangBg;
+            const double startY = runtime::ecma::toInt32(board.y() + 40 * c.u + (board.height() - 40 * c.u) / 2 - cellHeight(c) - 55 * c.u);
+            return startY + cellHeight(c) * gridCell(c.index).second;
+        },
+        .touch = &Cell::onPieceTouch, .make = [](Cell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const auto& prize = cell._childData->prize[size_t(c.index)];
+            auto icon = runtime::make<components::ItemIcon2>(prize ? prize->itemId : 0, cell._poolid);
+            icon->setName("icon_" + std::to_string(c.index));
+            if (prize && prize->num >= 0)
+                icon->drawNumbg(prize->num);
+            return icon;
+        } },
+};
 
 ChouJiangCell::ChouJiangCell(runtime::Ref<LTHuodongData> data, bool flag) : VQLayerPageListRender(flag), _data(std::move(data))
 {
@@ -227,31 +256,19 @@ void ChouJiangCell::createIcon()
     if (_startBtn)
         _startBtn->setIsEnabled(_childData && _childData->canGainNum > 0);
     for (auto& icon : _cells)
-        icon->removeFromParent(true);
+        components::layout::drop(icon);
     _cells.clear();
-    auto& board = *_chouJiangBg;
-    double cellW = runtime::ecma::toInt32(board.width() / 3);
-    double cellH = runtime::ecma::toInt32((board.height() - 40 * u) / 3);
     size_t count = _childData ? _childData->prize.size() : 0;
     _cellPos.assign(count, runtime::geom::Point(0, 0));
-    double startX = runtime::ecma::toInt32(board.x() + board.width() / 2 - cellW - 55 * u);
-    double startY = runtime::ecma::toInt32(board.y() + 40 * u + (board.height() - 40 * u) / 2 - cellH - 55 * u);
     for (size_t i = 0; i < count; ++i) {
-        const auto& prize = _childData->prize[i];
-        auto icon = runtime::make<components::ItemIcon2>(prize ? prize->itemId : 0, _poolid);
-        icon->setName("icon_" + std::to_string(i));
-        if (prize && prize->num >= 0)
-            icon->drawNumbg(prize->num);
-        auto [column, row] = gridCell(static_cast<int32_t>(i));
-        icon->setX(startX + cellW * column);
-        icon->setY(startY + cellH * row);
+        auto icon = std::dynamic_pointer_cast<components::ItemIcon2>(build(*this, kPrize, { .index = int(i) })["prize"]);
+        if (!icon)
+            continue;
         int32_t slot = ringSlot(static_cast<int32_t>(i));
         // Past eight prizes the ring has no slot; such a prize is shown but never lit.
         if (slot >= 0 && static_cast<size_t>(slot) < count)
             _cellPos[static_cast<size_t>(slot)] = runtime::geom::Point(icon->x() - 13 * u, icon->y() - 13 * u);
-        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChouJiangCell::onPieceTouch));
         _cells.push_back(icon);
-        addChild(icon);
     }
     if (_flashImage && !_cellPos.empty()) {
         _flashImage->setX(_cellPos[0].x);
@@ -443,7 +460,7 @@ void ChouJiangCell::removeDisExceptData()
         return;
     stopTimers();
     for (auto& icon : _cells)
-        icon->removeFromParent(true);
+        components::layout::drop(icon);
     _cells.clear();
     _cellPos.clear();
     if (_view) {

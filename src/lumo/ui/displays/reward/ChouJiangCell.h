@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/reward/EventCountdown.h"
 #include "runtime/geom/Point.h"
 
@@ -75,7 +76,8 @@ public:
     void onPieceTouch(engine::events::TouchEvent& event) { touchEventHandle(event); }
 
     bool flashed() const { return _flashed; }
-    const std::vector<runtime::Ref<components::ItemIcon2>>& icons() const { return _cells; }
+    const std::vector<components::layout::Handle<components::ItemIcon2>>& icons() const { return _cells; }
+
     const std::vector<runtime::geom::Point>& cellPos() const { return _cellPos; }
 
     components::layout::Handle<engine::display::Image> _introBg, _introLeftTimeImg, _introImg, _msg_bg, _chouJiangBg,
@@ -89,6 +91,8 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const components::layout::Row<ChouJiangCell> kPrize[];
+
     void updateUI();
     void showAnimate();
     void myDispose();
@@ -102,7 +106,7 @@ private:
     // Keeps the cell alive while a draw runs on after its disposal was asked for.
     runtime::Ref<runtime::Object> _hold;
     int32_t _poolid = 0;
-    std::vector<runtime::Ref<components::ItemIcon2>> _cells;
+    std::vector<components::layout::Handle<components::ItemIcon2>> _cells;
     std::vector<runtime::geom::Point> _cellPos;
     bool _flashed = false;
     bool _readyDispose = false;

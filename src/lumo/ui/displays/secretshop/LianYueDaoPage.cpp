@@ -76,6 +76,43 @@ const Row<ShopPage> kShopLayout[] = {
         .tap = &ShopPage::onRefresh, .bind = to<&ShopPage::_refresh> },
 };
 
+// The refresh price on the bottom bar: its first half right-aligned up to the token (or the
+// button), the second half right of the button. Placed again whenever the token comes or goes.
+double labelHeight(const Ctx& c)
+{
+    const auto& page = c.owner<ShopPage>();
+    return page._bottomBg ? page._bottomBg->height() : 90 * c.u;
+}
+double labelY(const Ctx& c)
+{
+    const auto& page = c.owner<ShopPage>();
+    return page._bottomBg ? page._bottomBg->y() : page._refresh->y() + (page._refresh->height() - labelHeight(c)) / 2;
+}
+
+const Row<ShopPage> kPriceLabels[] = {
+    { .name = "priceLeft", .kind = Kind::Text, .size = shopText, .color = 0xFFFFFE, .hAlign = "right", .vAlign = "center", .width = 200,
+        .height = labelHeight,
+        .x = [](const Ctx& c) {
+            const auto& page = c.owner<ShopPage>();
+            return (page._lingpai ? page._lingpai->x() : page._refresh->x()) - c.it().width();
+        },
+        .y = labelY, .bind = to<&ShopPage::_leftTf> },
+    { .name = "priceRight", .kind = Kind::Text, .size = shopText, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center", .width = 200,
+        .height = labelHeight,
+        .x = [](const Ctx& c) { return c.owner<ShopPage>()._refresh->x() + c.owner<ShopPage>()._refresh->width() + 2; }, .y = labelY,
+        .bind = to<&ShopPage::_rightTf> },
+};
+
+const Row<ShopPage> kToken[] = {
+    { .name = "token", .region = "refesh_lingpai",
+        .x = [](const Ctx& c) { return c.owner<ShopPage>()._refresh->x() - 10 * c.u - c.it().width(); },
+        .y = [](const Ctx& c) {
+            auto& refresh = *c.owner<ShopPage>()._refresh;
+            return refresh.y() + (refresh.height() - c.it().height()) / 2;
+        },
+        .bind = to<&ShopPage::_lingpai> },
+};
+
 int32_t bagCount(int32_t itemId)
 {
     auto data = components::VQToolkitControl::center();
@@ -149,35 +186,14 @@ void LianYueDaoPage::setRefreshBtnLabel()
 {
     if (!_refresh || !_state || !_handle)
         return;
-    const double u = Constants::uiScale();
-    double barHeight = _bottomBg ? _bottomBg->height() : 90 * u;
-    auto label = [&](Handle<engine::text::TextField>& field, const char* align) {
-        if (field)
-            return;
-        auto made = text(200 * u, barHeight, "", FontSize::NORMAL(), 0xFFFFFE);
-        made->setHAlign(align);
-        made->setVAlign("center");
-        made->setTouchable(false);
-        addChild(made);
-        field = made;
-    };
-    label(_leftTf, "right");
-    label(_rightTf, "left");
+    if (!_leftTf || !_rightTf)
+        _priceLabels = build(*this, kPriceLabels);
+    if (!_leftTf || !_rightTf)
+        return;
     int32_t tokens = bagCount(_handle->lingpaiId);
-    double right = _refresh->x();
     if (tokens > 0) {
-        if (!_lingpai) {
-            auto icon = image(_atlas, "refesh_lingpai");
-            if (icon) {
-                icon->setScale(u);
-                icon->setX(_refresh->x() - 10 * u - icon->width());
-                icon->setY(_refresh->y() + (_refresh->height() - icon->height()) / 2);
-                addChild(icon);
-                _lingpai = icon;
-            }
-        }
-        if (_lingpai)
-            right = _lingpai->x();
+        if (!_lingpai)
+            build(*this, kToken, { .atlas = _atlas });
         _leftTf->setText(Lang::LIANYUEDAOPAGE_TEXT_1);
         _rightTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_2, { runtime::Value(tokens) }));
     } else {
@@ -185,11 +201,7 @@ void LianYueDaoPage::setRefreshBtnLabel()
         _leftTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_3, { runtime::Value(_state->constYuanbao) }));
         _rightTf->setText(Lang::substitute(Lang::LIANYUEDAOPAGE_TEXT_4, { runtime::Value(_state->yuanBaoNum) }));
     }
-    _leftTf->setX(right - _leftTf->width());
-    double y = _bottomBg ? _bottomBg->y() : _refresh->y() + (_refresh->height() - barHeight) / 2;
-    _leftTf->setY(y);
-    _rightTf->setY(y);
-    _rightTf->setX(_refresh->x() + _refresh->width() + 2);
+    arrange(*this, kPriceLabels, _priceLabels);
 }
 
 void LianYueDaoPage::onRefresh()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 
 namespace engine::display {
@@ -60,6 +61,7 @@ private:
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     runtime::Ref<LianyuedaoDataManager> _handle;
     runtime::Ref<net::data::mystery::MysteryData> _state;
+    components::layout::Built _priceLabels;
     int32_t _seconds = 0;
     int32_t _poolid = 0;
 };

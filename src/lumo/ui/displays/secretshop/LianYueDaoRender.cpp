@@ -61,15 +61,31 @@ const Row<GoodRow> kGoodRow[] = {
             made->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(&row, &GoodRow::onTrigger));
             return made;
         } },
+    // The good's picture, left on the card and centred on its height; the name and price right
+    // of it, drawn under it.
+    { .name = "icon", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return halvedDown(c["bg"].y() + c["bg"].height() - c["item"].height()); }, .late = true,
+        .touchable = true, .bind = to<&GoodRow::_itemIcon> },
+    { .name = "item", .kind = Kind::Custom, .scale = 1, .parent = "icon",
+        .make = [](GoodRow& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            const int32_t itemId = row.field("itemId");
+            auto icon = lumo::common::image::ResAllItemBase::addItemIcon(itemId, row.field("poolid"),
+                lumo::common::image::ResAllItemBase::getIconType(itemId));
+            if (!icon)
+                return runtime::make<engine::display::Sprite>();
+            icon->setTouchable(true);
+            return icon;
+        } },
     { .name = "name", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(350 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = px(0), .y = px(0),
-        .bind = to<&GoodRow::_nameTextField> },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); },
+        .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 4 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y() + 2 * c.u; },
+        .below = "icon", .late = true, .bind = to<&GoodRow::_nameTextField> },
     { .name = "score", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = px(0), .y = px(0),
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = [](const Ctx& c) { return c["name"].x(); },
+        .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); }, .below = "icon", .late = true,
         .bind = to<&GoodRow::_scoreTextField> },
-    { .name = "icon", .kind = Kind::Sprite, .x = px(0), .y = px(0), .touchable = true, .bind = to<&GoodRow::_itemIcon> },
 };
 
 // The price texts by what the price is paid in; anything else is engraving drawings.
@@ -150,32 +166,10 @@ void LianYueDaoRender::drawView()
 
 void LianYueDaoRender::setItmeIcon()
 {
-    if (!_itemIcon || !_bg)
-        return;
-    const double u = Constants::uiScale();
     int32_t itemId = field("itemId"), num = field("num");
     std::string name = itemId == -1 ? "元宝" : itemId == -2 ? "苏兰" : itemName();
     if (_nameTextField)
         _nameTextField->setText(name + " X" + std::to_string(num));
-    auto icon = lumo::common::image::ResAllItemBase::addItemIcon(itemId, field("poolid"),
-        lumo::common::image::ResAllItemBase::getIconType(itemId));
-    double iconHeight = 0;
-    if (icon) {
-        icon->setScale(u);
-        icon->setTouchable(true);
-        _itemIcon->addChild(icon);
-        iconHeight = icon->height();
-    }
-    _itemIcon->setX(_bg->x() + 20 * u);
-    _itemIcon->setY(halvedDown(_bg->y() + _bg->height() - iconHeight));
-    if (_nameTextField) {
-        _nameTextField->setX(_itemIcon->x() + _itemIcon->width() + 4 * u);
-        _nameTextField->setY(_itemIcon->y() + 2 * u);
-    }
-    if (_scoreTextField && _nameTextField) {
-        _scoreTextField->setX(_nameTextField->x());
-        _scoreTextField->setY(_nameTextField->y() + _nameTextField->height());
-    }
 }
 
 void LianYueDaoRender::setConsumptionItemCount()

@@ -37,6 +37,8 @@ public:
     void setItmeIcon();
     void setConsumptionItemCount();
     std::string itemName() const;
+    // A number of the good's record; 0 when missing.
+    int32_t field(const char* key) const;
     // The notice that keeps the player from paying, or "" when the price can be paid.
     std::string shortage() const;
     void onTrigger();
@@ -54,7 +56,6 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
-    int32_t field(const char* key) const;
     void onIconTouch(engine::events::TouchEvent& event);
 
     runtime::Ref<engine::textures::TextureAtlas> _atlas;

@@ -50,19 +50,39 @@ const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = TEXT_COLOR, .hAlign = "center",
         .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return whole(50 * c.u); }, .x = 0, .y = 0,
         .bind = to<&SuZhanListRender::_titleTf> },
+    // The crew label and the two gains are centred together, 20 units apart.
     { .name = "crew", .kind = Kind::Text, .text = "云帆团", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
         .width = [](const Ctx& c) { return whole(100 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
-        .y = [](const Ctx& c) { return c["title"].y() + 45 * c.u; }, .bind = to<&SuZhanListRender::_duiWuTf> },
-    { .name = "exp", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["crew"].y() + 10 * c.u; },
-        .bind = to<&SuZhanListRender::_expIconLabel>,
+        .x = [](const Ctx& c) {
+            return double(runtime::ecma::toInt32(c.W - c.it().width() - c["exp"].width() - c["silver"].width() - 40 * c.u) / 2);
+        },
+        .y = [](const Ctx& c) { return c["title"].y() + 45 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_duiWuTf> },
+    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["crew"].x() + c["crew"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["crew"].y() + 10 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_expIconLabel>,
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("exp", info(c) ? info(c)->exp : 0, c); } },
-    { .name = "silver", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["exp"].y() - 18 * c.u; },
-        .bind = to<&SuZhanListRender::_yinBiIconLabel>,
+    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["exp"].x() + c["exp"].width() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["exp"].y() - 18 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_yinBiIconLabel>,
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("silver", info(c) ? info(c)->yinbi : 0, c); } },
     { .name = "heading", .kind = Kind::Text, .text = "船员经验", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
         .hAlign = "center", .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["crew"].y() + 45 * c.u; }, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
+        .y = [](const Ctx& c) { return c["crew"].y() + 45 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
+};
+
+// A crew member's gain, two to a line under the heading: the left one right-aligned to the
+// middle, the right one from it.
+const SuZhanListRender::Row SuZhanListRender::kMemberLine[] = {
+    { .name = "member", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c.index % 2 == 0 ? 20 * c.u : double(runtime::ecma::toInt32(c.W * 0.5 + 20 * c.u)); },
+        .y = [](const Ctx& c) { return c.owner<SuZhanListRender>()._duiYuanExpTf->y() + 35 * c.u * (uint32_t(c.index) / 2 + 1); },
+        .make = [](SuZhanListRender&, const Ctx& c) -> DisplayRef {
+            auto gain = info(c)->duiYuanExp[uint32_t(c.index)].as<net::data::player::RoleExpGain>();
+            auto line = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(c.W * 0.5 - 40 * c.u), runtime::ecma::toInt32(35 * c.u),
+                getRoleNameByRoleId(gain ? gain->role : 0) + " +" + std::to_string(gain ? gain->exp : 0), "Verdana",
+                fonts::FontSize::LITTLE_SMALL(), TEXT_COLOR);
+            line->setHAlign(c.index % 2 == 0 ? "right" : "left");
+            return line;
+        } },
 };
 
 // The extra item: "意外获得：" ends at the middle and the item follows it.
@@ -116,15 +136,6 @@ void SuZhanListRender::setData(const runtime::Value& value)
     components::layout::build(*this, kLayout);
     if (_titleTf)
         _titleTf->setText("第" + std::to_string(run->index + 1) + "次");
-    // The crew label and the two gains are centred together, 20 units apart.
-    if (_duiWuTf && _expIconLabel && _yinBiIconLabel) {
-        const double u = Constants::uiScale();
-        const double crew = double(runtime::ecma::toInt32(Constants::StageWidth() - _duiWuTf->width() - _expIconLabel->width()
-                                                - _yinBiIconLabel->width() - 40 * u) / 2);
-        _duiWuTf->setX(crew);
-        _expIconLabel->setX(crew + _duiWuTf->width() + 20 * u);
-        _yinBiIconLabel->setX(_expIconLabel->x() + _expIconLabel->width() + 20 * u);
-    }
     addMemberLines();
     if (run->itemid > 0) {
         components::layout::build(*this, kExtra);
@@ -139,19 +150,9 @@ void SuZhanListRender::addMemberLines()
     auto run = _data.as<SuZhanResultInfo>();
     if (!run || !_duiYuanExpTf || !run->duiYuanExp.isArray())
         return;
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
     for (uint32_t k = 0; k < run->duiYuanExp.length(); ++k) {
-        auto gain = run->duiYuanExp[k].as<net::data::player::RoleExpGain>();
-        auto line = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(W * 0.5 - 40 * u), runtime::ecma::toInt32(35 * u),
-            getRoleNameByRoleId(gain ? gain->role : 0) + " +" + std::to_string(gain ? gain->exp : 0), "Verdana",
-            fonts::FontSize::LITTLE_SMALL(), TEXT_COLOR);
-        const bool left = k % 2 == 0;
-        line->setHAlign(left ? "right" : "left");
-        line->setX(left ? 20 * u : double(runtime::ecma::toInt32(W * 0.5 + 20 * u)));
-        line->setY(_duiYuanExpTf->y() + 35 * u * (k / 2 + 1));
-        addChild(line);
-        _duiYuanVec.emplace_back(line);
+        auto line = components::layout::build(*this, kMemberLine, { .index = int(k) })["member"];
+        _duiYuanVec.emplace_back(std::dynamic_pointer_cast<engine::text::TextField>(line));
     }
 }
 

@@ -51,6 +51,7 @@ private:
     using Row = components::layout::Row<SuZhanListRender>;
     static const Row kLayout[];
     static const Row kExtra[];
+    static const Row kMemberLine[];
 
     void removeAllDisplay();
     void addMemberLines();

@@ -191,6 +191,34 @@ TEST_F(LayoutBuilder, ArrangePlacesMadeRowsAgain)
     EXPECT_TRUE(seen.empty()) << "the row not made read nothing";
 }
 
+// A table built once per item of a list: each build reads its own item and the earlier table.
+TEST_F(LayoutBuilder, ATableBuiltPerItemReadsItsIndex)
+{
+    const Panel::Row frame[] = { { .name = "panel", .region = "up", .x = px(20), .y = px(30) } };
+    const Panel::Row item[] = {
+        { .name = "box", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x() + 5; },
+            .y = [](const Ctx& c) { return c["panel"].y() + 40.0 * c.index; },
+            .make = [](Panel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+                auto box = runtime::make<engine::display::Sprite>();
+                box->setName("box" + std::to_string(c.index));
+                return box;
+            } },
+    };
+    auto& seen = collectReports();
+    const auto panels = build(*panel, frame, { .atlas = atlas });
+    std::vector<runtime::Ref<engine::display::DisplayObject>> boxes;
+    for (int i = 0; i < 3; ++i)
+        boxes.push_back(build(*panel, item, { .earlier = &panels, .index = i })["box"]);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(boxes[i]);
+        EXPECT_EQ(boxes[i]->name(), "box" + std::to_string(i));
+        EXPECT_DOUBLE_EQ(boxes[i]->x(), 25);
+        EXPECT_DOUBLE_EQ(boxes[i]->y(), 30 + 40.0 * i);
+    }
+    EXPECT_TRUE(seen.empty()) << "the items' builds share no names with each other";
+    engine::utils::StrictMode::setHandler(nullptr);
+}
+
 TEST_F(LayoutBuilder, LayeredRowsFillTheirLayersOnly)
 {
     auto row = runtime::make<LayeredRow>();

@@ -58,6 +58,41 @@ double panelTop() { return 120 * Constants::RationScreenHeight; }
 }
 
 struct EquipJingLianWindow::Layout {
+    static EquipJingLianWindow& window(const Ctx& c) { return c.owner<EquipJingLianWindow>(); }
+    // Under the piece's name, where the stage pictures stand.
+    static double belowName(const Ctx& c) { return window(c)._equipName->y() + window(c)._equipName->height(); }
+    // The place of the material being added: after those made before it.
+    static int32_t slot(const Ctx& c) { return int32_t(window(c)._cailiaos.size()); }
+
+    static constexpr Row<EquipJingLianWindow> kFrame[] = {
+        { .name = "titlePanel", .kind = Kind::Custom, .y = components::layout::r(120), .at = 0,
+            .make = [](EquipJingLianWindow&, const Ctx&) -> RefineRef { return runtime::make<components::VQTitlePanel>("txt_jinglian"); } },
+    };
+    // Rebuilt with every reply.
+    static constexpr Row<EquipJingLianWindow> kContent[] = {
+        { .name = "content", .kind = Kind::Sprite, .bind = to<&EquipJingLianWindow::_content> },
+    };
+    static constexpr Row<EquipJingLianWindow> kCurStage[] = {
+        { .name = "stage", .regionOf = [](const Ctx& c) { return "dengjie_" + std::to_string(window(c)._equipData->curStage); },
+            .x = [](const Ctx& c) { return window(c)._equipName->x(); }, .y = belowName, .bind = to<&EquipJingLianWindow::_curStageIcon> },
+    };
+    // The arrow to the stage the picks reach, built for that stage.
+    static constexpr Row<EquipJingLianWindow> kNextStage[] = {
+        { .name = "arrow", .region = "jiantou", .x = [](const Ctx& c) { return window(c)._equipName->x() + 129 * c.u; },
+            .y = [](const Ctx& c) { return belowName(c) + 12 * c.u; }, .bind = to<&EquipJingLianWindow::_jiantouIcon> },
+        { .name = "stage", .regionOf = [](const Ctx& c) { return "dengjie_" + std::to_string(c.index); },
+            .x = [](const Ctx& c) { return (c.has("arrow") ? c["arrow"].x() + c["arrow"].width() : window(c)._equipName->x()) + 20 * c.u; },
+            .y = belowName, .bind = to<&EquipJingLianWindow::_nextStageIcon> },
+    };
+    // A material of the piece, three to a row inside the materials panel.
+    static constexpr Row<EquipJingLianWindow> kMaterial[] = {
+        { .name = "material", .kind = Kind::Custom,
+            .x = [](const Ctx& c) { return window(c)._cailiaoContainerBbg->x() + (15 + 120 * (slot(c) % 3)) * c.u; },
+            .y = [](const Ctx& c) { return window(c)._cailiaoContainerBbg->y() + (15 + 120 * (slot(c) / 3)) * c.u; },
+            .make = [](EquipJingLianWindow& w, const Ctx& c) -> RefineRef {
+                return runtime::make<EquipCaiLiaoCell>(w._equipData->items[size_t(c.index)], w._poolid, EquipJingLianWindow::_atlas);
+            } },
+    };
     static constexpr Row<EquipJingLianWindow> kRows[] = {
         { .name = "cell", .kind = Kind::Custom, .x = 150, .y = [](const Ctx& c) { return panelTop() + 150 * c.u; },
             .make = [](EquipJingLianWindow& p, const Ctx&) -> RefineRef {
@@ -121,7 +156,7 @@ struct EquipJingLianWindow::Layout {
     };
 };
 
-EquipJingLianWindow::EquipJingLianWindow() : UIWindow(-1), _uiscale(Constants::uiScale())
+EquipJingLianWindow::EquipJingLianWindow() : UIWindow(-1)
 {
     if (auto* equip = refineEquips()) {
         _equipData = equip->equipJLData;
@@ -142,9 +177,7 @@ void EquipJingLianWindow::initUI()
 {
     UIWindow::initUI();
     _atlas = getAtlas(ATLAS);
-    auto panel = runtime::make<components::VQTitlePanel>("txt_jinglian");
-    panel->setMy(120);
-    addChildAt(panel, 0);
+    components::layout::build(*this, Layout::kFrame);
     createUI();
 }
 
@@ -210,11 +243,8 @@ void EquipJingLianWindow::createUI()
     if (!_equipData)
         return;
     removeAllCaiLiao();
-    _curStageIcon = _jiantouIcon = _nextStageIcon = nullptr;
-    if (_content)
-        _content->removeFromParent(true);
-    _content = runtime::make<engine::display::Sprite>();
-    addChild(_content);
+    components::layout::drop(_content);
+    components::layout::build(*this, Layout::kContent);
     _djTmp = _equipData->curStage;
     components::layout::build(*this, Layout::kRows, { .atlas = _atlas, .root = _content.get() });
     showDengJie();
@@ -239,20 +269,11 @@ double EquipJingLianWindow::barMaximum() const { return _jindubar ? _jindubar->m
 
 void EquipJingLianWindow::showDengJie()
 {
-    for (auto* icon : { &_curStageIcon, &_jiantouIcon, &_nextStageIcon }) {
-        if (*icon) {
-            (*icon)->removeFromParent(true);
-            *icon = nullptr;
-        }
-    }
+    for (auto* icon : { &_curStageIcon, &_jiantouIcon, &_nextStageIcon })
+        components::layout::drop(*icon);
     if (!_equipData || _equipData->curStage < 1 || !_equipName || !_content)
         return;
-    if ((_curStageIcon = components::layout::image(_atlas, "dengjie_" + std::to_string(_equipData->curStage)))) {
-        _curStageIcon->setScale(_uiscale);
-        _curStageIcon->setX(_equipName->x());
-        _curStageIcon->setY(_equipName->y() + _equipName->height());
-        _content->addChild(_curStageIcon);
-    }
+    components::layout::build(*this, Layout::kCurStage, { .atlas = _atlas, .root = _content.get() });
 }
 
 void EquipJingLianWindow::showCaiLiao()
@@ -260,19 +281,16 @@ void EquipJingLianWindow::showCaiLiao()
     removeAllCaiLiao();
     if (!_equipData || !_cailiaoContainerBbg || !_content)
         return;
-    const double x0 = _cailiaoContainerBbg->x(), y0 = _cailiaoContainerBbg->y();
-    int32_t k = 0;
-    for (const auto& material : _equipData->items) {
-        if (!material)
+    for (size_t i = 0; i < _equipData->items.size(); ++i) {
+        if (!_equipData->items[i])
             continue;
-        auto cell = runtime::make<EquipCaiLiaoCell>(material, _poolid, _atlas);
-        cell->setX(x0 + (15 + 120 * (k % 3)) * _uiscale);
-        cell->setY(y0 + (15 + 120 * (k / 3)) * _uiscale);
+        auto made = components::layout::build(*this, Layout::kMaterial, { .root = _content.get(), .index = int(i) })["material"];
+        auto cell = std::dynamic_pointer_cast<EquipCaiLiaoCell>(made);
+        if (!cell)
+            continue;
         if (cell->count() > 0)
             cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipJingLianWindow::onCellTouch));
-        _content->addChild(cell);
         _cailiaos.push_back(cell);
-        ++k;
     }
 }
 
@@ -316,25 +334,9 @@ void EquipJingLianWindow::pick(EquipCaiLiaoCell& cell)
     _jinduNumTmp += cell.cellData()->addJindu;
     const int32_t dj = getUpDengJie(_jinduNumTmp);
     if (_jinduNumTmp >= _equipData->maxJindu && dj != 0 && dj > _djTmp && _equipName && _content) {
-        for (auto* icon : { &_jiantouIcon, &_nextStageIcon }) {
-            if (*icon) {
-                (*icon)->removeFromParent(true);
-                *icon = nullptr;
-            }
-        }
-        const double below = _equipName->y() + _equipName->height();
-        if ((_jiantouIcon = components::layout::image(_atlas, "jiantou"))) {
-            _jiantouIcon->setScale(_uiscale);
-            _jiantouIcon->setX(_equipName->x() + 129 * _uiscale);
-            _jiantouIcon->setY(below + 12 * _uiscale);
-            _content->addChild(_jiantouIcon);
-        }
-        if ((_nextStageIcon = components::layout::image(_atlas, "dengjie_" + std::to_string(dj)))) {
-            _nextStageIcon->setScale(_uiscale);
-            _nextStageIcon->setX((_jiantouIcon ? _jiantouIcon->x() + _jiantouIcon->width() : _equipName->x()) + 20 * _uiscale);
-            _nextStageIcon->setY(below);
-            _content->addChild(_nextStageIcon);
-        }
+        components::layout::drop(_jiantouIcon);
+        components::layout::drop(_nextStageIcon);
+        components::layout::build(*this, Layout::kNextStage, { .atlas = _atlas, .root = _content.get(), .index = dj });
     }
     _djTmp = std::max(_djTmp, dj);
     const int32_t shown = dj >= 1 ? _jinduNumTmp - getDjTotalJinDu(dj) : _jinduNumTmp;

@@ -88,23 +88,22 @@ private:
     std::optional<int32_t> req(int32_t stage) const;
 
     int32_t _poolid = 0;
-    double _uiscale = 1;
     int32_t _jinduNumTmp = 0;
     int32_t _djTmp = 0;
     runtime::Value _reqclData = runtime::Value::null();
     runtime::Value _reqData = runtime::Value::null();
     runtime::Ref<EquipJingLianData> _equipData;
     std::vector<runtime::Ref<EquipCaiLiaoCell>> _cailiaos;
-    runtime::Ref<engine::display::Sprite> _content;
+    components::layout::Handle<engine::display::Sprite> _content;
     components::layout::Handle<engine::text::TextField> _equipName;
     components::layout::Handle<engine::text::TextField> _jinduNumtf;
     components::layout::Handle<toolkit::controls::ProgressBar> _jindubar;
     components::layout::Handle<components::VQButton> _cancleBtn;
     components::layout::Handle<components::VQButton> _jinglianBtn;
     components::layout::Handle<engine::display::Image> _cailiaoContainerBbg;
-    runtime::Ref<engine::display::Image> _curStageIcon;
-    runtime::Ref<engine::display::Image> _jiantouIcon;
-    runtime::Ref<engine::display::Image> _nextStageIcon;
+    components::layout::Handle<engine::display::Image> _curStageIcon;
+    components::layout::Handle<engine::display::Image> _jiantouIcon;
+    components::layout::Handle<engine::display::Image> _nextStageIcon;
 };
 
 }
