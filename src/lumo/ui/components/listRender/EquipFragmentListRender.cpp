@@ -79,16 +79,8 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kItem[] = {
         .make = [](EquipFragmentListRender& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<EquipIcon>(row._data["equip_id"].toInt32(), row._data["poolid"].toInt32(), true);
         } },
-    itemrow::gradeRow<&EquipFragmentListRender::_qualityIcon>(
-        [](const Ctx& c) { return "icon_apt_" + data::support::textOf(c.owner<EquipFragmentListRender>().data()["apt"]); },
-        [](const Ctx& c) {
-            const auto& name = c.owner<EquipFragmentListRender>()._nameTxt;
-            return ((name ? name->mx() : 0) + 75) * c.rw;
-        },
-        [](const Ctx& c) {
-            const auto& name = c.owner<EquipFragmentListRender>()._nameTxt;
-            return (name ? name->y() : 0) + 45 * c.u;
-        }),
+    itemrow::gradeAfterName<&EquipFragmentListRender::_qualityIcon, &EquipFragmentListRender::_nameTxt, 45>(
+        [](const Ctx& c) { return "icon_apt_" + data::support::textOf(c.owner<EquipFragmentListRender>().data()["apt"]); }),
 };
 
 EquipFragmentListRender::EquipFragmentListRender() : VQListRender(true) {}

@@ -123,15 +123,8 @@ const layout::Row<EquipRowBase> EquipRowBase::kItem[] = {
         .make = [](EquipRowBase&, const Ctx& c) -> DisplayRef {
             return runtime::make<EquipIcon>(itemOf(c).equip_id, itemOf(c).poolid, false);
         } },
-    itemrow::gradeRow<&EquipRowBase::_qualityIcon>([](const Ctx& c) { return "icon_apt_" + data::support::textOf(itemOf(c).apt); },
-        [](const Ctx& c) {
-            const auto& name = c.owner<EquipRowBase>()._nameTxt;
-            return ((name ? name->mx() : 0) + 75) * c.rw;
-        },
-        [](const Ctx& c) {
-            const auto& name = c.owner<EquipRowBase>()._nameTxt;
-            return (name ? name->y() : 0) + 35 * c.u;
-        }),
+    itemrow::gradeAfterName<&EquipRowBase::_qualityIcon, &EquipRowBase::_nameTxt, 35>(
+        [](const Ctx& c) { return "icon_apt_" + data::support::textOf(itemOf(c).apt); }),
     { .name = "refine", .kind = Kind::Custom,
         .when = [](const Ctx& c) { return GameUI::atlas_equip_jinglian && !components::refineMarkName(itemOf(c).jingLianLevel).empty(); },
         .bind = to<&EquipRowBase::_jinglianIcon>,

@@ -15,4 +15,22 @@ constexpr layout::Row<typename layout::HandleMember<decltype(Member)>::Owner> gr
     return { .name = "grade", .shared = &GameUI::atlas_icon, .regionOf = grade, .x = x, .y = y, .bind = layout::to<Member> };
 }
 
+// The grade badge 75 screen-width units after the start of the row's name (its handle
+// `Name`), `below` units under the name's top.
+template <auto Member, auto Name, int Below>
+constexpr layout::Row<typename layout::HandleMember<decltype(Member)>::Owner> gradeAfterName(layout::Named grade)
+{
+    using Owner = typename layout::HandleMember<decltype(Member)>::Owner;
+    return gradeRow<Member>(
+        grade,
+        [](const layout::Ctx& c) {
+            const auto& name = c.owner<Owner>().*Name;
+            return ((name ? name->mx() : 0) + 75) * c.rw;
+        },
+        [](const layout::Ctx& c) {
+            const auto& name = c.owner<Owner>().*Name;
+            return (name ? name->y() : 0) + Below * c.u;
+        });
+}
+
 }
