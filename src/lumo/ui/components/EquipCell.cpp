@@ -7,6 +7,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::components {
@@ -66,66 +67,75 @@ void EquipCell::setIcon(const Ref<DisplayObject>& item)
     addChild(_item);
 }
 
+using namespace layout::vocabulary;
+
+namespace {
+
+EquipCell& cellOf(const Ctx& c) { return c.owner<EquipCell>(); }
+
+}
+
+// The name line under the picture, as wide as the background.
+const layout::Row<EquipCell> EquipCell::kText[] = {
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .bold = true, .vAlign = "top",
+        .width = [](const Ctx& c) { return cellOf(c).backgroundImage() ? cellOf(c).backgroundImage()->width() : cellOf(c).width(); },
+        .height = 40, .y = 110, .touchable = true },
+};
+
 void EquipCell::setText(const std::string& value)
 {
-    if (_txt) {
+    if (!_txt)
+        _txt = std::dynamic_pointer_cast<TextField>(layout::build(*this, kText)["name"]);
+    if (_txt)
         _txt->setText(value);
-        return;
-    }
-    double u = Constants::uiScale();
-    double bgWidth = _bg ? _bg->width() : width();
-    _txt = runtime::make<TextField>(static_cast<int32_t>(bgWidth), static_cast<int32_t>(40 * u), value, "Verdana", 12, 0x000000, false);
-    _txt->setVAlign("top");
-    _txt->setFontSize(fonts::FontSize::LITTLE_SMALL());
-    _txt->setColor(0x000000);
-    _txt->setY(110 * u);
-    _txt->setBold(true);
-    addChild(_txt);
 }
+
+// The level corner of the grade at the picture's foot, its number on it; a number made for
+// an earlier corner is kept and only moves above the new one.
+const layout::Row<EquipCell> EquipCell::kLevel[] = {
+    { .name = "corner", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx& c) { return "corner_bg_" + std::to_string(cellOf(c)._levelGrade); },
+        .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; }, .y = [](const Ctx& c) { return 113 * c.u - c.it().height(); } },
+    { .name = "number", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(4)); },
+        .color = 0xFFFFFE, .bold = true, .hAlign = "center", .vAlign = "bottom", .width = [](const Ctx& c) { return c["corner"].width(); },
+        .height = [](const Ctx& c) { return c["corner"].height(); }, .x = 0, .y = [](const Ctx& c) { return c["corner"].y(); },
+        .when = [](const Ctx& c) { return c.has("corner") && !cellOf(c)._lvTxt; }, .touchable = true },
+};
 
 void EquipCell::setLevel(int32_t level, int32_t aptitude)
 {
-    double u = Constants::uiScale();
     layout::drop(_lvBg);
-    _lvBg = layout::image(GameUI::atlas_icon, "corner_bg_" + std::to_string(aptitude));
+    if (!GameUI::atlas_icon)
+        return;
+    _levelGrade = aptitude;
+    auto built = layout::build(*this, kLevel);
+    _lvBg = std::dynamic_pointer_cast<Image>(built["corner"]);
     if (!_lvBg)
         return;
-    _lvBg->setMx(Constants::icon_offsetX);
-    _lvBg->setScale(u);
-    _lvBg->setY(113 * u - _lvBg->height());
-    addChild(_lvBg);
-    if (_lvTxt) {
-        // Just above the new corner.
+    if (auto number = std::dynamic_pointer_cast<TextField>(built["number"]))
+        _lvTxt = number;
+    else
         setChildIndex(_lvTxt.get(), getChildIndex(_lvBg.get()));
-        _lvTxt->setText(std::to_string(level));
-        return;
-    }
-    _lvTxt = runtime::make<TextField>(static_cast<int32_t>(_lvBg->width()), static_cast<int32_t>(_lvBg->height()),
-        std::to_string(level), "Verdana", 12, 0x000000, false);
-    _lvTxt->setMx(0);
-    _lvTxt->setY(_lvBg->y());
-    _lvTxt->setBold(true);
-    _lvTxt->setColor(0xFFFFFE);
-    _lvTxt->setVAlign("bottom");
-    _lvTxt->setHAlign("center");
-    _lvTxt->setFontSize(fonts::FontSize::getFontSizeFromPC(4));
-    addChild(_lvTxt);
+    _lvTxt->setText(std::to_string(level));
 }
+
+// The refine badge in the lower right corner.
+const layout::Row<EquipCell> EquipCell::kRefine[] = {
+    { .name = "refine", .shared = &GameUI::atlas_equip_jinglian,
+        .regionOf = [](const Ctx& c) {
+            return "icon_right_down_" + std::to_string(cellOf(c)._refineLevel) + "_" + std::to_string(cellOf(c)._refineGrade);
+        },
+        .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return 115 * c.u - c.it().height(); } },
+};
 
 void EquipCell::setJingLian(int32_t level, int32_t aptitude)
 {
     layout::drop(_jinglianBg);
-    if (level == 0)
+    if (level == 0 || !GameUI::atlas_equip_jinglian)
         return;
-    double u = Constants::uiScale();
-    _jinglianBg = layout::image(GameUI::atlas_equip_jinglian,
-        "icon_right_down_" + std::to_string(level) + "_" + std::to_string(aptitude));
-    if (!_jinglianBg)
-        return;
-    _jinglianBg->setScale(u);
-    _jinglianBg->setX(115 * u - _jinglianBg->width());
-    _jinglianBg->setY(115 * u - _jinglianBg->height());
-    addChild(_jinglianBg);
+    _refineLevel = level;
+    _refineGrade = aptitude;
+    _jinglianBg = std::dynamic_pointer_cast<Image>(layout::build(*this, kRefine)["refine"]);
 }
 
 void EquipCell::setMask(const Ref<engine::textures::Texture>& texture)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/components/layout/Row.h"
 #include "runtime/Value.h"
 #include "toolkit/core/ToolkitControl.h"
 
@@ -66,6 +67,10 @@ public:
     const runtime::Ref<engine::display::Image>& labelImage() const { return _label; }
 
 private:
+    static const layout::Row<EquipCell> kText[];
+    static const layout::Row<EquipCell> kLevel[];
+    static const layout::Row<EquipCell> kRefine[];
+
     bool holds(const engine::display::DisplayObject* child) const;
 
     runtime::Ref<engine::display::Image> _bg;
@@ -80,6 +85,9 @@ private:
     runtime::Ref<engine::display::Image> _jinglianBg;
     int32_t _state = -1;
     runtime::Ref<engine::display::Image> _mask;
+    int32_t _levelGrade = 0;
+    int32_t _refineLevel = 0;
+    int32_t _refineGrade = 0;
 };
 
 }

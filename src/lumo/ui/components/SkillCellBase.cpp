@@ -11,9 +11,11 @@
 #include "lumo/ui/components/IconKinds.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 
 namespace lumo::ui::components {
 
+using engine::display::DisplayObject;
 using lumo::common::Constants;
 using runtime::Value;
 
@@ -38,66 +40,91 @@ bool SkillCellBase::build(int32_t poolId, int32_t grade)
 
 double SkillCellBase::gradeFrameOffsetY() const { return Constants::icon_skill_offsetY * Constants::uiScale(); }
 
+using namespace layout::vocabulary;
+
+namespace {
+
+bool given(const Ctx& c, const char* key) { return c.owner<SkillCellBase>().data()[key].toBoolean(); }
+
+// The background of this data, or the one an earlier data left.
+DisplayObject* bgOf(const Ctx& c) { return c.has("bg") ? &c["bg"] : c.owner<SkillCellBase>().bgLayer().get(); }
+
+double atIconX(const Ctx& c) { return Constants::icon_offsetX * c.rw; }
+double atIconY(const Ctx& c) { return Constants::icon_offsetY * c.r; }
+
+}
+
+// Frame and picture at the icon offsets; a fruit skill of grade 1 to 3 carries its grade frame
+// on the background's right edge and its fruit mark centred in the frame's upper part.
+const layout::Row<SkillCellBase> SkillCellBase::kLayers[] = {
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) { return given(c, "bg"); },
+        .make = [](SkillCellBase& cell, const Ctx&) {
+            return cellImage(cell._data["bg"], GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null());
+        } },
+    { .name = "front", .kind = Kind::Custom, .scale = 1, .x = atIconX, .y = atIconY, .when = [](const Ctx& c) { return given(c, "front"); },
+        .make = [](SkillCellBase& cell, const Ctx&) { return cellImage(cell._data["front"], Value("ICON")); } },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = atIconX, .y = atIconY, .when = [](const Ctx& c) { return given(c, "icon"); },
+        .make = [](SkillCellBase& cell, const Ctx&) {
+            auto icon = cellImage(cell._data["icon"], Value::null());
+            if (icon)
+                icon->setTouchable(false);
+            return icon;
+        } },
+    { .name = "grade", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx& c) { return "icon_skill_apt_" + c.owner<SkillCellBase>().data()["aptitude"].toString(); },
+        .scale = [](const Ctx& c) { return c.u * c.owner<SkillCellBase>()._scaleValue; },
+        .x = [](const Ctx& c) { return (bgOf(c)->x() + bgOf(c)->width() - c.it().width()) * c.owner<SkillCellBase>()._scaleValue; },
+        .y = [](const Ctx& c) { return bgOf(c)->y() - c.owner<SkillCellBase>().gradeFrameOffsetY(); },
+        .when = [](const Ctx& c) {
+            const Value& data = c.owner<SkillCellBase>().data();
+            return given(c, "fruitType") && given(c, "aptitude") && data["aptitude"].toInt32() < 4 && bgOf(c);
+        } },
+    { .name = "fruit", .shared = &GameUI::atlas_icon,
+        .regionOf = [](const Ctx& c) { return "icon_fruitType_" + c.owner<SkillCellBase>().data()["fruitType"].toString(); },
+        .scale = [](const Ctx& c) { return c.u * c.owner<SkillCellBase>()._scaleValue; },
+        .x = [](const Ctx& c) { return c["grade"].x() + (c["grade"].width() - c.it().width()) * 0.5; },
+        .y = [](const Ctx& c) { return c["grade"].y() + (c["grade"].height() * 0.8 - c.it().height()) * 0.5; },
+        .when = [](const Ctx& c) { return c.has("grade"); } },
+};
+
 void SkillCellBase::setData(const Value& value)
 {
     if (value.looseEquals(_data))
         return;
     _data = value;
-    double u = Constants::uiScale();
-    if (value["bg"].toBoolean()) {
-        Value atlas = GameUI::atlas_icon ? Value(GameUI::atlas_icon) : Value::null();
-        if ((_bg = cellImage(value["bg"], atlas))) {
-            _bg->setScale(u);
-            addChild(_bg);
-        }
+    const auto built = layout::build(*this, kLayers);
+    for (auto [name, layer] : { std::pair { "bg", &_bg }, { "front", &_front }, { "icon", &_icon } }) {
+        if (auto made = built[name])
+            *layer = made;
     }
-    for (auto [key, layer, touchable] : { std::tuple { "front", &_front, true }, { "icon", &_icon, false } }) {
-        if (!value[key].toBoolean())
-            continue;
-        Value atlas = std::string_view(key) == "front" ? Value("ICON") : Value::null();
-        if ((*layer = cellImage(value[key], atlas))) {
-            (*layer)->setScale(u);
-            (*layer)->setMx(Constants::icon_offsetX);
-            (*layer)->setMy(Constants::icon_offsetY);
-            if (!touchable)
-                (*layer)->setTouchable(false);
-            addChild(*layer);
-        }
-    }
-    int32_t aptitude = value["aptitude"].toInt32();
-    if (value["fruitType"].toBoolean() && value["aptitude"].toBoolean() && aptitude < 4 && _bg) {
-        if ((_gradeFrame = layout::image(GameUI::atlas_icon, "icon_skill_apt_" + value["aptitude"].toString()))) {
-            _gradeFrame->setScale(u * _scaleValue);
-            _gradeFrame->setX((_bg->x() + _bg->width() - _gradeFrame->width()) * _scaleValue);
-            _gradeFrame->setY(_bg->y() - gradeFrameOffsetY());
-            addChild(_gradeFrame);
-            if ((_fruitMark = layout::image(GameUI::atlas_icon, "icon_fruitType_" + value["fruitType"].toString()))) {
-                _fruitMark->setScale(u * _scaleValue);
-                _fruitMark->setX(_gradeFrame->x() + (_gradeFrame->width() - _fruitMark->width()) * 0.5);
-                _fruitMark->setY(_gradeFrame->y() + (_gradeFrame->height() * 0.8 - _fruitMark->height()) * 0.5);
-                addChild(_fruitMark);
-            }
-        }
+    if (auto grade = std::dynamic_pointer_cast<engine::display::Image>(built["grade"])) {
+        _gradeFrame = grade;
+        _fruitMark = std::dynamic_pointer_cast<engine::display::Image>(built["fruit"]);
     }
     addPieces();
     flattenCell();
 }
 
+// Capped at level 9 and grade 3, in the lower right corner.
+const layout::Row<SkillCellBase> SkillCellBase::kTraining[] = {
+    { .name = "training", .shared = &GameUI::atlas_equip_jinglian,
+        .regionOf = [](const Ctx& c) {
+            const auto& cell = c.owner<SkillCellBase>();
+            return "icon_right_down_" + std::to_string(std::min(cell._trainingLevel, 9)) + "_" + std::to_string(std::min(cell._trainingGrade, 3));
+        },
+        .x = [](const Ctx& c) { return 115 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return 110 * c.u - c.it().height(); } },
+};
+
 void SkillCellBase::setXiuLian(int32_t level, int32_t grade)
 {
     layout::drop(_xiulianImg);
-    if (level == 0)
+    if (level == 0 || !GameUI::atlas_equip_jinglian)
         return;
-    double u = Constants::uiScale();
-    _xiulianImg = layout::image(GameUI::atlas_equip_jinglian,
-        "icon_right_down_" + std::to_string(std::min(level, 9)) + "_" + std::to_string(std::min(grade, 3)));
-    if (!_xiulianImg)
-        return;
-    _xiulianImg->setScale(u);
-    _xiulianImg->setX(115 * u - _xiulianImg->width());
-    _xiulianImg->setY(110 * u - _xiulianImg->height());
-    addChild(_xiulianImg);
-    flattenCell();
+    _trainingLevel = level;
+    _trainingGrade = grade;
+    _xiulianImg = std::dynamic_pointer_cast<engine::display::Image>(layout::build(*this, kTraining)["training"]);
+    if (_xiulianImg)
+        flattenCell();
 }
 
 int32_t SkillCellBase::skillAptitude() const

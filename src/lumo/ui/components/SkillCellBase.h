@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQCell.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 
@@ -46,8 +47,13 @@ protected:
     runtime::Ref<engine::display::Image> _xiulianImg;
 
 private:
+    static const layout::Row<SkillCellBase> kLayers[];
+    static const layout::Row<SkillCellBase> kTraining[];
+
     runtime::Ref<engine::display::Image> _gradeFrame;
     runtime::Ref<engine::display::Image> _fruitMark;
+    int32_t _trainingLevel = 0;
+    int32_t _trainingGrade = 0;
 };
 
 }

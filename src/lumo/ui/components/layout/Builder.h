@@ -185,10 +185,14 @@ Built build(Owner& owner, std::span<const Row<Owner>> rows, const Options& optio
         if (row.when && !row.when(builder.ctx()))
             continue;
         auto fields = detail::fieldsOf(row);
-        std::string named;
+        std::string named, layer;
         if (row.regionOf) {
             named = row.regionOf(builder.ctx());
             fields.region = named.c_str();
+        }
+        if (row.layerOf) {
+            layer = row.layerOf(builder.ctx());
+            fields.layer = layer.c_str();
         }
         if (row.kind == Kind::Button && !row.tap && !row.touch && !row.noTap)
             builder.report(fields, "a button without a tap member");

@@ -112,6 +112,7 @@ struct Row {
     const char* below = nullptr;          // added under this sibling instead of on top
     int at = -1;                          // added at this index of its parent (0: beneath all)
     const char* layer = nullptr;          // a layered row's piece: into the owner's layer
+    Named layerOf = nullptr;              // a layer the owner's data names, in place of `layer`
     Condition when = nullptr;             // made only when this holds
     bool hidden = false;
     bool late = false;                    // sized and placed once every row is made

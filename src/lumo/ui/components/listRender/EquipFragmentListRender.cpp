@@ -14,6 +14,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -63,6 +64,25 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = 
         .y = r(70), .bind = to<&EquipFragmentListRender::_countTxt> },
 };
 
+// The item's pieces, made again for every item: the merge button once enough fragments are
+// there (its taps are the row's), the icon and the grade badge.
+const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kItem[] = {
+    { .name = "merge", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "hecheng",
+        .downIcon = "hechengdown",
+        .x = [](const Ctx& c) {
+            const auto& bg = c.owner<EquipFragmentListRender>()._bg;
+            return (bg ? bg->width() : 0) - c.it().width() - 5;
+        },
+        .y = r(30), .when = [](const Ctx& c) { return c.owner<EquipFragmentListRender>().data()["leftCount"].toInt32() <= 0; },
+        .bind = to<&EquipFragmentListRender::_btn>, .noTap = true },
+    { .name = "icon", .kind = Kind::Custom, .x = rw(10), .y = r(13), .bind = to<&EquipFragmentListRender::_cell>,
+        .make = [](EquipFragmentListRender& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<EquipIcon>(row._data["equip_id"].toInt32(), row._data["poolid"].toInt32(), true);
+        } },
+    itemrow::gradeAfterName<&EquipFragmentListRender::_qualityIcon, &EquipFragmentListRender::_nameTxt, 45>(
+        [](const Ctx& c) { return "icon_apt_" + data::support::textOf(c.owner<EquipFragmentListRender>().data()["apt"]); }),
+};
+
 EquipFragmentListRender::EquipFragmentListRender() : VQListRender(true) {}
 
 double EquipFragmentListRender::height()
@@ -94,7 +114,6 @@ void EquipFragmentListRender::setData(const Value& value)
     if (!_data.isObject())
         return;
     createUI();
-    const double u = Constants::uiScale();
     layout::drop(_cell);
     layout::drop(_qualityIcon);
     layout::drop(_btn);
@@ -103,30 +122,9 @@ void EquipFragmentListRender::setData(const Value& value)
     if (_countTxt)
         _countTxt->setText("数量：" + data::support::textOf(_data["count"]));
     const int32_t left = _data["leftCount"].toInt32();
-    if (left <= 0) {
-        if (auto button = layout::button(EquipRows::atlas, "btn1_upSkin", "btn1_downSkin", "hecheng", "hechengdown")) {
-            button->setX((_bg ? _bg->width() : 0) - button->width() - 5);
-            button->setMy(30);
-            addChild(button);
-            _btn = button;
-        }
-        if (_stateTxt)
-            _stateTxt->setText("");
-    } else if (_stateTxt) {
-        _stateTxt->setText("加" + std::to_string(left) + "可合成");
-    }
-    auto cell = runtime::make<EquipIcon>(_data["equip_id"].toInt32(), _data["poolid"].toInt32(), true);
-    cell->setMx(10);
-    cell->setMy(13);
-    addChild(cell);
-    _cell = cell;
-    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(_data["apt"]))) {
-        grade->setScale(u);
-        grade->setMx((_nameTxt ? _nameTxt->mx() : 0) + 75);
-        grade->setY((_nameTxt ? _nameTxt->y() : 0) + 45 * u);
-        addChild(grade);
-        _qualityIcon = grade;
-    }
+    if (_stateTxt)
+        _stateTxt->setText(left <= 0 ? "" : "加" + std::to_string(left) + "可合成");
+    layout::build(*this, kItem, { .atlas = EquipRows::atlas });
     flatten();
 }
 

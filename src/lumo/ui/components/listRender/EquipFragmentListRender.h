@@ -47,6 +47,7 @@ protected:
 
 private:
     static const layout::Row<EquipFragmentListRender> kLayout[];
+    static const layout::Row<EquipFragmentListRender> kItem[];
 
     bool _uiCrated = false;
     Handle<engine::display::Image> _bg;

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -99,6 +100,42 @@ const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
         .bind = to<&EquipRowBase::_stateTxt> },
 };
 
+namespace {
+
+const data::rows::EquipRow& itemOf(const Ctx& c) { return *c.owner<EquipRowBase>().equipRow(); }
+
+}
+
+// The item's pieces, made again for every item: the level digits after the level caption,
+// the icon, the grade badge 75 units after the name's start and the refine mark where the row
+// puts it.
+const layout::Row<EquipRowBase> EquipRowBase::kItem[] = {
+    { .name = "digits", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            const auto& lv = c.owner<EquipRowBase>()._levelIcon;
+            return lv->x() + lv->width() + 5 * c.u;
+        },
+        .y = [](const Ctx& c) { return c.owner<EquipRowBase>()._levelIcon->y(); },
+        .when = [](const Ctx& c) { return bool(c.owner<EquipRowBase>()._levelIcon); }, .bind = to<&EquipRowBase::_levelTxt>,
+        .make = [](EquipRowBase&, const Ctx& c) -> DisplayRef { return common::VQCommonUI::getNumberImage(itemOf(c).level, "hei_"); } },
+    { .name = "icon", .kind = Kind::Custom, .x = layout::rw(10), .touch = &EquipRowBase::touchEventHandle,
+        .bind = to<&EquipRowBase::_cell>,
+        .make = [](EquipRowBase&, const Ctx& c) -> DisplayRef {
+            return runtime::make<EquipIcon>(itemOf(c).equip_id, itemOf(c).poolid, false);
+        } },
+    itemrow::gradeAfterName<&EquipRowBase::_qualityIcon, &EquipRowBase::_nameTxt, 35>(
+        [](const Ctx& c) { return "icon_apt_" + data::support::textOf(itemOf(c).apt); }),
+    { .name = "refine", .kind = Kind::Custom,
+        .when = [](const Ctx& c) { return GameUI::atlas_equip_jinglian && !components::refineMarkName(itemOf(c).jingLianLevel).empty(); },
+        .bind = to<&EquipRowBase::_jinglianIcon>,
+        .make = [](EquipRowBase& row, const Ctx& c) -> DisplayRef {
+            auto mark = components::refineMark(itemOf(c).jingLianLevel, MARK_SCALE);
+            if (mark)
+                row.placeRefineMark(*mark);
+            return mark;
+        } },
+};
+
 EquipRowBase::EquipRowBase(Look look) : VQListRender(false), _look(look) {}
 
 double EquipRowBase::height()
@@ -131,40 +168,16 @@ void EquipRowBase::setData(const Value& value)
 
 void EquipRowBase::fillShared()
 {
-    const double u = Constants::uiScale();
     const data::rows::EquipRow& row = *_row;
     if (_nameTxt)
         _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
         _priceTxt->setText(std::to_string(row.price));
     layout::drop(_levelTxt);
-    if (_levelIcon) {
-        auto digits = common::VQCommonUI::getNumberImage(row.level, "hei_");
-        digits->setY(_levelIcon->y());
-        digits->setX(_levelIcon->x() + _levelIcon->width() + 5 * u);
-        addChild(digits);
-        _levelTxt = digits;
-    }
     layout::drop(_cell);
     layout::drop(_qualityIcon);
     layout::drop(_jinglianIcon);
-    auto cell = runtime::make<EquipIcon>(row.equip_id, row.poolid, false);
-    cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipRowBase::touchEventHandle));
-    cell->setMx(10);
-    addChild(cell);
-    _cell = cell;
-    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.apt))) {
-        grade->setScale(u);
-        grade->setMx((_nameTxt ? _nameTxt->mx() : 0) + 75);
-        grade->setY((_nameTxt ? _nameTxt->y() : 0) + 35 * u);
-        addChild(grade);
-        _qualityIcon = grade;
-    }
-    if (auto mark = components::refineMark(row.jingLianLevel, MARK_SCALE)) {
-        placeRefineMark(*mark);
-        addChild(mark);
-        _jinglianIcon = mark;
-    }
+    layout::build(*this, kItem);
     if (_stateTxt) {
         bool worn = row.teamMember != -1;
         _stateTxt->setText(worn ? "已装备于" + row.teamMemberName.value_or("") : "");

@@ -74,6 +74,7 @@ public:
     const Handle<EquipIcon>& cell() const { return _cell; }
     const Handle<engine::display::Sprite>& levelDigits() const { return _levelTxt; }
     const Handle<engine::display::Image>& strip() const { return _bg; }
+    const runtime::Ref<data::rows::EquipRow>& equipRow() const { return _row; }
 
 protected:
     explicit EquipRowBase(Look look);
@@ -105,6 +106,7 @@ protected:
 
 private:
     static const layout::Row<EquipRowBase> kLayout[];
+    static const layout::Row<EquipRowBase> kItem[];
     void fillShared();
 };
 

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
+#include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -99,6 +100,30 @@ struct EquipSelectListRender::Layout {
         { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
             .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&EquipSelectListRender::_check>, .make = check },
     };
+
+    static const data::rows::EquipRow& item(const Ctx& c) { return *c.owner<EquipSelectListRender>()._data.as<data::rows::EquipRow>(); }
+    static const EquipSelectListRender& row(const Ctx& c) { return c.owner<EquipSelectListRender>(); }
+
+    // The item's pieces, made again for every item: the icon, the grade badge a fixed 70 stage
+    // pixels after the name's start (unscaled), and the refine mark after the badge.
+    static constexpr Row<EquipSelectListRender> kItem[] = {
+        { .name = "icon", .kind = Kind::Custom, .y = layout::r(20), .touch = &EquipSelectListRender::touchEventHandle,
+            .bind = to<&EquipSelectListRender::_cell>,
+            .make = [](EquipSelectListRender&, const Ctx& c) -> SelectDisplayRef {
+                return runtime::make<EquipIcon>(item(c).equip_id, item(c).poolid, false);
+            } },
+        itemrow::gradeRow<&EquipSelectListRender::_qualityIcon>(
+            [](const Ctx& c) { return "icon_apt_" + data::support::textOf(item(c).apt); },
+            [](const Ctx& c) { return (row(c)._nameTxt ? row(c)._nameTxt->x() : 0) + 70; },
+            [](const Ctx& c) { return row(c)._qualityLabel ? row(c)._qualityLabel->y() : 0; }),
+        { .name = "refine", .shared = &GameUI::atlas_equip_jinglian,
+            .regionOf = [](const Ctx& c) { return components::refineMarkName(item(c).jingLianLevel); },
+            .scale = [](const Ctx& c) { return SELECT_MARK_SCALE * c.u; },
+            .x = [](const Ctx& c) { return c.has("grade") ? c["grade"].x() + c["grade"].width() : 0; },
+            .y = [](const Ctx& c) { return c.has("grade") ? c["grade"].y() : 0; },
+            .when = [](const Ctx& c) { return GameUI::atlas_equip_jinglian && !components::refineMarkName(item(c).jingLianLevel).empty(); },
+            .bind = to<&EquipSelectListRender::_jinglianIcon> },
+    };
 };
 
 EquipSelectListRender::EquipSelectListRender() : VQListRender(false) {}
@@ -137,31 +162,13 @@ void EquipSelectListRender::setData(const Value& value)
     layout::drop(_qualityIcon);
     layout::drop(_cell);
     layout::drop(_jinglianIcon);
-    auto cell = runtime::make<EquipIcon>(row.equip_id, row.poolid, false);
-    cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &EquipSelectListRender::touchEventHandle));
-    cell->setMy(20);
-    addChild(cell);
-    _cell = cell;
+    layout::build(*this, Layout::kItem);
     if (_nameTxt)
         _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
         _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
         _levelLabel->setText(std::to_string(row.level));
-    if (auto grade = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.apt))) {
-        grade->setScale(u);
-        // The badge sits a fixed 70 stage pixels after the name's start, unscaled.
-        grade->setX((_nameTxt ? _nameTxt->x() : 0) + 70);
-        grade->setY(_qualityLabel ? _qualityLabel->y() : 0);
-        addChild(grade);
-        _qualityIcon = grade;
-    }
-    if (auto mark = components::refineMark(row.jingLianLevel, SELECT_MARK_SCALE)) {
-        mark->setX(_qualityIcon ? _qualityIcon->x() + _qualityIcon->width() : 0);
-        mark->setY(_qualityIcon ? _qualityIcon->y() : 0);
-        addChild(mark);
-        _jinglianIcon = mark;
-    }
     const std::string wearer = row.teamMemberName.value_or("");
     if (_stateTxt)
         _stateTxt->setText(wearer.empty() ? "" : WORN_BY + wearer);

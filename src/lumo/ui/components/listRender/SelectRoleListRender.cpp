@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -110,6 +111,20 @@ struct SelectRoleListRender::Layout {
         { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
             .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&SelectRoleListRender::_check>, .make = check },
     };
+
+    // The member's pieces, made again for every member: the head, and the grade badge 70 units
+    // after the name's start, level with the quality caption.
+    static constexpr Row<SelectRoleListRender> kItem[] = {
+        { .name = "head", .kind = Kind::Custom, .y = layout::r(5), .touch = &SelectRoleListRender::touchEventHandle,
+            .bind = to<&SelectRoleListRender::_cell>,
+            .make = [](SelectRoleListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                return runtime::make<RoleHeadCell>(r._row->role_id, r._row->poolid);
+            } },
+        itemrow::gradeRow<&SelectRoleListRender::_qualityIcon>(
+            [](const Ctx& c) { return "icon_apt_" + data::support::textOf(row(c)._row->quality); },
+            [](const Ctx& c) { return (row(c)._nameTxt ? row(c)._nameTxt->x() : 0) + 70 * c.rw; },
+            [](const Ctx& c) { return row(c)._qualityLabel ? row(c)._qualityLabel->y() : 0; }),
+    };
 };
 
 SelectRoleListRender::SelectRoleListRender() : VQListRender(true) {}
@@ -157,30 +172,15 @@ void SelectRoleListRender::setData(const runtime::Value& value)
         return;
     const data::rows::CrewRow& row = *_row;
     const double u = Constants::uiScale();
-    if (_qualityIcon) {
-        _qualityIcon->removeFromParent(true);
-        _qualityIcon = nullptr;
-    }
-    if (_cell) {
-        _cell->removeFromParent(true);
-        _cell = nullptr;
-    }
-    _cell = runtime::make<RoleHeadCell>(row.role_id, row.poolid);
-    _cell->setMy(5);
-    _cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SelectRoleListRender::touchEventHandle));
-    addChild(_cell);
+    layout::drop(_qualityIcon);
+    layout::drop(_cell);
+    layout::build(*this, Layout::kItem);
     if (_nameTxt)
         _nameTxt->setText(data::support::textOf(row.name));
     if (_priceTxt)
         _priceTxt->setText(std::to_string(row.price));
     if (_levelLabel)
         _levelLabel->setText(std::to_string(row.level));
-    if ((_qualityIcon = layout::image(GameUI::atlas_icon, "icon_apt_" + data::support::textOf(row.quality)))) {
-        _qualityIcon->setScale(u);
-        _qualityIcon->setX((_nameTxt ? _nameTxt->x() : 0) + 70 * Constants::RationScreenWidth);
-        _qualityIcon->setY(_qualityLabel ? _qualityLabel->y() : 0);
-        addChild(_qualityIcon);
-    }
     const std::string word = stateWord(row);
     if (_stateTxt)
         _stateTxt->setText(word);
@@ -258,14 +258,6 @@ void SelectRoleListRender::nextGuide()
 
 void SelectRoleListRender::dispose()
 {
-    if (_cell) {
-        _cell->removeFromParent(true);
-        _cell = nullptr;
-    }
-    if (_qualityIcon) {
-        _qualityIcon->removeFromParent(true);
-        _qualityIcon = nullptr;
-    }
     _atlas = nullptr;
     VQListRender::dispose();
 }

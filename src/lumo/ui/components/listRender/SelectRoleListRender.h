@@ -82,8 +82,8 @@ private:
     layout::Handle<VQIconLabel> _priceTxt;
     layout::Handle<PointRadioBox> _check;
     layout::Handle<engine::text::TextField> _stateTxt;
-    runtime::Ref<RoleHeadCell> _cell;
-    runtime::Ref<engine::display::Image> _qualityIcon;
+    layout::Handle<RoleHeadCell> _cell;
+    layout::Handle<engine::display::Image> _qualityIcon;
 };
 
 }

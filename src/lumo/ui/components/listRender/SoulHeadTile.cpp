@@ -10,6 +10,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -36,19 +37,63 @@ double SoulHeadTile::height()
 
 void SoulHeadTile::removeDis()
 {
-    for (engine::display::DisplayObject* part : std::initializer_list<engine::display::DisplayObject*> {
-             _icon.get(), _nameTxt.get(), _countBg.get(), _countTxt.get(), _hunIcon.get(), _btn.get() }) {
-        if (part)
-            part->removeFromParent(true);
-    }
-    _icon = nullptr;
-    _nameTxt = nullptr;
-    _countBg = nullptr;
-    _countTxt = nullptr;
-    _hunIcon = nullptr;
-    _btn = nullptr;
+    layout::drop(_icon);
+    layout::drop(_nameTxt);
+    layout::drop(_countBg);
+    layout::drop(_countTxt);
+    layout::drop(_hunIcon);
+    layout::drop(_btn);
     _badgeRegion = nullptr;
 }
+
+using namespace layout::vocabulary;
+
+namespace {
+
+const data::rows::CrewRow& rowOf(const Ctx& c) { return *c.owner<SoulHeadTile>().crewRow(); }
+
+}
+
+// The face beneath everything, the name under it; an unmasked tile with a badge carries the
+// count on it (and a soul its mark); the mask over all takes the taps.
+const layout::Row<SoulHeadTile> SoulHeadTile::kLayout[] = {
+    { .name = "icon", .kind = Kind::Custom, .at = 0, .bind = to<&SoulHeadTile::_icon>,
+        .make = [](SoulHeadTile&, const Ctx& c) -> DisplayRef {
+            return runtime::make<RoleHeadCell>(rowOf(c).role_id, rowOf(c).poolid, false);
+        } },
+    { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .bold = true,
+        .vAlign = "top", .width = 105, .height = 40, .y = [](const Ctx& c) { return c.owner<SoulHeadTile>()._settings.nameY * c.r; },
+        .touchable = true, .bind = to<&SoulHeadTile::_nameTxt> },
+    { .name = "badge", .regionOf = [](const Ctx& c) { return std::string(c.owner<SoulHeadTile>()._badgeRegion); },
+        .x = [](const Ctx& c) {
+            const auto& tile = c.owner<SoulHeadTile>();
+            return tile._settings.badgeOnHead ? c["icon"].x() + c["icon"].width() * c.u - c.it().width() : 90 * c.rw;
+        },
+        .y = [](const Ctx& c) { return c.owner<SoulHeadTile>()._settings.badgeOnHead ? c["icon"].y() : 5 * c.r; },
+        .when = [](const Ctx& c) { return c.owner<SoulHeadTile>()._badgeRegion != nullptr; }, .bind = to<&SoulHeadTile::_countBg> },
+    // Sized on the badge, or as one when its picture is missing.
+    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.has("badge") ? c["badge"].x() : 0; },
+        .y = [](const Ctx& c) { return c.has("badge") ? c["badge"].y() : 0; },
+        .when = [](const Ctx& c) { return c.owner<SoulHeadTile>()._badgeRegion != nullptr; }, .bind = to<&SoulHeadTile::_countTxt>,
+        .make = [](SoulHeadTile& tile, const Ctx& c) -> DisplayRef {
+            const double width = c.has("badge") ? c["badge"].width() : 30 * c.u;
+            const double height = c.has("badge") ? c["badge"].height() : 30 * c.u;
+            auto number = layout::text(double(int32_t(width)), double(int32_t(height)), std::to_string(tile._count),
+                lumo::common::VQUtil::getFontDPI(4), tile._settings.badgeColor, tile._settings.badgeBold);
+            number->setHAlign("center");
+            number->setVAlign("center");
+            number->setTouchable(false);
+            return number;
+        } },
+    { .name = "soul", .shared = &GameUI::atlas_icon, .region = "icon_soul", .x = rw(2),
+        .y = [](const Ctx& c) { return 105 * c.u - c.it().height(); },
+        .when = [](const Ctx& c) {
+            return c.owner<SoulHeadTile>()._badgeRegion && c.owner<SoulHeadTile>()._settings.soulMark && rowOf(c).isSoul;
+        },
+        .bind = to<&SoulHeadTile::_hunIcon> },
+    { .name = "mask", .kind = Kind::Button, .region = "cell_mask", .touch = &SoulHeadTile::onMaskTouch,
+        .bind = to<&SoulHeadTile::_btn> },
+};
 
 void SoulHeadTile::setData(const Value& value)
 {
@@ -58,74 +103,20 @@ void SoulHeadTile::setData(const Value& value)
         return;
     _data = value;
     _row = item;
-    const data::rows::CrewRow& row = *item;
     removeDis();
     unflatten();
-    const double s = Constants::uiScale();
-    auto atlas = row.atlas.as<engine::textures::TextureAtlas>();
-
-    auto name = layout::text(double(int32_t(105 * s)), double(int32_t(40 * s)), "", fonts::FontSize::LITTLE_SMALL(), 0x442E13);
-    name->setBold(true);
-    name->setVAlign("top");
-    name->setY(_settings.nameY * Constants::RationScreenHeight);
-    name->setText(data::support::textOf(row.name));
-    addChild(name);
-    _nameTxt = name;
-
-    auto icon = runtime::make<RoleHeadCell>(row.role_id, row.poolid, false);
-    addChildAt(icon, 0);
-    _icon = icon;
-
-    auto mask = runtime::make<VQButton>();
-    if (auto skin = layout::image(atlas, "cell_mask"))
-        mask->setDefaultSkin(skin);
-    mask->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &SoulHeadTile::onMaskTouch));
-    addChild(mask);
-    _btn = mask;
-
-    _count = row.count.isNumber() ? int64_t(row.count.toNumber()) : 0;
-    bool shown = masked();
-    mask->setAlpha(shown ? 1 : 0);
-    if (badged() && !shown) {
+    _count = item->count.isNumber() ? int64_t(item->count.toNumber()) : 0;
+    const bool shown = masked();
+    if (badged() && !shown)
         _badgeRegion = badgeRegion(_count);
-        auto badge = layout::image(atlas, _badgeRegion);
-        if (badge) {
-            badge->setScale(s);
-            if (_settings.badgeOnHead) {
-                badge->setX(icon->x() + icon->width() * s - badge->width());
-                badge->setY(icon->y());
-            } else {
-                badge->setX(90 * Constants::RationScreenWidth);
-                badge->setY(5 * Constants::RationScreenHeight);
-            }
-            addChild(badge);
-            _countBg = badge;
-        }
-        double bw = badge ? badge->width() : 30 * s, bh = badge ? badge->height() : 30 * s;
-        auto number = layout::text(double(int32_t(bw)), double(int32_t(bh)), std::to_string(_count),
-            lumo::common::VQUtil::getFontDPI(4), _settings.badgeColor);
-        number->setBold(_settings.badgeBold);
-        number->setHAlign("center");
-        number->setVAlign("center");
-        number->setTouchable(false);
-        number->setX(badge ? badge->x() : 0);
-        number->setY(badge ? badge->y() : 0);
-        addChild(number);
-        _countTxt = number;
-        if (_settings.soulMark && row.isSoul) {
-            if (auto mark = layout::image(GameUI::atlas_icon, "icon_soul")) {
-                mark->setScale(s);
-                mark->setX(2 * Constants::RationScreenWidth);
-                mark->setY(105 * s - mark->height());
-                addChild(mark);
-                _hunIcon = mark;
-            }
-        }
-        // The mask lies over everything.
-        setChildIndex(mask.get(), int32_t(numChildren()) - 1);
+    layout::build(*this, kLayout, { .atlas = item->atlas.as<engine::textures::TextureAtlas>() });
+    if (_nameTxt)
+        _nameTxt->setText(data::support::textOf(item->name));
+    if (_btn) {
+        _btn->setAlpha(shown ? 1 : 0);
+        if (shown && _settings.lockMasked)
+            _btn->setIsEnabled(false);
     }
-    if (shown && _settings.lockMasked)
-        mask->setIsEnabled(false);
     redraw();
 }
 
@@ -150,12 +141,6 @@ void SoulHeadTile::redraw()
     if (_icon)
         _icon->flatten();
     flatten();
-}
-
-void SoulHeadTile::dispose()
-{
-    removeDis();
-    VQListRender::dispose();
 }
 
 }

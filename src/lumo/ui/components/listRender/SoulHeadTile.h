@@ -4,6 +4,7 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -42,7 +43,6 @@ public:
     double height() override;
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
-    void dispose() override;
 
     // The badge picture a count asks for.
     static const char* badgeRegion(int64_t count) { return count >= 100 ? "bg_point_big" : "bg_point"; }
@@ -54,6 +54,7 @@ public:
     VQButton* mask() const { return _btn.get(); }
     const char* shownBadge() const { return _badgeRegion; }
     int64_t count() const { return _count; }
+    const runtime::Ref<data::rows::CrewRow>& crewRow() const { return _row; }
 
 protected:
     explicit SoulHeadTile(const Settings& settings);
@@ -71,6 +72,8 @@ protected:
     layout::Handle<VQButton> _btn;
 
 private:
+    static const layout::Row<SoulHeadTile> kLayout[];
+
     void removeDis();
     void onMaskTouch(engine::events::TouchEvent& event) { touchEventHandle(event); }
 

@@ -3,7 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "toolkit/controls/List.h"
 
 namespace lumo::ui::components::listRender {
@@ -12,40 +12,36 @@ using lumo::common::Constants;
 
 double StorePageBgListRender::width() { return 105 * Constants::uiScale(); }
 
+using namespace layout::vocabulary;
+
+namespace {
+
+std::string iconName(const Ctx& c) { return c.owner<StorePageBgListRender>().data()["iconName"].toString(); }
+
+}
+
+// The picture; its cover in its lower right corner and the caption at the cover's foot.
+const layout::Row<StorePageBgListRender> StorePageBgListRender::kLayout[] = {
+    { .name = "picture", .regionOf = iconName, .x = 5, .y = 5, .touchable = true,
+        .bind = to<&StorePageBgListRender::_displayObject> },
+    { .name = "cover", .regionOf = [](const Ctx& c) { return iconName(c) + "_cover"; },
+        .x = [](const Ctx& c) { return c["picture"].x() + c["picture"].width() - c.it().width(); },
+        .y = [](const Ctx& c) { return c["picture"].y() + c["picture"].height() - c.it().height(); },
+        .when = [](const Ctx& c) { return c.has("picture"); }, .touchable = true, .bind = to<&StorePageBgListRender::_cover> },
+    { .name = "caption", .regionOf = [](const Ctx& c) { return iconName(c) + "_text"; },
+        .x = [](const Ctx& c) { return c["cover"].x() + (c["cover"].width() - c.it().width()) / 2; },
+        .y = [](const Ctx& c) { return c["cover"].y() + c["cover"].height() - c.it().height() - 2 * c.u; },
+        .when = [](const Ctx& c) { return c.has("cover"); }, .touchable = true, .bind = to<&StorePageBgListRender::_text> },
+};
+
 void StorePageBgListRender::setData(const runtime::Value& value)
 {
     removeChildren(0, -1, true);
     _data = value;
     _type = value.isObject() ? value["type"].toString() : "";
-    if (!value.isObject())
-        return;
-    auto atlas = value["atlas"].as<engine::textures::TextureAtlas>();
-    std::string icon = value["iconName"].toString();
-    const double u = Constants::uiScale();
-    auto picture = layout::image(atlas, icon, true);
-    if (!picture)
-        return;
-    picture->setScale(u);
-    picture->setX(5 * u);
-    picture->setY(5 * u);
-    addChild(picture);
-    _displayObject = picture;
-    auto cover = layout::image(atlas, icon + "_cover", true);
-    if (cover) {
-        cover->setScale(u);
-        cover->setX(picture->x() + picture->width() - cover->width());
-        cover->setY(picture->y() + picture->height() - cover->height());
-        addChild(cover);
-        _cover = cover;
-    }
-    auto caption = layout::image(atlas, icon + "_text", true);
-    if (caption && cover) {
-        caption->setScale(u);
-        caption->setX(cover->x() + (cover->width() - caption->width()) / 2);
-        caption->setY(cover->y() + cover->height() - caption->height() - 2 * u);
-        addChild(caption);
-        _text = caption;
-    }
+    // A tab without its atlas shows nothing.
+    if (auto atlas = value.isObject() ? value["atlas"].as<engine::textures::TextureAtlas>() : nullptr)
+        layout::build(*this, kLayout, { .atlas = atlas });
 }
 
 void StorePageBgListRender::onTouch(engine::events::TouchEvent&)
@@ -55,12 +51,6 @@ void StorePageBgListRender::onTouch(engine::events::TouchEvent&)
         return;
     if (auto* frame = dynamic_cast<StoreTabFrame*>(list->parent()))
         frame->changeType(_type);
-}
-
-void StorePageBgListRender::dispose()
-{
-    removeChildren(0, -1, true);
-    VQListRender::dispose();
 }
 
 }

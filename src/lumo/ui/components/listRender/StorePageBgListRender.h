@@ -4,6 +4,7 @@
 
 #include "lumo/ui/components/VQListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -32,7 +33,6 @@ public:
     void setData(const runtime::Value& value) override;
     using VQListRender::setData;
     const std::string& type() const { return _type; }
-    void dispose() override;
 
     layout::Handle<engine::display::Image> _displayObject, _cover, _text;
 
@@ -40,6 +40,8 @@ protected:
     void onTouch(engine::events::TouchEvent& event) override;
 
 private:
+    static const layout::Row<StorePageBgListRender> kLayout[];
+
     std::string _type;
 };
 

@@ -19,7 +19,6 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/RewardDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/reward/PrizeItemDetails.h"
@@ -108,38 +107,32 @@ const std::vector<std::string>& RewardElementRender::getLayerNames()
 
 // The header: the time left beside its caption, the event's text beside its caption below.
 const components::layout::Row<RewardElementRender> RewardElementRender::kHeader[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
-    { .name = LAYER_BTN, .kind = Kind::Sprite },
     { .name = "bg", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .parent = LAYER_BG },
+        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .layer = LAYER_BG },
     { .name = "leftTimeCaption", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["bg"].x() + 10 * c.u; }, .y = 50,
-        .parent = LAYER_ATLAS },
+        .layer = LAYER_ATLAS },
     { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, LUMO_TEXT(0xFFFFFF), .width = 300, .height = 30,
         .x = [](const Ctx& c) { return c["leftTimeCaption"].x() + c["leftTimeCaption"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["leftTimeCaption"].y(); }, .parent = LAYER_BTN, .touchable = true,
+        .y = [](const Ctx& c) { return c["leftTimeCaption"].y(); }, .layer = LAYER_BTN, .touchable = true,
         .bind = to<&RewardElementRender::_leftTime> },
     { .name = "introCaption", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftTimeCaption"].x(); },
-        .y = [](const Ctx& c) { return c["leftTimeCaption"].y() + c["leftTimeCaption"].height(); }, .parent = LAYER_ATLAS },
+        .y = [](const Ctx& c) { return c["leftTimeCaption"].y() + c["leftTimeCaption"].height(); }, .layer = LAYER_ATLAS },
     { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0xFFFFFF), .vAlign = "top",
         .width = [](const Ctx& c) { return c["bg"].width() - c["introCaption"].width() - 50 * c.u; }, .height = 200,
         .x = [](const Ctx& c) { return c["introCaption"].x() + c["introCaption"].width(); },
-        .y = [](const Ctx& c) { return c["introCaption"].y() + 5 * c.u; }, .parent = LAYER_ATLAS, .touchable = true,
+        .y = [](const Ctx& c) { return c["introCaption"].y() + 5 * c.u; }, .layer = LAYER_ATLAS, .touchable = true,
         .bind = to<&RewardElementRender::_introContent> },
 };
 
 // A line: its text, the button of its prize type in the state the line is in, and how often
 // it can still be taken over the button.
 const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
-    { .name = LAYER_BTN, .kind = Kind::Sprite },
     { .name = "bg", .region = "reward_content_bg", .width = [](const Ctx& c) { return c.W - 10 * c.u; }, .x = 5,
-        .parent = LAYER_BG },
+        .layer = LAYER_BG },
     { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = [](const Ctx& c) { return c.W - 30 * c.u; },
-        .height = 30, .x = 30, .y = 25, .parent = LAYER_ATLAS, .touchable = true, .bind = to<&RewardElementRender::_intro> },
+        .height = 30, .x = 30, .y = 25, .layer = LAYER_ATLAS, .touchable = true, .bind = to<&RewardElementRender::_intro> },
     { .name = "button", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() - c.it().height()) / 2 + 30 * c.u; }, .parent = LAYER_BTN,
+        .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() - c.it().height()) / 2 + 30 * c.u; }, .layer = LAYER_BTN,
         .touch = &RewardElementRender::qeTouchEventHandle, .bind = to<&RewardElementRender::_getBtn>,
         .make = [](RewardElementRender& row, const Ctx&) -> DisplayRef {
             auto button = runtime::make<components::VQButton>();
@@ -160,7 +153,7 @@ const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] 
         } },
     { .name = "canGain", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = 120, .height = 50,
         .x = [](const Ctx& c) { return c["button"].x(); }, .y = [](const Ctx& c) { return c["button"].y() - c.it().height(); },
-        .parent = LAYER_BTN, .when = [](const Ctx& c) { return c.owner<RewardElementRender>()._line->canGainNum > 1; },
+        .layer = LAYER_BTN, .when = [](const Ctx& c) { return c.owner<RewardElementRender>()._line->canGainNum > 1; },
         .touchable = true, .bind = to<&RewardElementRender::_canGainCount> },
 };
 
@@ -181,7 +174,7 @@ void RewardElementRender::initUI()
 void RewardElementRender::buildTable(std::span<const components::layout::Row<RewardElementRender>> rows,
     const components::layout::Handle<engine::text::TextField>& text)
 {
-    auto built = buildInLayers(*this, rows, { .atlas = atlas });
+    auto built = components::layout::build(*this, rows, { .atlas = atlas });
     if (auto bg = built["bg"]) {
         _renderWidth = bg->width();
         _renderHeight = bg->height();

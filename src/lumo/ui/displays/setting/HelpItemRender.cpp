@@ -4,7 +4,6 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toplevel/Lang.h"
@@ -24,15 +23,13 @@ double contentY(const Ctx& c) { return c["name"].y() + 40 * c.u; }
 
 // The paragraph fills the row below the title.
 const components::layout::Row<HelpItemRender> HelpItemRender::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_TEXT, .kind = Kind::Sprite },
-    { .name = "bg", .region = "item_bg", .parent = LAYER_BG },
+    { .name = "bg", .region = "item_bg", .layer = LAYER_BG },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x392A08, .hAlign = "left", .vAlign = "top",
-        .width = bgWidth, .height = 50, .x = rw(30), .y = r(20), .parent = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
+        .width = bgWidth, .height = 50, .x = rw(30), .y = r(20), .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
     { .name = "content", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x4F3B26, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return bgWidth(c) - 50 * c.u; },
         .height = [](const Ctx& c) { return c["bg"].height() - contentY(c); }, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = contentY, .parent = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
+        .y = contentY, .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
 };
 
 runtime::ValueArray HelpItemRender::GetHelpItemDatas()
@@ -62,7 +59,7 @@ const std::vector<std::string>& HelpItemRender::getLayerNames()
 
 void HelpItemRender::createUI()
 {
-    auto built = buildInLayers(*this, kLayout, { .atlas = _atlas });
+    auto built = components::layout::build(*this, kLayout, { .atlas = _atlas });
     if (auto bg = built["bg"]) {
         _renderWidth = bg->width();
         _renderHeight = bg->height();

@@ -14,7 +14,6 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Ecma.h"
 #include "platforms/PlatformBase.h"
 #include "platforms/PlatformConfig.h"
@@ -110,20 +109,17 @@ double faceX(const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width
 // A row of a known type carries its label; a row of a switch also both faces of the switch,
 // the one showing the setting's state visible.
 const components::layout::Row<SettingItemRender> SettingItemRender::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_BTN, .kind = Kind::Sprite },
-    { .name = LAYER_TEXT, .kind = Kind::Sprite },
-    { .name = "bg", .region = "item_bg", .parent = LAYER_BG, .touchable = true, .touch = &SettingItemRender::onTouchBg,
+    { .name = "bg", .region = "item_bg", .layer = LAYER_BG, .touchable = true, .touch = &SettingItemRender::onTouchBg,
         .bind = to<&SettingItemRender::_bg> },
     { .name = "label", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); },
         .color = 0x442E13, .hAlign = "left", .vAlign = "center", .width = [](const Ctx& c) { return c["bg"].width(); },
-        .height = [](const Ctx& c) { return c["bg"].height() - 10 * c.u; }, .x = rw(60), .parent = LAYER_TEXT, .when = typed,
+        .height = [](const Ctx& c) { return c["bg"].height() - 10 * c.u; }, .x = rw(60), .layer = LAYER_TEXT, .when = typed,
         .touchable = true, .bind = to<&SettingItemRender::_text> },
     { .name = "open", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "btn_open_upSkin",
-        .downIcon = "btn_open_downSkin", .x = faceX, .y = r(17), .parent = LAYER_BTN, .when = switched,
+        .downIcon = "btn_open_downSkin", .x = faceX, .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOpen, .bind = to<&SettingItemRender::_btnOpen> },
     { .name = "off", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_close_upSkin",
-        .downIcon = "btn_close_downSkin", .x = faceX, .y = r(17), .parent = LAYER_BTN, .when = switched,
+        .downIcon = "btn_close_downSkin", .x = faceX, .y = r(17), .layer = LAYER_BTN, .when = switched,
         .tap = &SettingItemRender::onTriggerBtnOff, .bind = to<&SettingItemRender::_btnOff> },
 };
 
@@ -150,7 +146,7 @@ const SettingItemRender::TypeRow* SettingItemRender::row() const
 
 void SettingItemRender::createUI()
 {
-    buildInLayers(*this, kLayout, { .atlas = _atlas });
+    components::layout::build(*this, kLayout, { .atlas = _atlas });
     if (_bg) {
         _renderWidth = _bg->width();
         _renderHeight = _bg->height();

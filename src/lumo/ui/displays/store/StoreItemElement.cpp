@@ -20,7 +20,6 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
@@ -88,35 +87,33 @@ namespace {
 
 double rowScale(const Ctx& c) { return c["bg"].scaleX(); }
 
-double descBottom(const Ctx& c)
-{
-    auto* desc = dynamic_cast<engine::text::TextField*>(&c["desc"]);
-    return c["desc"].y() + (desc ? desc->textBounds().height : 0);
-}
-
 bool offered(const Ctx& c) { return c.owner<StoreItemElement>().onOffer(); }
 
+// The price caption stands below the description's text, nearer to it on an offer, whose two
+// prices take more room.
+double captionTop(engine::display::DisplayObject& desc, double rowScale, bool offer)
+{
+    auto* field = dynamic_cast<engine::text::TextField*>(&desc);
+    return desc.y() + (field ? field->textBounds().height : 0) + (offer ? 5 : 30) * rowScale;
 }
 
-// The caption and the button stand apart until the price labels are in, and follow them into
-// their layers, as the row is drawn.
+double captionY(const Ctx& c) { return captionTop(c["desc"], rowScale(c), offered(c)); }
+
+}
+
 const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_TEXT, .kind = Kind::Sprite },
-    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
-    { .name = "later", .kind = Kind::Sprite },
     { .name = "bg", .region = "qe_ui_store_itembg",
         .scale = [](const Ctx& c) { return c.owner<StoreItemElement>()._listWidth / c.unscaledWidth(); },
-        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .parent = LAYER_BG },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .layer = LAYER_BG },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
         .y = [](const Ctx& c) {
             const auto& icon = c.owner<StoreItemElement>().itemIcon();
             return icon ? icon->y() : 20 * c.r;
         },
-        .parent = LAYER_TEXT, .touchable = true, .bind = to<&StoreItemElement::_tfName> },
-    // Made with its text: the caption below is placed by the text's height.
-    { .name = "desc", .kind = Kind::Custom, .x = rw(220), .y = r(55), .parent = LAYER_TEXT,
+        .layer = LAYER_TEXT, .touchable = true, .bind = to<&StoreItemElement::_tfName> },
+    // Made with its text: the caption is placed by the text's height.
+    { .name = "desc", .kind = Kind::Custom, .x = rw(220), .y = r(55), .layer = LAYER_TEXT,
         .make = [](StoreItemElement& row, const Ctx& c) -> DisplayRef {
             const Value& entry = row._data["itemData"];
             const Value info = infoOf(entry, isKind(row.kind(), ItemType::Stone));
@@ -126,24 +123,28 @@ const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
             desc->setVAlign("top");
             return desc;
         } },
+};
+
+// The caption, the offer's tag and the button join their layers after the price labels, as
+// the row is drawn; the labels stand by the caption's place.
+const components::layout::Row<StoreItemElement> StoreItemElement::kPrice[] = {
     { .name = "caption", .kind = Kind::Text, .text = "原价：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
         .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = [](const Ctx& c) { return descBottom(c) + 5 * rowScale(c); },
-        .parent = "later", .when = offered, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
+        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = captionY, .layer = LAYER_TEXT,
+        .when = offered, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
     { .name = "caption", .kind = Kind::Text, .text = "价格：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
         .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = [](const Ctx& c) { return descBottom(c) + 30 * rowScale(c); },
-        .parent = "later", .when = [](const Ctx& c) { return !offered(c); }, .touchable = true,
-        .bind = to<&StoreItemElement::_tfNum> },
+        .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = captionY, .layer = LAYER_TEXT,
+        .when = [](const Ctx& c) { return !offered(c); }, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
     { .name = "tag", .region = "tejia", .scale = rowScale, .x = [](const Ctx& c) { return c["caption"].x() - 5 * rowScale(c); },
         .y = [](const Ctx& c) {
             auto* caption = dynamic_cast<engine::text::TextField*>(&c["caption"]);
             return c["caption"].y() + (caption ? caption->textBounds().height : 0) + 5 * rowScale(c);
         },
-        .parent = LAYER_ATLAS, .when = offered },
+        .layer = LAYER_ATLAS, .when = offered },
     { .name = "buy", .kind = Kind::Button, .region = "btn_buy", .down = "btn_buy_down", .icon = "btn_buy_icon",
         .downIcon = "btn_buy_down_icon", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 30 * rowScale(c); }, .parent = "later",
+        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 30 * rowScale(c); }, .layer = LAYER_ATLAS,
         .tap = &StoreItemElement::onTrigger, .bind = to<&StoreItemElement::_btn> },
 };
 
@@ -161,8 +162,9 @@ void StoreItemElement::initUI()
 
     const Value info = infoOf(entry, stone);
     _offer = entry["discountPrice"].toBoolean();
-    auto built = buildInLayers(*this, kLayout, { .atlas = _atlasUiStore });
-    if (auto bg = built["bg"])
+    auto built = components::layout::build(*this, kLayout, { .atlas = _atlasUiStore });
+    auto bg = built["bg"];
+    if (bg)
         _renderHeight = bg->height();
     if (_tfName)
         _tfName->setText(textOf(info.isObject() ? info["name"] : Value()));
@@ -175,19 +177,15 @@ void StoreItemElement::initUI()
     style.set("vAlign", "center");
     style.set("width", 100 * u);
     style.set("height", 40 * u);
-    const double captionY = _tfNum ? _tfNum->y() : 0;
+    auto desc = built["desc"];
+    const double captionY = desc && bg ? captionTop(*desc, bg->scaleX(), _offer) : 0;
     if (_offer) {
         _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 300 * W, captionY - 10 * W, style));
         _prices.push_back(addIconLabel("icon_gold", textOf(entry["discountPrice"]), 300 * W, captionY + 25 * W, style));
     } else {
         _prices.push_back(addIconLabel("icon_gold", textOf(entry["origPrice"]), 280 * W, captionY - 10 * W, style));
     }
-    for (const auto& [piece, layer] : { std::pair<DisplayRef, const char*> { _tfNum.ref(), LAYER_TEXT }, { _btn.ref(), LAYER_ATLAS } }) {
-        if (piece) {
-            piece->removeFromParent();
-            addChildToLayer(piece, layer);
-        }
-    }
+    components::layout::build(*this, kPrice, { .atlas = _atlasUiStore, .earlier = &built });
 }
 
 void StoreItemElement::onTrigger()

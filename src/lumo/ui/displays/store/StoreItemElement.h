@@ -41,6 +41,7 @@ protected:
 
 private:
     static const components::layout::Row<StoreItemElement> kLayout[];
+    static const components::layout::Row<StoreItemElement> kPrice[];
 
     const char* kind() const;
 

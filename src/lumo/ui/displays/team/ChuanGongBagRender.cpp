@@ -13,7 +13,6 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -56,32 +55,28 @@ DisplayRef stoneIcon(Stone& stone, const Ctx&)
 
 // The name, description and count stand right of the icon; the button in the lower right.
 const components::layout::Row<Stone> Stone::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_TEXT, .kind = Kind::Sprite },
-    { .name = LAYER_BTN, .kind = Kind::Sprite },
-    { .name = LAYER_ITEM, .kind = Kind::Sprite },
-    { .name = "bg", .region = "bg", .parent = LAYER_BG },
+    { .name = "bg", .region = "bg", .layer = LAYER_BG },
     { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = [](const Ctx& c) { return besideBg(c, 20); },
-        .y = [](const Ctx& c) { return belowBg(c, 20); }, .parent = LAYER_BG },
+        .y = [](const Ctx& c) { return belowBg(c, 20); }, .layer = LAYER_BG },
     { .name = "back", .shared = &GameUI::atlas_icon, .region = "icon_item", .x = [](const Ctx& c) { return besideBg(c, 22); },
-        .y = [](const Ctx& c) { return belowBg(c, 22); }, .parent = LAYER_BG },
+        .y = [](const Ctx& c) { return belowBg(c, 22); }, .layer = LAYER_BG },
     { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return besideBg(c, 22); },
-        .y = [](const Ctx& c) { return belowBg(c, 22); }, .parent = LAYER_ITEM, .make = stoneIcon },
+        .y = [](const Ctx& c) { return belowBg(c, 22); }, .layer = LAYER_ITEM, .make = stoneIcon },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width())); },
         .height = [](const Ctx&) { return 2.0 * FontSize::H2(); }, .x = [](const Ctx& c) { return c["icon"].x() + 120 * c.u; },
-        .y = [](const Ctx& c) { return c["icon"].y(); }, .parent = LAYER_TEXT, .bind = to<&Stone::_tfName> },
+        .y = [](const Ctx& c) { return c["icon"].y(); }, .layer = LAYER_TEXT, .bind = to<&Stone::_tfName> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x824700, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - 260 * Constants::RationScreenMin)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - 75 * Constants::RationScreenMin)); },
-        .x = nameX, .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; }, .parent = LAYER_TEXT },
+        .x = nameX, .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; }, .layer = LAYER_TEXT },
     { .name = "count", .kind = Kind::Text, .text = "数量：0", .size = fontDPI7, .color = 0x4D2E18, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return double(VQUtil::getFontDPI(16)); },
-        .x = nameX, .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .parent = LAYER_TEXT,
+        .x = nameX, .y = [](const Ctx& c) { return c["bg"].height() - 55 * c.u; }, .layer = LAYER_TEXT,
         .bind = to<&Stone::_tfNum> },
     { .name = "button", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin",
         .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 10 * c.u; }, .parent = LAYER_BTN,
+        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 10 * c.u; }, .layer = LAYER_BTN,
         .tap = &Stone::onTouchHandler, .bind = to<&Stone::_btn> },
 };
 
@@ -94,7 +89,7 @@ const std::vector<std::string>& ChuanGongBagRender::getLayerNames()
 
 void ChuanGongBagRender::createUI()
 {
-    auto built = buildInLayers(*this, kLayout, { .atlas = _atlasUiBag });
+    auto built = components::layout::build(*this, kLayout, { .atlas = _atlasUiBag });
     if (auto bg = built["bg"]) {
         _renderWidth = bg->width();
         _renderHeight = bg->height();

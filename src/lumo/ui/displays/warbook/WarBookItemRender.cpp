@@ -21,7 +21,6 @@
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "runtime/Errors.h"
 #include "runtime/Listener.h"
 
@@ -91,30 +90,25 @@ DisplayRef background(Cell& cell, const Ctx&)
 }
 
 // A cell never met is an empty frame that takes no touch; a met one is masked, an owned one
-// shows its icon plain. The icon goes to the icon layer of its id once built.
+// shows its icon plain, in the icon layer of its id.
 const components::layout::Row<WarBookItemRender> WarBookItemRender::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_BGAPI, .kind = Kind::Sprite },
-    { .name = LAYER_BGFRONT, .kind = Kind::Sprite },
-    { .name = LAYER_BGMASK, .kind = Kind::Sprite },
-    { .name = "icons", .kind = Kind::Sprite },
-    { .name = "bg", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BG, .when = met,
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BG, .when = met,
         .touch = &WarBookItemRender::qeTouchEventHandle, .make = background },
-    { .name = "bg", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BG, .when = [](const Ctx& c) { return !met(c); },
+    { .name = "bg", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BG, .when = [](const Ctx& c) { return !met(c); },
         .make = background },
-    { .name = "grade", .kind = Kind::Custom, .scale = 1, .parent = LAYER_BGAPI,
+    { .name = "grade", .kind = Kind::Custom, .scale = 1, .layer = LAYER_BGAPI,
         .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
         .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_icon, cell._aptRegion); } },
     { .name = "roleFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .parent = LAYER_BGFRONT,
+        .y = [](const Ctx& c) { return Constants::icon_offsetY * c.r; }, .layer = LAYER_BGFRONT,
         .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known && ofType(c, TYPE_ROLE); },
         .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_head, cell._frontRegion); } },
     { .name = "equipFront", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx&) { return double(Constants::icon_offsetX); },
-        .y = [](const Ctx&) { return double(Constants::icon_offsetY); }, .parent = LAYER_BGFRONT,
+        .y = [](const Ctx&) { return double(Constants::icon_offsetY); }, .layer = LAYER_BGFRONT,
         .when = [](const Ctx& c) { return met(c) && ofType(c, TYPE_EQUIP); },
         .make = [](Cell& cell, const Ctx&) { return picture(GameUI::atlas_equip, cell._frontRegion); } },
     { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_offsetX * c.r; }, .parent = "icons",
+        .y = [](const Ctx& c) { return Constants::icon_offsetX * c.r; }, .layerOf = [](const Ctx& c) { return c.owner<Cell>().iconLayer(); },
         .when = [](const Ctx& c) { return met(c) && c.owner<Cell>()._known; },
         .make = [](Cell& cell, const Ctx&) -> DisplayRef {
             using namespace lumo::common::image;
@@ -126,21 +120,17 @@ const components::layout::Row<WarBookItemRender> WarBookItemRender::kLayout[] = 
         } },
     { .name = "mask", .shared = &GameUI::atlas_icon, .region = "head_mask",
         .x = [](const Ctx& c) { return Constants::icon_mask_offset * c.rw; },
-        .y = [](const Ctx& c) { return Constants::icon_mask_offset * c.r; }, .parent = LAYER_BGMASK,
+        .y = [](const Ctx& c) { return Constants::icon_mask_offset * c.r; }, .layer = LAYER_BGMASK,
         .when = [](const Ctx& c) { return c.owner<Cell>().show() == 1 && c.owner<Cell>()._known; } },
 };
 
 void WarBookItemRender::initUI()
 {
     readRecord();
-    auto built = buildInLayers(*this, kLayout);
+    auto built = components::layout::build(*this, kLayout);
     if (auto bg = built["bg"]) {
         _renderWidth = bg->width();
         _renderHeight = bg->height();
-    }
-    if (auto icon = built["icon"]) {
-        icon->removeFromParent();
-        addChildToLayer(icon, iconLayer());
     }
 }
 

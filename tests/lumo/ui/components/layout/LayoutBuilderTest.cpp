@@ -226,12 +226,17 @@ TEST_F(LayoutBuilder, LayeredRowsFillTheirLayersOnly)
         { .name = "bg", .region = "up", .layer = "back" },
         { .name = "title", .kind = Kind::Text, .text = "t", .width = 50, .height = 20,
             .y = [](const Ctx& c) { return c["bg"].height(); }, .layer = "front" },
+        { .name = "mark", .region = "down", .layer = "back" },
+        // An icon's layer follows its id.
+        { .name = "icon", .region = "down", .layerOf = [](const Ctx& c) { return std::string(c.has("mark") ? "front" : "back"); } },
     };
     auto built = build(*row, rows, { .atlas = atlas });
     EXPECT_EQ(row->numChildren(), 0);
-    ASSERT_EQ(row->getChildrenByName("back")->size(), 1u);
-    EXPECT_EQ(row->getChildrenByName("back")->front(), built["bg"]);
-    ASSERT_EQ(row->getChildrenByName("front")->size(), 1u);
+    ASSERT_EQ(row->getChildrenByName("back")->size(), 2u);
+    EXPECT_EQ(row->getChildrenByName("back")->front(), built["bg"]) << "in table order within the layer";
+    EXPECT_EQ(row->getChildrenByName("back")->back(), built["mark"]);
+    ASSERT_EQ(row->getChildrenByName("front")->size(), 2u);
+    EXPECT_EQ(row->getChildrenByName("front")->back(), built["icon"]) << "the layer its function named";
     EXPECT_DOUBLE_EQ(built["title"]->y(), 50 * Constants::uiScale());
 
     auto& seen = collectReports();
@@ -289,6 +294,8 @@ TEST_F(LayoutBuilder, ABadRowIsReportedAndLeftEmpty)
         { "an index beyond", { .name = "h", .region = "up", .at = 99 }, false },
         { "both a sibling and an index", { .name = "i", .region = "up", .below = "bg", .at = 0 }, false },
         { "unknown layer \"bg\"", { .name = "j", .region = "up", .layer = "bg" }, false },
+        { "unknown layer \"gone\"", { .name = "k", .region = "up", .layerOf = [](const Ctx&) { return std::string("gone"); } },
+            false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
