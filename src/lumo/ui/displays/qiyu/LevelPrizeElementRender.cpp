@@ -16,7 +16,6 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
-#include "lumo/ui/displays/LayerTable.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -84,29 +83,24 @@ std::string LevelPrizeElementRender::vipMark(int32_t id)
 }
 
 const components::layout::Row<LevelPrizeElementRender> LevelPrizeElementRender::kLayout[] = {
-    { .name = LAYER_BG, .kind = Kind::Sprite },
-    { .name = LAYER_GAME_ICON, .kind = Kind::Sprite },
-    { .name = LAYER_ATLAS, .kind = Kind::Sprite },
-    { .name = LAYER_TEXT, .kind = Kind::Sprite },
-    { .name = LAYER_BTN, .kind = Kind::Sprite },
-    { .name = "bg", .region = "list_bg", .x = [](const Ctx& c) { return halve(c.W - c.it().width()); }, .parent = LAYER_BG },
+    { .name = "bg", .region = "list_bg", .x = [](const Ctx& c) { return halve(c.W - c.it().width()); }, .layer = LAYER_BG },
     { .name = "icon", .regionOf = [](const Ctx& c) { return levelIcon(rowId(c)); },
-        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centred, .parent = LAYER_ATLAS },
+        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centred, .layer = LAYER_ATLAS },
     { .name = "vip", .regionOf = [](const Ctx& c) { return vipMark(rowId(c)); },
-        .x = [](const Ctx& c) { return anchor(c) + 15 * c.u; }, .y = 35, .parent = LAYER_ATLAS,
+        .x = [](const Ctx& c) { return anchor(c) + 15 * c.u; }, .y = 35, .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return !vipMark(rowId(c)).empty(); } },
-    { .name = "plus", .region = "jia", .x = [](const Ctx& c) { return rightOf(c, "vip"); }, .y = centred, .parent = LAYER_ATLAS,
+    { .name = "plus", .region = "jia", .x = [](const Ctx& c) { return rightOf(c, "vip"); }, .y = centred, .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return c.has("vip"); } },
-    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centred, .parent = LAYER_GAME_ICON },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centred, .layer = LAYER_GAME_ICON },
     { .name = "amount", LUMO_ROW_TEXT(nullptr, 100, 0x442E13, "left"), .x = [](const Ctx& c) { return c.has("gold") ? rightOf(c, "gold") : goldX(c); },
-        .y = [](const Ctx& c) { return halve(c["bg"].height() - textSize(c)); }, .parent = LAYER_TEXT },
+        .y = [](const Ctx& c) { return halve(c["bg"].height() - textSize(c)); }, .layer = LAYER_TEXT },
     // The ideographic space leaves room for the red level number.
     { .name = "caption", LUMO_ROW_TEXT("升级到　级送", 300, 0x442E13, "left"), .x = 135,
-        .y = [](const Ctx& c) { return c["amount"].y(); }, .parent = LAYER_TEXT },
+        .y = [](const Ctx& c) { return c["amount"].y(); }, .layer = LAYER_TEXT },
     { .name = "level", LUMO_ROW_TEXT(nullptr, 50, 0xFF0000, "center"), .x = [](const Ctx& c) { return c["caption"].x() + 85 * c.u; },
-        .y = [](const Ctx& c) { return c["caption"].y(); }, .parent = LAYER_TEXT },
+        .y = [](const Ctx& c) { return c["caption"].y(); }, .layer = LAYER_TEXT },
     { .name = "gain", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled", .scale = 1,
-        .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 10 * c.u; }, .y = 22, .parent = LAYER_BTN,
+        .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 10 * c.u; }, .y = 22, .layer = LAYER_BTN,
         .when = [](const Ctx& c) { return !c.owner<Render>().data()["geted"].toBoolean(); }, .tap = &Render::onTrigger,
         .bind = to<&Render::_btn> },
 };
@@ -116,7 +110,7 @@ const components::layout::Row<LevelPrizeElementRender> LevelPrizeElementRender::
 void LevelPrizeElementRender::initUI()
 {
     _renderHeight = RENDER_HEIGHT * Constants::uiScale();
-    const auto built = buildInLayers(*this, kLayout, { .atlas = atlas });
+    const auto built = components::layout::build(*this, kLayout, { .atlas = atlas });
     for (const auto& [name, value] : { std::pair { "amount", _data["prize"].toInt32() }, std::pair { "level", _data["level"].toInt32() } }) {
         if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built[name]))
             field->setText(std::to_string(value));
