@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lumo/ui/components/VQToolkitControl.h"
-#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -80,14 +79,6 @@ protected:
     runtime::Ref<engine::display::Image> _band;
     runtime::Ref<VQButton> _leftArrow;
     runtime::Ref<VQButton> _rightArrow;
-
-private:
-    static const layout::Row<HeaderStripBase> kLayout[];
-
-    void onLeftArrow();
-    void onRightArrow();
-    void stepOn();
-    void stepBack();
 };
 
 }
