@@ -15,6 +15,11 @@
 // returning it to the kernel every frame costs; --engine-only skips the raw loop, so that a
 // profiler or an instruction counter sees the engine's frames alone.
 //
+// Without --finish a frame's time is what it takes to hand the frame to the driver, which
+// rasterises on threads of its own and queues frames it has not drawn yet; each run waits for
+// its queue at its end, so no run's frames are drawn in the next one's time. "all threads" is
+// the process's CPU per frame, the rasterising threads' included.
+//
 // CPU times are the main thread's own (not the driver's rasterising threads, nor time spent
 // waiting), less what it spends inside the GL calls that do the driver's heavy work (clear,
 // upload, draw, flush, finish): this program wraps those calls, the engine's included, to count
@@ -113,6 +118,14 @@ double threadCpuMs()
 {
     timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// CPU time of every thread of the process (the driver's rasterising threads included).
+double processCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -269,6 +282,7 @@ struct RawResult {
     double frameMs;
     double loopNsPerSprite;
     double glMs;
+    double processMs;
 };
 
 // GL state the engine's context keeps that the raw loop changes.
@@ -372,6 +386,7 @@ RawResult runRaw(const Options& options)
     const double half = size / 2;
     auto frame = [&] {
         const auto start = Clock::now();
+        const double processStart = processCpuMs();
         const double cpuStart = threadCpuMs();
         float* out = vertices.data();
         for (int s = 0; s < n; ++s) {
@@ -402,26 +417,31 @@ RawResult runRaw(const Options& options)
         if (options.finish)
             glFinish();
         const auto end = Clock::now();
-        return RawResult { msSince(start, end), (cpuBuilt - cpuStart) * 1e6 / n, cpuSubmitted - cpuBuilt };
+        return RawResult { msSince(start, end), (cpuBuilt - cpuStart) * 1e6 / n, cpuSubmitted - cpuBuilt,
+            processCpuMs() - processStart };
     };
 
     for (int f = 0; f < kWarmUpFrames; ++f)
         frame();
-    std::vector<double> frameMs, loopNs, glMs;
+    std::vector<double> frameMs, loopNs, glMs, processMs;
     for (int f = 0; f < options.frames; ++f) {
         RawResult r = frame();
         frameMs.push_back(r.frameMs);
         loopNs.push_back(r.loopNsPerSprite);
         glMs.push_back(r.glMs);
+        processMs.push_back(r.processMs);
     }
 
+    // Unless every frame waits, the driver queues frames and rasterises them later: without
+    // this wait the raw loop's last frames would be drawn, and counted, in the engine's.
+    glFinish();
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteTextures(1, &texture);
     glDeleteProgram(program);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &renderbuffer);
-    return { median(frameMs), median(loopNs), median(glMs) };
+    return { median(frameMs), median(loopNs), median(glMs), median(processMs) };
 }
 
 // --- the engine ---
@@ -435,6 +455,7 @@ struct EngineResult {
     double drawCalls;
     double allocations;
     uint64_t maxAllocations;
+    double processMs;
 };
 
 struct Bunny {
@@ -483,12 +504,13 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
     auto& loop = runtime::MainLoop::instance();
     loop.runFrames(kWarmUpFrames);
 
-    std::vector<double> frameMs, cpuMs, glMs, stepMs;
+    std::vector<double> frameMs, cpuMs, glMs, stepMs, processMs;
     std::vector<uint64_t> allocations;
     uint64_t drawCalls = 0;
     for (int f = 0; f < options.frames; ++f) {
         const uint64_t before = allocationCount();
         const auto start = Clock::now();
+        const double processStart = processCpuMs();
         const double cpuStart = threadCpuMs();
         const double glStart = gGlCpuMs;
         loop.runFrames(1);
@@ -502,15 +524,19 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
         cpuMs.push_back(cpuSubmitted - cpuStart);
         glMs.push_back(glUsed);
         stepMs.push_back(listenerMs);
+        processMs.push_back(processCpuMs() - processStart);
         drawCalls += engine.support()->drawCount();
     }
     root.removeEventListener("enterFrame", step);
+    // The frames still queued are this run's, not the next's (see runRaw).
+    engine.context()->finish();
 
     uint64_t totalAllocations = 0;
     for (uint64_t a : allocations)
         totalAllocations += a;
     return { median(frameMs), median(cpuMs), median(stepMs), median(glMs), static_cast<double>(drawCalls) / options.frames,
-        static_cast<double>(totalAllocations) / options.frames, *std::max_element(allocations.begin(), allocations.end()) };
+        static_cast<double>(totalAllocations) / options.frames, *std::max_element(allocations.begin(), allocations.end()),
+        median(processMs) };
 }
 
 bool flag(int argc, char** argv, const char* name)
@@ -568,8 +594,9 @@ int main(int argc, char** argv)
     if (!options.engineOnly) {
         raw = runRaw(options);
         std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
-                    "CPU %.1f ns/sprite; GL %.3f ms CPU\n",
-            mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs);
+                    "CPU %.1f ns/sprite; GL %.3f ms CPU; all threads %.3f ms CPU\n",
+            mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs,
+            raw.processMs);
     }
 
     engine->start();
@@ -591,10 +618,10 @@ int main(int argc, char** argv)
             std::snprintf(ratio, sizeof ratio, " (%.2fx the raw loop)", r.frameMs / raw.frameMs);
         std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame%s, "
                     "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite "
-                    "(the benchmark's listener %.1f, the engine's own work %.1f); GL %.3f ms CPU\n",
+                    "(the benchmark's listener %.1f, the engine's own work %.1f); GL %.3f ms CPU; all threads %.3f ms CPU\n",
             variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, ratio, r.drawCalls,
             r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, listenerNs, cpuNs - listenerNs,
-            r.glMs);
+            r.glMs, r.processMs);
     }
     engine->dispose();
     return 0;
