@@ -64,6 +64,23 @@ public:
         requires std::is_base_of_v<Object, T>
     Value(std::shared_ptr<T> instance) : Value(std::shared_ptr<Object>(std::move(instance))) {}
 
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    // Through a temporary: the source may live inside the container this value holds, which
+    // replacing the payload can free.
+    Value& operator=(const Value& other)
+    {
+        Value copy(other);
+        mData = std::move(copy.mData);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept
+    {
+        Value taken(std::move(other));
+        mData = std::move(taken.mData);
+        return *this;
+    }
+
     static Value undefined() { return {}; }
     static Value null() { return Value(nullptr); }
     static Value newArray();

@@ -5,6 +5,7 @@
 
 #include "runtime/Date.h"
 #include "runtime/Errors.h"
+#include "runtime/JSON.h"
 #include "runtime/utils/Amf3Reader.h"
 #include "runtime/utils/Amf3Writer.h"
 #include "runtime/utils/ByteArray.h"
@@ -220,6 +221,18 @@ TEST(Amf3Test, RowsSharingTraitsEachKeepTheirOwnKeys)
             members.emplace_back(k, m.toInt32());
         EXPECT_EQ(members, expected[i]) << "row " << i;
     }
+}
+
+// Each member below brings new traits, so the table the outer object's names are in grows
+// while those names are read; each member keeps its own name.
+TEST(Amf3Test, SealedNamesSurviveTheTraitsTableGrowing)
+{
+    const Bytes bytes = { 0x0A, 0x33, 0x01, 0x03, 'a', 0x03, 'b', 0x03, 'e', // sealed a, b, e
+        0x0A, 0x13, 0x01, 0x03, 'c', 0x04, 1, // a: {c: 1}
+        0x0A, 0x13, 0x01, 0x03, 'd', 0x04, 2, // b: {d: 2}
+        0x0A, 0x13, 0x01, 0x03, 'f', 0x06, 0x00 }; // e: {f: "a"}, the text by reference
+    Value v = decode(bytes);
+    EXPECT_EQ(runtime::JSON::stringify(v), R"({"a":{"c":1},"b":{"d":2},"e":{"f":"a"}})");
 }
 
 TEST(Amf3Test, WriteAndReadObjectThroughByteArray)

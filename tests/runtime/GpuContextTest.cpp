@@ -8,7 +8,9 @@
 #include "runtime/gpu/CtfContainer.h"
 #include "runtime/gpu/GpuDevice.h"
 #include "runtime/gpu/GpuIndexBuffer.h"
+#include "runtime/geom/Matrix3D.h"
 #include "runtime/gpu/GpuProgram.h"
+#include "runtime/gpu/GpuVertexBuffer.h"
 #include "runtime/gpu/textures/Texture.h"
 #include "runtime/GpuTestSupport.h"
 #include "support/GoldenImage.h"
@@ -280,4 +282,101 @@ TEST_F(GpuTest, DrawingWithoutAProgramRaises)
     std::vector<uint32_t> idx = { 0, 1, 2 };
     ib->uploadFromVector(std::span<const uint32_t>(idx), 0, 3);
     EXPECT_THROW(context->drawTriangles(ib), Error);
+}
+
+namespace {
+
+// Two quads in one buffer: red over the left half, green over the right half.
+Ref<gpu::GpuVertexBuffer> halves(gpu::GpuContext& context)
+{
+    std::vector<double> v;
+    const double colours[2][4] = { { 1, 0, 0, 1 }, { 0, 1, 0, 1 } };
+    for (int q = 0; q < 2; ++q)
+        for (int k = 0; k < 4; ++k) {
+            const auto& c = colours[q];
+            v.insert(v.end(), { 16.0 * q + 16.0 * (k & 1), 32.0 * (k >> 1), c[0], c[1], c[2], c[3], double(k & 1), double(k >> 1) });
+        }
+    auto vb = context.createVertexBuffer(8, 8);
+    vb->uploadFromVector(std::span<const double>(v), 0, 8);
+    return vb;
+}
+
+Ref<gpu::GpuIndexBuffer> quadIndices(gpu::GpuContext& context, uint32_t quad)
+{
+    const uint32_t b = quad * 4;
+    std::vector<uint32_t> idx = { b, b + 1, b + 2, b + 1, b + 3, b + 2 };
+    auto ib = context.createIndexBuffer(6);
+    ib->uploadFromVector(std::span<const uint32_t>(idx), 0, 6);
+    return ib;
+}
+
+}
+
+// Draws skip binding what the last draw left bound (a buffer's vertex array, its index
+// buffer, a unit's texture): buffers and textures made, uploaded or disposed between draws,
+// whose GL names come back, must still draw what they hold.
+TEST_F(GpuTest, DrawsShowTheirOwnBuffersAndTexturesWhenBindingsAreKept)
+{
+    useColourProgram();
+    double raw[16] = { 2.0 / 32, 0, 0, 0, 0, -2.0 / 32, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1 };
+    geom::Matrix3D mvp(raw);
+    double alpha[4] = { 1, 1, 1, 1 };
+    context->setProgramConstantsFromVector("vertex", 0, alpha, 1);
+    context->setProgramConstantsFromMatrix("vertex", 1, mvp, true);
+    auto vb = halves(*context);
+    auto bindAll = [&](const Ref<gpu::GpuVertexBuffer>& buffer) {
+        context->setVertexBufferAt(0, buffer, 0, "float2");
+        context->setVertexBufferAt(1, buffer, 2, "float4");
+        context->setVertexBufferAt(2, buffer, 6, "float2");
+    };
+    // Which half shows after drawing with the index buffer: 0 left (red), 1 right (green).
+    auto shows = [&](const Ref<gpu::GpuIndexBuffer>& ib) {
+        context->clear(0, 0, 0, 1);
+        context->drawTriangles(ib, 0, 2);
+        auto shot = readBack();
+        const bool left = shot->getPixel32(4, 16) == 0xFFFF0000u, right = shot->getPixel32(28, 16) == 0xFF00FF00u;
+        return left && !right ? 0 : right && !left ? 1 : -1;
+    };
+    bindAll(vb);
+    auto left = quadIndices(*context, 0);
+    EXPECT_EQ(shows(left), 0);
+    auto right = quadIndices(*context, 1);   // made while the buffer's vertex array is bound
+    EXPECT_EQ(shows(right), 1);
+    EXPECT_EQ(shows(left), 0);
+    left->dispose();
+    auto again = quadIndices(*context, 1);   // may take the disposed buffer's name
+    EXPECT_EQ(shows(again), 1);
+    // Another layout of the same buffer, then the first again.
+    context->setVertexBufferAt(2, nullptr);
+    EXPECT_EQ(shows(right), 1);
+    bindAll(vb);
+    EXPECT_EQ(shows(again), 1);
+    // A disposed vertex buffer whose name a new one takes, holding the halves swapped.
+    vb->dispose();
+    auto swapped = halves(*context);
+    bindAll(swapped);
+    EXPECT_EQ(shows(quadIndices(*context, 0)), 0);
+
+    // A unit's texture, kept bound between draws, against textures made and disposed between.
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    auto solid = [&](uint32_t argb) {
+        auto texture = context->createTexture(8, 8, "bgra", false);
+        auto bmd = make<display::BitmapData>(8, 8, true, argb);
+        texture->uploadFromBitmapData(bmd);
+        return texture;
+    };
+    auto centre = [&](const Ref<gpu::textures::Texture>& texture) {
+        context->setTextureAt(0, texture);
+        context->clear(0, 0, 0, 1);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        return readBack()->getPixel32(16, 16);
+    };
+    auto blue = solid(0xFF0000FF);
+    EXPECT_EQ(centre(blue), 0xFF0000FFu);
+    auto yellow = solid(0xFFFFFF00);   // uploading binds it
+    EXPECT_EQ(centre(blue), 0xFF0000FFu);
+    EXPECT_EQ(centre(yellow), 0xFFFFFF00u);
+    yellow->dispose();
+    auto white = solid(0xFFFFFFFF);
+    EXPECT_EQ(centre(white), 0xFFFFFFFFu);
 }

@@ -92,6 +92,22 @@ TEST(Value, ArraysAndObjectsAreSharedAndObjectsKeepKeyOrder)
     EXPECT_TRUE(o[size_t(3)].isUndefined());
 }
 
+// The source of an assignment may live inside what the target holds, as its only holder.
+TEST(Value, AssignmentFromInsideTheTargetsOwnContainer)
+{
+    Value holder = Value::newObject();
+    holder.set("inner", Value::newArray({ Value("kept"), Value::newObject() }));
+    holder = holder["inner"];
+    ASSERT_TRUE(holder.isArray());
+    EXPECT_EQ(holder[size_t(0)].asString(), "kept");
+    holder = holder[1];
+    EXPECT_TRUE(holder.isObject());
+
+    Value list = Value::newArray({ Value(std::string(40, 'x')) });
+    list = std::move(list.asArray()[0]);
+    EXPECT_EQ(list.asString(), std::string(40, 'x'));
+}
+
 TEST(Ecma, RoundMinMaxAndParsing)
 {
     EXPECT_EQ(ecma::mathRound(2.5), 3);

@@ -252,8 +252,18 @@ void RenderSupport::clear(uint32_t rgb, double alpha)
 
 void RenderSupport::setBlendFactors(bool premultipliedAlpha, std::string_view blendMode)
 {
-    const auto& factors = display::BlendMode::getBlendFactors(blendMode, premultipliedAlpha);
-    requireContext().setBlendFactors(factors[0], factors[1]);
+    // Every draw sets its factors, mostly those of the draw before: the table is asked only
+    // for another mode. (Its rows stay where they are; registering a mode again rewrites one.)
+    static std::string sMode;
+    static bool sPremultiplied = false;
+    static const display::BlendMode::Factors* sFactors = nullptr;
+    if (!sFactors || sPremultiplied != premultipliedAlpha || sMode != blendMode) {
+        sFactors = nullptr;
+        sFactors = &display::BlendMode::getBlendFactors(blendMode, premultipliedAlpha);
+        sMode = blendMode;
+        sPremultiplied = premultipliedAlpha;
+    }
+    requireContext().setBlendFactors((*sFactors)[0], (*sFactors)[1]);
 }
 
 }

@@ -25,7 +25,7 @@ namespace runtime::gpu {
 namespace {
 
 struct NamedEnum {
-    const char* name;
+    std::string_view name;
     GLenum value;
 };
 
@@ -54,7 +54,7 @@ constexpr NamedEnum COMPARE_MODES[] = {
 };
 
 template <size_t N>
-GLenum lookup(const NamedEnum (&table)[N], const std::string& name, const char* parameter)
+GLenum lookup(const NamedEnum (&table)[N], std::string_view name, const char* parameter)
 {
     for (const auto& e : table)
         if (name == e.name)
@@ -63,7 +63,7 @@ GLenum lookup(const NamedEnum (&table)[N], const std::string& name, const char* 
 }
 
 struct AttributeFormat {
-    const char* name;
+    std::string_view name;
     GLint size;
     GLenum type;
     GLboolean normalized;
@@ -77,7 +77,7 @@ constexpr AttributeFormat ATTRIBUTE_FORMATS[] = {
     { "bytes4", 4, GL_UNSIGNED_BYTE, GL_TRUE },
 };
 
-int programSlot(const std::string& programType)
+int programSlot(std::string_view programType)
 {
     if (programType == "vertex")
         return 0;
@@ -215,7 +215,7 @@ void GpuContext::clear(double red, double green, double blue, double alpha, doub
         glEnable(GL_SCISSOR_TEST);
 }
 
-void GpuContext::setBlendFactors(const std::string& sourceFactor, const std::string& destinationFactor)
+void GpuContext::setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor)
 {
     GLenum src = lookup(BLEND_FACTORS, sourceFactor, "sourceFactor");
     GLenum dst = lookup(BLEND_FACTORS, destinationFactor, "destinationFactor");
@@ -238,7 +238,7 @@ void GpuContext::setColorMask(bool red, bool green, bool blue, bool alpha)
     glColorMask(red, green, blue, alpha);
 }
 
-void GpuContext::setDepthTest(bool depthMask, const std::string& passCompareMode)
+void GpuContext::setDepthTest(bool depthMask, std::string_view passCompareMode)
 {
     GLenum mode = lookup(COMPARE_MODES, passCompareMode, "passCompareMode");
     requireLive();
@@ -248,7 +248,7 @@ void GpuContext::setDepthTest(bool depthMask, const std::string& passCompareMode
     glDepthMask(depthMask ? GL_TRUE : GL_FALSE);
 }
 
-void GpuContext::setCulling(const std::string& triangleFaceToCull)
+void GpuContext::setCulling(std::string_view triangleFaceToCull)
 {
     static constexpr NamedEnum faces[] = { { "back", GL_BACK }, { "front", GL_FRONT }, { "frontAndBack", GL_FRONT_AND_BACK } };
     requireLive();
@@ -304,7 +304,7 @@ void GpuContext::setProgram(const Ref<GpuProgram>& program)
     mState->program = program;
 }
 
-void GpuContext::setProgramConstantsFromVector(const std::string& programType, int firstRegister, std::span<const double> data, int numRegisters)
+void GpuContext::setProgramConstantsFromVector(std::string_view programType, int firstRegister, std::span<const double> data, int numRegisters)
 {
     int slot = programSlot(programType);
     requireLive();
@@ -328,7 +328,7 @@ void GpuContext::setProgramConstantsFromVector(const std::string& programType, i
     mState->constantsUsed[slot] = used;
 }
 
-void GpuContext::setProgramConstantsFromMatrix(const std::string& programType, int firstRegister, const geom::Matrix3D& matrix, bool transposedMatrix)
+void GpuContext::setProgramConstantsFromMatrix(std::string_view programType, int firstRegister, const geom::Matrix3D& matrix, bool transposedMatrix)
 {
     const auto& raw = matrix.rawData();
     std::array<double, 16> registers;
@@ -338,7 +338,7 @@ void GpuContext::setProgramConstantsFromMatrix(const std::string& programType, i
     setProgramConstantsFromVector(programType, firstRegister, registers, 4);
 }
 
-void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer, int bufferOffset, const std::string& format)
+void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer, int bufferOffset, std::string_view format)
 {
     if (index < 0 || index > 7)
         throw RangeError("Attribute index out of bounds.", 3672);
@@ -425,7 +425,44 @@ void GpuContext::setScissorRectangle(const geom::Rectangle* rectangle)
     glScissor(s.scissor[0], s.scissor[1], s.scissor[2], s.scissor[3]);
 }
 
-void GpuContext::applyDrawState()
+namespace {
+
+// Each attribute's slot, offset and format, as a vertex array holds them.
+struct Layout {
+    uint8_t slots = 0;
+    std::array<int, 8> offsets {};
+    std::array<const void*, 8> formats {};
+
+    bool matches(const GpuVertexArray& array) const
+    {
+        if (array.slots != slots)
+            return false;
+        for (int index = 0; index < 8; ++index)
+            if ((slots >> index & 1) && (array.offsets[index] != offsets[index] || array.formats[index] != formats[index]))
+                return false;
+        return true;
+    }
+};
+
+void pointAttribute(int index, const GpuVertexBuffer& buffer, int offset, const void* format)
+{
+    const auto* f = static_cast<const AttributeFormat*>(format);
+    glVertexAttribPointer(index, f->size, f->type, f->normalized, buffer.data32PerVertex() * 4,
+        reinterpret_cast<const void*>(static_cast<uintptr_t>(offset) * 4));
+}
+
+}
+
+void GpuContextState::bindOwnVertexArray()
+{
+    auto& bound = device->bound;
+    if (bound.vertexArray != vertexArray) {
+        glBindVertexArray(vertexArray);
+        bound.vertexArray = vertexArray;
+    }
+}
+
+GpuVertexArray* GpuContext::applyDrawState()
 {
     auto& s = *mState;
     GpuProgram* program = s.program.get();
@@ -457,10 +494,18 @@ void GpuContext::applyDrawState()
             throw Error("Sampler " + std::to_string(unit) + " binds a texture that is not set.", 3693);
         if (texture == s.renderTarget.get())
             throw Error("A texture cannot be sampled while it is the render target.", 3604);
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, texture->glTexture());
-        int levels = std::max(1, texture->completeLevels());
-        if (texture->mAppliedMaxLevel != levels - 1) {
+        // The unit is chosen only when its texture changes: a texture parameter below is set
+        // after choosing it again.
+        const int levels = std::max(1, texture->completeLevels());
+        const bool newLevel = texture->mAppliedMaxLevel != levels - 1;
+        if (bound.textures[unit] != texture->glTexture() || newLevel) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            if (bound.textures[unit] != texture->glTexture()) {
+                glBindTexture(GL_TEXTURE_2D, texture->glTexture());
+                bound.textures[unit] = texture->glTexture();
+            }
+        }
+        if (newLevel) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
             texture->mAppliedMaxLevel = levels - 1;
         }
@@ -488,10 +533,57 @@ void GpuContext::applyDrawState()
             bound.samplers[unit] = sampler;
         }
     }
-    if (bound.vertexArray != s.vertexArray) {
-        glBindVertexArray(s.vertexArray);
-        bound.vertexArray = s.vertexArray;
+
+    // Batches draw all their attributes from one buffer of theirs: a vertex array of that
+    // buffer keeps the pointers, so a draw binds one array instead of pointing each attribute.
+    GpuVertexBuffer* single = nullptr;
+    Layout layout;
+    for (int index = 0; index < 8; ++index) {
+        GpuVertexBuffer* buffer = s.attributes[index].get();
+        if (!buffer)
+            continue;
+        if (single && buffer != single) {
+            single = nullptr;
+            layout.slots = 0;
+            break;
+        }
+        single = buffer;
+        layout.slots |= static_cast<uint8_t>(1u << index);
+        layout.offsets[index] = s.attributeOffsets[index];
+        layout.formats[index] = s.attributeFormats[index];
     }
+    if (single && single->glBuffer() && single->mState.get() == mState.get()) {
+        auto& arrays = single->mVertexArrays;
+        auto found = std::find_if(arrays.begin(), arrays.end(), [&](const GpuVertexArray& a) { return layout.matches(a); });
+        if (found == arrays.end()) {
+            if (arrays.size() >= GpuVertexBuffer::MAX_VERTEX_ARRAYS) {
+                if (bound.vertexArray == arrays.front().name)
+                    bound.vertexArray = GpuDevice::Bound::UNKNOWN;
+                glDeleteVertexArrays(1, &arrays.front().name);
+                s.vertexArrays.erase(arrays.front().name);
+                arrays.erase(arrays.begin());
+            }
+            GpuVertexArray array { .slots = layout.slots, .offsets = layout.offsets, .formats = layout.formats };
+            glGenVertexArrays(1, &array.name);
+            s.vertexArrays.insert(array.name);
+            glBindVertexArray(array.name);
+            bound.vertexArray = array.name;
+            glBindBuffer(GL_ARRAY_BUFFER, single->glBuffer());
+            for (int index = 0; index < 8; ++index) {
+                if (!(layout.slots >> index & 1))
+                    continue;
+                pointAttribute(index, *single, layout.offsets[index], layout.formats[index]);
+                glEnableVertexAttribArray(index);
+            }
+            found = arrays.insert(arrays.end(), array);
+        } else if (bound.vertexArray != found->name) {
+            glBindVertexArray(found->name);
+            bound.vertexArray = found->name;
+        }
+        return &*found;
+    }
+
+    s.bindOwnVertexArray();
     // The attributes of a batch lie in one buffer: it is bound once for all of them.
     uint32_t arrayBuffer = 0;
     for (int index = 0; index < 8; ++index) {
@@ -504,15 +596,14 @@ void GpuContext::applyDrawState()
             continue;
         }
         // A buffer's name is checked too: a disposed buffer's may since name another.
-        const auto* f = static_cast<const AttributeFormat*>(s.attributeFormats[index]);
+        const void* f = s.attributeFormats[index];
         if (applied.buffer != buffer || applied.glBuffer != buffer->glBuffer() || applied.offset != s.attributeOffsets[index]
             || applied.format != f) {
             if (arrayBuffer != buffer->glBuffer()) {
                 glBindBuffer(GL_ARRAY_BUFFER, buffer->glBuffer());
                 arrayBuffer = buffer->glBuffer();
             }
-            glVertexAttribPointer(index, f->size, f->type, f->normalized, buffer->data32PerVertex() * 4,
-                reinterpret_cast<const void*>(static_cast<uintptr_t>(s.attributeOffsets[index]) * 4));
+            pointAttribute(index, *buffer, s.attributeOffsets[index], f);
             applied.buffer = buffer;
             applied.glBuffer = buffer->glBuffer();
             applied.offset = s.attributeOffsets[index];
@@ -522,6 +613,7 @@ void GpuContext::applyDrawState()
             glEnableVertexAttribArray(index);
         applied.enabled = true;
     }
+    return nullptr;
 }
 
 void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indexBuffer, int firstIndex, int numTriangles)
@@ -537,8 +629,13 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indexBuffer, int first
         numTriangles = available / 3;
     if (firstIndex < 0 || available < 0 || numTriangles * 3 > available)
         throw RangeError("Index range out of bounds.", 3675);
-    applyDrawState();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->glBuffer());
+    GpuVertexArray* array = applyDrawState();
+    // The index buffer binding is part of the vertex array.
+    if (!array || array->indexSerial != indexBuffer->serial()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->glBuffer());
+        if (array)
+            array->indexSerial = indexBuffer->serial();
+    }
     glDrawElements(GL_TRIANGLES, numTriangles * 3, GL_UNSIGNED_SHORT,
         reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * 2));
     ++s.drawCalls;
@@ -622,6 +719,7 @@ void GpuContext::dispose(bool recreate)
     for (uint32_t p : s.programs)
         glDeleteProgram(p);
     s.programs.clear();
+    free(s.vertexArrays, glDeleteVertexArrays);
     glDeleteSamplers(8, s.samplers.data());
     glDeleteVertexArrays(1, &s.vertexArray);
     mDevice->bound.forget();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "runtime/events/EventDispatcher.h"
 
@@ -22,6 +23,7 @@ namespace runtime::gpu {
 
 class GpuProgram;
 class GpuVertexBuffer;
+struct GpuVertexArray;
 class GpuIndexBuffer;
 class GpuDevice;
 struct GpuContextState;
@@ -59,12 +61,12 @@ public:
         uint32_t stencil = 0, uint32_t mask = 0xFFFFFFFF);
 
     // Factor names of GpuContextBlendFactor.
-    void setBlendFactors(const std::string& sourceFactor, const std::string& destinationFactor);
+    void setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor);
     void setColorMask(bool red, bool green, bool blue, bool alpha);
     // Compare modes of GpuContextCompareMode.
-    void setDepthTest(bool depthMask, const std::string& passCompareMode);
+    void setDepthTest(bool depthMask, std::string_view passCompareMode);
     // "none", "back", "front", "frontAndBack".
-    void setCulling(const std::string& triangleFaceToCull);
+    void setCulling(std::string_view triangleFaceToCull);
 
     Ref<GpuProgram> createProgram();
     Ref<GpuVertexBuffer> createVertexBuffer(int numVertices, int data32PerVertex, const std::string& bufferUsage = "staticDraw");
@@ -76,14 +78,14 @@ public:
     void setProgram(const Ref<GpuProgram>& program);
     // programType "vertex" or "fragment"; four numbers per register. numRegisters -1 takes
     // as many whole registers as the data holds.
-    void setProgramConstantsFromVector(const std::string& programType, int firstRegister,
+    void setProgramConstantsFromVector(std::string_view programType, int firstRegister,
         std::span<const double> data, int numRegisters = -1);
     // Four registers from the matrix; transposed puts the matrix rows into the registers.
-    void setProgramConstantsFromMatrix(const std::string& programType, int firstRegister,
+    void setProgramConstantsFromMatrix(std::string_view programType, int firstRegister,
         const geom::Matrix3D& matrix, bool transposedMatrix = false);
     // format: "float1" … "float4" or "bytes4"; a null buffer unbinds the slot.
     void setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer, int bufferOffset = 0,
-        const std::string& format = "float4");
+        std::string_view format = "float4");
     void setTextureAt(int sampler, const Ref<textures::TextureBase>& texture);
 
     void setRenderToTexture(const Ref<textures::TextureBase>& texture, bool enableDepthAndStencil = false,
@@ -116,7 +118,8 @@ public:
 
 private:
     void requireLive() const;
-    void applyDrawState();
+    // The vertex array of the draw's buffer when all its attributes lie in one, else null.
+    GpuVertexArray* applyDrawState();
     std::shared_ptr<GpuContextState> mState;
     std::shared_ptr<GpuDevice> mDevice;
     display::GpuStage* mStage;

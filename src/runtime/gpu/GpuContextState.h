@@ -35,6 +35,7 @@ struct GpuContextState {
     std::unordered_set<uint32_t> framebuffers;
     std::unordered_set<uint32_t> renderbuffers;
     std::unordered_set<uint32_t> programs;
+    std::unordered_set<uint32_t> vertexArrays;
 
     // Render state of the context.
     std::string profile;
@@ -74,6 +75,9 @@ struct GpuContextState {
 
     // Makes the device current; false once the context is gone.
     bool use() const;
+    // Binds the context's own vertex array (whose index buffer binding no draw relies on), so
+    // that binding an index buffer outside a draw changes no buffer's vertex array.
+    void bindOwnVertexArray();
 };
 
 }

@@ -64,11 +64,21 @@ public:
         uint32_t blendSource = UNKNOWN;
         uint32_t blendDestination = UNKNOWN;
         std::array<uint32_t, 8> samplers {};
+        // The 2D texture of each unit.
+        std::array<uint32_t, 8> textures {};
         Bound() { forget(); }
         void forget()
         {
             program = vertexArray = blendSource = blendDestination = UNKNOWN;
             samplers.fill(UNKNOWN);
+            textures.fill(UNKNOWN);
+        }
+        // A deleted texture leaves its units empty, and a new texture may get its name.
+        void textureDeleted(uint32_t name)
+        {
+            for (auto& texture : textures)
+                if (texture == name)
+                    texture = UNKNOWN;
         }
     };
     Bound bound;

@@ -9,13 +9,24 @@
 
 namespace runtime::gpu {
 
+namespace {
+
+uint64_t nextSerial()
+{
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+}
+
 GpuIndexBuffer::GpuIndexBuffer(std::shared_ptr<GpuContextState> state, int numIndices)
-    : mState(std::move(state)), mNumIndices(numIndices)
+    : mState(std::move(state)), mSerial(nextSerial()), mNumIndices(numIndices)
 {
     if (!mState->use())
         return;
     glGenBuffers(1, &mBuffer);
     mState->buffers.insert(mBuffer);
+    mState->bindOwnVertexArray();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndices) * 2, nullptr, GL_DYNAMIC_DRAW);
 }
@@ -61,6 +72,7 @@ void GpuIndexBuffer::uploadFromVector(std::span<const uint16_t> data, int startO
         throw Error("The object was disposed by an earlier call of dispose() on it.", 3694);
     if (startOffset < 0 || count < 0 || startOffset > mNumIndices - count || static_cast<size_t>(count) > data.size())
         throw RangeError("Index range out of bounds.", 3668);
+    mState->bindOwnVertexArray();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffer);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(startOffset) * 2, static_cast<GLsizeiptr>(count) * 2, data.data());
 }

@@ -28,9 +28,13 @@ public:
     void dispose();
 
     uint32_t glBuffer() const { return mBuffer; }
+    // Internal: never the same for two buffers, though a GL name may be (a vertex array
+    // remembers the index buffer it holds by this).
+    uint64_t serial() const { return mSerial; }
 
 private:
     std::shared_ptr<GpuContextState> mState;
+    uint64_t mSerial;
     uint32_t mBuffer = 0;
     int mNumIndices;
 };

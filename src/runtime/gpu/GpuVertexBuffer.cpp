@@ -6,6 +6,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/gpu/GpuContextState.h"
+#include "runtime/gpu/GpuDevice.h"
 
 namespace runtime::gpu {
 
@@ -22,8 +23,24 @@ GpuVertexBuffer::GpuVertexBuffer(std::shared_ptr<GpuContextState> state, int num
 
 GpuVertexBuffer::~GpuVertexBuffer() { dispose(); }
 
+void GpuVertexBuffer::deleteVertexArrays()
+{
+    if (mState->use()) {
+        auto& bound = mState->device->bound;
+        for (const auto& array : mVertexArrays) {
+            // Deleting the bound array binds none.
+            if (bound.vertexArray == array.name)
+                bound.vertexArray = GpuDevice::Bound::UNKNOWN;
+            glDeleteVertexArrays(1, &array.name);
+            mState->vertexArrays.erase(array.name);
+        }
+    }
+    mVertexArrays.clear();
+}
+
 void GpuVertexBuffer::dispose()
 {
+    deleteVertexArrays();
     // The vertex array keeps pointing at the deleted buffer, whose name a new one may get: the
     // next draw must point it again.
     for (auto& applied : mState->appliedAttributes)

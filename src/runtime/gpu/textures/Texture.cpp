@@ -42,8 +42,7 @@ void Texture::uploadRgba(const uint8_t* rgba, int level)
 {
     requireLive();
     int w = std::max(1, mWidth >> level), h = std::max(1, mHeight >> level);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTexture);
+    bindForUpload();
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     markLevelUploaded(level);
 }
@@ -86,8 +85,7 @@ void Texture::uploadContainer(const uint8_t* data, size_t size)
     if (c.width != mWidth || c.height != mHeight)
         throw ArgumentError("Texture size does not match the data.", 3678);
     requireLive();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTexture);
+    bindForUpload();
     bool native = mFormat != "bgra" && mState->device->s3tc && !GpuDevice::forceCpuS3tc;
     for (size_t i = 0; i < c.levels.size(); ++i) {
         const auto& level = c.levels[i];

@@ -4,6 +4,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/gpu/GpuContextState.h"
+#include "runtime/gpu/GpuDevice.h"
 
 namespace runtime::gpu::textures {
 
@@ -14,8 +15,7 @@ TextureBase::TextureBase(std::shared_ptr<GpuContextState> state, int width, int 
         return;
     glGenTextures(1, &mTexture);
     mState->textures.insert(mTexture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mTexture);
+    bindForUpload();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
@@ -35,6 +35,7 @@ void TextureBase::dispose()
         if (mTexture) {
             glDeleteTextures(1, &mTexture);
             mState->textures.erase(mTexture);
+            mState->device->bound.textureDeleted(mTexture);
         }
     }
     mFramebuffer = mDepthStencil = mTexture = 0;
@@ -52,8 +53,7 @@ uint32_t TextureBase::glFramebuffer()
     if (!mFramebuffer) {
         if (!(mUploadedLevels & 1)) {
             // Render targets need storage for level 0 before they can be attached.
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, mTexture);
+            bindForUpload();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
         glGenFramebuffers(1, &mFramebuffer);
@@ -62,6 +62,13 @@ uint32_t TextureBase::glFramebuffer()
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture, 0);
     }
     return mFramebuffer;
+}
+
+void TextureBase::bindForUpload()
+{
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    mState->device->bound.textures[0] = mTexture;
 }
 
 void TextureBase::markLevelUploaded(int level) { mUploadedLevels |= 1u << level; }

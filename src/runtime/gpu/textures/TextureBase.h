@@ -37,6 +37,8 @@ public:
 
 protected:
     void markLevelUploaded(int level);
+    // Binds the texture to unit 0 and tells the device, whose draws skip binding it again.
+    void bindForUpload();
     void requireLive() const;
     std::shared_ptr<GpuContextState> mState;
     uint32_t mTexture = 0;
