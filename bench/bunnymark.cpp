@@ -7,29 +7,34 @@
 //   bench_bunnymark [--sprites N] [--frames F] [--textures K] [--size PX] [--finish] [--move-only]
 //                   [--atlas-only] [--default-heap] [--engine-only]
 //
-// --finish waits for the GPU inside each timed frame, so the engine compares with the raw loop
-// (which waits the same way); --move-only only moves the sprites (no turning, no fading);
-// --size draws the sprites PX pixels wide (32 by default); --atlas-only skips the interleaved
-// textures (one draw call per sprite, slow at large N); --default-heap leaves the C library's
-// heap thresholds as they are instead of keeping freed memory as the game does, to show what
-// returning it to the kernel every frame costs; --engine-only skips the raw loop, so that a
-// profiler or an instruction counter sees the engine's frames alone.
+// --finish waits for the GPU inside each timed frame, so the frame's time holds its
+// rasterising; --move-only only moves the sprites (no turning, no fading); --size draws the
+// sprites PX pixels wide (32 by default); --atlas-only skips the interleaved textures (one draw
+// call per sprite, slow at large N); --default-heap leaves the C library's heap thresholds as
+// they are instead of keeping freed memory as the game does, to show what returning it to the
+// kernel every frame costs; --engine-only skips the raw loop, so that a profiler or an
+// instruction counter sees the engine's frames alone.
 //
-// Without --finish a frame's time is what it takes to hand the frame to the driver, which
-// rasterises on threads of its own and queues frames it has not drawn yet; each run waits for
-// its queue at its end, so no run's frames are drawn in the next one's time. "all threads" is
-// the process's CPU per frame, the rasterising threads' included.
+// The raw loop and the engine's atlas run are played in paired rounds: each round draws one raw
+// frame and one engine frame, in turn first, so both sides see the same machine whatever the
+// load does meanwhile. Every frame waits for the driver before the next starts (outside its
+// time, unless --finish), so no frame's rasterising falls into another's. Without --finish a
+// frame's time is what it takes to hand the frame to the driver; "all threads" is the process's
+// CPU per frame, the rasterising threads' included.
 //
 // CPU times are the main thread's own (not the driver's rasterising threads, nor time spent
 // waiting), less what it spends inside the GL calls that do the driver's heavy work (clear,
-// upload, draw, flush, finish): this program wraps those calls, the engine's included, to count
-// it apart. The engine's CPU per sprite is the rest of its frame over N: the enter-frame
-// broadcast with the benchmark's own listener, the juggler, the tree walk and the batching; the
-// listener's share (moving the sprites through their setters, as a game's code would) is
-// printed apart from the rest, the engine's own work.
+// upload, draw, flush, finish), which RawQuads.h wraps for every caller, the engine's included.
+// Both sides count their whole frame so. The engine's CPU per sprite is its frame over N: the
+// enter-frame broadcast with the benchmark's own listener, the juggler, the tree walk and the
+// batching; the listener's share (moving the sprites through their setters, as a game's code
+// would) is printed apart from the rest, the engine's own work.
+//
+// The last line is the paired figure, the medians over the rounds of engine over raw:
+// cpu_ratio (main-thread CPU less the heavy GL calls) is the goal's figure, as the wall ratio
+// follows the software rasteriser's share of a loaded machine.
 
 #include <GLES3/gl3.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,11 +43,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CountAllocations.h"
+#include "RawQuads.h"
 #include "../tests/support/HeadlessEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RenderSupport.h"
@@ -58,45 +65,11 @@
 #include "runtime/system/Heap.h"
 
 namespace {
-double threadCpuMs();
-template <class... Args>
-void timedGl(const char* name, void*& entry, Args... args);
-}
-
-// The GL calls in which the driver does its heavy work, defined here so that every caller in
-// this program (the engine's code is linked in) goes through the count.
-extern "C" {
-void glClear(GLbitfield mask)
-{
-    static void* entry = nullptr;
-    timedGl("glClear", entry, mask);
-}
-void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
-{
-    static void* entry = nullptr;
-    timedGl("glBufferSubData", entry, target, offset, size, data);
-}
-void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
-{
-    static void* entry = nullptr;
-    timedGl("glDrawElements", entry, mode, count, type, indices);
-}
-void glFlush()
-{
-    static void* entry = nullptr;
-    timedGl("glFlush", entry);
-}
-void glFinish()
-{
-    static void* entry = nullptr;
-    timedGl("glFinish", entry);
-}
-}
-
-namespace {
 
 using engine::display::Image;
 using engine::textures::Texture;
+using raw_quads::median;
+using raw_quads::threadCpuMs;
 using runtime::Ref;
 using runtime::geom::Rectangle;
 
@@ -113,40 +86,12 @@ double msSince(Clock::time_point start, Clock::time_point end)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// CPU time of the calling thread, in milliseconds.
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 // CPU time of every thread of the process (the driver's rasterising threads included).
 double processCpuMs()
 {
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// CPU time spent inside the wrapped GL calls so far.
-double gGlCpuMs = 0;
-
-// Runs the driver's own entry point `name`, counting its CPU time in gGlCpuMs.
-template <class... Args>
-void timedGl(const char* name, void*& entry, Args... args)
-{
-    if (!entry)
-        entry = dlsym(RTLD_NEXT, name);
-    const double start = threadCpuMs();
-    reinterpret_cast<void (*)(Args...)>(entry)(args...);
-    gGlCpuMs += threadCpuMs() - start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Options {
@@ -160,6 +105,36 @@ struct Options {
     bool defaultHeap = false;
     bool engineOnly = false;
 };
+
+// What one frame cost either side.
+struct FrameCost {
+    double wallMs = 0;
+    // The main thread's CPU less the heavy GL calls.
+    double cpuMs = 0;
+    double glMs = 0;
+    double processMs = 0;
+};
+
+// Times `work` as one frame; `finish` waits for the driver, inside the wall time only when asked
+// to, but always before the next frame.
+template <class Work, class Finish>
+FrameCost timeFrame(const Options& options, Work&& work, Finish&& finish)
+{
+    const auto start = Clock::now();
+    const double processStart = processCpuMs();
+    const double cpuStart = threadCpuMs();
+    const double glStart = raw_quads::glCpuMs;
+    work();
+    const double glUsed = raw_quads::glCpuMs - glStart;
+    const double cpuUsed = threadCpuMs() - cpuStart - glUsed;
+    if (options.finish)
+        finish();
+    const double wallMs = msSince(start, Clock::now());
+    if (!options.finish)
+        finish();
+    // The rasterising of this frame, whenever it ran.
+    return { wallMs, cpuUsed, glUsed, processCpuMs() - processStart };
+}
 
 // One sprite's motion, the same for the engine and the raw loop.
 struct Motion {
@@ -278,13 +253,6 @@ GLuint linkRawProgram()
     return program;
 }
 
-struct RawResult {
-    double frameMs;
-    double loopNsPerSprite;
-    double glMs;
-    double processMs;
-};
-
 // GL state the engine's context keeps that the raw loop changes.
 struct SavedGlState {
     GLint framebuffer, vertexArray, program, arrayBuffer, texture, sampler, viewport[4], blendSource, blendDestination;
@@ -319,81 +287,106 @@ struct SavedGlState {
 // texture coordinates.
 constexpr int kRawFloatsPerVertex = 8;
 
-RawResult runRaw(const Options& options)
-{
-    SavedGlState saved;
-    const int n = options.sprites;
+// The floor: the sprites' motion written straight into one vertex buffer and drawn in one call,
+// on a framebuffer of its own. The engine's GL state is kept around each frame.
+class RawBunnies {
+public:
+    explicit RawBunnies(const Options& options)
+        : mOptions(options), mMotions(makeMotions(options.sprites)),
+          mVertices(static_cast<size_t>(options.sprites) * 4 * kRawFloatsPerVertex)
+    {
+        SavedGlState saved;
+        const int n = options.sprites;
+        glGenFramebuffers(1, &mFramebuffer);
+        glGenRenderbuffers(1, &mRenderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kStageWidth, kStageHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffer);
 
-    GLuint framebuffer, renderbuffer;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kStageWidth, kStageHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
-    glViewport(0, 0, kStageWidth, kStageHeight);
+        mProgram = linkRawProgram();
+        glUseProgram(mProgram);
+        glUniform2f(glGetUniformLocation(mProgram, "stageSize"), kStageWidth, kStageHeight);
+        glUniform1i(glGetUniformLocation(mProgram, "atlas"), 0);
 
-    GLuint program = linkRawProgram();
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "stageSize"), kStageWidth, kStageHeight);
-    glUniform1i(glGetUniformLocation(program, "atlas"), 0);
+        // The engine's bitmaps hold ARGB words; GL takes RGBA bytes.
+        auto bitmap = atlasBitmap();
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < bitmap->width() * bitmap->height(); ++i) {
+            const uint32_t p = bitmap->pixels()[i];
+            rgba.insert(rgba.end(), { uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) });
+        }
+        glGenTextures(1, &mTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mTexture);
+        glBindSampler(0, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->width(), bitmap->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    // The engine's bitmaps hold ARGB words; GL takes RGBA bytes.
-    auto bitmap = atlasBitmap();
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < bitmap->width() * bitmap->height(); ++i) {
-        const uint32_t p = bitmap->pixels()[i];
-        rgba.insert(rgba.end(), { uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) });
+        std::vector<uint32_t> indices(static_cast<size_t>(n) * 6);
+        for (uint32_t q = 0; q < static_cast<uint32_t>(n); ++q) {
+            const uint32_t v = q * 4;
+            uint32_t* i = &indices[q * 6];
+            i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 1, i[4] = v + 3, i[5] = v + 2;
+        }
+        glGenVertexArrays(1, &mVertexArray);
+        glBindVertexArray(mVertexArray);
+        glGenBuffers(2, mBuffers);
+        glBindBuffer(GL_ARRAY_BUFFER, mBuffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+        constexpr GLsizei stride = kRawFloatsPerVertex * sizeof(float);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+        for (GLuint a = 0; a < 3; ++a)
+            glEnableVertexAttribArray(a);
     }
-    GLuint texture;
-    glGenTextures(1, &texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->width(), bitmap->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-    std::vector<uint32_t> indices(static_cast<size_t>(n) * 6);
-    for (uint32_t q = 0; q < static_cast<uint32_t>(n); ++q) {
-        const uint32_t v = q * 4;
-        uint32_t* i = &indices[q * 6];
-        i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 1, i[4] = v + 3, i[5] = v + 2;
+    ~RawBunnies()
+    {
+        SavedGlState saved;
+        glDeleteBuffers(2, mBuffers);
+        glDeleteVertexArrays(1, &mVertexArray);
+        glDeleteTextures(1, &mTexture);
+        glDeleteProgram(mProgram);
+        glDeleteFramebuffers(1, &mFramebuffer);
+        glDeleteRenderbuffers(1, &mRenderbuffer);
     }
-    std::vector<float> vertices(static_cast<size_t>(n) * 4 * kRawFloatsPerVertex);
+    RawBunnies(const RawBunnies&) = delete;
+    RawBunnies& operator=(const RawBunnies&) = delete;
 
-    GLuint vertexArray, buffers[2];
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei stride = kRawFloatsPerVertex * sizeof(float);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    for (GLuint a = 0; a < 3; ++a)
-        glEnableVertexAttribArray(a);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    FrameCost frame()
+    {
+        SavedGlState saved;
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glViewport(0, 0, kStageWidth, kStageHeight);
+        glUseProgram(mProgram);
+        glBindVertexArray(mVertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mBuffers[0]);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mTexture);
+        glBindSampler(0, 0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        return timeFrame(mOptions, [this] { draw(); }, [] { glFinish(); });
+    }
 
-    std::vector<Motion> motions = makeMotions(n);
-    const double size = options.size;
-    const double half = size / 2;
-    auto frame = [&] {
-        const auto start = Clock::now();
-        const double processStart = processCpuMs();
-        const double cpuStart = threadCpuMs();
-        float* out = vertices.data();
+private:
+    void draw()
+    {
+        const int n = mOptions.sprites;
+        const bool moveOnly = mOptions.moveOnly;
+        const double half = mOptions.size / 2;
+        float* out = mVertices.data();
         for (int s = 0; s < n; ++s) {
-            Motion& m = motions[s];
-            m.step(options.moveOnly);
-            const double c = options.moveOnly ? 1.0 : std::cos(m.rotation);
-            const double si = options.moveOnly ? 0.0 : std::sin(m.rotation);
+            Motion& m = mMotions[s];
+            m.step(moveOnly);
+            const double c = moveOnly ? 1.0 : std::cos(m.rotation);
+            const double si = moveOnly ? 0.0 : std::sin(m.rotation);
             const float a = static_cast<float>(m.alpha);
             const float u0 = (s % 2) * 0.5f, v0 = ((s / 2) % 2) * 0.5f;
             for (int corner = 0; corner < 4; ++corner) {
@@ -407,87 +400,79 @@ RawResult runRaw(const Options& options)
                 out += kRawFloatsPerVertex;
             }
         }
-        const double cpuBuilt = threadCpuMs();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), mVertices.data());
         glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_INT, nullptr);
         glFlush();
-        const double cpuSubmitted = threadCpuMs();
-        if (options.finish)
-            glFinish();
-        const auto end = Clock::now();
-        return RawResult { msSince(start, end), (cpuBuilt - cpuStart) * 1e6 / n, cpuSubmitted - cpuBuilt,
-            processCpuMs() - processStart };
-    };
-
-    for (int f = 0; f < kWarmUpFrames; ++f)
-        frame();
-    std::vector<double> frameMs, loopNs, glMs, processMs;
-    for (int f = 0; f < options.frames; ++f) {
-        RawResult r = frame();
-        frameMs.push_back(r.frameMs);
-        loopNs.push_back(r.loopNsPerSprite);
-        glMs.push_back(r.glMs);
-        processMs.push_back(r.processMs);
     }
 
-    // Unless every frame waits, the driver queues frames and rasterises them later: without
-    // this wait the raw loop's last frames would be drawn, and counted, in the engine's.
-    glFinish();
-    glDeleteBuffers(2, buffers);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteTextures(1, &texture);
-    glDeleteProgram(program);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &renderbuffer);
-    return { median(frameMs), median(loopNs), median(glMs), median(processMs) };
-}
+    const Options& mOptions;
+    std::vector<Motion> mMotions;
+    std::vector<float> mVertices;
+    GLuint mFramebuffer = 0, mRenderbuffer = 0, mProgram = 0, mTexture = 0, mVertexArray = 0, mBuffers[2] = {};
+};
 
 // --- the engine ---
 
-struct EngineResult {
-    double frameMs;
-    double cpuMs;
-    // Of which the benchmark's own enter-frame listener: what a game's code would do.
-    double listenerMs;
-    double glMs;
-    double drawCalls;
-    double allocations;
-    uint64_t maxAllocations;
-    double processMs;
+struct EngineFrame {
+    FrameCost cost;
+    // Of the CPU, the benchmark's own enter-frame listener: what a game's code would do.
+    double listenerMs = 0;
+    int drawCalls = 0;
+    uint64_t allocations = 0;
 };
 
-struct Bunny {
-    Ref<Image> image;
-    Motion motion;
-};
+// N images on the engine's stage, moved by an enter-frame listener.
+class EngineBunnies {
+public:
+    EngineBunnies(engine::core::Engine& engine, const Options& options, const std::vector<Ref<Texture>>& textures)
+        : mEngine(engine), mOptions(options), mRoot(static_cast<engine::display::Sprite&>(*engine.root()))
+    {
+        mRoot.removeChildren(0, -1, true);
+        mBunnies.reserve(options.sprites);
+        const double scale = options.size / kCell;
+        for (const Motion& motion : makeMotions(options.sprites)) {
+            auto image = runtime::make<Image>(textures[mBunnies.size() % textures.size()]);
+            image->setPivotX(kCell / 2);
+            image->setPivotY(kCell / 2);
+            image->setScaleX(scale);
+            image->setScaleY(scale);
+            image->setX(motion.x);
+            image->setY(motion.y);
+            mRoot.addChild(image);
+            mBunnies.push_back({ image, motion });
+        }
+        mStep = runtime::Listener::fn([this] { step(); });
+        mRoot.addEventListener("enterFrame", mStep);
+    }
+    ~EngineBunnies()
+    {
+        mRoot.removeEventListener("enterFrame", mStep);
+        mEngine.context()->finish();
+    }
+    EngineBunnies(const EngineBunnies&) = delete;
+    EngineBunnies& operator=(const EngineBunnies&) = delete;
 
-EngineResult runEngine(engine::core::Engine& engine, const Options& options, const std::vector<Ref<Texture>>& textures)
-{
-    auto& root = static_cast<engine::display::Sprite&>(*engine.root());
-    root.removeChildren(0, -1, true);
-
-    std::vector<Bunny> bunnies;
-    bunnies.reserve(options.sprites);
-    const double scale = options.size / kCell;
-    for (const Motion& motion : makeMotions(options.sprites)) {
-        auto image = runtime::make<Image>(textures[bunnies.size() % textures.size()]);
-        image->setPivotX(kCell / 2);
-        image->setPivotY(kCell / 2);
-        image->setScaleX(scale);
-        image->setScaleY(scale);
-        image->setX(motion.x);
-        image->setY(motion.y);
-        root.addChild(image);
-        bunnies.push_back({ image, motion });
+    EngineFrame frame()
+    {
+        const uint64_t before = allocationCount();
+        auto& loop = runtime::MainLoop::instance();
+        const FrameCost cost = timeFrame(mOptions, [&loop] { loop.runFrames(1); }, [this] { mEngine.context()->finish(); });
+        return { cost, mListenerMs, mEngine.support()->drawCount(), allocationCount() - before };
     }
 
-    const bool moveOnly = options.moveOnly;
-    double listenerMs = 0;
-    auto step = runtime::Listener::fn([&bunnies, moveOnly, &listenerMs] {
+private:
+    struct Bunny {
+        Ref<Image> image;
+        Motion motion;
+    };
+
+    void step()
+    {
         const double start = threadCpuMs();
-        for (Bunny& b : bunnies) {
+        const bool moveOnly = mOptions.moveOnly;
+        for (Bunny& b : mBunnies) {
             b.motion.step(moveOnly);
             Image& image = *b.image;
             image.setX(b.motion.x);
@@ -497,46 +482,74 @@ EngineResult runEngine(engine::core::Engine& engine, const Options& options, con
                 image.setAlpha(b.motion.alpha);
             }
         }
-        listenerMs = threadCpuMs() - start;
-    });
-    root.addEventListener("enterFrame", step);
-
-    auto& loop = runtime::MainLoop::instance();
-    loop.runFrames(kWarmUpFrames);
-
-    std::vector<double> frameMs, cpuMs, glMs, stepMs, processMs;
-    std::vector<uint64_t> allocations;
-    uint64_t drawCalls = 0;
-    for (int f = 0; f < options.frames; ++f) {
-        const uint64_t before = allocationCount();
-        const auto start = Clock::now();
-        const double processStart = processCpuMs();
-        const double cpuStart = threadCpuMs();
-        const double glStart = gGlCpuMs;
-        loop.runFrames(1);
-        const double glUsed = gGlCpuMs - glStart;
-        const double cpuSubmitted = threadCpuMs() - glUsed;
-        if (options.finish)
-            engine.context()->finish();
-        const auto end = Clock::now();
-        allocations.push_back(allocationCount() - before);
-        frameMs.push_back(msSince(start, end));
-        cpuMs.push_back(cpuSubmitted - cpuStart);
-        glMs.push_back(glUsed);
-        stepMs.push_back(listenerMs);
-        processMs.push_back(processCpuMs() - processStart);
-        drawCalls += engine.support()->drawCount();
+        mListenerMs = threadCpuMs() - start;
     }
-    root.removeEventListener("enterFrame", step);
-    // The frames still queued are this run's, not the next's (see runRaw).
-    engine.context()->finish();
 
-    uint64_t totalAllocations = 0;
-    for (uint64_t a : allocations)
-        totalAllocations += a;
-    return { median(frameMs), median(cpuMs), median(stepMs), median(glMs), static_cast<double>(drawCalls) / options.frames,
-        static_cast<double>(totalAllocations) / options.frames, *std::max_element(allocations.begin(), allocations.end()),
-        median(processMs) };
+    engine::core::Engine& mEngine;
+    const Options& mOptions;
+    engine::display::Sprite& mRoot;
+    std::vector<Bunny> mBunnies;
+    runtime::Listener mStep;
+    double mListenerMs = 0;
+};
+
+// The medians of a run's frames.
+struct Summary {
+    double wallMs = 0, cpuMs = 0, glMs = 0, processMs = 0, listenerMs = 0, drawCalls = 0, allocations = 0;
+    uint64_t maxAllocations = 0;
+};
+
+class Frames {
+public:
+    void add(const FrameCost& cost)
+    {
+        mWall.push_back(cost.wallMs);
+        mCpu.push_back(cost.cpuMs);
+        mGl.push_back(cost.glMs);
+        mProcess.push_back(cost.processMs);
+    }
+    void add(const EngineFrame& frame)
+    {
+        add(frame.cost);
+        mListener.push_back(frame.listenerMs);
+        mDrawCalls += static_cast<uint64_t>(frame.drawCalls);
+        mAllocations += frame.allocations;
+        mMaxAllocations = std::max(mMaxAllocations, frame.allocations);
+    }
+    Summary summary() const
+    {
+        const double n = static_cast<double>(std::max<size_t>(mWall.size(), 1));
+        return { median(mWall), median(mCpu), median(mGl), median(mProcess), median(mListener),
+            static_cast<double>(mDrawCalls) / n, static_cast<double>(mAllocations) / n, mMaxAllocations };
+    }
+
+private:
+    std::vector<double> mWall, mCpu, mGl, mProcess, mListener;
+    uint64_t mDrawCalls = 0, mAllocations = 0, mMaxAllocations = 0;
+};
+
+void printRaw(const Options& options, const std::string& mode, const Summary& raw)
+{
+    std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
+                "CPU %.1f ns/sprite; GL %.3f ms CPU; all threads %.3f ms CPU\n",
+        mode.c_str(), options.sprites, options.size, options.frames, raw.wallMs, raw.cpuMs * 1e6 / options.sprites,
+        raw.glMs, raw.processMs);
+}
+
+void printEngine(const Options& options, const std::string& mode, const char* variant, const Summary& r,
+    const std::optional<Summary>& raw)
+{
+    const double cpuNs = r.cpuMs * 1e6 / options.sprites;
+    const double listenerNs = r.listenerMs * 1e6 / options.sprites;
+    char ratio[40] = "";
+    if (raw)
+        std::snprintf(ratio, sizeof ratio, " (%.2fx the raw loop)", r.wallMs / raw->wallMs);
+    std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame%s, "
+                "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite "
+                "(the benchmark's listener %.1f, the engine's own work %.1f); GL %.3f ms CPU; all threads %.3f ms CPU\n",
+        variant, mode.c_str(), options.sprites, options.size, options.frames, r.wallMs, ratio, r.drawCalls,
+        r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, listenerNs, cpuNs - listenerNs, r.glMs,
+        r.processMs);
 }
 
 bool flag(int argc, char** argv, const char* name)
@@ -590,38 +603,57 @@ int main(int argc, char** argv)
         mode += ", waiting for the GPU";
     if (options.defaultHeap)
         mode += ", default heap";
-    RawResult raw {};
-    if (!options.engineOnly) {
-        raw = runRaw(options);
-        std::printf("bunnymark raw loop (one batch, %s): %d sprites of %g px, %d frames: median %.3f ms/frame; "
-                    "CPU %.1f ns/sprite; GL %.3f ms CPU; all threads %.3f ms CPU\n",
-            mode.c_str(), options.sprites, options.size, options.frames, raw.frameMs, raw.loopNsPerSprite, raw.glMs,
-            raw.processMs);
+    engine->start();
+
+    // The raw loop and the engine's atlas run in paired rounds; engine over raw, round by round.
+    std::optional<Summary> raw;
+    std::vector<double> wallRatios, cpuRatios;
+    {
+        std::optional<RawBunnies> rawBunnies;
+        if (!options.engineOnly)
+            rawBunnies.emplace(options);
+        EngineBunnies bunnies(*engine, options, makeTextures(4, true));
+        Frames rawFrames, engineFrames;
+        for (int round = 0; round < kWarmUpFrames + options.frames; ++round) {
+            // Each side goes first in every other round, so neither always runs after the other.
+            std::optional<FrameCost> rawCost;
+            if (rawBunnies && round % 2 == 0)
+                rawCost = rawBunnies->frame();
+            const EngineFrame engineFrame = bunnies.frame();
+            if (rawBunnies && round % 2 == 1)
+                rawCost = rawBunnies->frame();
+            if (round < kWarmUpFrames)
+                continue;
+            engineFrames.add(engineFrame);
+            if (rawCost) {
+                rawFrames.add(*rawCost);
+                wallRatios.push_back(engineFrame.cost.wallMs / rawCost->wallMs);
+                cpuRatios.push_back(engineFrame.cost.cpuMs / rawCost->cpuMs);
+            }
+        }
+        if (rawBunnies) {
+            raw = rawFrames.summary();
+            printRaw(options, mode, *raw);
+        }
+        printEngine(options, mode, "one atlas", engineFrames.summary(), raw);
     }
 
-    engine->start();
-    struct Variant {
-        const char* name;
-        std::vector<Ref<Texture>> textures;
-    } variants[] = {
-        { "one atlas", makeTextures(4, true) },
-        { "textures interleaved", makeTextures(options.textures, false) },
-    };
-    for (const Variant& variant : variants) {
-        if (options.atlasOnly && &variant != &variants[0])
-            continue;
-        const EngineResult r = runEngine(*engine, options, variant.textures);
-        const double cpuNs = r.cpuMs * 1e6 / options.sprites;
-        const double listenerNs = r.listenerMs * 1e6 / options.sprites;
-        char ratio[40] = "";
-        if (!options.engineOnly)
-            std::snprintf(ratio, sizeof ratio, " (%.2fx the raw loop)", r.frameMs / raw.frameMs);
-        std::printf("bunnymark (%s, %s): %d sprites of %g px, %d frames: median %.3f ms/frame%s, "
-                    "%.1f draw calls/frame, %.2f heap allocations/frame (max %llu); engine CPU %.1f ns/sprite "
-                    "(the benchmark's listener %.1f, the engine's own work %.1f); GL %.3f ms CPU; all threads %.3f ms CPU\n",
-            variant.name, mode.c_str(), options.sprites, options.size, options.frames, r.frameMs, ratio, r.drawCalls,
-            r.allocations, static_cast<unsigned long long>(r.maxAllocations), cpuNs, listenerNs, cpuNs - listenerNs,
-            r.glMs, r.processMs);
+    if (!options.atlasOnly) {
+        EngineBunnies bunnies(*engine, options, makeTextures(options.textures, false));
+        Frames frames;
+        for (int f = 0; f < kWarmUpFrames + options.frames; ++f) {
+            const EngineFrame frame = bunnies.frame();
+            if (f >= kWarmUpFrames)
+                frames.add(frame);
+        }
+        printEngine(options, mode, "textures interleaved", frames.summary(), raw);
+    }
+
+    if (raw) {
+        std::printf("bunnymark: sprites=%d rounds=%d raw_ns=%.1f raw_ms=%.3f wall_ratio=%.3f cpu_ratio=%.3f "
+                    "(paired rounds, one atlas; cpu_ratio is the goal's figure)\n",
+            options.sprites, options.frames, raw->cpuMs * 1e6 / options.sprites, raw->wallMs, median(wallRatios),
+            median(cpuRatios));
     }
     engine->dispose();
     return 0;
