@@ -207,85 +207,19 @@ std::vector<Ref<Texture>> makeTextures(int count, bool atlas)
 
 // --- the raw loop ---
 
-constexpr const char* kRawVertexShader = R"(#version 300 es
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec4 colour;
-layout(location = 2) in vec2 texCoords;
-uniform vec2 stageSize;
-out vec4 vColour;
-out vec2 vTexCoords;
-void main() {
-    gl_Position = vec4(position.x * 2.0 / stageSize.x - 1.0, 1.0 - position.y * 2.0 / stageSize.y, 0.0, 1.0);
-    vColour = colour;
-    vTexCoords = texCoords;
-}
-)";
-
-constexpr const char* kRawFragmentShader = R"(#version 300 es
-precision mediump float;
-uniform sampler2D atlas;
-in vec4 vColour;
-in vec2 vTexCoords;
-out vec4 fragment;
-void main() { fragment = texture(atlas, vTexCoords) * vColour; }
-)";
-
-// The raw loop's program; a compile error shows in the link log.
-GLuint linkRawProgram()
+// The atlas as GL takes it: the engine's bitmaps hold ARGB words, GL RGBA bytes.
+std::vector<uint8_t> atlasRgba()
 {
-    GLuint program = glCreateProgram();
-    for (auto [kind, text] : { std::pair { GL_VERTEX_SHADER, kRawVertexShader }, { GL_FRAGMENT_SHADER, kRawFragmentShader } }) {
-        GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
+    auto bitmap = atlasBitmap();
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < bitmap->width() * bitmap->height(); ++i) {
+        const uint32_t p = bitmap->pixels()[i];
+        rgba.insert(rgba.end(), { uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) });
     }
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[512] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "raw loop program: %s\n", log);
-        std::exit(1);
-    }
-    return program;
+    return rgba;
 }
 
-// GL state the engine's context keeps that the raw loop changes.
-struct SavedGlState {
-    GLint framebuffer, vertexArray, program, arrayBuffer, texture, sampler, viewport[4], blendSource, blendDestination;
-
-    SavedGlState()
-    {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-        glActiveTexture(GL_TEXTURE0);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-        glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSource);
-        glGetIntegerv(GL_BLEND_DST_RGB, &blendDestination);
-    }
-    ~SavedGlState()
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glBindVertexArray(vertexArray);
-        glUseProgram(program);
-        glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBindSampler(0, sampler);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        glBlendFunc(blendSource, blendDestination);
-    }
-};
-
-// Eight floats per vertex, as the engine's batch uploads them: position, premultiplied colour,
-// texture coordinates.
-constexpr int kRawFloatsPerVertex = 8;
+constexpr int kRawFloatsPerVertex = raw_quads::kQuadFloatsPerVertex;
 
 // The floor: the sprites' motion written straight into one vertex buffer and drawn in one call,
 // on a framebuffer of its own. The engine's GL state is kept around each frame.
@@ -293,86 +227,17 @@ class RawBunnies {
 public:
     explicit RawBunnies(const Options& options)
         : mOptions(options), mMotions(makeMotions(options.sprites)),
-          mVertices(static_cast<size_t>(options.sprites) * 4 * kRawFloatsPerVertex)
+          mVertices(static_cast<size_t>(options.sprites) * 4 * kRawFloatsPerVertex),
+          mTarget(kStageWidth, kStageHeight, options.sprites, 2 * kCell, 2 * kCell, atlasRgba().data())
     {
-        SavedGlState saved;
-        const int n = options.sprites;
-        glGenFramebuffers(1, &mFramebuffer);
-        glGenRenderbuffers(1, &mRenderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kStageWidth, kStageHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffer);
-
-        mProgram = linkRawProgram();
-        glUseProgram(mProgram);
-        glUniform2f(glGetUniformLocation(mProgram, "stageSize"), kStageWidth, kStageHeight);
-        glUniform1i(glGetUniformLocation(mProgram, "atlas"), 0);
-
-        // The engine's bitmaps hold ARGB words; GL takes RGBA bytes.
-        auto bitmap = atlasBitmap();
-        std::vector<uint8_t> rgba;
-        for (int i = 0; i < bitmap->width() * bitmap->height(); ++i) {
-            const uint32_t p = bitmap->pixels()[i];
-            rgba.insert(rgba.end(), { uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24) });
-        }
-        glGenTextures(1, &mTexture);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        glBindSampler(0, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->width(), bitmap->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-        std::vector<uint32_t> indices(static_cast<size_t>(n) * 6);
-        for (uint32_t q = 0; q < static_cast<uint32_t>(n); ++q) {
-            const uint32_t v = q * 4;
-            uint32_t* i = &indices[q * 6];
-            i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 1, i[4] = v + 3, i[5] = v + 2;
-        }
-        glGenVertexArrays(1, &mVertexArray);
-        glBindVertexArray(mVertexArray);
-        glGenBuffers(2, mBuffers);
-        glBindBuffer(GL_ARRAY_BUFFER, mBuffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-        constexpr GLsizei stride = kRawFloatsPerVertex * sizeof(float);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-        for (GLuint a = 0; a < 3; ++a)
-            glEnableVertexAttribArray(a);
     }
-    ~RawBunnies()
-    {
-        SavedGlState saved;
-        glDeleteBuffers(2, mBuffers);
-        glDeleteVertexArrays(1, &mVertexArray);
-        glDeleteTextures(1, &mTexture);
-        glDeleteProgram(mProgram);
-        glDeleteFramebuffers(1, &mFramebuffer);
-        glDeleteRenderbuffers(1, &mRenderbuffer);
-    }
-    RawBunnies(const RawBunnies&) = delete;
-    RawBunnies& operator=(const RawBunnies&) = delete;
 
     FrameCost frame()
     {
-        SavedGlState saved;
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-        glViewport(0, 0, kStageWidth, kStageHeight);
-        glUseProgram(mProgram);
-        glBindVertexArray(mVertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, mBuffers[0]);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        glBindSampler(0, 0);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        return timeFrame(mOptions, [this] { draw(); }, [] { glFinish(); });
+        mTarget.bind();
+        const FrameCost cost = timeFrame(mOptions, [this] { draw(); }, [] { glFinish(); });
+        mTarget.restore();
+        return cost;
     }
 
 private:
@@ -400,17 +265,13 @@ private:
                 out += kRawFloatsPerVertex;
             }
         }
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), mVertices.data());
-        glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_INT, nullptr);
-        glFlush();
+        mTarget.draw(mVertices.data(), n, 1);
     }
 
     const Options& mOptions;
     std::vector<Motion> mMotions;
     std::vector<float> mVertices;
-    GLuint mFramebuffer = 0, mRenderbuffer = 0, mProgram = 0, mTexture = 0, mVertexArray = 0, mBuffers[2] = {};
+    raw_quads::QuadTarget mTarget;
 };
 
 // --- the engine ---
