@@ -79,11 +79,7 @@ const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = 
 const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kOffers[] = {
     { .name = "offers", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._width; },
         .height = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._height - 170 * c.r - 70 * c.u; }, .y = r(170),
-        .bind = to<&ChongZhiPopWindow::_layerScrollContainer>, .make = [](ChongZhiPopWindow&, const Ctx&) -> DisplayRef {
-            auto offers = runtime::make<LayerScrollContainer>();
-            offers->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-            return offers;
-        } },
+        .bind = to<&ChongZhiPopWindow::_layerScrollContainer>, .make = [](ChongZhiPopWindow&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };
 
 void ChongZhiPopWindow::configUI()

@@ -22,6 +22,13 @@ namespace lumo::ui::displays::pop {
 using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
 
+runtime::Ref<LayerScrollContainer> verticalList()
+{
+    auto list = runtime::make<LayerScrollContainer>();
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    return list;
+}
+
 VipContentPop::VipContentPop() : VQPopupWindow(true)
 {
     _height = 800 * Constants::uiScale();
@@ -56,11 +63,7 @@ const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
     // The grades' pages, down to 70 units above the window's foot; sized before its pages come in.
     { .name = "pages", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<VipContentPop>()._width; },
         .height = [](const Ctx& c) { return c.owner<VipContentPop>()._height - 150 * c.r - 70 * c.u; }, .y = r(150),
-        .bind = to<&VipContentPop::_layerScrollContainer>, .make = [](VipContentPop&, const Ctx&) -> DisplayRef {
-            auto pages = runtime::make<LayerScrollContainer>();
-            pages->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-            return pages;
-        } },
+        .bind = to<&VipContentPop::_layerScrollContainer>, .make = [](VipContentPop&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };
 
 void VipContentPop::configUI()
