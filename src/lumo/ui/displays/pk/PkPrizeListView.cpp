@@ -10,6 +10,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -24,6 +25,7 @@ using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
@@ -53,6 +55,23 @@ const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
         .tap = &PkPrizeListView::touchEventHandle },
     { .name = "line", .region = "list_bg", .x = centredX,
         .y = [](const Ctx& c) { return c["title"].y() + c["title"].height(); }, .bind = to<&PkPrizeListView::_line> },
+};
+
+double PkPrizeListView::listTop(const Ctx& c)
+{
+    const auto& line = c.owner<PkPrizeListView>()._line;
+    return line ? line->y() + line->height() : 0;
+}
+
+// The prize rows below the header line; sized before its rows come in.
+const PkPrizeListView::Row PkPrizeListView::kList[] = {
+    { .name = "prizes", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - listTop(c) - 45 * c.u - 250 * c.r; }, .y = listTop,
+        .bind = to<&PkPrizeListView::_layerScrollContainer>, .make = [](PkPrizeListView&, const Ctx&) -> DisplayRef {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
 };
 
 PkPrizeListView::PkPrizeListView()
@@ -116,12 +135,10 @@ void PkPrizeListView::createPrizeList()
 {
     components::layout::drop(_layerScrollContainer);
     _rows.clear();
-    const double u = Constants::uiScale();
-    auto container = runtime::make<LayerScrollContainer>();
-    container->setY(_line ? _line->y() + _line->height() : 0);
-    container->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    container->setWidth(Constants::StageWidth());
-    container->setHeight(Constants::MainBoardHeight() - container->y() - 45 * u - 250 * Constants::RationScreenHeight);
+    components::layout::build(*this, kList);
+    auto* container = _layerScrollContainer.get();
+    if (!container)
+        return;
     auto atlas = getAtlas(ATLAS);
     const auto prizes = _handle ? _handle->getPrizeListData(_data) : runtime::ValueArray {};
     for (size_t i = 0; i < prizes.size(); ++i) {
@@ -132,8 +149,6 @@ void PkPrizeListView::createPrizeList()
         _rows.push_back(row);
     }
     container->unTouchableAllLayerExcept({ "layerAtlas" });
-    addChild(container);
-    _layerScrollContainer = container;
 }
 
 void PkPrizeListView::touchEventHandle()

@@ -54,6 +54,8 @@ protected:
 private:
     using Row = components::layout::Row<PkPrizeListView>;
     static const Row kLayout[];
+    static const Row kList[];
+    static double listTop(const components::layout::Ctx& c);
 
     void touchEventHandle();
     void imgFlatten();

@@ -10,7 +10,8 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -22,22 +23,12 @@ namespace lumo::ui::displays::pk {
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using runtime::Value;
+using namespace components::layout::vocabulary;
 
 namespace prize_row {
 
 constexpr int32_t PLAIN_ICON_FAMILY = 52;
 constexpr int32_t PLAIN_ICON_KIND = 3;
-
-// The claim style for a prize taken once, the exchange style for one bought again.
-struct ButtonStyle {
-    const char* up;
-    const char* down;
-    const char* disabled;
-    const char* icon;
-    const char* downIcon;
-};
-constexpr ButtonStyle kClaim { "btn_get", "btn_get1", "btn_get2", "text_receive_up", "text_receive_down" };
-constexpr ButtonStyle kExchange { "btn_exchange", "btn_exchange1", "btn_exchange2", "text_duihuan_up", "text_duihuan_down" };
 
 Value format(std::initializer_list<std::pair<const char*, Value>> entries)
 {
@@ -72,17 +63,33 @@ int32_t PrizeElementRender::iconKindOf(int32_t face)
     return face / 1000000 == PLAIN_ICON_FAMILY ? PLAIN_ICON_KIND : getIconType(face);
 }
 
+// The row's plate, a row high down the row, centred on the stage.
+const components::layout::Row<PrizeElementRender> PrizeElementRender::kPlate[] = {
+    { .name = "plate", .region = "list_bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = ROW_HEIGHT, .layer = LAYER_BG, .bind = to<&PrizeElementRender::_bg> },
+};
+
+// A prize taken once has the claim button, one bought again the exchange button.
+#define LUMO_PRIZE_BUTTON(UP, DOWN, DISABLED, ICON, DOWN_ICON, ONCE) \
+    { .name = "button", .kind = Kind::Button, .region = UP, .down = DOWN, .disabled = DISABLED, .icon = ICON, .downIcon = DOWN_ICON, \
+        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = r(15), .layer = LAYER_ATLAS, \
+        .when = [](const Ctx& c) { return (data::support::tableNumber(c.owner<PrizeElementRender>()._data, "repeat") == 0) == ONCE; }, \
+        .tap = &PrizeElementRender::onTouchHandler, .bind = to<&PrizeElementRender::btn> }
+
+const components::layout::Row<PrizeElementRender> PrizeElementRender::kButton[] = {
+    LUMO_PRIZE_BUTTON("btn_get", "btn_get1", "btn_get2", "text_receive_up", "text_receive_down", true),
+    LUMO_PRIZE_BUTTON("btn_exchange", "btn_exchange1", "btn_exchange2", "text_duihuan_up", "text_duihuan_down", false),
+};
+
+#undef LUMO_PRIZE_BUTTON
+
 void PrizeElementRender::initUI()
 {
     const double u = Constants::uiScale();
     _renderHeight = ROW_HEIGHT * u;
-    _bg = components::layout::image(atlas, "list_bg");
+    components::layout::build(*this, kPlate, { .atlas = atlas });
     if (!_bg)
         return;
-    _bg->setScale(u);
-    _bg->setY(ROW_HEIGHT * u);
-    _bg->setX(runtime::ecma::toInt32(Constants::StageWidth() - _bg->width()) >> 1);
-    addChildToLayer(_bg, LAYER_BG);
     const double bgMx = runtime::ecma::toInt32(_bg->x() / Constants::RationScreenWidth);
     int32_t face = static_cast<int32_t>(data::support::tableNumber(_data, "face"));
     addItemIcon(face, _poolid, iconKindOf(face), static_cast<int32_t>(bgMx), 10);
@@ -97,20 +104,7 @@ void PrizeElementRender::initUI()
     auto desc = addTextField(data::support::textOf(_data["desc"]), textX, 70 * Constants::RationScreenHeight,
         format({ { "width", 350 * u }, { "height", 80 * u }, { "color", 0xFFFFFE }, { "bold", true } }));
     desc->setFontSize(fonts::FontSize::LITTLE_SMALL());
-
-    const ButtonStyle& style = data::support::tableNumber(_data, "repeat") == 0 ? kClaim : kExchange;
-    btn = components::layout::button(atlas, style.up, style.down, style.icon, style.downIcon);
-    if (!btn)
-        return;
-    if (auto disabled = components::layout::image(atlas, style.disabled)) {
-        disabled->setScale(u);
-        btn->setDisabledSkin(disabled);
-    }
-    btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &PrizeElementRender::onTouchHandler));
-    btn->setTouchable(true);
-    btn->setY(15 * Constants::RationScreenHeight);
-    btn->setX(Constants::StageWidth() - btn->width() - 70 * u);
-    addChildToLayer(btn, LAYER_ATLAS);
+    components::layout::build(*this, kButton, { .atlas = atlas });
 }
 
 bool PrizeElementRender::enabledFor(const Value& row, const Value& score, bool initial)

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -35,16 +37,19 @@ public:
     // The icon kind of an item id: 3 for the 52xxxxxx family, else the row base's kind.
     int32_t iconKindOf(int32_t face);
 
-    const runtime::Ref<components::VQButton>& button() const { return btn; }
+    const components::layout::Handle<components::VQButton>& button() const { return btn; }
     void onTouchHandler();
 
 protected:
     void initUI() override;
 
 private:
+    static const components::layout::Row<PrizeElementRender> kPlate[];
+    static const components::layout::Row<PrizeElementRender> kButton[];
+
     int32_t _poolid;
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<components::VQButton> btn;
+    components::layout::Handle<engine::display::Image> _bg;
+    components::layout::Handle<components::VQButton> btn;
 };
 
 }

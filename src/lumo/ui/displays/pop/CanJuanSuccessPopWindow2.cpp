@@ -152,12 +152,18 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
         .bind = to<&CanJuanSuccessPopWindow2::_name_rightTf> },
     { .name = "vs", .region = "vs", .x = [](const Ctx& c) { return lootWhole(c["panel"].x() + (c["panel"].width() - c.it().width()) / 2); },
         .y = [](const Ctx& c) { return c["plateLeft"].y() + (c["plateLeft"].height() - c.it().height()) / 2; } },
-    // Shown or hidden and placed beside its text once the texts are known.
-    { .name = "banner", .region = "qiangdao", .x = LootParts::centred, .y = LootParts::bannerY,
-        .bind = to<&CanJuanSuccessPopWindow2::_qiangdao> },
+    // With a fragment line, banner and text are centred as one; shown or hidden once the texts
+    // are known.
+    { .name = "banner", .region = "qiangdao",
+        .x = [](const Ctx& c) {
+            if (LootParts::win(c).fragmentLine().empty() || !c.has("bannerText"))
+                return LootParts::centred(c);
+            return lootWhole((LootParts::win(c).width() - c.it().width() - c["bannerText"].width() - 10 * c.u) / 2);
+        },
+        .y = LootParts::bannerY, .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdao> },
     { .name = "bannerText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .width = 300,
         .height = 60, .x = [](const Ctx& c) { return c["banner"].x() + c["banner"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["banner"].y() - 10 * c.u; }, .bind = to<&CanJuanSuccessPopWindow2::_qiangdaoTf> },
+        .y = [](const Ctx& c) { return c["banner"].y() - 10 * c.u; }, .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdaoTf> },
     { .name = "noFragment", .region = "meiyouqiagdao", .x = LootParts::centred, .y = LootParts::bannerY,
         .when = [](const Ctx& c) {
             const auto& w = LootParts::win(c);
@@ -233,6 +239,14 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
     { .name = "lootText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
         .width = [](const Ctx& c) { return c["moneyBg"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["moneyBg"].x() + 20 * c.u; },
         .y = [](const Ctx& c) { return c["moneyBg"].y() + 50 * c.u; }, .parent = "loot", .bind = to<&CanJuanSuccessPopWindow2::_lootSuccessTf> },
+};
+
+// The strip of the money won across the stage, resting on the stage's foot.
+const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kMoney[] = {
+    { .name = "money", .regionOf = [](const Ctx& c) { return std::string(LootParts::win(c)._moneyType == GOLD ? "yuanbao" : "yinbi"); },
+        .width = [](const Ctx& c) { return c.W; },
+        .y = [](const Ctx& c) { return lootWhole(c.H - lootWhole((c.H - LootParts::win(c).height()) / 2) - c.it().height()); },
+        .bind = to<&CanJuanSuccessPopWindow2::_moneyIcon> },
 };
 
 CanJuanSuccessPopWindow2::CanJuanSuccessPopWindow2(Value res, Value report, bool won, bool flag)
@@ -323,14 +337,7 @@ void CanJuanSuccessPopWindow2::placeFragmentLine()
     if (!_qiangdaoTf)
         return;
     _qiangdaoTf->setVisible(shown);
-    const std::string line = fragmentLine();
-    _qiangdaoTf->setText(line);
-    if (line.empty() || !_qiangdao)
-        return;
-    // Banner and text are centred as one.
-    const double u = Constants::uiScale();
-    _qiangdao->setX(lootWhole((width() - _qiangdao->width() - _qiangdaoTf->width() - 10 * u) / 2));
-    _qiangdaoTf->setX(_qiangdao->x() + _qiangdao->width() + 10 * u);
+    _qiangdaoTf->setText(fragmentLine());
 }
 
 void CanJuanSuccessPopWindow2::getRandomItems()
@@ -487,17 +494,7 @@ void CanJuanSuccessPopWindow2::moveLootSuccessPage()
     bag().tween(tween);
 }
 
-void CanJuanSuccessPopWindow2::showMoneyIcon()
-{
-    auto strip = components::layout::image(getAtlas(LOOT_ATLAS), _moneyType == GOLD ? "yuanbao" : "yinbi");
-    if (!strip)
-        return;
-    strip->setScale(Constants::uiScale());
-    strip->setWidth(Constants::StageWidth());
-    strip->setY(lootWhole(Constants::StageHeight - lootWhole((Constants::StageHeight - height()) / 2) - strip->height()));
-    addChild(strip);
-    _moneyIcon = strip;
-}
+void CanJuanSuccessPopWindow2::showMoneyIcon() { components::layout::build(*this, kMoney, { .atlas = getAtlas(LOOT_ATLAS) }); }
 
 void CanJuanSuccessPopWindow2::noJump(int32_t round)
 {

@@ -101,6 +101,7 @@ private:
     static const Row kVictory[];
     static const Row kDefeat[];
     static const Row kBanner[];
+    static const Row kMoney[];
     friend struct LootParts;
 
     struct CardFace {

@@ -66,9 +66,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
             offers->setHeight(w._height - (headerBottom(c) + 20 * c.u) - 20 * c.u);
             auto list = center()->vipData->getChonZhiList();
             if (!list.empty()) {
-                auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(list.front(), w.getAtlas("ui_chongzhi"), w._poolid);
-                row->setY(0);
-                offers->addElement(row);
+                offers->addElement(ChongZhiPopElementRender::create<ChongZhiPopElementRender>(list.front(), w.getAtlas("ui_chongzhi"), w._poolid));
             }
             return offers;
         } },

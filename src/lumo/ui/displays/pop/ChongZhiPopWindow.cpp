@@ -14,6 +14,7 @@
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/pop/VipContentPop.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -50,7 +51,9 @@ namespace {
 
 using components::layout::Ctx;
 using components::layout::Kind;
+using components::layout::r;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 
 double centredIn(const Ctx& c, double width) { return (width - c.it().width()) * 0.5; }
 
@@ -72,6 +75,13 @@ const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = 
         .bind = to<&ChongZhiPopWindow::_descTxt> },
 };
 
+// The offers, down to 70 units above the window's foot; sized before its rows come in.
+const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kOffers[] = {
+    { .name = "offers", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._width; },
+        .height = [](const Ctx& c) { return c.owner<ChongZhiPopWindow>()._height - 170 * c.r - 70 * c.u; }, .y = r(170),
+        .bind = to<&ChongZhiPopWindow::_layerScrollContainer>, .make = [](ChongZhiPopWindow&, const Ctx&) -> DisplayRef { return verticalList(); } },
+};
+
 void ChongZhiPopWindow::configUI()
 {
     VQPopupWindow::configUI();
@@ -89,15 +99,13 @@ void ChongZhiPopWindow::configUI()
 
 void ChongZhiPopWindow::buildList()
 {
-    if (_layerScrollContainer)
-        _layerScrollContainer->removeFromParent(true);
-    double u = Constants::uiScale();
+    components::layout::drop(_layerScrollContainer);
+    components::layout::build(*this, kOffers);
+    auto* offers = _layerScrollContainer.get();
+    if (!offers)
+        return;
+    const double u = Constants::uiScale();
     auto atlas = getAtlas("ui_chongzhi");
-    auto offers = runtime::make<LayerScrollContainer>();
-    offers->setMy(170);
-    offers->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    offers->setWidth(_width);
-    offers->setHeight(_height - offers->y() - 70 * u);
     double y = 0;
     for (auto& offer : center()->vipData->getChonZhiList()) {
         auto row = ChongZhiPopElementRender::create<ChongZhiPopElementRender>(offer, atlas, _poolid);
@@ -105,8 +113,6 @@ void ChongZhiPopWindow::buildList()
         y += row->renderHeight() + 5 * u;
         offers->addElement(row);
     }
-    addChild(offers);
-    _layerScrollContainer = offers;
 }
 
 void ChongZhiPopWindow::resetChongzhi()

@@ -43,6 +43,7 @@ protected:
 
 private:
     static const components::layout::Row<ChongZhiPopWindow> kLayout[];
+    static const components::layout::Row<ChongZhiPopWindow> kOffers[];
 
     void buildList();
 

@@ -221,21 +221,22 @@ void InfoPopWindow::updateView()
     _fightplayerLabel->setText("上阵船员：" + std::to_string(members));
 }
 
+// The VIP grade's badge just after the name.
+const InfoPopWindow::Row InfoPopWindow::kVip[] = {
+    { .name = "vip", .regionOf = [](const Ctx& c) { return "icon_vip" + std::to_string(c.owner<InfoPopWindow>()._vip); },
+        .x = [](const Ctx& c) {
+            auto& label = *c.owner<InfoPopWindow>()._teamNameLabel;
+            return (label.mx() + label.width()) * c.rw;
+        },
+        .y = [](const Ctx& c) { return c.owner<InfoPopWindow>()._teamNameLabel->my() * c.r; }, .bind = to<&InfoPopWindow::_vipImage> },
+};
+
 void InfoPopWindow::showvip(int32_t vip)
 {
-    if (_vipImage)
-        _vipImage->removeFromParent(true);
-    _vipImage = nullptr;
-    if (vip == 0 || !_teamNameLabel)
-        return;
-    auto badge = components::layout::image(_vipatlas, "icon_vip" + std::to_string(vip));
-    if (!badge)
-        return;
-    badge->setScale(Constants::uiScale());
-    badge->setMx(_teamNameLabel->mx() + _teamNameLabel->width());
-    badge->setMy(_teamNameLabel->my());
-    addChild(badge);
-    _vipImage = badge;
+    components::layout::drop(_vipImage);
+    _vip = vip;
+    if (vip != 0 && _teamNameLabel)
+        components::layout::build(*this, kVip, { .atlas = _vipatlas });
 }
 
 void InfoPopWindow::stareTime()

@@ -83,12 +83,14 @@ private:
 
     using Row = components::layout::Row<InfoPopWindow>;
     static const Row kRows[];
+    static const Row kVip[];
     // The content skin's top: the decoration's top + 40·u.
     static double skinTop(const components::layout::Ctx& c);
 
     Handle<engine::text::TextField> _teamNameLabel;
     Handle<components::VQIconLabel> _goldLabel, _silverLabel, _breathLabel, _strengthLabel, _fightplayerLabel, _levelLabel;
     Handle<engine::display::Image> _vipImage;
+    int32_t _vip = 0;
     runtime::Ref<engine::textures::TextureAtlas> _vipatlas;
     runtime::Ref<net::data::player::PlayerData> _data;
     runtime::Ref<net::data::player::TiliRecoverRes> _timeData;

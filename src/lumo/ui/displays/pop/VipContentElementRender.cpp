@@ -6,9 +6,10 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/DataCenter.h"
-#include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "platforms/PlatformConstants.h"
@@ -16,6 +17,8 @@
 namespace lumo::ui::displays::pop {
 
 using lumo::common::Constants;
+using components::layout::r;
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -77,27 +80,31 @@ std::vector<std::string> VipContentElementRender::privilegeLines(const runtime::
     return lines;
 }
 
+// The page's plate (the player's own grade marked), a fifth taller than its picture, and the
+// grade's title over it.
+const components::layout::Row<VipContentElementRender> VipContentElementRender::kLayout[] = {
+    { .name = "bg", .regionOf = [](const Ctx& c) {
+          auto& player = components::VQToolkitControl::center()->player;
+          return std::string(c.owner<VipContentElementRender>().level() == (player ? player->vip : 0) ? "bg_select" : "bg_normal");
+      },
+        .height = [](const Ctx& c) { return c.it().height() * 1.2; },
+        .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1) - 10 * c.u; }, .layer = LAYER_BG,
+        .bind = to<&VipContentElementRender::bg> },
+    { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .y = r(20), .layer = LAYER_TEXT,
+        .touchable = true },
+};
+
 void VipContentElementRender::initUI()
 {
     double u = Constants::uiScale();
     _renderHeight = 400 * u;
-    auto& hub = game::handlers::GameHandle::getInstance();
-    auto& player = hub->data()->player;
-    int32_t playerVip = player ? player->vip : 0;
-    bg = components::layout::image(atlas, level() == playerVip ? "bg_select" : "bg_normal");
-    if (bg) {
-        bg->setScale(u);
-        bg->setX((runtime::ecma::toInt32(Constants::StageWidth() - bg->width()) >> 1) - 10 * u);
-        bg->setHeight(bg->height() * 1.2);
-        addChildToLayer(bg, LAYER_BG);
-    }
+    const auto built = components::layout::build(*this, kLayout, { .atlas = atlas });
+    if (auto title = std::dynamic_pointer_cast<engine::text::TextField>(built["title"]))
+        title->setText("VIP" + std::to_string(level()));
     const char* bullet = platforms::PlatformConstants::platformFlag == platforms::PlatformConstants::PLATFORM_AppStore
         ? "icon_point_appstore"
         : "icon_point";
-    auto title = components::layout::text(Constants::StageWidth(), runtime::ecma::toInt32(40 * u), "VIP" + std::to_string(level()), fonts::FontSize::H2(),
-        0x442E13);
-    title->setMy(20);
-    addChildToLayer(title, LAYER_TEXT);
     auto look = runtime::Value::newObject();
     look.set("width", Constants::StageWidth() - 100 * u);
     look.set("height", 40 * u);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::displays::pop {
 
@@ -22,13 +24,15 @@ public:
 
     int32_t level() const { return _index + 1; }
     const std::vector<runtime::Ref<engine::text::TextField>>& lines() const { return _lines; }
-    const runtime::Ref<engine::display::Image>& background() const { return bg; }
+    const components::layout::Handle<engine::display::Image>& background() const { return bg; }
 
 protected:
     void initUI() override;
 
 private:
-    runtime::Ref<engine::display::Image> bg;
+    static const components::layout::Row<VipContentElementRender> kLayout[];
+
+    components::layout::Handle<engine::display::Image> bg;
     int32_t _index;
     std::vector<runtime::Ref<engine::text::TextField>> _lines;
 };

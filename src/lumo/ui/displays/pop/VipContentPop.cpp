@@ -11,6 +11,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/pop/VipContentElementRender.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -20,6 +21,13 @@ namespace lumo::ui::displays::pop {
 
 using common::layerScrollController::LayerScrollContainer;
 using lumo::common::Constants;
+
+runtime::Ref<LayerScrollContainer> verticalList()
+{
+    auto list = runtime::make<LayerScrollContainer>();
+    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+    return list;
+}
 
 VipContentPop::VipContentPop() : VQPopupWindow(true)
 {
@@ -36,7 +44,9 @@ namespace {
 
 using components::layout::Ctx;
 using components::layout::Kind;
+using components::layout::r;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 
 double centredInWindow(const Ctx& c) { return (c.owner<VipContentPop>().width() - c.it().width()) * 0.5; }
 
@@ -50,12 +60,15 @@ const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
         .width = [](const Ctx& c) { return c.owner<VipContentPop>().width(); }, .height = 40,
         .y = [](const Ctx& c) { return c["infoBg"].y() + (c["infoBg"].height() - c.it().height()) * 0.5; },
         .bind = to<&VipContentPop::_desc> },
+    // The grades' pages, down to 70 units above the window's foot; sized before its pages come in.
+    { .name = "pages", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<VipContentPop>()._width; },
+        .height = [](const Ctx& c) { return c.owner<VipContentPop>()._height - 150 * c.r - 70 * c.u; }, .y = r(150),
+        .bind = to<&VipContentPop::_layerScrollContainer>, .make = [](VipContentPop&, const Ctx&) -> DisplayRef { return verticalList(); } },
 };
 
 void VipContentPop::configUI()
 {
     VQPopupWindow::configUI();
-    double u = Constants::uiScale();
     auto atlas = getAtlas("ui_vip");
     components::layout::build(*this, kLayout);
     auto& data = *game::handlers::GameHandle::getInstance()->data();
@@ -70,11 +83,9 @@ void VipContentPop::configUI()
         status += "享受VIP" + std::to_string(vip) + "特权";
     if (_desc)
         _desc->setText(status);
-    auto pages = runtime::make<LayerScrollContainer>();
-    pages->setMy(150);
-    pages->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    pages->setWidth(_width);
-    pages->setHeight(_height - pages->y() - 70 * u);
+    auto* pages = _layerScrollContainer.get();
+    if (!pages)
+        return;
     auto records = data.vipData->getVipContent();
     for (size_t i = 0; i < records.size(); ++i) {
         auto page = VipContentElementRender::create<VipContentElementRender>(records[i], atlas, static_cast<int32_t>(i));
@@ -83,9 +94,6 @@ void VipContentPop::configUI()
     }
     pages->unTouchableAllLayer();
     pages->flattenAllLayers();
-    addChild(pages);
-    _layerScrollContainer = pages;
 }
-
 
 }

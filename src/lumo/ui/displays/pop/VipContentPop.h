@@ -10,6 +10,9 @@ class LayerScrollContainer;
 
 namespace lumo::ui::displays::pop {
 
+// A layered list that scrolls up and down only: the grades' pages, the recharge offers.
+runtime::Ref<common::layerScrollController::LayerScrollContainer> verticalList();
+
 // What every VIP level grants: the player's VIP status over one page per level.
 class VipContentPop : public components::VQPopupWindow {
 public:

@@ -29,6 +29,10 @@ engine::display::DisplayObject& zhaoCaiDecoration(const Ctx& c)
     return *c.owner<ZhaoCaiResultWindow>().huaWen();
 }
 double zhaoCaiHalf(double value) { return double(int32_t(value) >> 1); }
+double goldX(const Ctx& c, engine::display::DisplayObject& gold)
+{
+    return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - gold.width());
+}
 
 }
 
@@ -60,11 +64,19 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
         .x = [](const Ctx& c) { return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - c.it().width()); },
         .y = [](const Ctx& c) { return zhaoCaiDecoration(c).y() + zhaoCaiDecoration(c).height() - c.it().height() - 30 * c.u; },
         .tap = &ZhaoCaiResultWindow::okHandler },
-    // The gain text ends where the centred gold icon begins, one row above the button.
+    // The gain text ends where the centred gold icon begins, one row above the button; the icon
+    // stands a little below the text's top and the amount won after it.
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
-        .x = [](const Ctx& c) { return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - c.it().width()); } },
-    { .name = "gain", .region = "text", .x = [](const Ctx& c) { return c["gold"].x() - c.it().width(); },
+        .x = [](const Ctx& c) { return goldX(c, c.it()); },
+        .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() + 5 * c.u : 0; }, .late = true },
+    { .name = "gain", .region = "text", .x = [](const Ctx& c) { return goldX(c, c["gold"]) - c.it().width(); },
         .y = [](const Ctx& c) { return c["ok"].y() - c.it().height() - 20 * c.u; } },
+    { .name = "amount", .kind = Kind::Custom, .scale = components::layout::px(0.7),
+        .x = [](const Ctx& c) { return c.has("gold") ? c["gold"].x() + c["gold"].width() + 10 * c.u : 0; },
+        .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() : 0; }, .late = true,
+        .make = [](ZhaoCaiResultWindow& w, const Ctx&) -> DisplayRef {
+            return ui::common::VQCommonUI::getNumberImage(w._data ? w._data->ybCount : 0, "red_");
+        } },
 };
 
 ZhaoCaiResultWindow::ZhaoCaiResultWindow(runtime::Ref<net::data::huodong::ZhaoCaiResult> data)
@@ -91,21 +103,11 @@ void ZhaoCaiResultWindow::configUI()
     VQPopupWindow::configUI();
     if (!huaWen())
         return;
-    double u = Constants::uiScale();
     auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
-    auto gold = built["gold"], gain = built["gain"];
-    if (gold && gain)
-        gold->setY(gain->y() + 5 * u);
     int32_t cost = _data ? _data->cost : 0, won = _data ? _data->ybCount : 0;
     _message = message(cost, won);
     if (auto field = std::dynamic_pointer_cast<engine::text::TextField>(built["message"]))
         field->setText(_message);
-    if (auto amount = ui::common::VQCommonUI::getNumberImage(won, "red_")) {
-        amount->setScale(0.7);
-        amount->setX(gold ? gold->x() + gold->width() + 10 * u : 0);
-        amount->setY(gain ? gain->y() : 0);
-        addChild(amount);
-    }
 }
 
 void ZhaoCaiResultWindow::okHandler() { closeWindow(); }

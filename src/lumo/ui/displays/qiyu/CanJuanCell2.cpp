@@ -22,6 +22,7 @@
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel2.h"
@@ -34,6 +35,7 @@ namespace lumo::ui::displays::qiyu {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 using lumo::common::Constants;
 using runtime::Value;
 
@@ -315,25 +317,38 @@ void CanJuanCell2::updateData(const Value& descriptor)
     }
 }
 
+// The fragments' cells, three to a line under the title, built once per fragment.
+const components::layout::Row<CanJuanCell2> CanJuanCell2::kFragment[] = {
+    { .name = "fragment", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return suipianHalf(c.W - 560 * c.u) + double(c.index % 3) * 190 * c.u; },
+        .y = [](const Ctx& c) {
+            if (!c.has("title"))
+                return 0.0;
+            const double gap = suipianGap(c["title"].height());
+            return c["title"].y() + c["title"].height() + 5 * c.u + gap + double(c.index / 3) * (gap + 300 * c.u);
+        },
+        .bind = [](CanJuanCell2& cell, const DisplayRef& made) {
+            auto small = std::dynamic_pointer_cast<SuiPianCell>(made);
+            if (small)
+                cell._cells.push_back(small);
+            return small != nullptr;
+        },
+        .make = [](CanJuanCell2& cell, const Ctx& c) -> DisplayRef {
+            auto small = runtime::make<SuiPianCell>(cell.getAtlas(ATLAS), cell._descriptor["skills"][size_t(c.index)], cell._poolid,
+                cell.getAtlas(ICON_ATLAS));
+            small->updateView(Value());
+            return small;
+        } },
+};
+
 void CanJuanCell2::initUI()
 {
-    _built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
+    const auto built = components::layout::build(*this, kLayout, { .atlas = getAtlas(ATLAS) });
     const Value skills = _descriptor.isObject() ? _descriptor["skills"] : Value();
     if (!skills.isArray())
         return;
-    const double u = Constants::uiScale();
-    auto title = (*_built)["title"];
-    double gap = title ? suipianGap(title->height()) : 0;
-    double top = title ? title->y() + title->height() + 5 * u + gap : 0;
-    auto atlas = getAtlas(ATLAS), icons = getAtlas(ICON_ATLAS);
-    for (size_t i = 0; i < skills.length(); ++i) {
-        auto small = runtime::make<SuiPianCell>(atlas, skills[i], _poolid, icons);
-        small->updateView(Value());
-        small->setX(suipianHalf(Constants::StageWidth() - 560 * u) + static_cast<double>(i % 3) * 190 * u);
-        small->setY(top + static_cast<double>(i / 3) * (gap + 300 * u));
-        addChild(small);
-        _cells.push_back(small);
-    }
+    for (size_t i = 0; i < skills.length(); ++i)
+        components::layout::build(*this, kFragment, { .earlier = &built, .index = int32_t(i) });
 }
 
 void CanJuanCell2::setData(const std::string&, const Value& data)
@@ -355,16 +370,7 @@ void CanJuanCell2::imageLoaded()
         small->updateHeader();
 }
 
-void CanJuanCell2::releaseDisplay()
-{
-    auto cells = std::move(_cells);
-    _cells.clear();
-    for (auto& small : cells) {
-        small->removeFromParent();
-        small->dispose();
-    }
-    _built.reset();
-}
+void CanJuanCell2::releaseDisplay() { _cells.clear(); }
 
 void CanJuanCell2::dispose()
 {

@@ -109,13 +109,13 @@ protected:
 
 private:
     static const components::layout::Row<CanJuanCell2> kLayout[];
+    static const components::layout::Row<CanJuanCell2> kFragment[];
 
     void imageLoaded();
 
     runtime::Value _descriptor;
     std::vector<runtime::Ref<SuiPianCell>> _cells;
     int32_t _poolid = -1;
-    std::optional<components::layout::Built> _built;
 };
 
 }

@@ -30,6 +30,20 @@ constexpr int32_t NOT_REACHED = 0;
 constexpr int32_t READY = 1;
 
 double bgLeft(const Ctx& c) { return c.has("bg") ? c["bg"].x() : 0; }
+// The rewards of a day that are records; anything else in the list is passed over.
+Value rewardsOf(const Value& day)
+{
+    Value rewards = Value::newArray();
+    const Value items = day.isObject() ? day["items"] : Value();
+    if (items.isArray()) {
+        for (const auto& reward : items.asArray()) {
+            if (reward.isObject())
+                rewards.push(reward);
+        }
+    }
+    return rewards;
+}
+
 double bgRight(const Ctx& c) { return c.has("bg") ? c["bg"].x() + c["bg"].width() : c.W; }
 
 }
@@ -76,7 +90,7 @@ void ContinuousLandingListRender::setData(const Value& value)
     }
     removeItemIcon();
     createUI();
-    setItems(value.isObject() ? value["items"] : Value());
+    setItems();
     if (_dayTf)
         _dayTf->setText(std::to_string(value.isObject() ? value["day"].toInt32() : 0));
     updateBtnState(value);
@@ -91,30 +105,37 @@ void ContinuousLandingListRender::createUI()
     components::layout::build(*this, kLayout, { .atlas = _atlas });
 }
 
-void ContinuousLandingListRender::setItems(const Value& items)
+// The day's rewards in a row from the background's left, at four fifths of their size.
+const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kReward[] = {
+    { .name = "reward", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.it().scaleX() * 0.8; },
+        .x = [](const Ctx& c) {
+            const auto& bg = c.owner<ContinuousLandingListRender>()._bg;
+            return (bg ? bg->x() : 0) + (120 * c.index + 30) * c.u;
+        },
+        .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - 110 * c.u) / 2 + 10 * c.u; },
+        .bind = [](ContinuousLandingListRender& row, const DisplayRef& made) {
+            auto icon = std::dynamic_pointer_cast<components::ItemIcon2>(made);
+            if (icon)
+                row._items.push_back(icon);
+            return icon != nullptr;
+        },
+        .make = [](ContinuousLandingListRender& row, const Ctx& c) -> DisplayRef {
+            const Value reward = rewardsOf(row._data)[size_t(c.index)];
+            auto icon = runtime::make<components::ItemIcon2>(iconIdOf(reward), row._data["poolId"].toInt32());
+            int32_t count = reward["count"].toInt32();
+            if (count >= 1)
+                icon->drawNumbg(count);
+            icon->setTextColor(0x442E13);
+            icon->setText(icon->itemName().value_or(""));
+            return icon;
+        } },
+};
+
+void ContinuousLandingListRender::setItems()
 {
-    if (!items.isArray())
-        return;
-    double u = Constants::uiScale();
-    double bgX = _bg ? _bg->x() : 0;
-    int32_t poolId = _data["poolId"].toInt32();
-    int32_t i = 0;
-    for (const auto& reward : items.asArray()) {
-        if (!reward.isObject())
-            continue;
-        auto icon = runtime::make<components::ItemIcon2>(iconIdOf(reward), poolId);
-        icon->setScale(icon->scaleX() * 0.8);
-        int32_t count = reward["count"].toInt32();
-        if (count >= 1)
-            icon->drawNumbg(count);
-        icon->setTextColor(0x442E13);
-        icon->setText(icon->itemName().value_or(""));
-        icon->setX(bgX + (120 * i + 30) * u);
-        icon->setY((height() - 110 * u) / 2 + 10 * u);
-        addChild(icon);
-        _items.push_back(icon);
-        ++i;
-    }
+    const size_t count = rewardsOf(_data).length();
+    for (size_t i = 0; i < count; ++i)
+        components::layout::build(*this, kReward, { .index = int32_t(i) });
 }
 
 void ContinuousLandingListRender::removeItemIcon()

@@ -49,9 +49,10 @@ protected:
 
 private:
     static const components::layout::Row<ContinuousLandingListRender> kLayout[];
+    static const components::layout::Row<ContinuousLandingListRender> kReward[];
 
     void createUI();
-    void setItems(const runtime::Value& items);
+    void setItems();
     void removeItemIcon();
     void updateBtnState(const runtime::Value& row);
 

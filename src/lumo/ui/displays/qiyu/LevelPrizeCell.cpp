@@ -10,6 +10,7 @@
 #include "lumo/net/data/huodong/LevelPrizeGainRes.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/displays/qiyu/LevelPrizeElementRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -18,15 +19,14 @@
 namespace lumo::ui::displays::qiyu {
 
 using common::layerScrollController::LayerScrollContainer;
-using components::layout::Ctx;
-using components::layout::Kind;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 
 namespace level_prize_units {
 
 double prizeGap(const Ctx& c) { return c.owner<LevelPrizeCell>().gap(); }
+double listY(const Ctx& c) { return c["title"].y() + c["title"].height() + prizeGap(c); }
 
 }
 
@@ -42,6 +42,15 @@ const components::layout::Row<LevelPrizeCell> LevelPrizeCell::kLayout[] = {
         .width = [](const Ctx& c) { return std::trunc(c["title"].width() - 90 * c.u - c["icon"].width()); },
         .height = [](const Ctx& c) { return std::trunc(c["title"].height() - 20 * c.u); },
         .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = [](const Ctx& c) { return c["title"].y() + 10 * c.u; } },
+    // The prize rows fill the page below the title, down to 45 units above its foot.
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.owner<LevelPrizeCell>().pageHeight() - listY(c) - 45 * c.u; }, .y = listY,
+        .when = [](const Ctx& c) { return c.has("title"); }, .bind = to<&LevelPrizeCell::_layerScrollContainer>,
+        .make = [](LevelPrizeCell&, const Ctx&) -> DisplayRef {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
 };
 
 LevelPrizeCell::LevelPrizeCell() : ActivityCell(ATLAS) {}
@@ -57,20 +66,9 @@ void LevelPrizeCell::initUI()
 
 void LevelPrizeCell::createBagList()
 {
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    _cells.clear();
-    if (!_titleBg)
+    if (!_layerScrollContainer)
         return;
-    double u = Constants::uiScale();
     auto atlas = getAtlas(ATLAS);
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setY(_titleBg->y() + _titleBg->height() + _gap);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _layerScrollContainer->setWidth(Constants::StageWidth());
-    _layerScrollContainer->setHeight(pageHeight() - _layerScrollContainer->y() - 45 * u);
     auto& center = components::VQToolkitControl::center();
     if (center && center->qiyuData) {
         auto rows = center->qiyuData->getLevelPrizeList();
@@ -85,7 +83,6 @@ void LevelPrizeCell::createBagList()
         _layerScrollContainer->flattenLayer(LevelPrizeElementRender::LAYER_ATLAS);
         _layerScrollContainer->unTouchableLayers({ LevelPrizeElementRender::LAYER_ATLAS, LevelPrizeElementRender::LAYER_BG });
     }
-    addChild(_layerScrollContainer);
 }
 
 void LevelPrizeCell::drawData(const std::string& key, const runtime::Value& data)
@@ -103,12 +100,8 @@ void LevelPrizeCell::drawData(const std::string& key, const runtime::Value& data
 
 void LevelPrizeCell::releaseDisplay()
 {
-    // The container owns its rows and releases them with it.
-    if (_layerScrollContainer)
-        _layerScrollContainer->dispose();
-    _layerScrollContainer = nullptr;
+    // The list's rows go with the list, which the tree releases.
     _cells.clear();
-    _titleBg = nullptr;
 }
 
 }

@@ -45,7 +45,7 @@ private:
 
     double _gap = NAN;
     components::layout::Handle<engine::display::Image> _titleBg;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     std::vector<runtime::Ref<LevelPrizeElementRender>> _cells;
 };
 

@@ -33,8 +33,6 @@ double windowHeight(const Ctx& c) { return c.owner<XuYuanResultWindow>().height(
 using namespace xuyuan_result_units;
 
 const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] = {
-    { .name = "line", .kind = Kind::Text, .size = lineSize, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = windowWidth, .height = 40, .x = 0, .y = components::layout::r(120) },
     { .name = "head", .kind = Kind::Custom, .x = components::layout::rw(45),
         .y = [](const Ctx& c) { return (windowHeight(c) - 210 * c.u) / 2; },
         .make = [](XuYuanResultWindow& w, const Ctx&) -> DisplayRef {
@@ -56,6 +54,9 @@ const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] 
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = [](const Ctx& c) { return (windowWidth(c) - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return windowHeight(c) - c.it().height() - 80 * c.u; }, .tap = &XuYuanResultWindow::touchOkBtnHandler },
+    // Above everything else.
+    { .name = "line", .kind = Kind::Text, .size = lineSize, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
+        .width = windowWidth, .height = 40, .x = 0, .y = components::layout::r(120) },
 };
 
 XuYuanResultWindow::XuYuanResultWindow(runtime::Value res) : VQPopupWindow(true), _res(std::move(res))
@@ -87,11 +88,8 @@ void XuYuanResultWindow::configUI()
     int32_t count = _data ? _data->count : 0;
     auto built = components::layout::build(*this, kLayout);
     _lineText = congratulation(count, name);
-    if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(built["line"])) {
+    if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(built["line"]))
         line->setText(_lineText);
-        // Above everything else.
-        addChild(line);
-    }
     if (auto badge = std::dynamic_pointer_cast<engine::text::TextField>(built["badgeText"])) {
         if (auto font = fonts::FontManager::labelFont())
             badge->setFontName(font->name());

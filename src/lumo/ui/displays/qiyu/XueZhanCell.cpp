@@ -68,13 +68,7 @@ void XueZhanCell::setData(const std::string& key, const runtime::Value& data)
 
 void XueZhanCell::initUI() { updateView(); }
 
-void XueZhanCell::dropView()
-{
-    if (auto view = _currentPage.ref()) {
-        _currentPage = nullptr;
-        view->removeFromParent(true);
-    }
-}
+void XueZhanCell::dropView() { components::layout::drop(_currentPage); }
 
 void XueZhanCell::updateView()
 {

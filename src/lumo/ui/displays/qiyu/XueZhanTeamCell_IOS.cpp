@@ -17,6 +17,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -29,6 +30,7 @@ using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 using net::data::battle::BattleGateInfo;
 using net::data::battle::BattleNpcInfo;
 using namespace xuezhan;
@@ -119,6 +121,20 @@ std::string XueZhanTeamCell_IOS::titleText(const BattleGateInfo& d)
         + "\r" + thirdLine(d);
 }
 
+// The three opponents share the band between the skip note and the information line, each
+// centred, spaced by the first one's height.
+const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kOpponent[] = {
+    { .name = "opponent", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+        .y = [](const Ctx& c) {
+            auto& cell = c.owner<XueZhanTeamCell_IOS>();
+            const double top = (c.has("skip") ? c["skip"].y() + c["skip"].height() : 0) + 5 * c.r;
+            const double band = (c.has("info") ? c["info"].y() : pageHeight()) - 10 * c.r;
+            const auto at = place(band - top, cell._cells[0]->height(), c.u);
+            return top + at.first + at.step * double(c.index);
+        },
+        .make = [](XueZhanTeamCell_IOS& cell, const Ctx& c) -> DisplayRef { return cell._cells[size_t(c.index)]; } },
+};
+
 XueZhanTeamCell_IOS::Placement XueZhanTeamCell_IOS::place(double avail, double h, double u)
 {
     if (avail > 3 * h)
@@ -184,18 +200,8 @@ void XueZhanTeamCell_IOS::initUI()
     auto teamAtlas = getAtlas(TEAM_ATLAS);
     for (int32_t i = 0; i < 3; ++i)
         _cells.push_back(runtime::make<XueZhanTeamCell>(i, d.npclist[size_t(i)], teamAtlas, _poolId, skip));
-    const double u = lumo::common::Constants::uiScale();
-    const double top = (note ? note->y() + note->height() : 0) + 5 * lumo::common::Constants::RationScreenHeight;
-    auto info = _built["info"];
-    const double band = (info ? info->y() : pageHeight()) - 10 * lumo::common::Constants::RationScreenHeight;
-    const double h = _cells[0]->height();
-    const auto at = place(band - top, h, u);
-    for (size_t i = 0; i < _cells.size(); ++i) {
-        auto& cell = _cells[i];
-        cell->setX(double(runtime::ecma::toInt32(lumo::common::Constants::StageWidth() - cell->width()) >> 1));
-        cell->setY(top + at.first + at.step * double(i));
-        addChild(cell);
-    }
+    for (int32_t i = 0; i < 3; ++i)
+        components::layout::build(*this, kOpponent, { .earlier = &_built, .index = i });
 }
 
 void XueZhanTeamCell_IOS::imageLoadComplete()

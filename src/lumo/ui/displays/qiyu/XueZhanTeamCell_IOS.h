@@ -83,6 +83,7 @@ protected:
 
 private:
     static const components::layout::Row<XueZhanTeamCell_IOS> kLayout[];
+    static const components::layout::Row<XueZhanTeamCell_IOS> kOpponent[];
 
     const net::data::battle::BattleGateInfo& gate() const;
     void showRankViewHandler();

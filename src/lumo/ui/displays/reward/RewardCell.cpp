@@ -12,6 +12,7 @@
 #include "lumo/net/data/huodong/lt/LTHuodongData.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RewardDataManager.h"
 #include "lumo/ui/displays/reward/RewardElementRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::reward {
 
 using namespace components::layout;
+using namespace components::layout::vocabulary;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using lumo::ui::fonts::FontSize;
@@ -31,8 +33,11 @@ namespace {
 double eventCentreX(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double eventSmallFont(const Ctx&) { return FontSize::LITTLE_SMALL(); }
 double eventTitleFont(const Ctx&) { return FontSize::H2(); }
+double listY(const Ctx& c) { return c.has("panel") ? c["panel"].y() + c["panel"].height() : 0; }
 
-const Row<RewardCell> kEvent[] = {
+}
+
+const Row<RewardCell> RewardCell::kEvent[] = {
     { .name = "title", .region = "reward_title", .x = eventCentreX, .y = -20, .bind = to<&RewardCell::_titleBg> },
     { .name = "titleText", .kind = Kind::Text, .size = eventTitleFont, .color = 0xFFFC00, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return c.W; }, .height = 70,
@@ -53,7 +58,22 @@ const Row<RewardCell> kEvent[] = {
         .width = [](const Ctx& c) { return c["panel"].width() - 150 * c.u; }, .height = 200,
         .x = [](const Ctx& c) { return c["introLabel"].x() + c["introLabel"].width(); },
         .y = [](const Ctx& c) { return c["introLabel"].y() + 5 * c.u; }, .bind = to<&RewardCell::_introContent> },
+    // The prize lines below the panel, down to 15 units above the page's foot; sized before its
+    // rows come in.
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) {
+            const double pageHeight = data::RewardDataManager::pageHeight;
+            return (std::isfinite(pageHeight) ? pageHeight : c.B) - listY(c) - 15 * c.u;
+        },
+        .y = listY, .when = [](const Ctx& c) { return !c.owner<RewardCell>()._data.isNullish(); },
+        .bind = to<&RewardCell::_layerScrollContainer>, .make = [](RewardCell&, const Ctx&) -> DisplayRef {
+            auto list = runtime::make<common::layerScrollController::LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
 };
+
+namespace {
 
 std::string withBlank(const std::optional<std::string>& text) { return text.value_or("") + " "; }
 
@@ -113,7 +133,7 @@ void RewardCell::setData(const std::string& key, const runtime::Value& data)
 void RewardCell::updateUI()
 {
     atlas = getAtlas(ATLAS);
-    _view = std::make_unique<Built>(build(*this, kEvent, { .atlas = atlas }));
+    build(*this, kEvent, { .atlas = atlas });
     auto event = _data.as<LTHuodongData>();
     if (_titleText)
         _titleText->setText(event ? withBlank(event->title) : " ");
@@ -124,26 +144,13 @@ void RewardCell::updateUI()
         lumo::common::TimerManager::getInstance().add(runtime::listener(this, &RewardCell::updateTime), false, 10);
     else if (_leftTime)
         _leftTime->setText(EventCountdown::EXPIRED);
-    if (!_data.isNullish())
+    if (_layerScrollContainer)
         createBagList(_data);
 }
 
 void RewardCell::createBagList(const runtime::Value& event)
 {
-    for (auto& row : _cells)
-        row->dispose();
-    _cells.clear();
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
     const double u = Constants::uiScale();
-    auto list = runtime::make<common::layerScrollController::LayerScrollContainer>();
-    list->setY(_bg ? _bg->y() + _bg->height() : 0);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    list->setWidth(Constants::StageWidth());
-    double pageHeight = data::RewardDataManager::pageHeight;
-    list->setHeight((std::isfinite(pageHeight) ? pageHeight : Constants::MainBoardHeight()) - list->y() - 15 * u);
     runtime::Value rows = data::RewardDataManager::getRewardsWithData(event);
     auto record = event.as<LTHuodongData>();
     double firstHeight = 0;
@@ -156,12 +163,10 @@ void RewardCell::createBagList(const runtime::Value& event)
             row->setY(firstHeight + double(i - 1) * row->renderHeight() + 5 * u * double(i));
         row->setId(record ? record->id : 0);
         _cells.push_back(row);
-        list->addElement(row);
+        _layerScrollContainer->addElement(row);
     }
-    list->flattenLayer(components::VQLayerElementRender::LAYER_BG);
-    list->unTouchableLayers({ components::VQLayerElementRender::LAYER_BG });
-    addChild(list);
-    _layerScrollContainer = list;
+    _layerScrollContainer->flattenLayer(components::VQLayerElementRender::LAYER_BG);
+    _layerScrollContainer->unTouchableLayers({ components::VQLayerElementRender::LAYER_BG });
 }
 
 void RewardCell::faceLoadComplete()
@@ -190,15 +195,7 @@ void RewardCell::removeDisExceptData()
     for (auto& row : _cells)
         row->dispose();
     _cells.clear();
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    if (_view) {
-        for (const auto& [name, element] : _view->elements())
-            element->removeFromParent(true);
-        _view.reset();
-    }
+    removeChildren(0, -1, true);
     VQLayerPageListRender::removeDisExceptData();
 }
 

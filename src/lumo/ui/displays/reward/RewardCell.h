@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/reward/EventCountdown.h"
 
 namespace engine::display {
@@ -12,9 +12,6 @@ class Image;
 }
 namespace engine::text {
 class TextField;
-}
-namespace lumo::ui::components::layout {
-class Built;
 }
 namespace lumo::ui::common::layerScrollController {
 class LayerScrollContainer;
@@ -48,7 +45,7 @@ public:
     void dispose() override;
 
     const std::vector<runtime::Ref<RewardElementRender>>& rows() const { return _cells; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& list() const { return _layerScrollContainer; }
+    const components::layout::Handle<common::layerScrollController::LayerScrollContainer>& list() const { return _layerScrollContainer; }
     bool built() const { return _titleBg != nullptr; }
 
     components::layout::Handle<engine::display::Image> _titleBg, _bg, _introLeftTime, _introContentBG;
@@ -63,8 +60,9 @@ private:
     void stopTimer();
 
     runtime::Ref<engine::textures::TextureAtlas> atlas;
-    std::unique_ptr<components::layout::Built> _view;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    static const components::layout::Row<RewardCell> kEvent[];
+
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     std::vector<runtime::Ref<RewardElementRender>> _cells;
     runtime::Value _data = runtime::Value::null();
     int32_t _poolid = 0;

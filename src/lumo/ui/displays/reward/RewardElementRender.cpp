@@ -87,7 +87,44 @@ Value entries(const net::data::RecordList<LTHuodongItem>& items)
     return list;
 }
 
-double after(components::ItemIcon2& icon, double gap) { return icon.x() + icon.width() + gap; }
+// An icon of a line: a cost or a prize, placed from the line's text (by a gap, or by its own
+// width and a gap) or after the icon before it, with the sign that joins it to that icon.
+enum class From : uint8_t { Text, TextPastItself, Previous };
+
+struct Piece {
+    bool cost;
+    uint8_t item;
+    From from;
+    double gap;
+    const char* sign;
+};
+
+// The layouts the lines have: one to three prizes; an exchange of one cost for one prize,
+// of two costs for one prize, or of one cost for two prizes. Any other line shows no icons.
+struct Plan {
+    const char* type;
+    size_t costs[2], prizes[2];
+    int32_t count;
+    Piece pieces[3];
+};
+
+constexpr size_t ANY = SIZE_MAX;
+constexpr Piece C0 { true, 0, From::Text, 0, nullptr };
+
+constexpr Plan kPlans[] = {
+    { "prize", { 0, ANY }, { 1, 1 }, 1, { { false, 0, From::TextPastItself, 50, nullptr } } },
+    { "prize", { 0, ANY }, { 2, 2 }, 2,
+        { { false, 0, From::Text, 50, nullptr }, { false, 1, From::TextPastItself, 150, "icon_add" } } },
+    { "prize", { 0, ANY }, { 3, 3 }, 3,
+        { { false, 0, From::Text, 0, nullptr }, { false, 1, From::Previous, 60, "icon_add" }, { false, 2, From::Previous, 60, "icon_add" } } },
+    { "exchange", { 1, 1 }, { 1, 1 }, 2,
+        { { true, 0, From::Text, 50, nullptr }, { false, 0, From::TextPastItself, 150, "icon_equals" } } },
+    { "exchange", { 2, ANY }, { 1, 1 }, 3,
+        { C0, { true, 1, From::Previous, 60, "icon_add" }, { false, 0, From::Previous, 60, "icon_equals" } } },
+    { "exchange", { 1, 1 }, { 2, ANY }, 3,
+        { C0, { false, 0, From::Previous, 60, "icon_equals" }, { false, 1, From::Previous, 60, "icon_add" } } },
+};
+
 
 }
 
@@ -159,6 +196,51 @@ const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] 
 
 #undef LUMO_TEXT
 
+// One icon of the line's plan (built once per piece) and the sign between it and the one before,
+// centred in the gap and a little low.
+const components::layout::Row<RewardElementRender> RewardElementRender::kIcon[] = {
+    { .name = "icon", .kind = Kind::Custom,
+        .x = [](const Ctx& c) {
+            const auto& row = c.owner<RewardElementRender>();
+            const Piece& piece = kPlans[row._plan].pieces[c.index];
+            if (piece.from == From::Previous) {
+                auto& before = *row._icons[size_t(c.index) - 1];
+                return before.x() + before.width() + piece.gap * c.u;
+            }
+            return row._intro->x() + (piece.from == From::TextPastItself ? c.it().width() : 0) + piece.gap * c.u;
+        },
+        .y = [](const Ctx& c) {
+            auto& intro = *c.owner<RewardElementRender>()._intro;
+            return intro.y() + intro.height() + 5 * c.u;
+        },
+        .layer = LAYER_ATLAS, .touch = &RewardElementRender::qeTouchEventHandle,
+        .make = [](RewardElementRender& row, const Ctx& c) -> DisplayRef {
+            const Piece& piece = kPlans[row._plan].pieces[c.index];
+            auto entry = (piece.cost ? row._costArr : row._prizeArr)[piece.item];
+            auto icon = runtime::make<components::ItemIcon2>(entry["itemId"].toInt32(), row._poolid);
+            icon->setTextColor(0x7F4C0B);
+            if (entry["num"].toNumber() >= 0)
+                icon->drawNumbg(entry["num"].toInt32());
+            row._icons.push_back(icon);
+            row._iconEntries.push_back(entry);
+            return icon;
+        } },
+    { .name = "sign", .regionOf = [](const Ctx& c) { return std::string(kPlans[c.owner<RewardElementRender>()._plan].pieces[c.index].sign); },
+        .x = [](const Ctx& c) {
+            auto& left = *c.owner<RewardElementRender>()._icons[size_t(c.index) - 1];
+            const double leftEnd = left.x() + left.width();
+            return leftEnd + (c["icon"].x() - leftEnd - c.it().width()) / 2;
+        },
+        .y = [](const Ctx& c) { return c["icon"].y() + (c["icon"].height() - c.it().height()) / 2 + 5 * c.u; },
+        .layer = LAYER_ATLAS, .when = [](const Ctx& c) { return kPlans[c.owner<RewardElementRender>()._plan].pieces[c.index].sign != nullptr; },
+        .bind = [](RewardElementRender& row, const DisplayRef& sign) {
+            auto picture = std::dynamic_pointer_cast<engine::display::Image>(sign);
+            if (picture)
+                row._signs.push_back(picture);
+            return picture != nullptr;
+        } },
+};
+
 void RewardElementRender::initUI()
 {
     _line = lineOf(_data);
@@ -205,82 +287,21 @@ void RewardElementRender::buildLine()
     layoutIcons();
 }
 
-runtime::Ref<components::ItemIcon2> RewardElementRender::addIcon(const Value& entry, double x, double y)
-{
-    auto icon = runtime::make<components::ItemIcon2>(entry["itemId"].toInt32(), _poolid);
-    icon->setTextColor(0x7F4C0B);
-    if (entry["num"].toNumber() >= 0)
-        icon->drawNumbg(entry["num"].toInt32());
-    icon->setX(x);
-    icon->setY(y);
-    addChildToLayer(icon, LAYER_ATLAS);
-    icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RewardElementRender::qeTouchEventHandle));
-    _icons.push_back(icon);
-    _iconEntries.push_back(entry);
-    return icon;
-}
-
-void RewardElementRender::addSign(const char* region, components::ItemIcon2& left, components::ItemIcon2& right)
-{
-    auto sign = components::layout::image(atlas, region);
-    if (!sign)
-        return;
-    const double u = Constants::uiScale();
-    sign->setScale(u);
-    sign->setX(left.x() + left.width() + (right.x() - left.x() - left.width() - sign->width()) / 2);
-    sign->setY(right.y() + (right.height() - sign->height()) / 2 + 5 * u);
-    addChildToLayer(sign, LAYER_ATLAS);
-    _signs.push_back(sign);
-}
-
-// The layouts the lines have: one to three prizes; an exchange of one cost for one prize,
-// of two costs for one prize, or of one cost for two prizes. Any other line shows no icons.
 void RewardElementRender::layoutIcons()
 {
-    const double u = Constants::uiScale();
-    const double x0 = _intro->x();
-    const double y = _intro->y() + _intro->height() + 5 * u;
     const std::string type = _line->prizeType.value_or("");
-    const size_t prizes = _prizeArr.length(), costs = _costArr.length();
-    auto at = [&](const Value& list, size_t i) { return list[i]; };
-    if (type == "prize") {
-        if (prizes == 1) {
-            auto p0 = addIcon(at(_prizeArr, 0), 0, y);
-            p0->setX(x0 + p0->width() + 50 * u);
-        } else if (prizes == 2) {
-            auto p0 = addIcon(at(_prizeArr, 0), x0 + 50 * u, y);
-            auto p1 = addIcon(at(_prizeArr, 1), 0, y);
-            p1->setX(x0 + p1->width() + 150 * u);
-            addSign("icon_add", *p0, *p1);
-        } else if (prizes == 3) {
-            auto p0 = addIcon(at(_prizeArr, 0), x0, y);
-            auto p1 = addIcon(at(_prizeArr, 1), after(*p0, 60 * u), y);
-            addSign("icon_add", *p0, *p1);
-            auto p2 = addIcon(at(_prizeArr, 2), after(*p1, 60 * u), y);
-            addSign("icon_add", *p1, *p2);
+    const size_t costs = type == "exchange" ? _costArr.length() : 0, prizes = _prizeArr.length();
+    for (size_t i = 0; i < std::size(kPlans); ++i) {
+        const auto& plan = kPlans[i];
+        if (type == plan.type && costs >= plan.costs[0] && costs <= plan.costs[1] && prizes >= plan.prizes[0] && prizes <= plan.prizes[1]) {
+            _plan = int32_t(i);
+            break;
         }
-        return;
     }
-    if (type != "exchange")
+    if (_plan < 0)
         return;
-    if (costs == 1 && prizes == 1) {
-        auto c0 = addIcon(at(_costArr, 0), x0 + 50 * u, y);
-        auto p0 = addIcon(at(_prizeArr, 0), 0, y);
-        p0->setX(x0 + p0->width() + 150 * u);
-        addSign("icon_equals", *c0, *p0);
-    } else if (costs >= 2 && prizes == 1) {
-        auto c0 = addIcon(at(_costArr, 0), x0, y);
-        auto c1 = addIcon(at(_costArr, 1), after(*c0, 60 * u), y);
-        addSign("icon_add", *c0, *c1);
-        auto p0 = addIcon(at(_prizeArr, 0), after(*c1, 60 * u), y);
-        addSign("icon_equals", *c1, *p0);
-    } else if (costs == 1 && prizes >= 2) {
-        auto c0 = addIcon(at(_costArr, 0), x0, y);
-        auto p0 = addIcon(at(_prizeArr, 0), after(*c0, 60 * u), y);
-        addSign("icon_equals", *c0, *p0);
-        auto p1 = addIcon(at(_prizeArr, 1), after(*p0, 60 * u), y);
-        addSign("icon_add", *p0, *p1);
-    }
+    for (int32_t i = 0; i < kPlans[_plan].count; ++i)
+        components::layout::build(*this, kIcon, { .atlas = atlas, .index = i });
 }
 
 void RewardElementRender::onTouch(engine::events::TouchEvent& event)

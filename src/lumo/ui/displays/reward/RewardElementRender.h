@@ -61,6 +61,7 @@ protected:
 private:
     static const components::layout::Row<RewardElementRender> kHeader[];
     static const components::layout::Row<RewardElementRender> kLine[];
+    static const components::layout::Row<RewardElementRender> kIcon[];
 
     // Builds a table into the row's layers, takes the row's size from its background and writes
     // the line's text into `text`.
@@ -69,14 +70,13 @@ private:
     void buildHeader();
     void buildLine();
     void layoutIcons();
-    runtime::Ref<components::ItemIcon2> addIcon(const runtime::Value& entry, double x, double y);
-    void addSign(const char* region, components::ItemIcon2& left, components::ItemIcon2& right);
     void stopTimer();
 
     runtime::Ref<net::data::huodong::lt::LTHuodongPrizes> _line;
     int32_t _id = 0;
     int32_t _index = 0;
     int32_t _poolid;
+    int32_t _plan = -1; // which icon layout the line has; none when -1
     runtime::Value _prizeArr = runtime::Value::newArray();
     runtime::Value _costArr = runtime::Value::newArray();
     EventCountdown _countdown;

@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -35,6 +36,7 @@ namespace lumo::ui::displays::qiyu::caiquan {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 using data::CaiQuanDataManager;
 using lumo::common::Constants;
 using lumo::common::enum_::ItemType;
@@ -135,26 +137,35 @@ std::string CaiQuanItem::countText(int32_t itemId, int32_t count)
     return CaiQuanDataManager::getItemName(itemId) + (CaiQuanDataManager::isItemMoney(itemId) ? "" : "x") + std::to_string(count);
 }
 
+// The pair's two items over their plates in the icon layer: the stake, and the prize a little lower.
+#define LUMO_PAIR_ICON(NAME, PLATE, ID, COUNT, DROP, TOUCH, HANDLE) \
+    { .name = NAME, .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<CaiQuanItem>().PLATE->x(); }, \
+        .y = [](const Ctx& c) { return c.owner<CaiQuanItem>().PLATE->y() + DROP * c.u; }, .touch = TOUCH, .bind = to<HANDLE>, \
+        .make = [](CaiQuanItem& row, const Ctx&) -> DisplayRef { return row.pairIcon(row.data_->ID, row.data_->COUNT); } }
+
+const components::layout::Row<CaiQuanItem> CaiQuanItem::kPair[] = {
+    LUMO_PAIR_ICON("stakeIcon", _icon1, fromId, fromCount, 0, &CaiQuanItem::onTouchStake, &CaiQuanItem::_icon1Content),
+    LUMO_PAIR_ICON("prizeIcon", _icon2, toId, toCount, 2, &CaiQuanItem::onTouchPrize, &CaiQuanItem::_icon2Content),
+};
+
+#undef LUMO_PAIR_ICON
+
+runtime::Ref<components::VQCell> CaiQuanItem::pairIcon(int32_t id, int32_t count)
+{
+    auto icon = createOneItemIcon(id, poolId_);
+    icon->setTextColor(0xFFFFFE);
+    icon->setTextOffsetY(0);
+    icon->setText(countText(id, count));
+    return icon;
+}
+
 void CaiQuanItem::setData1(const runtime::Ref<net::data::huodong::CaiQuanPairData>& pair, int32_t index)
 {
     index_ = index;
     data_ = pair;
     if (!pair || !iconLayer_ || !_icon1 || !_icon2)
         return;
-    const double u = Constants::uiScale();
-    auto place = [&](int32_t id, int32_t count, double x, double y, void (CaiQuanItem::*touch)(engine::events::TouchEvent&)) {
-        auto icon = createOneItemIcon(id, poolId_);
-        icon->setX(x);
-        icon->setY(y);
-        icon->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, touch));
-        iconLayer_->addChild(icon);
-        icon->setTextColor(0xFFFFFE);
-        icon->setTextOffsetY(0);
-        icon->setText(countText(id, count));
-        return icon;
-    };
-    _icon1Content = place(pair->fromId, pair->fromCount, _icon1->x(), _icon1->y(), &CaiQuanItem::onTouchStake);
-    _icon2Content = place(pair->toId, pair->toCount, _icon2->x(), _icon2->y() + 2 * u, &CaiQuanItem::onTouchPrize);
+    components::layout::build(*this, kPair, { .root = iconLayer_.get() });
 }
 
 void CaiQuanItem::onAction()

@@ -61,6 +61,10 @@ public:
 
 private:
     static const components::layout::Row<CaiQuanItem> kLayout[];
+    static const components::layout::Row<CaiQuanItem> kPair[];
+
+    // An item of the pair with its name and count under it.
+    runtime::Ref<components::VQCell> pairIcon(int32_t id, int32_t count);
 
     void onTouchStake(engine::events::TouchEvent& event);
     void onTouchPrize(engine::events::TouchEvent& event);

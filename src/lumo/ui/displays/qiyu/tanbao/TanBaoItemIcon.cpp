@@ -93,6 +93,29 @@ bool equipmentKnown(int32_t equipId)
 struct TanBaoItemIcon::Layout {
     static const Row<TanBaoItemIcon> kEmpty[];
     static const Row<TanBaoItemIcon> kFaces[];
+    static const Row<TanBaoItemIcon> kPicture[];
+
+    static const char* kindOf(const Ctx& c)
+    {
+        const int32_t itemid = c.owner<TanBaoItemIcon>()._itemInfo->itemid;
+        return itemid >= 1 ? ItemType::getItemTypeByItemid(itemid) : nullptr;
+    }
+    static bool isKind(const Ctx& c, const char* kind) { return kindOf(c) && std::string_view(kindOf(c)) == kind; }
+    static bool isItem(const Ctx& c) { return c.owner<TanBaoItemIcon>()._itemInfo->itemid >= 1; }
+    static Picture pictureOf(const Ctx& c)
+    {
+        const auto& info = *c.owner<TanBaoItemIcon>()._itemInfo;
+        return TanBaoItemIcon::pictureOf(info.type, info.count, info.level);
+    }
+    static bool isDice(const Ctx& c) { return c.owner<TanBaoItemIcon>()._itemInfo->type == TYPE_SHAIZI; }
+    static bool pictured(const Ctx& c) { return !isItem(c) && !pictureOf(c).region.empty(); }
+    static double frameX(const Ctx& c) { return c.owner<TanBaoItemIcon>()._itemBg ? c.owner<TanBaoItemIcon>()._itemBg->x() : 0; }
+    static double frameY(const Ctx& c) { return c.owner<TanBaoItemIcon>()._itemBg ? c.owner<TanBaoItemIcon>()._itemBg->y() : 0; }
+    static Ref<DisplayObject> picture(TanBaoItemIcon& t, const Ctx& c)
+    {
+        const Picture found = pictureOf(c);
+        return components::layout::image(found.shared ? GameUI::atlas_icon : t._atlas, found.region);
+    }
 };
 
 const Row<TanBaoItemIcon> TanBaoItemIcon::Layout::kEmpty[] = {
@@ -115,6 +138,29 @@ const Row<TanBaoItemIcon> TanBaoItemIcon::Layout::kFaces[] = {
             return frame;
         } },
     { .name = "icons", .kind = Kind::Sprite, .parent = "front", .bind = to<&TanBaoItemIcon::_curItemIcon> },
+};
+
+// What the face shows over its frame: an item's own picture (a skill at its own size), with the
+// fragment mark over equipment the tables know; else the picture of the kind of prize, a die
+// at a fixed size.
+const Row<TanBaoItemIcon> TanBaoItemIcon::Layout::kPicture[] = {
+    { .name = "item", .kind = Kind::Custom, .scale = [](const Ctx& c) { return isKind(c, ItemType::Skill) ? 1.0 : c.u; },
+        .x = frameX, .y = frameY, .when = isItem, .make = [](TanBaoItemIcon& t, const Ctx& c) -> Ref<DisplayObject> {
+            const int32_t itemid = t._itemInfo->itemid;
+            for (const auto& entry : ITEM_PICTURES)
+                if (isKind(c, entry.kind))
+                    return entry.make(itemid, t._poolid);
+            return smallIcon(itemid, t._poolid);
+        } },
+    { .name = "mask", .shared = &GameUI::atlas_icon, .region = "mask_suipian", .x = frameX, .y = frameY,
+        .when = [](const Ctx& c) {
+            return isKind(c, ItemType::ZhuangBeiSuiPian)
+                && equipmentKnown(ItemType::getEquipIdByFragment(c.owner<TanBaoItemIcon>()._itemInfo->itemid));
+        } },
+    { .name = "picture", .kind = Kind::Custom, .scale = 1, .x = frameX, .y = frameY,
+        .when = [](const Ctx& c) { return pictured(c) && !isDice(c); }, .make = picture },
+    { .name = "dice", .kind = Kind::Custom, .scale = 1, .width = 100, .height = 100, .x = frameX, .y = frameY,
+        .when = [](const Ctx& c) { return pictured(c) && isDice(c); }, .make = picture },
 };
 
 TanBaoItemIcon::TanBaoItemIcon(int32_t id, Ref<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas)), _id(id)
@@ -191,40 +237,8 @@ void TanBaoItemIcon::setItemInfo(const Ref<TanBaoItemInfo>& info)
 
 void TanBaoItemIcon::addPicture()
 {
-    if (!_curItemIcon || !_itemInfo)
-        return;
-    double u = Constants::uiScale();
-    double x = _itemBg ? _itemBg->x() : 0, y = _itemBg ? _itemBg->y() : 0;
-    auto put = [&](const Ref<DisplayObject>& picture, double scale) {
-        if (!picture)
-            return;
-        picture->setScale(scale);
-        picture->setX(x);
-        picture->setY(y);
-        _curItemIcon->addChild(picture);
-    };
-    const int32_t itemid = _itemInfo->itemid;
-    if (itemid >= 1) {
-        const char* kind = ItemType::getItemTypeByItemid(itemid);
-        const ItemPicture* found = nullptr;
-        for (const auto& entry : ITEM_PICTURES)
-            if (kind && std::string_view(kind) == entry.kind)
-                found = &entry;
-        put(found ? found->make(itemid, _poolid) : smallIcon(itemid, _poolid),
-            kind && std::string_view(kind) == ItemType::Skill ? 1.0 : u);
-        if (kind && std::string_view(kind) == ItemType::ZhuangBeiSuiPian && equipmentKnown(ItemType::getEquipIdByFragment(itemid)))
-            put(components::layout::image(GameUI::atlas_icon, "mask_suipian"), u);
-        return;
-    }
-    Picture picture = pictureOf(_itemInfo->type, _itemInfo->count, _itemInfo->level);
-    if (picture.region.empty())
-        return;
-    auto image = components::layout::image(picture.shared ? GameUI::atlas_icon : _atlas, picture.region);
-    put(image, u);
-    if (image && _itemInfo->type == TYPE_SHAIZI) {
-        image->setWidth(100 * u);
-        image->setHeight(100 * u);
-    }
+    if (_curItemIcon && _itemInfo)
+        components::layout::build(*this, Layout::kPicture, { .root = _curItemIcon.get() });
 }
 
 void TanBaoItemIcon::resetView(bool stats)

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -26,6 +27,7 @@ namespace lumo::ui::displays::qiyu::xiulian {
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
+using components::layout::vocabulary::DisplayRef;
 using game::dataCenter::ClientDataType;
 using net::data::player::RoleBiguanRes;
 using runtime::Value;
@@ -122,30 +124,40 @@ void XiuLianCell::initUI()
     updateView();
 }
 
-void XiuLianCell::releaseDisplay() { _currentPage = nullptr; }
+// The pane of the state: training under the description, the start pane over the foot of the
+// background.
+const components::layout::Row<XiuLianCell> XiuLianCell::kPane[] = {
+    { .name = "training", .kind = Kind::Custom, .x = centre,
+        .y = [](const Ctx& c) {
+            const auto& desc = c.owner<XiuLianCell>()._xiulianDesc;
+            return desc ? desc->y() + desc->height() + 16 * c.u : 0;
+        },
+        .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_ZHONG || c.owner<XiuLianCell>()._type == XIULIAN_COMPLETE; }, .bind = to<&XiuLianCell::_currentPage>,
+        .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianPane::create(cell.getAtlas(ATLAS), cell._type, cell._data); } },
+    { .name = "start", .kind = Kind::Custom, .x = centre,
+        .y = [](const Ctx& c) {
+            const auto& bg = c.owner<XiuLianCell>()._xiulianBg;
+            return bg ? bg->y() + bg->height() - 400 * c.u : 0;
+        },
+        .when = [](const Ctx& c) { return c.owner<XiuLianCell>()._type == XIULIAN_START; }, .bind = to<&XiuLianCell::_currentPage>,
+        .make = [](XiuLianCell& cell, const Ctx&) -> DisplayRef { return XiuLianStartPane::create(cell.getAtlas(ATLAS)); } },
+};
 
-void XiuLianCell::showPane(const runtime::Ref<engine::display::Sprite>& pane, double y)
+void XiuLianCell::showPane()
 {
-    if (_currentPage)
-        _currentPage->removeFromParent(true);
-    _currentPage = pane;
-    pane->setX(halved(lumo::common::Constants::StageWidth() - pane->width()));
-    pane->setY(y);
-    addChild(pane);
+    components::layout::drop(_currentPage);
+    components::layout::build(*this, kPane);
 }
 
 void XiuLianCell::updateView()
 {
-    const double u = lumo::common::Constants::uiScale();
     switch (_type) {
     case XIULIAN_ZHONG:
     case XIULIAN_COMPLETE: {
-        if (auto pane = std::dynamic_pointer_cast<XiuLianPane>(_currentPage)) {
+        if (auto pane = std::dynamic_pointer_cast<XiuLianPane>(_currentPage.ref()))
             pane->updateView(_type, _data);
-        } else {
-            const double y = _xiulianDesc ? _xiulianDesc->y() + _xiulianDesc->height() + 16 * u : 0;
-            showPane(XiuLianPane::create(getAtlas(ATLAS), _type, _data), y);
-        }
+        else
+            showPane();
         if (_selectionToSend && _clientType == ClientDataType::XIULIAN_SELECT_ROLE.name) {
             _selectionToSend = false;
             const int32_t role = _data ? _data->roleId : 0;
@@ -161,11 +173,9 @@ void XiuLianCell::updateView()
         updateView();
         return;
     }
-    case XIULIAN_START: {
-        const double y = _xiulianBg ? _xiulianBg->y() + _xiulianBg->height() - 400 * u : 0;
-        showPane(XiuLianStartPane::create(getAtlas(ATLAS)), y);
+    case XIULIAN_START:
+        showPane();
         return;
-    }
     default:
         return;
     }

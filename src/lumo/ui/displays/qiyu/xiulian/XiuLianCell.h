@@ -43,26 +43,26 @@ public:
     static int32_t stateOf(const std::string& key, int32_t roleId, int32_t delay, int32_t current);
 
     int32_t type() const { return _type; }
-    const runtime::Ref<engine::display::Sprite>& currentPage() const { return _currentPage; }
+    runtime::Ref<engine::display::Sprite> currentPage() const { return _currentPage.ref(); }
     void showHelpWindow();
     const components::layout::Handle<engine::display::DisplayObject>& helpButton() const { return _helpBtn; }
 
 protected:
     void initUI() override;
-    void releaseDisplay() override;
 
 private:
     static const components::layout::Row<XiuLianCell> kLayout[];
+    static const components::layout::Row<XiuLianCell> kPane[];
 
     void updateView();
-    void showPane(const runtime::Ref<engine::display::Sprite>& pane, double y);
+    void showPane();
 
     int32_t _type = XIULIAN_START;
     runtime::Ref<net::data::player::RoleBiguanRes> _data;
     std::string _clientType;
     // A pick's training request goes once, however often the view is drawn again.
     bool _selectionToSend = false;
-    runtime::Ref<engine::display::Sprite> _currentPage;
+    components::layout::Handle<engine::display::Sprite> _currentPage;
     components::layout::Handle<engine::display::DisplayObject> _xiulianBg;
     components::layout::Handle<engine::display::DisplayObject> _xiulianDesc;
     components::layout::Handle<engine::display::DisplayObject> _helpBtn;
