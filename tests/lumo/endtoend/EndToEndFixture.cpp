@@ -34,7 +34,6 @@
 #include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
 #include "runtime/filesystem/File.h"
-#include "runtime/gpu/GpuDevice.h"
 #include "runtime/storesdk/StoreSdk.h"
 #include "toolkit/core/PopUpManager.h"
 #include "toplevel/Game.h"
@@ -43,6 +42,7 @@
 #include "toplevel/Scenario.h"
 #include "../ui/displays/entry/EntryGolden.h"
 #include "toplevel/Welcome.h"
+#include "support/RasterSkip.h"
 
 namespace endtoend_test {
 
@@ -54,16 +54,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-
-// A scripted run or wait rasterises one frame in this many, so what fails only when drawn still shows;
-// the others walk, batch and check the stage without the software renderer's work. Pictures
-// compared are drawn afresh whatever the frame before did.
-constexpr uint64_t kRasterEvery = 8;
-
-struct RasterOnlyIf {
-    explicit RasterOnlyIf(bool raster) { runtime::gpu::GpuDevice::skipBackBufferRaster = !raster; }
-    ~RasterOnlyIf() { runtime::gpu::GpuDevice::skipBackBufferRaster = false; }
-};
 
 }
 
@@ -294,15 +284,8 @@ bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
 {
     // The clock stands still while the world answers (the loop's gate), so the client's own
     // time-outs (the loading indicator, the entrance attempts) never fire because a loaded
-    // machine is slow to answer. Only every few turns rasterise, as in play().
-    RasterOnlyIf raster(true);
-    uint64_t turn = 0;
-    return testing_support::advanceUntil(
-        [&] {
-            runtime::gpu::GpuDevice::skipBackBufferRaster = ++turn % kRasterEvery != 0;
-            return done();
-        },
-        manualMs, 90000);
+    // machine is slow to answer.
+    return testing_support::advanceRasteringSome(done, manualMs, 90000);
 }
 
 std::string EndToEndTest::play(const std::string& name, const std::map<std::string, std::string>& goldens)
@@ -384,7 +367,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         case ScenarioPlayer::State::Running:
             break;
         }
-        RasterOnlyIf raster(++frame % kRasterEvery == 0);
+        testing_support::RasterOnlyIf raster(++frame % testing_support::kRasterEvery == 0);
         loop().runFrames(1);
     }
     return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)
