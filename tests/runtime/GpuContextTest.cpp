@@ -380,3 +380,31 @@ TEST_F(GpuTest, DrawsShowTheirOwnBuffersAndTexturesWhenBindingsAreKept)
     auto white = solid(0xFFFFFFFF);
     EXPECT_EQ(centre(white), 0xFFFFFFFFu);
 }
+
+// Headless runs skip rasterising frames no one reads: the back buffer keeps its last picture,
+// render targets still draw, and a draw is still checked.
+TEST_F(GpuTest, SkippedBackBufferRasterLeavesThePictureAndStillDrawsTargets)
+{
+    useColourProgram();
+    context->clear(0, 0, 0, 1);
+    drawQuads({ { 0, 0, 32, 32, 1, 0, 0, 1 } }, 32, 32);
+    auto target = context->createTexture(16, 16, "bgra", true);
+
+    gpu::GpuDevice::skipBackBufferRaster = true;
+    context->clear(0, 0, 1, 1);
+    drawQuads({ { 0, 0, 16, 16, 0, 1, 0, 1 } }, 32, 32);
+    context->setRenderToTexture(target);
+    context->clear(0, 0, 0, 0);
+    drawQuads({ { 0, 0, 16, 16, 0, 0, 1, 1 } }, 16, 16);
+    context->setRenderToBackBuffer();
+    auto indices = context->createIndexBuffer(3);
+    EXPECT_THROW(context->drawTriangles(indices, 0, 2), RangeError);
+    gpu::GpuDevice::skipBackBufferRaster = false;
+
+    auto shot = readBack();
+    EXPECT_EQ(shot->getPixel32(4, 4), 0xFFFF0000u) << "the skipped clear and draw left the picture";
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    context->setTextureAt(0, target);
+    drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+    EXPECT_EQ(readBack()->getPixel32(4, 4), 0xFF0000FFu) << "the target drawn meanwhile";
+}

@@ -1,5 +1,7 @@
 #include "PageTest.h"
 
+#include "support/RasterSkip.h"
+
 #include "engine/display/ScreenRatios.h"
 #include "engine/events/TouchProcessor.h"
 #include "lumo/common/CommonReset.h"
@@ -65,7 +67,11 @@ const runtime::Ref<lumo::ui::GameUI>& PageTest::ui() const
     return hub() ? hub()->ui() : none;
 }
 
-bool PageTest::waitFor(const std::function<bool()>& done, double realMs) { return advanceUntil(done, 1, realMs); }
+bool PageTest::waitFor(const std::function<bool()>& done, double realMs)
+{
+    // One turn in a few rasterises (RasterSkip.h); frames() draws every frame it runs.
+    return advanceRasteringSome(done, 1, realMs);
+}
 
 void PageTest::frames(int n) { loop().runFrames(n); }
 

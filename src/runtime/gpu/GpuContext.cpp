@@ -209,7 +209,8 @@ void GpuContext::clear(double red, double green, double blue, double alpha, doub
     // Clearing covers the whole target whatever the scissor and colour mask.
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClear(bits);
+    if (s.renderTarget || mDevice->rastersBackBuffer())
+        glClear(bits);
     glColorMask(s.colorMask[0], s.colorMask[1], s.colorMask[2], s.colorMask[3]);
     if (s.scissorOn)
         glEnable(GL_SCISSOR_TEST);
@@ -636,8 +637,9 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indexBuffer, int first
         if (array)
             array->indexSerial = indexBuffer->serial();
     }
-    glDrawElements(GL_TRIANGLES, numTriangles * 3, GL_UNSIGNED_SHORT,
-        reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * 2));
+    if (s.renderTarget || mDevice->rastersBackBuffer())
+        glDrawElements(GL_TRIANGLES, numTriangles * 3, GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * 2));
     ++s.drawCalls;
     if (s.errorChecking) {
         GLenum error = glGetError();

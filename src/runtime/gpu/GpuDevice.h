@@ -52,6 +52,11 @@ public:
     bool s3tc = false;
     // Tests set this to exercise the CPU decoding of compressed textures.
     static inline bool forceCpuS3tc = false;
+    // Headless test runs set this over frames no one reads: draws and clears aimed at the back
+    // buffer are checked, bound and counted as ever but not rasterised, which is nearly all of
+    // a headless frame's cost. Render targets still draw. No effect with a window.
+    static inline bool skipBackBufferRaster = false;
+    bool rastersBackBuffer() const { return !skipBackBufferRaster || hasWindow(); }
     void queryCapabilities();
 
     // What the contexts' draws last bound in this GL context (all contexts of the device share
