@@ -9,6 +9,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/HeaderCellBase.h"
 #include "lumo/ui/components/VQButton.h"
 #include "runtime/Bind.h"
@@ -43,51 +44,73 @@ void HeaderStripBase::setDataProvider(const runtime::Value& provider)
         drawList();
 }
 
+using namespace layout::vocabulary;
+
+namespace {
+
+HeaderStripBase& stripOf(const Ctx& c) { return c.owner<HeaderStripBase>(); }
+double bandX(const Ctx& c) { return stripOf(c).band() ? stripOf(c).band()->x() : 0; }
+double bandWidth(const Ctx& c) { return stripOf(c).band() ? stripOf(c).band()->width() : c.W; }
+double bandHeight(const Ctx& c) { return stripOf(c).band() ? stripOf(c).band()->height() : 0; }
+
+// An arrow of the left arrow's skin at the UI scale; the right one is that skin mirrored about
+// its own middle, so that it draws where it takes touches.
+DisplayRef arrow(HeaderStripBase& strip, const Ctx& c, bool mirrored)
+{
+    auto made = layout::button(strip.getAtlas("ui_qiyu_header"), "qiyu_header_leftArrow");
+    if (auto skin = made->defaultSkin()) {
+        skin->setScale(c.u);
+        if (mirrored) {
+            skin->setPivotX(skin->width() / c.u);
+            skin->setScaleX(-c.u);
+        }
+    }
+    made->validateSize();
+    made->setTouchable(true);
+    return made;
+}
+
+}
+
+// The band spans the stage; the arrows stand at its ends, centred on its height.
+const layout::Row<HeaderStripBase> HeaderStripBase::kLayout[] = {
+    { .name = "band", .region = "bg", .scaleY = 1, .width = [](const Ctx& c) { return c.W; },
+        .x = [](const Ctx& c) { return double(static_cast<int32_t>(c.W - c.it().width()) >> 1); },
+        .bind = to<&HeaderStripBase::_band> },
+    { .name = "left", .kind = Kind::Custom, .x = bandX, .y = [](const Ctx& c) { return (bandHeight(c) - c.it().height()) * 0.5; },
+        .tap = &HeaderStripBase::onLeftArrow,
+        .bind = to<&HeaderStripBase::_leftArrow>,
+        .make = [](HeaderStripBase& strip, const Ctx& c) { return arrow(strip, c, false); } },
+    { .name = "right", .kind = Kind::Custom, .x = [](const Ctx& c) { return bandX(c) + bandWidth(c) - c.it().width(); },
+        .y = [](const Ctx& c) { return c["left"].y(); }, .tap = &HeaderStripBase::onRightArrow,
+        .bind = to<&HeaderStripBase::_rightArrow>,
+        .make = [](HeaderStripBase& strip, const Ctx& c) { return arrow(strip, c, true); } },
+};
+
 void HeaderStripBase::initUI()
 {
     VQToolkitControl::initUI();
-    double u = Constants::uiScale();
     _atlas = getAtlas("ui_qiyu_header");
-    if ((_band = layout::image(_atlas, "bg"))) {
-        _band->setScaleY(u);
-        _band->setWidth(Constants::StageWidth());
-        _band->setX(static_cast<int32_t>(Constants::StageWidth() - _band->width()) >> 1);
-        addChild(_band);
-    }
-    _leftArrow = common::VQCommonUI::getButton(_atlas, "qiyu_header_leftArrow");
-    _rightArrow = common::VQCommonUI::getButton(_atlas, "qiyu_header_leftArrow");
-    for (auto* arrow : { &_leftArrow, &_rightArrow }) {
-        if (auto skin = (*arrow)->defaultSkin())
-            skin->setScale(u);
-    }
-    // The right arrow is the left one mirrored about its own middle, so that it draws where it
-    // takes touches.
-    if (auto skin = _rightArrow->defaultSkin()) {
-        skin->setPivotX(skin->width() / u);
-        skin->setScaleX(-u);
-    }
-    for (auto* arrow : { &_leftArrow, &_rightArrow })
-        (*arrow)->validateSize();
-    double bandX = _band ? _band->x() : 0, bandWidth = _band ? _band->width() : Constants::StageWidth();
-    double bandHeight = _band ? _band->height() : 0;
-    _leftArrow->setY((bandHeight - _leftArrow->height()) * 0.5);
-    _rightArrow->setY(_leftArrow->y());
-    _leftArrow->setX(bandX);
-    _rightArrow->setX(bandX + bandWidth - _rightArrow->width());
-    addChild(_leftArrow);
-    addChild(_rightArrow);
-    _leftArrow->setTouchable(true);
-    _rightArrow->setTouchable(true);
+    layout::build(*this, kLayout, { .atlas = _atlas });
     if (!_dataProvider.isNullish() && !_list)
         drawList();
-    if (wiresArrows()) {
-        bag().listen(*_leftArrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::prePage));
-        bag().listen(*_rightArrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::nextPage));
-    } else {
-        // Arrows that step nothing still look like buttons: a tap tells the player they do not work yet.
-        for (auto* arrow : { &_leftArrow, &_rightArrow })
-            bag().listen(**arrow, engine::events::Event::TRIGGERED, runtime::listener(this, &HeaderStripBase::notYet));
-    }
+}
+
+// Arrows that step nothing still look like buttons: a tap tells the player they do not work yet.
+void HeaderStripBase::onLeftArrow()
+{
+    if (wiresArrows())
+        stepBack();
+    else
+        notYet();
+}
+
+void HeaderStripBase::onRightArrow()
+{
+    if (wiresArrows())
+        stepOn();
+    else
+        notYet();
 }
 
 void HeaderStripBase::notYet()
@@ -155,13 +178,17 @@ void HeaderStripBase::selectIndex(int32_t value)
     }
 }
 
-void HeaderStripBase::nextPage(engine::events::Event&)
+void HeaderStripBase::nextPage(engine::events::Event&) { stepOn(); }
+
+void HeaderStripBase::prePage(engine::events::Event&) { stepBack(); }
+
+void HeaderStripBase::stepOn()
 {
     if (!_items.empty() && _selectedIndex < static_cast<int32_t>(_items.size()) - 1)
         setSelectedItemIndex(_selectedIndex + 1);
 }
 
-void HeaderStripBase::prePage(engine::events::Event&)
+void HeaderStripBase::stepBack()
 {
     if (_selectedIndex - 1 >= 0)
         setSelectedItemIndex(_selectedIndex - 1);

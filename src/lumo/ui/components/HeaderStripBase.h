@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::events {
 class Event;
@@ -50,9 +52,9 @@ public:
     const runtime::Ref<common::layerScrollController::LayerScrollContainer>& list() const { return _list; }
     const std::vector<runtime::Ref<HeaderCellBase>>& items() const { return _items; }
     HeaderCellBase* selectedItem() const { return _selectedItem; }
-    const runtime::Ref<engine::display::Image>& band() const { return _band; }
-    const runtime::Ref<VQButton>& leftArrow() const { return _leftArrow; }
-    const runtime::Ref<VQButton>& rightArrow() const { return _rightArrow; }
+    const layout::Handle<engine::display::Image>& band() const { return _band; }
+    const layout::Handle<VQButton>& leftArrow() const { return _leftArrow; }
+    const layout::Handle<VQButton>& rightArrow() const { return _rightArrow; }
 
 protected:
     HeaderStripBase();
@@ -76,9 +78,17 @@ protected:
     HeaderCellBase* _selectedItem = nullptr;
     int32_t _selectedIndex = 0;
     int32_t _poolid;
-    runtime::Ref<engine::display::Image> _band;
-    runtime::Ref<VQButton> _leftArrow;
-    runtime::Ref<VQButton> _rightArrow;
+    layout::Handle<engine::display::Image> _band;
+    layout::Handle<VQButton> _leftArrow;
+    layout::Handle<VQButton> _rightArrow;
+
+private:
+    static const layout::Row<HeaderStripBase> kLayout[];
+
+    void onLeftArrow();
+    void onRightArrow();
+    void stepOn();
+    void stepBack();
 };
 
 }

@@ -6,12 +6,14 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
+#include "lumo/ui/components/ChoiceBoxRows.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::components {
 
 using lumo::common::Constants;
+using namespace layout::vocabulary;
 
 LeafCheckBox::LeafCheckBox(const runtime::Ref<engine::textures::TextureAtlas>& atlas, std::string boxTexture,
     std::string checkTexture)
@@ -19,35 +21,40 @@ LeafCheckBox::LeafCheckBox(const runtime::Ref<engine::textures::TextureAtlas>& a
 {
 }
 
+// Every piece is made once; the state shows or hides them.
+const layout::Row<LeafCheckBox> LeafCheckBox::kLayout[] = {
+    { .name = "box", .regionOf = [](const Ctx& c) { return c.owner<LeafCheckBox>()._upSkin; }, .touchable = true,
+        .bind = to<&LeafCheckBox::_bg> },
+    { .name = "mark", .regionOf = [](const Ctx& c) { return c.owner<LeafCheckBox>()._selectedSkin; },
+        .x = choicebox::middleX, .y = choicebox::middleY, .hidden = true, .touchable = true,
+        .bind = to<&LeafCheckBox::_thumb> },
+    // Asked by name first: a missing region would be reported as an error of the atlas.
+    { .name = "disabled", .region = "disabled",
+        .when = [](const Ctx& c) {
+            const auto& atlas = c.owner<LeafCheckBox>()._atlas;
+            const auto names = atlas ? atlas->getNames("disabled") : std::vector<std::string>();
+            return std::find(names.begin(), names.end(), "disabled") != names.end();
+        },
+        .hidden = true, .bind = to<&LeafCheckBox::_disabeld> },
+    { .name = "label", .kind = Kind::Custom, .x = choicebox::besideX,
+        .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - c.it().height()) / 2.0; },
+        .when = [](const Ctx& c) { return c.owner<LeafCheckBox>()._label && !c.owner<LeafCheckBox>()._label->parent(); },
+        .make = [](LeafCheckBox& box, const Ctx&) -> DisplayRef { return box._label; } },
+};
+
+// A label given on the stage stands as if it were a line of 30 units.
+const layout::Row<LeafCheckBox> LeafCheckBox::kLateLabel[] = {
+    { .name = "label", .kind = Kind::Custom, .x = [](const Ctx& c) { return choicebox::besideBox(*c.owner<LeafCheckBox>()._bg, c); },
+        .y = [](const Ctx& c) { return runtime::ecma::toInt32(c.owner<LeafCheckBox>()._bg->height() - 30 * c.u) / 2.0; },
+        .make = [](LeafCheckBox& box, const Ctx&) -> DisplayRef { return box._label; } },
+};
+
 void LeafCheckBox::initialize()
 {
     VQToolkitControl::initialize();
-    const double u = Constants::uiScale();
-    const runtime::Value source(std::static_pointer_cast<runtime::Object>(_atlas));
-    _bg = lumo::common::VQUtil::getImage(_upSkin, source, true);
-    _thumb = lumo::common::VQUtil::getImage(_selectedSkin, source, true);
-    if (!_bg || !_thumb)
-        return;
-    _bg->setScale(u);
-    addChild(_bg);
-    _thumb->setScale(u);
-    _thumb->setX(runtime::ecma::toInt32(_bg->width() - _thumb->width()) >> 1);
-    _thumb->setY(runtime::ecma::toInt32(_bg->height() - _thumb->height()) >> 1);
-    // Asked by name first: a missing region would be reported as an error of the atlas.
-    const auto names = _atlas ? _atlas->getNames("disabled") : std::vector<std::string>();
-    if (std::find(names.begin(), names.end(), "disabled") != names.end()) {
-        _disabeld = lumo::common::VQUtil::getImage("disabled", source);
-        _disabeld->setScale(u);
-        if (_disable) {
-            _bg->setVisible(false);
-            addChild(_disabeld);
-        }
-    }
-    if (_label && !_label->parent()) {
-        _label->setX(_bg->x() + _bg->width() + 10 * u);
-        _label->setY(runtime::ecma::toInt32(_bg->height() - _label->height()) / 2.0);
-        addChild(_label);
-    }
+    layout::build(*this, kLayout, { .atlas = _atlas });
+    if (_disable)
+        showDisabled();
 }
 
 void LeafCheckBox::setSelected(bool value)
@@ -64,17 +71,23 @@ void LeafCheckBox::setDisabeld(bool value)
     if (!_bg)
         return;
     if (_disable) {
-        _bg->setVisible(false);
-        if (_thumb->parent())
-            removeChild(_thumb.get());
-        if (_disabeld)
-            addChild(_disabeld);
+        showDisabled();
     } else {
-        if (_disabeld && _disabeld->parent())
-            removeChild(_disabeld.get());
+        if (_disabeld)
+            _disabeld->setVisible(false);
         _bg->setVisible(true);
         invalidate(INVALIDATION_FLAG_SELECTED);
     }
+}
+
+void LeafCheckBox::showDisabled()
+{
+    if (_bg)
+        _bg->setVisible(false);
+    if (_thumb)
+        _thumb->setVisible(false);
+    if (_disabeld)
+        _disabeld->setVisible(true);
 }
 
 void LeafCheckBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
@@ -86,40 +99,25 @@ void LeafCheckBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
         _label->dispose();
     }
     _label = label;
-    if (_label && stage() && _bg) {
-        const double u = Constants::uiScale();
-        _label->setX(_bg->x() + _bg->width() + 10 * u);
-        _label->setY(runtime::ecma::toInt32(_bg->height() - 30 * u) / 2.0);
-        addChild(_label);
-    }
+    if (_label && stage() && _bg)
+        layout::build(*this, kLateLabel);
 }
 
 void LeafCheckBox::draw()
 {
     if (!isInvalid(INVALIDATION_FLAG_SELECTED) || _disable || !_thumb)
         return;
-    if (_selected && !_thumb->parent())
-        addChild(_thumb);
-    else if (!_selected && _thumb->parent())
-        removeChild(_thumb.get());
+    _thumb->setVisible(_selected);
 }
 
 double LeafCheckBox::height() { return _bg ? _bg->height() : 80 * Constants::uiScale(); }
 
 void LeafCheckBox::dispose()
 {
-    for (auto* image : { &_bg, &_thumb, &_disabeld }) {
-        if (*image) {
-            (*image)->removeFromParent();
-            (*image)->dispose();
-            *image = nullptr;
-        }
-    }
-    if (_label) {
-        _label->removeFromParent();
+    // A label given before the build is the box's alone; the tree holds every other piece.
+    if (_label && !_label->parent())
         _label->dispose();
-        _label = nullptr;
-    }
+    _label = nullptr;
     _atlas = nullptr;
     VQToolkitControl::dispose();
 }

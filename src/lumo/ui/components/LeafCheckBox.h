@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -35,9 +37,9 @@ public:
     double height() override;
     void dispose() override;
 
-    const runtime::Ref<engine::display::Image>& box() const { return _bg; }
-    const runtime::Ref<engine::display::Image>& checkMark() const { return _thumb; }
-    const runtime::Ref<engine::display::Image>& disabledImage() const { return _disabeld; }
+    const layout::Handle<engine::display::Image>& box() const { return _bg; }
+    const layout::Handle<engine::display::Image>& checkMark() const { return _thumb; }
+    const layout::Handle<engine::display::Image>& disabledImage() const { return _disabeld; }
     const runtime::Ref<engine::text::TextField>& label() const { return _label; }
 
 protected:
@@ -45,9 +47,14 @@ protected:
     void draw() override;
 
 private:
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::display::Image> _thumb;
-    runtime::Ref<engine::display::Image> _disabeld;
+    static const layout::Row<LeafCheckBox> kLayout[];
+    static const layout::Row<LeafCheckBox> kLateLabel[];
+
+    void showDisabled();
+
+    layout::Handle<engine::display::Image> _bg;
+    layout::Handle<engine::display::Image> _thumb;
+    layout::Handle<engine::display::Image> _disabeld;
     runtime::Ref<engine::text::TextField> _label;
     bool _selected = false;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;

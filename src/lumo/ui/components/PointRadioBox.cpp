@@ -4,36 +4,41 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
+#include "lumo/ui/components/ChoiceBoxRows.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::components {
 
-using lumo::common::Constants;
+using namespace layout::vocabulary;
 
 PointRadioBox::PointRadioBox(const runtime::Ref<engine::textures::TextureAtlas>& atlas) : _atlas(atlas) {}
+
+// The dot is made once and shown while selected.
+const layout::Row<PointRadioBox> PointRadioBox::kLayout[] = {
+    { .name = "box", .region = "radio_0", .touchable = true, .bind = to<&PointRadioBox::_bg> },
+    { .name = "dot", .region = "radio_1", .x = choicebox::middleX, .y = choicebox::middleY, .hidden = true,
+        .touchable = true, .bind = to<&PointRadioBox::_thumb> },
+    { .name = "label", .kind = Kind::Custom, .x = choicebox::besideX,
+        .y = [](const Ctx& c) { return runtime::ecma::toInt32(c["box"].height() - 30 * c.u) / 2.0; },
+        .when = [](const Ctx& c) { return c.owner<PointRadioBox>()._label && !c.owner<PointRadioBox>()._label->parent(); },
+        .make = [](PointRadioBox& box, const Ctx&) -> DisplayRef { return box._label; } },
+};
+
+// A label given on the stage stands right at the ring, its foot 10 units above the ring's.
+const layout::Row<PointRadioBox> PointRadioBox::kLateLabel[] = {
+    { .name = "label", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return c.owner<PointRadioBox>()._bg->x() + c.owner<PointRadioBox>()._bg->width(); },
+        .y = [](const Ctx& c) { return c.owner<PointRadioBox>()._bg->height() - c.it().height() - 10 * c.u; },
+        .make = [](PointRadioBox& box, const Ctx&) -> DisplayRef { return box._label; } },
+};
 
 void PointRadioBox::initialize()
 {
     VQToolkitControl::initialize();
-    const double u = Constants::uiScale();
-    const runtime::Value source(std::static_pointer_cast<runtime::Object>(_atlas));
-    _bg = lumo::common::VQUtil::getImage("radio_0", source, true);
-    _thumb = lumo::common::VQUtil::getImage("radio_1", source, true);
-    if (!_bg || !_thumb)
-        return;
-    _bg->setScale(u);
-    addChild(_bg);
-    _thumb->setScale(u);
-    _thumb->setX(runtime::ecma::toInt32(_bg->width() - _thumb->width()) >> 1);
-    _thumb->setY(runtime::ecma::toInt32(_bg->height() - _thumb->height()) >> 1);
-    if (_label && !_label->parent()) {
-        _label->setX(_bg->x() + _bg->width() + 10 * u);
-        _label->setY(runtime::ecma::toInt32(_bg->height() - 30 * u) / 2.0);
-        addChild(_label);
-    }
-    if (_selected)
-        addChild(_thumb);
+    layout::build(*this, kLayout, { .atlas = _atlas });
+    if (_thumb)
+        _thumb->setVisible(_selected);
 }
 
 void PointRadioBox::setSelected(bool value)
@@ -41,12 +46,8 @@ void PointRadioBox::setSelected(bool value)
     if (value == _selected)
         return;
     _selected = value;
-    if (!_thumb)
-        return;
-    if (_selected && !_thumb->parent())
-        addChild(_thumb);
-    else if (!_selected && _thumb->parent())
-        removeChild(_thumb.get());
+    if (_thumb)
+        _thumb->setVisible(_selected);
 }
 
 void PointRadioBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
@@ -58,29 +59,18 @@ void PointRadioBox::setLabel(const runtime::Ref<engine::text::TextField>& label)
         _label->dispose();
     }
     _label = label;
-    if (_label && stage() && _bg) {
-        _label->setX(_bg->x() + _bg->width());
-        _label->setY(_bg->height() - _label->height() - 10 * Constants::uiScale());
-        addChild(_label);
-    }
+    if (_label && stage() && _bg)
+        layout::build(*this, kLateLabel);
 }
 
 double PointRadioBox::height() { return _bg ? _bg->height() : 0; }
 
 void PointRadioBox::dispose()
 {
-    for (auto* image : { &_bg, &_thumb }) {
-        if (*image) {
-            (*image)->removeFromParent();
-            (*image)->dispose();
-            *image = nullptr;
-        }
-    }
-    if (_label) {
-        _label->removeFromParent();
+    // A label given before the build is the box's alone; the tree holds every other piece.
+    if (_label && !_label->parent())
         _label->dispose();
-        _label = nullptr;
-    }
+    _label = nullptr;
     _atlas = nullptr;
     VQToolkitControl::dispose();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -29,16 +31,19 @@ public:
     double height() override;
     void dispose() override;
 
-    const runtime::Ref<engine::display::Image>& ring() const { return _bg; }
-    const runtime::Ref<engine::display::Image>& dot() const { return _thumb; }
+    const layout::Handle<engine::display::Image>& ring() const { return _bg; }
+    const layout::Handle<engine::display::Image>& dot() const { return _thumb; }
     const runtime::Ref<engine::text::TextField>& label() const { return _label; }
 
 protected:
     void initialize() override;
 
 private:
-    runtime::Ref<engine::display::Image> _bg;
-    runtime::Ref<engine::display::Image> _thumb;
+    static const layout::Row<PointRadioBox> kLayout[];
+    static const layout::Row<PointRadioBox> kLateLabel[];
+
+    layout::Handle<engine::display::Image> _bg;
+    layout::Handle<engine::display::Image> _thumb;
     runtime::Ref<engine::text::TextField> _label;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
     bool _selected = false;

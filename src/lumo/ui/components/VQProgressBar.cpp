@@ -6,7 +6,8 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "lumo/common/Constants.h"
-#include "runtime/Ecma.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 
 namespace lumo::ui::components {
 
@@ -125,32 +126,40 @@ void VQProgressBar::setTextY(double value)
 
 void VQProgressBar::validateBar() { invalidate(QE_PROGRESS_BAR_LAYOUT); }
 
+using namespace layout::vocabulary;
+
+// Each skin the owner gave before the build goes into its layer.
+const layout::Row<VQProgressBar> VQProgressBar::kLayout[] = {
+    { .name = "back", .kind = Kind::Control, .bind = to<&VQProgressBar::_bgSkinLayer> },
+    { .name = "backSkin", .kind = Kind::Custom, .parent = "back", .when = [](const Ctx& c) { return bool(c.owner<VQProgressBar>()._bgSkin); },
+        .make = [](VQProgressBar& bar, const Ctx&) -> DisplayRef { return bar._bgSkin; } },
+    { .name = "fill", .kind = Kind::Control, .bind = to<&VQProgressBar::_fillSkinLayer> },
+    { .name = "fillSkin", .kind = Kind::Custom, .parent = "fill", .when = [](const Ctx& c) { return bool(c.owner<VQProgressBar>()._fillSkin); },
+        .make = [](VQProgressBar& bar, const Ctx&) -> DisplayRef { return bar._fillSkin; } },
+};
+
+// The text field takes the background skin's size, so it waits for that skin.
+const layout::Row<VQProgressBar> VQProgressBar::kText[] = {
+    { .name = "text", .kind = Kind::Custom,
+        .when = [](const Ctx& c) { return !c.owner<VQProgressBar>()._text && c.owner<VQProgressBar>()._bgSkin; },
+        .bind = to<&VQProgressBar::_text>,
+        .make = [](VQProgressBar& bar, const Ctx&) -> DisplayRef {
+            auto field = layout::text(bar._bgSkin->width(), bar._bgSkin->height(), bar._label,
+                std::isnan(bar._textSize) ? DEFAULT_TEXT_SIZE : bar._textSize, bar._fontColor, true);
+            field->setHAlign("center");
+            return field;
+        } },
+};
+
 void VQProgressBar::initialize()
 {
     VQToolkitControl::initialize();
-    _bgSkinLayer = runtime::make<toolkit::core::ToolkitControl>();
-    if (_bgSkin)
-        _bgSkinLayer->addChild(_bgSkin);
-    addChild(_bgSkinLayer);
-    _fillSkinLayer = runtime::make<toolkit::core::ToolkitControl>();
-    if (_fillSkin)
-        _fillSkinLayer->addChild(_fillSkin);
-    addChild(_fillSkinLayer);
+    layout::build(*this, kLayout);
     makeTextField();
     invalidate(QE_PROGRESS_BAR_LAYOUT);
 }
 
-void VQProgressBar::makeTextField()
-{
-    if (_text || !_bgSkin)
-        return;
-    _text = runtime::make<engine::text::TextField>(runtime::ecma::toInt32(_bgSkin->width()),
-        runtime::ecma::toInt32(_bgSkin->height()), _label, "Verdana",
-        std::isnan(_textSize) ? DEFAULT_TEXT_SIZE : _textSize, _fontColor);
-    _text->setHAlign("center");
-    _text->setBold(true);
-    addChild(_text);
-}
+void VQProgressBar::makeTextField() { layout::build(*this, kText); }
 
 void VQProgressBar::draw()
 {
@@ -183,20 +192,9 @@ void VQProgressBar::draw()
 
 void VQProgressBar::dispose()
 {
+    // A skin given before the build is the bar's alone; the tree holds the layers and the text.
     disposeImage(_fillSkin);
     disposeImage(_bgSkin);
-    for (auto* layer : { &_bgSkinLayer, &_fillSkinLayer }) {
-        if (*layer) {
-            (*layer)->removeFromParent();
-            (*layer)->dispose();
-            *layer = nullptr;
-        }
-    }
-    if (_text) {
-        _text->removeFromParent();
-        _text->dispose();
-        _text = nullptr;
-    }
     VQToolkitControl::dispose();
 }
 

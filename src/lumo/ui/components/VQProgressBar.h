@@ -4,6 +4,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::display {
 class Image;
@@ -44,8 +46,8 @@ public:
 
     const ImageRef& fillSkin() const { return _fillSkin; }
     const ImageRef& bgSkin() const { return _bgSkin; }
-    const runtime::Ref<engine::text::TextField>& textField() const { return _text; }
-    const runtime::Ref<toolkit::core::ToolkitControl>& fillLayer() const { return _fillSkinLayer; }
+    const layout::Handle<engine::text::TextField>& textField() const { return _text; }
+    const layout::Handle<toolkit::core::ToolkitControl>& fillLayer() const { return _fillSkinLayer; }
 
 protected:
     void initialize() override;
@@ -56,11 +58,15 @@ private:
     // gets its text field then.
     void makeTextField();
 
-    runtime::Ref<toolkit::core::ToolkitControl> _bgSkinLayer;
-    runtime::Ref<toolkit::core::ToolkitControl> _fillSkinLayer;
+    static const layout::Row<VQProgressBar> kLayout[];
+    static const layout::Row<VQProgressBar> kText[];
+
+    layout::Handle<toolkit::core::ToolkitControl> _bgSkinLayer;
+    layout::Handle<toolkit::core::ToolkitControl> _fillSkinLayer;
+    // The owner's skins, held from before the build until they are replaced.
     ImageRef _bgSkin;
     ImageRef _fillSkin;
-    runtime::Ref<engine::text::TextField> _text;
+    layout::Handle<engine::text::TextField> _text;
     std::string _txtValign = "center";
     double _value = 0;
     double _paddingLeft = 0;

@@ -206,9 +206,9 @@ TEST_F(WidgetBoxes, TheRadioDotComesAndGoesWithTheSelectionOnceEach)
     box->setSelected(true);
     EXPECT_EQ(box->numChildren(), children);
     box->setSelected(false);
-    EXPECT_EQ(box->dot()->parent(), nullptr);
+    EXPECT_FALSE(shows(*box, box->dot()));
     box->setSelected(false);
-    EXPECT_EQ(box->numChildren(), children - 1);
+    EXPECT_EQ(box->numChildren(), children);
 
     // A label given on the stage replaces (and disposes) the old one, right at the ring.
     auto old = box->label();
