@@ -209,7 +209,11 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
 {
     if (fields.name && find(fields.name))
         report(fields, "a duplicate name");
-    DisplayObjectContainer* parent = mOptions.root;
+    if (fields.detached && (fields.parent || fields.below || fields.at >= 0 || fields.layer)) {
+        report(fields, "a detached piece with a parent, sibling, index or layer");
+        return false;
+    }
+    DisplayObjectContainer* parent = fields.detached ? nullptr : mOptions.root;
     if (fields.layer) {
         if (fields.parent || fields.below || fields.at >= 0) {
             report(fields, "a layered piece with a parent, sibling or index");
@@ -222,7 +226,7 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
             return false;
         }
     }
-    if (!parent && !fields.layer) {
+    if (!parent && !fields.layer && !fields.detached) {
         report(fields, "no parent");
         return false;
     }
@@ -268,7 +272,7 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
         }
     } else if (index >= 0) {
         parent->addChildAt(element, index);
-    } else {
+    } else if (parent) {
         parent->addChild(element);
     }
     mBuilt.mElements.emplace_back(fields.name ? fields.name : "", element);

@@ -109,6 +109,7 @@ public:
         int at;
         const char* layer;
         bool late;
+        bool detached;
     };
     // Puts a piece into the owner's layer of that name; false when the owner has none.
     using AddToLayer = bool (*)(void* owner, const char* layer, const runtime::Ref<engine::display::DisplayObject>&);
@@ -149,7 +150,7 @@ Builder::Fields fieldsOf(const Row<Owner>& row)
 {
     return { row.name, row.kind, row.atlas, row.shared, row.region, row.down, row.disabled, row.icon, row.downIcon, row.text, row.font,
         row.size, row.color, row.bold, row.hAlign, row.vAlign, row.grid, row.scale, row.scaleX, row.scaleY, row.width,
-        row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable, row.at, row.layer, row.late };
+        row.height, row.x, row.y, row.parent, row.below, row.hidden, row.touchable, row.at, row.layer, row.late, row.detached };
 }
 
 void listenTap(engine::display::DisplayObject& element, const runtime::Listener& listener);

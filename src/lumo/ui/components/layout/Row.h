@@ -116,6 +116,8 @@ struct Row {
     Condition when = nullptr;             // made only when this holds
     bool hidden = false;
     bool late = false;                    // sized and placed once every row is made
+    bool detached = false;                // made, placed and bound but added to nothing: the
+                                          // owner adds it when its state asks
     bool touchable = false;               // pictures and texts; controls keep their own
     void (Owner::*tap)() = nullptr;       // on "triggered"
     void (Owner::*touch)(engine::events::TouchEvent&) = nullptr;

@@ -17,6 +17,7 @@
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/index/CountBadge.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
 
@@ -52,8 +53,7 @@ void IndexBottomView::initialize()
 
 namespace {
 
-using components::layout::Ctx;
-using components::layout::Kind;
+using namespace components::layout::vocabulary;
 
 // The six buttons stand 103 units apart, the row of 618 centred on the screen.
 template <size_t I>
@@ -70,7 +70,7 @@ double buttonY(const Ctx& c)
 }
 
 template <size_t I>
-bool IndexBottomView::bindButton(IndexBottomView& owner, const runtime::Ref<engine::display::DisplayObject>& element)
+bool IndexBottomView::bindButton(IndexBottomView& owner, const DisplayRef& element)
 {
     auto typed = std::dynamic_pointer_cast<components::VQButton>(element);
     if (!typed)
@@ -118,27 +118,26 @@ void IndexBottomView::reAddToStage()
         showMessegeTip();
 }
 
+// The count of new mail, at the mail button's top right.
+const components::layout::Row<IndexBottomView> IndexBottomView::kTip[] = {
+    { .name = "tip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.owner<IndexBottomView>()._buttons[kMail]->x() + 75 * c.u; },
+        .y = [](const Ctx& c) { return c.owner<IndexBottomView>()._buttons[kMail]->y() + 15 * c.u; },
+        .bind = components::layout::to<&IndexBottomView::_messegeTip>, .make = [](IndexBottomView&, const Ctx& c) -> DisplayRef {
+            return index::CountBadge::create(index::CountBadge::plainPicture(), storedMailCount(), { 0, 20 * c.u, 0, 3 * c.u, "top" });
+        } },
+};
+
 void IndexBottomView::showMessegeTip()
 {
     hideMessegeTip(false);
-    int32_t count = storedMailCount();
-    if (count < 1 || !_buttons[kMail])
+    if (storedMailCount() < 1 || !_buttons[kMail])
         return;
-    const double u = Constants::uiScale();
-    _messegeTip = index::CountBadge::create(index::CountBadge::plainPicture(), count,
-        { 0, 20 * u, 0, 3 * u, "top" });
-    _messegeTip->setX(_buttons[kMail]->x() + 75 * u);
-    _messegeTip->setY(_buttons[kMail]->y() + 15 * u);
-    addChild(_messegeTip);
+    components::layout::build(*this, kTip);
 }
 
 void IndexBottomView::hideMessegeTip(bool clearCount)
 {
-    if (_messegeTip) {
-        auto tip = std::move(_messegeTip);
-        _messegeTip = nullptr;
-        tip->removeFromParent(true);
-    }
+    components::layout::drop(_messegeTip);
     if (clearCount)
         if (const auto& data = center())
             data->saveClintData(kMailCount, runtime::Value(0));
@@ -174,13 +173,5 @@ void IndexBottomView::nextGuide()
         menu->showGuideView();
 }
 
-void IndexBottomView::dispose()
-{
-    if (_messegeTip) {
-        _messegeTip->removeFromParent(true);
-        _messegeTip = nullptr;
-    }
-    VQToolkitControl::dispose();
-}
 
 }

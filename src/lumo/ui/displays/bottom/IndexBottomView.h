@@ -29,14 +29,13 @@ public:
     void initUI() override;
     void setData(const std::string& key, const runtime::Value& data) override;
     void reAddToStage() override;
-    void dispose() override;
 
     virtual void showMessegeTip();
     virtual void hideMessegeTip(bool clearCount = false);
     virtual void showGuideView();
 
     runtime::Ref<components::VQButton> button(size_t index) const { return _buttons[index].ref(); }
-    const runtime::Ref<engine::display::Sprite>& messegeTip() const { return _messegeTip; }
+    runtime::Ref<engine::display::Sprite> messegeTip() const { return _messegeTip.ref(); }
 
 protected:
     void initialize() override;
@@ -48,12 +47,13 @@ protected:
 
 private:
     static const components::layout::Row<IndexBottomView> kLayout[];
+    static const components::layout::Row<IndexBottomView> kTip[];
     template <size_t I>
     static bool bindButton(IndexBottomView& owner, const runtime::Ref<engine::display::DisplayObject>& element);
 
     // Bag, handbook, mail, friends and enemies, chat, settings.
     components::layout::Handle<components::VQButton> _buttons[6];
-    runtime::Ref<engine::display::Sprite> _messegeTip;
+    components::layout::Handle<engine::display::Sprite> _messegeTip;
 };
 
 }

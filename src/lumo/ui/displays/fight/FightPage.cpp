@@ -397,11 +397,7 @@ void FightPage::xianshou()
 void FightPage::removeQiShiViews()
 {
     for (auto* view : { &_team1QiShi, &_team2QiShi })
-        if (*view) {
-            auto held = std::move(*view);
-            *view = nullptr;
-            held->removeFromParent(true);
-        }
+        components::layout::drop(*view);
 }
 
 void FightPage::createQiShiView()
@@ -417,11 +413,7 @@ void FightPage::createQiShiView()
         if (!team || !team->name || team->name->empty())
             continue;
         auto& view = side == 1 ? _team1QiShi : _team2QiShi;
-        if (view) {
-            auto held = std::move(view);
-            view = nullptr;
-            held->removeFromParent(true);
-        }
+        components::layout::drop(view);
         view = createQiShiSp(team->qishi, *team->name, side);
         const int32_t index = _xianshouImg ? getChildIndex(_xianshouImg.get()) : numChildren();
         addChildAt(view, std::max(0, index));

@@ -16,6 +16,7 @@
 #include "lumo/skills/Battle.h"
 #include "lumo/skills/effects/EffectFactory.h"
 #include "lumo/skills/effects/EffectSet.h"
+#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/displays/fight/FightRoleCell.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -233,6 +234,19 @@ void FightRoundsPage::clearEffectSet()
     auto set = std::move(_effectSet);
     _effectSet = nullptr;
     set->clear();
+}
+
+void FightRoundsPage::freshLayer(runtime::Ref<engine::display::Sprite>& held)
+{
+    components::layout::drop(held);
+    held = runtime::make<engine::display::Sprite>();
+    addChild(held);
+}
+
+void FightRoundsPage::ensureLayer(runtime::Ref<engine::display::Sprite>& held)
+{
+    if (!held)
+        freshLayer(held);
 }
 
 void FightRoundsPage::disposeRows()

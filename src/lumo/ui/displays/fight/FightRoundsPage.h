@@ -71,6 +71,10 @@ protected:
     void clearBattle();
     void clearEffectSet();
     void disposeRows();
+    // An empty layer on top of the page in place of the one held, which leaves disposed; or,
+    // for `ensureLayer`, only where none is held.
+    void freshLayer(runtime::Ref<engine::display::Sprite>& held);
+    void ensureLayer(runtime::Ref<engine::display::Sprite>& held);
     // Writes one attack's hits into `round`'s rows (of type `Cell`), last hit first; a hit
     // beyond the round's rows has no row to show it.
     template <class Cell, class One>

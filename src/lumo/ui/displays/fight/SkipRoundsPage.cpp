@@ -17,19 +17,6 @@
 
 namespace lumo::ui::displays::fight {
 
-namespace {
-
-// The member lets go first, so nothing reached from the removal finds the sprite still held.
-void dropHeld(runtime::Ref<engine::display::Sprite>& held)
-{
-    if (auto sprite = std::move(held)) {
-        held = nullptr;
-        sprite->removeFromParent(true);
-    }
-}
-
-}
-
 const runtime::Ref<data::WarDataManager>& SkipRoundsPage::warData()
 {
     static const runtime::Ref<data::WarDataManager> none;
@@ -80,12 +67,10 @@ void SkipRoundsPage::playMusic(int32_t reportType, bool rebuild)
 
 void SkipRoundsPage::newEffectLayer()
 {
-    dropEffectLayer();
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    freshLayer(_effectBattleContainer);
 }
 
-void SkipRoundsPage::dropEffectLayer() { dropHeld(_effectBattleContainer); }
+void SkipRoundsPage::dropEffectLayer() { components::layout::drop(_effectBattleContainer); }
 
 void SkipRoundsPage::parkJumpButton()
 {
@@ -96,13 +81,10 @@ void SkipRoundsPage::parkJumpButton()
 
 void SkipRoundsPage::ensureRolePanel()
 {
-    if (!_rolePanel) {
-        _rolePanel = runtime::make<engine::display::Sprite>();
-        addChild(_rolePanel);
-    }
+    ensureLayer(_rolePanel);
 }
 
-void SkipRoundsPage::dropRolePanel() { dropHeld(_rolePanel); }
+void SkipRoundsPage::dropRolePanel() { components::layout::drop(_rolePanel); }
 
 void SkipRoundsPage::loadPageAtlases(const std::string& bgId)
 {

@@ -194,10 +194,7 @@ void StoryFightPage::setData(const std::string& key, const runtime::Value& data)
 void StoryFightPage::newEffectSet()
 {
     clearEffectSet();
-    if (!_effectRoundContainer) {
-        _effectRoundContainer = runtime::make<engine::display::Sprite>();
-        addChild(_effectRoundContainer);
-    }
+    ensureLayer(_effectRoundContainer);
     _effectSet = runtime::make<skills::effects::EffectSet>(effectList(), _effectRoundContainer);
     _effectSet->setFuncOneEffectStop(runtime::bind(this, &StoryFightPage::oneEffectStopHandler));
     _effectSet->loadRes(runtime::bind(this, &StoryFightPage::effectSetLoadOkHandler));
@@ -235,19 +232,13 @@ void StoryFightPage::createUIByFight(int32_t id)
     _fightId = id;
     _talks = getTalkById(id);
     disposeRows();
-    if (_rolePanel)
-        _rolePanel->removeFromParent(true);
-    _rolePanel = runtime::make<engine::display::Sprite>();
-    addChild(_rolePanel);
+    freshLayer(_rolePanel);
     initRoundCell(false, false);
     createRoleCellByRound(0);
     if (_effectRoundContainer)
         setChildIndex(_effectRoundContainer.get(), numChildren() - 1);
     resetGate();
-    if (_effectBattleContainer)
-        _effectBattleContainer->removeFromParent(true);
-    _effectBattleContainer = runtime::make<engine::display::Sprite>();
-    addChild(_effectBattleContainer);
+    freshLayer(_effectBattleContainer);
     _speekDelay = 0;
     createBattle(_effectBattleContainer);
 }

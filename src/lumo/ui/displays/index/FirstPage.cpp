@@ -366,13 +366,13 @@ void FirstPage::onActivity()
     if (!_activityBtn)
         return;
     if (!_activityPanel) {
-        components::layout::build(*this, kSignPanel, { .atlas = _indexAtlas });
+        _signPanel = components::layout::build(*this, kSignPanel, { .atlas = _indexAtlas });
     } else if (_activityPanel->visible()) {
         _activityPanel->setVisible(false);
         return;
     } else {
-        _activityPanel->setX(_activityBtn->x());
-        _activityPanel->setY(_activityBtn->y());
+        // It slides out from the button again.
+        components::layout::arrange(*this, kSignPanel, _signPanel);
         _activityPanel->setVisible(true);
     }
     if (!_activityPanel)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/animation/IAnimatable.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/components/UIWindow.h"
@@ -123,6 +124,7 @@ private:
     Handle<engine::display::Sprite> _gainTip;
     int32_t _gainCount = 0;
     Handle<engine::display::Sprite> _activityPanel;
+    components::layout::Built _signPanel;
     Handle<components::VQButton> _sevenSignBtn;
     Handle<components::VQButton> _monthSignBtn;
     // The juggler's handle on this page: bound to its lifetime, so a page that is gone is

@@ -317,10 +317,48 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
 };
 
+namespace {
+
+// Each field of a mode stands on the one below it, 5 units into it; the lowest on the buttons.
+template <const char* Below>
+double onField(const Ctx& c)
+{
+    return c[Below].y() - c.it().height() + 5 * c.u;
+}
+template <const char* Field>
+double onItsField(const Ctx& c)
+{
+    return promptY(c, Field);
+}
+constexpr char kLogin[] = "login", kName[] = "name", kPassword[] = "password", kPersonName[] = "personName",
+               kPersonCode[] = "personCode";
+
+}
+
+// A mode moves the fields, then every hint onto its field (a hidden one too: it may show again
+// in this mode) and the forgotten-password button above the account field.
+const components::layout::Row<LoginPage2> LoginPage2::kLoginMode[] = {
+    { .name = kPassword, .y = onField<kLogin> },
+    { .name = kName, .y = [](const Ctx& c) { return c[kPassword].y() - c.it().height(); } },
+};
+const components::layout::Row<LoginPage2> LoginPage2::kRegisterMode[] = {
+    { .name = kPersonCode, .y = onField<kLogin> },
+    { .name = kPersonName, .y = onField<kPersonCode> },
+    { .name = kPassword, .y = onField<kPersonName> },
+    { .name = kName, .y = onField<kPassword> },
+};
+const components::layout::Row<LoginPage2> LoginPage2::kModeHints[] = {
+    { .name = "namePrompt", .y = onItsField<kName> },
+    { .name = "passwordPrompt", .y = onItsField<kPassword> },
+    { .name = "personNameTips", .y = onItsField<kPersonName> },
+    { .name = "personCodeTips", .y = onItsField<kPersonCode> },
+    { .name = "forget", .y = [](const Ctx& c) { return c[kName].y() - c.it().height(); } },
+};
+
 void LoginPage2::createSelfLoginView(const runtime::Ref<engine::textures::TextureAtlas>& atlas)
 {
     _formAtlas = atlas;
-    components::layout::build(*this, kSelfLogin, { .atlas = atlas });
+    _form = components::layout::build(*this, kSelfLogin, { .atlas = atlas });
     _formAtlas = nullptr;
     bag().timeout(runtime::bind(this, &LoginPage2::initInput), 100);
 }
@@ -340,23 +378,11 @@ void LoginPage2::setPos(bool isRegister)
 {
     if (!_loginBtn)
         return;
-    const double s = Constants::uiScale();
-    const double rh = Constants::RationScreenHeight;
-    if (!isRegister) {
-        _passwordInput->setY(_loginBtn->y() - _passwordInput->height() + 5 * s);
-        _nameInput->setY(_passwordInput->y() - _nameInput->height());
-    } else {
-        _personCodeInput->setY(_loginBtn->y() - _personCodeInput->height() + 5 * s);
-        _personNameInput->setY(_personCodeInput->y() - _personNameInput->height() + 5 * s);
-        _passwordInput->setY(_personNameInput->y() - _passwordInput->height() + 5 * s);
-        _nameInput->setY(_passwordInput->y() - _nameInput->height() + 5 * s);
-    }
-    for (auto* input : { &_nameInput, &_passwordInput, &_personNameInput, &_personCodeInput })
-        if (auto prompt = promptOf(input->get()); prompt && prompt->visible())
-            prompt->setY((*input)->y() + 15 * rh);
-    // The forgotten-password button rides above the account field.
-    if (_forgetBtn)
-        _forgetBtn->setY(_nameInput->y() - _forgetBtn->height());
+    if (isRegister)
+        components::layout::arrange(*this, kRegisterMode, _form);
+    else
+        components::layout::arrange(*this, kLoginMode, _form);
+    components::layout::arrange(*this, kModeHints, _form);
 }
 
 void LoginPage2::initInput()
@@ -477,6 +503,7 @@ void LoginPage2::clearLoginView()
         drop(*input);
     for (auto* field : { &_namePrompt, &_passwordPrompt, &_personNameTips, &_personCodeTips })
         drop(*field);
+    _form = {};
 }
 
 const components::layout::Row<LoginPage2> LoginPage2::kChannel[] = {

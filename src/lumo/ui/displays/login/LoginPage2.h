@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lumo/ui/components/UIWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -98,10 +99,15 @@ private:
     static const components::layout::Row<LoginPage2> kPage[];
     static const components::layout::Row<LoginPage2> kSelfLogin[];
     static const components::layout::Row<LoginPage2> kChannel[];
+    static const components::layout::Row<LoginPage2> kLoginMode[];
+    static const components::layout::Row<LoginPage2> kRegisterMode[];
+    static const components::layout::Row<LoginPage2> kModeHints[];
     // What the tables' makers read while they build.
     runtime::Ref<engine::textures::TextureAtlas> _formAtlas;
     runtime::Value _channelData;
 
+    // The own form as built, for the modes to place again.
+    components::layout::Built _form;
     Handle<toolkit::controls::TextInput> _nameInput;
     Handle<toolkit::controls::TextInput> _passwordInput;
     Handle<toolkit::controls::TextInput> _personNameInput;

@@ -108,7 +108,7 @@ void BuZhenPage::setData(const std::string&, const runtime::Value& value)
     while (static_cast<int32_t>(_cells.size()) > n) {
         auto row = _cells.back();
         _cells.pop_back();
-        if (row.get() == _selectCell)
+        if (_selectCell == components::layout::Handle<BuZhenCell>(row))
             _selectCell = nullptr;
         row->removeFromParent(true);
     }
@@ -151,7 +151,7 @@ void BuZhenPage::cellSelectHandler(BuZhenCell& row)
     const bool select = !row.select();
     row.setSelect(select);
     if (select)
-        _selectCell = &row;
+        _selectCell = std::static_pointer_cast<BuZhenCell>(row.selfRef());
     for (auto& other : _cells) {
         if (other.get() != &row)
             other->setBtnVisible(select);
@@ -223,7 +223,6 @@ void BuZhenPage::imgListFlatten()
 
 void BuZhenPage::dispose()
 {
-    _selectCell = nullptr;
     _cells.clear();
     UIWindow::dispose();
 }

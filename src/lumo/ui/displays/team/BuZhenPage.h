@@ -67,7 +67,7 @@ private:
     runtime::Ref<data::TeamDataManager> _handle;
     runtime::Ref<net::data::player::TeamRes> _data;
     runtime::Value _rolesDat = runtime::Value::null();
-    BuZhenCell* _selectCell = nullptr;
+    components::layout::Handle<BuZhenCell> _selectCell;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
 };
 

@@ -155,12 +155,17 @@ RoleGetView::RoleGetView() : UIWindow(-1)
     _poolid = ::lumo::common::image::ResTexturePool::getInstance().addOnePool(runtime::listener(this, &RoleGetView::imageLoaded));
 }
 
+// The screen goes dark behind the view while its atlases load.
+const components::layout::Row<RoleGetView> RoleGetView::kBackdrop[] = {
+    { .name = "black", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+        .make = [](RoleGetView&, const Ctx&) -> DisplayRef {
+            return runtime::make<engine::display::Image>(::lumo::common::Assets::BlackTexture());
+        } },
+};
+
 void RoleGetView::initialize()
 {
-    auto black = runtime::make<engine::display::Image>(::lumo::common::Assets::BlackTexture());
-    black->setWidth(Constants::StageWidth());
-    black->setHeight(Constants::StageHeight);
-    addChild(black);
+    components::layout::build(*this, kBackdrop);
     addAtlas("ui_team");
     addAtlas("ui3_rolegetview");
     UIWindow::initialize();

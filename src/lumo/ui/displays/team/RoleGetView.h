@@ -71,6 +71,7 @@ protected:
     void initialize() override;
 
 private:
+    static const components::layout::Row<RoleGetView> kBackdrop[];
     static const components::layout::Row<RoleGetView> kLayout[];
     static const components::layout::Row<RoleGetView> kSlot[];
     static const components::layout::Row<RoleGetView> kBoard[];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -34,6 +35,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
@@ -59,10 +61,8 @@ namespace lumo::ui::displays::team {
 using components::EquipCell;
 using components::VQButton;
 using components::VQIconLabel;
-using components::layout::Ctx;
-using components::layout::Kind;
 using components::layout::Row;
-using components::layout::to;
+using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
@@ -144,7 +144,7 @@ struct TeamRoleCellRender::Layout {
     static engine::display::DisplayObject& bg(const Ctx& c) { return c["bg"]; }
     static engine::display::DisplayObject& strip(const Ctx& c) { return c["strip"]; }
 
-    static runtime::Ref<engine::display::DisplayObject> makeCell(TeamRoleCellRender& card, int32_t i)
+    static DisplayRef makeCell(TeamRoleCellRender& card, int32_t i)
     {
         auto cell = runtime::make<EquipCell>();
         const bool fourth = i == kFourthSkillCell;
@@ -186,10 +186,37 @@ struct TeamRoleCellRender::Layout {
             } };
     }
 
+    // The fourth skill cell is made with the card but joins it only for a member that has
+    // opened it.
+    static constexpr Row<TeamRoleCellRender> fourthCellRow()
+    {
+        auto row = cellRow<kFourthSkillCell>();
+        row.when = [](const Ctx& c) { return card(c)._openSkill4; };
+        row.detached = true;
+        row.bind = to<&TeamRoleCellRender::_cellSkill4>;
+        return row;
+    }
+    // The attributes join the card with its first member.
+    template <int I>
+    static constexpr Row<TeamRoleCellRender> attrRow()
+    {
+        return { .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + 53 * c.u + 71 * c.u * I; },
+            .y = [](const Ctx& c) { return strip(c).y() + 150 * c.u; }, .detached = true,
+            .bind = [](TeamRoleCellRender& card, const DisplayRef& made) {
+                card._attrs[I] = std::dynamic_pointer_cast<VQIconLabel>(made);
+                return bool(card._attrs[I]);
+            },
+            .make = [](TeamRoleCellRender&, const Ctx& c) -> DisplayRef {
+                auto label = runtime::make<VQIconLabel>(100 * c.u, FontSize::getFontSizeFromPC(4), 0xFFFFFE, labelFontName());
+                label->setIcon(kAttrIcons[I]);
+                return label;
+            } };
+    }
+
     // The fate area's left edge: 20 stage pixels left of the strip, unscaled.
     static double yuanX(const Ctx& c) { return strip(c).x() - 20; }
     static bool noSkill4(const Ctx& c) { return !card(c)._openSkill4; }
-    static runtime::Ref<engine::display::DisplayObject> priceTxt(TeamRoleCellRender&, const Ctx& c)
+    static DisplayRef priceTxt(TeamRoleCellRender&, const Ctx& c)
     {
         auto label = runtime::make<VQIconLabel>(c["priceTitle"].width(), FontSize::LITTLE_SMALL(), 0x000000, labelFontName());
         label->setIcon("gold");
@@ -207,7 +234,7 @@ struct TeamRoleCellRender::Layout {
         return box ? (wide ? box->width() : box->height()) * c.u : 0;
     }
     template <int I>
-    static runtime::Ref<engine::display::DisplayObject> shellCell(TeamRoleCellRender& card, const Ctx&)
+    static DisplayRef shellCell(TeamRoleCellRender& card, const Ctx&)
     {
         auto cell = runtime::make<RenDaoCell>(0, card._poolid, false, true);
         cell->pos = card._rendaoPos[I];
@@ -233,7 +260,7 @@ struct TeamRoleCellRender::Layout {
             .when = [](const Ctx& c) { return I < shells(c); }, .make = shellCell<I> };
     }
     static double bgBottom(const Ctx& c) { return card(c)._bgImage->y() + card(c)._bgImage->height(); }
-    static runtime::Ref<engine::display::DisplayObject> attsLayer(TeamRoleCellRender&, const Ctx&)
+    static DisplayRef attsLayer(TeamRoleCellRender&, const Ctx&)
     {
         auto atts = runtime::make<engine::display::Sprite>();
         atts->setTouchable(false);
@@ -247,11 +274,25 @@ struct TeamRoleCellRender::Layout {
     static constexpr Row<TeamRoleCellRender> kBody[] = {
         { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
             .y = [](const Ctx& c) { return bg(c).y(); }, .below = "strip", .bind = to<&TeamRoleCellRender::_body>,
-            .make = [](TeamRoleCellRender& card, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            .make = [](TeamRoleCellRender& card, const Ctx&) -> DisplayRef {
                 auto view = runtime::make<TeamRoleView>(card.member()->role, card._atlas, false, false, false);
                 if (card._isMe)
                     card.listenTap(*view);
                 return view;
+            } },
+    };
+    // The member's name plate, 8 units into the strip over the card's middle, joins the card
+    // once its picture is in.
+    static constexpr Row<TeamRoleCellRender> kName[] = {
+        { .name = "name", .kind = Kind::Custom, .scale = 0.8, .x = [](const Ctx& c) { return bg(c).x() + (bg(c).width() - c.it().width()) / 2; },
+            .y = [](const Ctx& c) { return strip(c).y() + 8 * c.u; }, .detached = true,
+            .bind = [](TeamRoleCellRender& card, const DisplayRef& made) {
+                card._name = std::dynamic_pointer_cast<::lumo::common::image::RIFaceBodyName>(made);
+                return bool(card._name);
+            },
+            .make = [](TeamRoleCellRender& card, const Ctx&) -> DisplayRef {
+                return ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(
+                    faceOf(*card.member()->role).value_or(0), card._poolid);
             } },
     };
     static constexpr Row<TeamRoleCellRender> kOpen[] = {
@@ -284,6 +325,7 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
     { .name = "priceTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceTitle"].x() + 4 * c.rw; },
         .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
+    fourthCellRow(), attrRow<0>(), attrRow<1>(), attrRow<2>(), attrRow<3>(),
 };
 
 const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kShell[] = {
@@ -336,29 +378,24 @@ void TeamRoleCellRender::initUI()
         setVisible(true);
         return;
     }
-    const double u = Constants::uiScale();
     _card = components::layout::build(*this, Layout::kCard, { .atlas = _atlas });
     if (!_bgImage)
         return;
     if (_attBg)
         listenTap(*_attBg);
-    // The fourth skill cell joins the card only for a member that has opened it.
-    if (_openSkill4) {
-        _cellSkill4 = std::static_pointer_cast<EquipCell>(Layout::makeCell(*this, kFourthSkillCell));
-        _cellSkill4->setX(Layout::cellX(*this, *_cellSkill4, kFourthSkillCell, u));
-        _cellSkill4->setY(Layout::cellY(*_cellSkill4, kFourthSkillCell, _bgImage->y()));
-        _cells.push_back(_cellSkill4);
-    }
-    for (int i = 0; i < 4; ++i) {
-        _attrs[i] = runtime::make<VQIconLabel>(100 * u, FontSize::getFontSizeFromPC(4), 0xFFFFFE, labelFontName());
-        _attrs[i]->setIcon(kAttrIcons[i]);
-        _attrs[i]->setX(_bgImage->x() + 53 * u + 71 * u * i);
-        _attrs[i]->setY((_attBg ? _attBg->y() : 0) + 150 * u);
-    }
     initRendao();
     if (!_data.isNullish())
         setData("0", _data);
     callater([this] { showGuideView(); });
+}
+
+std::optional<int32_t> TeamRoleCellRender::faceOf(const net::data::player::RoleData& role)
+{
+    auto* roles = crewCenter() ? crewCenter()->roleData.get() : nullptr;
+    auto record = roles ? roles->roleRecord(role.role_id) : runtime::Value();
+    if (!record.isObject() || record["face"].isNullish())
+        return std::nullopt;
+    return record["face"].toInt32();
 }
 
 runtime::Ref<TeamMember> TeamRoleCellRender::member() const
@@ -419,7 +456,6 @@ void TeamRoleCellRender::setData(const std::string&, const runtime::Value& data)
 
 void TeamRoleCellRender::drawMember(TeamMember& m)
 {
-    const double u = Constants::uiScale();
     auto& role = *m.role;
     components::layout::build(*this, Layout::kBody, { .atlas = _atlas, .earlier = &_card });
 
@@ -469,7 +505,7 @@ void TeamRoleCellRender::drawMember(TeamMember& m)
     if (_openSkill4 && _cellSkill4) {
         auto player = crewCenter() ? crewCenter()->player : nullptr;
         if (player && player->level >= SKILL4_TEAM_LEVEL_LIMITED && role.level >= SKILL4_MEMBER_LEVEL_LIMITED) {
-            addChild(_cellSkill4);
+            addChild(_cellSkill4.ref());
             _cellSkill4->setState(role.biguan_level);
             const int32_t level = role.biguan_level;
             _cellSkill4->setLabel(textureOf(_atlas, level == 0 ? "label_lock" : "label_1"));
@@ -497,18 +533,10 @@ void TeamRoleCellRender::drawMember(TeamMember& m)
         for (auto& a : _attrs)
             addChild(a);
     }
-    if (!_name) {
-        auto record = roles ? roles->roleRecord(role.role_id) : runtime::Value();
-        if (record.isObject() && !record["face"].isNullish()) {
-            _name = ::lumo::common::image::ResTextureImageBase::create<::lumo::common::image::RIFaceBodyName>(
-                record["face"].toInt32(), _poolid);
-            _name->setScale(0.8 * u);
-            _name->setY((_attBg ? _attBg->y() : 0) + 8 * u);
-            if (_name->atlasExist()) {
-                _name->setX(_bgImage->x() + (_bgImage->width() - _name->width()) / 2);
-                addChild(_name);
-            }
-        }
+    if (!_name && faceOf(role)) {
+        components::layout::build(*this, Layout::kName, { .earlier = &_card });
+        if (_name && _name->atlasExist())
+            addChild(_name);
     }
 }
 
@@ -605,7 +633,6 @@ void TeamRoleCellRender::dispose()
     _yuanCells.clear();
     _rendaoCells.clear();
     _attsVec.clear();
-    _cellSkill4 = nullptr;
     _name = nullptr;
     for (auto& a : _attrs)
         a = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace lumo::ui::displays::rendao {
 class RenDaoCell;
 }
 namespace lumo::net::data::player {
+class RoleData;
 class TeamMember;
 }
 namespace lumo::ui::components {
@@ -98,6 +100,7 @@ public:
 private:
     struct Layout;
     runtime::Ref<net::data::player::TeamMember> member() const;
+    static std::optional<int32_t> faceOf(const net::data::player::RoleData& role);
     int32_t memberLevel() const;
     void clearMember();
     void drawMember(net::data::player::TeamMember& member);
@@ -118,7 +121,8 @@ private:
     components::layout::Handle<engine::display::Image> _bgImage;
     components::layout::Handle<engine::display::Image> _attBg;
     std::vector<runtime::Ref<components::EquipCell>> _cells;
-    runtime::Ref<components::EquipCell> _cellSkill4;
+    // Held by `_cells` while the card lives.
+    components::layout::Handle<components::EquipCell> _cellSkill4;
     components::layout::Handle<TeamRoleView> _body;
     components::layout::Handle<engine::display::Image> _noBody;
     runtime::Ref<::lumo::common::image::RIFaceBodyName> _name;

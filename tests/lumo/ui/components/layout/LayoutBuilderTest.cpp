@@ -191,6 +191,32 @@ TEST_F(LayoutBuilder, ArrangePlacesMadeRowsAgain)
     EXPECT_TRUE(seen.empty()) << "the row not made read nothing";
 }
 
+// A piece the owner shows only in some states is made and placed with the table, joins no
+// parent, and lands where its row put it once the owner adds it.
+TEST_F(LayoutBuilder, ADetachedRowIsPlacedButAddedToNothing)
+{
+    const Panel::Row rows[] = {
+        { .name = "bg", .region = "up", .x = px(20) },
+        { .name = "spare", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["bg"].x() + 5; }, .y = 10, .detached = true,
+            .bind = to<&Panel::group> },
+        { .name = "tag", .region = "down", .x = [](const Ctx& c) { return c["spare"].x() + 1; }, .parent = "spare",
+            .bind = to<&Panel::mark> },
+    };
+    const int32_t before = panel->numChildren();
+    auto built = build(*panel, rows, { .atlas = atlas });
+    ASSERT_TRUE(built["spare"] && built["tag"]);
+    EXPECT_EQ(built["spare"]->parent(), nullptr);
+    EXPECT_EQ(panel->numChildren(), before + 1) << "only the background joined the owner";
+    EXPECT_DOUBLE_EQ(built["spare"]->x(), 25);
+    EXPECT_DOUBLE_EQ(built["spare"]->y(), 10 * Constants::uiScale());
+    EXPECT_EQ(built["tag"]->parent(), built["spare"].get()) << "its own children go into it";
+    EXPECT_DOUBLE_EQ(built["tag"]->x(), 26);
+    ASSERT_TRUE(panel->group) << "bound while the built table holds it";
+    panel->addChild(built["spare"]);
+    EXPECT_EQ(panel->group->parent(), panel.get());
+    EXPECT_DOUBLE_EQ(panel->group->x(), 25);
+}
+
 // A table built once per item of a list: each build reads its own item and the earlier table.
 TEST_F(LayoutBuilder, ATableBuiltPerItemReadsItsIndex)
 {
@@ -296,6 +322,7 @@ TEST_F(LayoutBuilder, ABadRowIsReportedAndLeftEmpty)
         { "unknown layer \"bg\"", { .name = "j", .region = "up", .layer = "bg" }, false },
         { "unknown layer \"gone\"", { .name = "k", .region = "up", .layerOf = [](const Ctx&) { return std::string("gone"); } },
             false },
+        { "a detached piece with a parent", { .name = "l", .region = "up", .parent = "bg", .detached = true }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

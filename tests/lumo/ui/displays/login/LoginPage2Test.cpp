@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/common/LocalParams.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/ui/components/VQButton.h"
@@ -17,6 +18,7 @@
 #include "runtime/storesdk/StoreSdk.h"
 #include "support/GameServerFixture.h"
 #include "toolkit/controls/TextInput.h"
+#include "toolkit/core/ToolkitEventType.h"
 #include "toplevel/RequestConfig.h"
 #include "../entry/EntryPageTest.h"
 
@@ -151,6 +153,30 @@ TEST_F(LoginPage2Test, RegistrationModeShowsThePersonFieldsAndSendsThem)
     tapOn(*login->returnBtn());
     EXPECT_TRUE(login->loginBtn()->visible());
     EXPECT_FALSE(login->personNameInput()->visible());
+}
+
+// A hint hidden while a mode moved its field shows again on the field, not where the field
+// stood in the other mode.
+TEST_F(LoginPage2Test, AHintShownAfterAModeChangeStandsOnItsField)
+{
+    auto login = ownForm();
+    const double rh = lumo::common::Constants::RationScreenHeight;
+    auto onItsField = [&](const char* what, const engine::text::TextField& hint, const toolkit::controls::TextInput& field) {
+        SCOPED_TRACE(what);
+        EXPECT_DOUBLE_EQ(hint.y(), field.y() + 15 * rh);
+        EXPECT_DOUBLE_EQ(login->forgetBtn()->y(), login->nameInput()->y() - login->forgetBtn()->height());
+    };
+    tapOn(*login->registerBtn());
+    login->nameInput()->setText("typed01");
+    login->nameInput()->dispatchEventWith(toolkit::core::ToolkitEventType::FOCUS_OUT);
+    ASSERT_FALSE(login->namePrompt()->visible());
+    onItsField("register", *login->passwordPrompt(), *login->passwordInput());
+
+    tapOn(*login->returnBtn());
+    frames(2); // the stored (empty) account comes back a frame later, and its hint with it
+    ASSERT_TRUE(login->namePrompt()->visible());
+    onItsField("account", *login->namePrompt(), *login->nameInput());
+    onItsField("password", *login->passwordPrompt(), *login->passwordInput());
 }
 
 TEST_F(LoginPage2Test, TheForgottenPasswordButtonNeedsAnAccount)

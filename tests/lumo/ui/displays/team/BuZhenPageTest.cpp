@@ -128,6 +128,22 @@ TEST_F(BuZhenPage, AShorterCrewTakesTheSurplusRowsAway)
     EXPECT_EQ(rearrangements(), 0u);
 }
 
+// The selected row leaves with a shorter crew: an exchange offered by a row that stays swaps
+// with nothing.
+TEST_F(BuZhenPage, ASelectedRowThatLeftExchangesWithNothing)
+{
+    auto p = open(kFive);
+    ASSERT_TRUE(p);
+    auto& leaving = *p->cells()[4];
+    tapRow(leaving);
+    ASSERT_TRUE(waitFor([&] { return leaving.select(); }, 5000));
+    p->setData(ClientDataType::TEAM_RES.name, runtime::Value(crew({ 10010003, 10010001 })));
+    ASSERT_EQ(p->cells().size(), 2u);
+    ASSERT_TRUE(p->cells()[0]->btnVisible());
+    tapOn(*p->cells()[0]->exchangeBtn());
+    EXPECT_EQ(p->shownOrder(), (std::vector<int32_t> { 10010003, 10010001 }));
+}
+
 TEST_F(BuZhenPage, ALongCrewPushesTheButtonsIntoTheSpaceLeftBelow)
 {
     auto p = open({ 10010001, 10010002, 10010003, 10010004, 10010005, 10010006, 10010007, 10010008, 10010009, 10010010 });
