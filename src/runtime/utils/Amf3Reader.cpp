@@ -78,7 +78,7 @@ inline uint8_t readU8(const uint8_t* data, size_t size, size_t& pos)
     return (value << 8) | readU8(data, size, pos);
 }
 
-inline uint32_t readU29(const uint8_t* data, size_t size, size_t& pos)
+[[gnu::always_inline]] inline uint32_t readU29(const uint8_t* data, size_t size, size_t& pos)
 {
     // Most headers and lengths fit one byte, and nearly all the rest two.
     if (pos < size && !(data[pos] & 0x80)) [[likely]]
@@ -176,7 +176,7 @@ public:
     size_t position() const { return mPos; }
 
 private:
-    uint32_t u29() { return readU29(mData, mSize, mPos); }
+    [[gnu::always_inline]] uint32_t u29() { return readU29(mData, mSize, mPos); }
     void need(size_t count, size_t bytesEach) const
     {
         size_t left = mPos <= mSize ? mSize - mPos : 0;
@@ -184,12 +184,14 @@ private:
             eof();
     }
 
-    void charge(size_t bytes)
+    // Called for every value: kept small enough to inline, its failure out of line.
+    [[gnu::always_inline]] void charge(size_t bytes)
     {
         mCharged += bytes;
-        if (mCharged > mLimit)
-            fail("decoded text over the size limit");
+        if (mCharged > mLimit) [[unlikely]]
+            overLimit();
     }
+    [[noreturn, gnu::noinline]] static void overLimit() { fail("decoded text over the size limit"); }
 
     // How many members a container announcing `count` may be sized for at once: no more than
     // the size cap leaves room for, each member costing at least `each`.
