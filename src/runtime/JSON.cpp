@@ -93,6 +93,9 @@ public:
         case 'l': {
             int64_t v;
             std::memcpy(&v, &tape[i + 1], sizeof(v));
+            // The commonest number, without a call.
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                return Value(static_cast<int32_t>(v));
             return Value(v);
         }
         case 'u':

@@ -117,6 +117,24 @@ TEST(Amf3Test, ReferencesKeepSharing)
     EXPECT_EQ(keys, (std::vector<std::string> { "first", "second", "list", "again", "bytes", "bytesAgain", "date", "dateAgain" }));
 }
 
+TEST(Amf3Test, ReferencesToVectorsAndDictionariesShareTheirContainer)
+{
+    // [ints, ints again, dictionary, dictionary again, objects, objects again]; the outer list
+    // is reference 0.
+    Bytes bytes = { 0x09, 0x0D, 0x01, //
+        0x0D, 0x03, 0x00, 0, 0, 0, 7, 0x0D, 0x02, //
+        0x11, 0x03, 0x00, 0x04, 0x01, 0x06, 0x05, 'o', 'n', 0x11, 0x04, //
+        0x10, 0x03, 0x00, 0x01, 0x04, 0x05, 0x10, 0x06 };
+    Value back = decode(bytes);
+    ASSERT_EQ(back.length(), 6u);
+    EXPECT_EQ(back[size_t(0)].arrayRef(), back[size_t(1)].arrayRef());
+    EXPECT_EQ(back[size_t(0)][size_t(0)].toInt32(), 7);
+    EXPECT_EQ(back[size_t(2)].objectRef(), back[size_t(3)].objectRef());
+    EXPECT_EQ(back[size_t(2)]["1"].asString(), "on");
+    EXPECT_EQ(back[size_t(4)].arrayRef(), back[size_t(5)].arrayRef());
+    EXPECT_EQ(back[size_t(4)][size_t(0)].toInt32(), 5);
+}
+
 TEST(Amf3Test, CyclicDataIsRefusedBothWays)
 {
     // Reference-counted values holding themselves would never be freed.

@@ -78,7 +78,7 @@ inline uint8_t readU8(const uint8_t* data, size_t size, size_t& pos)
     return (value << 8) | readU8(data, size, pos);
 }
 
-inline uint32_t readU29(const uint8_t* data, size_t size, size_t& pos)
+[[gnu::always_inline]] inline uint32_t readU29(const uint8_t* data, size_t size, size_t& pos)
 {
     // Most headers and lengths fit one byte, and nearly all the rest two.
     if (pos < size && !(data[pos] & 0x80)) [[likely]]
@@ -156,6 +156,8 @@ struct Tables {
 // ByteArray::maxInflatedSize(); a container is sized at most from what the size cap still
 // allows. A failure drops whatever was built.
 class Decoder {
+    static constexpr size_t kReservedObjects = 1 << 14;
+
 public:
     Decoder(const uint8_t* data, size_t size, size_t position, Tables& tables)
         : mData(data)
@@ -164,13 +166,17 @@ public:
         , mLimit(ByteArray::maxInflatedSize())
         , mT(tables)
     {
+        // Sized from the payload, a container taking a few bytes of it: growing the table
+        // moves every entry, and its larger buffers make the heap merge its free chunks.
+        size_t left = position < size ? size - position : 0;
+        mT.objects.reserve(std::min<size_t>(left / 16, kReservedObjects));
     }
 
     Value value(int depth);
     size_t position() const { return mPos; }
 
 private:
-    uint32_t u29() { return readU29(mData, mSize, mPos); }
+    [[gnu::always_inline]] uint32_t u29() { return readU29(mData, mSize, mPos); }
     void need(size_t count, size_t bytesEach) const
     {
         size_t left = mPos <= mSize ? mSize - mPos : 0;
@@ -178,12 +184,14 @@ private:
             eof();
     }
 
-    void charge(size_t bytes)
+    // Called for every value: kept small enough to inline, its failure out of line.
+    [[gnu::always_inline]] void charge(size_t bytes)
     {
         mCharged += bytes;
-        if (mCharged > mLimit)
-            fail("decoded text over the size limit");
+        if (mCharged > mLimit) [[unlikely]]
+            overLimit();
     }
+    [[noreturn, gnu::noinline]] static void overLimit() { fail("decoded text over the size limit"); }
 
     // How many members a container announcing `count` may be sized for at once: no more than
     // the size cap leaves room for, each member costing at least `each`.
@@ -299,7 +307,7 @@ private:
     // Enters a container in the object table before its members, which may refer to it.
     size_t open(const Value& container)
     {
-        mT.objects.push_back(Stored { container, mCharged, true });
+        mT.objects.emplace_back(container, mCharged, true);
         return mT.objects.size() - 1;
     }
 
@@ -312,18 +320,18 @@ private:
     }
 
     // A list of `count` values of any type, entered in the object table before them.
-    Value listOf(const std::shared_ptr<ValueArray>& items, uint32_t count, int depth)
+    Value listOf(Value result, uint32_t count, int depth)
     {
-        Value result(items);
         size_t index = open(result);
-        items->reserve(room(count, kNodeCost));
+        ValueArray& items = result.asArray();
+        items.reserve(room(count, kNodeCost));
         for (uint32_t i = 0; i < count; ++i)
-            items->push_back(item(depth));
+            items.push_back(item(depth));
         close(index);
         return result;
     }
 
-    void keep(const Value& leaf, size_t weight) { mT.objects.push_back(Stored { leaf, weight, false }); }
+    void keep(const Value& leaf, size_t weight) { mT.objects.emplace_back(leaf, weight, false); }
 
     Value array(int depth);
     Value object(int depth);
@@ -412,14 +420,12 @@ Value Decoder::array(int depth)
     need(dense, 1);
     std::string_view key = string();
     if (key.empty()) {
-        auto items = std::make_shared<ValueArray>();
-        return listOf(items, dense, depth);
+        return listOf(Value::newArray(), dense, depth);
     }
     // Named members first, then the dense part by index.
-    auto members = std::make_shared<ValueObject>();
-    Value result(members);
+    Value result = Value::newObject();
     size_t index = open(result);
-    detail::ObjectBuilder builder(*members);
+    detail::ObjectBuilder builder(result.asObject());
     builder.expect(room(dense, kNodeCost));
     for (; !key.empty(); key = string())
         builder.set(key, item(depth));
@@ -461,10 +467,11 @@ Value Decoder::object(int depth)
     const bool dynamic = mT.traits[traitsIndex].dynamic;
     const bool distinct = mT.traits[traitsIndex].distinct;
     need(sealedCount, 1);
-    auto members = std::make_shared<ValueObject>();
-    Value result(members);
+    // One reference held while reading, besides the table's: each more is an atomic count.
+    Value result = Value::newObject();
+    ValueObject& members = result.asObject();
     size_t index = open(result);
-    auto& entries = members->entries();
+    auto& entries = members.entries();
     entries.reserve(room(std::max<size_t>(sealedCount, mT.traits[traitsIndex].members), 2 * kNodeCost));
     std::optional<detail::ObjectBuilder> builder;
     if (distinct) {
@@ -474,7 +481,7 @@ Value Decoder::object(int depth)
             entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
         }
     } else {
-        builder.emplace(*members);
+        builder.emplace(members);
         for (size_t i = 0; i < sealedCount; ++i) {
             std::string_view name = mT.traits[traitsIndex].sealed[i];
             charge(name.size());
@@ -493,7 +500,7 @@ Value Decoder::object(int depth)
                     entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
                     continue;
                 }
-                builder.emplace(*members);
+                builder.emplace(members);
             }
             builder->set(name, item(depth));
         }
@@ -514,25 +521,25 @@ Value Decoder::vector(uint8_t marker, int depth)
         return reference(header);
     uint32_t count = header >> 1;
     bytes(1); // fixed-length flag
-    auto items = std::make_shared<ValueArray>();
-    Value result(items);
     if (marker == kVectorObject) {
         string(); // element type name
         need(count, 1);
-        return listOf(items, count, depth);
+        return listOf(Value::newArray(), count, depth);
     }
+    Value result = Value::newArray();
+    ValueArray& items = result.asArray();
     size_t width = marker == kVectorDouble ? 8 : 4;
     need(count, width);
     size_t index = open(result);
     charge(size_t(count) * kNodeCost);
-    items->reserve(count);
+    items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         if (marker == kVectorInt)
-            items->emplace_back(static_cast<int32_t>(readBE32(mData, mSize, mPos)));
+            items.emplace_back(static_cast<int32_t>(readBE32(mData, mSize, mPos)));
         else if (marker == kVectorUint)
-            items->emplace_back(readBE32(mData, mSize, mPos));
+            items.emplace_back(readBE32(mData, mSize, mPos));
         else
-            items->emplace_back(readDouble(mData, mSize, mPos));
+            items.emplace_back(readDouble(mData, mSize, mPos));
     }
     close(index);
     return result;
@@ -546,10 +553,10 @@ Value Decoder::dictionary(int depth)
     uint32_t count = header >> 1;
     bytes(1); // weak-keys flag
     need(count, 2);
-    auto members = std::make_shared<ValueObject>();
-    Value result(members);
+    Value result = Value::newObject();
+    ValueObject& members = result.asObject();
     size_t index = open(result);
-    auto& entries = members->entries();
+    auto& entries = members.entries();
     entries.reserve(room(count, 2 * kNodeCost));
     // Most dictionaries are keyed by integers, and in order: a key beyond all earlier ones
     // cannot repeat one. From the first key inside their range on, keys are found by text.
@@ -568,13 +575,13 @@ Value Decoder::dictionary(int depth)
                 entries.emplace_back(std::to_string(key), std::move(v));
                 continue;
             }
-            builder.emplace(*members);
+            builder.emplace(members);
             builder->expect(room(count, 2 * kNodeCost));
             builder->set(std::to_string(key), std::move(v));
             continue;
         }
         if (!builder) {
-            builder.emplace(*members);
+            builder.emplace(members);
             builder->expect(room(count, 2 * kNodeCost));
         }
         // The key was charged for what it expands to before its text is built here; the text
