@@ -61,6 +61,15 @@ struct BagPanelParts {
     static double bannerBottom(const Ctx& c) { return c["banner"].y() + c["banner"].height(); }
 };
 
+const BagPanel::Row BagPanel::kList[] = {
+    listBelow<BagPanel, &BagPanel::_title, 30>({ .name = "list", .kind = Kind::Custom, .bind = to<&BagPanel::_layerScrollContainer>,
+        .make = [](BagPanel&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } }),
+};
+
 const BagPanel::Row BagPanel::kLayout[] = {
     { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
         .make = [](BagPanel&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -150,16 +159,17 @@ void BagPanel::createBagList()
 {
     const double u = Constants::uiScale();
     double position = 0;
-    if (_layerScrollContainer) {
+    if (_layerScrollContainer)
         position = _layerScrollContainer->verticalScrollPosition();
-        _layerScrollContainer->removeFromParent(true);
-    }
+    components::layout::drop(_layerScrollContainer);
     _rows.clear();
     if (!_title)
         return;
     ++_rebuilds;
-    auto list = runtime::make<LayerScrollContainer>();
-    fillBelow(*list, *_title, 30 * u);
+    components::layout::build(*this, kList);
+    auto list = _layerScrollContainer.ref();
+    if (!list)
+        return;
     auto bag = _itemBagData.as<ItemBagData>();
     const auto atlas = getAtlas(ATLAS);
     double y = 0;
@@ -184,9 +194,7 @@ void BagPanel::createBagList()
         }
     }
     list->unTouchableAllLayerExcept({ BagItemRender::LAYER_BTN, BagItemRender::LAYER_BG });
-    addChild(list);
     list->setVerticalScrollPosition(position);
-    _layerScrollContainer = list;
 }
 
 void BagPanel::dispose()

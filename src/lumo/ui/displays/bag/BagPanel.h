@@ -58,6 +58,7 @@ protected:
 private:
     friend struct BagPanelParts;
     static const Row kLayout[];
+    static const Row kList[];
 
     void poolLoadComplete() {}
     void onBag(const runtime::Value& data);

@@ -1,13 +1,14 @@
 #include "lumo/ui/displays/baoshi/GemStoneCell.h"
 
 #include "engine/display/Image.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/image/RIStoneIcon.h"
 #include "lumo/ui/GameUI.h"
-#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
 
 namespace lumo::ui::displays::baoshi {
+
+using namespace components::layout::vocabulary;
 
 namespace {
 
@@ -18,12 +19,22 @@ constexpr int32_t FIRST_PICTURED = 27010001;
 
 }
 
-GemStoneCell::GemStoneCell(int32_t itemid, int32_t poolid, bool locked) : _itemid(itemid), _poolid(poolid)
+// The background is the slot's state or the gem's attribute colour; the picture lies on it.
+const components::layout::Row<GemStoneCell> GemStoneCell::kLayout[] = {
+    { .name = "bg", .shared = &GameUI::atlas_icon, .regionOf = [](const Ctx& c) { return c.owner<GemStoneCell>().backgroundName(); },
+        .bind = to<&GemStoneCell::_cellBg> },
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .when = [](const Ctx& c) {
+            const auto& cell = c.owner<GemStoneCell>();
+            return !cell._locked && cell._itemid >= FIRST_PICTURED && GemStoneDataManger::stoneRecord(cell._itemid).isObject();
+        },
+        .bind = to<&GemStoneCell::_icon>, .make = [](GemStoneCell& cell, const Ctx&) -> DisplayRef {
+            return runtime::make<lumo::common::image::RIStoneIcon>(cell._itemid, cell._poolid);
+        } },
+};
+
+GemStoneCell::GemStoneCell(int32_t itemid, int32_t poolid, bool locked) : _itemid(itemid), _poolid(poolid), _locked(locked)
 {
-    if (locked)
-        setBackground(SEALED);
-    else
-        showStoneIcon();
+    components::layout::build(*this, kLayout);
 }
 
 std::string GemStoneCell::getAttrType(const std::string& attr)
@@ -32,45 +43,14 @@ std::string GemStoneCell::getAttrType(const std::string& attr)
     return row ? row->cellBg : EMPTY;
 }
 
-void GemStoneCell::setBackground(const std::string& name)
+std::string GemStoneCell::backgroundName() const
 {
-    _cellBg = components::layout::image(GameUI::atlas_icon, name);
-    if (_cellBg) {
-        _cellBg->setScale(lumo::common::Constants::uiScale());
-        addChild(_cellBg);
-    }
-}
-
-void GemStoneCell::showStoneIcon()
-{
+    if (_locked)
+        return SEALED;
     runtime::Value row = GemStoneDataManger::stoneRecord(_itemid);
-    if (!row.isObject()) {
-        setBackground(EMPTY);
-        return;
-    }
-    setBackground(getAttrType(row["attrType"].isString() ? row["attrType"].asString() : std::string()));
-    if (_itemid >= FIRST_PICTURED) {
-        _icon = runtime::make<lumo::common::image::RIStoneIcon>(_itemid, _poolid);
-        _icon->setScale(lumo::common::Constants::uiScale());
-        if (_cellBg) {
-            _icon->setX(_cellBg->x());
-            _icon->setY(_cellBg->y());
-        }
-        addChild(_icon);
-    }
-}
-
-void GemStoneCell::dispose()
-{
-    if (_cellBg) {
-        _cellBg->removeFromParent(true);
-        _cellBg = nullptr;
-    }
-    if (_icon) {
-        _icon->removeFromParent(true);
-        _icon = nullptr;
-    }
-    toolkit::core::ToolkitControl::dispose();
+    if (!row.isObject())
+        return EMPTY;
+    return getAttrType(row["attrType"].isString() ? row["attrType"].asString() : std::string());
 }
 
 }

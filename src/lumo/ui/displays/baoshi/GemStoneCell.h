@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "toolkit/core/ToolkitControl.h"
 
 namespace engine::display {
@@ -23,19 +25,20 @@ public:
 
     // The background of an attribute key; black for one without a colour.
     static std::string getAttrType(const std::string& attr);
-    void dispose() override;
 
-    const runtime::Ref<engine::display::Image>& background() const { return _cellBg; }
+    const components::layout::Handle<engine::display::Image>& background() const { return _cellBg; }
     bool hasPicture() const { return _icon != nullptr; }
 
 private:
-    void showStoneIcon();
-    void setBackground(const std::string& name);
+    static const components::layout::Row<GemStoneCell> kLayout[];
+
+    std::string backgroundName() const;
 
     int32_t _itemid;
     int32_t _poolid;
-    runtime::Ref<engine::display::Image> _cellBg;
-    runtime::Ref<lumo::common::image::RIStoneIcon> _icon;
+    bool _locked;
+    components::layout::Handle<engine::display::Image> _cellBg;
+    components::layout::Handle<lumo::common::image::RIStoneIcon> _icon;
 };
 
 }

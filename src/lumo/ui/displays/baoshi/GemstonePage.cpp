@@ -2,7 +2,6 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -29,7 +28,6 @@ using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
-using lumo::common::Constants;
 using runtime::Value;
 
 namespace {
@@ -69,6 +67,21 @@ struct GemstonePage::Layout {
             .x = [](const Ctx& c) { return c.W - c.it().width() - lumo::common::VQUtil::uiscaleNum(40); },
             .y = [](const Ctx& c) { return c["tabs"].y() + 25 * c.u; }, .tap = &GemstonePage::onclick, .bind = to<&GemstonePage::_backBtn> },
     };
+    // The open tab's panel, centred under the tabs.
+    static constexpr Row<GemstonePage> kView[] = {
+        { .name = "view", .kind = Kind::Custom,
+            .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+            .y = [](const Ctx& c) {
+                const auto& page = c.owner<GemstonePage>();
+                return (page._title ? page._title->y() : 0) + 115 * c.u;
+            },
+            .bind = to<&GemstonePage::_currentView>, .make = [](GemstonePage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                const int32_t tab = page._title ? page._title->selectIndex() : INLAY_TAB;
+                if (tab == INLAY_TAB)
+                    return runtime::make<GemstoneXiangQianPanel>(page.getAtlas(ATLAS));
+                return runtime::make<GemLevelUpPanel>(page.getAtlas(ATLAS));
+            } },
+    };
 };
 
 GemstonePage::GemstonePage() : UIWindow(0)
@@ -97,18 +110,8 @@ GemstoneXiangQianPanel* GemstonePage::inlayPanel() const { return dynamic_cast<G
 void GemstonePage::tabBar_changeHandler()
 {
     auto self = selfRef();
-    if (_currentView) {
-        _currentView->removeFromParent(true);
-        _currentView = nullptr;
-    }
-    const int32_t tab = _title ? _title->selectIndex() : INLAY_TAB;
-    if (tab == INLAY_TAB)
-        _currentView = runtime::make<GemstoneXiangQianPanel>(getAtlas(ATLAS));
-    else
-        _currentView = runtime::make<GemLevelUpPanel>(getAtlas(ATLAS));
-    _currentView->setX(double(runtime::ecma::toInt32(Constants::StageWidth() - _currentView->width()) >> 1));
-    _currentView->setY((_title ? _title->y() : 0) + 115 * Constants::uiScale());
-    addChild(_currentView);
+    components::layout::drop(_currentView);
+    components::layout::build(*this, Layout::kView);
 }
 
 void GemstonePage::onclick()
@@ -137,11 +140,5 @@ void GemstonePage::onStoneBag(const Value& data)
 }
 
 GemLevelUpPanel* GemstonePage::mergePanel() const { return dynamic_cast<GemLevelUpPanel*>(_currentView.get()); }
-
-void GemstonePage::dispose()
-{
-    _currentView = nullptr;
-    UIWindow::dispose();
-}
 
 }

@@ -27,7 +27,6 @@ public:
     std::string className() const override { return NAME; }
 
     void initUI() override;
-    void dispose() override;
     void tabBar_changeHandler();
     void onclick();
     void onInlayReply(const runtime::Value& data);
@@ -45,7 +44,7 @@ private:
     struct Layout;
     components::layout::Handle<components::VQTitlePanel> _title;
     components::layout::Handle<components::VQButton> _backBtn;
-    runtime::Ref<engine::display::Sprite> _currentView;
+    components::layout::Handle<engine::display::Sprite> _currentView;
 };
 
 }

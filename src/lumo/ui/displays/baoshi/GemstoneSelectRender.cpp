@@ -73,6 +73,12 @@ struct GemstoneSelectRender::Layout {
                 return box;
             } },
     };
+    static constexpr Row<GemstoneSelectRender> kCell[] = {
+        { .name = "cell", .kind = Kind::Custom, .x = 20, .y = 20, .bind = to<&GemstoneSelectRender::_itemIcon>,
+            .make = [](GemstoneSelectRender& row, const Ctx&) -> PickRef {
+                return runtime::make<GemStoneCell>(row._data["itemid"].toInt32(), row._data["poolid"].toInt32(), false);
+            } },
+    };
 };
 
 void GemstoneSelectRender::setData(const Value& value)
@@ -93,12 +99,7 @@ void GemstoneSelectRender::setData(const Value& value)
     // A recycled row keeps nothing of the gem it showed before.
     showParts(record.isObject());
     if (record.isObject()) {
-        const double u = Constants::uiScale();
-        auto cell = runtime::make<GemStoneCell>(itemid, value["poolid"].toInt32(), false);
-        cell->setX(20 * u);
-        cell->setY(20 * u);
-        addChild(cell);
-        _itemIcon = cell;
+        components::layout::build(*this, Layout::kCell);
         if (_nameTxt)
             _nameTxt->setText(data::support::textOf(record["name"]));
         if (_attrIcon) {

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
-#include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/image/ResTexturePool.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
@@ -38,7 +37,6 @@ using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
-using lumo::common::Constants;
 using runtime::Value;
 
 namespace {
@@ -104,6 +102,16 @@ struct GemstoneXiangQianPanel::Layout {
                 return field;
             } },
     };
+    // Under the panel's background, rebuilt after each change at the position it was left.
+    static constexpr Row<GemstoneXiangQianPanel> kList[] = {
+        { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H - 490 * c.u; },
+            .x = [](const Ctx& c) { return c.owner<GemstoneXiangQianPanel>()._bg->x(); },
+            .y = [](const Ctx& c) {
+                auto& bg = *c.owner<GemstoneXiangQianPanel>()._bg;
+                return bg.y() + bg.height();
+            },
+            .bind = to<&GemstoneXiangQianPanel::_list> },
+    };
 };
 
 GemstoneXiangQianPanel::GemstoneXiangQianPanel(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atlas(std::move(atlas))
@@ -150,12 +158,10 @@ void GemstoneXiangQianPanel::showlist()
     auto& center = components::VQToolkitControl::center();
     if (!record || !_bg || !center || !center->gemStoneData)
         return;
-    const double u = Constants::uiScale();
-    auto list = runtime::make<components::VQList>();
-    list->setWidth(Constants::StageWidth());
-    list->setHeight(Constants::StageHeight - 490 * u);
-    list->setX(_bg->x());
-    list->setY(_bg->y() + _bg->height());
+    components::layout::build(*this, Layout::kList);
+    auto list = _list.ref();
+    if (!list)
+        return;
     list->scrollerProperties()->setProperty("horizontalScrollPolicy", Value("off"));
     list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("on"));
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
@@ -165,8 +171,6 @@ void GemstoneXiangQianPanel::showlist()
     list->setItemRendererType(toolkit::controls::ItemRendererType::of<GemstoneXiangQianRender>());
     list->setDataProvider(center->gemStoneData->getbaoshiStats(record, Value(std::static_pointer_cast<runtime::Object>(_atlas)), _poolid));
     list->setVerticalScrollPosition(_listpos);
-    addChild(list);
-    _list = list;
 }
 
 void GemstoneXiangQianPanel::updateView(const runtime::Ref<net::data::player::EquipData>& equip)

@@ -39,6 +39,21 @@ bool withHorn(const Ctx& c) { return lookOf(c).horn; }
 
 }
 
+// The lines, down to 20 units above the loudspeaker button.
+const components::layout::Row<ChatChannelView> ChatChannelView::kList[] = {
+    { .name = "list", .kind = Kind::Custom, .width = 474,
+        .height = [](const Ctx& c) {
+            const auto& view = c.owner<ChatChannelView>();
+            return (view._btnLaba ? view._btnLaba->y() : c.B) - 245 * c.r - 20 * c.u;
+        },
+        .x = rw(80), .y = components::layout::r(245), .bind = to<&ChatChannelView::_layerScrollContainer>,
+        .make = [](ChatChannelView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<LayerScrollContainer>();
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } },
+};
+
 const components::layout::Row<ChatChannelView> ChatChannelView::kLayout[] = {
     { .name = "horn", .kind = Kind::Button, .region = "btn_laba", .down = "btn_laba_down",
         .x = [](const Ctx& c) { return lookOf(c).hornMx * c.rw; },
@@ -85,18 +100,13 @@ void ChatChannelView::createChatList()
 {
     const double u = Constants::uiScale();
     double remembered = 0;
-    if (_layerScrollContainer) {
+    if (_layerScrollContainer)
         remembered = _layerScrollContainer->verticalScrollPosition();
-        auto old = std::move(_layerScrollContainer);
-        _layerScrollContainer = nullptr;
-        old->removeFromParent(true);
-    }
-    auto list = runtime::make<LayerScrollContainer>();
-    list->setMy(245);
-    list->setMx(80);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    list->setWidth(474 * u);
-    list->setHeight((_btnLaba ? _btnLaba->y() : Constants::MainBoardHeight()) - list->y() - 20 * u);
+    components::layout::drop(_layerScrollContainer);
+    components::layout::build(*this, kList);
+    auto list = _layerScrollContainer.ref();
+    if (!list)
+        return;
     runtime::Value lines = _handle ? (*_handle).*(_look.lines) : runtime::Value::newArray();
     size_t count = lines.isArray() ? lines.asArray().size() : 0;
     for (size_t i = 0; i < count; ++i) {
@@ -105,8 +115,6 @@ void ChatChannelView::createChatList()
         list->addElement(row);
     }
     list->unTouchableAllLayerExcept({ "layerBtn", "layerBg" });
-    addChild(list);
-    _layerScrollContainer = list;
     list->setVerticalScrollPosition(count >= SCROLL_FROM ? double(count) * _look.scrollStep * u : remembered);
 }
 
@@ -160,7 +168,6 @@ void ChatChannelView::onHornTap()
 
 void ChatChannelView::dispose()
 {
-    _layerScrollContainer = nullptr;
     _chatItem = nullptr;
     _handle = nullptr;
     _atlas = nullptr;

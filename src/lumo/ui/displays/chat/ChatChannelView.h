@@ -64,7 +64,7 @@ public:
     const Handle<components::VQButton>& sendButton() const { return _btnSend; }
     const Handle<engine::text::TextField>& hornCount() const { return _txtLaba; }
     const Handle<engine::text::TextField>& coolDownCount() const { return _txtTime; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& list() const { return _layerScrollContainer; }
+    runtime::Ref<common::layerScrollController::LayerScrollContainer> list() const { return _layerScrollContainer.ref(); }
     const runtime::Ref<net::data::message::MessageChatItem>& chatItem() const { return _chatItem; }
 
 protected:
@@ -73,6 +73,7 @@ protected:
 
 private:
     static const components::layout::Row<ChatChannelView> kLayout[];
+    static const components::layout::Row<ChatChannelView> kList[];
 
     const Look& _look;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
@@ -82,7 +83,7 @@ private:
     Handle<components::VQButton> _btnSend;
     Handle<engine::text::TextField> _txtLaba;
     Handle<engine::text::TextField> _txtTime;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
 };
 
 // The world channel: horn count and horn purchase; with no horn left the send button offers

@@ -3,13 +3,16 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/message/MessageChat.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
 
 namespace lumo::ui::displays::chat {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
 
 ChatElementRender::ChatElementRender(runtime::Value data) : VQLayerElementRender(std::move(data))
 {
@@ -42,40 +45,42 @@ std::string ChatElementRender::shortened(const std::string& message)
     return runtime::str::fromUtf16(std::u16string_view(units).substr(0, end));
 }
 
+// Texts are sized by what they hold: the name to its line and a margin, the message to its
+// lines, which make the row's height.
+const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = {
+    { .name = "name", .kind = Kind::Custom, .x = rw(10), .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtName>,
+        .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
+            auto field = components::layout::text(c.W, 25 * c.u, senderLine(row._content->name.value_or(""), row._content->vip),
+                fonts::FontSize::NORMAL(), 0xFFFFFE, true);
+            field->setVAlign("top");
+            field->setHAlign("left");
+            auto laidOut = field->textBounds();
+            field->setWidth(laidOut.width + 100 * c.u);
+            field->setHeight(laidOut.height);
+            return field;
+        } },
+    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = 30, .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtContent>,
+        .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
+            auto field = components::layout::text(c.W - 180 * c.u, 40 * c.u, row._content->message.value_or(""),
+                fonts::FontSize::NORMAL(), 0x000000, true);
+            field->setHAlign("left");
+            field->setVAlign("top");
+            field->setHeight(field->textBounds().height + 50 * c.u);
+            return field;
+        } },
+};
+
 void ChatElementRender::initUI()
 {
-    auto content = data()["content"].as<net::data::message::MessageChat>();
-    if (!content)
+    _content = data()["content"].as<net::data::message::MessageChat>();
+    if (!_content)
         return;
-    const double u = Constants::uiScale();
-    const double stageWidth = Constants::StageWidth();
-
-    _txtName = components::layout::text(stageWidth, 25 * u, senderLine(content->name.value_or(""), content->vip), 12);
-    _txtName->setMx(10);
-    _txtName->setFontSize(fonts::FontSize::NORMAL());
-    _txtName->setColor(0xFFFFFE);
-    _txtName->setBold(true);
-    _txtName->setVAlign("top");
-    _txtName->setHAlign("left");
-    auto laidOut = _txtName->textBounds();
-    _txtName->setWidth(laidOut.width + 100 * u);
-    _txtName->setHeight(laidOut.height);
-    addChildToLayer(_txtName, LAYER_TEXT);
-
     // The store keeps the shortened text: the row that shows it next reads the same.
-    if (content->message)
-        content->message = shortened(*content->message);
-    _txtContent = components::layout::text(stageWidth - 180 * u, 40 * u, content->message.value_or(""), 12);
-    _txtContent->setMx(20);
-    _txtContent->setY(30 * u);
-    _txtContent->setFontSize(fonts::FontSize::NORMAL());
-    _txtContent->setColor(0x000000);
-    _txtContent->setBold(true);
-    _txtContent->setHAlign("left");
-    _txtContent->setVAlign("top");
-    _height = _txtContent->textBounds().height + 50 * u;
-    _txtContent->setHeight(_height);
-    addChildToLayer(_txtContent, LAYER_TEXT);
+    if (_content->message)
+        _content->message = shortened(*_content->message);
+    components::layout::build(*this, kLayout);
+    if (_txtContent)
+        _height = _txtContent->height();
 }
 
 }

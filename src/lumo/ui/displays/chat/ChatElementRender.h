@@ -3,9 +3,14 @@
 #include <string>
 
 #include "lumo/ui/components/VQLayerElementRender.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::text {
 class TextField;
+}
+namespace lumo::net::data::message {
+class MessageChat;
 }
 
 namespace lumo::ui::displays::chat {
@@ -30,15 +35,18 @@ public:
     // character that takes two units.
     static std::string shortened(const std::string& message);
 
-    const runtime::Ref<engine::text::TextField>& nameField() const { return _txtName; }
-    const runtime::Ref<engine::text::TextField>& contentField() const { return _txtContent; }
+    const components::layout::Handle<engine::text::TextField>& nameField() const { return _txtName; }
+    const components::layout::Handle<engine::text::TextField>& contentField() const { return _txtContent; }
 
 protected:
     void initUI() override;
 
 private:
-    runtime::Ref<engine::text::TextField> _txtName;
-    runtime::Ref<engine::text::TextField> _txtContent;
+    static const components::layout::Row<ChatElementRender> kLayout[];
+
+    runtime::Ref<net::data::message::MessageChat> _content;
+    components::layout::Handle<engine::text::TextField> _txtName;
+    components::layout::Handle<engine::text::TextField> _txtContent;
     double _height = 0;
 };
 

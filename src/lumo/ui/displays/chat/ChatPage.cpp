@@ -36,6 +36,20 @@ bool inGuild() { return components::VQToolkitControl::center()->familyId >= 1; }
 
 }
 
+// The open tab's channel; the world channel shows the last loudspeaker line.
+const components::layout::Row<ChatPage> ChatPage::kView[] = {
+    { .name = "view", .kind = Kind::Custom, .bind = to<&ChatPage::_currentView>,
+        .make = [](ChatPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto atlas = page.getAtlas("ui_chat");
+            if (page._title->selectIndex() == GUILD)
+                return runtime::make<FamilyChatView>(atlas, page._chatItem);
+            auto view = runtime::make<SystemChatView>(atlas, page._chatItem);
+            if (!page._chatItem.isUndefined() && !page._chatItem.isNull())
+                view->updateLaBa(page._chatItem);
+            return view;
+        } },
+};
+
 const components::layout::Row<ChatPage> ChatPage::kLayout[] = {
     { .name = "tabBar", .kind = Kind::Custom, .y = 150, .bind = to<&ChatPage::_title>,
         .make = [](ChatPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -88,7 +102,7 @@ void ChatPage::setData(const std::string& key, const runtime::Value& data)
         return;
     if (key == ClientDataType::CHAT_ITEM) {
         _chatItem = data;
-        if (std::dynamic_pointer_cast<SystemChatView>(_currentView))
+        if (std::dynamic_pointer_cast<SystemChatView>(_currentView.ref()))
             _currentView->updateLaBa(data);
     } else if (key == ClientDataType::CHAT_LIST) {
         // A line can come before the tab bar has reported its first tab: the view made then
@@ -102,22 +116,10 @@ void ChatPage::tabBar_changeHandler()
 {
     if (!_title)
         return;
-    if (_currentView) {
-        auto old = std::move(_currentView);
-        _currentView = nullptr;
-        old->removeFromParent(true);
-    }
+    components::layout::drop(_currentView);
     int32_t index = _title->selectIndex();
     center()->msgData->chatIndex = index;
-    auto atlas = getAtlas("ui_chat");
-    if (index == GUILD) {
-        _currentView = runtime::make<FamilyChatView>(atlas, _chatItem);
-    } else {
-        _currentView = runtime::make<SystemChatView>(atlas, _chatItem);
-        if (!_chatItem.isUndefined() && !_chatItem.isNull())
-            _currentView->updateLaBa(_chatItem);
-    }
-    addChild(_currentView);
+    components::layout::build(*this, kView);
     if (_timeLeft > 0) {
         lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChatPage::runTime));
         timeGoNow(_timeLeft);
@@ -159,11 +161,6 @@ void ChatPage::onclick() { hub()->ui()->swapPage("0506"); }
 void ChatPage::dispose()
 {
     lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &ChatPage::runTime));
-    if (_currentView) {
-        auto view = std::move(_currentView);
-        _currentView = nullptr;
-        view->removeFromParent(true);
-    }
     _chatItem = runtime::Value();
     UIWindow::dispose();
 }

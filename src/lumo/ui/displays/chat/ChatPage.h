@@ -43,7 +43,7 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQTitlePanel>& tabBar() const { return _title; }
     const Handle<components::VQButton>& backButton() const { return _backBtn; }
-    const runtime::Ref<ChatChannelView>& currentView() const { return _currentView; }
+    runtime::Ref<ChatChannelView> currentView() const { return _currentView.ref(); }
     const runtime::Value& chatItem() const { return _chatItem; }
     int32_t timeLeft() const { return _timeLeft; }
 
@@ -52,11 +52,12 @@ protected:
 
 private:
     static const components::layout::Row<ChatPage> kLayout[];
+    static const components::layout::Row<ChatPage> kView[];
     static const components::layout::Row<ChatPage> kBack[];
 
     Handle<components::VQTitlePanel> _title;
     Handle<components::VQButton> _backBtn;
-    runtime::Ref<ChatChannelView> _currentView;
+    components::layout::Handle<ChatChannelView> _currentView;
     runtime::Value _chatItem;
     int32_t _timeLeft = 0;
 };

@@ -43,6 +43,22 @@ runtime::Ref<engine::display::DisplayObject> totalsLabel(double width, const cha
 
 }
 
+namespace {
+
+double badgeGap(const Ctx& c) { return (c.W - 40 * c.u - 580 * c.u) / 5; }
+
+}
+
+// A badge of the title at `index`, rows of kColumns across the card.
+const ChengHaoCellRender::Row ChengHaoCellRender::kBadge[] = {
+    { .name = "badge", .kind = Kind::Custom,
+        .x = [](const Ctx& c) { return 20 * c.u + (116 * c.u + badgeGap(c)) * (c.index % kColumns) + badgeGap(c) * 0.5; },
+        .y = [](const Ctx& c) { return 110 * c.u + 120 * c.u * (c.index / kColumns); }, .touch = &ChengHaoCellRender::touchEventHandle,
+        .make = [](ChengHaoCellRender& card, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<ChengHaoCell>((*card._data)[size_t(c.index)], card._atlas);
+        } },
+};
+
 const ChengHaoCellRender::Row ChengHaoCellRender::kLayout[] = {
     { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = [](const Ctx& c) { return c.W; },
         .height = [](const Ctx& c) { return c.B - 150 * c.u; }, .bind = to<&ChengHaoCellRender::_bg> },
@@ -101,23 +117,9 @@ void ChengHaoCellRender::createCell()
     _tmpImgArr.clear();
     if (!_data)
         return;
-    const double u = Constants::uiScale();
-    const double W = Constants::StageWidth();
-    const double gap = (W - 40 * u - 580 * u) / 5;
-    const double step = 116 * u + gap;
-    int32_t column = 0;
-    int32_t row = 0;
-    for (const auto& info : *_data) {
-        auto badge = runtime::make<ChengHaoCell>(info, _atlas);
-        badge->setX(20 * u + step * column + gap * 0.5);
-        badge->setY(110 * u + 120 * u * row);
-        badge->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &ChengHaoCellRender::touchEventHandle));
-        addChild(badge);
-        _tmpImgArr.push_back(badge);
-        if (++column == kColumns) {
-            column = 0;
-            ++row;
-        }
+    for (size_t i = 0; i < _data->size(); ++i) {
+        if (auto badge = std::dynamic_pointer_cast<ChengHaoCell>(components::layout::build(*this, kBadge, { .index = int(i) })["badge"]))
+            _tmpImgArr.push_back(badge);
     }
     flatten();
 }

@@ -59,6 +59,7 @@ protected:
 private:
     using Row = components::layout::Row<ChengHaoCellRender>;
     static const Row kLayout[];
+    static const Row kBadge[];
     void writeTotals();
 
     std::optional<Titles> _data;

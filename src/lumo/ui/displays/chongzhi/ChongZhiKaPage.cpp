@@ -29,24 +29,34 @@ using lumo::ui::fonts::FontSize;
 
 // --- RadioButton ---
 
+// The value is centred on the button, measured once its skins are in.
+const Row<RadioButton> RadioButton::kLayout[] = {
+    { .name = "btn", .kind = Kind::Custom, .tap = &RadioButton::onTouchHandler, .bind = to<&RadioButton::_btn>,
+        .make = [](RadioButton&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            const auto& atlas = c.owner<RadioButton>()._atlas;
+            auto btn = components::layout::button(atlas, "btn1_upSkin", "btn1_downSkin");
+            btn->setSelectedUpSkin(image(atlas, "btn1_selectSkin"));
+            btn->setSelectedDownSkin(image(atlas, "btn1_selectSkin"));
+            btn->setSelectedHoverSkin(image(atlas, "btn1_selectSkin"));
+            btn->validate();
+            return btn;
+        } },
+    { .name = "label", .kind = Kind::Custom, .bind = to<&RadioButton::_label>,
+        .make = [](RadioButton& b, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
+            auto label = text(c["btn"].width(), c["btn"].height(), std::to_string(b.count) + Lang::CHONGZHIKAPAGE_LAB_YUAN,
+                FontSize::NORMAL(), 0x646363);
+            label->setHAlign("center");
+            label->setVAlign("center");
+            label->setTouchable(false);
+            return label;
+        } },
+};
+
 RadioButton::RadioButton(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t count, TouchFun touchFun)
-    : count(count), _touchFun(std::move(touchFun))
+    : count(count), _atlas(atlas), _touchFun(std::move(touchFun))
 {
-    _btn = components::layout::button(atlas, "btn1_upSkin", "btn1_downSkin");
-    if (_btn) {
-        _btn->setSelectedUpSkin(image(atlas, "btn1_selectSkin"));
-        _btn->setSelectedDownSkin(image(atlas, "btn1_selectSkin"));
-        _btn->setSelectedHoverSkin(image(atlas, "btn1_selectSkin"));
-        _btn->addEventListener(engine::events::Event::TRIGGERED, runtime::listener(this, &RadioButton::onTouchHandler));
-        addChild(_btn);
-        _btn->validate();
-    }
-    double w = _btn ? _btn->width() : 0, h = _btn ? _btn->height() : 0;
-    _label = text(w, h, std::to_string(count) + Lang::CHONGZHIKAPAGE_LAB_YUAN, FontSize::NORMAL(), 0x646363);
-    _label->setHAlign("center");
-    _label->setVAlign("center");
-    _label->setTouchable(false);
-    addChild(_label);
+    build(*this, kLayout);
+    _atlas = nullptr;
 }
 
 void RadioButton::setSelected(bool value)
@@ -71,14 +81,6 @@ void RadioButton::onTouchHandler()
 
 void RadioButton::dispose()
 {
-    if (_btn) {
-        _btn->removeFromParent(true);
-        _btn = nullptr;
-    }
-    if (_label) {
-        _label->removeFromParent(true);
-        _label = nullptr;
-    }
     _touchFun = nullptr;
     engine::display::Sprite::dispose();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/chongzhi/CardPageFrame.h"
 
 namespace engine::text {
@@ -35,14 +36,18 @@ public:
     void setSelectedButton();
     void callUpdateButton() { setSelected(true); }
     void onTouchHandler();
-    const runtime::Ref<components::VQButton>& button() const { return _btn; }
+    const components::layout::Handle<components::VQButton>& button() const { return _btn; }
     void dispose() override;
 
     const int32_t count;
 
 private:
-    runtime::Ref<components::VQButton> _btn;
-    runtime::Ref<engine::text::TextField> _label;
+    static const components::layout::Row<RadioButton> kLayout[];
+
+    // The atlas the build reads; not kept after it.
+    runtime::Ref<engine::textures::TextureAtlas> _atlas;
+    components::layout::Handle<components::VQButton> _btn;
+    components::layout::Handle<engine::text::TextField> _label;
     bool _selected = false;
     TouchFun _touchFun;
 };

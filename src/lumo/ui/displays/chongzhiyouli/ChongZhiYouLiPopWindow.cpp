@@ -1,9 +1,10 @@
 #include "lumo/ui/displays/chongzhiyouli/ChongZhiYouLiPopWindow.h"
 
-#include "lumo/common/Constants.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/chongzhiyouli/ChongZhiYouLiListRender.h"
 #include "runtime/Listener.h"
@@ -14,7 +15,13 @@
 
 namespace lumo::ui::displays::chongzhiyouli {
 
-using lumo::common::Constants;
+using namespace components::layout::vocabulary;
+
+const components::layout::Row<ChongZhiYouLiPopWindow> ChongZhiYouLiPopWindow::kLayout[] = {
+    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.owner<ChongZhiYouLiPopWindow>()._width; },
+        .height = [](const Ctx& c) { return c.owner<ChongZhiYouLiPopWindow>()._height - 180 * c.u; }, .y = 100,
+        .bind = to<&ChongZhiYouLiPopWindow::_list> },
+};
 
 ChongZhiYouLiPopWindow::ChongZhiYouLiPopWindow() : VQPopupWindow(true, 0)
 {
@@ -32,21 +39,17 @@ void ChongZhiYouLiPopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("限时大奖");
     setTitleColor(0);
-    const double u = Constants::uiScale();
-    auto list = runtime::make<components::VQList>();
-    list->setY(100 * u);
-    list->setWidth(_width);
-    list->setHeight(_height - 180 * u);
-    addChild(list);
-    list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
-    list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
-    list->setItemRendererType(toolkit::controls::ItemRendererType::of<ChongZhiYouLiListRender>());
+    components::layout::build(*this, kLayout);
+    if (!_list)
+        return;
+    _list->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
+    _list->scrollerProperties()->setProperty("verticalScrollPolicy", runtime::Value("on"));
+    _list->setItemRendererType(toolkit::controls::ItemRendererType::of<ChongZhiYouLiListRender>());
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setVerticalAlign(toolkit::layout::VerticalLayout::VERTICAL_ALIGN_MIDDLE);
     layout->setGap(lumo::common::VQUtil::numberDPITransPC(2));
-    _list = list;
     updateListData();
-    list->setLayout(layout);
+    _list->setLayout(layout);
 }
 
 void ChongZhiYouLiPopWindow::updateListData()
@@ -70,7 +73,6 @@ void ChongZhiYouLiPopWindow::closeWindow()
 {
     auto self = selfRef();
     bag().release();
-    drop(_list);
     VQPopupWindow::closeWindow();
     if (auto data = center(); data && data->czylData && data->czylData->pop.get() == this)
         data->czylData->removePop();

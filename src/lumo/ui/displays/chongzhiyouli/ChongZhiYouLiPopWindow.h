@@ -2,6 +2,7 @@
 
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::components {
 class VQList;
@@ -31,6 +32,8 @@ protected:
     void configUI() override;
 
 private:
+    static const components::layout::Row<ChongZhiYouLiPopWindow> kLayout[];
+
     int32_t _poolid = 0;
 };
 

@@ -64,6 +64,17 @@ struct EquipSellPage::Layout {
             .tap = &EquipSellPage::onTrigger, .bind = to<&EquipSellPage::_okBtn> },
         { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(245) },
     };
+    // The bag's rows, down to 45 units above the board's foot.
+    static constexpr Row<EquipSellPage> kList[] = {
+        { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - 265 * c.r - 45 * c.u; },
+            .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(265), .bind = to<&EquipSellPage::_layerScrollContainer>,
+            .make = [](EquipSellPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+                auto list = runtime::make<LayerScrollContainer>();
+                list->setScrollerDelayMoveDuration(20);
+                list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+                return list;
+            } },
+    };
 };
 
 EquipSellPage::EquipSellPage() : UIWindow(1)
@@ -114,10 +125,7 @@ void EquipSellPage::dropList()
             cell->dispose();
     }
     _cells.clear();
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
+    components::layout::drop(_layerScrollContainer);
 }
 
 void EquipSellPage::createBagList()
@@ -127,15 +135,10 @@ void EquipSellPage::createBagList()
     dropList();
     if (!equip)
         return;
+    components::layout::build(*this, Layout::kList);
+    if (!_layerScrollContainer)
+        return;
     const double u = Constants::uiScale();
-    _layerScrollContainer = runtime::make<LayerScrollContainer>();
-    _layerScrollContainer->setMy(265);
-    _layerScrollContainer->setMx(80);
-    _layerScrollContainer->setScrollerDelayMoveDuration(20);
-    _layerScrollContainer->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    _layerScrollContainer->setWidth(480 * u);
-    _layerScrollContainer->setX((Constants::StageWidth() - _layerScrollContainer->width()) / 2);
-    _layerScrollContainer->setHeight(Constants::MainBoardHeight() - _layerScrollContainer->y() - 45 * u);
     auto items = equip->getEquipSellList(_data, Value::null(), _poolid, equip->selectType);
     for (int32_t i = 0; items && i < items->length(); ++i) {
         auto cell = common::layerScrollController::LayerElementBase::create<EquipSellElementRender>(rowAtlas, items->getItemAt(i));
@@ -147,7 +150,6 @@ void EquipSellPage::createBagList()
     _layerScrollContainer->flattenLayer(VQLayerElementRender::LAYER_ITEM_BG);
     _layerScrollContainer->unTouchableLayers({ VQLayerElementRender::LAYER_ATLAS, VQLayerElementRender::LAYER_GAME_ICON,
         VQLayerElementRender::LAYER_TEXT, VQLayerElementRender::LAYER_ITEM_BG });
-    addChild(_layerScrollContainer);
 }
 
 Value EquipSellPage::tickedUids(bool* highGrade) const

@@ -59,7 +59,7 @@ private:
     int32_t _poolid = 0;
     runtime::Value _data = runtime::Value::null();
     components::layout::Handle<components::VQButton> _okBtn;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     std::vector<runtime::Ref<EquipSellElementRender>> _cells;
 };
 

@@ -39,6 +39,16 @@ engine::display::DisplayObject& frameOf(const Ctx& c)
 
 }
 
+double FamilyModifyNoticePopWindow::halfWidth(const Ctx& c) { return c.owner<FamilyModifyNoticePopWindow>()._width * 0.5; }
+
+// Both buttons stand on one line, by the close button's height.
+double FamilyModifyNoticePopWindow::buttonY(const Ctx& c)
+{
+    const auto& w = c.owner<FamilyModifyNoticePopWindow>();
+    const double closeHeight = w._guanbiBtn ? w._guanbiBtn->height() : c.it().height();
+    return w._huaWen ? w._huaWen->y() + w._huaWen->height() - closeHeight - 60 * c.u : 0;
+}
+
 const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePopWindow::kLayout[] = {
     { .name = "bg", .atlas = "ui_messege", .region = "bg",
         .scale = [](const Ctx& c) { return (frameOf(c).width() - 60 * c.u) / c.unscaledWidth(); },
@@ -57,11 +67,16 @@ const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePop
             editor->setProperty("maxChars", FamilyModifyNoticePopWindow::MAX_CHARS);
             return area;
         } },
+};
+
+// Placed again whenever the frame is laid out: the buttons stand by its centre and flourish.
+const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePopWindow::kButtons[] = {
     { .name = "send", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .tap = &FamilyModifyNoticePopWindow::touchSendBtnHandler,
-        .bind = to<&FamilyModifyNoticePopWindow::_sendBtn> },
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = [](const Ctx& c) { return halfWidth(c) + 40 * c.u; }, .y = buttonY,
+        .tap = &FamilyModifyNoticePopWindow::touchSendBtnHandler, .bind = to<&FamilyModifyNoticePopWindow::_sendBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
-        .down = "btn_upSkin1_down", .icon = "text_close", .tap = &FamilyModifyNoticePopWindow::touchCloseBtnHandler,
+        .down = "btn_upSkin1_down", .icon = "text_close", .x = [](const Ctx& c) { return halfWidth(c) - c.it().width() - 40 * c.u; },
+        .y = buttonY, .tap = &FamilyModifyNoticePopWindow::touchCloseBtnHandler,
         .bind = to<&FamilyModifyNoticePopWindow::_guanbiBtn> },
 };
 
@@ -80,6 +95,7 @@ void FamilyModifyNoticePopWindow::configUI()
     VQPopupWindow::configUI();
     setTitle("修改联盟公告");
     components::layout::build(*this, kLayout);
+    _buttons = components::layout::build(*this, kButtons);
     if (!_textArea)
         return;
     _hint = std::make_unique<HintInput>(*_textArea, defaultText, MAX_CHARS);
@@ -97,14 +113,8 @@ void FamilyModifyNoticePopWindow::configUI()
 void FamilyModifyNoticePopWindow::updateDisplayList()
 {
     VQPopupWindow::updateDisplayList();
-    if (!_sendBtn || !_guanbiBtn || !_huaWen)
-        return;
-    const double u = ::lumo::common::Constants::uiScale();
-    _guanbiBtn->setX(_width * 0.5 - _guanbiBtn->width() - 40 * u);
-    _sendBtn->setX(_width * 0.5 + 40 * u);
-    const double y = _huaWen->y() + _huaWen->height() - _guanbiBtn->height() - 60 * u;
-    _guanbiBtn->setY(y);
-    _sendBtn->setY(y);
+    if (_huaWen)
+        components::layout::arrange(*this, kButtons, _buttons);
 }
 
 void FamilyModifyNoticePopWindow::focusInHandler()

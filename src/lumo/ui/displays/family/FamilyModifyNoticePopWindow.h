@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/VQPopupWindow.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 
@@ -52,6 +53,11 @@ protected:
 
 private:
     static const components::layout::Row<FamilyModifyNoticePopWindow> kLayout[];
+    static const components::layout::Row<FamilyModifyNoticePopWindow> kButtons[];
+    static double halfWidth(const components::layout::Ctx& c);
+    static double buttonY(const components::layout::Ctx& c);
+
+    components::layout::Built _buttons;
 
     components::layout::Handle<components::TextArea> _textArea;
     components::layout::Handle<components::VQButton> _sendBtn;

@@ -44,6 +44,17 @@ const components::layout::Row<FamilyPage> FamilyPage::kLayout[] = {
             container->setLayout(layout);
             return container;
         } },
+    { .name = "content", .kind = Kind::Custom, .parent = "container", .bind = to<&FamilyPage::_familyContent>,
+        .make = [](FamilyPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return FamilyContent::create(page.getAtlas("ui2_family_first_page"), page._info);
+        } },
+};
+
+const components::layout::Row<FamilyPage> FamilyPage::kChoice[] = {
+    { .name = "choice", .kind = Kind::Custom, .bind = to<&FamilyPage::_createOrJoinFamily>,
+        .make = [](FamilyPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return runtime::make<FamilyCreateOrJoinContent>();
+        } },
 };
 
 FamilyPage::FamilyPage() : UIWindow(-1)
@@ -87,40 +98,24 @@ void FamilyPage::onNoticeRes(const runtime::Ref<net::data::banghui::BangRes>& re
 // A second answer replaces the view: the one beneath would otherwise keep taking taps.
 void FamilyPage::clearViews()
 {
-    for (auto* part : { static_cast<engine::display::DisplayObject*>(_familyTileImg.get()),
-             static_cast<engine::display::DisplayObject*>(_createOrJoinFamily.get()),
-             static_cast<engine::display::DisplayObject*>(_familyContent.get()),
-             static_cast<engine::display::DisplayObject*>(_familybg.get()),
-             static_cast<engine::display::DisplayObject*>(_container.get()) }) {
-        if (part)
-            part->removeFromParent(true);
-    }
-    _familyTileImg = nullptr;
-    _createOrJoinFamily = nullptr;
-    _familyContent = nullptr;
-    _familybg = nullptr;
-    _container = nullptr;
+    components::layout::drop(_familyTileImg);
+    components::layout::drop(_createOrJoinFamily);
+    components::layout::drop(_familyContent);
+    components::layout::drop(_familybg);
+    components::layout::drop(_container);
 }
 
 void FamilyPage::createOrJoinFamily()
 {
     clearViews();
-    auto view = runtime::make<FamilyCreateOrJoinContent>();
-    _createOrJoinFamily = view;
-    addChild(view);
+    components::layout::build(*this, kChoice);
 }
 
 void FamilyPage::enterMyFamily(const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& info)
 {
     clearViews();
     _info = info;
-    auto atlas = getAtlas("ui2_family_first_page");
-    components::layout::build(*this, kLayout, { .atlas = atlas });
-    if (!_container)
-        return;
-    auto content = FamilyContent::create(atlas, info);
-    _familyContent = content;
-    _container->addChild(content);
+    components::layout::build(*this, kLayout, { .atlas = getAtlas("ui2_family_first_page") });
 }
 
 }

@@ -41,6 +41,7 @@ protected:
 
 private:
     static const components::layout::Row<FamilyPage> kLayout[];
+    static const components::layout::Row<FamilyPage> kChoice[];
 
     void onOpen(const runtime::Ref<net::data::banghui::BanghuiOpenInfo>& info);
     void onNoticeRes(const runtime::Ref<net::data::banghui::BangRes>& res);

@@ -1,14 +1,30 @@
 #include "lumo/ui/displays/rendao/RenDaoCellRow.h"
 
-#include "engine/events/TouchEvent.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/RenDaoCell.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
-#include "runtime/Listener.h"
 
 namespace lumo::ui::displays::rendao {
 
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
+
+// A cell of the record at `index`, in its place in the row.
+const components::layout::Row<RenDaoCellRow> RenDaoCellRow::kCell[] = {
+    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return (130 * double(c.index) + 45) * c.u; }, .y = 20,
+        .touch = &RenDaoCellRow::onCellTouch, .make = [](RenDaoCellRow& row, const Ctx& c) -> DisplayRef {
+            auto item = row._data[size_t(c.index)].as<RenDaoItem>();
+            auto cell = runtime::make<RenDaoCell>(item->itemid, item->poolid, true, true);
+            cell->data = item;
+            cell->setFengYin(false);
+            cell->setCount(item->level);
+            cell->showName = true;
+            cell->setTouchable(true);
+            return cell;
+        } },
+};
 
 RenDaoCellRow::RenDaoCellRow() : VQListRender(false)
 {
@@ -32,21 +48,13 @@ void RenDaoCellRow::drawCells(const runtime::Value& value)
 {
     _data = value;
     clearCells();
-    const double s = Constants::uiScale();
     for (size_t i = 0; value.isArray() && i < value.length() && i < CELLS; ++i) {
         auto item = value[i].as<RenDaoItem>();
         if (!item)
             continue;
-        auto cell = runtime::make<RenDaoCell>(item->itemid, item->poolid, true, true);
-        cell->data = item;
-        cell->setFengYin(false);
-        cell->setCount(item->level);
-        cell->showName = true;
-        cell->setTouchable(true);
-        addChild(cell);
-        cell->setX((130 * double(i) + 45) * s);
-        cell->setY(20 * s);
-        cell->addEventListener(engine::events::TouchEvent::TOUCH, runtime::listener(this, &RenDaoCellRow::onCellTouch));
+        auto cell = std::dynamic_pointer_cast<RenDaoCell>(components::layout::build(*this, kCell, { .index = int(i) })["cell"]);
+        if (!cell)
+            continue;
         _vecItem.push_back(cell);
         cellDrawn(*cell, *item);
     }

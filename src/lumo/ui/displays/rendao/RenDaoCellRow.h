@@ -5,6 +5,7 @@
 
 #include "lumo/ui/components/TapTracker.h"
 #include "lumo/ui/components/VQListRender.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::displays::rendao {
 
@@ -39,6 +40,8 @@ protected:
     void removedFromStageHandler() override;
 
 private:
+    static const components::layout::Row<RenDaoCellRow> kCell[];
+
     void clearCells();
     void onCellTouch(engine::events::TouchEvent& event);
 

@@ -56,6 +56,17 @@ const RenDaoPage::Row RenDaoPage::kLayout[] = {
         .tap = &RenDaoPage::huanRenDaoHanlder, .bind = to<&RenDaoPage::_huanRenDaoBtn> },
 };
 
+// The open tab's panel, under the change button.
+const RenDaoPage::Row RenDaoPage::kView[] = {
+    { .name = "view", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) {
+            auto& change = *c.owner<RenDaoPage>()._huanRenDaoBtn;
+            return change.y() + change.height() + 8 * c.u;
+        },
+        .bind = to<&RenDaoPage::_currentView>, .make = [](RenDaoPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            return page.makePanel(page._tabPanel ? page._tabPanel->selectIndex() : -1);
+        } },
+};
+
 RenDaoPage::RenDaoPage() : UIWindow(-1)
 {
     forward(ClientDataType::OPEN_RENDAO_PAGE, &RenDaoPage::onPanel);
@@ -112,21 +123,14 @@ runtime::Ref<components::VQToolkitControl> RenDaoPage::makePanel(int32_t index)
 
 void RenDaoPage::tabBar_changeHandler(engine::events::Event*)
 {
-    if (_currentView) {
-        _currentView->removeFromParent(true);
-        _currentView = nullptr;
-    }
+    components::layout::drop(_currentView);
     if (!_tabPanel || !_huanRenDaoBtn)
         return;
     const int32_t index = _tabPanel->selectIndex();
     if (auto* shells = RenDaoManager::current())
         shells->tabSelect = index;
-    _currentView = makePanel(index);
-    if (!_currentView)
-        return;
-    _currentView->setX(0);
-    _currentView->setY(_huanRenDaoBtn->y() + _huanRenDaoBtn->height() + 8 * Constants::uiScale());
-    addChild(_currentView);
+    if (index >= 0 && size_t(index) < std::size(TABS))
+        components::layout::build(*this, kView);
 }
 
 void RenDaoPage::toPractice(const std::string& key, const Value& data)
@@ -155,13 +159,5 @@ void RenDaoPage::huanRenDaoHanlder()
         hub->ui()->swapPage(CREW_PAGE);
 }
 
-void RenDaoPage::dispose()
-{
-    if (_currentView) {
-        _currentView->removeFromParent(true);
-        _currentView = nullptr;
-    }
-    UIWindow::dispose();
-}
 
 }

@@ -44,10 +44,10 @@ public:
 protected:
     void initialize() override;
     void initUI() override;
-    void dispose() override;
 
 private:
     static const Row kLayout[];
+    static const Row kView[];
 
     void toPractice(const std::string& key, const runtime::Value& data);
     void toExchange(const std::string& key, const runtime::Value& data);
@@ -59,7 +59,7 @@ private:
 
     components::layout::Handle<components::VQTitlePanel> _tabPanel;
     components::layout::Handle<components::VQButton> _huanRenDaoBtn;
-    runtime::Ref<components::VQToolkitControl> _currentView;
+    components::layout::Handle<components::VQToolkitControl> _currentView;
 };
 
 }

@@ -67,6 +67,16 @@ runtime::Ref<engine::text::TextField> plainText(double w, double h, const std::s
 
 }
 
+const RenDaoSelectPage::Row RenDaoSelectPage::kList[] = {
+    bag::listBelow<RenDaoSelectPage, &RenDaoSelectPage::_line, 0>({ .name = "list", .kind = Kind::Custom,
+        .bind = to<&RenDaoSelectPage::_list>, .make = [](RenDaoSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto list = runtime::make<components::VQList>();
+            list->setScrollerDelayMoveDuration(5);
+            list->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return list;
+        } }),
+};
+
 const RenDaoSelectPage::Row RenDaoSelectPage::kLayout[] = {
     { .name = "titlePanel", .kind = Kind::Custom, .y = r(130),
         .make = [](RenDaoSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -109,14 +119,14 @@ void RenDaoSelectPage::onPanel(const Value&) { showList(); }
 
 void RenDaoSelectPage::showList()
 {
-    if (_list)
-        _list->removeFromParent(true);
+    components::layout::drop(_list);
     auto* shells = RenDaoManager::current();
     if (!_line || !shells)
         return;
-    auto list = runtime::make<components::VQList>();
-    list->setScrollerDelayMoveDuration(5);
-    bag::fillBelow(*list, *_line, 0);
+    components::layout::build(*this, kList);
+    auto list = _list.ref();
+    if (!list)
+        return;
     auto layout = std::make_shared<toolkit::layout::VerticalLayout>();
     layout->setHorizontalAlign(toolkit::layout::VerticalLayout::HORIZONTAL_ALIGN_JUSTIFY);
     layout->setGap(0);
@@ -124,8 +134,6 @@ void RenDaoSelectPage::showList()
     list->scrollerProperties()->setProperty("verticalScrollPolicy", "on");
     list->setItemRendererType(toolkit::controls::ItemRendererType::of<RenDaoSelectListRender>());
     list->setDataProvider(shells->getOwenRenDaoItems(_poolid, getAtlas(ATLAS)));
-    addChild(list);
-    _list = list;
 }
 
 void RenDaoSelectPage::touchEventHandle()

@@ -48,6 +48,7 @@ protected:
 
 private:
     static const Row kLayout[];
+    static const Row kList[];
     void okFun() {}
     void onPanel(const runtime::Value& data);
 

@@ -102,6 +102,18 @@ bool SkillPage::bindFilter(SkillPage& page, const runtime::Ref<engine::display::
         .bind = &SkillPage::bindFilter<I>,                                                                                \
         .make = [](SkillPage& p, const Ctx&) { return SkillPage::filterButton(p, I); } }
 
+// The training panel fills the tab's content; the builder places it before adding it, as its
+// layout reads its own y.
+const SkillPage::Row SkillPage::kTraining[] = {
+    { .name = "training", .kind = Kind::Custom, .y = [](const Ctx& c) { return c.owner<SkillPage>()._tabPanel->y() + 70 * c.r; },
+        .bind = to<&SkillPage::_skillXiuLianPanel>, .make = [](SkillPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
+            auto& data = center();
+            return runtime::make<xiulian::SkillXiuLianPanel>(p.storedValue(ClientDataType::ROLE_BAG_DATA),
+                data ? data->skillData : nullptr, data ? data->equipData : nullptr, p._tabPanel->contentBgWidth(),
+                p._tabPanel->contentBgHeight());
+        } },
+};
+
 const SkillPage::Row SkillPage::kLayout[] = {
     { .name = "tabPanel", .kind = Kind::Custom, .y = r(130), .bind = to<&SkillPage::_tabPanel>,
         .make = [](SkillPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
@@ -313,23 +325,15 @@ void SkillPage::tabBar_changeHandler(engine::events::Event*)
     if (tab == TRAINING) {
         if (!_skillXiuLianPanel)
             creatRonghePanel();
-    } else if (_skillXiuLianPanel) {
-        _skillXiuLianPanel->removeFromParent(true);
-        _skillXiuLianPanel = nullptr;
+    } else {
+        components::layout::drop(_skillXiuLianPanel);
     }
 }
 
 void SkillPage::creatRonghePanel()
 {
-    if (!_tabPanel)
-        return;
-    auto& data = center();
-    _skillXiuLianPanel = runtime::make<xiulian::SkillXiuLianPanel>(storedValue(ClientDataType::ROLE_BAG_DATA),
-        data ? data->skillData : nullptr, data ? data->equipData : nullptr, _tabPanel->contentBgWidth(),
-        _tabPanel->contentBgHeight());
-    // Placed before it is added: its layout reads its own y.
-    _skillXiuLianPanel->setY(_tabPanel->y() + 70 * Constants::RationScreenHeight);
-    addChild(_skillXiuLianPanel);
+    if (_tabPanel)
+        components::layout::build(*this, kTraining);
 }
 
 void SkillPage::refreshRongHeUI()
@@ -414,17 +418,13 @@ void SkillPage::createFromCache()
 // tab builds a new one when shown again.
 void SkillPage::addToCache()
 {
-    if (_skillXiuLianPanel) {
-        _skillXiuLianPanel->removeFromParent(true);
-        _skillXiuLianPanel = nullptr;
-    }
+    components::layout::drop(_skillXiuLianPanel);
     UIWindow::addToCache();
 }
 
 void SkillPage::dispose()
 {
     clearExchange();
-    _skillXiuLianPanel = nullptr;
     _data = Value::null();
     _atlas = nullptr;
     UIWindow::dispose();

@@ -79,6 +79,7 @@ protected:
 private:
     friend struct SkillPageParts;
     static const Row kLayout[];
+    static const Row kTraining[];
     static const Row kEngravings[];
     void onBag(const runtime::Value& data);
     // A loop turn's last bag rebuilds the list once, before the next frame.
@@ -111,7 +112,7 @@ private:
     components::layout::Handle<components::VQButton> _goToLianYueIsland;
     components::layout::Handle<components::VQButton> _exchange;
     std::array<components::layout::Handle<chongzhu::BtnSelect>, 4> _filterBtns;
-    runtime::Ref<xiulian::SkillXiuLianPanel> _skillXiuLianPanel;
+    components::layout::Handle<xiulian::SkillXiuLianPanel> _skillXiuLianPanel;
 };
 
 }

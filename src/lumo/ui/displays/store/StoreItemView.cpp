@@ -6,6 +6,8 @@
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/store/StoreItemElement.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -14,6 +16,18 @@ namespace lumo::ui::displays::store {
 
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
+using namespace components::layout::vocabulary;
+
+// The rows, above the shop's foot strip.
+const components::layout::Row<StoreItemView> StoreItemView::kList[] = {
+    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .height = [](const Ctx& c) { return c.B - 210 * c.r - 60 * c.r - 20 * c.u; }, .y = r(60),
+        .bind = to<&StoreItemView::_layerScrollContainer>, .make = [](StoreItemView&, const Ctx&) -> DisplayRef {
+            auto rows = runtime::make<common::layerScrollController::LayerScrollContainer>();
+            rows->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
+            return rows;
+        } },
+};
 
 StoreItemView::StoreItemView(std::string itemType, int32_t poolId, double listWidth)
     : _itemType(std::move(itemType)), _poolid(poolId), _listWidth(listWidth)
@@ -52,16 +66,11 @@ void StoreItemView::setData(const std::string& key, const runtime::Value& data)
 
 void StoreItemView::createStoreList()
 {
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
-    const double u = Constants::uiScale();
-    auto rows = runtime::make<common::layerScrollController::LayerScrollContainer>();
-    rows->setMy(60);
-    rows->scrollerProperties()->setProperty("horizontalScrollPolicy", "off");
-    rows->setWidth(Constants::StageWidth());
-    rows->setHeight(Constants::MainBoardHeight() - 210 * Constants::RationScreenHeight - rows->y() - 20 * u);
+    components::layout::drop(_layerScrollContainer);
+    components::layout::build(*this, kList);
+    auto rows = _layerScrollContainer.ref();
+    if (!rows)
+        return;
     runtime::ValueArray entries;
     if (auto data = center(); data && data->cashShopData)
         entries = _itemType == "daoju" ? data->cashShopData->getCashItems(_itemType) : data->cashShopData->getLiBaoItems();
@@ -73,8 +82,6 @@ void StoreItemView::createStoreList()
         row->setY(double(i) * (row->renderHeight() + lumo::common::VQUtil::numberDPITransPC(5)));
         rows->addElement(row);
     }
-    addChild(rows);
-    _layerScrollContainer = rows;
 }
 
 void StoreItemView::imgFlatten()
@@ -85,10 +92,6 @@ void StoreItemView::imgFlatten()
 
 void StoreItemView::dispose()
 {
-    if (_layerScrollContainer) {
-        _layerScrollContainer->removeFromParent(true);
-        _layerScrollContainer = nullptr;
-    }
     _atlas = nullptr;
     VQToolkitControl::dispose();
 }

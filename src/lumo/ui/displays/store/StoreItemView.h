@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace lumo::ui::common::layerScrollController {
 class LayerScrollContainer;
@@ -27,7 +29,7 @@ public:
     void dispose() override;
 
     const std::string& itemType() const { return _itemType; }
-    const runtime::Ref<common::layerScrollController::LayerScrollContainer>& list() const { return _layerScrollContainer; }
+    runtime::Ref<common::layerScrollController::LayerScrollContainer> list() const { return _layerScrollContainer.ref(); }
 
 protected:
     void initialize() override;
@@ -35,7 +37,9 @@ protected:
 private:
     std::string _itemType;
     runtime::Ref<engine::textures::TextureAtlas> _atlas;
-    runtime::Ref<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
+    static const components::layout::Row<StoreItemView> kList[];
+
+    components::layout::Handle<common::layerScrollController::LayerScrollContainer> _layerScrollContainer;
     int32_t _poolid;
     double _listWidth;
 };

@@ -12,7 +12,6 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/message/MessageChat.h"
-#include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/NoticeDataManager.h"
@@ -239,11 +238,6 @@ void NoticeUI::dispose()
     if (_bg) {
         _bg->removeFromParent(true);
         _bg = nullptr;
-    }
-    if (_360BBSBtn) {
-        _360BBSBtn->removeEventListener(Event::TRIGGERED, runtime::listener(this, &NoticeUI::go360BBS));
-        _360BBSBtn->removeFromParent(true);
-        _360BBSBtn = nullptr;
     }
     if (auto notices = noticeData())
         lumo::common::TimerManager::getInstance().remove(runtime::listener(notices.get(), &data::NoticeDataManager::checkAutoMsgByTime));

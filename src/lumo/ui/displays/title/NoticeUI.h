@@ -18,10 +18,6 @@ namespace lumo::net::data::message {
 class MessageChat;
 }
 
-namespace lumo::ui::components {
-class VQButton;
-}
-
 namespace lumo::ui::displays::title {
 
 // The one-line announcement ticker: notices scroll from right to left on two alternating
@@ -72,7 +68,6 @@ private:
     components::layout::Handle<engine::text::TextField> _txt2;
     std::vector<runtime::Ref<net::data::message::MessageChat>> _notices;
     bool _isStart = false;
-    runtime::Ref<components::VQButton> _360BBSBtn;
 };
 
 }

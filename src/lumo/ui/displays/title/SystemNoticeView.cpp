@@ -7,10 +7,12 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/Constants.h"
-#include "lumo/common/VQUtil.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
+#include "runtime/Ecma.h"
 #include "toolkit/display/Scale9Image.h"
 
 namespace lumo::ui::displays::title {
@@ -18,7 +20,17 @@ namespace lumo::ui::displays::title {
 using lumo::common::Constants;
 using engine::animation::Tween;
 
+using namespace components::layout::vocabulary;
+
 namespace {
+
+double textHeightOf(engine::display::DisplayObject& field)
+{
+    auto* text = dynamic_cast<engine::text::TextField*>(&field);
+    return text ? text->textBounds().height : 0;
+}
+
+double bannerX(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - SystemNoticeView::NOTICE_WIDTH * c.u) >> 1); }
 
 engine::animation::Juggler* juggler()
 {
@@ -28,6 +40,21 @@ engine::animation::Juggler* juggler()
 
 }
 
+// A text of several lines makes the frame grow downwards by as much as the text.
+const components::layout::Row<SystemNoticeView> SystemNoticeView::kLayout[] = {
+    { .name = "bg", .kind = Kind::Scale9, .shared = &GameUI::atlas_icon, .region = "kuangkuang", .grid = { 10, 10, 80, 30 },
+        .scale = components::layout::px(1), .width = NOTICE_WIDTH,
+        .height = [](const Ctx& c) { return textHeightOf(c["txt"]) + 20 * c.u; }, .x = bannerX, .late = true,
+        .bind = to<&SystemNoticeView::_bg> },
+    { .name = "txt", .kind = Kind::Custom, .x = bannerX, .bind = to<&SystemNoticeView::_txt>,
+        .make = [](SystemNoticeView& view, const Ctx& c) -> DisplayRef {
+            auto field = components::layout::text(SystemNoticeView::NOTICE_WIDTH * c.u, 40, view._msg, fonts::FontSize::NORMAL(),
+                0xFFFFFE, true);
+            field->setHeight(field->textBounds().height + 20 * c.u);
+            return field;
+        } },
+};
+
 void SystemNoticeView::initUI()
 {
     VQToolkitControl::initUI();
@@ -36,28 +63,12 @@ void SystemNoticeView::initUI()
         dispose();
         return;
     }
-    double u = Constants::uiScale();
-    _bg = lumo::common::VQUtil::getScale9Image("kuangkuang", runtime::Value(GameUI::atlas_icon), { 10, 10, 80, 30 });
-    _bg->setWidth(NOTICE_WIDTH * u);
-    _bg->setHeight(NOTICE_HEHGHT * u);
-    _bg->setX(static_cast<int32_t>(Constants::StageWidth() - NOTICE_WIDTH * u) >> 1);
-    addChild(_bg);
-
-    _txt = runtime::make<engine::text::TextField>(static_cast<int32_t>(NOTICE_WIDTH * u), 40, _msg, "Verdana", 12, 0x000000, false);
-    _txt->setColor(0xFFFFFE);
-    _txt->setFontSize(fonts::FontSize::NORMAL());
-    _txt->setBold(true);
-    _txt->setX(_bg->x());
-    // A text of several lines makes the frame grow downwards by as much as the text.
-    double textHeight = _txt->textBounds().height;
-    _txt->setHeight(textHeight + 20 * u);
-    _bg->setHeight(_txt->textBounds().height + 20 * u);
-    addChild(_txt);
+    components::layout::build(*this, kLayout);
     flatten();
     setAlpha(0);
 
     _tweenUp = runtime::make<Tween>(selfRef(), 1.0, engine::animation::Transitions::EASE_IN_OUT);
-    _tweenUp->animate("y", y() - 60 * u);
+    _tweenUp->animate("y", y() - 60 * Constants::uiScale());
     _tweenUp->fadeTo(1);
     _tweenUp->setOnComplete(runtime::bind(this, [this] { onTweenComplete(0); }));
     _tweenHide = runtime::make<Tween>(selfRef(), 2.0, engine::animation::Transitions::EASE_IN_OUT);
@@ -82,14 +93,6 @@ void SystemNoticeView::dispose()
     if (isDisposed())
         return;
     auto self = selfRef();
-    if (_txt) {
-        _txt->removeFromParent(true);
-        _txt = nullptr;
-    }
-    if (_bg) {
-        _bg->removeFromParent(true);
-        _bg = nullptr;
-    }
     auto* j = juggler();
     for (auto* tween : { &_tweenUp, &_tweenHide }) {
         if (*tween && j)

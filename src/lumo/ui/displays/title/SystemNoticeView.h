@@ -3,6 +3,8 @@
 #include <string>
 
 #include "lumo/ui/components/VQToolkitControl.h"
+#include "lumo/ui/components/layout/Handle.h"
+#include "lumo/ui/components/layout/Row.h"
 
 namespace engine::animation {
 class Tween;
@@ -37,9 +39,11 @@ public:
     void dispose() override;
 
 private:
+    static const components::layout::Row<SystemNoticeView> kLayout[];
+
     std::string _msg;
-    runtime::Ref<toolkit::display::Scale9Image> _bg;
-    runtime::Ref<engine::text::TextField> _txt;
+    components::layout::Handle<toolkit::display::Scale9Image> _bg;
+    components::layout::Handle<engine::text::TextField> _txt;
     runtime::Ref<engine::animation::Tween> _tweenUp;
     runtime::Ref<engine::animation::Tween> _tweenHide;
 };

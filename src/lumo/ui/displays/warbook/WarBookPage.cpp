@@ -191,9 +191,9 @@ void WarBookPage::poolLoadComplete()
     }
 }
 
+// Grids of tabs not shown are off the tree: the page releases those itself.
 void WarBookPage::dispose()
 {
-    components::layout::drop(_tabPanel);
     for (auto& grid : _grids) {
         if (grid) {
             auto held = grid;
