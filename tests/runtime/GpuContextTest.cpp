@@ -379,4 +379,29 @@ TEST_F(GpuTest, DrawsShowTheirOwnBuffersAndTexturesWhenBindingsAreKept)
     yellow->dispose();
     auto white = solid(0xFFFFFFFF);
     EXPECT_EQ(centre(white), 0xFFFFFFFFu);
+
+    // The unit chosen last is kept too: a draw from another unit, then an upload (which
+    // binds on unit 0), must leave that other unit's texture where it was.
+    gputest::Code onUnit1(true);
+    onUnit1.tex(1, gputest::Code::TEMP, { 1, gputest::Code::VARY }, 1, gputest::SAMPLER_NEAREST);
+    onUnit1.op(0x03, 0, gputest::Code::OUT, { 1, gputest::Code::TEMP }, { 0, gputest::Code::VARY });
+    auto unit1 = context->createProgram();
+    unit1->upload(gputest::colourVertexProgram(), onUnit1.bytes());
+    auto fromUnit1 = [&](const Ref<gpu::textures::Texture>& texture) {
+        context->setProgram(unit1);
+        context->setTextureAt(0, nullptr);
+        context->setTextureAt(1, texture);
+        context->clear(0, 0, 0, 1);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        context->setTextureAt(1, nullptr);
+        return readBack()->getPixel32(16, 16);
+    };
+    EXPECT_EQ(fromUnit1(blue), 0xFF0000FFu);
+    auto red = solid(0xFFFF0000);
+    EXPECT_EQ(fromUnit1(blue), 0xFF0000FFu);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    EXPECT_EQ(centre(red), 0xFFFF0000u);
+    EXPECT_EQ(fromUnit1(white), 0xFFFFFFFFu);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    EXPECT_EQ(centre(blue), 0xFF0000FFu);
 }

@@ -201,6 +201,7 @@ void Engine::registerProgram(const std::string& name, const Ref<runtime::utils::
     Ref<runtime::gpu::GpuProgram> program = mContext->createProgram();
     program->upload(vertexProgram, fragmentProgram);
     mPrograms.emplace(name, std::move(program));
+    mProgramsSerial = nextProgramsSerial();
 }
 
 void Engine::deleteProgram(const std::string& name)
@@ -210,6 +211,7 @@ void Engine::deleteProgram(const std::string& name)
         return;
     it->second->dispose();
     mPrograms.erase(it);
+    mProgramsSerial = nextProgramsSerial();
 }
 
 const Ref<runtime::gpu::GpuProgram>& Engine::getProgram(std::string_view name) const
@@ -312,6 +314,7 @@ void Engine::initializeGraphicsAPI()
     mRedrawRequired = true;
     // The programs of a lost context are dropped, not disposed; their owners register them again.
     mPrograms.clear();
+    mProgramsSerial = nextProgramsSerial();
     updateViewPort(true);
     runtime::trace("[Engine] Initialization complete.");
     runtime::trace("[Engine] Display Driver:" + mContext->driverInfo());
@@ -613,6 +616,7 @@ void Engine::dispose()
     for (auto& [name, program] : mPrograms)
         program->dispose();
     mPrograms.clear();
+    mProgramsSerial = nextProgramsSerial();
     if (mStage)
         mStage->dispose();
     if (mSupport)

@@ -494,12 +494,12 @@ GpuVertexArray* GpuContext::applyDrawState()
             throw Error("Sampler " + std::to_string(unit) + " binds a texture that is not set.", 3693);
         if (texture == s.renderTarget.get())
             throw Error("A texture cannot be sampled while it is the render target.", 3604);
-        // The unit is chosen only when its texture changes: a texture parameter below is set
-        // after choosing it again.
+        // The unit is chosen only when its texture changes, and only when another unit was
+        // chosen last: a texture parameter below is set after choosing it again.
         const int levels = std::max(1, texture->completeLevels());
         const bool newLevel = texture->mAppliedMaxLevel != levels - 1;
         if (bound.textures[unit] != texture->glTexture() || newLevel) {
-            glActiveTexture(GL_TEXTURE0 + unit);
+            bound.chooseUnit(static_cast<uint32_t>(unit));
             if (bound.textures[unit] != texture->glTexture()) {
                 glBindTexture(GL_TEXTURE_2D, texture->glTexture());
                 bound.textures[unit] = texture->glTexture();
