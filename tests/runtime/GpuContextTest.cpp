@@ -112,6 +112,16 @@ TEST_F(GpuTest, UnknownBlendFactorIsRefused)
     EXPECT_THROW(context->setBlendFactors("half", "one"), ArgumentError);
 }
 
+TEST_F(GpuTest, OnlyTheAttributeFormatsByTheirExactNamesAreTaken)
+{
+    auto vb = context->createVertexBuffer(4, 8);
+    for (const char* name : { "float1", "float2", "float3", "float4", "bytes4" })
+        EXPECT_NO_THROW(context->setVertexBufferAt(0, vb, 0, name)) << name;
+    for (const char* name : { "float0", "float5", "bytes1", "bytes5", "floatX", "Float2", "float", "float22", "", "bfloat4" })
+        EXPECT_THROW(context->setVertexBufferAt(0, vb, 0, name), ArgumentError) << name;
+    context->setVertexBufferAt(0, nullptr);
+}
+
 TEST_F(GpuTest, ScissorRectangleHasItsOriginAtTheTop)
 {
     useColourProgram();

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/ProgramRegistry.h"
 
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderSupport.h"
@@ -31,6 +32,17 @@
 #include "runtime/utils/Timing.h"
 
 namespace engine::core {
+
+namespace {
+
+uint64_t sRegistrySerial = 1;
+
+// The current engine or its programs changed: programs found before are searched again.
+void registryChanged() { ++sRegistrySerial; }
+
+}
+
+uint64_t programRegistrySerial() { return sRegistrySerial; }
 
 using runtime::Ref;
 
@@ -140,11 +152,13 @@ Engine::~Engine()
         runtime::utils::clearTimeout(mInitializeTimeout);
     if (sCurrent == this)
         sCurrent = nullptr;
+    registryChanged();
 }
 
 void Engine::makeCurrent()
 {
     sCurrent = this;
+    registryChanged();
 }
 
 // --- statics ---
@@ -201,7 +215,7 @@ void Engine::registerProgram(const std::string& name, const Ref<runtime::utils::
     Ref<runtime::gpu::GpuProgram> program = mContext->createProgram();
     program->upload(vertexProgram, fragmentProgram);
     mPrograms.emplace(name, std::move(program));
-    mProgramsSerial = nextProgramsSerial();
+    registryChanged();
 }
 
 void Engine::deleteProgram(const std::string& name)
@@ -211,7 +225,7 @@ void Engine::deleteProgram(const std::string& name)
         return;
     it->second->dispose();
     mPrograms.erase(it);
-    mProgramsSerial = nextProgramsSerial();
+    registryChanged();
 }
 
 const Ref<runtime::gpu::GpuProgram>& Engine::getProgram(std::string_view name) const
@@ -314,7 +328,7 @@ void Engine::initializeGraphicsAPI()
     mRedrawRequired = true;
     // The programs of a lost context are dropped, not disposed; their owners register them again.
     mPrograms.clear();
-    mProgramsSerial = nextProgramsSerial();
+    registryChanged();
     updateViewPort(true);
     runtime::trace("[Engine] Initialization complete.");
     runtime::trace("[Engine] Display Driver:" + mContext->driverInfo());
@@ -616,7 +630,7 @@ void Engine::dispose()
     for (auto& [name, program] : mPrograms)
         program->dispose();
     mPrograms.clear();
-    mProgramsSerial = nextProgramsSerial();
+    registryChanged();
     if (mStage)
         mStage->dispose();
     if (mSupport)

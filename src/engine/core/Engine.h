@@ -97,9 +97,6 @@ public:
     void deleteProgram(const std::string& name);
     const runtime::Ref<runtime::gpu::GpuProgram>& getProgram(std::string_view name) const;
     bool hasProgram(std::string_view name) const;
-    // Changes whenever a program is registered or dropped, and differs between engines: a
-    // program looked up once stays valid while this holds.
-    uint64_t programsSerial() const { return mProgramsSerial; }
 
     bool isStarted() const { return mStarted; }
     const runtime::Ref<animation::Juggler>& juggler() const { return mJuggler; }
@@ -182,12 +179,6 @@ private:
     runtime::Ref<runtime::display::Sprite> mNativeOverlay;
     runtime::Ref<runtime::gpu::GpuContext> mContext;
     std::map<std::string, runtime::Ref<runtime::gpu::GpuProgram>, std::less<>> mPrograms;
-    uint64_t mProgramsSerial = nextProgramsSerial();
-    static uint64_t nextProgramsSerial()
-    {
-        static uint64_t serial = 0;
-        return ++serial;
-    }
     std::map<std::string, runtime::Value, std::less<>> mCustomData;
     std::vector<const char*> mTouchTypes;
     uint32_t mInitializeTimeout = 0;

@@ -7,6 +7,7 @@
 
 #include "com/toolbox/utils/ShaderAssembler.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProgramRegistry.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/BlendMode.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -139,11 +140,12 @@ const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t s
     };
     static std::array<Found, kQuadProgramSlot + 1> sFound;
     Found& found = sFound[slot];
-    if (found.serial != engine.programsSerial() || !found.program) {
+    const uint64_t serial = core::programRegistrySerial();
+    if (found.serial != serial || !found.program) {
         const Ref<runtime::gpu::GpuProgram>& program = engine.getProgram(programName(slot));
         if (!program)
             return program;
-        found = { engine.programsSerial(), &program };
+        found = { serial, &program };
     }
     return *found.program;
 }

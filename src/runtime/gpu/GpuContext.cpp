@@ -77,6 +77,17 @@ constexpr AttributeFormat ATTRIBUTE_FORMATS[] = {
     { "bytes4", 4, GL_UNSIGNED_BYTE, GL_TRUE },
 };
 
+// Every draw names a few formats: the first and last letters pick the one candidate to compare.
+const AttributeFormat* attributeFormat(std::string_view name)
+{
+    if (name.size() != 6)
+        return nullptr;
+    const size_t index = name[0] == 'b' ? 4 : static_cast<size_t>(name[5] - '1');
+    if (index < std::size(ATTRIBUTE_FORMATS) && name == ATTRIBUTE_FORMATS[index].name)
+        return &ATTRIBUTE_FORMATS[index];
+    return nullptr;
+}
+
 int programSlot(std::string_view programType)
 {
     if (programType == "vertex")
@@ -348,10 +359,7 @@ void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer
     mState->attributes[index] = buffer;
     if (!buffer)
         return;
-    const AttributeFormat* f = nullptr;
-    for (const auto& candidate : ATTRIBUTE_FORMATS)
-        if (format == candidate.name)
-            f = &candidate;
+    const AttributeFormat* f = attributeFormat(format);
     if (!f)
         throw ArgumentError("Parameter format must be one of the accepted values.", 2008);
     int width = f->type == GL_FLOAT ? f->size : 1;
