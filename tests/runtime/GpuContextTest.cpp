@@ -112,6 +112,16 @@ TEST_F(GpuTest, UnknownBlendFactorIsRefused)
     EXPECT_THROW(context->setBlendFactors("half", "one"), ArgumentError);
 }
 
+TEST_F(GpuTest, OnlyTheAttributeFormatsByTheirExactNamesAreTaken)
+{
+    auto vb = context->createVertexBuffer(4, 8);
+    for (const char* name : { "float1", "float2", "float3", "float4", "bytes4" })
+        EXPECT_NO_THROW(context->setVertexBufferAt(0, vb, 0, name)) << name;
+    for (const char* name : { "float0", "float5", "bytes1", "bytes5", "floatX", "Float2", "float", "float22", "", "bfloat4" })
+        EXPECT_THROW(context->setVertexBufferAt(0, vb, 0, name), ArgumentError) << name;
+    context->setVertexBufferAt(0, nullptr);
+}
+
 TEST_F(GpuTest, ScissorRectangleHasItsOriginAtTheTop)
 {
     useColourProgram();
@@ -379,6 +389,31 @@ TEST_F(GpuTest, DrawsShowTheirOwnBuffersAndTexturesWhenBindingsAreKept)
     yellow->dispose();
     auto white = solid(0xFFFFFFFF);
     EXPECT_EQ(centre(white), 0xFFFFFFFFu);
+
+    // The unit chosen last is kept too: a draw from another unit, then an upload (which
+    // binds on unit 0), must leave that other unit's texture where it was.
+    gputest::Code onUnit1(true);
+    onUnit1.tex(1, gputest::Code::TEMP, { 1, gputest::Code::VARY }, 1, gputest::SAMPLER_NEAREST);
+    onUnit1.op(0x03, 0, gputest::Code::OUT, { 1, gputest::Code::TEMP }, { 0, gputest::Code::VARY });
+    auto unit1 = context->createProgram();
+    unit1->upload(gputest::colourVertexProgram(), onUnit1.bytes());
+    auto fromUnit1 = [&](const Ref<gpu::textures::Texture>& texture) {
+        context->setProgram(unit1);
+        context->setTextureAt(0, nullptr);
+        context->setTextureAt(1, texture);
+        context->clear(0, 0, 0, 1);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        context->setTextureAt(1, nullptr);
+        return readBack()->getPixel32(16, 16);
+    };
+    EXPECT_EQ(fromUnit1(blue), 0xFF0000FFu);
+    auto red = solid(0xFFFF0000);
+    EXPECT_EQ(fromUnit1(blue), 0xFF0000FFu);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    EXPECT_EQ(centre(red), 0xFFFF0000u);
+    EXPECT_EQ(fromUnit1(white), 0xFFFFFFFFu);
+    useTextureProgram(gputest::SAMPLER_NEAREST);
+    EXPECT_EQ(centre(blue), 0xFF0000FFu);
 }
 
 // Headless runs skip rasterising frames no one reads: the back buffer keeps its last picture,

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/ProgramRegistry.h"
 
 #include "engine/animation/Juggler.h"
 #include "engine/core/RenderSupport.h"
@@ -31,6 +32,17 @@
 #include "runtime/utils/Timing.h"
 
 namespace engine::core {
+
+namespace {
+
+uint64_t sRegistrySerial = 1;
+
+// The current engine or its programs changed: programs found before are searched again.
+void registryChanged() { ++sRegistrySerial; }
+
+}
+
+uint64_t programRegistrySerial() { return sRegistrySerial; }
 
 using runtime::Ref;
 
@@ -140,11 +152,13 @@ Engine::~Engine()
         runtime::utils::clearTimeout(mInitializeTimeout);
     if (sCurrent == this)
         sCurrent = nullptr;
+    registryChanged();
 }
 
 void Engine::makeCurrent()
 {
     sCurrent = this;
+    registryChanged();
 }
 
 // --- statics ---
@@ -201,6 +215,7 @@ void Engine::registerProgram(const std::string& name, const Ref<runtime::utils::
     Ref<runtime::gpu::GpuProgram> program = mContext->createProgram();
     program->upload(vertexProgram, fragmentProgram);
     mPrograms.emplace(name, std::move(program));
+    registryChanged();
 }
 
 void Engine::deleteProgram(const std::string& name)
@@ -210,6 +225,7 @@ void Engine::deleteProgram(const std::string& name)
         return;
     it->second->dispose();
     mPrograms.erase(it);
+    registryChanged();
 }
 
 const Ref<runtime::gpu::GpuProgram>& Engine::getProgram(std::string_view name) const
@@ -312,6 +328,7 @@ void Engine::initializeGraphicsAPI()
     mRedrawRequired = true;
     // The programs of a lost context are dropped, not disposed; their owners register them again.
     mPrograms.clear();
+    registryChanged();
     updateViewPort(true);
     runtime::trace("[Engine] Initialization complete.");
     runtime::trace("[Engine] Display Driver:" + mContext->driverInfo());
@@ -613,6 +630,7 @@ void Engine::dispose()
     for (auto& [name, program] : mPrograms)
         program->dispose();
     mPrograms.clear();
+    registryChanged();
     if (mStage)
         mStage->dispose();
     if (mSupport)

@@ -291,6 +291,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     // child's: the same as pushing and popping, without the copies to and from the stack.
     Matrix& modelView = support.modelViewMatrix();
     const Matrix parentMatrix = modelView;
+    // Most containers of a page hold a few children: those are asked for together here,
+    // where the loop would fetch each only when it reaches it.
+    for (size_t i = 0; i < numChildren && i < kPrefetchAhead; ++i)
+        prefetchObject(mChildren[i].get());
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
         if (i + kPrefetchAhead < mChildren.size())
             prefetchObject(mChildren[i + kPrefetchAhead].get());

@@ -7,6 +7,7 @@
 
 #include "com/toolbox/utils/ShaderAssembler.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProgramRegistry.h"
 #include "engine/core/RenderSupport.h"
 #include "engine/display/BlendMode.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -84,6 +85,69 @@ runtime::gpu::GpuContext& requireContext()
     if (!context)
         throw errors::MissingContextError();
     return *context;
+}
+
+}
+
+namespace {
+
+uint32_t imageProgramBits(bool tinted, bool mipMap, bool repeat, std::string_view format, std::string_view smoothing)
+{
+    uint32_t bits = 0;
+    if (tinted)
+        bits |= 1;
+    if (mipMap)
+        bits |= 2;
+    if (repeat)
+        bits |= 4;
+    if (smoothing == textures::TextureSmoothing::NONE)
+        bits |= 8;
+    else if (smoothing == textures::TextureSmoothing::TRILINEAR)
+        bits |= 16;
+    if (format == "compressed")
+        bits |= 32;
+    else if (format == "compressedAlpha")
+        bits |= 64;
+    return bits;
+}
+
+// The image programs by their bits, and the plain quad program after them.
+constexpr uint32_t kQuadProgramSlot = 128;
+
+const std::string& programName(uint32_t slot)
+{
+    static std::array<std::string, kQuadProgramSlot + 1> sNames;
+    std::string& name = sNames[slot];
+    if (name.empty()) {
+        if (slot == kQuadProgramSlot) {
+            name = QuadBatch::QUAD_PROGRAM_NAME;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%x", slot);
+            name = std::string("QB_i.") + hex;
+        }
+    }
+    return name;
+}
+
+// Every draw asks for its program: the engine's registry is searched by name only when it
+// changed since this slot's last search.
+const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t slot)
+{
+    struct Found {
+        uint64_t serial = 0;
+        const Ref<runtime::gpu::GpuProgram>* program = nullptr;
+    };
+    static std::array<Found, kQuadProgramSlot + 1> sFound;
+    Found& found = sFound[slot];
+    const uint64_t serial = core::programRegistrySerial();
+    if (found.serial != serial || !found.program) {
+        const Ref<runtime::gpu::GpuProgram>& program = engine.getProgram(programName(slot));
+        if (!program)
+            return program;
+        found = { serial, &program };
+    }
+    return *found.program;
 }
 
 }
@@ -224,13 +288,12 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
     // Rewritten before every draw rather than allocated.
     static std::array<double, 4> sRenderAlpha { 1, 1, 1, 1 };
     static runtime::geom::Matrix3D sRenderMatrix;
-    static const std::string sQuadProgramName = QUAD_PROGRAM_NAME;
 
     const bool pma = mVertexData.premultipliedAlpha();
     const bool tinted = mTinted || parentAlpha != 1.0;
-    const std::string& programName = mTexture
-        ? getImageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
-        : sQuadProgramName;
+    const uint32_t programSlot = mTexture
+        ? imageProgramBits(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
+        : kQuadProgramSlot;
 
     const double a = pma ? parentAlpha : 1.0;
     sRenderAlpha = { a, a, a, parentAlpha };
@@ -238,7 +301,7 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
     core::RenderSupport::setBlendFactors(pma, blendMode.empty() ? std::string_view(this->blendMode()) : blendMode);
 
     runtime::gpu::GpuContext& context = requireContext();
-    context.setProgram(core::Engine::current()->getProgram(programName));
+    context.setProgram(programFor(*core::Engine::current(), programSlot));
     context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
     context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
     context.setVertexBufferAt(0, mVertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
@@ -551,30 +614,7 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatc
 const std::string& QuadBatch::getImageProgramName(bool tinted, bool mipMap, bool repeat, std::string_view format,
     std::string_view smoothing)
 {
-    uint32_t bits = 0;
-    if (tinted)
-        bits |= 1;
-    if (mipMap)
-        bits |= 2;
-    if (repeat)
-        bits |= 4;
-    if (smoothing == textures::TextureSmoothing::NONE)
-        bits |= 8;
-    else if (smoothing == textures::TextureSmoothing::TRILINEAR)
-        bits |= 16;
-    if (format == "compressed")
-        bits |= 32;
-    else if (format == "compressedAlpha")
-        bits |= 64;
-
-    static std::array<std::string, 128> sProgramNameCache;
-    std::string& name = sProgramNameCache[bits];
-    if (name.empty()) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "%x", bits);
-        name = std::string("QB_i.") + hex;
-    }
-    return name;
+    return programName(imageProgramBits(tinted, mipMap, repeat, format, smoothing));
 }
 
 void QuadBatch::registerPrograms()

@@ -77,6 +77,17 @@ constexpr AttributeFormat ATTRIBUTE_FORMATS[] = {
     { "bytes4", 4, GL_UNSIGNED_BYTE, GL_TRUE },
 };
 
+// Every draw names a few formats: the first and last letters pick the one candidate to compare.
+const AttributeFormat* attributeFormat(std::string_view name)
+{
+    if (name.size() != 6)
+        return nullptr;
+    const size_t index = name[0] == 'b' ? 4 : static_cast<size_t>(name[5] - '1');
+    if (index < std::size(ATTRIBUTE_FORMATS) && name == ATTRIBUTE_FORMATS[index].name)
+        return &ATTRIBUTE_FORMATS[index];
+    return nullptr;
+}
+
 int programSlot(std::string_view programType)
 {
     if (programType == "vertex")
@@ -349,10 +360,7 @@ void GpuContext::setVertexBufferAt(int index, const Ref<GpuVertexBuffer>& buffer
     mState->attributes[index] = buffer;
     if (!buffer)
         return;
-    const AttributeFormat* f = nullptr;
-    for (const auto& candidate : ATTRIBUTE_FORMATS)
-        if (format == candidate.name)
-            f = &candidate;
+    const AttributeFormat* f = attributeFormat(format);
     if (!f)
         throw ArgumentError("Parameter format must be one of the accepted values.", 2008);
     int width = f->type == GL_FLOAT ? f->size : 1;
@@ -495,12 +503,12 @@ GpuVertexArray* GpuContext::applyDrawState()
             throw Error("Sampler " + std::to_string(unit) + " binds a texture that is not set.", 3693);
         if (texture == s.renderTarget.get())
             throw Error("A texture cannot be sampled while it is the render target.", 3604);
-        // The unit is chosen only when its texture changes: a texture parameter below is set
-        // after choosing it again.
+        // The unit is chosen only when its texture changes, and only when another unit was
+        // chosen last: a texture parameter below is set after choosing it again.
         const int levels = std::max(1, texture->completeLevels());
         const bool newLevel = texture->mAppliedMaxLevel != levels - 1;
         if (bound.textures[unit] != texture->glTexture() || newLevel) {
-            glActiveTexture(GL_TEXTURE0 + unit);
+            bound.chooseUnit(static_cast<uint32_t>(unit));
             if (bound.textures[unit] != texture->glTexture()) {
                 glBindTexture(GL_TEXTURE_2D, texture->glTexture());
                 bound.textures[unit] = texture->glTexture();

@@ -8,6 +8,14 @@
 
 namespace runtime::gpu {
 
+void GpuDevice::Bound::chooseUnit(uint32_t unit)
+{
+    if (activeUnit != unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        activeUnit = unit;
+    }
+}
+
 namespace {
 
 std::shared_ptr<GpuDevice>& installed()

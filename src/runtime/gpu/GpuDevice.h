@@ -68,13 +68,16 @@ public:
         uint32_t vertexArray = UNKNOWN;
         uint32_t blendSource = UNKNOWN;
         uint32_t blendDestination = UNKNOWN;
+        // The texture unit glActiveTexture chose last.
+        uint32_t activeUnit = UNKNOWN;
         std::array<uint32_t, 8> samplers {};
         // The 2D texture of each unit.
         std::array<uint32_t, 8> textures {};
         Bound() { forget(); }
+        void chooseUnit(uint32_t unit);
         void forget()
         {
-            program = vertexArray = blendSource = blendDestination = UNKNOWN;
+            program = vertexArray = blendSource = blendDestination = activeUnit = UNKNOWN;
             samplers.fill(UNKNOWN);
             textures.fill(UNKNOWN);
         }

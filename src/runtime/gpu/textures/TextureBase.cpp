@@ -66,7 +66,7 @@ uint32_t TextureBase::glFramebuffer()
 
 void TextureBase::bindForUpload()
 {
-    glActiveTexture(GL_TEXTURE0);
+    mState->device->bound.chooseUnit(0);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     mState->device->bound.textures[0] = mTexture;
 }
