@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "runtime/display/Stage.h"
 #include "runtime/gpu/GpuDevice.h"
 
 #ifndef LUMO_SOURCE_DIR
@@ -43,9 +44,24 @@ bool advanceRasteringSome(const std::function<bool()>& done, double stepMs, doub
     return advance(done, stepMs, realMs, kRasterEvery);
 }
 
-RasterOnlyIf::RasterOnlyIf(bool raster) { runtime::gpu::GpuDevice::skipBackBufferRaster = !raster; }
+RasterOnlyIf::RasterOnlyIf(bool raster)
+    : mOuterSkipped(runtime::gpu::GpuDevice::skipBackBufferRaster)
+{
+    runtime::gpu::GpuDevice::skipBackBufferRaster = mOuterSkipped || !raster;
+}
 
-RasterOnlyIf::~RasterOnlyIf() { runtime::gpu::GpuDevice::skipBackBufferRaster = false; }
+RasterOnlyIf::~RasterOnlyIf() { runtime::gpu::GpuDevice::skipBackBufferRaster = mOuterSkipped; }
+
+void rasterSomeFrames(const runtime::Ref<runtime::display::Stage>& stage)
+{
+    // The stage's own handler, with the choice around it; the stage clears it when it goes.
+    runtime::WeakRef<runtime::display::Stage> weak = stage;
+    runtime::MainLoop::instance().setFrameHandler([weak, frame = uint64_t(0)]() mutable {
+        RasterOnlyIf raster(++frame % kRasterEvery == 0);
+        if (auto s = weak.lock())
+            s->enterFrame();
+    });
+}
 
 std::string sourcePath(const std::string& relative) { return std::string(LUMO_SOURCE_DIR) + "/" + relative; }
 

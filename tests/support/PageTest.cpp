@@ -22,6 +22,7 @@ void PageTest::SetUp()
     runtime::filesystem::File::setApplicationDirectoryPath(respackPath("unpacked"));
     start(640, 960);
     ASSERT_TRUE(engine->context()) << engine->fatalError();
+    rasterSomeFrames(nativeStage);
     engine->start();
     lumo::common::Constants::setStageWidth(640);
     lumo::common::Constants::StageHeight = 960;
@@ -69,8 +70,8 @@ const runtime::Ref<lumo::ui::GameUI>& PageTest::ui() const
 
 bool PageTest::waitFor(const std::function<bool()>& done, double realMs)
 {
-    // One turn in a few rasterises (RasterSkip.h); frames() draws every frame it runs.
-    return advanceRasteringSome(done, 1, realMs);
+    // One frame in a few rasterises (RasterSkip.h).
+    return advanceUntil(done, 1, realMs);
 }
 
 void PageTest::frames(int n) { loop().runFrames(n); }

@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "runtime/Object.h"
+
+namespace runtime::display {
+class Stage;
+}
+
 namespace testing_support {
 
 // Headless runs of the whole client rasterise one frame in this many: what fails only when
@@ -11,13 +17,22 @@ namespace testing_support {
 // (Engine::render) whatever the frames before it did.
 constexpr uint64_t kRasterEvery = 8;
 
-// While it lives, draws aimed at the back buffer are rasterised only if `raster`.
+// While it lives, draws aimed at the back buffer are rasterised only if `raster` (and only
+// if the scope around it rasterises); the scope's choice comes back when it ends.
 struct RasterOnlyIf {
     explicit RasterOnlyIf(bool raster);
     ~RasterOnlyIf();
     RasterOnlyIf(const RasterOnlyIf&) = delete;
     RasterOnlyIf& operator=(const RasterOnlyIf&) = delete;
+
+private:
+    bool mOuterSkipped;
 };
+
+// From now until `stage` goes, the loop's frames on it rasterise one in kRasterEvery, however
+// a test moves time (waits, frames, advance). Draws outside a frame (a test's Engine::render
+// before it reads pixels) always rasterise.
+void rasterSomeFrames(const runtime::Ref<runtime::display::Stage>& stage);
 
 // advanceUntil (ManualLoop.h) with one turn in kRasterEvery rasterising its frames.
 bool advanceRasteringSome(const std::function<bool()>& done, double stepMs, double realMs);
