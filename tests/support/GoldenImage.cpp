@@ -10,6 +10,7 @@
 #include "runtime/display/ImageCodec.h"
 #include "runtime/geom/Matrix.h"
 #include "support/ManualLoop.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
@@ -27,10 +28,9 @@ std::string compareWithGolden(const runtime::display::BitmapData& actual, const 
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         return out.good() ? std::string() : "golden " + path + " could not be written";
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!std::filesystem::exists(path))
         return "golden " + path + " is missing (run with LUMO_UPDATE_GOLDEN=1 to create it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes = TempDir::readBytes(path);
     std::string error;
     auto expected = ImageCodec::decode(bytes.data(), bytes.size(), error);
     if (!expected)

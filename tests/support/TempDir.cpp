@@ -37,4 +37,18 @@ std::string TempDir::read(const std::string& path)
     return s.str();
 }
 
+std::vector<uint8_t> TempDir::readBytes(const std::string& path)
+{
+    // One read of the whole size: test code is unoptimised, and a byte-wise stream iterator
+    // made reading the resource pack most of its tests' time.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,6 +22,7 @@ public:
     // Whole-file helpers for fixtures.
     static void write(const std::string& path, const std::string& content);
     static std::string read(const std::string& path);
+    static std::vector<uint8_t> readBytes(const std::string& path);
 
 private:
     std::string mPath;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +11,7 @@
 #include "runtime/JSON.h"
 #include "runtime/utils/ByteArray.h"
 #include "support/ManualLoop.h"
+#include "support/TempDir.h"
 
 namespace pack_test {
 
@@ -23,8 +25,7 @@ std::string manifestPath()
 const Value& manifest()
 {
     static Value parsed = [] {
-        std::ifstream in(manifestPath(), std::ios::binary);
-        return runtime::JSON::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        return runtime::JSON::parse(testing_support::TempDir::read(manifestPath()));
     }();
     return parsed;
 }
@@ -36,9 +37,8 @@ std::string packPath(const std::string& relative)
 
 std::vector<uint8_t> packFile(const std::string& relative)
 {
-    std::ifstream in(packPath(relative), std::ios::binary);
-    EXPECT_TRUE(in.good()) << "missing from the pack: " << relative;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::filesystem::is_regular_file(packPath(relative))) << "missing from the pack: " << relative;
+    return testing_support::TempDir::readBytes(packPath(relative));
 }
 
 const Value& entry(const char* list, const char* key, const std::string& value)
