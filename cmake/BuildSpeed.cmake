@@ -34,6 +34,20 @@ if(LUMO_CHEAP_FLAGS)
 endif()
 set(LUMO_TEST_FLAGS -O0 $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 
+# A clean build (CI) needs backtraces, not a debugger's view of variables: line tables only
+# for the optimised code too. Full debug info there costs a fifth of a library unit's compile
+# time (a third in some), and each of the ~30 benchmark programs links all of it again. Off
+# elsewhere, where someone may step through the game.
+set(line_tables_default OFF)
+if(DEFINED ENV{CI} AND NOT "$ENV{CI}" MATCHES "^(|0|false|FALSE|no)$")
+  set(line_tables_default ON)
+endif()
+option(LUMO_LINE_TABLES "Optimised code with line tables only as its debug info" ${line_tables_default})
+if(LUMO_LINE_TABLES)
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+endif()
+
 # Precompiled headers: the standard library and the project headers almost every file reads.
 # Headers are written in the include form (not as paths) so the generated header is the same
 # in every clone, and a second clone's precompiled header, and with it every object using
