@@ -9,21 +9,32 @@ namespace runtime {
 
 namespace {
 const Value kUndefined;
+const detail::Pending kNotWaiting;
 }
 
 void ValueArray::fill()
 {
     // Taken first: filling uses the container, which must no longer wait.
-    detail::Pending from = std::move(mPending);
-    mPending = {};
+    detail::Pending from = takePending();
     from.source->fill(*this, from);
+}
+
+const detail::Pending& ValueArray::waiting() const
+{
+    const detail::Pending* at = pending();
+    return at ? *at : kNotWaiting;
 }
 
 void ValueObject::fill() const
 {
-    detail::Pending from = std::move(mPending);
-    mPending = {};
+    detail::Pending from = mEntries.takePending();
     from.source->fill(const_cast<ValueObject&>(*this), from);
+}
+
+const detail::Pending& ValueObject::waiting() const
+{
+    const detail::Pending* at = mEntries.pending();
+    return at ? *at : kNotWaiting;
 }
 
 size_t ValueObject::indexOf(std::string_view key) const
@@ -72,11 +83,7 @@ bool ValueObject::remove(std::string_view key)
     return true;
 }
 
-void ValueObject::clear()
-{
-    mPending = {};
-    mEntries.clear();
-}
+void ValueObject::clear() { mEntries.clear(); }
 
 Value::Value(uint32_t u)
 {
@@ -110,11 +117,43 @@ Value::Value(std::shared_ptr<Object> instance)
         mData = Null {};
 }
 
-Value Value::newArray() { return Value(std::make_shared<ValueArray>()); }
+Value::Value(ValueArray items) : mData(std::in_place_type<SharedArray>, std::move(items)) {}
 
-Value Value::newArray(ValueArray items) { return Value(std::make_shared<ValueArray>(std::move(items))); }
+Value::Value(ValueObject members) : mData(std::in_place_type<SharedObject>, std::move(members)) {}
 
-Value Value::newObject() { return Value(std::make_shared<ValueObject>()); }
+Value Value::newArray() { return Value(ValueArray()); }
+
+Value Value::newArray(ValueArray items) { return Value(std::move(items)); }
+
+Value Value::newObject() { return Value(ValueObject()); }
+
+Value Value::newObject(ValueObject members) { return Value(std::move(members)); }
+
+const void* Value::identity() const
+{
+    switch (type()) {
+    case Type::Array:
+        return std::get<SharedArray>(mData).held.block();
+    case Type::Object:
+        return std::get<SharedObject>(mData).held.items().block();
+    case Type::Instance:
+        return instance().get();
+    default:
+        return nullptr;
+    }
+}
+
+uint32_t Value::shareCount() const
+{
+    switch (type()) {
+    case Type::Array:
+        return std::get<SharedArray>(mData).held.shareCount();
+    case Type::Object:
+        return std::get<SharedObject>(mData).held.items().shareCount();
+    default:
+        return 0;
+    }
+}
 
 double Value::toNumber() const
 {
@@ -263,10 +302,9 @@ bool Value::strictEquals(const Value& other) const
     case Type::String:
         return asString() == other.asString();
     case Type::Array:
-        // By identity: no need to fill a container still waiting in its parse result.
-        return std::get<std::shared_ptr<ValueArray>>(mData) == std::get<std::shared_ptr<ValueArray>>(other.mData);
     case Type::Object:
-        return objectRef() == other.objectRef();
+        // By identity: no need to fill a container still waiting in its parse result.
+        return identity() == other.identity();
     case Type::Instance:
         return instance() == other.instance();
     default:
