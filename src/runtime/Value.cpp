@@ -86,40 +86,78 @@ bool ValueObject::remove(std::string_view key)
 void ValueObject::clear() { mEntries.clear(); }
 
 Value::Value(uint32_t u)
+    : Value(u <= static_cast<uint32_t>(INT32_MAX) ? Value(static_cast<int32_t>(u)) : Value(static_cast<double>(u)))
 {
-    if (u <= static_cast<uint32_t>(INT32_MAX))
-        mData = static_cast<int32_t>(u);
-    else
-        mData = static_cast<double>(u);
 }
 
 Value::Value(int64_t i)
+    : Value(i >= INT32_MIN && i <= INT32_MAX ? Value(static_cast<int32_t>(i)) : Value(static_cast<double>(i)))
 {
-    if (i >= INT32_MIN && i <= INT32_MAX)
-        mData = static_cast<int32_t>(i);
-    else
-        mData = static_cast<double>(i);
 }
 
 Value::Value(uint64_t u)
+    : Value(u <= static_cast<uint64_t>(INT32_MAX) ? Value(static_cast<int32_t>(u)) : Value(static_cast<double>(u)))
 {
-    if (u <= static_cast<uint64_t>(INT32_MAX))
-        mData = static_cast<int32_t>(u);
-    else
-        mData = static_cast<double>(u);
 }
 
-Value::Value(std::shared_ptr<Object> instance)
+Value::Value(std::shared_ptr<Object> instance) : mNumber(0)
 {
-    if (instance)
-        mData = std::move(instance);
-    else
-        mData = Null {};
+    if (instance) {
+        new (&mInstance) std::shared_ptr<Object>(std::move(instance));
+        mType = Type::Instance;
+    } else {
+        mType = Type::Null;
+    }
 }
 
-Value::Value(ValueArray items) : mData(std::in_place_type<SharedArray>, std::move(items)) {}
+Value::Value(ValueArray items) : mArray(std::move(items)), mType(Type::Array) { mArray.make(); }
 
-Value::Value(ValueObject members) : mData(std::in_place_type<SharedObject>, std::move(members)) {}
+Value::Value(ValueObject members) : mObject(std::move(members)), mType(Type::Object) { mObject.items().make(); }
+
+void Value::wrongType() { throw std::bad_variant_access(); }
+
+void Value::copyIn(const Value& other)
+{
+    switch (other.mType) {
+    case Type::String:
+        new (&mString) std::string(other.mString);
+        break;
+    case Type::Array:
+        new (&mArray) ValueArray(other.mArray.shared());
+        break;
+    case Type::Object:
+        new (&mObject) ValueObject(other.mObject.shared());
+        break;
+    case Type::Instance:
+        new (&mInstance) std::shared_ptr<Object>(other.mInstance);
+        break;
+    default:
+        std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(double));
+        break;
+    }
+    mType = other.mType;
+}
+
+void Value::destroyHeld() noexcept
+{
+    switch (mType) {
+    case Type::String:
+        mString.~basic_string();
+        break;
+    case Type::Array:
+        mArray.~ValueArray();
+        break;
+    case Type::Object:
+        mObject.~ValueObject();
+        break;
+    case Type::Instance:
+        mInstance.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+    mType = Type::Undefined;
+}
 
 Value Value::newArray() { return Value(ValueArray()); }
 
@@ -133,9 +171,9 @@ const void* Value::identity() const
 {
     switch (type()) {
     case Type::Array:
-        return std::get<SharedArray>(mData).held.block();
+        return mArray.block();
     case Type::Object:
-        return std::get<SharedObject>(mData).held.items().block();
+        return const_cast<ValueObject&>(mObject).items().block();
     case Type::Instance:
         return instance().get();
     default:
@@ -147,9 +185,9 @@ uint32_t Value::shareCount() const
 {
     switch (type()) {
     case Type::Array:
-        return std::get<SharedArray>(mData).held.shareCount();
+        return mArray.shareCount();
     case Type::Object:
-        return std::get<SharedObject>(mData).held.items().shareCount();
+        return const_cast<ValueObject&>(mObject).items().shareCount();
     default:
         return 0;
     }
@@ -165,9 +203,9 @@ double Value::toNumber() const
     case Type::Bool:
         return asBool() ? 1 : 0;
     case Type::Int:
-        return std::get<int32_t>(mData);
+        return mInt;
     case Type::Number:
-        return std::get<double>(mData);
+        return mNumber;
     case Type::String:
         return ecma::toNumber(asString());
     case Type::Array: {
@@ -184,14 +222,14 @@ double Value::toNumber() const
 int32_t Value::toInt32() const
 {
     if (isInt())
-        return std::get<int32_t>(mData);
+        return mInt;
     return ecma::toInt32(toNumber());
 }
 
 uint32_t Value::toUint32() const
 {
     if (isInt())
-        return static_cast<uint32_t>(std::get<int32_t>(mData));
+        return static_cast<uint32_t>(mInt);
     return ecma::toUint32(toNumber());
 }
 
@@ -204,9 +242,9 @@ bool Value::toBoolean() const
     case Type::Bool:
         return asBool();
     case Type::Int:
-        return std::get<int32_t>(mData) != 0;
+        return mInt != 0;
     case Type::Number: {
-        double d = std::get<double>(mData);
+        double d = mNumber;
         return !(d == 0 || std::isnan(d));
     }
     case Type::String:
@@ -226,9 +264,9 @@ std::string Value::toString() const
     case Type::Bool:
         return asBool() ? "true" : "false";
     case Type::Int:
-        return std::to_string(std::get<int32_t>(mData));
+        return std::to_string(mInt);
     case Type::Number:
-        return ecma::numberToString(std::get<double>(mData));
+        return ecma::numberToString(mNumber);
     case Type::String:
         return asString();
     case Type::Array: {

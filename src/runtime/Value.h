@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -504,17 +505,17 @@ class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Bool, Int, Number, String, Array, Object, Instance };
 
-    Value() = default;
-    Value(std::nullptr_t) : mData(Null {}) {}
-    Value(bool b) : mData(b) {}
-    Value(int32_t i) : mData(i) {}
+    Value() noexcept : mNumber(0) {}
+    Value(std::nullptr_t) noexcept : mNumber(0), mType(Type::Null) {}
+    Value(bool b) noexcept : mBool(b), mType(Type::Bool) {}
+    Value(int32_t i) noexcept : mInt(i), mType(Type::Int) {}
     Value(uint32_t u);
     Value(int64_t i);
     Value(uint64_t u);
-    Value(double d) : mData(d) {}
-    Value(const char* s) : mData(std::string(s)) {}
-    Value(std::string s) : mData(std::move(s)) {}
-    Value(std::string_view s) : mData(std::string(s)) {}
+    Value(double d) noexcept : mNumber(d), mType(Type::Number) {}
+    Value(const char* s) : mString(s), mType(Type::String) {}
+    Value(std::string s) : mString(std::move(s)), mType(Type::String) {}
+    Value(std::string_view s) : mString(s), mType(Type::String) {}
     // Takes the items or members; copies of this Value share them.
     explicit Value(ValueArray items);
     explicit Value(ValueObject members);
@@ -523,20 +524,23 @@ public:
         requires std::is_base_of_v<Object, T>
     Value(std::shared_ptr<T> instance) : Value(std::shared_ptr<Object>(std::move(instance))) {}
 
-    Value(const Value&) = default;
-    Value(Value&&) noexcept = default;
+    Value(const Value& other) : mNumber(0) { copyIn(other); }
+    Value(Value&& other) noexcept : mNumber(0) { moveIn(other); }
+    ~Value() { destroy(); }
     // Through a temporary: the source may live inside the container this value holds, which
     // replacing the payload can free.
     Value& operator=(const Value& other)
     {
         Value copy(other);
-        mData = std::move(copy.mData);
+        destroy();
+        moveIn(copy);
         return *this;
     }
     Value& operator=(Value&& other) noexcept
     {
         Value taken(std::move(other));
-        mData = std::move(taken.mData);
+        destroy();
+        moveIn(taken);
         return *this;
     }
 
@@ -547,7 +551,7 @@ public:
     static Value newObject();
     static Value newObject(ValueObject members);
 
-    Type type() const { return static_cast<Type>(mData.index()); }
+    Type type() const { return mType; }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     bool isNullish() const { return isUndefined() || isNull(); }
@@ -568,8 +572,16 @@ public:
     std::string toString() const;
 
     // Direct access; the caller has checked the type.
-    bool asBool() const { return std::get<bool>(mData); }
-    const std::string& asString() const { return std::get<std::string>(mData); }
+    bool asBool() const
+    {
+        expect(Type::Bool);
+        return mBool;
+    }
+    const std::string& asString() const
+    {
+        expect(Type::String);
+        return mString;
+    }
     ValueArray& asArray() const;
     ValueObject& asObject() const;
     // What an array, object or instance is compared by: the same for every Value sharing it
@@ -577,7 +589,11 @@ public:
     const void* identity() const;
     // How many Values share this array or object (0 for other types).
     uint32_t shareCount() const;
-    const std::shared_ptr<Object>& instance() const { return std::get<std::shared_ptr<Object>>(mData); }
+    const std::shared_ptr<Object>& instance() const
+    {
+        expect(Type::Instance);
+        return mInstance;
+    }
     // The instance as T, or null when this is not an instance of T.
     template <class T>
     std::shared_ptr<T> as() const
@@ -604,34 +620,62 @@ public:
     bool looseEquals(const Value& other) const;
 
 private:
-    struct Null {};
-    // A container as a Value holds it: copies share its block, and assigning rebinds.
-    template <class C>
-    struct Shared {
-        explicit Shared(C&& c) noexcept : held(std::move(c)) { held.items().make(); }
-        Shared(const Shared& other) : held(other.held.shared()) {}
-        Shared(Shared&& other) noexcept : held(std::move(other.held)) {}
-        Shared& operator=(Shared&& other) noexcept
-        {
-            held.items().rebind(std::move(other.held.items()));
-            return *this;
+    // Wrong-type access throws, as it always has, rather than reading another type's bytes.
+    void expect(Type t) const
+    {
+        if (mType != t) [[unlikely]]
+            wrongType();
+    }
+    [[noreturn]] static void wrongType();
+    // Into a Value holding nothing (just made or destroyed).
+    void copyIn(const Value& other);
+    void moveIn(Value& other) noexcept
+    {
+        mType = other.mType;
+        if (mType == Type::String) {
+            new (&mString) std::string(std::move(other.mString));
+            return;
         }
-        Shared& operator=(const Shared&) = delete;
-        mutable C held;
+        // Arrays, objects and instances are handles that move by their bytes; the source is
+        // left undefined so that it no longer owns them.
+        std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(mStorage));
+        if (mType > Type::String)
+            other.mType = Type::Undefined;
+    }
+    void destroy() noexcept
+    {
+        if (mType >= Type::String) [[unlikely]]
+            destroyHeld();
+    }
+    void destroyHeld() noexcept;
+
+    union {
+        bool mBool;
+        int32_t mInt;
+        double mNumber;
+        std::string mString;
+        ValueArray mArray;
+        ValueObject mObject;
+        std::shared_ptr<Object> mInstance;
+        struct {
+            alignas(std::string) unsigned char bytes[sizeof(std::string)];
+        } mStorage;
     };
-    using SharedArray = Shared<ValueArray>;
-    using SharedObject = Shared<ValueObject>;
-    std::variant<std::monostate, Null, bool, int32_t, double, std::string, SharedArray, SharedObject, std::shared_ptr<Object>>
-        mData;
+    Type mType = Type::Undefined;
 };
 
 inline ValueArray& Value::asArray() const
 {
-    ValueArray& items = std::get<SharedArray>(mData).held;
+    expect(Type::Array);
+    ValueArray& items = const_cast<ValueArray&>(mArray);
     items.ensure();
     return items;
 }
 
-inline ValueObject& Value::asObject() const { return std::get<SharedObject>(mData).held; }
+inline ValueObject& Value::asObject() const
+{
+    expect(Type::Object);
+    return const_cast<ValueObject&>(mObject);
+}
 
 }

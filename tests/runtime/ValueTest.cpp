@@ -1,4 +1,5 @@
 #include <cmath>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,22 @@ TEST(Value, AssignmentFromInsideTheTargetsOwnContainer)
     Value list = Value::newArray({ Value(std::string(40, 'x')) });
     list = std::move(list.asArray()[0]);
     EXPECT_EQ(list.asString(), std::string(40, 'x'));
+}
+
+TEST(Value, AccessAsTheWrongTypeThrowsAndMovedFromHandlesOwnNothing)
+{
+    const Value number(5);
+    EXPECT_THROW(number.asString(), std::bad_variant_access);
+    EXPECT_THROW(number.asArray(), std::bad_variant_access);
+    EXPECT_THROW(Value("text").asObject(), std::bad_variant_access);
+    EXPECT_THROW(Value::newArray().asBool(), std::bad_variant_access);
+    EXPECT_THROW(Value().instance(), std::bad_variant_access);
+
+    Value list = Value::newArray({ Value(1) });
+    Value taken = std::move(list);
+    list = Value(2);
+    EXPECT_EQ(taken.length(), 1u);
+    EXPECT_EQ(taken.shareCount(), 1u);
 }
 
 TEST(Value, ContainersOutgrowingTheirBlockStayOneForEveryCopy)
