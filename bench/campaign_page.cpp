@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         auto plain = runtime::make<lumo::ui::components::VQList>();
         plain->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
         plain->setItemRendererType(toolkit::controls::ItemRendererType::of<TextRow>());
-        plain->setDataProvider(runtime::make<toolkit::data::ListCollection>(runtime::Value(std::make_shared<runtime::ValueArray>(items))));
+        plain->setDataProvider(runtime::make<toolkit::data::ListCollection>(runtime::Value::newArray(items)));
         plain->setX(page->scroll()->x());
         plain->setY(page->scroll()->y());
         plain->setWidth(page->scroll()->width());

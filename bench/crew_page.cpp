@@ -191,7 +191,7 @@ int main(int argc, char** argv)
         auto plain = runtime::make<lumo::ui::components::VQList>();
         plain->setLayout(std::make_shared<toolkit::layout::VerticalLayout>());
         plain->setItemRendererType(toolkit::controls::ItemRendererType::of<MemberRow>());
-        plain->setDataProvider(runtime::make<toolkit::data::ListCollection>(runtime::Value(std::make_shared<runtime::ValueArray>(rows))));
+        plain->setDataProvider(runtime::make<toolkit::data::ListCollection>(runtime::Value::newArray(rows)));
         plain->setX(0);
         plain->setY(page->listLayer()->y());
         plain->setWidth(lumo::common::Constants::StageWidth());

@@ -51,9 +51,9 @@ public:
     {
         switch (kind(mText.tape[1])) {
         case '{':
-            return Value(std::make_shared<ValueObject>(Pending { self, 1 }));
+            return Value(ValueObject::waitingIn(Pending { self, 1 }));
         case '[':
-            return Value(std::make_shared<ValueArray>(Pending { self, 1 }));
+            return Value(ValueArray::waitingIn(Pending { self, 1 }));
         default:
             return value(1, nullptr);
         }
@@ -66,17 +66,17 @@ public:
         uint64_t word = mText.tape[i];
         switch (kind(word)) {
         case '{': {
-            bool wait = source && (word & 0xFFFFFFFF) - i > kWaitFrom;
-            auto object = std::make_shared<ValueObject>(Pending { wait ? source : nullptr, i });
-            if (!wait)
-                fillObject(*object, i, source);
+            if (source && (word & 0xFFFFFFFF) - i > kWaitFrom)
+                return Value(ValueObject::waitingIn(Pending { source, i }));
+            ValueObject object;
+            fillObject(object, i, source);
             return Value(std::move(object));
         }
         case '[': {
-            bool wait = source && (word & 0xFFFFFFFF) - i > kWaitFrom;
-            auto array = std::make_shared<ValueArray>(Pending { wait ? source : nullptr, i });
-            if (!wait)
-                fillArray(*array, i, source);
+            if (source && (word & 0xFFFFFFFF) - i > kWaitFrom)
+                return Value(ValueArray::waitingIn(Pending { source, i }));
+            ValueArray array;
+            fillArray(array, i, source);
             return Value(std::move(array));
         }
         case '"':
@@ -255,7 +255,7 @@ private:
             mOut += "[]";
             return;
         }
-        enter(v.arrayRef().get());
+        enter(v.identity());
         ++mDepth;
         mOut += '[';
         for (size_t i = 0; i < items.size(); ++i) {
@@ -272,7 +272,7 @@ private:
 
     void writeObject(const Value& v)
     {
-        enter(v.objectRef().get());
+        enter(v.identity());
         ++mDepth;
         mOut += '{';
         bool any = false;
@@ -390,7 +390,7 @@ std::optional<ParsedValue> ParsedValue::waiting(const Value& v)
 {
     if (!v.isObject())
         return std::nullopt;
-    const Pending& at = v.objectRef()->waiting();
+    const Pending& at = v.asObject().waiting();
     const auto* source = dynamic_cast<const TapeSource*>(at.source.get());
     if (!source)
         return std::nullopt;

@@ -9,21 +9,32 @@ namespace runtime {
 
 namespace {
 const Value kUndefined;
+const detail::Pending kNotWaiting;
 }
 
 void ValueArray::fill()
 {
     // Taken first: filling uses the container, which must no longer wait.
-    detail::Pending from = std::move(mPending);
-    mPending = {};
+    detail::Pending from = takePending();
     from.source->fill(*this, from);
+}
+
+const detail::Pending& ValueArray::waiting() const
+{
+    const detail::Pending* at = pending();
+    return at ? *at : kNotWaiting;
 }
 
 void ValueObject::fill() const
 {
-    detail::Pending from = std::move(mPending);
-    mPending = {};
+    detail::Pending from = mEntries.takePending();
     from.source->fill(const_cast<ValueObject&>(*this), from);
+}
+
+const detail::Pending& ValueObject::waiting() const
+{
+    const detail::Pending* at = mEntries.pending();
+    return at ? *at : kNotWaiting;
 }
 
 size_t ValueObject::indexOf(std::string_view key) const
@@ -72,49 +83,115 @@ bool ValueObject::remove(std::string_view key)
     return true;
 }
 
-void ValueObject::clear()
-{
-    mPending = {};
-    mEntries.clear();
-}
+void ValueObject::clear() { mEntries.clear(); }
 
 Value::Value(uint32_t u)
+    : Value(u <= static_cast<uint32_t>(INT32_MAX) ? Value(static_cast<int32_t>(u)) : Value(static_cast<double>(u)))
 {
-    if (u <= static_cast<uint32_t>(INT32_MAX))
-        mData = static_cast<int32_t>(u);
-    else
-        mData = static_cast<double>(u);
 }
 
 Value::Value(int64_t i)
+    : Value(i >= INT32_MIN && i <= INT32_MAX ? Value(static_cast<int32_t>(i)) : Value(static_cast<double>(i)))
 {
-    if (i >= INT32_MIN && i <= INT32_MAX)
-        mData = static_cast<int32_t>(i);
-    else
-        mData = static_cast<double>(i);
 }
 
 Value::Value(uint64_t u)
+    : Value(u <= static_cast<uint64_t>(INT32_MAX) ? Value(static_cast<int32_t>(u)) : Value(static_cast<double>(u)))
 {
-    if (u <= static_cast<uint64_t>(INT32_MAX))
-        mData = static_cast<int32_t>(u);
-    else
-        mData = static_cast<double>(u);
 }
 
-Value::Value(std::shared_ptr<Object> instance)
+Value::Value(std::shared_ptr<Object> instance) : mNumber(0)
 {
-    if (instance)
-        mData = std::move(instance);
-    else
-        mData = Null {};
+    if (instance) {
+        new (&mInstance) std::shared_ptr<Object>(std::move(instance));
+        mType = Type::Instance;
+    } else {
+        mType = Type::Null;
+    }
 }
 
-Value Value::newArray() { return Value(std::make_shared<ValueArray>()); }
+Value::Value(ValueArray items) : mArray(std::move(items)), mType(Type::Array) { mArray.make(); }
 
-Value Value::newArray(ValueArray items) { return Value(std::make_shared<ValueArray>(std::move(items))); }
+Value::Value(ValueObject members) : mObject(std::move(members)), mType(Type::Object) { mObject.items().make(); }
 
-Value Value::newObject() { return Value(std::make_shared<ValueObject>()); }
+void Value::wrongType() { throw std::bad_variant_access(); }
+
+void Value::copyIn(const Value& other)
+{
+    switch (other.mType) {
+    case Type::String:
+        new (&mString) std::string(other.mString);
+        break;
+    case Type::Array:
+        new (&mArray) ValueArray(other.mArray.shared());
+        break;
+    case Type::Object:
+        new (&mObject) ValueObject(other.mObject.shared());
+        break;
+    case Type::Instance:
+        new (&mInstance) std::shared_ptr<Object>(other.mInstance);
+        break;
+    default:
+        std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(double));
+        break;
+    }
+    mType = other.mType;
+}
+
+void Value::destroyHeld() noexcept
+{
+    switch (mType) {
+    case Type::String:
+        mString.~basic_string();
+        break;
+    case Type::Array:
+        mArray.~ValueArray();
+        break;
+    case Type::Object:
+        mObject.~ValueObject();
+        break;
+    case Type::Instance:
+        mInstance.~shared_ptr();
+        break;
+    default:
+        break;
+    }
+    mType = Type::Undefined;
+}
+
+Value Value::newArray() { return Value(ValueArray()); }
+
+Value Value::newArray(ValueArray items) { return Value(std::move(items)); }
+
+Value Value::newObject() { return Value(ValueObject()); }
+
+Value Value::newObject(ValueObject members) { return Value(std::move(members)); }
+
+const void* Value::identity() const
+{
+    switch (type()) {
+    case Type::Array:
+        return mArray.block();
+    case Type::Object:
+        return const_cast<ValueObject&>(mObject).items().block();
+    case Type::Instance:
+        return instance().get();
+    default:
+        return nullptr;
+    }
+}
+
+uint32_t Value::shareCount() const
+{
+    switch (type()) {
+    case Type::Array:
+        return mArray.shareCount();
+    case Type::Object:
+        return const_cast<ValueObject&>(mObject).items().shareCount();
+    default:
+        return 0;
+    }
+}
 
 double Value::toNumber() const
 {
@@ -126,9 +203,9 @@ double Value::toNumber() const
     case Type::Bool:
         return asBool() ? 1 : 0;
     case Type::Int:
-        return std::get<int32_t>(mData);
+        return mInt;
     case Type::Number:
-        return std::get<double>(mData);
+        return mNumber;
     case Type::String:
         return ecma::toNumber(asString());
     case Type::Array: {
@@ -145,14 +222,14 @@ double Value::toNumber() const
 int32_t Value::toInt32() const
 {
     if (isInt())
-        return std::get<int32_t>(mData);
+        return mInt;
     return ecma::toInt32(toNumber());
 }
 
 uint32_t Value::toUint32() const
 {
     if (isInt())
-        return static_cast<uint32_t>(std::get<int32_t>(mData));
+        return static_cast<uint32_t>(mInt);
     return ecma::toUint32(toNumber());
 }
 
@@ -165,9 +242,9 @@ bool Value::toBoolean() const
     case Type::Bool:
         return asBool();
     case Type::Int:
-        return std::get<int32_t>(mData) != 0;
+        return mInt != 0;
     case Type::Number: {
-        double d = std::get<double>(mData);
+        double d = mNumber;
         return !(d == 0 || std::isnan(d));
     }
     case Type::String:
@@ -187,9 +264,9 @@ std::string Value::toString() const
     case Type::Bool:
         return asBool() ? "true" : "false";
     case Type::Int:
-        return std::to_string(std::get<int32_t>(mData));
+        return std::to_string(mInt);
     case Type::Number:
-        return ecma::numberToString(std::get<double>(mData));
+        return ecma::numberToString(mNumber);
     case Type::String:
         return asString();
     case Type::Array: {
@@ -263,10 +340,9 @@ bool Value::strictEquals(const Value& other) const
     case Type::String:
         return asString() == other.asString();
     case Type::Array:
-        // By identity: no need to fill a container still waiting in its parse result.
-        return std::get<std::shared_ptr<ValueArray>>(mData) == std::get<std::shared_ptr<ValueArray>>(other.mData);
     case Type::Object:
-        return objectRef() == other.objectRef();
+        // By identity: no need to fill a container still waiting in its parse result.
+        return identity() == other.identity();
     case Type::Instance:
         return instance() == other.instance();
     default:

@@ -99,8 +99,8 @@ TEST(Amf3Test, ReferencesKeepSharing)
     Value back = decode(encoded);
     EXPECT_EQ(encode(back), encoded);
 
-    EXPECT_EQ(back["first"].objectRef(), back["second"].objectRef());
-    EXPECT_EQ(back["first"]["list"].arrayRef(), back["list"].arrayRef());
+    EXPECT_EQ(back["first"].identity(), back["second"].identity());
+    EXPECT_EQ(back["first"]["list"].identity(), back["list"].identity());
     EXPECT_EQ(back["again"]["name"].asString(), "card");
     auto decodedBytes = back["bytes"].as<ByteArray>();
     ASSERT_TRUE(decodedBytes);
@@ -127,11 +127,11 @@ TEST(Amf3Test, ReferencesToVectorsAndDictionariesShareTheirContainer)
         0x10, 0x03, 0x00, 0x01, 0x04, 0x05, 0x10, 0x06 };
     Value back = decode(bytes);
     ASSERT_EQ(back.length(), 6u);
-    EXPECT_EQ(back[size_t(0)].arrayRef(), back[size_t(1)].arrayRef());
+    EXPECT_EQ(back[size_t(0)].identity(), back[size_t(1)].identity());
     EXPECT_EQ(back[size_t(0)][size_t(0)].toInt32(), 7);
-    EXPECT_EQ(back[size_t(2)].objectRef(), back[size_t(3)].objectRef());
+    EXPECT_EQ(back[size_t(2)].identity(), back[size_t(3)].identity());
     EXPECT_EQ(back[size_t(2)]["1"].asString(), "on");
-    EXPECT_EQ(back[size_t(4)].arrayRef(), back[size_t(5)].arrayRef());
+    EXPECT_EQ(back[size_t(4)].identity(), back[size_t(5)].identity());
     EXPECT_EQ(back[size_t(4)][size_t(0)].toInt32(), 5);
 }
 
@@ -464,8 +464,8 @@ TEST(Amf3Test, LargeContainersShareAndOutliveTheirInput)
     Value viaSecond = root["second"][3]["shared"];
     viaSecond.set("kind", Value("changed"));
     EXPECT_EQ(root["first"][39]["shared"]["kind"].asString(), "changed");
-    EXPECT_EQ(root["again"].objectRef(), viaSecond.objectRef());
-    EXPECT_EQ(root["first"][size_t(0)]["shared"]["list"].arrayRef(), root["again"]["list"].arrayRef());
+    EXPECT_EQ(root["again"].identity(), viaSecond.identity());
+    EXPECT_EQ(root["first"][size_t(0)]["shared"]["list"].identity(), root["again"]["list"].identity());
     EXPECT_EQ(root["first"][5]["when"].as<runtime::Date>(), root["first"][6]["when"].as<runtime::Date>());
     EXPECT_EQ(root["second"][size_t(0)]["bytes"].as<ByteArray>(), root["second"][39]["bytes"].as<ByteArray>());
 

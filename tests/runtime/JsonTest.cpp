@@ -159,7 +159,7 @@ TEST(JsonTest, LargeParsedContainersAreOneContainerForEveryCopyAndOutliveTheirRo
     sameTail.set("k0", Value("changed"));
     sameTail.set("added", Value(true));
     EXPECT_EQ(rows.length(), 101u);
-    EXPECT_EQ(&rows.asArray(), &root["rows"].asArray());
+    EXPECT_EQ(rows.asArray().data(), root["rows"].asArray().data());
     EXPECT_EQ(tail["k0"].asString(), "changed");
     EXPECT_EQ(tail.asObject().entries().front().first, "k0");
     EXPECT_TRUE(root["tail"]["added"].asBool());
@@ -181,9 +181,9 @@ TEST(JsonTest, TheRootWaitsAndAHugeTextIsBuiltWhole)
     // However small, the root's members wait until first read, for a reader that takes them
     // from the parse result.
     Value small = JSON::parse(R"({"a":[1]})");
-    EXPECT_NE(small.objectRef()->waiting().source, nullptr);
+    EXPECT_NE(small.asObject().waiting().source, nullptr);
     EXPECT_EQ(small["a"][size_t(0)].toInt32(), 1);
-    EXPECT_EQ(small.objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(small.asObject().waiting().source, nullptr);
 
     // Past a megabyte nothing waits: a part kept unread would keep ten times the text alive.
     std::string huge = R"({"rows":[)";
@@ -191,7 +191,7 @@ TEST(JsonTest, TheRootWaitsAndAHugeTextIsBuiltWhole)
         huge += R"({"id":12345,"name":"a row of the table","list":[1,2,3,4,5,6,7,8]},)";
     huge += R"(0],"tail":{"k":1}})";
     Value whole = JSON::parse(huge);
-    EXPECT_EQ(whole.objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(whole.asObject().waiting().source, nullptr);
     EXPECT_EQ(whole["rows"][size_t(7)]["list"][size_t(7)].toInt32(), 8);
     EXPECT_EQ(whole["tail"]["k"].toInt32(), 1);
 }

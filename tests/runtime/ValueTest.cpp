@@ -1,11 +1,15 @@
 #include <cmath>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "runtime/Ecma.h"
+#include "runtime/JSON.h"
 #include "runtime/Value.h"
 
+using runtime::JSON;
 using runtime::Value;
+using runtime::ValueArray;
 namespace ecma = runtime::ecma;
 
 TEST(Value, ConversionTable)
@@ -106,6 +110,67 @@ TEST(Value, AssignmentFromInsideTheTargetsOwnContainer)
     Value list = Value::newArray({ Value(std::string(40, 'x')) });
     list = std::move(list.asArray()[0]);
     EXPECT_EQ(list.asString(), std::string(40, 'x'));
+}
+
+TEST(Value, AccessAsTheWrongTypeThrowsAndMovedFromHandlesOwnNothing)
+{
+    const Value number(5);
+    EXPECT_THROW(number.asString(), std::bad_variant_access);
+    EXPECT_THROW(number.asArray(), std::bad_variant_access);
+    EXPECT_THROW(Value("text").asObject(), std::bad_variant_access);
+    EXPECT_THROW(Value::newArray().asBool(), std::bad_variant_access);
+    EXPECT_THROW(Value().instance(), std::bad_variant_access);
+
+    Value list = Value::newArray({ Value(1) });
+    Value taken = std::move(list);
+    list = Value(2);
+    EXPECT_EQ(taken.length(), 1u);
+    EXPECT_EQ(taken.shareCount(), 1u);
+}
+
+TEST(Value, ContainersOutgrowingTheirBlockStayOneForEveryCopy)
+{
+    ValueArray sized;
+    sized.reserve(2);
+    sized.push_back(Value(std::string(40, 'a')));
+    Value held = Value::newArray(std::move(sized));
+    Value other = held;
+    // Past the first block, and each push reading a member that moves with the growth.
+    for (int i = 0; i < 40; ++i)
+        other.push(other[size_t(0)]);
+    ASSERT_EQ(held.length(), 41u);
+    EXPECT_EQ(held[40].asString(), std::string(40, 'a'));
+    EXPECT_EQ(held.asArray().data(), other.asArray().data());
+
+    // Replacing the items through one copy is seen by all; a ValueArray taken out is its own.
+    other.asArray() = ValueArray { Value(1), Value(2) };
+    ValueArray copied = held.asArray();
+    copied.push_back(Value(3));
+    EXPECT_EQ(held.length(), 2u);
+    EXPECT_EQ(copied.size(), 3u);
+    held.asArray().erase(held.asArray().begin());
+    held.asArray().insert(held.asArray().begin(), Value(0));
+    EXPECT_EQ(JSON::stringify(other), "[0,2]");
+}
+
+TEST(Value, MembersRemovedAndSetAgainGoLastForEveryCopy)
+{
+    Value object = Value::newObject();
+    for (const char* key : { "a", "b", "c", "d", "e" })
+        object.set(key, Value(key));
+    Value other = object;
+    EXPECT_TRUE(other.asObject().remove("b"));
+    EXPECT_FALSE(other.asObject().remove("b"));
+    object.set("b", Value(2));
+    object.set("a", Value(1));
+    EXPECT_EQ(JSON::stringify(other), R"({"a":1,"c":"c","d":"d","e":"e","b":2})");
+
+    // Members copied over a shared object land in the one container.
+    Value copy = Value::newObject();
+    Value sameCopy = copy;
+    copy.asObject().entries() = object.asObject().entries();
+    other.set("z", Value(true));
+    EXPECT_EQ(JSON::stringify(sameCopy), R"({"a":1,"c":"c","d":"d","e":"e","b":2})");
 }
 
 TEST(Ecma, RoundMinMaxAndParsing)

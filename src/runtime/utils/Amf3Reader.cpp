@@ -319,12 +319,28 @@ private:
         e.weight = mCharged - e.weight + kNodeCost;
     }
 
-    // A list of `count` values of any type, entered in the object table before them.
-    Value listOf(Value result, uint32_t count, int depth)
+    // An array sized once for `count` items, as far as the size cap allows.
+    Value arrayFor(size_t count, size_t each)
     {
+        ValueArray items;
+        items.reserve(room(count, each));
+        return Value(std::move(items));
+    }
+
+    // An object sized once for `count` members, as far as the size cap allows.
+    Value objectFor(size_t count, size_t each)
+    {
+        ValueObject members;
+        members.items().reserve(room(count, each));
+        return Value(std::move(members));
+    }
+
+    // A list of `count` values of any type, entered in the object table before them.
+    Value listOf(uint32_t count, int depth)
+    {
+        Value result = arrayFor(count, kNodeCost);
         size_t index = open(result);
         ValueArray& items = result.asArray();
-        items.reserve(room(count, kNodeCost));
         for (uint32_t i = 0; i < count; ++i)
             items.push_back(item(depth));
         close(index);
@@ -420,7 +436,7 @@ Value Decoder::array(int depth)
     need(dense, 1);
     std::string_view key = string();
     if (key.empty()) {
-        return listOf(Value::newArray(), dense, depth);
+        return listOf(dense, depth);
     }
     // Named members first, then the dense part by index.
     Value result = Value::newObject();
@@ -468,11 +484,10 @@ Value Decoder::object(int depth)
     const bool distinct = mT.traits[traitsIndex].distinct;
     need(sealedCount, 1);
     // One reference held while reading, besides the table's: each more is an atomic count.
-    Value result = Value::newObject();
+    Value result = objectFor(std::max<size_t>(sealedCount, mT.traits[traitsIndex].members), 2 * kNodeCost);
     ValueObject& members = result.asObject();
     size_t index = open(result);
     auto& entries = members.entries();
-    entries.reserve(room(std::max<size_t>(sealedCount, mT.traits[traitsIndex].members), 2 * kNodeCost));
     std::optional<detail::ObjectBuilder> builder;
     if (distinct) {
         for (size_t i = 0; i < sealedCount; ++i) {
@@ -524,15 +539,17 @@ Value Decoder::vector(uint8_t marker, int depth)
     if (marker == kVectorObject) {
         string(); // element type name
         need(count, 1);
-        return listOf(Value::newArray(), count, depth);
+        return listOf(count, depth);
     }
-    Value result = Value::newArray();
-    ValueArray& items = result.asArray();
     size_t width = marker == kVectorDouble ? 8 : 4;
     need(count, width);
+    // Checked before the items are sized, charged once the vector is in the table.
+    if (room(count, kNodeCost) < count)
+        overLimit();
+    Value result = arrayFor(count, kNodeCost);
+    ValueArray& items = result.asArray();
     size_t index = open(result);
     charge(size_t(count) * kNodeCost);
-    items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         if (marker == kVectorInt)
             items.emplace_back(static_cast<int32_t>(readBE32(mData, mSize, mPos)));
@@ -553,11 +570,10 @@ Value Decoder::dictionary(int depth)
     uint32_t count = header >> 1;
     bytes(1); // weak-keys flag
     need(count, 2);
-    Value result = Value::newObject();
+    Value result = objectFor(count, 2 * kNodeCost);
     ValueObject& members = result.asObject();
     size_t index = open(result);
     auto& entries = members.entries();
-    entries.reserve(room(count, 2 * kNodeCost));
     // Most dictionaries are keyed by integers, and in order: a key beyond all earlier ones
     // cannot repeat one. From the first key inside their range on, keys are found by text.
     int32_t low = INT32_MAX, high = INT32_MIN;

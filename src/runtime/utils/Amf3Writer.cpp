@@ -131,7 +131,7 @@ void Amf3Writer::writeValue(const Value& value, int depth)
         writeString(value.asString());
         return;
     case Value::Type::Array: {
-        const void* identity = value.arrayRef().get();
+        const void* identity = value.identity();
         refuseCycle(identity);
         writeU8(0x09);
         if (!writeObjectRef(identity)) {
@@ -142,7 +142,7 @@ void Amf3Writer::writeValue(const Value& value, int depth)
         return;
     }
     case Value::Type::Object: {
-        const void* identity = value.objectRef().get();
+        const void* identity = value.identity();
         refuseCycle(identity);
         writeU8(0x0A);
         if (!writeObjectRef(identity)) {

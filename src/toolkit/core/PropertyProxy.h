@@ -37,7 +37,7 @@ public:
     int32_t nextNameIndex(int32_t index) const;
     std::string nextName(int32_t index) const;
     runtime::Value nextValue(int32_t index) const;
-    const std::vector<runtime::ValueObject::Entry>& entries() const { return _storage.entries(); }
+    const runtime::ValueObject::Entries& entries() const { return _storage.entries(); }
 
     void addOnChangeCallback(const runtime::Listener& callback);
     void removeOnChangeCallback(const runtime::Listener& callback);

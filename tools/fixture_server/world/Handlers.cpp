@@ -182,7 +182,7 @@ size_t removeBy(const Value& list, const std::string& key, const Value& value)
 {
     if (!list.isArray())
         return 0;
-    return std::erase_if(list.asArray(), [&](const Value& item) { return item.isObject() && item[key].looseEquals(value); });
+    return erase_if(list.asArray(), [&](const Value& item) { return item.isObject() && item[key].looseEquals(value); });
 }
 
 void updateWorn(Turn& turn, const char* memberKey, const Value& item)

@@ -30,7 +30,7 @@ bool ArrayObj::fromParsed(const ParsedValue& source) { return fromObject(source.
 const runtime::PropertyTable& ArrayObj::propertyTable() const
 {
     static const runtime::PropertyEntry entries[] = {
-        { "value", [](runtime::Object& o) { return Value(static_cast<ArrayObj&>(o).array); } },
+        { "value", [](runtime::Object& o) { return static_cast<ArrayObj&>(o).array.shared(); } },
     };
     static const runtime::PropertyTable table { &ProtoObj::staticRecordTable().properties(), entries };
     return table;

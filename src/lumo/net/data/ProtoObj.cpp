@@ -261,7 +261,7 @@ bool ProtoObj::fromObject(const Value& source)
         return true;
     if (auto parsed = ParsedValue::waiting(source)) {
         // Held for the fill: a field may hold the only other reference to what it reads.
-        auto keep = source.objectRef()->waiting().source;
+        auto keep = source.asObject().waiting().source;
         return fromParsed(*parsed);
     }
     const RecordTable& table = recordTable();
@@ -407,7 +407,6 @@ bool ProtoObj::fromParsedWith(const RecordTable& table, const ParsedValue& sourc
     return fillMembers<NarrowWaits>(table, source);
 }
 
-std::shared_ptr<ValueArray> ValueList::make() { return std::allocate_shared<ValueArray>(detail::RecordAllocator<ValueArray>()); }
 
 namespace detail {
 
@@ -469,12 +468,16 @@ namespace {
 // and an empty one is left to be made on first use.
 void restartList(ValueList& f, size_t count)
 {
-    if (f.heldOnlyHere())
+    if (f.heldOnlyHere()) {
         f->clear();
-    else
-        f.reset();
-    if (count)
         f->reserve(count);
+    } else if (count) {
+        ValueArray items;
+        items.reserve(count);
+        f = ValueList(Value(std::move(items)));
+    } else {
+        f.reset();
+    }
 }
 
 }
@@ -542,7 +545,7 @@ bool fillParsed(ValueList& f, const ParsedValue& v)
 void setField(ValueList& f, const Value& v)
 {
     if (v.isArray())
-        f = ValueList(v.arrayRef());
+        f = ValueList(v);
     else if (v.isNullish())
         f.reset();
     else

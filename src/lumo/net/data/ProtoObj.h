@@ -50,8 +50,12 @@ using RecordList = std::vector<Ref<T>, detail::RecordAllocator<Ref<T>>>;
 class ValueList {
 public:
     ValueList() = default;
-    // Shares `items`; a null one is an empty list of its own.
-    ValueList(std::shared_ptr<ValueArray> items) : mItems(std::move(items)) {}
+    // Shares the array `items`; anything else is an empty list of its own.
+    explicit ValueList(const Value& items)
+    {
+        if (items.isArray())
+            mItems = items;
+    }
     ValueList(const ValueList& other) : mItems(other.shared()) {}
     ValueList(ValueList&&) noexcept = default;
     ValueList& operator=(const ValueList& other)
@@ -61,29 +65,28 @@ public:
     }
     ValueList& operator=(ValueList&&) noexcept = default;
 
-    ValueArray& operator*() const { return *shared(); }
-    ValueArray* operator->() const { return shared().get(); }
+    ValueArray& operator*() const { return shared().asArray(); }
+    ValueArray* operator->() const { return &shared().asArray(); }
     // Always a list; kept so that a check written for a list that may be absent still reads.
     explicit operator bool() const { return true; }
-    // The list itself, as a Value made of it shares it.
-    const std::shared_ptr<ValueArray>& shared() const
+    // The list itself, as an array Value sharing it.
+    const Value& shared() const
     {
-        if (!mItems)
-            mItems = make();
+        if (!mItems.isArray())
+            mItems = Value::newArray();
         return mItems;
     }
-    operator const std::shared_ptr<ValueArray>&() const { return shared(); }
+    operator const Value&() const { return shared(); }
 
     // Whether the list was made (until then it is empty and no one holds it).
-    bool made() const { return mItems != nullptr; }
+    bool made() const { return mItems.isArray(); }
     // Whether the list was made and no one else holds it, so a fill may reuse it.
-    bool heldOnlyHere() const { return mItems && mItems.use_count() == 1; }
+    bool heldOnlyHere() const { return made() && mItems.shareCount() == 1; }
     // Replaces the list with a new empty one (made on first use).
-    void reset() { mItems.reset(); }
+    void reset() { mItems = Value(); }
 
 private:
-    static std::shared_ptr<ValueArray> make();
-    mutable std::shared_ptr<ValueArray> mItems;
+    mutable Value mItems;
 };
 // An empty list, made on first use.
 inline ValueList newValueList() { return ValueList(); }

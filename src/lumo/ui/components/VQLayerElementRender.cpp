@@ -69,7 +69,7 @@ Value roleRecord(int32_t roleId)
     if (!hub || !hub->data() || !hub->data()->roleData)
         return Value::null();
     runtime::ValueArray path { Value(roleId) };
-    return VQUtil::getFromObject(hub->data()->roleData->roleDats, Value(std::make_shared<runtime::ValueArray>(path)));
+    return VQUtil::getFromObject(hub->data()->roleData->roleDats, Value::newArray(path));
 }
 
 bool hasRecord(const Value& record)

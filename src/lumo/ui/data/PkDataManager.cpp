@@ -229,7 +229,7 @@ runtime::Ref<toolkit::data::ListCollection> PkDataManager::getZhanBaoListData(
 runtime::ValueArray PkDataManager::getPrizeListData(const Value& scoreValue) const
 {
     Value claimedValue = support::fieldOf(scoreValue, "gainedPrize");
-    net::data::ValueList claimed(claimedValue.isArray() ? claimedValue.arrayRef() : nullptr);
+    net::data::ValueList claimed(claimedValue);
     Value score = support::fieldOf(scoreValue, "score");
     Value kuafuScore = support::fieldOf(scoreValue, "kuafuScore");
     auto prizeRow = [&](const Value& record, int32_t id, const char* type) {

@@ -34,10 +34,10 @@ using net::data::player::LoginGainRes;
 using runtime::Value;
 
 // The state list of a login state; null when the record holds none.
-std::shared_ptr<runtime::ValueArray> statesOf(const Value& record)
+runtime::ValueArray* statesOf(const Value& record)
 {
     auto res = record.as<DailyLoginRes>();
-    return res ? res->loginStat.shared() : nullptr;
+    return res ? &*res->loginStat : nullptr;
 }
 
 }

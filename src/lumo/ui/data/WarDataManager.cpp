@@ -592,7 +592,7 @@ void WarDataManager::onHistoryItemUpdate(const Value& itemValue)
         history->others = net::data::newValueList();
     auto same = [&](const Value& v) { return v.toInt32() == item->itemid; };
     if (item->from != 0) {
-        std::erase_if(*history->others, same);
+        erase_if(*history->others, same);
         if (!holds(history->self, item->itemid))
             history->self->emplace_back(item->itemid);
     } else if (!holds(history->others, item->itemid)) {

@@ -342,8 +342,8 @@ TEST(ProtoObj, ARecordKeepsNothingOfTheParseResultItWasFilledFrom)
     Sample r;
     r.fromObject(runtime::JSON::parse(R"({"any":)" + big + R"(,"plain":[)" + big + "]}"));
     ASSERT_TRUE(r.any.isObject());
-    EXPECT_EQ(r.any.objectRef()->waiting().source, nullptr);
-    EXPECT_EQ((*r.plain)[0].objectRef()->waiting().source, nullptr);
+    EXPECT_EQ(r.any.asObject().waiting().source, nullptr);
+    EXPECT_EQ((*r.plain)[0].asObject().waiting().source, nullptr);
     EXPECT_EQ(r.any["k79"][size_t(0)].toInt32(), 79);
     EXPECT_EQ(runtime::JSON::stringify(r.any), big);
 }

@@ -372,7 +372,7 @@ void FightResultPage::drawMember(size_t i)
     auto row = components::layout::build(*this, kMember);
     // A role the table does not know shows without a name rather than a made-up one.
     const auto record = runtime::Value(lumo::common::VQUtil::getFromObject(lumo::common::dat::DatTool::getDatObj("Role", "Role"),
-        runtime::Value(std::make_shared<runtime::ValueArray>(runtime::ValueArray { runtime::Value(std::to_string(roleId)) }))));
+        runtime::Value::newArray(runtime::ValueArray { runtime::Value(std::to_string(roleId)) })));
     const auto name = record.isObject() ? record["name"] : runtime::Value();
     if (auto text = std::dynamic_pointer_cast<engine::text::TextField>(row["name"]))
         text->setText(name.isString() ? name.asString() : std::string());

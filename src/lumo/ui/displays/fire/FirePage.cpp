@@ -155,7 +155,7 @@ void FirePage::createCells()
     }
     if (_headerList) {
         _headerList->setSelectedItemIndex(_currentPage);
-        _headerList->setDataProvider(Value(std::make_shared<runtime::ValueArray>(std::move(rows))));
+        _headerList->setDataProvider(Value::newArray(std::move(rows)));
     }
     // A remembered page past the last (a merge took a fragment page away) shows the last one.
     onPageChanged(std::clamp(_handle->showFirePage, 0, std::max(0, cellCount() - 1)), true);

@@ -266,7 +266,7 @@ void QiYuPage::createCells()
     showPage = std::clamp(showPage, 0, std::max(0, cellCount() - 1));
     if (_headerList) {
         _headerList->setSelectedItemIndex(_currentPage);
-        _headerList->setDataProvider(Value(std::make_shared<runtime::ValueArray>(std::move(rows))));
+        _headerList->setDataProvider(Value::newArray(std::move(rows)));
     }
     onPageChanged(showPage, true);
 }
@@ -402,7 +402,7 @@ void QiYuPage::finishedOneZhiDian(int32_t index)
     if (_headerList) {
         _headerList->setSelectedItemIndex(_currentPage);
         if (_handle)
-            _headerList->setDataProvider(Value(std::make_shared<runtime::ValueArray>(_handle->getQiYuAcitivities())));
+            _headerList->setDataProvider(Value::newArray(_handle->getQiYuAcitivities()));
     }
 }
 
@@ -416,7 +416,7 @@ void QiYuPage::hideHuoDongPage()
         if (_headerList) {
             _headerList->setSelectedItemIndex(_currentPage);
             if (_handle)
-                _headerList->setDataProvider(Value(std::make_shared<runtime::ValueArray>(_handle->getQiYuAcitivities())));
+                _headerList->setDataProvider(Value::newArray(_handle->getQiYuAcitivities()));
         }
         return;
     }
