@@ -63,6 +63,7 @@ void RenderSupport::dispose()
 {
     for (auto& batch : mQuadBatches)
         batch->dispose();
+    mSharedQuads.dispose();
 }
 
 void RenderSupport::setOrthographicProjection(double x, double y, double width, double height)
@@ -228,7 +229,7 @@ void RenderSupport::finishQuadBatch()
     if (current.numQuads() == 0)
         return;
     // Batched vertices are already in stage coordinates: the projection alone maps them.
-    current.renderCustom(mProjectionMatrix, 1.0, {});
+    current.renderShared(mProjectionMatrix, mSharedQuads);
     current.reset();
     ++mCurrentQuadBatchID;
     ++mDrawCount;
@@ -242,6 +243,7 @@ void RenderSupport::nextFrame()
     mBlendMode = normalMode();
     mCurrentQuadBatchID = 0;
     mDrawCount = 0;
+    mSharedQuads.nextFrame();
 }
 
 void RenderSupport::clear(uint32_t rgb, double alpha)

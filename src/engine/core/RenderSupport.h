@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SharedQuadBuffer.h"
 #include "engine/utils/InternedName.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Matrix.h"
@@ -97,6 +98,7 @@ public:
     // The pooled batches (for statistics and tests).
     int32_t numQuadBatches() const { return static_cast<int32_t>(mQuadBatches.size()); }
     int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
+    const SharedQuadBuffer& sharedQuads() const { return mSharedQuads; }
 
 private:
     runtime::geom::Matrix mProjectionMatrix;
@@ -115,6 +117,8 @@ private:
     runtime::geom::Rectangle mScissorRectangle;
     std::vector<runtime::Ref<display::QuadBatch>> mQuadBatches;
     int32_t mCurrentQuadBatchID = 0;
+    // Where the pooled batches' quads are drawn from.
+    SharedQuadBuffer mSharedQuads;
     runtime::geom::Point sPoint;
     runtime::geom::Rectangle sRectangle;
 };
