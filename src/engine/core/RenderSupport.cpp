@@ -228,6 +228,12 @@ void RenderSupport::finishQuadBatch()
     display::QuadBatch& current = *mQuadBatches[mCurrentQuadBatchID];
     if (current.numQuads() == 0)
         return;
+    // The draw takes long enough to bring in the next batches: the frame's drawing evicts them.
+    const size_t next = static_cast<size_t>(mCurrentQuadBatchID) + 1;
+    if (next < mQuadBatches.size())
+        mQuadBatches[next]->prefetchContents();
+    if (next + 1 < mQuadBatches.size())
+        mQuadBatches[next + 1]->prefetchFields();
     // Batched vertices are already in stage coordinates: the projection alone maps them.
     current.renderShared(mProjectionMatrix, mSharedQuads);
     current.reset();

@@ -109,6 +109,22 @@ public:
     bool isStateChange(const textures::Texture* texture, utils::InternedName smoothing, utils::InternedName blendMode,
         int32_t numQuads = 1) const;
 
+    // Asks ahead for what filling the empty batch reads: first its own fields, then, once those
+    // are in, its rarely set fields and first vertices. Between the two and the filling the
+    // support makes a draw, time enough for memory to answer.
+    void prefetchFields() const
+    {
+        const char* start = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < sizeof(QuadBatch); offset += 64)
+            __builtin_prefetch(start + offset, 1);
+    }
+    void prefetchContents() const
+    {
+        prefetchCold();
+        if (mVertexData.numVertices() != 0)
+            __builtin_prefetch(mVertexData.rawData().data(), 1);
+    }
+
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
