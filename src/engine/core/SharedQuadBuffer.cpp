@@ -81,6 +81,11 @@ int32_t SharedQuadBuffer::place(runtime::gpu::GpuContext& context, const float* 
     const int32_t first = mNext;
     mNext += numQuads;
     const size_t count = static_cast<size_t>(numQuads) * kFloatsPerQuad;
+    if (numQuads > MAX_COMPARED_QUADS) {
+        mVertexBuffer->uploadFromVector(std::span<const float>(vertices, count), first * 4, numQuads * 4);
+        mKnownQuads = std::min(mKnownQuads, first);
+        return first;
+    }
     float* sent = mSent.data() + static_cast<size_t>(first) * kFloatsPerQuad;
     if (first + numQuads <= mKnownQuads && std::memcmp(sent, vertices, count * sizeof(float)) == 0)
         return first;

@@ -23,6 +23,8 @@ class SharedQuadBuffer {
 public:
     // Vertices are counted by 16-bit indices.
     static constexpr int32_t MAX_QUADS = 16384;
+    // A larger batch is mostly moving sprites: it is sent as it is, neither compared nor kept.
+    static constexpr int32_t MAX_COMPARED_QUADS = 512;
 
     SharedQuadBuffer();
     ~SharedQuadBuffer();
