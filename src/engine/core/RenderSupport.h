@@ -98,7 +98,6 @@ public:
     // The pooled batches (for statistics and tests).
     int32_t numQuadBatches() const { return static_cast<int32_t>(mQuadBatches.size()); }
     int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
-    const SharedQuadBuffer& sharedQuads() const { return mSharedQuads; }
 
 private:
     runtime::geom::Matrix mProjectionMatrix;
