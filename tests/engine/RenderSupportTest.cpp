@@ -101,3 +101,53 @@ TEST_F(RenderSupportTest, ClearSplitsTheColourIntoChannels)
     context().drawToBitmapData(*bitmap);
     EXPECT_EQ(render_test::pixelAt(*bitmap, 3, 3), 0xFFFF8000u);
 }
+
+// The pooled batches draw from one shared buffer, each frame's batches one after another: a
+// batch that grows or goes moves the ranges of those after it, and a quad that moves changes
+// its range in place. Every frame must show its own quads, not what the buffer held before.
+TEST_F(RenderSupportTest, BatchesSharingOneBufferDrawTheirOwnQuadsAsTheyGrowMoveAndGo)
+{
+    auto quadAt = [](double x, uint32_t colour, const char* blendMode) {
+        auto quad = runtime::make<Quad>(8, 8, colour);
+        quad->setX(x);
+        quad->setBlendMode(blendMode);
+        return quad;
+    };
+    // A change of blend mode starts another batch; on black, adding draws the colour.
+    engine->stage()->setColor(0);
+    auto red = quadAt(0, 0xFF0000, "normal");
+    auto green = quadAt(8, 0x00FF00, "normal");
+    auto blue = quadAt(16, 0x0000FF, "add");
+    root().addChild(red);
+    root().addChild(blue);
+
+    struct Frame {
+        const char* change;
+        uint32_t at4, at12, at20, at36;
+    };
+    const uint32_t none = 0xFF000000;
+    const Frame frames[] = {
+        { "two batches", 0xFFFF0000, none, 0xFF0000FF, none },
+        { "the first grows", 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, none },
+        { "the first goes", none, none, 0xFF0000FF, none },
+        { "a quad moves", none, none, none, 0xFF0000FF },
+        { "the first comes back", 0xFFFF0000, none, none, 0xFF0000FF },
+    };
+    for (const Frame& frame : frames) {
+        const std::string change = frame.change;
+        if (change == "the first grows")
+            root().addChildAt(green, 1);
+        else if (change == "the first goes") {
+            red->removeFromParent();
+            green->removeFromParent();
+        } else if (change == "a quad moves")
+            blue->setX(32);
+        else if (change == "the first comes back")
+            root().addChildAt(red, 0);
+        auto picture = renderAndRead();
+        EXPECT_EQ(render_test::pixelAt(*picture, 4, 4), frame.at4) << change;
+        EXPECT_EQ(render_test::pixelAt(*picture, 12, 4), frame.at12) << change;
+        EXPECT_EQ(render_test::pixelAt(*picture, 20, 4), frame.at20) << change;
+        EXPECT_EQ(render_test::pixelAt(*picture, 36, 4), frame.at36) << change;
+    }
+}

@@ -157,6 +157,9 @@ Engine::~Engine()
 
 void Engine::makeCurrent()
 {
+    // Every frame makes its engine current: programs found stay valid while it already was.
+    if (sCurrent == this)
+        return;
     sCurrent = this;
     registryChanged();
 }

@@ -63,6 +63,7 @@ void RenderSupport::dispose()
 {
     for (auto& batch : mQuadBatches)
         batch->dispose();
+    mSharedQuads.dispose();
 }
 
 void RenderSupport::setOrthographicProjection(double x, double y, double width, double height)
@@ -227,8 +228,14 @@ void RenderSupport::finishQuadBatch()
     display::QuadBatch& current = *mQuadBatches[mCurrentQuadBatchID];
     if (current.numQuads() == 0)
         return;
+    // The draw takes long enough to bring in the next batches: the frame's drawing evicts them.
+    const size_t next = static_cast<size_t>(mCurrentQuadBatchID) + 1;
+    if (next < mQuadBatches.size())
+        mQuadBatches[next]->prefetchContents();
+    if (next + 1 < mQuadBatches.size())
+        mQuadBatches[next + 1]->prefetchFields();
     // Batched vertices are already in stage coordinates: the projection alone maps them.
-    current.renderCustom(mProjectionMatrix, 1.0, {});
+    current.renderShared(mProjectionMatrix, mSharedQuads);
     current.reset();
     ++mCurrentQuadBatchID;
     ++mDrawCount;
@@ -242,6 +249,7 @@ void RenderSupport::nextFrame()
     mBlendMode = normalMode();
     mCurrentQuadBatchID = 0;
     mDrawCount = 0;
+    mSharedQuads.nextFrame();
 }
 
 void RenderSupport::clear(uint32_t rgb, double alpha)

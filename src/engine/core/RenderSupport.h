@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SharedQuadBuffer.h"
 #include "engine/utils/InternedName.h"
 #include "runtime/Object.h"
 #include "runtime/geom/Matrix.h"
@@ -115,6 +116,8 @@ private:
     runtime::geom::Rectangle mScissorRectangle;
     std::vector<runtime::Ref<display::QuadBatch>> mQuadBatches;
     int32_t mCurrentQuadBatchID = 0;
+    // Where the pooled batches' quads are drawn from.
+    SharedQuadBuffer mSharedQuads;
     runtime::geom::Point sPoint;
     runtime::geom::Rectangle sRectangle;
 };

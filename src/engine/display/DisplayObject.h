@@ -182,6 +182,12 @@ protected:
 
     // For batches, which take the mode of what they hold; no virtual call.
     void setBlendModeName(utils::InternedName value);
+    // Asks for the rarely set fields ahead of a read (the object's own line must be in).
+    void prefetchCold() const
+    {
+        if (mCold)
+            __builtin_prefetch(mCold.get(), 1);
+    }
 
     // Only Quad's constructor calls this.
     void setIsQuad() { mSwitches |= kQuad; }

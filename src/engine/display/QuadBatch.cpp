@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ProgramRegistry.h"
 #include "engine/core/RenderSupport.h"
+#include "engine/core/SharedQuadBuffer.h"
 #include "engine/display/BlendMode.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
@@ -272,19 +273,42 @@ void QuadBatch::syncBuffers()
     }
 }
 
-void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode)
+bool QuadBatch::drawable() const
 {
-    if (mNumQuads == 0)
-        return;
     // An image whose texture went with its owner is left out (and reported once) so that
     // the rest of the frame is still drawn and presented.
     if (mTexture && (!mTexture->base() || mTexture->base()->isDisposed())) {
         runtime::detail::reportUncaught("render", "An image draws a texture that was disposed; it is skipped.");
-        return;
+        return false;
     }
+    return true;
+}
+
+void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode)
+{
+    if (mNumQuads == 0 || !drawable())
+        return;
     if (mSyncRequired)
         syncBuffers();
+    draw(mvpMatrix, parentAlpha, blendMode, mVertexBuffer, mIndexBuffer, 0, false);
+}
 
+void QuadBatch::renderShared(const Matrix& mvpMatrix, core::SharedQuadBuffer& shared)
+{
+    if (mNumQuads == 0 || !drawable())
+        return;
+    const int32_t first = shared.place(requireContext(), mVertexData.rawData().data(), mNumQuads);
+    if (first < 0) {
+        renderCustom(mvpMatrix);
+        return;
+    }
+    draw(mvpMatrix, 1.0, {}, shared.vertexBuffer(), shared.indexBuffer(), first, true);
+}
+
+void QuadBatch::draw(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode,
+    const Ref<runtime::gpu::GpuVertexBuffer>& vertexBuffer, const Ref<runtime::gpu::GpuIndexBuffer>& indexBuffer,
+    int32_t firstQuad, bool allAttributes)
+{
     // Rewritten before every draw rather than allocated.
     static std::array<double, 4> sRenderAlpha { 1, 1, 1, 1 };
     static runtime::geom::Matrix3D sRenderMatrix;
@@ -304,19 +328,18 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
     context.setProgram(programFor(*core::Engine::current(), programSlot));
     context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
     context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
-    context.setVertexBufferAt(0, mVertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
-    if (!mTexture || tinted)
-        context.setVertexBufferAt(1, mVertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
-    if (mTexture) {
+    context.setVertexBufferAt(0, vertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
+    if (allAttributes || !mTexture || tinted)
+        context.setVertexBufferAt(1, vertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
+    if (mTexture)
         context.setTextureAt(0, mTexture->base());
-        context.setVertexBufferAt(2, mVertexBuffer, utils::VertexData::TEXCOORD_OFFSET, "float2");
-    }
-    context.drawTriangles(mIndexBuffer, 0, mNumQuads * 2);
+    if (allAttributes || mTexture)
+        context.setVertexBufferAt(2, vertexBuffer, utils::VertexData::TEXCOORD_OFFSET, "float2");
+    context.drawTriangles(indexBuffer, firstQuad * 6, mNumQuads * 2);
 
-    if (mTexture) {
+    if (mTexture)
         context.setTextureAt(0, nullptr);
-        context.setVertexBufferAt(2, nullptr);
-    }
+    context.setVertexBufferAt(2, nullptr);
     context.setVertexBufferAt(1, nullptr);
     context.setVertexBufferAt(0, nullptr);
 }

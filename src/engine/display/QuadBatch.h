@@ -23,6 +23,10 @@ namespace runtime::gpu::textures {
 class Texture;
 }
 
+namespace engine::core {
+class SharedQuadBuffer;
+}
+
 namespace engine::display {
 
 // Quads that share one render state (texture base, repeat, smoothing, tint, blend mode),
@@ -51,6 +55,9 @@ public:
     void syncBuffers();
     // An empty blend mode means the batch's own.
     void renderCustom(const Matrix& mvpMatrix, double parentAlpha = 1.0, std::string_view blendMode = {});
+    // The same for a batch of the render support: its quads go to the support's shared buffer
+    // and draw from there (from its own buffer when they do not fit).
+    void renderShared(const Matrix& mvpMatrix, core::SharedQuadBuffer& shared);
     void reset();
     void addImage(Quad& image, double parentAlpha = 1.0, const Matrix* modelViewMatrix = nullptr,
         std::string_view blendMode = {});
@@ -102,6 +109,22 @@ public:
     bool isStateChange(const textures::Texture* texture, utils::InternedName smoothing, utils::InternedName blendMode,
         int32_t numQuads = 1) const;
 
+    // Asks ahead for what filling the empty batch reads: first its own fields, then, once those
+    // are in, its rarely set fields and first vertices. Between the two and the filling the
+    // support makes a draw, time enough for memory to answer.
+    void prefetchFields() const
+    {
+        const char* start = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < sizeof(QuadBatch); offset += 64)
+            __builtin_prefetch(start + offset, 1);
+    }
+    void prefetchContents() const
+    {
+        prefetchCold();
+        if (mVertexData.numVertices() != 0)
+            __builtin_prefetch(mVertexData.rawData().data(), 1);
+    }
+
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
@@ -124,6 +147,14 @@ public:
 
 private:
     void onContextCreated();
+    // False for a texture that went with its owner (reported).
+    bool drawable() const;
+    // Draws the quads from firstQuad on of the buffers; with allAttributes, each attribute is
+    // read whether the program takes it or not, so that every draw from a buffer shares one
+    // layout.
+    void draw(const Matrix& mvpMatrix, double parentAlpha, std::string_view blendMode,
+        const runtime::Ref<runtime::gpu::GpuVertexBuffer>& vertexBuffer,
+        const runtime::Ref<runtime::gpu::GpuIndexBuffer>& indexBuffer, int32_t firstQuad, bool allAttributes);
     // Takes the texture and what follows from it for the quads to come.
     void setTexture(const runtime::Ref<textures::Texture>& texture);
     // Whether another texture draws as the batch's (which it must have): the same base and
