@@ -22,6 +22,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/UICacheManager2.h"
 #include "runtime/filesystem/File.h"
+#include "runtime/gpu/GpuDevice.h"
 #include "toplevel/Game.h"
 
 namespace bench_support {
@@ -96,14 +97,21 @@ inline double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The page benchmarks' command line: --rounds N (at least 1) and --pack DIR over the defaults.
+// The page benchmarks' command line: --rounds N (at least 1) and --pack DIR over the defaults;
+// --smoke, for the test run's brief play, walks, batches and checks every frame as ever but
+// rasterises none aimed at the back buffer (the software renderer's work, nearly all a headless
+// frame costs), so its figures are not the benchmark's.
 inline void readPageArgs(int argc, char** argv, int& rounds, std::string& pack)
 {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, std::atoi(argv[i + 1]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            runtime::gpu::GpuDevice::skipBackBufferRaster = true;
+        else if (i + 1 == argc)
+            break;
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--pack") == 0)
-            pack = argv[i + 1];
+            pack = argv[++i];
     }
 }
 

@@ -15,33 +15,18 @@
 
 namespace testing_support {
 
-namespace {
-
-bool advance(const std::function<bool()>& done, double stepMs, double realMs, uint64_t rasterEvery)
+bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs)
 {
     auto& loop = runtime::MainLoop::instance();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(realMs);
-    for (uint64_t turn = 1;; ++turn) {
+    while (true) {
         loop.settle();
         if (done())
             return true;
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        RasterOnlyIf raster(rasterEvery <= 1 || turn % rasterEvery == 0);
         loop.advance(stepMs);
     }
-}
-
-}
-
-bool advanceUntil(const std::function<bool()>& done, double stepMs, double realMs)
-{
-    return advance(done, stepMs, realMs, 1);
-}
-
-bool advanceRasteringSome(const std::function<bool()>& done, double stepMs, double realMs)
-{
-    return advance(done, stepMs, realMs, kRasterEvery);
 }
 
 RasterOnlyIf::RasterOnlyIf(bool raster)

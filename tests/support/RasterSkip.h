@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "runtime/Object.h"
 
@@ -15,7 +14,7 @@ namespace testing_support {
 // drawn still shows, and the others walk, batch and check the stage without the software
 // renderer's work, nearly all of a headless frame's cost. A picture compared is drawn afresh
 // (Engine::render) whatever the frames before it did.
-constexpr uint64_t kRasterEvery = 8;
+constexpr uint64_t kRasterEvery = 32;
 
 // While it lives, draws aimed at the back buffer are rasterised only if `raster` (and only
 // if the scope around it rasterises); the scope's choice comes back when it ends.
@@ -33,8 +32,5 @@ private:
 // a test moves time (waits, frames, advance). Draws outside a frame (a test's Engine::render
 // before it reads pixels) always rasterise.
 void rasterSomeFrames(const runtime::Ref<runtime::display::Stage>& stage);
-
-// advanceUntil (ManualLoop.h) with one turn in kRasterEvery rasterising its frames.
-bool advanceRasteringSome(const std::function<bool()>& done, double stepMs, double realMs);
 
 }

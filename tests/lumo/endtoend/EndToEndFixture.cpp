@@ -127,6 +127,9 @@ void EndToEndTest::launch()
 {
     ASSERT_TRUE(HeadlessEngine::launch(kWidth, kHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
         << engine->fatalError();
+    // However a test moves time (scenario turns, waits, its own frames), one frame in a few
+    // rasterises (RasterSkip.h).
+    testing_support::rasterSomeFrames(nativeStage);
 }
 
 void EndToEndTest::restart()
@@ -285,7 +288,7 @@ bool EndToEndTest::waitFor(const std::function<bool()>& done, double manualMs)
     // The clock stands still while the world answers (the loop's gate), so the client's own
     // time-outs (the loading indicator, the entrance attempts) never fire because a loaded
     // machine is slow to answer.
-    return testing_support::advanceRasteringSome(done, manualMs, 90000);
+    return testing_support::advanceUntil(done, manualMs, 90000);
 }
 
 std::string EndToEndTest::play(const std::string& name, const std::map<std::string, std::string>& goldens)
@@ -353,7 +356,6 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
     // this one only ends a run that stopped advancing, so it is generous: a long scenario on
     // two busy cores takes several minutes of real time.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(900);
-    uint64_t frame = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         switch (player.advance(*engine, loop().now())) {
         case ScenarioPlayer::State::Failed:
@@ -367,7 +369,6 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         case ScenarioPlayer::State::Running:
             break;
         }
-        testing_support::RasterOnlyIf raster(++frame % testing_support::kRasterEvery == 0);
         loop().runFrames(1);
     }
     return "start " + std::to_string(player.startIndex() + 1) + ", step " + std::to_string(player.stepIndex() + 1)

@@ -20,6 +20,7 @@
 #include "runtime/net/navigateToURL.h"
 #include "support/GoldenImage.h"
 #include "support/HeadlessEngine.h"
+#include "support/RasterSkip.h"
 #include "support/ZipBuilder.h"
 #include "toplevel/AppConfig.h"
 #include "toplevel/GameContainer.h"
@@ -91,6 +92,7 @@ protected:
     {
         ASSERT_TRUE(HeadlessEngine::launch(kStageWidth, kStageHeight, engine::core::RootClass::of<GameContainer>("GameContainer")))
             << engine->fatalError();
+        testing_support::rasterSomeFrames(nativeStage);
     }
     GameContainer& container() { return static_cast<GameContainer&>(*engine->root()); }
     VersionPage* page()

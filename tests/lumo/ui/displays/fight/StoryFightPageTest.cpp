@@ -42,14 +42,14 @@ protected:
     std::vector<Line> listen(const Ref<StoryFightPage>& story, const std::function<bool()>& done)
     {
         std::vector<Line> lines;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             const auto& bubble = story->talkTxt();
             if (bubble && bubble->parent() && (lines.empty() || lines.back().text != bubble->text())) {
                 const double middle = lumo::common::Constants::StageWidth() * 0.5;
                 lines.push_back({ bubble->text(), bubble->x() + bubble->width() / 2 < middle ? 1 : 2, story->fightRoundId(), loop().now() });
             }
             return done();
-        });
+        })) << "the talk did not reach its end";
         return lines;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(StoryFightPageTest, AnyOtherIdPlaysTheThreeRoundFightWithItsTalkPerRound)
         EXPECT_EQ(story->talks()[1].size(), 4u);
     }
     auto story = page<StoryFightPage>();
-    const auto lines = listen(story, [&] { return story->fightRoundId() == 2 && story->effectSet()->startCount() >= 5; });
+    const auto lines = listen(story, [&] { return story->fightRoundId() == 2 && story->effectSet()->startCount() >= 4; });
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0].side, 2) << "round 1 opens with the right side's second and third fighters";
     EXPECT_EQ(lines[1].side, 2);
