@@ -25,6 +25,79 @@ Value fromNumber(double d)
     return Value(d);
 }
 
+// The texts of one parse, each made once: a reply repeats its texts and names row after row,
+// and a value sharing a text costs a count, not an allocation. Long texts rarely repeat and
+// are made each time.
+class TextTable {
+public:
+    static constexpr size_t kLongest = 128;
+
+    Value get(std::string_view s)
+    {
+        if (s.size() > kLongest)
+            return Value(s);
+        if ((mCount + 1) * 2 > mSlots.size())
+            grow();
+        uint64_t hash = hashOf(s);
+        size_t mask = mSlots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = mSlots[at];
+            if (!slot.text.isString()) {
+                slot.hash = hash;
+                slot.text = Value(s);
+                ++mCount;
+                return slot.text;
+            }
+            if (slot.hash == hash && slot.text.asString() == s)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        Value text;
+    };
+
+    // Eight bytes at a time, inline: most texts are a few words, and a library hash's call
+    // costs as much as the rest of the lookup.
+    static uint64_t hashOf(std::string_view s)
+    {
+        uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+        size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        if (i < s.size()) {
+            uint64_t word = 0;
+            std::memcpy(&word, s.data() + i, s.size() - i);
+            h = (h ^ word) * 0x94D049BB133111EBull;
+        }
+        return h ^ (h >> 29);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, mSlots.size() * 2));
+        old.swap(mSlots);
+        size_t mask = mSlots.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.text.isString())
+                continue;
+            size_t at = slot.hash & mask;
+            while (mSlots[at].text.isString())
+                at = (at + 1) & mask;
+            mSlots[at] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> mSlots;
+    size_t mCount = 0;
+};
+
 // A parse result kept for the containers that still wait in it (see detail::ParsedText for
 // its layout).
 class TapeSource final : public detail::Source {
@@ -80,7 +153,7 @@ public:
             return Value(std::move(array));
         }
         case '"':
-            return Value(detail::ParsedValue(mText, i).text());
+            return mTexts.get(detail::ParsedValue(mText, i).text());
         default:
             return scalar(mText.tape, i);
         }
@@ -139,6 +212,8 @@ private:
 
     std::unique_ptr<simdjson::dom::document> mDoc;
     detail::ParsedText mText;
+    // Filled as values are built, which a const fill does (see the thread rule on Value).
+    mutable TextTable mTexts;
 };
 
 // Parse results whose containers have all been built, kept for the next parse: their
