@@ -130,10 +130,12 @@ TEST(Amf3Test, RepeatedTextsOutliveTheirInputAndTheOtherValuesSharingThem)
         back = decode(encoded);
     }
     Value kept = back[size_t(2)]["kind"];
+    Value keptRow = back[1];
     back[size_t(0)].set("kind", Value("changed"));
     EXPECT_EQ(back[1]["kind"].asString(), "shared kind");
     back = Value();
     EXPECT_EQ(kept.asString(), "shared kind");
+    EXPECT_EQ(runtime::JSON::stringify(keptRow), R"({"kind":"shared kind","id":1})");
 }
 
 TEST(Amf3Test, ReferencesToVectorsAndDictionariesShareTheirContainer)

@@ -187,10 +187,12 @@ TEST(JsonTest, RepeatedTextsOutliveTheirParseAndTheOtherValuesSharingThem)
     Value rows = JSON::parse(text);
     Value first = rows[size_t(0)]["kind"];
     Value last = rows[size_t(79)]["kind"];
+    Value lastRow = rows[size_t(79)];
     rows.asArray()[0].set("kind", Value("changed"));
     rows = Value();
     first = Value();
     EXPECT_EQ(last.asString(), "same text for every row");
+    EXPECT_EQ(JSON::stringify(lastRow), R"({"kind":"same text for every row","id":79})");
 }
 
 TEST(JsonTest, TheRootWaitsAndAHugeTextIsBuiltWhole)
