@@ -25,79 +25,6 @@ Value fromNumber(double d)
     return Value(d);
 }
 
-// The texts of one parse, each made once: a reply repeats its texts and names row after row,
-// and a value sharing a text costs a count, not an allocation. Long texts rarely repeat and
-// are made each time.
-class TextTable {
-public:
-    static constexpr size_t kLongest = 128;
-
-    Value get(std::string_view s)
-    {
-        if (s.size() > kLongest)
-            return Value(s);
-        if ((mCount + 1) * 2 > mSlots.size())
-            grow();
-        uint64_t hash = hashOf(s);
-        size_t mask = mSlots.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
-            Slot& slot = mSlots[at];
-            if (!slot.text.isString()) {
-                slot.hash = hash;
-                slot.text = Value(s);
-                ++mCount;
-                return slot.text;
-            }
-            if (slot.hash == hash && slot.text.asString() == s)
-                return slot.text;
-        }
-    }
-
-private:
-    struct Slot {
-        uint64_t hash = 0;
-        Value text;
-    };
-
-    // Eight bytes at a time, inline: most texts are a few words, and a library hash's call
-    // costs as much as the rest of the lookup.
-    static uint64_t hashOf(std::string_view s)
-    {
-        uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
-        size_t i = 0;
-        for (; i + 8 <= s.size(); i += 8) {
-            uint64_t word;
-            std::memcpy(&word, s.data() + i, 8);
-            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
-        }
-        if (i < s.size()) {
-            uint64_t word = 0;
-            std::memcpy(&word, s.data() + i, s.size() - i);
-            h = (h ^ word) * 0x94D049BB133111EBull;
-        }
-        return h ^ (h >> 29);
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(std::max<size_t>(64, mSlots.size() * 2));
-        old.swap(mSlots);
-        size_t mask = mSlots.size() - 1;
-        for (Slot& slot : old) {
-            if (!slot.text.isString())
-                continue;
-            size_t at = slot.hash & mask;
-            while (mSlots[at].text.isString())
-                at = (at + 1) & mask;
-            mSlots[at] = std::move(slot);
-        }
-    }
-
-    std::vector<Slot> mSlots;
-    size_t mCount = 0;
-};
-
 // A parse result kept for the containers that still wait in it (see detail::ParsedText for
 // its layout).
 class TapeSource final : public detail::Source {
@@ -134,7 +61,9 @@ public:
 
     // The value at word `i`; its large containers wait in `source`, or are built at once
     // when there is none.
-    Value value(uint64_t i, const std::shared_ptr<const Source>& source) const
+    // An object that is an item of an array shares its texts with the item before through
+    // `column` (see fillObject).
+    Value value(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column = nullptr) const
     {
         uint64_t word = mText.tape[i];
         switch (kind(word)) {
@@ -142,7 +71,7 @@ public:
             if (source && (word & 0xFFFFFFFF) - i > kWaitFrom)
                 return Value(ValueObject::waitingIn(Pending { source, i }));
             ValueObject object;
-            fillObject(object, i, source);
+            fillObject(object, i, source, column);
             return Value(std::move(object));
         }
         case '[': {
@@ -153,7 +82,7 @@ public:
             return Value(std::move(array));
         }
         case '"':
-            return mTexts.get(detail::ParsedValue(mText, i).text());
+            return Value(detail::ParsedValue(mText, i).text());
         default:
             return scalar(mText.tape, i);
         }
@@ -198,22 +127,43 @@ private:
     {
         detail::ParsedValue items(mText, at);
         out.reserve(items.count());
-        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source)); });
+        std::vector<Value> column;
+        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source, &column)); });
     }
 
-    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source) const
+    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
+        std::vector<Value>* column = nullptr) const
     {
         detail::ParsedValue members(mText, at);
         out.entries().reserve(members.count());
         detail::ObjectBuilder builder(out);
-        members.forEachMember(
-            [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
+        if (!column) {
+            members.forEachMember(
+                [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
+            return;
+        }
+        // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
+        // text equal to the one in the same place of the row before is shared with it, for a
+        // comparison rather than an allocation.
+        size_t place = 0;
+        members.forEachMember([&](std::string_view key, const detail::ParsedValue& member) {
+            size_t at = place++;
+            if (!member.isString()) {
+                builder.set(key, value(member.index(), source));
+                return;
+            }
+            std::string_view text = member.text();
+            if (at >= column->size())
+                column->resize(at + 1);
+            Value& before = (*column)[at];
+            if (!before.isString() || before.asString() != text)
+                before = Value(text);
+            builder.set(key, before);
+        });
     }
 
     std::unique_ptr<simdjson::dom::document> mDoc;
     detail::ParsedText mText;
-    // Filled as values are built, which a const fill does (see the thread rule on Value).
-    mutable TextTable mTexts;
 };
 
 // Parse results whose containers have all been built, kept for the next parse: their
