@@ -61,7 +61,9 @@ public:
 
     // The value at word `i`; its large containers wait in `source`, or are built at once
     // when there is none.
-    Value value(uint64_t i, const std::shared_ptr<const Source>& source) const
+    // An object that is an item of an array shares its texts with the item before through
+    // `column` (see fillObject).
+    Value value(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column = nullptr) const
     {
         uint64_t word = mText.tape[i];
         switch (kind(word)) {
@@ -69,7 +71,7 @@ public:
             if (source && (word & 0xFFFFFFFF) - i > kWaitFrom)
                 return Value(ValueObject::waitingIn(Pending { source, i }));
             ValueObject object;
-            fillObject(object, i, source);
+            fillObject(object, i, source, column);
             return Value(std::move(object));
         }
         case '[': {
@@ -125,16 +127,39 @@ private:
     {
         detail::ParsedValue items(mText, at);
         out.reserve(items.count());
-        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source)); });
+        std::vector<Value> column;
+        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source, &column)); });
     }
 
-    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source) const
+    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
+        std::vector<Value>* column = nullptr) const
     {
         detail::ParsedValue members(mText, at);
         out.entries().reserve(members.count());
         detail::ObjectBuilder builder(out);
-        members.forEachMember(
-            [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
+        if (!column) {
+            members.forEachMember(
+                [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
+            return;
+        }
+        // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
+        // text equal to the one in the same place of the row before is shared with it, for a
+        // comparison rather than an allocation.
+        size_t place = 0;
+        members.forEachMember([&](std::string_view key, const detail::ParsedValue& member) {
+            size_t at = place++;
+            if (!member.isString()) {
+                builder.set(key, value(member.index(), source));
+                return;
+            }
+            std::string_view text = member.text();
+            if (at >= column->size())
+                column->resize(at + 1);
+            Value& before = (*column)[at];
+            if (!before.isString() || before.asString() != text)
+                before = Value(text);
+            builder.set(key, before);
+        });
     }
 
     std::unique_ptr<simdjson::dom::document> mDoc;

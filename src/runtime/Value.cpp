@@ -103,7 +103,7 @@ Value::Value(uint64_t u)
 Value::Value(std::shared_ptr<Object> instance) : mNumber(0)
 {
     if (instance) {
-        new (&mInstance) std::shared_ptr<Object>(std::move(instance));
+        mInstanceNode = new detail::InstanceNode { 1, std::move(instance) };
         mType = Type::Instance;
     } else {
         mType = Type::Null;
@@ -120,7 +120,8 @@ void Value::copyIn(const Value& other)
 {
     switch (other.mType) {
     case Type::String:
-        new (&mString) std::string(other.mString);
+        mText = other.mText;
+        ++mText->refs;
         break;
     case Type::Array:
         new (&mArray) ValueArray(other.mArray.shared());
@@ -129,10 +130,11 @@ void Value::copyIn(const Value& other)
         new (&mObject) ValueObject(other.mObject.shared());
         break;
     case Type::Instance:
-        new (&mInstance) std::shared_ptr<Object>(other.mInstance);
+        mInstanceNode = other.mInstanceNode;
+        ++mInstanceNode->refs;
         break;
     default:
-        std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(double));
+        std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(mStorage));
         break;
     }
     mType = other.mType;
@@ -142,7 +144,8 @@ void Value::destroyHeld() noexcept
 {
     switch (mType) {
     case Type::String:
-        mString.~basic_string();
+        // Its last holder (destroy counted it down).
+        delete mText;
         break;
     case Type::Array:
         mArray.~ValueArray();
@@ -151,7 +154,8 @@ void Value::destroyHeld() noexcept
         mObject.~ValueObject();
         break;
     case Type::Instance:
-        mInstance.~shared_ptr();
+        if (--mInstanceNode->refs == 0)
+            delete mInstanceNode;
         break;
     default:
         break;

@@ -56,6 +56,16 @@ struct ItemsHead {
 
 struct ShareTag {};
 
+// What a Value holds out of line, counted by the Values holding it: a text, or an instance
+// reference. The count is not atomic (see the thread rule on Value).
+template <class T>
+struct Counted {
+    uint32_t refs;
+    T held;
+};
+using TextNode = Counted<std::string>;
+using InstanceNode = Counted<std::shared_ptr<Object>>;
+
 // The members of an array or object: a vector of T whose storage is one refcounted block.
 // Copying an Items copies its members, as a vector does; only a Value shares one (ShareTag).
 template <class T>
@@ -496,11 +506,14 @@ private:
 };
 
 // The script's untyped value: undefined, null, boolean, int, number, string, array,
-// dynamic object, or a reference to a class instance (byte arrays, dates, records ...).
-// Arrays and objects are shared by reference when a Value is copied. A decoded array or
-// object may still wait in its parse result (see detail::Source): every way in fills it
-// first, so all copies see one container. Filling happens on a read, so a decoded value is
-// not read from two threads at once.
+// dynamic object, or a reference to a class instance (byte arrays, dates, records ...), in
+// 16 bytes. Arrays and objects are shared by reference when a Value is copied, and so are
+// texts, which never change once made (a decoder shares one text among the values that
+// repeat it). A decoded array or object may still wait in its parse result (see
+// detail::Source): every way in fills it first, so all copies see one container.
+// Threads: filling happens on a read, and texts are counted without atomics, so a Value and
+// the Values copied from it are used on one thread at a time (a decoded value is handed over
+// whole); a text shared by two threads needs a copy of its own (Value(v.asString())).
 class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Bool, Int, Number, String, Array, Object, Instance };
@@ -513,9 +526,9 @@ public:
     Value(int64_t i);
     Value(uint64_t u);
     Value(double d) noexcept : mNumber(d), mType(Type::Number) {}
-    Value(const char* s) : mString(s), mType(Type::String) {}
-    Value(std::string s) : mString(std::move(s)), mType(Type::String) {}
-    Value(std::string_view s) : mString(s), mType(Type::String) {}
+    Value(const char* s) : mText(new detail::TextNode { 1, std::string(s) }), mType(Type::String) {}
+    Value(std::string s) : mText(new detail::TextNode { 1, std::move(s) }), mType(Type::String) {}
+    Value(std::string_view s) : mText(new detail::TextNode { 1, std::string(s) }), mType(Type::String) {}
     // Takes the items or members; copies of this Value share them.
     explicit Value(ValueArray items);
     explicit Value(ValueObject members);
@@ -524,7 +537,20 @@ public:
         requires std::is_base_of_v<Object, T>
     Value(std::shared_ptr<T> instance) : Value(std::shared_ptr<Object>(std::move(instance))) {}
 
-    Value(const Value& other) : mNumber(0) { copyIn(other); }
+    Value(const Value& other) : mNumber(0)
+    {
+        // Texts and scalars, the commonest copies, without a call.
+        if (other.mType == Type::String) {
+            mText = other.mText;
+            ++mText->refs;
+            mType = Type::String;
+        } else if (other.mType < Type::String) {
+            mStorage = other.mStorage;
+            mType = other.mType;
+        } else {
+            copyIn(other);
+        }
+    }
     Value(Value&& other) noexcept : mNumber(0) { moveIn(other); }
     ~Value() { destroy(); }
     // Through a temporary: the source may live inside the container this value holds, which
@@ -580,7 +606,7 @@ public:
     const std::string& asString() const
     {
         expect(Type::String);
-        return mString;
+        return mText->held;
     }
     ValueArray& asArray() const;
     ValueObject& asObject() const;
@@ -592,7 +618,7 @@ public:
     const std::shared_ptr<Object>& instance() const
     {
         expect(Type::Instance);
-        return mInstance;
+        return mInstanceNode->held;
     }
     // The instance as T, or null when this is not an instance of T.
     template <class T>
@@ -631,21 +657,23 @@ private:
     void copyIn(const Value& other);
     void moveIn(Value& other) noexcept
     {
+        // Everything held is a handle that moves by its bytes; the source is left undefined
+        // so that it no longer owns it.
         mType = other.mType;
-        if (mType == Type::String) {
-            new (&mString) std::string(std::move(other.mString));
-            return;
-        }
-        // Arrays, objects and instances are handles that move by their bytes; the source is
-        // left undefined so that it no longer owns them.
         std::memcpy(static_cast<void*>(&mStorage), &other.mStorage, sizeof(mStorage));
-        if (mType > Type::String)
+        if (mType >= Type::String)
             other.mType = Type::Undefined;
     }
     void destroy() noexcept
     {
-        if (mType >= Type::String) [[unlikely]]
+        if (mType == Type::String) {
+            // A shared text only drops a count.
+            if (--mText->refs == 0)
+                destroyHeld();
+            mType = Type::Undefined;
+        } else if (mType > Type::String) [[unlikely]] {
             destroyHeld();
+        }
     }
     void destroyHeld() noexcept;
 
@@ -653,16 +681,18 @@ private:
         bool mBool;
         int32_t mInt;
         double mNumber;
-        std::string mString;
+        detail::TextNode* mText;
         ValueArray mArray;
         ValueObject mObject;
-        std::shared_ptr<Object> mInstance;
+        detail::InstanceNode* mInstanceNode;
         struct {
-            alignas(std::string) unsigned char bytes[sizeof(std::string)];
+            alignas(double) unsigned char bytes[sizeof(double)];
         } mStorage;
     };
     Type mType = Type::Undefined;
 };
+
+static_assert(sizeof(Value) == 16);
 
 inline ValueArray& Value::asArray() const
 {

@@ -117,6 +117,27 @@ TEST(Amf3Test, ReferencesKeepSharing)
     EXPECT_EQ(keys, (std::vector<std::string> { "first", "second", "list", "again", "bytes", "bytesAgain", "date", "dateAgain" }));
 }
 
+// A text the payload repeats by reference is one text among its values: each holder keeps it
+// after the decoded rows, the input and the other holders are gone.
+TEST(Amf3Test, RepeatedTextsOutliveTheirInputAndTheOtherValuesSharingThem)
+{
+    Value rows = Value::newArray();
+    for (int i = 0; i < 3; ++i)
+        rows.push(object({ { "kind", Value("shared kind") }, { "id", Value(i) } }));
+    Value back;
+    {
+        Bytes encoded = encode(rows);
+        back = decode(encoded);
+    }
+    Value kept = back[size_t(2)]["kind"];
+    Value keptRow = back[1];
+    back[size_t(0)].set("kind", Value("changed"));
+    EXPECT_EQ(back[1]["kind"].asString(), "shared kind");
+    back = Value();
+    EXPECT_EQ(kept.asString(), "shared kind");
+    EXPECT_EQ(runtime::JSON::stringify(keptRow), R"({"kind":"shared kind","id":1})");
+}
+
 TEST(Amf3Test, ReferencesToVectorsAndDictionariesShareTheirContainer)
 {
     // [ints, ints again, dictionary, dictionary again, objects, objects again]; the outer list

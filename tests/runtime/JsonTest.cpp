@@ -176,6 +176,25 @@ TEST(JsonTest, LargeParsedContainersAreOneContainerForEveryCopyAndOutliveTheirRo
     EXPECT_EQ(JSON::stringify(untouched[size_t(3)]), R"({"id":3,"name":"row 3"})");
 }
 
+// A parse shares each text among the values repeating it; each stays whole after the others
+// and the parse are gone.
+TEST(JsonTest, RepeatedTextsOutliveTheirParseAndTheOtherValuesSharingThem)
+{
+    std::string text = "[";
+    for (int i = 0; i < 80; ++i)
+        text += (i ? "," : "") + std::string(R"({"kind":"same text for every row","id":)") + std::to_string(i) + "}";
+    text += "]";
+    Value rows = JSON::parse(text);
+    Value first = rows[size_t(0)]["kind"];
+    Value last = rows[size_t(79)]["kind"];
+    Value lastRow = rows[size_t(79)];
+    rows.asArray()[0].set("kind", Value("changed"));
+    rows = Value();
+    first = Value();
+    EXPECT_EQ(last.asString(), "same text for every row");
+    EXPECT_EQ(JSON::stringify(lastRow), R"({"kind":"same text for every row","id":79})");
+}
+
 TEST(JsonTest, TheRootWaitsAndAHugeTextIsBuiltWhole)
 {
     // However small, the root's members wait until first read, for a reader that takes them

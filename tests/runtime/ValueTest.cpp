@@ -112,6 +112,29 @@ TEST(Value, AssignmentFromInsideTheTargetsOwnContainer)
     EXPECT_EQ(list.asString(), std::string(40, 'x'));
 }
 
+// Texts are shared by copies: replacing one in a container changes what every copy of the
+// container sees, never a text held elsewhere.
+TEST(Value, TextsReplacedInASharedContainerLeaveTheirOtherHoldersAlone)
+{
+    Value list = Value::newArray({ Value("first"), Value(std::string(40, 'l')) });
+    Value sameList = list;
+    Value kept = list[size_t(0)];
+    Value keptLong = list[1];
+    list.asArray()[0] = Value("second");
+    sameList.asArray()[1] = sameList[size_t(0)];
+    list = Value();
+    EXPECT_EQ(sameList[size_t(0)].asString(), "second");
+    EXPECT_EQ(sameList[1].asString(), "second");
+    EXPECT_EQ(kept.asString(), "first");
+    EXPECT_EQ(keptLong.asString(), std::string(40, 'l'));
+    // A text assigned over itself, through its only other holder, stays.
+    sameList.asArray()[1] = Value();
+    Value self = sameList[size_t(0)];
+    sameList = Value();
+    self = self;
+    EXPECT_EQ(self.asString(), "second");
+}
+
 TEST(Value, AccessAsTheWrongTypeThrowsAndMovedFromHandlesOwnNothing)
 {
     const Value number(5);

@@ -145,6 +145,9 @@ struct Stored {
 // The reference tables of a stream. Texts and names are views of the payload.
 struct Tables {
     std::vector<std::string_view> strings;
+    // The string table's texts as values, made on first use as one: every value repeating a
+    // text shares it.
+    std::vector<Value> texts;
     std::vector<Traits> traits;
     std::vector<Stored> objects;
 };
@@ -240,6 +243,26 @@ private:
         return longString();
     }
 
+    // A text value, shared with the others repeating it.
+    [[gnu::always_inline]] Value text()
+    {
+        uint32_t index;
+        std::string_view s = key(index);
+        if (s.empty()) [[unlikely]]
+            return Value(s);
+        if (index < mT.texts.size() && mT.texts[index].isString()) [[likely]]
+            return mT.texts[index];
+        return newText(index);
+    }
+
+    [[gnu::noinline]] Value newText(uint32_t index)
+    {
+        if (index >= mT.texts.size())
+            mT.texts.resize(mT.strings.size());
+        mT.texts[index] = Value(mT.strings[index]);
+        return mT.texts[index];
+    }
+
     [[gnu::noinline]] std::string_view longString()
     {
         uint32_t header = u29();
@@ -275,7 +298,7 @@ private:
             case kString:
                 charge(kNodeCost);
                 ++mPos;
-                return Value(string());
+                return text();
             case kFalse:
             case kTrue:
                 charge(kNodeCost);
@@ -384,7 +407,7 @@ Value Decoder::value(int depth)
     case kDouble:
         return Value(readDouble(mData, mSize, mPos));
     case kString:
-        return Value(string());
+        return text();
     case kXmlDoc:
     case kXml:
     case kByteArray: {
