@@ -737,7 +737,9 @@ Value World::userData(const std::string& openId) const
 {
     std::lock_guard lock(mMutex);
     auto found = mPlayers.find(openId);
-    return found != mPlayers.end() ? found->second->config : Value();
+    if (found == mPlayers.end() || found->second->config.isUndefined())
+        return Value();
+    return runtime::JSON::parse(runtime::JSON::stringify(found->second->config));
 }
 
 std::vector<std::string> World::pushTokens() const

@@ -62,7 +62,8 @@ public:
     // What the world holds, for tests.
     bool hasCrew(const std::string& openId) const;
     std::string crewName(const std::string& openId) const;
-    // The object the last 3/7 stored (undefined when none).
+    // A copy of the object the last 3/7 stored (undefined when none), its own: the world's
+    // values stay on the server's threads, as a value's texts are counted without atomics.
     runtime::Value userData(const std::string& openId) const;
     std::vector<std::string> pushTokens() const;
     // The open id of an own account ("" when unknown).
