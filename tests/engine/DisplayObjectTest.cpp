@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "TestObjects.h"
 #include "engine/display/ScreenRatios.h"
@@ -128,6 +131,90 @@ TEST(DisplayObject, SettingTheSameValueKeepsTheCachedMatrix)
     EXPECT_EQ(box.transformationMatrix().tx, 99);
     box.setX(6);
     EXPECT_EQ(box.transformationMatrix().tx, 6);
+}
+
+// The matrix kept across changes is rebuilt from what changed; after each change it must be the
+// one an object given the same fields at once builds, bit for bit.
+TEST(DisplayObject, AKeptMatrixEqualsOneBuiltAtOnceAfterEveryChange)
+{
+    using Setter = void (DisplayObject::*)(double);
+    struct Step {
+        const char* what;
+        Setter set;
+        double value;
+    };
+    const Step steps[] = {
+        { "turn", &DisplayObject::setRotation, 0.3 },
+        { "move", &DisplayObject::setX, 5.5 },
+        { "turn back to zero", &DisplayObject::setRotation, 0 },
+        { "turn to the former angle", &DisplayObject::setRotation, 0.3 },
+        { "pivot after a kept turn", &DisplayObject::setPivotX, 4 },
+        { "move with a pivot", &DisplayObject::setY, -2.25 },
+        { "scale after a kept turn", &DisplayObject::setScaleY, 2 },
+        { "turn with a pivot and scale", &DisplayObject::setRotation, -1.2 },
+        { "skew after a kept turn", &DisplayObject::setSkewX, 0.2 },
+        { "turn while skewed", &DisplayObject::setRotation, 0.7 },
+        { "move while skewed", &DisplayObject::setX, 1 },
+        { "unskew", &DisplayObject::setSkewX, 0 },
+        { "move after the skew went", &DisplayObject::setX, 2 },
+        { "turn after the skew went", &DisplayObject::setRotation, 2.5 },
+        { "turn past pi", &DisplayObject::setRotation, 4 },
+    };
+    Box kept;
+    // Every field given so far, replayed on a new object for each step.
+    std::vector<const Step*> given;
+    auto expectAsBuiltAtOnce = [&](const std::string& what) {
+        Box fresh;
+        for (const Step* step : given)
+            (fresh.*(step->set))(step->value);
+        const Matrix& want = fresh.transformationMatrix();
+        const Matrix& got = kept.transformationMatrix();
+        const double wanted[] = { want.a, want.b, want.c, want.d, want.tx, want.ty };
+        const double actual[] = { got.a, got.b, got.c, got.d, got.tx, got.ty };
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(actual[i]), std::bit_cast<uint64_t>(wanted[i]))
+                << what << ", element " << i << ": " << actual[i] << " against " << wanted[i];
+    };
+    for (const Step& step : steps) {
+        (kept.*(step.set))(step.value);
+        given.push_back(&step);
+        expectAsBuiltAtOnce(step.what);
+    }
+
+    // A matrix given whole, then a turn: rebuilt from the fields it was taken apart into.
+    Matrix turned;
+    turned.rotate(0.5);
+    turned.translate(3, 4);
+    kept.setTransformationMatrix(turned);
+    kept.setRotation(0.9);
+    Box fresh;
+    fresh.setX(kept.x());
+    fresh.setY(kept.y());
+    fresh.setScaleX(kept.scaleX());
+    fresh.setScaleY(kept.scaleY());
+    fresh.setPivotX(kept.pivotX());
+    fresh.setRotation(0.9);
+    const Matrix& want = fresh.transformationMatrix();
+    const Matrix& got = kept.transformationMatrix();
+    EXPECT_TRUE(got.equals(want)) << got.toString() << " against " << want.toString();
+}
+
+TEST(DisplayObject, AZeroScaleFromEitherSetterOrAMatrixLeavesNoVisibleArea)
+{
+    Box box;
+    box.setScaleX(0);
+    EXPECT_FALSE(box.hasVisibleArea());
+    box.setScaleY(0);
+    box.setScaleX(2);
+    EXPECT_FALSE(box.hasVisibleArea());
+    box.setScaleY(1);
+    EXPECT_TRUE(box.hasVisibleArea());
+    box.setTransformationMatrix(Matrix(0, 0, 0, 1, 5, 5));
+    EXPECT_FALSE(box.hasVisibleArea());
+    box.setTransformationMatrix(Matrix(2, 0, 0, 1, 5, 5));
+    EXPECT_TRUE(box.hasVisibleArea());
+    box.setAlpha(0);
+    EXPECT_FALSE(box.hasVisibleArea());
 }
 
 TEST(DisplayObject, AssigningAMatrixDecomposesIt)

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/textures/Texture.h"
+#include "engine/utils/MatrixUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/display/BitmapData.h"
 
@@ -517,5 +519,73 @@ TEST_F(QuadBatchTest, AFrameDrawsTheQuadsOfThatFrameWhateverTheLastOneSent)
         const uint32_t ground = render_test::pixelAt(*picture, 60, 60);
         EXPECT_EQ(render_test::pixelAt(*picture, 8, 8), step.leftPixel ? step.leftPixel : ground) << step.what;
         EXPECT_EQ(render_test::pixelAt(*picture, 40, 8), step.rightPixel ? step.rightPixel : ground) << step.what;
+    }
+}
+
+// Each image is drawn with its parent's matrix times its own. A parent that only moves takes a
+// shorter sum, which must give the full product's numbers, and leaves an infinite or missing
+// number (whose products by the parent's zeros are not zero) to the full product.
+TEST_F(QuadBatchTest, TheWalkDrawsEachImageWithItsParentsMatrixTimesItsOwn)
+{
+    struct Placement {
+        const char* what;
+        std::function<void(engine::display::DisplayObject&)> place;
+    };
+    const std::vector<Placement> parents = {
+        { "in place", [](auto&) {} },
+        { "moved", [](auto& p) { p.setX(12.25), p.setY(-3.5); } },
+        { "moved and scaled", [](auto& p) { p.setX(3), p.setScaleX(2); } },
+        { "turned", [](auto& p) { p.setRotation(0.4); } },
+    };
+    const std::vector<Placement> children = {
+        { "as made", [](auto&) {} },
+        { "turned about a pivot",
+            [](auto& c) { c.setPivotX(16), c.setPivotY(16), c.setRotation(0.7), c.setScaleX(1.5), c.setX(20); } },
+        { "mirrored", [](auto& c) { c.setScaleX(-1), c.setX(10); } },
+        { "skewed", [](auto& c) { c.setSkewX(0.3), c.setY(7); } },
+        { "faded", [](auto& c) { c.setAlpha(0.5), c.setX(-4.75); } },
+        { "at an infinite x", [](auto& c) { c.setX(std::numeric_limits<double>::infinity()); } },
+        { "at no number", [](auto& c) { c.setY(std::numeric_limits<double>::quiet_NaN()); } },
+    };
+    // Bit for bit; any two not-a-numbers are alike.
+    auto expectAlike = [](const float* actual, const std::vector<float>& expected, const std::string& what) {
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (std::isnan(actual[i]) && std::isnan(expected[i]))
+                continue;
+            EXPECT_EQ(std::bit_cast<uint32_t>(actual[i]), std::bit_cast<uint32_t>(expected[i]))
+                << what << ", number " << i << ": " << actual[i] << " against " << expected[i];
+        }
+    };
+    for (const Placement& parent : parents) {
+        root().removeChildren(0, -1, true);
+        auto sprite = runtime::make<Sprite>();
+        parent.place(*sprite);
+        root().addChild(sprite);
+        std::vector<Ref<Image>> images;
+        for (const Placement& child : children) {
+            images.push_back(runtime::make<Image>(regionA));
+            child.place(*images.back());
+            sprite->addChild(images.back());
+        }
+        // Twice: first with every matrix built afresh, then with the kept ones moved.
+        for (const char* frame : { "first frame", "after a move" }) {
+            engine->makeCurrent();
+            support().nextFrame();
+            support().setOrthographicProjection(0, 0, kWidth, kHeight);
+            engine->stage()->render(support(), 1.0);
+            const QuadBatch& batch = support().currentQuadBatch();
+            ASSERT_EQ(batch.numQuads(), static_cast<int32_t>(children.size())) << parent.what;
+            const float* raw = batch.vertexData().rawData().data();
+            for (size_t i = 0; i < children.size(); ++i) {
+                Image& image = *images[i];
+                const runtime::geom::Matrix matrix = engine::utils::MatrixUtil::product(sprite->transformationMatrix(),
+                    image.transformationMatrix());
+                expectAlike(raw + 32 * i, copiedMovedAndFaded(image, true, matrix, image.alpha()),
+                    std::string(parent.what) + ", " + children[i].what + ", " + frame);
+            }
+            support().finishQuadBatch();
+            for (auto& image : images)
+                image->setY(image->y() + 1.5);
+        }
     }
 }

@@ -232,20 +232,18 @@ void DisplayObject::setParent(DisplayObjectContainer* value)
         mParent->addEnterFrameListeners(listeners);
 }
 
+void DisplayObject::updateRotationTrig() const
+{
+    mCosine = std::cos(mRotation);
+    mSine = std::sin(mRotation);
+    mRotationTrigValid = true;
+}
+
 void DisplayObject::updateTransformationMatrix() const
 {
     Matrix& m = mTransformationMatrix;
-    if (mMatrixStale == kPositionStale && mMatrixUnskewed) {
-        // Scale and rotation are as they were: the same numbers as a full rebuild, without
-        // the sine and cosine.
-        mMatrixStale = 0;
-        if (mPivotX != 0 || mPivotY != 0) {
-            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
-            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
-        } else {
-            m.tx = mX;
-            m.ty = mY;
-        }
+    if ((mMatrixStale & kOrientationStale) == 0 && mMatrixUnskewed) {
+        rebuildMovedOrTurned();
         return;
     }
     mMatrixStale = 0;
@@ -257,11 +255,8 @@ void DisplayObject::updateTransformationMatrix() const
         // element stored once.
         double a = mScaleX, b = 0, c = 0, d = mScaleY;
         if (mRotation != 0) {
-            if (!mRotationTrigValid) {
-                mCosine = std::cos(mRotation);
-                mSine = std::sin(mRotation);
-                mRotationTrigValid = true;
-            }
+            if (!mRotationTrigValid)
+                updateRotationTrig();
             const double cosine = mCosine, sine = mSine;
             a = mScaleX * cosine;
             b = mScaleX * sine;
@@ -313,6 +308,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
         mScaleY = -mScaleY;
         skewX = std::acos(matrix.d / mScaleY);
     }
+    setScaleSwitch();
     mRotationTrigValid = false;
     if (isEquivalent(skewX, skewY)) {
         mRotation = skewX;
@@ -384,6 +380,7 @@ void DisplayObject::setScaleX(double value)
 {
     if (changes(mScaleX, value)) {
         mScaleX = value;
+        setScaleSwitch();
         placementChanged(kOrientationStale);
     }
 }
@@ -392,6 +389,7 @@ void DisplayObject::setScaleY(double value)
 {
     if (changes(mScaleY, value)) {
         mScaleY = value;
+        setScaleSwitch();
         placementChanged(kOrientationStale);
     }
 }

@@ -56,7 +56,9 @@ public:
     virtual Point localToGlobal(const Point& localPoint);
     virtual Point globalToLocal(const Point& globalPoint);
     virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
-    bool hasVisibleArea() const { return mAlpha != 0 && visible() && mScaleX != 0 && mScaleY != 0; }
+    // Shown, with an alpha and both scales other than zero. A zero scale is kept as a switch
+    // beside the others, so the render walk tests one byte and the alpha for each child.
+    bool hasVisibleArea() const { return (mSwitches & kShownMask) == kShown && mAlpha != 0; }
 
     // Called by containers only.
     virtual void setParent(DisplayObjectContainer* value);
@@ -69,6 +71,18 @@ public:
     {
         if (mMatrixStale != 0)
             updateTransformationMatrix();
+        return mTransformationMatrix;
+    }
+    // The same, with the rebuild a moving object needs every frame (a move or a turn of an
+    // object without skew) written in place: for the render walk, which asks every child.
+    [[gnu::always_inline]] const Matrix& transformationMatrixInline() const
+    {
+        if (mMatrixStale != 0) {
+            if ((mMatrixStale & kOrientationStale) == 0 && mMatrixUnskewed)
+                rebuildMovedOrTurned();
+            else
+                updateTransformationMatrix();
+        }
         return mTransformationMatrix;
     }
     // Copies the matrix and decomposes it into position, scale, skew and rotation.
@@ -128,6 +142,8 @@ public:
     // A quad without its own blend mode or a filter: the render walk draws it without the
     // virtual call (Quad's render is final).
     bool drawnAsPlainQuad() const { return (mSwitches & (kQuad | kOwnBlendMode | kHasFilter)) == kQuad; }
+    // Such a quad with a visible area.
+    bool drawnAsShownPlainQuad() const { return (mSwitches & ~kSkewed) == (kShown | kQuad) && mAlpha != 0; }
     virtual void setFilter(runtime::Ref<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
@@ -196,9 +212,11 @@ protected:
     void setOrientationChanged() { placementChanged(kOrientationStale); }
 
 private:
-    // What changed since the matrix was built: a move alone only rewrites the translation.
+    // What changed since the matrix was built: a move alone only rewrites the translation, a
+    // turn only the rotation's part; anything else (scale, pivot, skew) the whole.
     static constexpr uint8_t kPositionStale = 1;
     static constexpr uint8_t kOrientationStale = 2;
+    static constexpr uint8_t kRotationStale = 4;
     // Switches kept beside the placement, so the render walk reads no other memory for them.
     static constexpr uint8_t kVisible = 1;
     static constexpr uint8_t kScrollVisible = 2;
@@ -206,6 +224,10 @@ private:
     static constexpr uint8_t kHasFilter = 8;
     static constexpr uint8_t kOwnBlendMode = 16;
     static constexpr uint8_t kQuad = 32;
+    // A scale of zero on either axis.
+    static constexpr uint8_t kFlat = 64;
+    static constexpr uint8_t kShown = kVisible | kScrollVisible;
+    static constexpr uint8_t kShownMask = kShown | kFlat;
 
     // What most objects never change, kept apart and made on the first change, so that the
     // fields read every frame share as few cache lines as they can.
@@ -232,6 +254,43 @@ private:
     // Adds `delta` to the enter-frame count of this object and of each ancestor.
     void addEnterFrameListeners(int32_t delta);
     void updateTransformationMatrix() const;
+    // The matrix of an unskewed object whose scale and pivot stand: its rotation's part anew
+    // when it turned, then its translation. The same numbers as a full rebuild.
+    [[gnu::always_inline]] void rebuildMovedOrTurned() const
+    {
+        // In pairs, (a, b) and (c, d), each lane the scalar formula's own operations.
+        using Double2 = double __attribute__((vector_size(16)));
+        Matrix& m = mTransformationMatrix;
+        Double2 ab, cd;
+        if (mMatrixStale & kRotationStale) {
+            if (mRotation != 0) {
+                if (!mRotationTrigValid)
+                    updateRotationTrig();
+                // c is -(scaleY * sine): a product's sign is its factors', so negating a factor
+                // gives the same number.
+                ab = mScaleX * Double2 { mCosine, mSine };
+                cd = mScaleY * Double2 { -mSine, mCosine };
+            } else {
+                ab = Double2 { mScaleX, 0 };
+                cd = Double2 { 0, mScaleY };
+            }
+            m.a = ab[0];
+            m.b = ab[1];
+            m.c = cd[0];
+            m.d = cd[1];
+        } else {
+            ab = Double2 { m.a, m.b };
+            cd = Double2 { m.c, m.d };
+        }
+        mMatrixStale = 0;
+        Double2 t { mX, mY };
+        if (mPivotX != 0 || mPivotY != 0)
+            t = t - ab * mPivotX - cd * mPivotY;
+        m.tx = t[0];
+        m.ty = t[1];
+    }
+    void updateRotationTrig() const;
+    void setScaleSwitch() { setSwitch(kFlat, mScaleX == 0 || mScaleY == 0); }
     Cold& cold();
     void setSwitch(uint8_t flag, bool on) { mSwitches = on ? (mSwitches | flag) : (mSwitches & ~flag); }
     // For switches that change what is drawn: only a real change marks the stage, so that code
@@ -301,7 +360,7 @@ inline void DisplayObject::setRotation(double value)
     if (changes(mRotation, value)) {
         mRotation = value;
         mRotationTrigValid = false;
-        placementChanged(kOrientationStale);
+        placementChanged(kRotationStale);
     }
 }
 

@@ -44,6 +44,28 @@ void prefetchObject(const DisplayObject* object)
     __builtin_prefetch(start + 192);
 }
 
+// Whether the matrix only translates.
+bool onlyMoves(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
+
+// `base` times `prepended` for a base that only translates: for a finite `prepended` the full
+// product's terms with base's zeros vanish and its ones multiply exactly, so these are the
+// same numbers (a zero's sign aside), in two additions. False, with nothing written, when an
+// element is infinite or not a number, whose products by zero the full product must keep.
+bool movedProduct(const Matrix& base, const Matrix& prepended, Matrix& result)
+{
+    using Double2 = double __attribute__((vector_size(16)));
+    const Double2 ab { prepended.a, prepended.b };
+    const Double2 cd { prepended.c, prepended.d };
+    const Double2 t { prepended.tx, prepended.ty };
+    // Zero for finite numbers, not a number otherwise.
+    const Double2 probe = (ab - ab) + (cd - cd) + (t - t);
+    if (!(probe[0] + probe[1] == 0))
+        return false;
+    const Double2 moved = Double2 { base.tx, base.ty } + t;
+    result = { ab[0], ab[1], cd[0], cd[1], moved[0], moved[1] };
+    return true;
+}
+
 // A strong reference where the object is owned by one, else a non-owning one (no
 // allocation either way).
 Ref<DisplayObject> hold(DisplayObject* object)
@@ -291,6 +313,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     // child's: the same as pushing and popping, without the copies to and from the stack.
     Matrix& modelView = support.modelViewMatrix();
     const Matrix parentMatrix = modelView;
+    const bool parentOnlyMoves = onlyMoves(parentMatrix);
     // Most containers of a page hold a few children: those are asked for together here,
     // where the loop would fetch each only when it reaches it.
     for (size_t i = 0; i < numChildren && i < kPrefetchAhead; ++i)
@@ -299,15 +322,18 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (i + kPrefetchAhead < mChildren.size())
             prefetchObject(mChildren[i + kPrefetchAhead].get());
         DisplayObject* child = mChildren[i].get();
-        if (!child->hasVisibleArea())
-            continue;
-        if (child->drawnAsPlainQuad()) {
+        if (child->drawnAsShownPlainQuad()) {
             // The product stays with the walk; a quad changes neither the blend mode nor the
             // matrix, so nothing is restored after it.
-            const Matrix childModelView = MatrixUtil::product(parentMatrix, child->transformationMatrix());
+            const Matrix& local = child->transformationMatrixInline();
+            Matrix childModelView;
+            if (!parentOnlyMoves || !movedProduct(parentMatrix, local, childModelView))
+                childModelView = MatrixUtil::product(parentMatrix, local);
             static_cast<Quad*>(child)->renderWith(support, childModelView, alpha);
             continue;
         }
+        if (!child->hasVisibleArea())
+            continue;
         MatrixUtil::multiply(parentMatrix, child->transformationMatrix(), modelView);
         if (child->hasOwnBlendMode())
             support.setBlendMode(child->blendModeName());

@@ -202,11 +202,10 @@ private:
         const Double2 bottom = Double2 { matrix.c, matrix.d } * static_cast<double>(r.bottom);
         const Double2 translation { matrix.tx, matrix.ty };
         const float uLeft = r.uLeft, uRight = r.uRight, vTop = r.vTop, vBottom = r.vBottom;
-        // x is a * x + c * y + tx and y is d * y + b * x + ty, added in that order.
+        // x is a * x + c * y + tx and y is d * y + b * x + ty: the first two terms in either
+        // order, as an addition's operands swapped give the same number.
         auto corner = [&](float* t, Double2 column, Double2 row, float u, float v) {
-            const Double2 first { column[0], row[1] };
-            const Double2 second { row[0], column[1] };
-            const Float2 position = __builtin_convertvector(first + second + translation, Float2);
+            const Float2 position = __builtin_convertvector(column + row + translation, Float2);
             const Float2 texCoords { u, v };
             __builtin_memcpy(t, &position, sizeof position);
             __builtin_memcpy(t + 2, &colour, sizeof colour);
