@@ -187,6 +187,35 @@ TEST_F(EngineTest, StoppedEngineStillDrawsButDoesNotAdvance)
     EXPECT_EQ(called, 1);
 }
 
+// Releases run a few a frame in the order given, one queued by a release waits its turn, and
+// what is left runs when the engine goes; with no engine a release runs at once.
+TEST_F(EngineTest, ReleasesRunAFewAFrameInOrderAndTheRestAtDispose)
+{
+    engine->start();
+    std::vector<int> ran;
+    const int perFrame = static_cast<int>(Engine::RELEASES_PER_FRAME);
+    const int total = 2 * perFrame + 3;
+    for (int i = 0; i < total; ++i)
+        Engine::releaseLater([&ran, i, total] {
+            ran.push_back(i);
+            if (i == 0)
+                Engine::releaseLater([&ran, total] { ran.push_back(total); });
+        });
+    EXPECT_TRUE(ran.empty());
+    loop().runFrames(1);
+    EXPECT_EQ(static_cast<int>(ran.size()), perFrame);
+    loop().runFrames(1);
+    EXPECT_EQ(static_cast<int>(ran.size()), 2 * perFrame);
+    engine->dispose();
+    std::vector<int> order(static_cast<size_t>(total + 1));
+    for (int i = 0; i <= total; ++i)
+        order[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(ran, order);
+    bool now = false;
+    Engine::releaseLater([&now] { now = true; });
+    EXPECT_TRUE(now);
+}
+
 TEST_F(EngineTest, ChangedViewPortIsPickedUpAtTheNextRender)
 {
     engine->viewPort().width = kWidth / 2;

@@ -1,4 +1,7 @@
 #include "engine/core/Engine.h"
+
+#include <algorithm>
+
 #include "engine/core/ProgramRegistry.h"
 
 #include "engine/animation/Juggler.h"
@@ -148,6 +151,7 @@ const bool Engine::sResetRegistered = (runtime::registerSingletonReset([] {
 
 Engine::~Engine()
 {
+    flushReleases();
     if (mInitializeTimeout)
         runtime::utils::clearTimeout(mInitializeTimeout);
     if (sCurrent == this)
@@ -175,6 +179,37 @@ const Ref<runtime::gpu::GpuContext>& Engine::currentContext()
 animation::Juggler* Engine::currentJuggler()
 {
     return sCurrent ? sCurrent->mJuggler.get() : nullptr;
+}
+
+void Engine::releaseLater(std::function<void()> release)
+{
+    if (!release)
+        return;
+    if (!sCurrent || sCurrent->mDisposed) {
+        release();
+        return;
+    }
+    sCurrent->mReleases.push_back(std::move(release));
+}
+
+void Engine::flushReleases()
+{
+    while (!mReleases.empty())
+        runReleases(mReleases.size());
+}
+
+void Engine::runReleases(size_t most)
+{
+    // A release may queue more; those wait for the next turn.
+    const size_t end = std::min(mReleases.size(), mReleasesRun + most);
+    while (mReleasesRun < end) {
+        auto release = std::move(mReleases[mReleasesRun++]);
+        runtime::guarded(release, "release");
+    }
+    if (mReleasesRun == mReleases.size()) {
+        mReleases.clear();
+        mReleasesRun = 0;
+    }
 }
 
 double Engine::currentContentScaleFactor()
@@ -379,6 +414,8 @@ void Engine::advanceTime(double passedTime)
     runtime::guarded([&] { mTouchProcessor->advanceTime(passedTime); }, "touch");
     runtime::guarded([&] { mStage->advanceTime(passedTime); }, "enterFrame");
     runtime::guarded([&] { mJuggler->advanceTime(passedTime); }, "juggler");
+    if (mReleasesRun < mReleases.size())
+        runReleases(RELEASES_PER_FRAME);
 }
 
 bool Engine::stageChangedSinceDrawn()
@@ -623,6 +660,7 @@ void Engine::dispose()
 {
     if (mDisposed)
         return;
+    flushReleases();
     mDisposed = true;
     stop();
     removeNativeListeners();

@@ -129,6 +129,12 @@ public:
     static Engine* current() { return sCurrent; }
     static const runtime::Ref<runtime::gpu::GpuContext>& currentContext();
     static animation::Juggler* currentJuggler();
+    // Runs `release` at the end of a later frame's advance, at most RELEASES_PER_FRAME a frame in
+    // the order given, so letting go of a large set at once (a fight's textures and documents)
+    // stalls no frame; what is left runs at the engine's dispose or end. Without a current
+    // engine it runs at once.
+    static constexpr size_t RELEASES_PER_FRAME = 16;
+    static void releaseLater(std::function<void()> release);
     static double currentContentScaleFactor();
     static bool multitouchEnabled();
     // IllegalOperationError while an engine is current.
@@ -162,6 +168,10 @@ private:
     RootClass mRootClass;
     runtime::Ref<display::DisplayObject> mRoot;
     runtime::Ref<animation::Juggler> mJuggler;
+    void runReleases(size_t most);
+    void flushReleases();
+    std::vector<std::function<void()>> mReleases;
+    size_t mReleasesRun = 0;
     bool mStarted = false;
     runtime::Ref<RenderSupport> mSupport;
     runtime::Ref<events::TouchProcessor> mTouchProcessor;

@@ -2,9 +2,11 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "lumo/net/data/fight/FightReportRound.h"
+#include "lumo/skills/base/SkillBase.h"
 #include "lumo/skills/battle/BattleRes.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "runtime/Bind.h"
+#include "runtime/MainLoop.h"
 #include "toplevel/ScenarioReport.h"
 
 namespace lumo::skills {
@@ -75,6 +77,8 @@ void Battle::stop()
 void Battle::loadRes(std::function<void()> onReady)
 {
     _resOKFunc = std::move(onReady);
+    _generation += 1;
+    _toPrepare.clear();
     _battleRes->clear();
     for (auto& round : _vecBattleOneRound)
         for (const auto& need : round->resNeedVec())
@@ -91,6 +95,34 @@ void Battle::loadRes(std::function<void()> onReady)
 
 void Battle::resOkHandler()
 {
+    _toPrepare.clear();
+    _prepareIndex = 0;
+    for (const auto& round : _vecBattleOneRound)
+        _toPrepare.insert(_toPrepare.end(), round->queued().begin(), round->queued().end());
+    prepareTurn();
+}
+
+// The skills build their clips here, as many a loop turn as fit in the loader's budget, so no
+// frame of the fight imports one (and the load does not stall a frame either).
+void Battle::prepareTurn()
+{
+    auto self = selfRef();
+    auto& loop = runtime::MainLoop::instance();
+    const double start = loop.now();
+    while (_prepareIndex < _toPrepare.size()) {
+        Ref<base::SkillBase> skill = _toPrepare[_prepareIndex++];
+        skill->prepare();
+        if (loop.now() - start >= battle::BattleRes::LOAD_BUDGET_MS && _prepareIndex < _toPrepare.size()) {
+            const uint32_t generation = _generation;
+            loop.post(runtime::bind(this, [this, generation] {
+                if (generation == _generation)
+                    prepareTurn();
+            }));
+            return;
+        }
+    }
+    _toPrepare.clear();
+    _prepareIndex = 0;
     if (auto func = _resOKFunc)
         func();
 }
@@ -99,6 +131,9 @@ void Battle::clear()
 {
     auto self = selfRef();
     stop();
+    _generation += 1;
+    _toPrepare.clear();
+    _prepareIndex = 0;
     _aryFightReportRound.clear();
     // Disposal may run a caller's callbacks; the list is taken first so they see it empty.
     auto rounds = std::move(_vecBattleOneRound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     void handlerOneFightOver(int32_t round, int32_t index);
     void roundOverHandler(int32_t round);
     void resOkHandler();
+    void prepareTurn();
 
     Rounds _aryFightReportRound;
     std::vector<runtime::Ref<battle::BattleOneRound>> _vecBattleOneRound;
@@ -55,6 +57,11 @@ private:
     runtime::Ref<battle::BattleRes> _battleRes;
     runtime::Ref<engine::display::DisplayObjectContainer> _container;
     std::function<void()> _resOKFunc;
+    // Skills whose pieces are built after the load, before the ready report.
+    std::vector<runtime::Ref<base::SkillBase>> _toPrepare;
+    size_t _prepareIndex = 0;
+    // A turn posted before a clear() or a new load belongs to skills that are gone.
+    uint32_t _generation = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillFixtures.h"
+#include "engine/core/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/skills/base/SkillBaseFullScreenDan.h"
@@ -189,6 +190,42 @@ TEST_F(SkillAnimationsTest, BuffsStandOverTheirFighter)
     EXPECT_EQ(ends, 1);
 }
 
+// A group skill prepared ahead holds its pieces off the stage; its start shows those same
+// pieces, and one that never starts takes them down when it is disposed.
+TEST_F(SkillAnimationsTest, APreparedGroupSkillShowsWhatItBuiltAndReleasesItUnstarted)
+{
+    auto make = [this] {
+        auto skill = runtime::make<lumo::skills::fullScreenSkills::qun::SkillWTS>();
+        skill->setDirection(1);
+        skill->setContainer(layer);
+        skill->setFaceRole(1001);
+        skill->initVecEnemy(1);
+        skill->addEnemyFaceDamageAt(1002, 900, 0, 1);
+        ready(skill)->prepare();
+        return skill;
+    };
+    auto played = make();
+    ASSERT_TRUE(played->prepared());
+    auto effect = played->mcEffect();
+    auto hit = played->vecMcHit()[0];
+    ASSERT_TRUE(effect && hit && played->vecEffect()[0]);
+    EXPECT_EQ(layer->numChildren(), 0);
+    played->start();
+    EXPECT_EQ(played->mcEffect(), effect) << "the start built its pieces again";
+    ASSERT_TRUE(stepUntil([&] { return hit->parent() != nullptr; }, 400));
+    EXPECT_EQ(played->vecMcHit()[0], hit);
+    played->stop();
+    EXPECT_FALSE(played->prepared());
+
+    auto unstarted = make();
+    auto clip = unstarted->mcEffect();
+    ASSERT_TRUE(clip);
+    unstarted->dispose();
+    engine->advanceTime(1.0 / 60);
+    EXPECT_TRUE(clip->disposed());
+    EXPECT_EQ(unstarted->mcEffect(), nullptr);
+}
+
 TEST_F(SkillAnimationsTest, AContestDrainsBothSidesAndDisposalTakesItsDefeatClipDown)
 {
     auto round = runtime::make<lumo::net::data::fight::FightReportRound>();
@@ -209,9 +246,12 @@ TEST_F(SkillAnimationsTest, AContestDrainsBothSidesAndDisposalTakesItsDefeatClip
     EXPECT_DOUBLE_EQ(round->team2->members[0]->curhp, 7.5);
     auto defeat = contest->mcluobai();
     contest->dispose();
-    EXPECT_TRUE(defeat->disposed());
     EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_FALSE(engine::core::Engine::currentJuggler()->contains(defeat.get()));
     EXPECT_EQ(ends, 1) << "disposal stops the running contest first";
+    // Off the stage and the juggler at once; released in the next frame.
+    engine->advanceTime(1.0 / 60);
+    EXPECT_TRUE(defeat->disposed());
 }
 
 }

@@ -66,6 +66,10 @@ void SkillBase::dispose()
     auto self = selfRef();
     if (_running)
         stop();
+    else if (_prepared) {
+        _prepared = false;
+        stopProcess();
+    }
     _targetRole = nullptr;
     _targetEnemy = nullptr;
     _faceEnemys.clear();
@@ -109,6 +113,12 @@ void SkillBase::addEnemyFaceDamageAt(int32_t face, int32_t damage, int32_t slot,
     _faceEffects[static_cast<size_t>(slot)] = effect;
 }
 
+void SkillBase::prepare()
+{
+    if (!_running && !_prepared)
+        _prepared = prepareProcess();
+}
+
 void SkillBase::start()
 {
     if (_running)
@@ -133,6 +143,7 @@ void SkillBase::stop()
         _deferredStop = nullptr;
     }
     stopProcess();
+    _prepared = false;
     if (_backgroundImage) {
         _backgroundImage->removeFromParent(true);
         _backgroundImage = nullptr;

@@ -76,6 +76,11 @@ public:
     void setStopFunc(StopFunc func) { _stopFunc = std::move(func); }
     virtual void start();
     virtual void stop();
+    // Builds what the skill shows from the loaded resources before its start, so the frame that
+    // starts it imports nothing; a skill not prepared builds at its start. Once per start: a
+    // stop takes the pieces down, and a dispose takes down those of a skill that never started.
+    void prepare();
+    bool prepared() const { return _prepared; }
 
     void useBackgroundWidthColor();
     const runtime::Ref<engine::display::Image>& backgroundImage() const { return _backgroundImage; }
@@ -105,6 +110,8 @@ protected:
 
     virtual void startProcess() { }
     virtual void stopProcess() { }
+    // Whether it built anything for the next start (released by stopProcess).
+    virtual bool prepareProcess() { return false; }
     // Shows or hides a cell when it is set.
     static void showCell(const DisplayRef& cell, bool visible);
 
@@ -119,6 +126,7 @@ protected:
     int32_t _totalEnemyDamage = -1;
     int32_t _direction = 0;
     bool _running = false;
+    bool _prepared = false;
     StopFunc _stopFunc;
     runtime::Ref<engine::display::DisplayObjectContainer> _container;
     runtime::Ref<engine::display::Image> _backgroundImage;

@@ -103,6 +103,14 @@ void SkillBaseFullScreenDan::createMC()
     initTextDamage();
 }
 
+// Its pieces stand at screen places, not at cells, so they can be built before the start.
+bool SkillBaseFullScreenDan::prepareProcess()
+{
+    if (!mc)
+        createMC();
+    return true;
+}
+
 void SkillBaseFullScreenDan::initTextDamage()
 {
     const double W = Constants::StageWidth();
@@ -178,21 +186,12 @@ void SkillBaseFullScreenDan::handleEnterFrame(int32_t f, vexil::ConvertedMovieCl
 
 void SkillBaseFullScreenDan::stopProcess()
 {
-    if (_tfDamage) {
-        _tfDamage->removeFromParent(true);
-        _tfDamage->dispose();
-        _tfDamage = nullptr;
-    }
-    if (_damageImage) {
-        _damageImage->removeFromParent(true);
-        _damageImage->dispose();
-        _damageImage = nullptr;
-    }
-    if (_effectImg) {
-        _effectImg->removeFromParent(true);
-        _effectImg->dispose();
-        _effectImg = nullptr;
-    }
+    retire(std::move(_tfDamage));
+    _tfDamage = nullptr;
+    retire(std::move(_damageImage));
+    _damageImage = nullptr;
+    retire(std::move(_effectImg));
+    _effectImg = nullptr;
     SkillBaseOneAni::stopProcess();
 }
 

@@ -79,6 +79,7 @@ public:
 
 protected:
     void stopProcess() override;
+    bool prepareProcess() override;
 
     DanRow _row;
 

@@ -279,14 +279,22 @@ void SkillBaseFullScreenQun::createEffect()
     }
 }
 
+// Every piece stands at screen places, not at cells, so all can be built before the start.
+bool SkillBaseFullScreenQun::prepareProcess()
+{
+    if (_mcEffect || _cycleStarted)
+        return false;
+    createMCEffect();
+    createMCCycle();
+    createMCHitVector();
+    createEffect();
+    return true;
+}
+
 void SkillBaseFullScreenQun::startProcess()
 {
-    if (!_mcEffect && !_cycleStarted) {
-        createMCEffect();
-        createMCCycle();
-        createMCHitVector();
-        createEffect();
-    }
+    if (!_prepared)
+        prepareProcess();
     if (auto* juggler = engine::core::Engine::currentJuggler())
         _guard = juggler->delayCall(this, [this] {
             _guard = nullptr;
@@ -409,23 +417,15 @@ void SkillBaseFullScreenQun::stopProcess()
         takeDown(hit);
     _vecMcHit.clear();
     for (auto& number : _vecTfDamageHit)
-        if (number) {
-            number->removeFromParent(true);
-            number->dispose();
-        }
+        retire(std::move(number));
     _vecTfDamageHit.clear();
     for (auto& overlay : _vecEffect)
         takeDown(overlay);
     _vecEffect.clear();
-    if (_damageImage) {
-        _damageImage->removeFromParent(true);
-        _damageImage = nullptr;
-    }
-    if (_tfDamage) {
-        _tfDamage->removeFromParent(true);
-        _tfDamage->dispose();
-        _tfDamage = nullptr;
-    }
+    retire(std::move(_damageImage));
+    _damageImage = nullptr;
+    retire(std::move(_tfDamage));
+    _tfDamage = nullptr;
 }
 
 }

@@ -93,6 +93,7 @@ public:
 protected:
     void startProcess() override;
     void stopProcess() override;
+    bool prepareProcess() override;
 
     int32_t _cycleStartFrame = 0;
     int32_t _cycleFrameTotalNum = 0;

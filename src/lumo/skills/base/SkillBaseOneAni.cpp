@@ -16,7 +16,8 @@ SkillBaseOneAni::~SkillBaseOneAni() = default;
 
 void SkillBaseOneAni::startProcess()
 {
-    if (!mc)
+    // A clip prepared ahead that could not be made is not tried again.
+    if (!mc && !_prepared)
         createMC();
     if (!mc) {
         runtime::trace("[Skill] " + className() + " has no clip and ends on the next frame");

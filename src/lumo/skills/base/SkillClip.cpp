@@ -67,8 +67,15 @@ void takeDown(Ref<vexil::ConvertedMovieClip>& clip)
     if (auto* juggler = engine::core::Engine::currentJuggler())
         juggler->remove(held.get());
     held->stop();
-    held->removeFromParent(true);
-    held->dispose();
+    retire(std::move(held));
+}
+
+void retire(Ref<engine::display::DisplayObject> piece)
+{
+    if (!piece)
+        return;
+    piece->removeFromParent();
+    engine::core::Engine::releaseLater([piece = std::move(piece)] { piece->dispose(); });
 }
 
 void showClip(const Ref<vexil::ConvertedMovieClip>& clip, engine::display::DisplayObjectContainer* container)

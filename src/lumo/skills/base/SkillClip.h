@@ -8,6 +8,7 @@
 #include "vexil/TimelineClipImporter.h"
 
 namespace engine::display {
+class DisplayObject;
 class DisplayObjectContainer;
 }
 
@@ -39,8 +40,12 @@ runtime::Ref<vexil::ConvertedMovieClip> importClip(battle::BattleRes* res, const
     const std::string& pngUrl, const vexil::ReplaceMap& replaceObj = {}, const vexil::ScaleList& scaleObjects = {},
     int32_t direction = 1, const vexil::NameList& flipNames = {}, int32_t flipDirection = 2);
 
-// Off the engine's juggler and the stage, stopped and disposed; the field is cleared.
+// Off the engine's juggler and the stage and stopped now, disposed on a later frame (a skill's
+// end takes down tens of pieces, whose release would stall the frame it ends in); the field
+// is cleared.
 void takeDown(runtime::Ref<vexil::ConvertedMovieClip>& clip);
+// Off the stage now, disposed on a later frame; none does nothing.
+void retire(runtime::Ref<engine::display::DisplayObject> piece);
 // On the engine's juggler and on top of the container.
 void showClip(const runtime::Ref<vexil::ConvertedMovieClip>& clip, engine::display::DisplayObjectContainer* container);
 

@@ -68,7 +68,19 @@ public:
         return list;
     }
 
+    // Parts prepared ahead and never started are taken down with the wrapper.
+    void dispose() override
+    {
+        Base::dispose();
+        each([](SkillBase& part) { part.dispose(); });
+    }
+
 protected:
+    bool prepareProcess() override
+    {
+        each([](SkillBase& part) { part.prepare(); });
+        return false;
+    }
     virtual SkillBase* front() const = 0;
     virtual SkillBase* inner() const = 0;
 

@@ -1,5 +1,6 @@
 #include "lumo/skills/battle/BattleRes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -167,16 +168,20 @@ void BattleRes::clear()
     _okFunc = nullptr;
     _turnPosted = false;
     _generation += 1;
-    for (auto& item : _vecResItem)
-        item->clear();
-    _vecResItem.clear();
-    for (auto& [key, atlas] : _dicPngXMLToAtlas)
-        atlas->dispose();
-    _dicPngXMLToAtlas.clear();
+    // The set is gone at once; its textures, atlases and documents are let go over the next
+    // frames (a fight's set takes a frame's time to free). Textures go before the data they
+    // were made of.
+    using engine::core::Engine;
     for (auto& [url, texture] : _textures)
         if (texture)
-            texture->dispose();
+            Engine::releaseLater([texture = std::move(texture)] { texture->dispose(); });
     _textures.clear();
+    for (auto& [key, atlas] : _dicPngXMLToAtlas)
+        Engine::releaseLater([atlas = std::move(atlas)] { atlas->dispose(); });
+    _dicPngXMLToAtlas.clear();
+    for (auto& item : _vecResItem)
+        Engine::releaseLater([item = std::move(item)] { item->clear(); });
+    _vecResItem.clear();
     nowloadingIndex = -1;
 }
 
