@@ -123,44 +123,81 @@ public:
 private:
     static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
 
+    // A value of a container being filled: numbers that fit 32 bits, the commonest, without
+    // a call.
+    Value member(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column) const
+    {
+        const uint64_t word = mText.tape[i];
+        if (kind(word) == 'l') {
+            int64_t v;
+            std::memcpy(&v, &mText.tape[i + 1], sizeof(v));
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                return Value(static_cast<int32_t>(v));
+        }
+        return value(i, source, column);
+    }
+
     void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
     {
         detail::ParsedValue items(mText, at);
         out.reserve(items.count());
         std::vector<Value> column;
-        items.forEachItem([&](const detail::ParsedValue& item) { out.push_back(value(item.index(), source, &column)); });
+        items.forEachItem([&](const detail::ParsedValue& item) { out.emplace_back(member(item.index(), source, &column)); });
     }
 
+    // Members go straight into a block sized once from the tape's count. Keys of a decoded
+    // object are nearly always distinct, so a key is compared with the earlier ones only when
+    // its bit in a small filter of the keys seen is already set; a large object finds repeats
+    // through the builder's table.
     void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
         std::vector<Value>* column = nullptr) const
     {
         detail::ParsedValue members(mText, at);
-        out.entries().reserve(members.count());
-        detail::ObjectBuilder builder(out);
-        if (!column) {
+        const size_t count = members.count();
+        // Not waiting: a fill takes the pending source out first.
+        auto& entries = out.items();
+        entries.reserve(count);
+        if (count > kFilteredUpTo) {
+            detail::ObjectBuilder builder(out);
+            builder.expect(count);
             members.forEachMember(
-                [&](std::string_view key, const detail::ParsedValue& member) { builder.set(key, value(member.index(), source)); });
+                [&](std::string_view key, const detail::ParsedValue& m) { builder.set(key, member(m.index(), source, nullptr)); });
             return;
         }
-        // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
-        // text equal to the one in the same place of the row before is shared with it, for a
-        // comparison rather than an allocation.
+        uint64_t seen = 0;
         size_t place = 0;
-        members.forEachMember([&](std::string_view key, const detail::ParsedValue& member) {
-            size_t at = place++;
-            if (!member.isString()) {
-                builder.set(key, value(member.index(), source));
-                return;
+        members.forEachMember([&](std::string_view key, const detail::ParsedValue& m) {
+            Value v = column && m.isString() ? sharedText(*column, place, m.text()) : member(m.index(), source, nullptr);
+            ++place;
+            const uint64_t bit = detail::ObjectBuilder::bit(key);
+            if (seen & bit) [[unlikely]] {
+                for (auto& [earlier, held] : entries) {
+                    if (earlier == key) {
+                        held = std::move(v);
+                        return;
+                    }
+                }
             }
-            std::string_view text = member.text();
-            if (at >= column->size())
-                column->resize(at + 1);
-            Value& before = (*column)[at];
-            if (!before.isString() || before.asString() != text)
-                before = Value(text);
-            builder.set(key, before);
+            seen |= bit;
+            entries.emplace_back(key, std::move(v));
         });
     }
+
+    // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
+    // text equal to the one in the same place of the row before is shared with it, for a
+    // comparison rather than an allocation.
+    static Value sharedText(std::vector<Value>& column, size_t place, std::string_view text)
+    {
+        if (place >= column.size())
+            column.resize(place + 1);
+        Value& before = column[place];
+        if (!before.isString() || before.asString() != text)
+            before = Value(text);
+        return before;
+    }
+
+    // Objects up to this many members look for repeated keys through the filter.
+    static constexpr size_t kFilteredUpTo = 16;
 
     std::unique_ptr<simdjson::dom::document> mDoc;
     detail::ParsedText mText;
