@@ -123,26 +123,58 @@ public:
 private:
     static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
 
-    // A value of a container being filled: numbers that fit 32 bits, the commonest, without
-    // a call.
-    Value member(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column) const
+    // The value at `*at`, a member or item of a container being filled, moving `at` past it:
+    // the tape is walked by pointer, the commonest values made without a call. A text goes
+    // through `column` when there is one (see sharedText).
+    [[gnu::always_inline]] Value take(const uint64_t*& at, const std::shared_ptr<const Source>& source, std::vector<Value>* rows,
+        std::vector<Value>* column, size_t place) const
     {
-        const uint64_t word = mText.tape[i];
-        if (kind(word) == 'l') {
+        const uint64_t word = *at;
+        switch (kind(word)) {
+        case 'l': {
             int64_t v;
-            std::memcpy(&v, &mText.tape[i + 1], sizeof(v));
+            std::memcpy(&v, at + 1, sizeof(v));
+            at += 2;
             if (v >= INT32_MIN && v <= INT32_MAX)
                 return Value(static_cast<int32_t>(v));
+            return Value(v);
         }
-        return value(i, source, column);
+        case '"': {
+            ++at;
+            std::string_view text = textAt(word);
+            return column ? sharedText(*column, place, text) : Value(text);
+        }
+        case '{':
+        case '[': {
+            const uint64_t i = static_cast<uint64_t>(at - mText.tape);
+            at = mText.tape + (word & 0xFFFFFFFF);
+            return value(i, source, rows);
+        }
+        case 'd':
+        case 'u': {
+            const uint64_t i = static_cast<uint64_t>(at - mText.tape);
+            at += 2;
+            return scalar(mText.tape, i);
+        }
+        default:
+            ++at;
+            return scalar(mText.tape, static_cast<uint64_t>(at - 1 - mText.tape));
+        }
+    }
+
+    std::string_view textAt(uint64_t word) const
+    {
+        return detail::ParsedValue::storedText(mText.strings + (word & 0x00FFFFFFFFFFFFFF));
     }
 
     void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
     {
-        detail::ParsedValue items(mText, at);
-        out.reserve(items.count());
-        std::vector<Value> column;
-        items.forEachItem([&](const detail::ParsedValue& item) { out.emplace_back(member(item.index(), source, &column)); });
+        const uint64_t* item = mText.tape + at + 1;
+        const uint64_t* const end = mText.tape + (mText.tape[at] & 0xFFFFFFFF) - 1;
+        out.reserve(detail::ParsedValue(mText, at).count());
+        std::vector<Value> rows;
+        while (item < end)
+            out.emplace_back(take(item, source, &rows, nullptr, 0));
     }
 
     // Members go straight into a block sized once from the tape's count. Keys of a decoded
@@ -152,35 +184,44 @@ private:
     void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
         std::vector<Value>* column = nullptr) const
     {
-        detail::ParsedValue members(mText, at);
-        const size_t count = members.count();
+        const uint64_t* member = mText.tape + at + 1;
+        const uint64_t* const end = mText.tape + (mText.tape[at] & 0xFFFFFFFF) - 1;
+        const size_t count = detail::ParsedValue(mText, at).count();
         // Not waiting: a fill takes the pending source out first.
         auto& entries = out.items();
         entries.reserve(count);
         if (count > kFilteredUpTo) {
             detail::ObjectBuilder builder(out);
             builder.expect(count);
-            members.forEachMember(
-                [&](std::string_view key, const detail::ParsedValue& m) { builder.set(key, member(m.index(), source, nullptr)); });
+            while (member < end) {
+                std::string_view key = textAt(*member++);
+                builder.set(key, take(member, source, nullptr, nullptr, 0));
+            }
             return;
         }
         uint64_t seen = 0;
-        size_t place = 0;
-        members.forEachMember([&](std::string_view key, const detail::ParsedValue& m) {
-            Value v = column && m.isString() ? sharedText(*column, place, m.text()) : member(m.index(), source, nullptr);
-            ++place;
+        for (size_t place = 0; member < end; ++place) {
+            std::string_view key = textAt(*member++);
+            Value v = take(member, source, nullptr, column, place);
             const uint64_t bit = detail::ObjectBuilder::bit(key);
             if (seen & bit) [[unlikely]] {
-                for (auto& [earlier, held] : entries) {
-                    if (earlier == key) {
-                        held = std::move(v);
-                        return;
-                    }
+                if (Value* earlier = findEarlier(entries, key)) {
+                    *earlier = std::move(v);
+                    continue;
                 }
             }
             seen |= bit;
             entries.emplace_back(key, std::move(v));
-        });
+        }
+    }
+
+    static Value* findEarlier(ValueObject::Entries& entries, std::string_view key)
+    {
+        for (auto& [earlier, held] : entries) {
+            if (earlier == key)
+                return &held;
+        }
+        return nullptr;
     }
 
     // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
