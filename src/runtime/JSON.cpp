@@ -63,7 +63,7 @@ public:
     // when there is none.
     // An object that is an item of an array shares its texts with the item before through
     // `column` (see fillObject).
-    Value value(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column = nullptr) const
+    [[gnu::noinline]] Value value(uint64_t i, const std::shared_ptr<const Source>& source, std::vector<Value>* column = nullptr) const
     {
         uint64_t word = mText.tape[i];
         switch (kind(word)) {
@@ -167,7 +167,7 @@ private:
         return detail::ParsedValue::storedText(mText.strings + (word & 0x00FFFFFFFFFFFFFF));
     }
 
-    void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
+    [[gnu::flatten]] void fillArray(ValueArray& out, uint64_t at, const std::shared_ptr<const Source>& source) const
     {
         const uint64_t* item = mText.tape + at + 1;
         const uint64_t* const end = mText.tape + (mText.tape[at] & 0xFFFFFFFF) - 1;
@@ -181,7 +181,7 @@ private:
     // object are nearly always distinct, so a key is compared with the earlier ones only when
     // its bit in a small filter of the keys seen is already set; a large object finds repeats
     // through the builder's table.
-    void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
+    [[gnu::flatten]] void fillObject(ValueObject& out, uint64_t at, const std::shared_ptr<const Source>& source,
         std::vector<Value>* column = nullptr) const
     {
         const uint64_t* member = mText.tape + at + 1;
@@ -191,12 +191,7 @@ private:
         auto& entries = out.items();
         entries.reserve(count);
         if (count > kFilteredUpTo) {
-            detail::ObjectBuilder builder(out);
-            builder.expect(count);
-            while (member < end) {
-                std::string_view key = textAt(*member++);
-                builder.set(key, take(member, source, nullptr, nullptr, 0));
-            }
+            fillLarge(out, member, end, count, source);
             return;
         }
         uint64_t seen = 0;
@@ -212,6 +207,18 @@ private:
             }
             seen |= bit;
             entries.emplace_back(key, std::move(v));
+        }
+    }
+
+    // Kept out of fillObject, so that its line holds only the small objects' path.
+    [[gnu::noinline]] void fillLarge(ValueObject& out, const uint64_t* member, const uint64_t* end, size_t count,
+        const std::shared_ptr<const Source>& source) const
+    {
+        detail::ObjectBuilder builder(out);
+        builder.expect(count);
+        while (member < end) {
+            std::string_view key = textAt(*member++);
+            builder.set(key, take(member, source, nullptr, nullptr, 0));
         }
     }
 
