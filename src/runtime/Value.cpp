@@ -12,6 +12,17 @@ const Value kUndefined;
 const detail::Pending kNotWaiting;
 }
 
+void detail::Arena::refill()
+{
+    if (mChunk)
+        mChunk->drop();
+    void* raw = ::operator new(mChunkBytes);
+    mChunk = new (raw) ArenaChunk { 1 };
+    mNext = static_cast<char*>(raw) + sizeof(ArenaChunk);
+    mEnd = static_cast<char*>(raw) + mChunkBytes;
+    mChunkBytes = std::min(mChunkBytes * 2, kLargestChunk);
+}
+
 void ValueArray::fill()
 {
     // Taken first: filling uses the container, which must no longer wait.

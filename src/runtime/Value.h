@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,16 +41,76 @@ public:
     virtual void fill(ValueObject& out, const Pending& from) const = 0;
 };
 
+// A run of memory an Arena cuts blocks from; it goes with the last block cut from it.
+struct alignas(8) ArenaChunk {
+    uint32_t blocks;
+    void drop()
+    {
+        if (--blocks == 0)
+            ::operator delete(this);
+    }
+};
+
+// Memory for the containers of one decode, cut from chunks by bumping a pointer: no call to
+// the heap per container, and freeing a large table leaves the heap no chunks to merge. A
+// chunk counts the blocks cut from it (and the arena while it still cuts from it) and goes
+// with the last of them, so a value kept after the rest of its decode is freed keeps alive
+// the chunks its blocks lie in: at most kLargestChunk bytes each, the first chunks of a
+// decode smaller. Blocks over kLargestBlock, and members that outgrow their block, come
+// from the heap. Counts are not atomic (see the thread rule on Value).
+class Arena {
+public:
+    static constexpr size_t kFirstChunk = 4 << 10;
+    static constexpr size_t kLargestChunk = 64 << 10;
+    static constexpr size_t kLargestBlock = 2 << 10;
+
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena()
+    {
+        if (mChunk)
+            mChunk->drop();
+    }
+
+    // Room for `bytes`, counted in the chunk it is cut from (`chunk`); null when the block
+    // belongs on the heap.
+    void* take(size_t bytes, ArenaChunk*& chunk)
+    {
+        bytes = (bytes + 7) & ~size_t(7);
+        if (bytes > static_cast<size_t>(mEnd - mNext)) [[unlikely]] {
+            if (bytes > kLargestBlock)
+                return nullptr;
+            refill();
+        }
+        void* at = mNext;
+        mNext += bytes;
+        ++mChunk->blocks;
+        chunk = mChunk;
+        return at;
+    }
+
+private:
+    void refill();
+
+    ArenaChunk* mChunk = nullptr;
+    char* mNext = nullptr;
+    char* mEnd = nullptr;
+    size_t mChunkBytes = kFirstChunk;
+};
+
 // The head of a container's one allocation; its first members follow it in the same block.
 // Members that outgrow the block move to a buffer of their own, the head staying where it is,
-// so every Value sharing the container keeps seeing it.
+// so every Value sharing the container keeps seeing it. Not atomic: see the thread rule on
+// Value.
 struct ItemsHead {
-    std::atomic<uint32_t> refs;
+    uint32_t refs;
     uint32_t size;
     uint32_t capacity;
-    uint32_t inlineCapacity;
     void* items;
     Pending* pending;
+    // The arena chunk the block was cut from, or null when it came from the heap.
+    ArenaChunk* chunk;
 };
 
 struct ShareTag {};
@@ -96,7 +155,7 @@ public:
     Items(const Items& other, ShareTag) : mHead(other.mHead)
     {
         if (mHead)
-            mHead->refs.fetch_add(1, std::memory_order_relaxed);
+            ++mHead->refs;
     }
     ~Items() { release(mHead); }
 
@@ -115,7 +174,7 @@ public:
             return *this;
         // Taken first: `other` may live inside these members.
         Items taken(std::move(other));
-        if (!mHead || mHead->refs.load(std::memory_order_acquire) == 1) {
+        if (!mHead || mHead->refs == 1) {
             std::swap(mHead, taken.mHead);
             return *this;
         }
@@ -165,6 +224,14 @@ public:
     {
         if (!mHead)
             mHead = allocate(count);
+        else if (count > mHead->capacity)
+            grow(count);
+    }
+    // As reserve, a block not yet made being cut from `arena` (for decoders).
+    void reserveIn(Arena& arena, size_t count)
+    {
+        if (!mHead)
+            mHead = allocate(count, &arena);
         else if (count > mHead->capacity)
             grow(count);
     }
@@ -267,7 +334,7 @@ public:
     // The block, as an identity; null until the first member or reserve.
     const void* block() const { return mHead; }
     // How many Values share the block (0 before it is made).
-    uint32_t shareCount() const { return mHead ? mHead->refs.load(std::memory_order_relaxed) : 0; }
+    uint32_t shareCount() const { return mHead ? mHead->refs : 0; }
     // Points this at other's block, dropping its own.
     void rebind(Items&& other) noexcept { std::swap(mHead, other.mHead); }
     // Makes the block if there is none, so copies sharing it see one container.
@@ -296,10 +363,15 @@ protected:
     }
 
 private:
-    static ItemsHead* allocate(size_t capacity)
+    static ItemsHead* allocate(size_t capacity, Arena* arena = nullptr)
     {
-        void* raw = ::operator new(sizeof(ItemsHead) + capacity * sizeof(T));
-        auto* head = new (raw) ItemsHead { { 1 }, 0, static_cast<uint32_t>(capacity), static_cast<uint32_t>(capacity), nullptr, nullptr };
+        static_assert(alignof(T) <= 8, "arena blocks are cut at 8-byte steps");
+        size_t bytes = sizeof(ItemsHead) + capacity * sizeof(T);
+        ArenaChunk* chunk = nullptr;
+        void* raw = arena ? arena->take(bytes, chunk) : nullptr;
+        if (!raw)
+            raw = ::operator new(bytes);
+        auto* head = new (raw) ItemsHead { 1, 0, static_cast<uint32_t>(capacity), nullptr, nullptr, chunk };
         head->items = reinterpret_cast<T*>(head + 1);
         return head;
     }
@@ -312,7 +384,7 @@ private:
     }
     static void release(ItemsHead* head)
     {
-        if (!head || head->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        if (!head || --head->refs != 0)
             return;
         dropPending(head);
         T* items = static_cast<T*>(head->items);
@@ -320,7 +392,10 @@ private:
             items[i - 1].~T();
         if (items != reinterpret_cast<T*>(head + 1))
             ::operator delete(items);
-        ::operator delete(head);
+        if (ArenaChunk* chunk = head->chunk)
+            chunk->drop();
+        else
+            ::operator delete(head);
     }
     size_t nextCapacity() const
     {
@@ -472,14 +547,11 @@ public:
 
     Entries& items() { return mEntries; }
     // Another handle on the same block.
-    ValueObject shared() const
-    {
-        ValueObject other;
-        other.mEntries = EntriesHandle(mEntries, detail::ShareTag {});
-        return other;
-    }
+    ValueObject shared() const { return ValueObject(*this, detail::ShareTag {}); }
 
 private:
+    ValueObject(const ValueObject& other, detail::ShareTag tag) : mEntries(other.mEntries, tag) {}
+
     // Entries with their pending source reachable from the object.
     class EntriesHandle : public Entries {
     public:
@@ -511,9 +583,11 @@ private:
 // texts, which never change once made (a decoder shares one text among the values that
 // repeat it). A decoded array or object may still wait in its parse result (see
 // detail::Source): every way in fills it first, so all copies see one container.
-// Threads: filling happens on a read, and texts are counted without atomics, so a Value and
-// the Values copied from it are used on one thread at a time (a decoded value is handed over
-// whole); a text shared by two threads needs a copy of its own (Value(v.asString())).
+// Threads: filling happens on a read, and texts, containers and a decode's arena chunks (see
+// detail::Arena) are counted without atomics, so a Value, the Values copied from it and the
+// other values of its decode are used on one thread at a time (a decoded value is handed over
+// whole); a value shared by two threads needs a copy of its own (a text Value(v.asString()),
+// a tree through its encoding).
 class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Bool, Int, Number, String, Array, Object, Instance };
@@ -547,6 +621,9 @@ public:
         } else if (other.mType < Type::String) {
             mStorage = other.mStorage;
             mType = other.mType;
+        } else if (other.mType == Type::Object) {
+            new (&mObject) ValueObject(other.mObject.shared());
+            mType = Type::Object;
         } else {
             copyIn(other);
         }

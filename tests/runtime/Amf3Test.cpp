@@ -240,18 +240,21 @@ TEST(Amf3Test, RepeatedNamesKeepTheirFirstPlaceAndTheLastValue)
 
 // Rows of one dynamic traits naming the keys of the row before skip the repeated-key check;
 // a row that repeats a key, by reference or by a second copy of its text, or names them in
-// another order must still decode as it says.
+// another order must still decode as it says, and so must a row after one whose member, a
+// row of the same traits, named other keys.
 TEST(Amf3Test, RowsSharingTraitsEachKeepTheirOwnKeys)
 {
-    const Bytes bytes = { 0x09, 0x0B, 0x01,
+    const Bytes bytes = { 0x09, 0x0F, 0x01,
         0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 1, 0x03, 'b', 0x04, 2, 0x01, // {a: 1, b: 2}
         0x0A, 0x01, 0x00, 0x04, 3, 0x00, 0x04, 4, 0x01, // a twice by reference
         0x0A, 0x01, 0x02, 0x04, 5, 0x00, 0x04, 6, 0x01, // b, a
         0x0A, 0x01, 0x00, 0x04, 7, 0x03, 'a', 0x04, 8, 0x01, // a, then a new copy of "a"
-        0x0A, 0x01, 0x00, 0x04, 9, 0x02, 0x04, 10, 0x01 }; // a, b as the first row
+        0x0A, 0x01, 0x00, 0x04, 9, 0x02, 0x04, 10, 0x01, // a, b as the first row
+        0x0A, 0x01, 0x00, 0x0A, 0x01, 0x02, 0x04, 11, 0x01, 0x02, 0x04, 12, 0x01, // {a: {b: 11}, b: 12}
+        0x0A, 0x01, 0x02, 0x04, 13, 0x02, 0x04, 14, 0x01 }; // b twice
     using Members = std::vector<std::pair<std::string, int>>;
     const std::vector<Members> expected = { { { "a", 1 }, { "b", 2 } }, { { "a", 4 } }, { { "b", 5 }, { "a", 6 } }, { { "a", 8 } },
-        { { "a", 9 }, { "b", 10 } } };
+        { { "a", 9 }, { "b", 10 } }, { { "a", 0 }, { "b", 12 } }, { { "b", 14 } } };
     Value rows = decode(bytes);
     ASSERT_EQ(rows.length(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -495,6 +498,32 @@ TEST(Amf3Test, LargeContainersShareAndOutliveTheirInput)
     root = Value();
     EXPECT_EQ(part[20]["name"].asString(), "row6");
     EXPECT_EQ(part[20]["rate"].toNumber(), 20.25);
+}
+
+// A decode's containers share chunks of memory: rows kept after the table, and changed past
+// their block while another handle shares them, must stay whole.
+TEST(Amf3Test, RowsKeptAfterTheirTableGoStayWhole)
+{
+    Value table = Value::newArray();
+    for (int i = 0; i < 2000; ++i)
+        table.push(object({ { "id", Value(i) }, { "name", Value("row" + std::to_string(i % 9)) },
+            { "tags", Value::newArray({ Value(i), Value("t") }) } }));
+    Value rows = decode(encode(table));
+    Value first = rows[size_t(0)];
+    Value last = rows[1999];
+    Value tags = rows[1000]["tags"];
+    Value sameTags = tags;
+    rows = Value();
+
+    for (int i = 0; i < 100; ++i)
+        sameTags.push(Value(i));
+    last.set("added", Value("late"));
+    EXPECT_EQ(tags.length(), 102u);
+    EXPECT_EQ(tags[101].toInt32(), 99);
+    EXPECT_EQ(runtime::JSON::stringify(first), R"({"id":0,"name":"row0","tags":[0,"t"]})");
+    EXPECT_EQ(runtime::JSON::stringify(last), R"({"id":1999,"name":"row1","tags":[1999,"t"],"added":"late"})");
+    first = Value();
+    EXPECT_EQ(last["tags"][1].asString(), "t");
 }
 
 // ByteArray.readObject and the stream reader must agree on every change to a large payload:

@@ -176,6 +176,40 @@ TEST(Value, ContainersOutgrowingTheirBlockStayOneForEveryCopy)
     EXPECT_EQ(JSON::stringify(other), "[0,2]");
 }
 
+// Blocks cut from an arena outlive it, each chunk going with its last block, and a block
+// outgrowing its place moves its members to the heap for every handle.
+TEST(Value, ContainersCutFromAnArenaOutliveItAndGrowOutOfIt)
+{
+    std::vector<Value> kept;
+    {
+        runtime::detail::Arena arena;
+        for (int i = 0; i < 400; ++i) {
+            ValueArray items;
+            items.reserveIn(arena, 2);
+            items.push_back(Value(i));
+            items.push_back(Value("item " + std::to_string(i)));
+            kept.push_back(Value::newArray(std::move(items)));
+        }
+        // Over the largest block: from the heap.
+        ValueArray large;
+        large.reserveIn(arena, runtime::detail::Arena::kLargestBlock);
+        large.push_back(Value(1));
+        kept.push_back(Value::newArray(std::move(large)));
+    }
+    Value shared = kept[7];
+    for (int i = 0; i < 30; ++i)
+        kept[7].push(Value(i));
+    EXPECT_EQ(shared.length(), 32u);
+    EXPECT_EQ(shared.asArray().data(), kept[7].asArray().data());
+    // Every other block freed, in the order the rows of a table go.
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (i != 7 && i != 399)
+            kept[i] = Value();
+    EXPECT_EQ(JSON::stringify(kept[399]), R"([399,"item 399"])");
+    EXPECT_EQ(shared[1].asString(), "item 7");
+    EXPECT_EQ(shared[31].toInt32(), 29);
+}
+
 TEST(Value, MembersRemovedAndSetAgainGoLastForEveryCopy)
 {
     Value object = Value::newObject();

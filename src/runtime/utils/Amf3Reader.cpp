@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +71,19 @@ inline uint8_t readU8(const uint8_t* data, size_t size, size_t& pos)
 [[gnu::noinline]] uint32_t readLongU29(const uint8_t* data, size_t size, size_t& pos)
 {
     uint32_t value = 0;
+    if (pos < size && size - pos >= 4) {
+        // All four bytes there: no check per byte.
+        const uint8_t* at = data + pos;
+        for (size_t i = 0; i < 3; ++i) {
+            value = (value << 7) | (at[i] & 0x7F);
+            if (!(at[i] & 0x80)) {
+                pos += i + 1;
+                return value;
+            }
+        }
+        pos += 4;
+        return (value << 8) | at[3];
+    }
     for (int i = 0; i < 3; ++i) {
         uint8_t b = readU8(data, size, pos);
         value = (value << 7) | (b & 0x7F);
@@ -110,15 +125,6 @@ double readDouble(const uint8_t* data, size_t size, size_t& pos)
 // 29-bit two's complement.
 int32_t toInt29(uint32_t v) { return (v & 0x10000000u) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v); }
 
-// Digits and sign of an integer's text.
-size_t textLength(int32_t v)
-{
-    size_t n = v < 0 ? 2 : 1;
-    for (uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v); u >= 10; u /= 10)
-        ++n;
-    return n;
-}
-
 struct Traits {
     std::vector<std::string_view> sealed;
     bool dynamic = false;
@@ -132,6 +138,10 @@ struct Traits {
     // check.
     std::vector<uint32_t> keys;
 };
+
+// Sealed names and known keys are read through pointers taken before a row's members, which
+// may add traits: moving the table must keep each one's buffers.
+static_assert(std::is_nothrow_move_constructible_v<Traits>);
 
 // An entry of the object table.
 struct Stored {
@@ -150,6 +160,8 @@ struct Tables {
     std::vector<Value> texts;
     std::vector<Traits> traits;
     std::vector<Stored> objects;
+    // Where the stream's containers are cut from.
+    detail::Arena arena;
 };
 
 // Reads values in one pass, building each as it is checked. Hostile input stays bounded while
@@ -222,6 +234,9 @@ private:
             charge(s.size());
             return s;
         }
+        // The empty text, which ends every run of keys.
+        if (header == 1)
+            return {};
         mPos = at;
         return longString();
     }
@@ -236,6 +251,10 @@ private:
             std::string_view s = mT.strings[index];
             charge(s.size());
             return s;
+        }
+        if (header == 1) {
+            index = static_cast<uint32_t>(mT.strings.size());
+            return {};
         }
         mPos = at;
         // A new text takes the next place; a reference out of range fails there.
@@ -281,6 +300,14 @@ private:
             mT.strings.push_back(s);
         return s;
     }
+
+    // A member or item decoded where it is to live (converted in place), sparing a move through
+    // a temporary.
+    struct Decoded {
+        Decoder& decoder;
+        int depth;
+        operator Value() const { return decoder.item(depth); }
+    };
 
     // A member or item: small integers, texts and constants without a call.
     [[gnu::always_inline]] Value item(int depth)
@@ -346,7 +373,7 @@ private:
     Value arrayFor(size_t count, size_t each)
     {
         ValueArray items;
-        items.reserve(room(count, each));
+        items.reserveIn(mT.arena, room(count, each));
         return Value(std::move(items));
     }
 
@@ -354,7 +381,7 @@ private:
     Value objectFor(size_t count, size_t each)
     {
         ValueObject members;
-        members.items().reserve(room(count, each));
+        members.items().reserveIn(mT.arena, room(count, each));
         return Value(std::move(members));
     }
 
@@ -365,7 +392,7 @@ private:
         size_t index = open(result);
         ValueArray& items = result.asArray();
         for (uint32_t i = 0; i < count; ++i)
-            items.push_back(item(depth));
+            items.emplace_back(Decoded { *this, depth });
         close(index);
         return result;
     }
@@ -383,8 +410,10 @@ private:
     size_t mCharged = 0;
     size_t mLimit;
     Tables& mT;
-    // The key indices of the objects being read, innermost last.
+    // The key indices of the objects being read past their known keys, innermost last.
     std::vector<uint32_t> mKeys;
+    // How many times a row has recorded its keys for the next rows of its traits.
+    uint64_t mKeysRecorded = 0;
 };
 
 Value Decoder::value(int depth)
@@ -462,7 +491,7 @@ Value Decoder::array(int depth)
         return listOf(dense, depth);
     }
     // Named members first, then the dense part by index.
-    Value result = Value::newObject();
+    Value result = objectFor(0, 2 * kNodeCost);
     size_t index = open(result);
     detail::ObjectBuilder builder(result.asObject());
     builder.expect(room(dense, kNodeCost));
@@ -502,11 +531,11 @@ Value Decoder::object(int depth)
         traitsIndex = mT.traits.size() - 1;
     }
     // By index: reading members may add traits and move the table.
+    const std::string_view* sealed = mT.traits[traitsIndex].sealed.data();
     const size_t sealedCount = mT.traits[traitsIndex].sealed.size();
     const bool dynamic = mT.traits[traitsIndex].dynamic;
     const bool distinct = mT.traits[traitsIndex].distinct;
     need(sealedCount, 1);
-    // One reference held while reading, besides the table's: each more is an atomic count.
     Value result = objectFor(std::max<size_t>(sealedCount, mT.traits[traitsIndex].members), 2 * kNodeCost);
     ValueObject& members = result.asObject();
     size_t index = open(result);
@@ -514,37 +543,47 @@ Value Decoder::object(int depth)
     std::optional<detail::ObjectBuilder> builder;
     if (distinct) {
         for (size_t i = 0; i < sealedCount; ++i) {
-            std::string_view name = mT.traits[traitsIndex].sealed[i];
-            charge(name.size());
-            entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
+            charge(sealed[i].size());
+            entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded { *this, depth }));
         }
     } else {
         builder.emplace(members);
         for (size_t i = 0; i < sealedCount; ++i) {
-            std::string_view name = mT.traits[traitsIndex].sealed[i];
-            charge(name.size());
-            builder->set(name, item(depth));
+            charge(sealed[i].size());
+            builder->set(sealed[i], item(depth));
         }
     }
     if (dynamic) {
+        // The keys the last checked row named, valid while no row records its own (a row
+        // nested in this one may).
+        const uint32_t* known = mT.traits[traitsIndex].keys.data();
+        const size_t knownCount = mT.traits[traitsIndex].keys.size();
+        const uint64_t recorded = mKeysRecorded;
         const size_t base = mKeys.size();
+        bool keysSeen = true;
         size_t count = 0;
         uint32_t at = 0;
         for (std::string_view name = key(at); !name.empty(); name = key(at), ++count) {
-            mKeys.push_back(at);
             if (!builder) {
-                const std::vector<uint32_t>& known = mT.traits[traitsIndex].keys;
-                if (count < known.size() && known[count] == at) {
-                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(item(depth)));
+                if (count < knownCount && mKeysRecorded == recorded && known[count] == at) [[likely]] {
+                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded { *this, depth }));
                     continue;
                 }
+                // The keys so far were the known ones, unless those changed meanwhile.
+                if (mKeysRecorded == recorded)
+                    mKeys.insert(mKeys.end(), known, known + count);
+                else
+                    keysSeen = false;
                 builder.emplace(members);
             }
+            mKeys.push_back(at);
             builder->set(name, item(depth));
         }
         // Checked and none repeated: the next rows may name the same keys unchecked.
-        if (distinct && builder && entries.size() == sealedCount + count)
+        if (distinct && builder && keysSeen && entries.size() == sealedCount + count) {
             mT.traits[traitsIndex].keys.assign(mKeys.begin() + static_cast<ptrdiff_t>(base), mKeys.end());
+            ++mKeysRecorded;
+        }
         mKeys.resize(base);
     }
     mT.traits[traitsIndex].members = static_cast<uint32_t>(entries.size());
@@ -605,18 +644,20 @@ Value Decoder::dictionary(int depth)
         if (!builder && mPos < mSize && mData[mPos] == kInteger) {
             ++mPos;
             int32_t key = toInt29(u29());
-            // The key's text counts, without building it for the count.
-            charge(kNodeCost + textLength(key));
+            // The key's text counts.
+            char text[12];
+            std::string_view name(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, key).ptr - text));
+            charge(kNodeCost + name.size());
             Value v = item(depth);
             if (entries.empty() || key < low || key > high) {
                 low = std::min(low, key);
                 high = std::max(high, key);
-                entries.emplace_back(std::to_string(key), std::move(v));
+                entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(std::move(v)));
                 continue;
             }
             builder.emplace(members);
             builder->expect(room(count, 2 * kNodeCost));
-            builder->set(std::to_string(key), std::move(v));
+            builder->set(name, std::move(v));
             continue;
         }
         if (!builder) {
