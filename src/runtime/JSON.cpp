@@ -171,7 +171,7 @@ private:
     {
         const uint64_t* item = mText.tape + at + 1;
         const uint64_t* const end = mText.tape + (mText.tape[at] & 0xFFFFFFFF) - 1;
-        out.reserve(detail::ParsedValue(mText, at).count());
+        out.reserveIn(mArena, detail::ParsedValue(mText, at).count());
         std::vector<Value> rows;
         while (item < end)
             out.emplace_back(take(item, source, &rows, nullptr, 0));
@@ -189,7 +189,7 @@ private:
         const size_t count = detail::ParsedValue(mText, at).count();
         // Not waiting: a fill takes the pending source out first.
         auto& entries = out.items();
-        entries.reserve(count);
+        entries.reserveIn(mArena, count);
         if (count > kFilteredUpTo) {
             fillLarge(out, member, end, count, source);
             return;
@@ -249,6 +249,8 @@ private:
 
     std::unique_ptr<simdjson::dom::document> mDoc;
     detail::ParsedText mText;
+    // The blocks of the containers built from this parse result, whenever they are filled.
+    mutable detail::Arena mArena;
 };
 
 // Parse results whose containers have all been built, kept for the next parse: their

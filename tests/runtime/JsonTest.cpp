@@ -174,6 +174,15 @@ TEST(JsonTest, LargeParsedContainersAreOneContainerForEveryCopyAndOutliveTheirRo
     EXPECT_EQ(untouched.length(), 100u);
     EXPECT_EQ(untouched[size_t(42)]["id"].toInt32(), 42);
     EXPECT_EQ(JSON::stringify(untouched[size_t(3)]), R"({"id":3,"name":"row 3"})");
+
+    // One row outlives every other value of its parse, then grows past the block it was built in.
+    Value row = untouched[size_t(5)];
+    untouched = Value();
+    lateRows = Value();
+    rows = sameRows = Value();
+    for (int i = 0; i < 10; ++i)
+        row.set("k" + std::to_string(i), Value(i));
+    EXPECT_EQ(JSON::stringify(row), R"({"id":5,"name":"row 5","k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9})");
 }
 
 // A parse shares each text among the values repeating it; each stays whole after the others
