@@ -124,8 +124,9 @@ private:
     static char kind(uint64_t word) { return static_cast<char>(word >> 56); }
 
     // The value at `*at`, a member or item of a container being filled, moving `at` past it:
-    // the tape is walked by pointer, the commonest values made without a call. A text goes
-    // through `column` when there is one (see sharedText).
+    // the tape is walked by pointer, the commonest values made without a call. A text of a
+    // row goes through its `column` (see sharedText); `rows` is the column an object item of
+    // an array shares its texts through.
     [[gnu::always_inline]] Value take(const uint64_t*& at, const std::shared_ptr<const Source>& source, std::vector<Value>* rows,
         std::vector<Value>* column, size_t place) const
     {
