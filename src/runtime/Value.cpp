@@ -156,7 +156,12 @@ void Value::destroyHeld() noexcept
     switch (mType) {
     case Type::String:
         // Its last holder (destroy counted it down).
-        delete mText;
+        if (uint32_t offset = mText->chunkOffset) {
+            mText->~TextNode();
+            detail::ArenaChunk::of(mText, offset)->drop();
+        } else {
+            delete mText;
+        }
         break;
     case Type::Array:
         mArray.~ValueArray();

@@ -49,6 +49,12 @@ struct alignas(8) ArenaChunk {
         if (--blocks == 0)
             ::operator delete(this);
     }
+    // The chunk a block lies in, from the block's offset in it (never 0: the chunk starts
+    // with this count).
+    static ArenaChunk* of(void* block, uint32_t offset)
+    {
+        return reinterpret_cast<ArenaChunk*>(static_cast<char*>(block) - offset);
+    }
 };
 
 // Memory for the containers of one decode, cut from chunks by bumping a pointer: no call to
@@ -73,9 +79,9 @@ public:
             mChunk->drop();
     }
 
-    // Room for `bytes`, counted in the chunk it is cut from (`chunk`); null when the block
-    // belongs on the heap.
-    void* take(size_t bytes, ArenaChunk*& chunk)
+    // Room for `bytes`, counted in the chunk it is cut from, `offset` its place there; null
+    // when the block belongs on the heap.
+    void* take(size_t bytes, uint32_t& offset)
     {
         bytes = (bytes + 7) & ~size_t(7);
         if (bytes > static_cast<size_t>(mEnd - mNext)) [[unlikely]] {
@@ -86,7 +92,7 @@ public:
         void* at = mNext;
         mNext += bytes;
         ++mChunk->blocks;
-        chunk = mChunk;
+        offset = static_cast<uint32_t>(static_cast<char*>(at) - reinterpret_cast<char*>(mChunk));
         return at;
     }
 
@@ -107,23 +113,29 @@ struct ItemsHead {
     uint32_t refs;
     uint32_t size;
     uint32_t capacity;
+    // The block's place in the arena chunk it was cut from, or 0 when it came from the heap.
+    uint32_t chunkOffset;
     void* items;
     Pending* pending;
-    // The arena chunk the block was cut from, or null when it came from the heap.
-    ArenaChunk* chunk;
 };
 
 struct ShareTag {};
 
-// What a Value holds out of line, counted by the Values holding it: a text, or an instance
-// reference. The count is not atomic (see the thread rule on Value).
-template <class T>
-struct Counted {
+// An instance reference, counted by the Values holding it. The count is not atomic (see the
+// thread rule on Value).
+struct InstanceNode {
     uint32_t refs;
-    T held;
+    std::shared_ptr<Object> held;
 };
-using TextNode = Counted<std::string>;
-using InstanceNode = Counted<std::shared_ptr<Object>>;
+
+// A text, counted by the Values holding it (not atomic either), made on the heap or cut
+// from a decode's arena.
+struct TextNode {
+    uint32_t refs;
+    // Its place in the arena chunk it was cut from, or 0 when it came from the heap.
+    uint32_t chunkOffset;
+    std::string held;
+};
 
 // The members of an array or object: a vector of T whose storage is one refcounted block.
 // Copying an Items copies its members, as a vector does; only a Value shares one (ShareTag).
@@ -367,11 +379,11 @@ private:
     {
         static_assert(alignof(T) <= 8, "arena blocks are cut at 8-byte steps");
         size_t bytes = sizeof(ItemsHead) + capacity * sizeof(T);
-        ArenaChunk* chunk = nullptr;
-        void* raw = arena ? arena->take(bytes, chunk) : nullptr;
+        uint32_t offset = 0;
+        void* raw = arena ? arena->take(bytes, offset) : nullptr;
         if (!raw)
             raw = ::operator new(bytes);
-        auto* head = new (raw) ItemsHead { 1, 0, static_cast<uint32_t>(capacity), nullptr, nullptr, chunk };
+        auto* head = new (raw) ItemsHead { 1, 0, static_cast<uint32_t>(capacity), offset, nullptr, nullptr };
         head->items = reinterpret_cast<T*>(head + 1);
         return head;
     }
@@ -392,8 +404,8 @@ private:
             items[i - 1].~T();
         if (items != reinterpret_cast<T*>(head + 1))
             ::operator delete(items);
-        if (ArenaChunk* chunk = head->chunk)
-            chunk->drop();
+        if (head->chunkOffset)
+            ArenaChunk::of(head, head->chunkOffset)->drop();
         else
             ::operator delete(head);
     }
@@ -600,9 +612,9 @@ public:
     Value(int64_t i);
     Value(uint64_t u);
     Value(double d) noexcept : mNumber(d), mType(Type::Number) {}
-    Value(const char* s) : mText(new detail::TextNode { 1, std::string(s) }), mType(Type::String) {}
-    Value(std::string s) : mText(new detail::TextNode { 1, std::move(s) }), mType(Type::String) {}
-    Value(std::string_view s) : mText(new detail::TextNode { 1, std::string(s) }), mType(Type::String) {}
+    Value(const char* s) : mText(new detail::TextNode { 1, 0, std::string(s) }), mType(Type::String) {}
+    Value(std::string s) : mText(new detail::TextNode { 1, 0, std::move(s) }), mType(Type::String) {}
+    Value(std::string_view s) : mText(new detail::TextNode { 1, 0, std::string(s) }), mType(Type::String) {}
     // Takes the items or members; copies of this Value share them.
     explicit Value(ValueArray items);
     explicit Value(ValueObject members);
@@ -646,6 +658,9 @@ public:
         moveIn(taken);
         return *this;
     }
+
+    // A text whose node is cut from a decode's arena (see detail::Arena).
+    static Value textIn(detail::Arena& arena, std::string_view s);
 
     static Value undefined() { return {}; }
     static Value null() { return Value(nullptr); }
@@ -770,6 +785,20 @@ private:
 };
 
 static_assert(sizeof(Value) == 16);
+
+inline Value Value::textIn(detail::Arena& arena, std::string_view s)
+{
+    // Made first, so a failure leaves the chunk counting nothing.
+    std::string held(s);
+    uint32_t offset = 0;
+    Value v;
+    if (void* raw = arena.take(sizeof(detail::TextNode), offset))
+        v.mText = new (raw) detail::TextNode { 1, offset, std::move(held) };
+    else
+        v.mText = new detail::TextNode { 1, 0, std::move(held) };
+    v.mType = Type::String;
+    return v;
+}
 
 inline ValueArray& Value::asArray() const
 {

@@ -176,8 +176,8 @@ TEST(Value, ContainersOutgrowingTheirBlockStayOneForEveryCopy)
     EXPECT_EQ(JSON::stringify(other), "[0,2]");
 }
 
-// Blocks cut from an arena outlive it, each chunk going with its last block, and a block
-// outgrowing its place moves its members to the heap for every handle.
+// Blocks and texts cut from an arena outlive it, each chunk going with its last block, and a
+// block outgrowing its place moves its members to the heap for every handle.
 TEST(Value, ContainersCutFromAnArenaOutliveItAndGrowOutOfIt)
 {
     std::vector<Value> kept;
@@ -187,7 +187,7 @@ TEST(Value, ContainersCutFromAnArenaOutliveItAndGrowOutOfIt)
             ValueArray items;
             items.reserveIn(arena, 2);
             items.push_back(Value(i));
-            items.push_back(Value("item " + std::to_string(i)));
+            items.push_back(Value::textIn(arena, "item " + std::to_string(i)));
             kept.push_back(Value::newArray(std::move(items)));
         }
         // Over the largest block: from the heap.
@@ -208,6 +208,10 @@ TEST(Value, ContainersCutFromAnArenaOutliveItAndGrowOutOfIt)
     EXPECT_EQ(JSON::stringify(kept[399]), R"([399,"item 399"])");
     EXPECT_EQ(shared[1].asString(), "item 7");
     EXPECT_EQ(shared[31].toInt32(), 29);
+    // A text kept alone, its array gone.
+    Value text = kept[399][1];
+    kept[399] = Value();
+    EXPECT_EQ(text.asString(), "item 399");
 }
 
 TEST(Value, MembersRemovedAndSetAgainGoLastForEveryCopy)

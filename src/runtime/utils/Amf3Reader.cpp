@@ -278,7 +278,7 @@ private:
     {
         if (index >= mT.texts.size())
             mT.texts.resize(mT.strings.size());
-        mT.texts[index] = Value(mT.strings[index]);
+        mT.texts[index] = Value::textIn(mT.arena, mT.strings[index]);
         return mT.texts[index];
     }
 
