@@ -143,7 +143,7 @@ private:
         case '"': {
             ++at;
             std::string_view text = textAt(word);
-            return column ? sharedText(*column, place, text) : Value(text);
+            return column ? sharedText(*column, place, text) : Value::textIn(mArena, text);
         }
         case '{':
         case '[': {
@@ -235,13 +235,13 @@ private:
     // Rows of a table repeat their texts column by column (kinds, icons, descriptions): a
     // text equal to the one in the same place of the row before is shared with it, for a
     // comparison rather than an allocation.
-    static Value sharedText(std::vector<Value>& column, size_t place, std::string_view text)
+    Value sharedText(std::vector<Value>& column, size_t place, std::string_view text) const
     {
         if (place >= column.size())
             column.resize(place + 1);
         Value& before = column[place];
         if (!before.isString() || before.asString() != text)
-            before = Value(text);
+            before = Value::textIn(mArena, text);
         return before;
     }
 
@@ -250,7 +250,8 @@ private:
 
     std::unique_ptr<simdjson::dom::document> mDoc;
     detail::ParsedText mText;
-    // The blocks of the containers built from this parse result, whenever they are filled.
+    // The blocks of the containers and the texts built from this parse result, whenever they
+    // are filled.
     mutable detail::Arena mArena;
 };
 
