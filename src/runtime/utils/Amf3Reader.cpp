@@ -309,19 +309,20 @@ private:
         operator Value() const { return decoder.item(depth); }
     };
 
-    // A member or item: small integers, texts and constants without a call.
+    // A member or item: numbers, texts and constants without a call.
     [[gnu::always_inline]] Value item(int depth)
     {
         if (depth <= Amf3Reader::maxDepth && mPos < mSize) [[likely]] {
             switch (mData[mPos]) {
             case kInteger:
-                if (mPos + 1 < mSize && !(mData[mPos + 1] & 0x80)) {
-                    charge(kNodeCost);
-                    int32_t v = mData[mPos + 1];
-                    mPos += 2;
-                    return Value(v);
-                }
-                break;
+                // Ids and counts of table rows mostly take one or two bytes.
+                charge(kNodeCost);
+                ++mPos;
+                return Value(toInt29(u29()));
+            case kDouble:
+                charge(kNodeCost);
+                ++mPos;
+                return Value(readDouble(mData, mSize, mPos));
             case kString:
                 charge(kNodeCost);
                 ++mPos;
