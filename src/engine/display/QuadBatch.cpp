@@ -143,6 +143,9 @@ const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t s
     Found& found = sFound[slot];
     const uint64_t serial = core::programRegistrySerial();
     if (found.serial != serial || !found.program) {
+        // A new context drops the programs of the lost one.
+        if (!engine.hasProgram(programName(slot)))
+            QuadBatch::registerPrograms();
         const Ref<runtime::gpu::GpuProgram>& program = engine.getProgram(programName(slot));
         if (!program)
             return program;
@@ -153,36 +156,17 @@ const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t s
 
 }
 
-QuadBatch::QuadBatch() : mSmoothing(noName())
-{
-    if (core::Engine* engine = core::Engine::current()) {
-        if (const auto& gpuStage = engine->gpuStage()) {
-            mContextCreated = runtime::Subscription(*gpuStage, runtime::events::Event::GPU_CONTEXT_CREATE,
-                runtime::listener(this, &QuadBatch::onContextCreated));
-        }
-    }
-}
+// A batch does not listen for a new context: thousands live at once, and adding or removing
+// one of as many listeners cost a frame that built or dropped many. Its buffers are made
+// again by its next draw instead, when they belong to a context that is gone.
+QuadBatch::QuadBatch() : mSmoothing(noName()) { }
 
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::dispose()
 {
-    mContextCreated.reset();
-    if (mVertexBuffer) {
-        mVertexBuffer->dispose();
-        mVertexBuffer.reset();
-    }
-    if (mIndexBuffer) {
-        mIndexBuffer->dispose();
-        mIndexBuffer.reset();
-    }
+    releaseBuffers();
     DisplayObject::dispose();
-}
-
-void QuadBatch::onContextCreated()
-{
-    createBuffers();
-    registerPrograms();
 }
 
 Ref<QuadBatch> QuadBatch::clone() const
@@ -223,11 +207,14 @@ void QuadBatch::expand(int32_t newCapacity)
         for (int32_t k = 0; k < 6; ++k)
             index[k] = static_cast<uint16_t>(v + kQuadCorners[k]);
     }
-    createBuffers();
+    // Made by the first draw of its own: the support's batches draw from the shared buffer and
+    // never need theirs.
+    releaseBuffers();
+    mSyncRequired = true;
     registerPrograms();
 }
 
-void QuadBatch::createBuffers()
+void QuadBatch::releaseBuffers()
 {
     if (mVertexBuffer) {
         mVertexBuffer->dispose();
@@ -237,6 +224,12 @@ void QuadBatch::createBuffers()
         mIndexBuffer->dispose();
         mIndexBuffer.reset();
     }
+    mUploadedQuads = 0;
+}
+
+void QuadBatch::createBuffers()
+{
+    releaseBuffers();
     const int32_t numVertices = mVertexData.numVertices();
     if (numVertices == 0)
         return;
@@ -288,7 +281,9 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
 {
     if (mNumQuads == 0 || !drawable())
         return;
-    if (mSyncRequired)
+    if (mVertexBuffer && !mVertexBuffer->madeIn(requireContext()))
+        createBuffers();
+    else if (mSyncRequired)
         syncBuffers();
     draw(mvpMatrix, parentAlpha, blendMode, mVertexBuffer, mIndexBuffer, 0, false);
 }
