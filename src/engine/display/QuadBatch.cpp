@@ -71,6 +71,12 @@ std::string withSamplerOptions(std::string text, const std::string& options)
     return text;
 }
 
+// Equal in every number (not within a tolerance, as Matrix's own comparison may be).
+bool sameMatrix(const runtime::geom::Matrix& x, const runtime::geom::Matrix& y)
+{
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 // The two triangles of a quad, as offsets of its first vertex.
 constexpr int32_t kQuadCorners[6] = { 0, 1, 2, 1, 3, 2 };
 
@@ -309,23 +315,41 @@ void QuadBatch::draw(const Matrix& mvpMatrix, double parentAlpha, std::string_vi
     static runtime::geom::Matrix3D sRenderMatrix;
 
     const bool pma = mVertexData.premultipliedAlpha();
-    const bool tinted = mTinted || parentAlpha != 1.0;
+    // Every textured batch draws with the tinted program: an untinted one's vertices are exact
+    // white and its alpha factors 1, so each texel comes out as it is, and batches no longer
+    // switch programs as tinted and untinted ones take turns.
     const uint32_t programSlot = mTexture
-        ? imageProgramBits(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
+        ? imageProgramBits(true, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
         : kQuadProgramSlot;
 
+    // What the last draw set in the vertex constants: the support's batches of a frame all
+    // draw with one matrix and alpha, and converting the same numbers for each costs a frame
+    // more than its state changes do.
+    static struct {
+        // Compared as owners: a context made later at the same address is another.
+        std::weak_ptr<runtime::gpu::GpuContextState> context;
+        uint64_t version = 0;
+        Matrix mvp;
+        double a = 0, alpha = 0;
+    } sSet;
+
     const double a = pma ? parentAlpha : 1.0;
-    sRenderAlpha = { a, a, a, parentAlpha };
-    utils::MatrixUtil::convertTo3D(mvpMatrix, sRenderMatrix);
     core::RenderSupport::setBlendFactors(pma, blendMode.empty() ? std::string_view(this->blendMode()) : blendMode);
 
     runtime::gpu::GpuContext& context = requireContext();
     context.setProgram(programFor(*core::Engine::current(), programSlot));
-    context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
-    context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
+    const auto& state = context.state();
+    if (sSet.context.owner_before(state) || state.owner_before(sSet.context)
+        || sSet.version != context.vertexConstantsVersion() || sSet.a != a || sSet.alpha != parentAlpha
+        || !sameMatrix(sSet.mvp, mvpMatrix)) {
+        sRenderAlpha = { a, a, a, parentAlpha };
+        utils::MatrixUtil::convertTo3D(mvpMatrix, sRenderMatrix);
+        context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
+        context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
+        sSet = { state, context.vertexConstantsVersion(), mvpMatrix, a, parentAlpha };
+    }
     context.setVertexBufferAt(0, vertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
-    if (allAttributes || !mTexture || tinted)
-        context.setVertexBufferAt(1, vertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
+    context.setVertexBufferAt(1, vertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
     if (mTexture)
         context.setTextureAt(0, mTexture->base());
     if (allAttributes || mTexture)
