@@ -294,6 +294,32 @@ TEST_F(LostContextTest, TexturesBatchesAndProgramsComeBack)
     EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 10, 10), 0xFF00FF00u);
 }
 
+// A batch drawing from buffers of its own (a faded one does) makes them again in the new
+// context by itself, before and after it grows there.
+TEST_F(LostContextTest, ABatchOfItsOwnDrawsAgainInTheNewContext)
+{
+    auto batch = runtime::make<engine::display::QuadBatch>();
+    Quad quad(16, 16, 0xFF0000);
+    batch->addQuad(quad);
+    batch->setAlpha(0.5);
+    root().addChild(batch);
+    const uint32_t faded = render_test::pixelAt(*renderAndRead(), 8, 8);
+    EXPECT_NE(faded, render_test::pixelAt(*renderAndRead(), 30, 30));
+
+    const auto oldContext = engine->context();
+    engine->gpuStage()->simulateContextLoss();
+    for (int i = 0; i < 10 && engine->context() == oldContext; ++i)
+        loop().advance(1);
+    ASSERT_NE(engine->context(), oldContext);
+    EXPECT_EQ(render_test::pixelAt(*renderAndRead(), 8, 8), faded);
+    quad.setX(32);
+    for (int i = 0; i < 20; ++i)
+        batch->addQuad(quad);
+    const auto grown = renderAndRead();
+    EXPECT_EQ(render_test::pixelAt(*grown, 8, 8), faded);
+    EXPECT_NE(render_test::pixelAt(*grown, 40, 8), render_test::pixelAt(*grown, 20, 8));
+}
+
 TEST_F(EngineTest, ResizeIsForwardedWithTheNativeSize)
 {
     int width = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/RenderSupport.h"
 #include "engine/core/StatsDisplay.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/QuadBatch.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/events/KeyboardEvent.h"
@@ -367,6 +368,7 @@ void Engine::initializeGraphicsAPI()
     // The programs of a lost context are dropped, not disposed; their owners register them again.
     mPrograms.clear();
     registryChanged();
+    display::QuadBatch::registerPrograms();
     updateViewPort(true);
     runtime::trace("[Engine] Initialization complete.");
     runtime::trace("[Engine] Display Driver:" + mContext->driverInfo());

@@ -71,6 +71,12 @@ std::string withSamplerOptions(std::string text, const std::string& options)
     return text;
 }
 
+// Equal in every number (not within a tolerance, as Matrix's own comparison may be).
+bool sameMatrix(const runtime::geom::Matrix& x, const runtime::geom::Matrix& y)
+{
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 // The two triangles of a quad, as offsets of its first vertex.
 constexpr int32_t kQuadCorners[6] = { 0, 1, 2, 1, 3, 2 };
 
@@ -143,6 +149,9 @@ const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t s
     Found& found = sFound[slot];
     const uint64_t serial = core::programRegistrySerial();
     if (found.serial != serial || !found.program) {
+        // A new context drops the programs of the lost one.
+        if (!engine.hasProgram(programName(slot)))
+            QuadBatch::registerPrograms();
         const Ref<runtime::gpu::GpuProgram>& program = engine.getProgram(programName(slot));
         if (!program)
             return program;
@@ -153,36 +162,17 @@ const Ref<runtime::gpu::GpuProgram>& programFor(core::Engine& engine, uint32_t s
 
 }
 
-QuadBatch::QuadBatch() : mSmoothing(noName())
-{
-    if (core::Engine* engine = core::Engine::current()) {
-        if (const auto& gpuStage = engine->gpuStage()) {
-            mContextCreated = runtime::Subscription(*gpuStage, runtime::events::Event::GPU_CONTEXT_CREATE,
-                runtime::listener(this, &QuadBatch::onContextCreated));
-        }
-    }
-}
+// A batch does not listen for a new context: thousands live at once, and adding or removing
+// one of as many listeners cost a frame that built or dropped many. Its buffers are made
+// again by its next draw instead, when they belong to a context that is gone.
+QuadBatch::QuadBatch() : mSmoothing(noName()) { }
 
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::dispose()
 {
-    mContextCreated.reset();
-    if (mVertexBuffer) {
-        mVertexBuffer->dispose();
-        mVertexBuffer.reset();
-    }
-    if (mIndexBuffer) {
-        mIndexBuffer->dispose();
-        mIndexBuffer.reset();
-    }
+    releaseBuffers();
     DisplayObject::dispose();
-}
-
-void QuadBatch::onContextCreated()
-{
-    createBuffers();
-    registerPrograms();
 }
 
 Ref<QuadBatch> QuadBatch::clone() const
@@ -223,11 +213,14 @@ void QuadBatch::expand(int32_t newCapacity)
         for (int32_t k = 0; k < 6; ++k)
             index[k] = static_cast<uint16_t>(v + kQuadCorners[k]);
     }
-    createBuffers();
+    // Made by the first draw of its own: the support's batches draw from the shared buffer and
+    // never need theirs.
+    releaseBuffers();
+    mSyncRequired = true;
     registerPrograms();
 }
 
-void QuadBatch::createBuffers()
+void QuadBatch::releaseBuffers()
 {
     if (mVertexBuffer) {
         mVertexBuffer->dispose();
@@ -237,6 +230,12 @@ void QuadBatch::createBuffers()
         mIndexBuffer->dispose();
         mIndexBuffer.reset();
     }
+    mUploadedQuads = 0;
+}
+
+void QuadBatch::createBuffers()
+{
+    releaseBuffers();
     const int32_t numVertices = mVertexData.numVertices();
     if (numVertices == 0)
         return;
@@ -288,7 +287,9 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::s
 {
     if (mNumQuads == 0 || !drawable())
         return;
-    if (mSyncRequired)
+    if (mVertexBuffer && !mVertexBuffer->madeIn(requireContext()))
+        createBuffers();
+    else if (mSyncRequired)
         syncBuffers();
     draw(mvpMatrix, parentAlpha, blendMode, mVertexBuffer, mIndexBuffer, 0, false);
 }
@@ -314,23 +315,41 @@ void QuadBatch::draw(const Matrix& mvpMatrix, double parentAlpha, std::string_vi
     static runtime::geom::Matrix3D sRenderMatrix;
 
     const bool pma = mVertexData.premultipliedAlpha();
-    const bool tinted = mTinted || parentAlpha != 1.0;
+    // Every textured batch draws with the tinted program: an untinted one's vertices are exact
+    // white and its alpha factors 1, so each texel comes out as it is, and batches no longer
+    // switch programs as tinted and untinted ones take turns.
     const uint32_t programSlot = mTexture
-        ? imageProgramBits(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
+        ? imageProgramBits(true, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(), mSmoothing)
         : kQuadProgramSlot;
 
+    // What the last draw set in the vertex constants: the support's batches of a frame all
+    // draw with one matrix and alpha, and converting the same numbers for each costs a frame
+    // more than its state changes do.
+    static struct {
+        // Compared as owners: a context made later at the same address is another.
+        std::weak_ptr<runtime::gpu::GpuContextState> context;
+        uint64_t version = 0;
+        Matrix mvp;
+        double a = 0, alpha = 0;
+    } sSet;
+
     const double a = pma ? parentAlpha : 1.0;
-    sRenderAlpha = { a, a, a, parentAlpha };
-    utils::MatrixUtil::convertTo3D(mvpMatrix, sRenderMatrix);
     core::RenderSupport::setBlendFactors(pma, blendMode.empty() ? std::string_view(this->blendMode()) : blendMode);
 
     runtime::gpu::GpuContext& context = requireContext();
     context.setProgram(programFor(*core::Engine::current(), programSlot));
-    context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
-    context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
+    const auto& state = context.state();
+    if (sSet.context.owner_before(state) || state.owner_before(sSet.context)
+        || sSet.version != context.vertexConstantsVersion() || sSet.a != a || sSet.alpha != parentAlpha
+        || !sameMatrix(sSet.mvp, mvpMatrix)) {
+        sRenderAlpha = { a, a, a, parentAlpha };
+        utils::MatrixUtil::convertTo3D(mvpMatrix, sRenderMatrix);
+        context.setProgramConstantsFromVector("vertex", 0, sRenderAlpha, 1);
+        context.setProgramConstantsFromMatrix("vertex", 1, sRenderMatrix, true);
+        sSet = { state, context.vertexConstantsVersion(), mvpMatrix, a, parentAlpha };
+    }
     context.setVertexBufferAt(0, vertexBuffer, utils::VertexData::POSITION_OFFSET, "float2");
-    if (allAttributes || !mTexture || tinted)
-        context.setVertexBufferAt(1, vertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
+    context.setVertexBufferAt(1, vertexBuffer, utils::VertexData::COLOR_OFFSET, "float4");
     if (mTexture)
         context.setTextureAt(0, mTexture->base());
     if (allAttributes || mTexture)

@@ -11,7 +11,6 @@
 #include "engine/display/Quad.h"
 #include "engine/textures/Texture.h"
 #include "engine/utils/VertexData.h"
-#include "runtime/Subscription.h"
 #include "runtime/geom/Matrix3D.h"
 
 namespace runtime::gpu {
@@ -146,7 +145,7 @@ public:
     static void registerPrograms();
 
 private:
-    void onContextCreated();
+    void releaseBuffers();
     // False for a texture that went with its owner (reported).
     bool drawable() const;
     // Draws the quads from firstQuad on of the buffers; with allAttributes, each attribute is
@@ -240,8 +239,6 @@ private:
     // they reach.
     std::vector<uint16_t> mIndexData;
     runtime::Ref<runtime::gpu::GpuIndexBuffer> mIndexBuffer;
-    // Our listener for a new context on the GpuStage.
-    runtime::Subscription mContextCreated;
 };
 
 [[gnu::always_inline]] inline void Quad::renderWith(core::RenderSupport& support, const Matrix& modelView, double parentAlpha)

@@ -340,6 +340,8 @@ void GpuContext::setProgramConstantsFromVector(std::string_view programType, int
     mState->constantsUsed[slot] = used;
 }
 
+uint64_t GpuContext::vertexConstantsVersion() const { return mState->constantsVersion[0]; }
+
 void GpuContext::setProgramConstantsFromMatrix(std::string_view programType, int firstRegister, const geom::Matrix3D& matrix, bool transposedMatrix)
 {
     const auto& raw = matrix.rawData();

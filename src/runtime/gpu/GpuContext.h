@@ -113,6 +113,9 @@ public:
     // Internal: made by GpuStage.
     GpuContext(std::shared_ptr<GpuDevice> device, display::GpuStage* stage, std::string profile);
     const std::shared_ptr<GpuContextState>& state() const { return mState; }
+    // Changes whenever the vertex constants' numbers do, so a caller that set them can tell
+    // that they still hold what it set.
+    uint64_t vertexConstantsVersion() const;
     // Internal: the back buffer's framebuffer and the GpuStage offset, for the host's compositor.
     uint32_t backBufferFramebuffer() const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Errors.h"
+#include "runtime/gpu/GpuContext.h"
 #include "runtime/gpu/GpuContextState.h"
 #include "runtime/gpu/GpuDevice.h"
 
@@ -36,6 +37,11 @@ void GpuVertexBuffer::deleteVertexArrays()
         }
     }
     mVertexArrays.clear();
+}
+
+bool GpuVertexBuffer::madeIn(const GpuContext& context) const
+{
+    return mBuffer && mState == context.state() && mState->alive;
 }
 
 void GpuVertexBuffer::dispose()

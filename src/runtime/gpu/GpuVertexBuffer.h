@@ -11,6 +11,7 @@
 
 namespace runtime::gpu {
 
+class GpuContext;
 struct GpuContextState;
 
 // Internal: a vertex array holding one layout of a buffer's attributes (which slots, at which
@@ -41,6 +42,8 @@ public:
     void dispose();
 
     uint32_t glBuffer() const { return mBuffer; }
+    // Whether it is a live buffer of that context (not of one lost before it).
+    bool madeIn(const GpuContext& context) const;
 
 private:
     friend class GpuContext;
