@@ -35,11 +35,13 @@ public:
     // waiting costs more than building them, and only large parts keep the result alive.
     static constexpr uint64_t kWaitFrom = 64;
 
-    explicit TapeSource(std::unique_ptr<simdjson::dom::document> doc) : mDoc(std::move(doc))
+    TapeSource(std::unique_ptr<simdjson::dom::document> doc, size_t textSize) : mDoc(std::move(doc))
     {
         mText.tape = mDoc->tape.get();
         mText.strings = mDoc->string_buf.get();
         mText.source = this;
+        // A member's text takes about a quarter of the entry it builds.
+        mArena.expect(4 * textSize);
     }
     ~TapeSource() override;
 
@@ -486,7 +488,7 @@ Value parseText(std::string_view text, bool readable)
         throw Error(std::string("JSON Parse error: ") + simdjson::error_message(error), 1132);
     }
     // The root value is the tape's second word.
-    auto source = std::make_shared<const TapeSource>(std::move(doc));
+    auto source = std::make_shared<const TapeSource>(std::move(doc), text.size());
     if (text.size() > DocumentPool::kWaitUpTo)
         return source->value(1, nullptr);
     return source->root(source);

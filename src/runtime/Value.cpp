@@ -12,15 +12,17 @@ const Value kUndefined;
 const detail::Pending kNotWaiting;
 }
 
-void detail::Arena::refill()
+void detail::Arena::refill(size_t bytes)
 {
     if (mChunk)
         mChunk->drop();
-    void* raw = ::operator new(mChunkBytes);
+    // A first chunk sized for a small decode may be smaller than a block it is then asked for.
+    const size_t size = std::max(mChunkBytes, sizeof(ArenaChunk) + bytes);
+    void* raw = ::operator new(size);
     mChunk = new (raw) ArenaChunk { 1 };
     mNext = static_cast<char*>(raw) + sizeof(ArenaChunk);
-    mEnd = static_cast<char*>(raw) + mChunkBytes;
-    mChunkBytes = std::min(mChunkBytes * 2, kLargestChunk);
+    mEnd = static_cast<char*>(raw) + size;
+    mChunkBytes = std::min(std::max(mChunkBytes, size) * 2, kLargestChunk);
 }
 
 void ValueArray::fill()

@@ -69,6 +69,7 @@ public:
     static constexpr size_t kFirstChunk = 4 << 10;
     static constexpr size_t kLargestChunk = 64 << 10;
     static constexpr size_t kLargestBlock = 2 << 10;
+    static constexpr size_t kSmallestChunk = 256;
 
     Arena() = default;
     Arena(const Arena&) = delete;
@@ -79,6 +80,15 @@ public:
             mChunk->drop();
     }
 
+    // Sizes the first chunk for a decode expected to build about `bytes` (a small record
+    // kept whole, as table caches keep thousands, then keeps little more than it uses);
+    // nothing once a chunk is cut.
+    void expect(size_t bytes)
+    {
+        if (!mChunk)
+            mChunkBytes = std::clamp((bytes + 7) & ~size_t(7), kSmallestChunk, kFirstChunk);
+    }
+
     // Room for `bytes`, counted in the chunk it is cut from, `offset` its place there; null
     // when the block belongs on the heap.
     void* take(size_t bytes, uint32_t& offset)
@@ -87,7 +97,7 @@ public:
         if (bytes > static_cast<size_t>(mEnd - mNext)) [[unlikely]] {
             if (bytes > kLargestBlock)
                 return nullptr;
-            refill();
+            refill(bytes);
         }
         void* at = mNext;
         mNext += bytes;
@@ -97,7 +107,8 @@ public:
     }
 
 private:
-    void refill();
+    // A new chunk with room for `bytes` at least.
+    void refill(size_t bytes);
 
     ArenaChunk* mChunk = nullptr;
     char* mNext = nullptr;

@@ -214,6 +214,29 @@ TEST(Value, ContainersCutFromAnArenaOutliveItAndGrowOutOfIt)
     EXPECT_EQ(text.asString(), "item 399");
 }
 
+// An arena sized for a small decode still holds whole the largest block it cuts, and the
+// blocks after it.
+TEST(Value, AnArenaSizedForASmallDecodeHoldsEveryBlockWhole)
+{
+    std::vector<Value> kept;
+    {
+        runtime::detail::Arena arena;
+        arena.expect(16);
+        for (size_t count : { size_t(1), (runtime::detail::Arena::kLargestBlock - 32) / sizeof(Value), size_t(3) }) {
+            ValueArray items;
+            items.reserveIn(arena, count);
+            for (size_t i = 0; i < count; ++i)
+                items.push_back(Value::textIn(arena, "text " + std::to_string(i)));
+            EXPECT_EQ(items.capacity(), count);
+            kept.push_back(Value::newArray(std::move(items)));
+        }
+    }
+    EXPECT_EQ(kept[1].length(), (runtime::detail::Arena::kLargestBlock - 32) / sizeof(Value));
+    EXPECT_EQ(kept[1][kept[1].length() - 1].asString(), "text " + std::to_string(kept[1].length() - 1));
+    EXPECT_EQ(JSON::stringify(kept[2]), R"(["text 0","text 1","text 2"])");
+    kept.clear();
+}
+
 TEST(Value, MembersRemovedAndSetAgainGoLastForEveryCopy)
 {
     Value object = Value::newObject();

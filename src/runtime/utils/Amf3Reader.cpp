@@ -185,6 +185,8 @@ public:
         // moves every entry, and its larger buffers make the heap merge its free chunks.
         size_t left = position < size ? size - position : 0;
         mT.objects.reserve(std::min<size_t>(left / 16, kReservedObjects));
+        // A member takes two bytes or more and builds a 48-byte entry; most take more.
+        mT.arena.expect(8 * left);
     }
 
     Value value(int depth);
