@@ -189,7 +189,7 @@ public:
         mT.arena.expect(8 * left);
     }
 
-    Value value(int depth);
+    [[gnu::noinline]] Value value(int depth);
     size_t position() const { return mPos; }
 
 private:
@@ -402,6 +402,7 @@ private:
 
     void keep(const Value& leaf, size_t weight) { mT.objects.emplace_back(leaf, weight, false); }
 
+    size_t knownMembers(ValueObject::Entries& entries, const uint32_t* known, size_t knownCount, int depth);
     Value array(int depth);
     Value object(int depth);
     Value vector(uint8_t marker, int depth);
@@ -564,7 +565,7 @@ Value Decoder::object(int depth)
         const uint64_t recorded = mKeysRecorded;
         const size_t base = mKeys.size();
         bool keysSeen = true;
-        size_t count = 0;
+        size_t count = builder ? 0 : knownMembers(entries, known, knownCount, depth);
         uint32_t at = 0;
         for (std::string_view name = key(at); !name.empty(); name = key(at), ++count) {
             if (!builder) {
@@ -592,6 +593,29 @@ Value Decoder::object(int depth)
     mT.traits[traitsIndex].members = static_cast<uint32_t>(entries.size());
     close(index);
     return result;
+}
+
+// The run of members named by the keys the last checked row of these traits named, in their
+// order: no repeated-key check, and a key is matched by its reference alone. Stops at the first
+// other key (left for the caller to read), or once a nested row records keys of its own (the
+// list may have changed); returns how many it read.
+[[gnu::flatten]] size_t Decoder::knownMembers(ValueObject::Entries& entries, const uint32_t* known, size_t knownCount, int depth)
+{
+    const uint64_t recorded = mKeysRecorded;
+    size_t count = 0;
+    for (; count < knownCount && mKeysRecorded == recorded; ++count) {
+        size_t at = mPos;
+        uint32_t index = known[count];
+        if (u29() != index << 1) {
+            mPos = at;
+            break;
+        }
+        // Known keys are places in this stream's string table, which only grows.
+        std::string_view name = mT.strings[index];
+        charge(name.size());
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded { *this, depth }));
+    }
+    return count;
 }
 
 Value Decoder::vector(uint8_t marker, int depth)
