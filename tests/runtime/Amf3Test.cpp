@@ -265,6 +265,24 @@ TEST(Amf3Test, RowsSharingTraitsEachKeepTheirOwnKeys)
     }
 }
 
+// A container the decoded tree lets go of while it is read (the earlier value of a repeated key,
+// a dictionary's key) may still be named by a later reference, which must find it whole.
+TEST(Amf3Test, ContainersTheTreeLetsGoStayReachableByReference)
+{
+    const std::vector<std::pair<Bytes, std::string>> cases = {
+        // {a: [1], a: 2, b: <the array>}
+        { { 0x0A, 0x0B, 0x01, 0x03, 'a', 0x09, 0x03, 0x01, 0x04, 1, 0x00, 0x04, 2, 0x03, 'b', 0x09, 0x02, 0x01 },
+            R"({"a":2,"b":[1]})" },
+        // a dictionary keyed by [7] and "k", the second value being the first key
+        { { 0x11, 0x05, 0x00, 0x09, 0x03, 0x01, 0x04, 7, 0x04, 1, 0x06, 0x03, 'k', 0x09, 0x02 }, R"({"7":1,"k":[7]})" },
+    };
+    for (const auto& [bytes, json] : cases) {
+        EXPECT_EQ(runtime::JSON::stringify(decode(bytes)), json);
+        size_t position = 0;
+        EXPECT_EQ(runtime::JSON::stringify(Amf3Reader::decode(bytes.data(), bytes.size(), position)), json);
+    }
+}
+
 // Each member below brings new traits, so the table the outer object's names are in grows
 // while those names are read; each member keeps its own name.
 TEST(Amf3Test, SealedNamesSurviveTheTraitsTableGrowing)

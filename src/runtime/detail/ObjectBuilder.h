@@ -19,7 +19,9 @@ namespace runtime::detail {
 // small filter of the keys seen is already set.
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(ValueObject& target) : mTarget(target)
+    // A value a repeated key replaces goes to `displaced` when given (a decoder whose reference
+    // table may still name it), else it is freed.
+    explicit ObjectBuilder(ValueObject& target, std::vector<Value>* displaced = nullptr) : mTarget(target), mDisplaced(displaced)
     {
         for (const auto& entry : mTarget.entries())
             mSeen |= bit(entry.first);
@@ -32,7 +34,7 @@ public:
             uint64_t b = bit(key);
             if (mSeen & b) {
                 if (Value* existing = mTarget.find(key)) {
-                    *existing = std::move(value);
+                    replace(*existing, std::move(value));
                     return;
                 }
             }
@@ -51,7 +53,7 @@ public:
                 continue;
             auto& existing = entries[mSlots[at].position - 1];
             if (existing.first == key) {
-                existing.second = std::move(value);
+                replace(existing.second, std::move(value));
                 return;
             }
         }
@@ -82,6 +84,13 @@ private:
         uint32_t tag;
     };
 
+    void replace(Value& at, Value value)
+    {
+        if (mDisplaced) [[unlikely]]
+            mDisplaced->push_back(std::move(at));
+        at = std::move(value);
+    }
+
     void rehash(size_t members)
     {
         size_t size = 64;
@@ -100,6 +109,7 @@ private:
 
     static constexpr size_t kLinearLimit = 16;
     ValueObject& mTarget;
+    std::vector<Value>* mDisplaced;
     uint64_t mSeen = 0;
     size_t mExpected = 0;
     std::vector<Slot> mSlots;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,23 +145,39 @@ struct Traits {
 // may add traits: moving the table must keep each one's buffers.
 static_assert(std::is_nothrow_move_constructible_v<Traits>);
 
-// An entry of the object table.
+// An entry of the object table: the handle of a value, not counted. What it names is held by
+// Tables::held, or, in a value decoded with tables of its own, by the tree being built (what
+// that tree lets go while it is read goes to Tables::held too), so a table of thousands of
+// rows costs no count and no release per row.
 struct Stored {
-    Value value;
+    alignas(Value) unsigned char handle[sizeof(Value)];
     // What it expands to, charged again at every reference to it.
-    size_t weight = kNodeCost;
+    size_t weight;
     // Still being read: a reference to it would make it contain itself.
-    bool open = false;
+    bool open;
+
+    Stored(const Value& v, size_t weight, bool open) : weight(weight), open(open) { std::memcpy(handle, &v, sizeof(Value)); }
+    const Value& value() const { return *std::launder(reinterpret_cast<const Value*>(handle)); }
 };
+
+static_assert(std::is_trivially_destructible_v<Stored>);
 
 // The reference tables of a stream. Texts and names are views of the payload.
 struct Tables {
+    explicit Tables(bool oneValue) : oneValue(oneValue) {}
+
     std::vector<std::string_view> strings;
     // The string table's texts as values, made on first use as one: every value repeating a
     // text shares it.
     std::vector<Value> texts;
     std::vector<Traits> traits;
     std::vector<Stored> objects;
+    // What the object table's entries name besides the tree being built: leaves, values the
+    // tree dropped (a repeated key's earlier value, a dictionary's keys) and, when successive
+    // values share the tables, every container (a caller may free a value the next refers to).
+    std::vector<Value> held;
+    // The tables serve one value only: its tree holds its containers while the tables live.
+    const bool oneValue;
     // Where the stream's containers are cut from.
     detail::Arena arena;
 };
@@ -354,12 +372,14 @@ private:
         // later walk of the decoded value (text conversion, record fill), which sees a tree,
         // not the shared graph, so a few hundred bytes of references cannot grow exponentially.
         charge(e.weight);
-        return e.value;
+        return e.value();
     }
 
     // Enters a container in the object table before its members, which may refer to it.
     size_t open(const Value& container)
     {
+        if (!mT.oneValue) [[unlikely]]
+            mT.held.push_back(container);
         mT.objects.emplace_back(container, mCharged, true);
         return mT.objects.size() - 1;
     }
@@ -400,7 +420,11 @@ private:
         return result;
     }
 
-    void keep(const Value& leaf, size_t weight) { mT.objects.emplace_back(leaf, weight, false); }
+    void keep(const Value& leaf, size_t weight)
+    {
+        mT.held.push_back(leaf);
+        mT.objects.emplace_back(leaf, weight, false);
+    }
 
     size_t knownMembers(ValueObject::Entries& entries, const uint32_t* known, size_t knownCount, int depth);
     Value array(int depth);
@@ -497,7 +521,7 @@ Value Decoder::array(int depth)
     // Named members first, then the dense part by index.
     Value result = objectFor(0, 2 * kNodeCost);
     size_t index = open(result);
-    detail::ObjectBuilder builder(result.asObject());
+    detail::ObjectBuilder builder(result.asObject(), &mT.held);
     builder.expect(room(dense, kNodeCost));
     for (; !key.empty(); key = string())
         builder.set(key, item(depth));
@@ -551,7 +575,7 @@ Value Decoder::object(int depth)
             entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded { *this, depth }));
         }
     } else {
-        builder.emplace(members);
+        builder.emplace(members, &mT.held);
         for (size_t i = 0; i < sealedCount; ++i) {
             charge(sealed[i].size());
             builder->set(sealed[i], item(depth));
@@ -578,7 +602,7 @@ Value Decoder::object(int depth)
                     mKeys.insert(mKeys.end(), known, known + count);
                 else
                     keysSeen = false;
-                builder.emplace(members);
+                builder.emplace(members, &mT.held);
             }
             mKeys.push_back(at);
             builder->set(name, item(depth));
@@ -682,18 +706,22 @@ Value Decoder::dictionary(int depth)
                 entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(std::move(v)));
                 continue;
             }
-            builder.emplace(members);
+            builder.emplace(members, &mT.held);
             builder->expect(room(count, 2 * kNodeCost));
             builder->set(name, std::move(v));
             continue;
         }
         if (!builder) {
-            builder.emplace(members);
+            builder.emplace(members, &mT.held);
             builder->expect(room(count, 2 * kNodeCost));
         }
         // The key was charged for what it expands to before its text is built here; the text
         // counts too.
-        std::string key = item(depth).toString();
+        Value keyValue = item(depth);
+        std::string key = keyValue.toString();
+        // The reference table may name it still.
+        if (keyValue.isArray() || keyValue.isObject())
+            mT.held.push_back(std::move(keyValue));
         charge(key.size());
         builder->set(key, item(depth));
     }
@@ -705,7 +733,8 @@ Value Decoder::dictionary(int depth)
 
 struct Amf3Reader::State {
     State(const uint8_t* data, size_t size, size_t position)
-        : decoder(data, size, position, tables)
+        : tables(false)
+        , decoder(data, size, position, tables)
     {
     }
 
@@ -726,7 +755,7 @@ Value Amf3Reader::readValue() { return mState->decoder.value(0); }
 
 Value Amf3Reader::decode(const uint8_t* data, size_t size, size_t& position)
 {
-    Tables tables;
+    Tables tables(true);
     Decoder decoder(data, size, position, tables);
     Value value = decoder.value(0);
     position = decoder.position();
