@@ -409,16 +409,7 @@ private:
     }
 
     // A list of `count` values of any type, entered in the object table before them.
-    Value listOf(uint32_t count, int depth)
-    {
-        Value result = arrayFor(count, kNodeCost);
-        size_t index = open(result);
-        ValueArray& items = result.asArray();
-        for (uint32_t i = 0; i < count; ++i)
-            items.emplace_back(Decoded { *this, depth });
-        close(index);
-        return result;
-    }
+    Value listOf(uint32_t count, int depth);
 
     void keep(const Value& leaf, size_t weight)
     {
@@ -615,6 +606,18 @@ Value Decoder::object(int depth)
         mKeys.resize(base);
     }
     mT.traits[traitsIndex].members = static_cast<uint32_t>(entries.size());
+    close(index);
+    return result;
+}
+
+// Numbers, texts and constants decoded in place, without a call.
+[[gnu::flatten]] Value Decoder::listOf(uint32_t count, int depth)
+{
+    Value result = arrayFor(count, kNodeCost);
+    size_t index = open(result);
+    ValueArray& items = result.asArray();
+    for (uint32_t i = 0; i < count; ++i)
+        items.emplace_back(Decoded { *this, depth });
     close(index);
     return result;
 }
