@@ -351,6 +351,15 @@ private:
             case kTrue:
                 charge(kNodeCost);
                 return Value(mData[mPos++] == kTrue);
+            // Rows and their lists, straight to their reader.
+            case kObject:
+                charge(kNodeCost);
+                ++mPos;
+                return object(depth + 1);
+            case kArray:
+                charge(kNodeCost);
+                ++mPos;
+                return array(depth + 1);
             default:
                 break;
             }
@@ -418,8 +427,9 @@ private:
     }
 
     size_t knownMembers(ValueObject::Entries& entries, const uint32_t* known, size_t knownCount, int depth);
-    Value array(int depth);
-    Value object(int depth);
+    // Out of line, so the loops decoding members in place stay small.
+    [[gnu::noinline]] Value array(int depth);
+    [[gnu::noinline]] Value object(int depth);
     Value vector(uint8_t marker, int depth);
     Value dictionary(int depth);
 
