@@ -119,8 +119,13 @@ uint32_t readBE32(const uint8_t* data, size_t size, size_t& pos)
 
 double readDouble(const uint8_t* data, size_t size, size_t& pos)
 {
-    uint64_t hi = readBE32(data, size, pos);
-    uint64_t bits = (hi << 32) | readBE32(data, size, pos);
+    if (pos > size || size - pos < 8)
+        eof();
+    uint64_t bits;
+    std::memcpy(&bits, data + pos, sizeof bits);
+    if constexpr (std::endian::native == std::endian::little)
+        bits = __builtin_bswap64(bits);
+    pos += 8;
     return std::bit_cast<double>(bits);
 }
 
