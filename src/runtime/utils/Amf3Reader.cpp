@@ -431,6 +431,7 @@ private:
         mT.objects.emplace_back(leaf, weight, false);
     }
 
+    void sealedMembers(ValueObject::Entries& entries, const std::string_view* sealed, size_t count, int depth);
     size_t knownMembers(ValueObject::Entries& entries, const uint32_t* known, size_t knownCount, int depth);
     // Out of line, so the loops decoding members in place stay small.
     [[gnu::noinline]] Value array(int depth);
@@ -576,10 +577,8 @@ Value Decoder::object(int depth)
     auto& entries = members.entries();
     std::optional<detail::ObjectBuilder> builder;
     if (distinct) {
-        for (size_t i = 0; i < sealedCount; ++i) {
-            charge(sealed[i].size());
-            entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded { *this, depth }));
-        }
+        if (sealedCount)
+            sealedMembers(entries, sealed, sealedCount, depth);
     } else {
         builder.emplace(members, &mT.held);
         for (size_t i = 0; i < sealedCount; ++i) {
@@ -635,6 +634,15 @@ Value Decoder::object(int depth)
         items.emplace_back(Decoded { *this, depth });
     close(index);
     return result;
+}
+
+// Sealed members of traits naming no key twice, their values decoded in place.
+[[gnu::flatten]] void Decoder::sealedMembers(ValueObject::Entries& entries, const std::string_view* sealed, size_t count, int depth)
+{
+    for (size_t i = 0; i < count; ++i) {
+        charge(sealed[i].size());
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded { *this, depth }));
+    }
 }
 
 // The run of members named by the keys the last checked row of these traits named, in their
