@@ -662,6 +662,25 @@ TEST(Amf3LargeMaps, RepeatedKeysKeepTheirFirstPlaceOnEveryRoad)
     }
 }
 
+// Keys counting up have their texts carried from the key before: across every change in the
+// number of digits, from negative keys to positive ones, and after a jump.
+TEST(Amf3LargeMaps, IntegerKeysCountingUpKeepTheirTexts)
+{
+    std::vector<int> keys;
+    for (int from : { -12, 7, 97, 997, 99997, 268435450 })
+        for (int k = from; k < from + 8; ++k)
+            keys.push_back(k);
+    std::vector<std::pair<Value, Value>> entries;
+    Members expected;
+    for (int k : keys) {
+        entries.emplace_back(Value(k), Value(k % 3));
+        expected.emplace_back(std::to_string(k), std::to_string(k % 3));
+    }
+    Amf3Writer w;
+    w.writeDictionary(entries);
+    EXPECT_EQ(membersOf(decode(w.take())), expected);
+}
+
 TEST(Amf3LargeMaps, AMillionIntegerKeysDecodeWhole)
 {
     constexpr int keys = 1'000'000;

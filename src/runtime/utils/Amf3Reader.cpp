@@ -132,6 +132,41 @@ double readDouble(const uint8_t* data, size_t size, size_t& pos)
 // 29-bit two's complement.
 int32_t toInt29(uint32_t v) { return (v & 0x10000000u) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v); }
 
+// The text of a dictionary's integer key. Keys mostly count up one by one, so a key one past
+// the last has its text made from the last one's, a digit or two changed, instead of printed.
+class IntegerText {
+public:
+    std::string_view of(int32_t key)
+    {
+        if (mSize != 0 && mLast >= 0 && key == mLast + 1)
+            increment();
+        else
+            mSize = static_cast<size_t>(std::to_chars(mText, mText + sizeof mText, key).ptr - mText);
+        mLast = key;
+        return { mText, mSize };
+    }
+
+private:
+    void increment()
+    {
+        size_t at = mSize;
+        for (; at > 0 && mText[at - 1] == '9'; --at)
+            mText[at - 1] = '0';
+        if (at > 0) {
+            ++mText[at - 1];
+            return;
+        }
+        // All nines: one digit more.
+        std::memmove(mText + 1, mText, mSize);
+        mText[0] = '1';
+        ++mSize;
+    }
+
+    char mText[12];
+    size_t mSize = 0;
+    int32_t mLast = 0;
+};
+
 struct Traits {
     std::vector<std::string_view> sealed;
     bool dynamic = false;
@@ -716,14 +751,14 @@ Value Decoder::dictionary(int depth)
     // Most dictionaries are keyed by integers, and in order: a key beyond all earlier ones
     // cannot repeat one. From the first key inside their range on, keys are found by text.
     int32_t low = INT32_MAX, high = INT32_MIN;
+    IntegerText keyText;
     std::optional<detail::ObjectBuilder> builder;
     for (uint32_t i = 0; i < count; ++i) {
         if (!builder && mPos < mSize && mData[mPos] == kInteger) {
             ++mPos;
             int32_t key = toInt29(u29());
             // The key's text counts.
-            char text[12];
-            std::string_view name(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, key).ptr - text));
+            std::string_view name = keyText.of(key);
             charge(kNodeCost + name.size());
             Value v = item(depth);
             if (entries.empty() || key < low || key > high) {
