@@ -252,6 +252,18 @@ public:
 
 private:
     [[gnu::always_inline]] uint32_t u29() { return readU29(mData, mSize, mPos); }
+    // A dictionary's integer key, up to three bytes (keys below two million) without a call.
+    [[gnu::always_inline]] uint32_t keyU29()
+    {
+        if (mPos < mSize && mSize - mPos >= 3) {
+            const uint8_t* at = mData + mPos;
+            if ((at[0] & at[1] & 0x80) && !(at[2] & 0x80)) {
+                mPos += 3;
+                return ((at[0] & 0x7Fu) << 14) | ((at[1] & 0x7Fu) << 7) | at[2];
+            }
+        }
+        return u29();
+    }
     void need(size_t count, size_t bytesEach) const
     {
         size_t left = mPos <= mSize ? mSize - mPos : 0;
@@ -756,7 +768,7 @@ Value Decoder::dictionary(int depth)
     for (uint32_t i = 0; i < count; ++i) {
         if (!builder && mPos < mSize && mData[mPos] == kInteger) {
             ++mPos;
-            int32_t key = toInt29(u29());
+            int32_t key = toInt29(keyU29());
             // The key's text counts.
             std::string_view name = keyText.of(key);
             charge(kNodeCost + name.size());
