@@ -278,6 +278,12 @@ private:
         if (mCharged > mLimit) [[unlikely]]
             overLimit();
     }
+    template <bool kCharged>
+    [[gnu::always_inline]] void chargeItem()
+    {
+        if constexpr (!kCharged)
+            charge(kNodeCost);
+    }
     [[noreturn, gnu::noinline]] static void overLimit() { fail("decoded text over the size limit"); }
 
     // How many members a container announcing `count` may be sized for at once: no more than
@@ -375,47 +381,52 @@ private:
 
     // A member or item decoded where it is to live (converted in place), sparing a move through
     // a temporary.
+    // `kCharged`: the value's kNodeCost was charged with its key.
+    template <bool kCharged = false>
     struct Decoded {
         Decoder& decoder;
         int depth;
-        operator Value() const { return decoder.item(depth); }
+        operator Value() const { return decoder.item<kCharged>(depth); }
     };
 
     // A member or item: numbers, texts and constants without a call.
+    template <bool kCharged = false>
     [[gnu::always_inline]] Value item(int depth)
     {
         if (depth <= Amf3Reader::maxDepth && mPos < mSize) [[likely]] {
             switch (mData[mPos]) {
             case kInteger:
                 // Ids and counts of table rows mostly take one or two bytes.
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 ++mPos;
                 return Value(toInt29(u29()));
             case kDouble:
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 ++mPos;
                 return Value(readDouble(mData, mSize, mPos));
             case kString:
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 ++mPos;
                 return text();
             case kFalse:
             case kTrue:
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 return Value(mData[mPos++] == kTrue);
             // Rows and their lists, straight to their reader.
             case kObject:
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 ++mPos;
                 return object(depth + 1);
             case kArray:
-                charge(kNodeCost);
+                chargeItem<kCharged>();
                 ++mPos;
                 return array(depth + 1);
             default:
                 break;
             }
         }
+        if constexpr (kCharged)
+            mCharged -= kNodeCost;
         return value(depth);
     }
 
@@ -709,8 +720,8 @@ Value Decoder::object(int depth)
         }
         // Known keys are places in this stream's string table, which only grows.
         std::string_view name = mT.strings[index];
-        charge(name.size());
-        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded { *this, depth }));
+        charge(name.size() + kNodeCost);
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded<true> { *this, depth }));
     }
     return count;
 }
