@@ -698,8 +698,8 @@ Value Decoder::object(int depth)
 [[gnu::flatten]] void Decoder::sealedMembers(ValueObject::Entries& entries, const std::string_view* sealed, size_t count, int depth)
 {
     for (size_t i = 0; i < count; ++i) {
-        charge(sealed[i].size());
-        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded { *this, depth }));
+        charge(sealed[i].size() + kNodeCost);
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(sealed[i]), std::forward_as_tuple(Decoded<true> { *this, depth }));
     }
 }
 
