@@ -375,8 +375,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
     auto bag = equipBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
-    runtime::ValueArray rows;
-    rows.reserve(bag->equips.size());
+    support::RowSort sort(ORDER, bag->equips.size());
     ListTables tables;
     for (const auto& equip : bag->equips) {
         if (!equip || !sameKind(type, equip->itemid) || (mode == 3 && equip->teamMember != -1))
@@ -393,9 +392,9 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
         row->currJingLianValue = equip->currJingLianValue;
         row->recasts = equip->recasts;
         row->index = mode;
-        rows.push_back(Value(std::move(row)));
+        sort.add(Value(std::move(row)));
     }
-    support::sortRows(rows, ORDER);
+    runtime::ValueArray rows = sort.take();
     if (mode == 3)
         std::reverse(rows.begin(), rows.end());
     if (autoSelect) {

@@ -179,11 +179,9 @@ runtime::Ref<SkillBagData> skillBagOf(const Value& data)
 // The skills of a bag that a filtered list shows, as rows, each with its table record;
 // `keep` decides on a skill that has one.
 template <class Keep>
-runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep)
+void filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep, support::RowSort& rows)
 {
-    runtime::ValueArray rows;
     const size_t count = bag.skills.size();
-    rows.reserve(count);
     SkillTables tables;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag.skills[i];
@@ -197,9 +195,8 @@ runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, K
             continue;
         }
         if (keep(*skill, read.record))
-            rows.push_back(skillRow(skill, read, poolid));
+            rows.add(skillRow(skill, read, poolid));
     }
-    return rows;
 }
 
 bool lookupMatch(const SkillData& skill, int32_t itemId, int32_t maxLevel, int32_t teamMember)
@@ -474,9 +471,8 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
     auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
-    runtime::ValueArray rows;
     const size_t count = bag->skills.size();
-    rows.reserve(count);
+    support::RowSort rows(BAG_ORDER, count);
     SkillTables tables;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag->skills[i];
@@ -489,10 +485,9 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
             skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
-        rows.push_back(skillRow(skill, read, poolid));
+        rows.add(skillRow(skill, read, poolid));
     }
-    support::sortRows(rows, BAG_ORDER);
-    return support::collectionOf(std::move(rows));
+    return support::collectionOf(rows.take());
 }
 
 SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
@@ -503,13 +498,13 @@ SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
     std::optional<std::string> chosen = selectSkill ? selectSkill->uid : std::nullopt;
-    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+    support::RowSort rows(SELECT_ORDER, bag->skills.size());
+    filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
         if (useFilter && !support::gradeShown(setting, record["aptitude"].toNumber()))
             return false;
         return !(selectSkill && skill.uid == chosen);
-    });
-    support::sortRows(rows, SELECT_ORDER, support::sharedFlip(order, useFilter, setting));
-    return support::collectionOf(std::move(rows));
+    }, rows);
+    return support::collectionOf(rows.take(support::sharedFlip(order, useFilter, setting)));
 }
 
 SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
@@ -519,11 +514,11 @@ SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
     if (!bag)
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
-    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+    support::RowSort rows(LEVEL_UP_ORDER, bag->skills.size());
+    filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
         return support::gradeShown(setting, record["aptitude"].toNumber()) && !(skill.uid && *skill.uid == uid);
-    });
-    support::sortRows(rows, LEVEL_UP_ORDER, support::sharedFlip(order, true, setting));
-    return support::collectionOf(std::move(rows));
+    }, rows);
+    return support::collectionOf(rows.take(support::sharedFlip(order, true, setting)));
 }
 
 // ---- engraving and fragment lists
