@@ -108,6 +108,8 @@ public:
         bool wholeCrew = false;
         double base = 0;
         double add = 0;
+        // A whole-crew skill's effect text by level, made once for the rows that share it.
+        mutable std::unordered_map<int32_t, Value> crewTexts;
     };
 
     const Entry& operator()(int32_t itemId)
@@ -162,7 +164,14 @@ Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& re
     row->apt = read.apt;
     row->skillType = read.skillType;
     row->skillTypeName = read.typeName;
-    row->attr = read.wholeCrew ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect);
+    if (read.wholeCrew) {
+        auto [text, fresh] = read.crewTexts.try_emplace(skill.level);
+        if (fresh)
+            text->second = Value("(全体)" + runtime::ecma::numberToString(effect));
+        row->attr = text->second;
+    } else {
+        row->attr = effect;
+    }
     row->poolid = poolid;
     row->uid = skill.uid;
     row->teamMember = skill.teamMember;

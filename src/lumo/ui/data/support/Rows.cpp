@@ -114,13 +114,13 @@ Cell readTypedCell(const net::data::ProtoObj& row, const net::data::Field& field
     return cell;
 }
 
-Cell readRecordCell(const net::data::ProtoObj* record, const SortKey& key, TypedKey& typed, std::deque<std::string>& converted)
+Cell readRecordCell(const net::data::ProtoObj* record, const net::data::RecordTable* table, const SortKey& key, TypedKey& typed,
+    std::deque<std::string>& converted)
 {
     if (!record)
         return Cell {};
-    const auto& table = record->recordTable();
-    if (typed.table != &table)
-        typed = { &table, table.find(key.field) };
+    if (typed.table != table)
+        typed = { table, table->find(key.field) };
     return typed.field ? readTypedCell(*record, *typed.field, key.by, converted) : Cell {};
 }
 
@@ -330,8 +330,9 @@ struct RowSort::State {
             record = static_cast<const net::data::ProtoObj*>(object);
         else if ((record = dynamic_cast<const net::data::ProtoObj*>(object)))
             recordType = &typeid(*object);
+        const net::data::RecordTable* table = record ? &record->recordTable() : nullptr;
         for (size_t k = 0; k < width; ++k)
-            columns[k].push_back(readRecordCell(record, keys[k], typed[k], converted));
+            columns[k].push_back(readRecordCell(record, table, keys[k], typed[k], converted));
     }
 
     runtime::ValueArray sorted(bool flip);
