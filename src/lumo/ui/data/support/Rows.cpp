@@ -219,26 +219,30 @@ std::vector<double> distinctNumbers(std::span<const Cell> cells)
 // counts): one mark per value of the span, no search. None, ranking nothing, when they are not.
 std::optional<uint32_t> rankSmallIntegers(std::span<const Cell> cells, std::span<uint32_t> ranks)
 {
-    constexpr double kSpan = 4096;
-    double low = INFINITY;
-    double high = -INFINITY;
+    constexpr int64_t kSpan = 4096;
+    constexpr double kLimit = 2147483648.0;
+    int64_t low = INT64_MAX;
+    int64_t high = INT64_MIN;
     for (const Cell& cell : cells) {
         const double v = cell.number;
         if (std::isnan(v))
             continue;
-        if (v != std::trunc(v))
+        if (!(v > -kLimit && v < kLimit))
             return std::nullopt;
-        low = std::min(low, v);
-        high = std::max(high, v);
+        const int64_t i = static_cast<int64_t>(v);
+        if (static_cast<double>(i) != v)
+            return std::nullopt;
+        low = std::min(low, i);
+        high = std::max(high, i);
     }
     if (low > high)
         return 0;
-    if (!(high - low < kSpan))
+    if (high - low >= kSpan)
         return std::nullopt;
     std::vector<uint32_t> placeOf(static_cast<size_t>(high - low) + 1, 0);
     for (const Cell& cell : cells) {
         if (!std::isnan(cell.number))
-            placeOf[static_cast<size_t>(cell.number - low)] = 1;
+            placeOf[static_cast<size_t>(static_cast<int64_t>(cell.number) - low)] = 1;
     }
     uint32_t next = 0;
     for (uint32_t& place : placeOf) {
@@ -248,7 +252,7 @@ std::optional<uint32_t> rankSmallIntegers(std::span<const Cell> cells, std::span
     }
     for (size_t r = 0; r < cells.size(); ++r) {
         if (!std::isnan(cells[r].number))
-            ranks[r] = placeOf[static_cast<size_t>(cells[r].number - low)];
+            ranks[r] = placeOf[static_cast<size_t>(static_cast<int64_t>(cells[r].number) - low)];
     }
     return next;
 }
@@ -386,32 +390,36 @@ runtime::ValueArray RowSort::State::sorted(bool flip)
         return std::move(rows);
     // The cells become ranks in each key's own direction, so rows compare as integers.
     std::vector<uint32_t> ranks(n * width);
-    std::vector<uint32_t> widths(width);
-    const uint32_t indexBits = static_cast<uint32_t>(std::bit_width(n - 1));
-    uint32_t bits = indexBits;
+    // The rows' key sets as one number in mixed radix (each key's count of ranks), first key
+    // highest: `span` of them, unless that passes 64 bits.
+    std::vector<uint32_t> counts(width);
+    uint64_t span = 1;
+    bool spanFits = true;
     for (size_t k = 0; k < width; ++k) {
         std::span<uint32_t> ranked(ranks.data() + k * n, n);
-        const uint32_t count = rankKey(columns[k], keys[k].by, ranked);
+        counts[k] = rankKey(columns[k], keys[k].by, ranked);
         if ((keys[k].dir == Dir::Down) != (flip && keys[k].flips)) {
             for (uint32_t& rank : ranked)
-                rank = count - 1 - rank;
+                rank = counts[k] - 1 - rank;
         }
-        widths[k] = static_cast<uint32_t>(std::bit_width(count - 1u));
-        bits += widths[k];
+        spanFits = spanFits && !__builtin_mul_overflow(span, uint64_t { counts[k] }, &span);
     }
-
-    const uint32_t keyBits = bits - indexBits;
     auto packed = [&](size_t r) {
-        uint64_t word = 0;
+        uint64_t number = 0;
         for (size_t k = 0; k < width; ++k)
-            word = widths[k] == 0 ? word : (word << widths[k]) | ranks[k * n + r];
-        return word;
+            number = number * counts[k] + ranks[k * n + r];
+        return number;
     };
+
+    const uint32_t indexBits = static_cast<uint32_t>(std::bit_width(n - 1));
+    // A counting sort's pass over its buckets costs less than a comparison sort while they
+    // number no more than a few per row.
+    constexpr uint64_t kBucketsPerRow = 16;
     std::vector<uint32_t> order(n);
-    if (keyBits <= 16 && (size_t { 1 } << keyBits) <= 4 * n) {
-        // Few distinct key sets for the rows: a counting sort, stable as it places them.
+    if (spanFits && span <= kBucketsPerRow * n) {
+        // Stable as it places the rows.
         std::vector<uint32_t> packedOf(n);
-        std::vector<uint32_t> start((size_t { 1 } << keyBits) + 1, 0);
+        std::vector<uint32_t> start(span + 1, 0);
         for (size_t r = 0; r < n; ++r) {
             packedOf[r] = static_cast<uint32_t>(packed(r));
             ++start[packedOf[r] + 1];
@@ -420,9 +428,9 @@ runtime::ValueArray RowSort::State::sorted(bool flip)
             start[b] += start[b - 1];
         for (size_t r = 0; r < n; ++r)
             order[start[packedOf[r]]++] = static_cast<uint32_t>(r);
-    } else if (bits <= 64) {
-        // The ranks, first key highest, over the row's index in one word: the words are
-        // distinct, so a plain sort keeps rows equal in every key in their order.
+    } else if (spanFits && span - 1 <= (~uint64_t { 0 } >> indexBits)) {
+        // The key set over the row's index in one word: the words are distinct, so a plain
+        // sort keeps rows equal in every key in their order.
         std::vector<uint64_t> words(n);
         for (size_t r = 0; r < n; ++r)
             words[r] = (packed(r) << indexBits) | r;

@@ -115,8 +115,8 @@ int referenceCompare(const Value& a, const Value& b, By by)
 TEST(Rows, ManyRowsAndKeysSortAsAKeyByKeyComparison)
 {
     // Keys of few small integers, of integers far apart, of fractions past the few dozen a sort
-    // keeps in order as it reads; texts among numbers, missing values; two keys, and more keys
-    // than one word of ranks holds.
+    // keeps in order as it reads; texts among numbers, missing values; two keys (few key sets
+    // for the rows), three (many) and ten (more than one word holds).
     std::vector<SortKey> all;
     std::vector<std::string> names;
     for (int k = 0; k < 10; ++k)
@@ -141,7 +141,7 @@ TEST(Rows, ManyRowsAndKeysSortAsAKeyByKeyComparison)
         }
         source.push_back(row);
     }
-    for (size_t width : { size_t { 2 }, size_t { 10 } }) {
+    for (size_t width : { size_t { 2 }, size_t { 3 }, size_t { 10 } }) {
         for (bool flip : { false, true }) {
             std::span<const SortKey> keys(all.data(), width);
             auto rows = source;
