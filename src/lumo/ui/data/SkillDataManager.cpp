@@ -151,7 +151,8 @@ private:
 };
 
 // The view row of one owned skill with what its record gives.
-Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& read, int32_t poolid)
+Value skillRow(
+    const runtime::Ref<SkillData>& item, const SkillTables::Entry& read, int32_t poolid, support::MemberNames& names)
 {
     const SkillData& skill = *item;
     double effect = read.base + (skill.level - 1) * read.add;
@@ -176,7 +177,7 @@ Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& re
     row->uid = skill.uid;
     row->teamMember = skill.teamMember;
     row->memberPos = skill.memberPos;
-    row->teamMemberName = support::memberName(skill.teamMember);
+    row->teamMemberName = names(skill.teamMember);
     return Value(std::move(row));
 }
 
@@ -192,6 +193,7 @@ void filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep, sup
 {
     const size_t count = bag.skills.size();
     SkillTables tables;
+    support::MemberNames names;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag.skills[i];
         if (!skill) {
@@ -204,7 +206,7 @@ void filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep, sup
             continue;
         }
         if (keep(*skill, read.record))
-            rows.add(skillRow(skill, read, poolid));
+            rows.add(skillRow(skill, read, poolid, names));
     }
 }
 
@@ -483,6 +485,7 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
     const size_t count = bag->skills.size();
     support::RowSort rows(BAG_ORDER, count);
     SkillTables tables;
+    support::MemberNames names;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag->skills[i];
         if (!skill) {
@@ -494,7 +497,7 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
             skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
-        rows.add(skillRow(skill, read, poolid));
+        rows.add(skillRow(skill, read, poolid, names));
     }
     return support::collectionOf(rows.take());
 }

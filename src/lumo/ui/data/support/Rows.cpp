@@ -16,6 +16,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/components/PageClass.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/Strings.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -455,6 +456,18 @@ runtime::ValueArray RowSort::State::sorted(bool flip)
     for (uint32_t i : order)
         sorted.push_back(std::move(rows[i]));
     return sorted;
+}
+
+const std::string& MemberNames::operator()(int32_t position)
+{
+    static const std::string none;
+    if (position < 0)
+        return none;
+    for (const auto& [at, name] : mNames) {
+        if (at == position)
+            return name;
+    }
+    return mNames.emplace_back(position, memberName(position)).second;
 }
 
 const game::dataCenter::UIListRankData* listRank(size_t index)

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
@@ -66,6 +67,16 @@ public:
 private:
     struct State;
     std::unique_ptr<State> mState;
+};
+
+// The names of the crew at line-up positions (empty for none), each looked up once for a list
+// build whose rows name their wearer.
+class MemberNames {
+public:
+    const std::string& operator()(int32_t position);
+
+private:
+    std::vector<std::pair<int32_t, std::string>> mNames;
 };
 
 // The list filter setting of a list kind (`listRankConfig` of the data centre: 0 crew choice,
