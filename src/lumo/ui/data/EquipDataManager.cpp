@@ -177,7 +177,8 @@ double recastShare(const EquipData& equip)
 }
 
 // The row every equipment list shows for a piece.
-runtime::Ref<EquipRow> equipRow(const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, double attr)
+runtime::Ref<EquipRow> equipRow(
+    const runtime::Ref<EquipData>& item, const Value& record, int32_t poolid, double attr, const std::string& holderName)
 {
     const EquipData& equip = *item;
     const char* typeName = EquipDataManager::getEquipTypeName(equip.itemid);
@@ -196,7 +197,7 @@ runtime::Ref<EquipRow> equipRow(const runtime::Ref<EquipData>& item, const Value
     row->teamMember = equip.teamMember;
     row->memberPos = equip.memberPos;
     row->jingLianLevel = equip.jingLianLevel;
-    row->teamMemberName = support::memberName(equip.teamMember);
+    row->teamMemberName = holderName;
     row->content = item;
     row->equip_id = equip.itemid;
     return row;
@@ -375,9 +376,9 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
     auto bag = equipBagOf(bagValue);
     if (!bag)
         return support::collectionOf({});
-    runtime::ValueArray rows;
-    rows.reserve(bag->equips.size());
+    support::RowSort sort(ORDER, bag->equips.size());
     ListTables tables;
+    support::MemberNames names;
     for (const auto& equip : bag->equips) {
         if (!equip || !sameKind(type, equip->itemid) || (mode == 3 && equip->teamMember != -1))
             continue;
@@ -388,14 +389,14 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipBagDataLis
         if (mode == 2 && !refinable)
             continue;
         double attr = read.base + (equip->strength - 1) * read.add + refineShare(*equip, read.refineAdd) + recastShare(*equip);
-        auto row = equipRow(equip, record, poolid, attr);
+        auto row = equipRow(equip, record, poolid, attr, names(equip->teamMember));
         row->stones = equip->stones;
         row->currJingLianValue = equip->currJingLianValue;
         row->recasts = equip->recasts;
         row->index = mode;
-        rows.push_back(Value(std::move(row)));
+        sort.add(Value(std::move(row)));
     }
-    support::sortRows(rows, ORDER);
+    runtime::ValueArray rows = sort.take();
     if (mode == 3)
         std::reverse(rows.begin(), rows.end());
     if (autoSelect) {
@@ -435,7 +436,8 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSelectList
         if (type != -1 && !support::gradeShown(setting, grade))
             continue;
         double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
-        rows.push_back(Value(equipRow(equip, record, poolid, runtime::ecma::toInt32(attr))));
+        rows.push_back(
+            Value(equipRow(equip, record, poolid, runtime::ecma::toInt32(attr), support::memberName(equip->teamMember))));
     }
     support::sortRows(rows, ORDER, support::sharedFlip(reverse, useFilter, setting));
     return support::collectionOf(std::move(rows));
@@ -457,7 +459,7 @@ runtime::Ref<toolkit::data::ListCollection> EquipDataManager::getEquipSellList(
         Value record = equipRecord(equip->itemid);
         int32_t grade = record.isObject() ? record["aptitude"].toInt32() : 0;
         double attr = baseAttr(record, equip->strength) + refineShare(*equip, grade);
-        rows.push_back(Value(equipRow(equip, record, poolid, attr)));
+        rows.push_back(Value(equipRow(equip, record, poolid, attr, support::memberName(equip->teamMember))));
     }
     support::sortRows(rows, ORDER);
     return support::collectionOf(std::move(rows));

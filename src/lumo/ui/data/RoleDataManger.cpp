@@ -308,7 +308,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
     auto inTeam = lineUpIds();
     const auto& team = teamManager();
     Value selectedId = selectRole.isNullish() ? Value() : support::fieldOf(selectRole, "role_id");
-    runtime::ValueArray rows;
+    support::RowSort rows(ORDER, bag->roles.size());
     for (const auto& r : bag->roles) {
         if (!r || contains(inTeam, r->role_id))
             continue;
@@ -325,10 +325,9 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getRoleNotInTeamData(const Va
             continue;
         if (r->level <= minLevel)
             continue;
-        rows.push_back(Value(crewRow(r, rec, atlas, poolid)));
+        rows.add(Value(crewRow(r, rec, atlas, poolid)));
     }
-    support::sortRows(rows, ORDER, support::sharedFlip(flip, useFilter, setting));
-    return support::collectionOf(std::move(rows));
+    return support::collectionOf(rows.take(support::sharedFlip(flip, useFilter, setting)));
 }
 
 Ref<toolkit::data::ListCollection> RoleDataManger::getXuYuanRoleData(
@@ -442,7 +441,7 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
         if (role)
             members.try_emplace(role->role_id, role);
     }
-    runtime::ValueArray rows;
+    support::RowSort rows(ORDER, bag->souls.size());
     for (const auto& soul : bag->souls) {
         if (!soul)
             continue;
@@ -470,10 +469,9 @@ Ref<toolkit::data::ListCollection> RoleDataManger::getSoulListData(
         row->role = owned;
         row->has = owned ? 1 : 0;
         row->leftCount = count < price ? price - count : 0.0;
-        rows.push_back(Value(std::move(row)));
+        rows.add(Value(std::move(row)));
     }
-    support::sortRows(rows, ORDER, rank);
-    return support::collectionOf(std::move(rows));
+    return support::collectionOf(rows.take(rank));
 }
 
 Ref<toolkit::data::ListCollection> RoleDataManger::getHighSoulListData(

@@ -108,6 +108,8 @@ public:
         bool wholeCrew = false;
         double base = 0;
         double add = 0;
+        // A whole-crew skill's effect text by level, made once for the rows that share it.
+        mutable std::unordered_map<int32_t, Value> crewTexts;
     };
 
     const Entry& operator()(int32_t itemId)
@@ -149,7 +151,8 @@ private:
 };
 
 // The view row of one owned skill with what its record gives.
-Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& read, int32_t poolid)
+Value skillRow(
+    const runtime::Ref<SkillData>& item, const SkillTables::Entry& read, int32_t poolid, support::MemberNames& names)
 {
     const SkillData& skill = *item;
     double effect = read.base + (skill.level - 1) * read.add;
@@ -162,12 +165,19 @@ Value skillRow(const runtime::Ref<SkillData>& item, const SkillTables::Entry& re
     row->apt = read.apt;
     row->skillType = read.skillType;
     row->skillTypeName = read.typeName;
-    row->attr = read.wholeCrew ? Value("(全体)" + runtime::ecma::numberToString(effect)) : Value(effect);
+    if (read.wholeCrew) {
+        auto [text, fresh] = read.crewTexts.try_emplace(skill.level);
+        if (fresh)
+            text->second = Value("(全体)" + runtime::ecma::numberToString(effect));
+        row->attr = text->second;
+    } else {
+        row->attr = effect;
+    }
     row->poolid = poolid;
     row->uid = skill.uid;
     row->teamMember = skill.teamMember;
     row->memberPos = skill.memberPos;
-    row->teamMemberName = support::memberName(skill.teamMember);
+    row->teamMemberName = names(skill.teamMember);
     return Value(std::move(row));
 }
 
@@ -179,12 +189,11 @@ runtime::Ref<SkillBagData> skillBagOf(const Value& data)
 // The skills of a bag that a filtered list shows, as rows, each with its table record;
 // `keep` decides on a skill that has one.
 template <class Keep>
-runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep)
+void filteredSkillRows(const SkillBagData& bag, int32_t poolid, Keep&& keep, support::RowSort& rows)
 {
-    runtime::ValueArray rows;
     const size_t count = bag.skills.size();
-    rows.reserve(count);
     SkillTables tables;
+    support::MemberNames names;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag.skills[i];
         if (!skill) {
@@ -197,9 +206,8 @@ runtime::ValueArray filteredSkillRows(const SkillBagData& bag, int32_t poolid, K
             continue;
         }
         if (keep(*skill, read.record))
-            rows.push_back(skillRow(skill, read, poolid));
+            rows.add(skillRow(skill, read, poolid, names));
     }
-    return rows;
 }
 
 bool lookupMatch(const SkillData& skill, int32_t itemId, int32_t maxLevel, int32_t teamMember)
@@ -474,10 +482,10 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
     auto bag = skillBagOf(data);
     if (!bag)
         return support::collectionOf({});
-    runtime::ValueArray rows;
     const size_t count = bag->skills.size();
-    rows.reserve(count);
+    support::RowSort rows(BAG_ORDER, count);
     SkillTables tables;
+    support::MemberNames names;
     for (size_t i = 0; i < count; ++i) {
         const auto& skill = bag->skills[i];
         if (!skill) {
@@ -489,10 +497,9 @@ SkillDataManager::Rows SkillDataManager::getSkillBagListData(const Value& data, 
             skipEntry(i, "skill " + std::to_string(skill->itemid) + " has no \"Skill\" record");
             continue;
         }
-        rows.push_back(skillRow(skill, read, poolid));
+        rows.add(skillRow(skill, read, poolid, names));
     }
-    support::sortRows(rows, BAG_ORDER);
-    return support::collectionOf(std::move(rows));
+    return support::collectionOf(rows.take());
 }
 
 SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
@@ -503,13 +510,13 @@ SkillDataManager::Rows SkillDataManager::getSkillSelectListData(
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
     std::optional<std::string> chosen = selectSkill ? selectSkill->uid : std::nullopt;
-    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+    support::RowSort rows(SELECT_ORDER, bag->skills.size());
+    filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
         if (useFilter && !support::gradeShown(setting, record["aptitude"].toNumber()))
             return false;
         return !(selectSkill && skill.uid == chosen);
-    });
-    support::sortRows(rows, SELECT_ORDER, support::sharedFlip(order, useFilter, setting));
-    return support::collectionOf(std::move(rows));
+    }, rows);
+    return support::collectionOf(rows.take(support::sharedFlip(order, useFilter, setting)));
 }
 
 SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
@@ -519,11 +526,11 @@ SkillDataManager::Rows SkillDataManager::getSkillLevelUpListData(
     if (!bag)
         return support::collectionOf({});
     const auto* setting = support::listRank(SKILL_RANK);
-    auto rows = filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
+    support::RowSort rows(LEVEL_UP_ORDER, bag->skills.size());
+    filteredSkillRows(*bag, poolid, [&](const SkillData& skill, const Value& record) {
         return support::gradeShown(setting, record["aptitude"].toNumber()) && !(skill.uid && *skill.uid == uid);
-    });
-    support::sortRows(rows, LEVEL_UP_ORDER, support::sharedFlip(order, true, setting));
-    return support::collectionOf(std::move(rows));
+    }, rows);
+    return support::collectionOf(rows.take(support::sharedFlip(order, true, setting)));
 }
 
 // ---- engraving and fragment lists

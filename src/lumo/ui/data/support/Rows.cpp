@@ -1,9 +1,11 @@
 #include "lumo/ui/data/support/Rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -14,6 +16,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/ProtoObj.h"
 #include "lumo/ui/components/PageClass.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "runtime/Strings.h"
 #include "toolkit/data/ListCollection.h"
 
@@ -26,8 +29,6 @@ namespace {
 struct Cell {
     double number = NAN;
     std::string_view text;
-    // The text's place among the key's texts, so the sort compares numbers only.
-    uint32_t rank = 0;
 };
 
 // Rows built by one builder hold their fields in the same order, so a key's field is looked
@@ -114,13 +115,13 @@ Cell readTypedCell(const net::data::ProtoObj& row, const net::data::Field& field
     return cell;
 }
 
-Cell readRecordCell(const net::data::ProtoObj* record, const SortKey& key, TypedKey& typed, std::deque<std::string>& converted)
+Cell readRecordCell(const net::data::ProtoObj* record, const net::data::RecordTable* table, const SortKey& key, TypedKey& typed,
+    std::deque<std::string>& converted)
 {
     if (!record)
         return Cell {};
-    const auto& table = record->recordTable();
-    if (typed.table != &table)
-        typed = { &table, table.find(key.field) };
+    if (typed.table != table)
+        typed = { table, table->find(key.field) };
     return typed.field ? readTypedCell(*record, *typed.field, key.by, converted) : Cell {};
 }
 
@@ -143,31 +144,160 @@ int compareFolded(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// Gives each cell of a key its text's rank: texts equal but for letter case share one.
-void rankTexts(std::vector<Cell>& cells, size_t width, size_t k)
+// Gives the cells of `rows` their text's rank, counted on from `first`: texts equal but for
+// letter case share one. Returns the next rank free.
+uint32_t rankTexts(std::span<const Cell> cells, std::span<const uint32_t> rows, std::span<uint32_t> ranks, uint32_t first)
 {
-    const size_t n = cells.size() / width;
-    std::unordered_map<std::string_view, uint32_t> ids;
+    // Rows of one list mostly share a handful of texts held once (a table record's name), so a
+    // text is known by where it lies before it is hashed.
+    constexpr size_t kByPlace = 16;
     std::vector<std::string_view> texts;
-    std::vector<uint32_t> idOf(n);
-    for (size_t r = 0; r < n; ++r) {
-        auto [it, fresh] = ids.try_emplace(cells[r * width + k].text, static_cast<uint32_t>(texts.size()));
-        if (fresh)
-            texts.push_back(it->first);
-        idOf[r] = it->second;
+    std::vector<uint32_t> idOf(rows.size());
+    std::unordered_map<std::string_view, uint32_t> byText;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view text = cells[rows[i]].text;
+        uint32_t id = UINT32_MAX;
+        for (size_t t = 0; t < texts.size() && t < kByPlace; ++t) {
+            if (texts[t].data() == text.data() && texts[t].size() == text.size()) {
+                id = static_cast<uint32_t>(t);
+                break;
+            }
+        }
+        if (id == UINT32_MAX) {
+            auto [it, fresh] = byText.try_emplace(text, static_cast<uint32_t>(texts.size()));
+            if (fresh)
+                texts.push_back(text);
+            id = it->second;
+        }
+        idOf[i] = id;
     }
-    std::vector<uint32_t> byText(texts.size());
-    std::iota(byText.begin(), byText.end(), 0);
-    std::sort(byText.begin(), byText.end(), [&](uint32_t a, uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
+    std::vector<uint32_t> byOrder(texts.size());
+    std::iota(byOrder.begin(), byOrder.end(), 0);
+    std::sort(byOrder.begin(), byOrder.end(), [&](uint32_t a, uint32_t b) { return compareFolded(texts[a], texts[b]) < 0; });
     std::vector<uint32_t> rankOf(texts.size());
-    uint32_t rank = 0;
-    for (size_t i = 0; i < byText.size(); ++i) {
-        if (i > 0 && compareFolded(texts[byText[i - 1]], texts[byText[i]]) != 0)
+    uint32_t rank = first;
+    for (size_t i = 0; i < byOrder.size(); ++i) {
+        if (i > 0 && compareFolded(texts[byOrder[i - 1]], texts[byOrder[i]]) != 0)
             ++rank;
-        rankOf[byText[i]] = rank;
+        rankOf[byOrder[i]] = rank;
     }
-    for (size_t r = 0; r < n; ++r)
-        cells[r * width + k].rank = rankOf[idOf[r]];
+    for (size_t i = 0; i < rows.size(); ++i)
+        ranks[rows[i]] = rankOf[idOf[i]];
+    return texts.empty() ? first : rank + 1;
+}
+
+// The distinct numbers of a key, in order. A list's keys mostly take few values (grades,
+// levels, positions), kept sorted as they come; past a few dozen they are sorted once.
+std::vector<double> distinctNumbers(std::span<const Cell> cells)
+{
+    constexpr size_t kInserted = 64;
+    std::vector<double> distinct;
+    double last = NAN;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const double v = cells[r].number;
+        if (std::isnan(v) || v == last)
+            continue;
+        last = v;
+        auto at = std::lower_bound(distinct.begin(), distinct.end(), v);
+        if (at != distinct.end() && *at == v)
+            continue;
+        if (distinct.size() == kInserted) {
+            distinct.clear();
+            for (const Cell& cell : cells) {
+                if (!std::isnan(cell.number))
+                    distinct.push_back(cell.number);
+            }
+            std::sort(distinct.begin(), distinct.end());
+            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+            return distinct;
+        }
+        distinct.insert(at, v);
+    }
+    return distinct;
+}
+
+// Ranks a key's numbers when they are integers of a narrow span (grades, levels, positions,
+// counts): one mark per value of the span, no search. None, ranking nothing, when they are not.
+std::optional<uint32_t> rankSmallIntegers(std::span<const Cell> cells, std::span<uint32_t> ranks)
+{
+    constexpr int64_t kSpan = 4096;
+    constexpr double kLimit = 2147483648.0;
+    int64_t low = INT64_MAX;
+    int64_t high = INT64_MIN;
+    for (const Cell& cell : cells) {
+        const double v = cell.number;
+        if (std::isnan(v))
+            continue;
+        if (!(v > -kLimit && v < kLimit))
+            return std::nullopt;
+        const int64_t i = static_cast<int64_t>(v);
+        if (static_cast<double>(i) != v)
+            return std::nullopt;
+        low = std::min(low, i);
+        high = std::max(high, i);
+    }
+    if (low > high)
+        return 0;
+    if (high - low >= kSpan)
+        return std::nullopt;
+    std::vector<uint32_t> placeOf(static_cast<size_t>(high - low) + 1, 0);
+    for (const Cell& cell : cells) {
+        if (!std::isnan(cell.number))
+            placeOf[static_cast<size_t>(static_cast<int64_t>(cell.number) - low)] = 1;
+    }
+    uint32_t next = 0;
+    for (uint32_t& place : placeOf) {
+        const uint32_t present = place;
+        place = next;
+        next += present;
+    }
+    for (size_t r = 0; r < cells.size(); ++r) {
+        if (!std::isnan(cells[r].number))
+            ranks[r] = placeOf[static_cast<size_t>(static_cast<int64_t>(cells[r].number) - low)];
+    }
+    return next;
+}
+
+// Ranks a key's numbers of any kind by a search among its distinct values.
+uint32_t rankSpreadNumbers(std::span<const Cell> cells, std::span<uint32_t> ranks)
+{
+    const std::vector<double> distinct = distinctNumbers(cells);
+    double last = NAN;
+    uint32_t lastRank = 0;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const double v = cells[r].number;
+        if (std::isnan(v))
+            continue;
+        if (v != last) {
+            last = v;
+            lastRank = static_cast<uint32_t>(std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin());
+        }
+        ranks[r] = lastRank;
+    }
+    return static_cast<uint32_t>(distinct.size());
+}
+
+// Each cell's place among its key's values, ascending and dense: a number key's numbers by
+// value, then (for it as for a text key) every other value by its text. Returns how many
+// places there are.
+uint32_t rankKey(std::span<const Cell> cells, By by, std::span<uint32_t> ranks)
+{
+    uint32_t next = 0;
+    std::vector<uint32_t> textRows;
+    if (by == By::Number) {
+        for (size_t r = 0; r < cells.size(); ++r) {
+            if (std::isnan(cells[r].number))
+                textRows.push_back(static_cast<uint32_t>(r));
+        }
+        if (textRows.size() < cells.size()) {
+            const auto counted = rankSmallIntegers(cells, ranks);
+            next = counted ? *counted : rankSpreadNumbers(cells, ranks);
+        }
+    } else {
+        textRows.resize(cells.size());
+        std::iota(textRows.begin(), textRows.end(), 0);
+    }
+    return textRows.empty() ? next : rankTexts(cells, textRows, ranks, next);
 }
 
 // A class held as row data.
@@ -178,38 +308,25 @@ public:
     components::PageClass cls;
 };
 
-int compareCells(const Cell& a, const Cell& b, By by)
-{
-    if (by == By::Number) {
-        bool aNumber = !std::isnan(a.number);
-        bool bNumber = !std::isnan(b.number);
-        if (aNumber && bNumber)
-            return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        if (aNumber != bNumber)
-            return aNumber ? -1 : 1;
-    }
-    return a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
 }
 
-}
-
-void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool flip)
-{
-    const size_t n = rows.size();
-    const size_t width = keys.size();
-    if (n < 2 || width == 0)
-        return;
-    std::vector<Cell> cells(n * width);
+struct RowSort::State {
+    std::span<const SortKey> keys;
+    runtime::ValueArray rows;
+    // One column of cells per key.
+    std::vector<std::vector<Cell>> columns;
     std::deque<std::string> converted;
-    std::vector<size_t> hints(width, 0);
-    std::vector<TypedKey> typed(width);
+    std::vector<size_t> hints;
+    std::vector<TypedKey> typed;
     const std::type_info* recordType = nullptr;
-    for (size_t r = 0; r < n; ++r) {
-        const runtime::Value& row = rows[r];
+
+    void read(const runtime::Value& row)
+    {
+        const size_t width = keys.size();
         if (!row.isInstance()) {
             for (size_t k = 0; k < width; ++k)
-                cells[r * width + k] = readCell(fieldAt(row, keys[k].field, hints[k]), keys[k].by, converted);
-            continue;
+                columns[k].push_back(readCell(fieldAt(row, keys[k].field, hints[k]), keys[k].by, converted));
+            return;
         }
         // Rows of one list share a class: the cast is made for the first of them only.
         const runtime::Object* object = row.instance().get();
@@ -218,36 +335,139 @@ void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool fli
             record = static_cast<const net::data::ProtoObj*>(object);
         else if ((record = dynamic_cast<const net::data::ProtoObj*>(object)))
             recordType = &typeid(*object);
+        const net::data::RecordTable* table = record ? &record->recordTable() : nullptr;
         for (size_t k = 0; k < width; ++k)
-            cells[r * width + k] = readRecordCell(record, keys[k], typed[k], converted);
-    }
-    std::vector<char> down(width);
-    for (size_t k = 0; k < width; ++k) {
-        down[k] = (keys[k].dir == Dir::Down) != (flip && keys[k].flips);
-        bool texts = keys[k].by == By::Text;
-        for (size_t r = 0; !texts && r < n; ++r)
-            texts = std::isnan(cells[r * width + k].number);
-        if (texts)
-            rankTexts(cells, width, k);
+            columns[k].push_back(readRecordCell(record, table, keys[k], typed[k], converted));
     }
 
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const Cell* x = &cells[a * width];
-        const Cell* y = &cells[b * width];
-        for (size_t k = 0; k < width; ++k) {
-            int c = compareCells(x[k], y[k], keys[k].by);
-            if (c != 0)
-                return down[k] ? c > 0 : c < 0;
+    runtime::ValueArray sorted(bool flip);
+};
+
+RowSort::RowSort(std::span<const SortKey> keys, size_t expected) : mState(std::make_unique<State>())
+{
+    mState->keys = keys;
+    mState->rows.reserve(expected);
+    mState->columns.resize(keys.size());
+    for (auto& column : mState->columns)
+        column.reserve(expected);
+    mState->hints.assign(keys.size(), 0);
+    mState->typed.resize(keys.size());
+}
+
+RowSort::~RowSort() = default;
+
+void RowSort::add(runtime::Value row)
+{
+    mState->read(row);
+    mState->rows.push_back(std::move(row));
+}
+
+size_t RowSort::size() const { return mState->rows.size(); }
+
+runtime::ValueArray RowSort::take(bool flip)
+{
+    runtime::ValueArray rows = mState->sorted(flip);
+    mState->rows = runtime::ValueArray();
+    for (auto& column : mState->columns)
+        column.clear();
+    return rows;
+}
+
+void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool flip)
+{
+    if (rows.size() < 2 || keys.empty())
+        return;
+    RowSort sort(keys, rows.size());
+    for (auto& row : rows)
+        sort.add(std::move(row));
+    rows = sort.take(flip);
+}
+
+runtime::ValueArray RowSort::State::sorted(bool flip)
+{
+    const size_t n = rows.size();
+    const size_t width = keys.size();
+    if (n < 2 || width == 0)
+        return std::move(rows);
+    // The cells become ranks in each key's own direction, so rows compare as integers.
+    std::vector<uint32_t> ranks(n * width);
+    // The rows' key sets as one number in mixed radix (each key's count of ranks), first key
+    // highest: `span` of them, unless that passes 64 bits.
+    std::vector<uint32_t> counts(width);
+    uint64_t span = 1;
+    bool spanFits = true;
+    for (size_t k = 0; k < width; ++k) {
+        std::span<uint32_t> ranked(ranks.data() + k * n, n);
+        counts[k] = rankKey(columns[k], keys[k].by, ranked);
+        if ((keys[k].dir == Dir::Down) != (flip && keys[k].flips)) {
+            for (uint32_t& rank : ranked)
+                rank = counts[k] - 1 - rank;
         }
-        return false;
-    });
+        spanFits = spanFits && !__builtin_mul_overflow(span, uint64_t { counts[k] }, &span);
+    }
+    auto packed = [&](size_t r) {
+        uint64_t number = 0;
+        for (size_t k = 0; k < width; ++k)
+            number = number * counts[k] + ranks[k * n + r];
+        return number;
+    };
+
+    const uint32_t indexBits = static_cast<uint32_t>(std::bit_width(n - 1));
+    // A counting sort's pass over its buckets costs less than a comparison sort while they
+    // number no more than a few per row.
+    constexpr uint64_t kBucketsPerRow = 16;
+    std::vector<uint32_t> order(n);
+    if (spanFits && span <= kBucketsPerRow * n) {
+        // Stable as it places the rows.
+        std::vector<uint32_t> packedOf(n);
+        std::vector<uint32_t> start(span + 1, 0);
+        for (size_t r = 0; r < n; ++r) {
+            packedOf[r] = static_cast<uint32_t>(packed(r));
+            ++start[packedOf[r] + 1];
+        }
+        for (size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (size_t r = 0; r < n; ++r)
+            order[start[packedOf[r]]++] = static_cast<uint32_t>(r);
+    } else if (spanFits && span - 1 <= (~uint64_t { 0 } >> indexBits)) {
+        // The key set over the row's index in one word: the words are distinct, so a plain
+        // sort keeps rows equal in every key in their order.
+        std::vector<uint64_t> words(n);
+        for (size_t r = 0; r < n; ++r)
+            words[r] = (packed(r) << indexBits) | r;
+        std::sort(words.begin(), words.end());
+        const uint64_t indexMask = (uint64_t { 1 } << indexBits) - 1;
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<uint32_t>(words[i] & indexMask);
+    } else {
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            for (size_t k = 0; k < width; ++k) {
+                const uint32_t x = ranks[k * n + a];
+                const uint32_t y = ranks[k * n + b];
+                if (x != y)
+                    return x < y;
+            }
+            return false;
+        });
+    }
     runtime::ValueArray sorted;
     sorted.reserve(n);
-    for (size_t i : order)
+    for (uint32_t i : order)
         sorted.push_back(std::move(rows[i]));
-    rows = std::move(sorted);
+    return sorted;
+}
+
+const std::string& MemberNames::operator()(int32_t position)
+{
+    static const std::string none;
+    if (position < 0)
+        return none;
+    for (const auto& [at, name] : mNames) {
+        if (at == position)
+            return name;
+    }
+    return mNames.emplace_back(position, memberName(position)).second;
 }
 
 const game::dataCenter::UIListRankData* listRank(size_t index)

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/Object.h"
 #include "runtime/Value.h"
@@ -46,6 +48,36 @@ struct SortKey {
 // number and compare among themselves as text, so grades "A" to "D" sort in letter order.
 // Text keys compare without regard to letter case.
 void sortRows(runtime::ValueArray& rows, std::span<const SortKey> keys, bool flip = false);
+
+// The same sort fed row by row as a builder makes its rows: each row's keys are read while the
+// row is fresh in memory, not in a second pass over rows long since evicted. The keys outlive
+// the sort (builders pass their static key tables).
+class RowSort {
+public:
+    explicit RowSort(std::span<const SortKey> keys, size_t expected = 0);
+    ~RowSort();
+    RowSort(const RowSort&) = delete;
+    RowSort& operator=(const RowSort&) = delete;
+
+    void add(runtime::Value row);
+    size_t size() const;
+    // The rows added, in the order sortRows gives them; the sort is empty afterwards.
+    runtime::ValueArray take(bool flip = false);
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
+
+// The names of the crew at line-up positions (empty for none), each looked up once for a list
+// build whose rows name their wearer.
+class MemberNames {
+public:
+    const std::string& operator()(int32_t position);
+
+private:
+    std::vector<std::pair<int32_t, std::string>> mNames;
+};
 
 // The list filter setting of a list kind (`listRankConfig` of the data centre: 0 crew choice,
 // 1 to 3 equipment by kind + 1, 4 skills); null when there is no hub or no such entry.

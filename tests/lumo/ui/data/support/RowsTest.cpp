@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 #include <span>
@@ -90,6 +91,73 @@ TEST(Rows, EqualRowsKeepTheirOrder)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(got[i], 2 * i);
         EXPECT_EQ(got[20 + i], 2 * i + 1);
+    }
+}
+
+// Key by key, as the sort is defined: numbers by value before any other value, which compare
+// by their text without regard to letter case, as text keys do.
+int referenceCompare(const Value& a, const Value& b, By by)
+{
+    if (by == By::Number && (a.isNumber() || b.isNumber())) {
+        if (a.isNumber() != b.isNumber())
+            return a.isNumber() ? -1 : 1;
+        return a.toNumber() < b.toNumber() ? -1 : (a.toNumber() > b.toNumber() ? 1 : 0);
+    }
+    auto folded = [](const Value& v) {
+        std::string text = v.isNullish() ? std::string() : v.toString();
+        for (char& c : text)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return text;
+    };
+    return folded(a).compare(folded(b));
+}
+
+TEST(Rows, ManyRowsAndKeysSortAsAKeyByKeyComparison)
+{
+    // Keys of few small integers, of integers far apart, of fractions past the few dozen a sort
+    // keeps in order as it reads; texts among numbers, missing values; two keys (few key sets
+    // for the rows), three (many) and ten (more than one word holds).
+    std::vector<SortKey> all;
+    std::vector<std::string> names;
+    for (int k = 0; k < 10; ++k)
+        names.push_back("k" + std::to_string(k));
+    for (int k = 0; k < 10; ++k)
+        all.push_back({ names[k], k == 3 ? By::Text : By::Number, k % 2 ? Dir::Down : Dir::Up, k % 3 == 0 });
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    runtime::ValueArray source;
+    for (int r = 0; r < 300; ++r) {
+        runtime::Value row = makeRow({ { "id", r } });
+        for (int k = 0; k < 10; ++k) {
+            uint32_t x = next();
+            Value v = k % 4 == 0 ? Value(static_cast<int32_t>(x % 4))
+                : k % 4 == 1     ? Value(static_cast<int32_t>(x) * 1009 - 5000)
+                                 : Value(static_cast<double>(x % 200) / 4 - 10);
+            if (x % 37 == 0)
+                v = Value(x % 2 ? "B" : "a");
+            if (x % 53 == 0)
+                v = Value();
+            row.set(names[k], v);
+        }
+        source.push_back(row);
+    }
+    for (size_t width : { size_t { 2 }, size_t { 3 }, size_t { 10 } }) {
+        for (bool flip : { false, true }) {
+            std::span<const SortKey> keys(all.data(), width);
+            auto rows = source;
+            sortRows(rows, keys, flip);
+            auto expected = source;
+            std::stable_sort(expected.begin(), expected.end(), [&](const Value& a, const Value& b) {
+                for (const auto& key : keys) {
+                    int c = referenceCompare(a[key.field], b[key.field], key.by);
+                    bool down = (key.dir == Dir::Down) != (flip && key.flips);
+                    if (c != 0)
+                        return down ? c > 0 : c < 0;
+                }
+                return false;
+            });
+            EXPECT_EQ(ids(rows), ids(expected)) << width << " keys, flip " << flip;
+        }
     }
 }
 
