@@ -15,6 +15,7 @@
 // Goals: R <= 6, X <= 4 E, L <= 2 D.
 // --pack DIR takes another resource pack; --report FILE another fight report.
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -126,16 +127,6 @@ double loadAlone(const lumo::skills::battle::BattleRes& like)
     return ready ? ms : -1;
 }
 
-// The least of a few runs: the machine is shared, and the least is the one it disturbed least.
-template <class F>
-double leastOf(int runs, F run)
-{
-    double least = run();
-    for (int i = 1; i < runs; ++i)
-        least = std::min(least, run());
-    return least;
-}
-
 }
 
 int main(int argc, char** argv)
@@ -221,11 +212,16 @@ int main(int argc, char** argv)
             if (!need.resUrl.empty())
                 again->addRes(need.type, need.resUrl);
     again->addTotalDamageTextResNeed();
-    const double loadMs = leastOf(3, [&] { return loadAlone(*again); });
-    const double readMs = leastOf(3, [&] {
+    // The least of five rounds each, the two alternated, so that a busy minute of the machine
+    // weighs on both alike.
+    double loadMs = 0, readMs = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double load = loadAlone(*again);
         fileCount = 0;
-        return readAlone(*again, fileCount);
-    });
+        const double read = readAlone(*again, fileCount);
+        loadMs = i == 0 ? load : std::min(loadMs, load);
+        readMs = i == 0 ? read : std::min(readMs, read);
+    }
     reference->clear();
 
     int maxQuads = 1;
