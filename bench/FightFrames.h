@@ -72,6 +72,7 @@ Frames measure(Going going, int limit = 60 * 60 * 10, engine::core::Engine* draw
         if (drawEvery && raw_quads::drawCalls == callsBefore)
             drawEvery->render();
         const double used = (raw_quads::threadCpuMs() - start) - (raw_quads::glCpuMs - glBefore);
+        raw_quads::settle();
         frames.engineUs.push_back(used * 1000);
         frames.drawn.emplace_back(
             static_cast<int>(raw_quads::drawnQuads - quadsBefore), static_cast<int>(raw_quads::drawCalls - callsBefore));

@@ -42,6 +42,14 @@ void timedGl(const char* name, void*& entry, Args... args)
     glCpuMs += threadCpuMs() - start;
 }
 
+// Waits, outside any measure, until the software renderer has drawn what was sent. Its threads
+// share the measured core; left running, they take turns with the next frame's work and evict
+// its caches, which a GPU's drawing never does, and that charges the frame for the renderer.
+inline void settle()
+{
+    glFinish();
+}
+
 inline double median(std::vector<double> values)
 {
     if (values.empty())
@@ -299,6 +307,7 @@ public:
         }
         mTarget.draw(mVertices.data(), quads, calls);
         const double used = (threadCpuMs() - start) - (glCpuMs - glBefore);
+        settle();
         mTarget.restore();
         return used * 1000;
     }
