@@ -37,6 +37,7 @@
 #include "lumo/skills/battle/BattleRes.h"
 #include "lumo/skills/battle/BattleResItem.h"
 #include "lumo/skills/battle/BattleResNeed.h"
+#include "lumo/ui/common/Loading.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "runtime/MainLoop.h"
@@ -168,6 +169,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the fight never ended\n");
             return std::nullopt;
         }
+        // The switch to the result page completes (its loading indicator goes) before the next
+        // fight starts, as no tap could come sooner; a fight started in the frame the switch
+        // began would play under the indicator and its time-out notice.
+        for (int i = 0; i < 600 && lumo::ui::common::Loading::isLoading(); ++i)
+            loop.runFrames(1);
         return frames;
     };
     int loadFrames = 0;
