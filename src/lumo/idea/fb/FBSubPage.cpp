@@ -7,6 +7,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/idea/fb/FBDataManager.h"
 #include "lumo/idea/fb/FBSubListCell.h"
+#include "lumo/idea/fb/protocol/FBSubData.h"
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"

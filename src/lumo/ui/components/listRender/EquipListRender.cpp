@@ -15,6 +15,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/rows/EquipRow.h"
+#include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "toolkit/controls/List.h"
 

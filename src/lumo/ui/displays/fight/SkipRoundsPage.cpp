@@ -1,9 +1,11 @@
 #include "lumo/ui/displays/fight/SkipRoundsPage.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
+#include "engine/textures/TextureAtlas.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/mp3/MP3Player.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/DisplayObject.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Object.h"

@@ -50,6 +50,7 @@ using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::huodong::XuyuanData;
+using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace xuyuan_units {
 

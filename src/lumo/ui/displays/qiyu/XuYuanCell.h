@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "lumo/ui/components/TapTracker.h"
+#include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"

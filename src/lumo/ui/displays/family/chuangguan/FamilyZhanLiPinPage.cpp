@@ -15,6 +15,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeItemBlock.h"

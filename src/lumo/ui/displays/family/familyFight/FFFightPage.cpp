@@ -27,6 +27,7 @@
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Bind.h"
 #include "runtime/Listener.h"
+#include "runtime/Log.h"
 #include "runtime/Strings.h"
 
 namespace lumo::ui::displays::family::familyFight {

@@ -28,6 +28,7 @@
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
+#include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/kaorou/FeastLayout.h"
 #include "lumo/ui/displays/qiyu/QiYuPage.h"
