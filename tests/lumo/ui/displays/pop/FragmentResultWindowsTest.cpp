@@ -16,6 +16,7 @@
 #include "lumo/ui/displays/pop/CanJuanFailPopWindow.h"
 #include "lumo/ui/displays/pop/CanJuanSuccessPopWindow.h"
 #include "lumo/ui/displays/qiyu/CanJuanBookCell.h"
+#include "runtime/JSON.h"
 #include "../entry/EntryGolden.h"
 #include "DialogTest.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/banghui/BangEvent.h"
