@@ -5,6 +5,7 @@
 // heavy GL calls, and the quads and draw calls the frame carried).
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,20 +25,21 @@
 
 namespace fight_frames {
 
-// A file under fixtures/server/world/fights/, looked for from the working folder up.
+// A file under the tree's fixtures/server/world/fights/: the tree the benchmark was built
+// from, whatever folder it runs in.
 inline std::string findFight(const std::string& name)
 {
-    const std::string relative = "fixtures/server/world/fights/" + name;
-    std::filesystem::path dir = std::filesystem::current_path();
-    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
-        if (std::filesystem::exists(dir / relative))
-            return (dir / relative).string();
-    return relative;
+    return std::string(LUMO_SOURCE_DIR) + "/fixtures/server/world/fights/" + name;
 }
 
+// The JSON of a file; a file that cannot be read ends the benchmark saying so.
 inline runtime::Value readJson(const std::string& path)
 {
     std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
     std::stringstream text;
     text << in.rdbuf();
     return runtime::JSON::parse(text.str());

@@ -54,14 +54,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-std::string findReport()
-{
-    std::filesystem::path dir = std::filesystem::current_path();
-    for (int i = 0; i < 5; ++i, dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "fixtures/server/world/fights/4.json"))
-            return (dir / "fixtures/server/world/fights/4.json").string();
-    return "fixtures/server/world/fights/4.json";
-}
+// The tree's fight file, whatever folder the benchmark runs in.
+std::string findReport() { return std::string(LUMO_SOURCE_DIR) + "/fixtures/server/world/fights/4.json"; }
 
 // Seven looping effects over face icons and one shaded one.
 constexpr int32_t kKeys[] = { EffectFactory::KEY_SUYIXIAO, EffectFactory::KEY_GUANGHUAN, EffectFactory::KEY_GAODENGJI,

@@ -377,6 +377,30 @@ bool ScenarioPlayer::holds(engine::core::Engine& engine, const std::string& stat
     return false;
 }
 
+std::string ScenarioPlayer::showing(engine::core::Engine& engine)
+{
+    std::vector<std::string> parts;
+    auto& hub = GameHandle::getInstance();
+    if (hub && hub->ui())
+        parts.push_back("page " + (hub->ui()->nowPageIndex().empty() ? std::string("(none)") : hub->ui()->nowPageIndex()));
+    else
+        parts.push_back(holds(engine, "prompt") ? "the update prompt" : "the start-up (no game shell yet)");
+    for (auto& popUp : toolkit::core::PopUpManager::popUps())
+        parts.push_back("dialog " + popUp->className());
+    if (lumo::ui::common::Loading::isLoading())
+        parts.push_back("the loading indicator");
+    if (requestsPending())
+        parts.push_back("requests in flight");
+    if (switchingPage())
+        parts.push_back("a page switch under way");
+    if (endingTween(*engine.juggler()))
+        parts.push_back("a tween playing");
+    std::string text;
+    for (const auto& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
 ScenarioPlayer::ScenarioPlayer(Scenario scenario, ShotFn shot) : mScenario(std::move(scenario)), mShot(std::move(shot))
 {
     ScenarioReport::listen(true);
@@ -461,8 +485,10 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
     const auto& steps = mScenario.starts[mStart];
     while (mStep < steps.size()) {
         const Scenario::Step& step = steps[mStep];
-        if (mStepBegan < 0)
+        if (mStepBegan < 0) {
             mStepBegan = nowMs;
+            mStepFrame = runtime::MainLoop::instance().frameCount();
+        }
         const double waited = nowMs - mStepBegan;
         using Kind = Scenario::Step::Kind;
         switch (step.kind) {
@@ -515,8 +541,13 @@ ScenarioPlayer::State ScenarioPlayer::advance(engine::core::Engine& engine, doub
         case Kind::WaitPage:
         case Kind::WaitFor:
             if (!(step.kind == Kind::WaitPage ? onPage(step.text) : reported(step.text) ? waitReported(step.text) : holds(engine, step.text))) {
-                if (waited > step.ms) {
-                    fail("waited " + std::to_string(static_cast<int64_t>(waited)) + " ms for " + step.text);
+                // A loaded machine plays fewer frames in its time: a wait lasts until the game has
+                // also played the frames its time holds, so only a game that did its work and
+                // still did not get there ends it.
+                const uint64_t frames = runtime::MainLoop::instance().frameCount() - mStepFrame;
+                if (waited > step.ms && static_cast<double>(frames) + 1 >= step.ms / runtime::MainLoop::FRAME_MS) {
+                    fail("waited " + std::to_string(static_cast<int64_t>(waited)) + " ms (" + std::to_string(frames) + " frames) for "
+                        + (step.kind == Kind::WaitPage ? "page " : "") + step.text + "; the game showed " + showing(engine));
                     return State::Failed;
                 }
                 return State::Running;
@@ -549,6 +580,7 @@ void ScenarioPlayer::nextStart()
         ++mStart;
     mStep = 0;
     mStepBegan = -1;
+    mStepFrame = 0;
     mTouchDown = false;
     mDragFrame = 0;
     mAwaitFrame = false;

@@ -81,6 +81,9 @@ public:
 
 private:
     bool fail(const std::string& what);
+    // What the client shows now, for a wait that ended unmet: the page, the dialogs, and what
+    // keeps it busy.
+    static std::string showing(engine::core::Engine& engine);
     // Ends a turn in which a step acted: nothing more is played until a frame has run.
     State awaitFrame();
     // Reported states read the report log in order: each wait is met by the first matching
@@ -97,6 +100,7 @@ private:
     bool mTouchDown = false;
     int32_t mDragFrame = 0;
     double mStepBegan = -1;
+    uint64_t mStepFrame = 0;
     bool mAwaitFrame = false;
     uint64_t mActedFrame = 0;
     size_t mReportsRead = 0;

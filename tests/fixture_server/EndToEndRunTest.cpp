@@ -25,7 +25,7 @@ namespace {
 // scripts/run as a user starts it on a machine without a display, on what the build made.
 class EndToEndRun : public ::testing::Test {
 protected:
-    pid_t start(const std::string& gameArgs)
+    pid_t start(const std::string& gameArgs, std::vector<std::string> args = {}, const std::string& script = "scripts/run")
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -42,8 +42,11 @@ protected:
         for (auto& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::string script = testing_support::sourcePath("scripts/run");
-        std::vector<char*> argv { script.data(), nullptr };
+        std::string path = testing_support::sourcePath(script);
+        std::vector<char*> argv { path.data() };
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -54,7 +57,7 @@ protected:
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, script.c_str(), &actions, &attributes, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         return pid;
@@ -138,15 +141,48 @@ TEST_F(EndToEndRun, CtrlCStopsTheGameAndTheServer)
     EXPECT_FALSE(answers(url)) << "the fixture server still runs";
 }
 
-// The scenario's first start replayed headless goes from fresh storage to the new crew's home.
-TEST_F(EndToEndRun, AReplayReachesHomeAndLeavesItsPictures)
+// The README's replay, run twice in one run folder, each from fresh storage. The first plays
+// every start of its scenario: the new player's road through the update and the login to
+// home and on along the tutorial, then the second start straight home with the stored
+// account. The second would wait for an update prompt that the first one's accepted update
+// took away, had it kept that storage.
+TEST_F(EndToEndRun, AReplayPlaysEveryStartFromFreshStorageEachTime)
 {
     std::string shots = dir / "shots";
     pid_t pid = start("--replay " + testing_support::sourcePath("fixtures/e2e/start_to_home.json") + " --shots " + shots);
-    ASSERT_EQ(finish(pid, std::chrono::seconds(240)), 0) << printed();
+    ASSERT_EQ(finish(pid, std::chrono::seconds(300)), 0) << printed();
     EXPECT_NE(printed().find("Replayed start 1"), std::string::npos) << printed();
-    // The first start is the new player's road: through the update and the login to home and on
-    // along the tutorial; the later pictures belong to the second start.
-    for (const char* name : { "welcome", "login", "server_list", "captain_choice", "naming_window", "announcement", "home_step0" })
+    EXPECT_NE(printed().find("Replayed start 2"), std::string::npos) << printed();
+    for (const char* name : { "welcome", "login", "server_list", "captain_choice", "naming_window", "announcement", "home_step0",
+             "home_second", "settings" })
         EXPECT_TRUE(std::filesystem::exists(shots + "/" + name + ".png")) << name;
+
+    pid = start("--replay " + testing_support::sourcePath("fixtures/e2e/veteran_home.json") + " --shots " + shots);
+    ASSERT_EQ(finish(pid, std::chrono::seconds(300)), 0) << "the second replay in the run folder\n" << printed();
+    EXPECT_NE(printed().find("Replayed start 1 of"), std::string::npos) << printed();
+}
+
+// The commands the README names exist, and those it shows answer as it says.
+TEST_F(EndToEndRun, TheReadmesCommandsRun)
+{
+    std::string readme = testing_support::TempDir::read(testing_support::sourcePath("README.md"));
+    std::set<std::string> named;
+    std::regex script("scripts/([a-z][a-z-]*)");
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), script); it != std::sregex_iterator(); ++it)
+        named.insert((*it)[1].str());
+    EXPECT_GE(named.size(), 8u);
+    for (const auto& name : named)
+        EXPECT_EQ(::access(testing_support::sourcePath("scripts/" + name).c_str(), X_OK), 0) << "README names scripts/" << name;
+
+    pid_t pid = start("", { "--help" });
+    ASSERT_EQ(finish(pid, std::chrono::seconds(60)), 0) << printed();
+    for (const char* option : { "--replay FILE", "--start N", "--shots DIR", "--headless", "--window-scale", "Escape is the back key" })
+        EXPECT_NE(printed().find(option), std::string::npos) << option << "\n" << printed();
+
+    std::string gallery = dir / "gallery-build";
+    pid = start("", { "--build", gallery }, "scripts/gallery");
+    ASSERT_EQ(finish(pid, std::chrono::seconds(120)), 0) << printed();
+    std::string page = testing_support::TempDir::read(gallery + "/gallery/index.html");
+    EXPECT_NE(page.find("start_to_home"), std::string::npos) << "the gallery shows the scenarios' goldens";
+    EXPECT_NE(page.find("home_second"), std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "toplevel/Scenario.h"
 #include "toplevel/ScenarioReport.h"
+#include "runtime/MainLoop.h"
 
 using Kind = Scenario::Step::Kind;
 
@@ -173,12 +174,56 @@ TEST(ScenarioPlay, ReportedStatesReadTheReportsInOrder)
         ScenarioReport::skill("a::Slash");
         EXPECT_EQ(player.advance(engine, 110), ScenarioPlayer::State::Running);
         EXPECT_EQ(player.stepIndex(), 3u) << "one report meets one wait";
+        runtime::MainLoop::instance().setManualClock(true);
+        runtime::MainLoop::instance().runFrames(6);
         EXPECT_EQ(player.advance(engine, 200), ScenarioPlayer::State::Failed);
-        EXPECT_EQ(player.error(), "start 1, step 4: waited 90 ms for skill:a::Slash");
+        EXPECT_EQ(player.error(), "start 1, step 4: waited 90 ms (6 frames) for skill:a::Slash; the game showed the start-up (no game shell yet)");
     }
     EXPECT_FALSE(ScenarioReport::listening());
     ScenarioReport::effect("shengji");
     EXPECT_TRUE(ScenarioReport::entries().empty());
+}
+
+// A wait that is met steps on; one that is not ends once both its time has passed and the
+// game has played the frames that time holds, so a loaded machine that plays few frames in
+// its time waits longer; the failure names the wait and what the game showed instead.
+TEST(ScenarioPlay, AWaitEndsUnmetOnlyOnceTheGameHasPlayedItsTime)
+{
+    testing_support::HeadlessEngine headless(640, 960, true);
+    auto& engine = *headless.engine;
+    auto& loop = runtime::MainLoop::instance();
+    loop.setManualClock(true);
+    struct Case {
+        const char* wait;
+        int frames;      // played before the call
+        double clockMs;  // the caller's clock at the call
+        ScenarioPlayer::State state;
+        const char* error;
+    };
+    using State = ScenarioPlayer::State;
+    const Case cases[] = {
+        { R"({"waitFor":"nopopup","timeout":100})", 0, 0, State::Done, "" },
+        { R"({"waitPage":"07","timeout":100})", 10, 200, State::Failed,
+          "start 1, step 1: waited 200 ms (10 frames) for page 07; the game showed the start-up (no game shell yet)" },
+        { R"({"waitFor":"popup:a::B","timeout":100})", 7, 117, State::Failed,
+          "start 1, step 1: waited 117 ms (7 frames) for popup:a::B; the game showed the start-up (no game shell yet)" },
+        // A slow machine's clock ran on, but the game has played two frames of the six.
+        { R"({"waitFor":"popup:a::B","timeout":100})", 2, 5000, State::Running, "" },
+        { R"({"waitFor":"popup:a::B","timeout":100})", 5, 5000, State::Failed,
+          "start 1, step 1: waited 5000 ms (5 frames) for popup:a::B; the game showed the start-up (no game shell yet)" },
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto scenario = Scenario::parse(std::string(R"({"starts":[[)") + c.wait + "]]}", error);
+        ASSERT_TRUE(scenario) << error;
+        ScenarioPlayer player(std::move(*scenario), nullptr);
+        const double began = loop.now();
+        ASSERT_EQ(player.advance(engine, began), c.state == State::Done ? State::Done : State::Running) << c.wait;
+        loop.runFrames(c.frames);
+        if (c.state != State::Done)
+            EXPECT_EQ(player.advance(engine, began + c.clockMs), c.state) << c.wait << " after " << c.frames << " frames";
+        EXPECT_EQ(player.error(), c.error) << c.wait;
+    }
 }
 
 // A quiet client waits for tweens that end; one that repeats for ever keeps nobody waiting.

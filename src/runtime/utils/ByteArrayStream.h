@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "runtime/Object.h"
 #include "runtime/utils/DataStreams.h"
 
 namespace runtime::utils {

@@ -5,6 +5,7 @@
 #include "FixtureServer.h"
 #include "com/zipreader/ZipFileReader.h"
 #include "lumo/welcome/StartupFixture.h"
+#include "runtime/Errors.h"
 
 using com::zipreader::ZipFileReader;
 using lumo::welcome::LocalParams_Welcome;
