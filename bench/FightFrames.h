@@ -25,11 +25,11 @@
 
 namespace fight_frames {
 
-// A file under the tree's fixtures/server/world/fights/: the tree the benchmark was built
-// from, whatever folder it runs in.
-inline std::string findFight(const std::string& name)
+// A file under fixtures/server/world/fights/ of the tree at `root` (the one the benchmark was
+// built from: LUMO_SOURCE_DIR), whatever folder it runs in.
+inline std::string findFight(const std::string& root, const std::string& name)
 {
-    return std::string(LUMO_SOURCE_DIR) + "/fixtures/server/world/fights/" + name;
+    return root + "/fixtures/server/world/fights/" + name;
 }
 
 // The JSON of a file; a file that cannot be read ends the benchmark saying so.

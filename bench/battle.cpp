@@ -133,7 +133,7 @@ double loadAlone(const lumo::skills::battle::BattleRes& like)
 int main(int argc, char** argv)
 {
     std::string pack = LUMO_RESPACK_DIR;
-    std::string reportPath = fight_frames::findFight("4.json");
+    std::string reportPath = fight_frames::findFight(LUMO_SOURCE_DIR, "4.json");
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--pack") == 0)
             pack = argv[i + 1];

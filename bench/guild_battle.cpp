@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     auto* engine = shell.headless.engine.get();
 
     auto fight = runtime::make<lumo::net::data::fight::FightReport>();
-    if (!fight->fromObject(fight_frames::readJson(fight_frames::findFight("4.json"))) || fight->rounds.empty()) {
+    if (!fight->fromObject(fight_frames::readJson(fight_frames::findFight(LUMO_SOURCE_DIR, "4.json"))) || fight->rounds.empty()) {
         std::fprintf(stderr, "no fight report\n");
         return 1;
     }
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     }
 
     auto report = runtime::make<FFFightReport>();
-    if (!report->fromObject(fight_frames::readJson(fight_frames::findFight("guild_battle.json"))) || report->rounds.empty()) {
+    if (!report->fromObject(fight_frames::readJson(fight_frames::findFight(LUMO_SOURCE_DIR, "guild_battle.json"))) || report->rounds.empty()) {
         std::fprintf(stderr, "no guild battle report\n");
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
 
 namespace toolkit::skins {
 
