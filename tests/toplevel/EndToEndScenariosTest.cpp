@@ -41,6 +41,7 @@ protected:
     void equipmentGems();
     void crewCultivation();
     void activities();
+    void social();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -79,6 +80,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "equipment_gems", &EndToEndScenarios::equipmentGems },
         { "crew_cultivation", &EndToEndScenarios::crewCultivation },
         { "activities", &EndToEndScenarios::activities },
+        { "social", &EndToEndScenarios::social },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -203,6 +205,37 @@ void EndToEndScenarios::activities()
     auto changed = sentOf(25, 2);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0]["role"].toInt32(), 10010002);
+}
+
+// The social scenario's taps, as the world heard them: the chat line sent, two horns bought
+// from their offer, the system mail claimed, the friend request agreed and the message left for
+// its sender, then from the friends page the first friend removed, the first enemy followed, the
+// first follow dropped, and the first player a search for "海" finds invited.
+void EndToEndScenarios::social()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    auto player = [](const runtime::Value& data, const char* sid, const char* pid) {
+        return std::pair(data[sid].toInt32(), data[pid].toInt32());
+    };
+    EXPECT_EQ(one(10, 0)["message"].toString(), "大家好，我是老船长");
+    auto horns = one(17, 3);
+    EXPECT_EQ(horns["sn"].toInt32(), 12);
+    EXPECT_EQ(horns["count"].toInt32(), 2) << "one step up from the offer's single horn";
+    EXPECT_EQ(player(one(15, 5), "serverid", "playerid"), std::pair(0, 1)) << "the system sender";
+    EXPECT_EQ(player(one(21, 7), "sid", "pid"), std::pair(2, 301)) << "the friend request's sender";
+    auto left = one(15, 2);
+    EXPECT_EQ(player(left, "serverid", "playerid"), std::pair(1, 101));
+    EXPECT_EQ(left["content"].toString(), "在的，一起出海");
+    EXPECT_EQ(player(one(21, 10), "sid", "pid"), std::pair(1, 101));
+    EXPECT_EQ(player(one(21, 6), "sid", "pid"), std::pair(1, 201));
+    EXPECT_EQ(player(one(21, 12), "sid", "pid"), std::pair(1, 301));
+    EXPECT_EQ(one(21, 4)["s"].toString(), "海");
+    EXPECT_EQ(player(one(21, 5), "sid", "pid"), std::pair(1, 501));
+    EXPECT_EQ(count(21, 8), 0u) << "nothing was refused";
 }
 
 namespace {
