@@ -88,12 +88,13 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
 
 // Fresh storage, the update, the own login of an account without a crew, a captain and a random
 // name; the crew home with the day's announcement and the first tutorial step, the campaign,
-// settings, help, the bottom menu; a second start goes straight home with the stored account.
+// settings, help, the bottom menu; a second start goes straight home with the stored account,
+// then from the settings to the password change, and from the account form to registration.
 void EndToEndScenarios::startToHome()
 {
     EXPECT_TRUE(server.world().hasCrew("own-tester"));
     EXPECT_EQ(server.world().crewName("own-tester"), "林小舟");
-    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "0002");
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
