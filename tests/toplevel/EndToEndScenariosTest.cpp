@@ -42,6 +42,7 @@ protected:
     void crewCultivation();
     void activities();
     void social();
+    void bagShells();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -81,6 +82,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "crew_cultivation", &EndToEndScenarios::crewCultivation },
         { "activities", &EndToEndScenarios::activities },
         { "social", &EndToEndScenarios::social },
+        { "bag_shells", &EndToEndScenarios::bagShells },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -237,6 +239,43 @@ void EndToEndScenarios::social()
     EXPECT_EQ(one(21, 4)["s"].toString(), "海");
     EXPECT_EQ(player(one(21, 5), "sid", "pid"), std::pair(1, 501));
     EXPECT_EQ(count(21, 8), 0u) << "nothing was refused";
+}
+
+// The bag and shells scenario's taps, as the world heard them: the box, the pack and the box
+// again used from their rows, one plain and one ten-fold practice, the picked red shell levelled
+// on the six shells the picks and the toggles left, one exchange, and the shell worn by the first
+// member in its first position.
+void EndToEndScenarios::bagShells()
+{
+    std::vector<int> used;
+    for (auto& item : sentOf(7, 2)) {
+        used.push_back(item["itemid"].toInt32());
+        EXPECT_EQ(item["data"].toInt32(), 1);
+    }
+    EXPECT_EQ(used, (std::vector<int> { 25010008, 23010001, 25010008 }));
+    std::vector<int> practices;
+    for (auto& practice : sentOf(32, 5))
+        practices.push_back(practice["type"].toInt32());
+    EXPECT_EQ(practices, (std::vector<int> { 0, 10 }));
+
+    auto levelled = sentOf(32, 2);
+    ASSERT_EQ(levelled.size(), 1u);
+    EXPECT_EQ(levelled[0]["uid"].toString(), "vs-pt-2");
+    EXPECT_EQ(levelled[0]["teamMember"].toInt32(), -1) << "an unworn shell";
+    std::vector<std::string> consumed;
+    for (size_t i = 0; i < levelled[0]["consumes"].length(); ++i)
+        consumed.push_back(levelled[0]["consumes"][i].toString());
+    std::sort(consumed.begin(), consumed.end());
+    EXPECT_EQ(consumed, (std::vector<std::string> { "vs-05", "vs-06", "vs-09", "vs-pt-4", "vs-pt-5", "vs-pt-6" }));
+
+    auto exchanged = sentOf(32, 4);
+    ASSERT_EQ(exchanged.size(), 1u);
+    EXPECT_EQ(exchanged[0]["itemid"].toInt32(), 26000035);
+    auto worn = sentOf(9, 8);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]["teamMember"].toInt32(), 0);
+    EXPECT_EQ(worn[0]["spiritPos"].toInt32(), 0);
+    EXPECT_EQ(worn[0]["uid"].toString(), "vs-14");
 }
 
 namespace {
