@@ -43,6 +43,7 @@ protected:
     void activities();
     void social();
     void bagShells();
+    void campaign();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -83,6 +84,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "activities", &EndToEndScenarios::activities },
         { "social", &EndToEndScenarios::social },
         { "bag_shells", &EndToEndScenarios::bagShells },
+        { "campaign", &EndToEndScenarios::campaign },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -276,6 +278,37 @@ void EndToEndScenarios::bagShells()
     EXPECT_EQ(worn[0]["teamMember"].toInt32(), 0);
     EXPECT_EQ(worn[0]["spiritPos"].toInt32(), 0);
     EXPECT_EQ(worn[0]["uid"].toString(), "vs-14");
+}
+
+// The campaign scenario's taps, as the world heard them: the quick battle of chapter 2's mission
+// 5 and the fight of its mission 7; at the world boss a ranked player's crew looked at, one attack,
+// and the boss left once; the trial's first bonus, six players and its first gate; the fragments of one
+// skill and a robbery of one owner.
+void EndToEndScenarios::campaign()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    auto quick = one(4, 10);
+    EXPECT_EQ(std::pair(quick["chapter"].toInt32(), quick["mission"].toInt32()), std::pair(2, 5));
+    auto fight = one(4, 4);
+    EXPECT_EQ(std::pair(fight["chapter"].toInt32(), fight["mission"].toInt32()), std::pair(2, 7));
+
+    auto looked = one(9, 5);
+    EXPECT_EQ(std::pair(looked["serverid"].toInt32(), looked["playerid"].toInt32()), std::pair(1, 31));
+    EXPECT_EQ(one(27, 3)["type"].toInt32(), 0) << "a plain attack";
+    EXPECT_EQ(count(27, 8), 1u) << "the boss left";
+
+    EXPECT_EQ(one(24, 4)["select"].toInt32(), 0);
+    EXPECT_EQ(one(24, 6)["players"].toInt32(), 6);
+    EXPECT_EQ(one(24, 5)["mobIndex"].toInt32(), 0);
+
+    EXPECT_EQ(one(6, 10)["skill_id"].toInt32(), 21010003);
+    auto robbed = one(6, 6);
+    EXPECT_EQ(std::pair(robbed["sid"].toInt32(), robbed["pid"].toInt32()), std::pair(1, 502));
+    EXPECT_EQ(robbed["cid"].toInt32(), 12210001);
 }
 
 namespace {
