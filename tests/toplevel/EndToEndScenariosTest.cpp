@@ -44,6 +44,7 @@ protected:
     void social();
     void bagShells();
     void campaign();
+    void qiyuGames();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -85,6 +86,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "social", &EndToEndScenarios::social },
         { "bag_shells", &EndToEndScenarios::bagShells },
         { "campaign", &EndToEndScenarios::campaign },
+        { "qiyu_games", &EndToEndScenarios::qiyuGames },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -309,6 +311,29 @@ void EndToEndScenarios::campaign()
     auto robbed = one(6, 6);
     EXPECT_EQ(std::pair(robbed["sid"].toInt32(), robbed["pid"].toInt32()), std::pair(1, 502));
     EXPECT_EQ(robbed["cid"].toInt32(), 12210001);
+}
+
+// The luck games' taps, as the world heard them: one fortune roll, one roll of the dice, the
+// second dig site, a stake on the first row then the second, the ordinary feast order, its member
+// and the coupons, and the seclusion started for the first member.
+void EndToEndScenarios::qiyuGames()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    EXPECT_EQ(count(26, 2), 1u) << "the fortune rolled once";
+    EXPECT_EQ(one(30, 3)["count"].toInt32(), 1) << "a single roll of the dice";
+    EXPECT_EQ(one(20, 2)["fudiId"].toInt32(), 2);
+    std::vector<int> stakes;
+    for (auto& stake : sentOf(29, 2))
+        stakes.push_back(stake["itemPos"].toInt32());
+    EXPECT_EQ(stakes, (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(one(33, 2)["isAverage"].toInt32(), 0);
+    EXPECT_EQ(one(33, 3)["roleId"].toInt32(), 10010001);
+    EXPECT_EQ(one(33, 4)["type"].toInt32(), 0);
+    EXPECT_EQ(one(3, 21)["roleId"].toInt32(), 10010001);
 }
 
 namespace {

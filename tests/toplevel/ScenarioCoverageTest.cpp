@@ -130,8 +130,9 @@ Coverage readCoverage()
                 cells.push_back(b == std::string::npos ? std::string() : cell.substr(b, e - b + 1));
             }
             EXPECT_EQ(cells.size(), 3u) << line;
-            if (cells.size() == 3)
+            if (cells.size() == 3) {
                 EXPECT_TRUE(coverage.rows.emplace(quoted(0), Coverage::Row { cells[1], cells[2] }).second) << "twice: " << line;
+            }
         } else if (line.rfind("- `", 0) == 0) {
             EXPECT_TRUE(coverage.notYet.insert(quoted(0)).second) << "twice: " << line;
         }
