@@ -41,6 +41,10 @@ protected:
     void equipmentGems();
     void crewCultivation();
     void activities();
+    void social();
+    void bagShells();
+    void campaign();
+    void qiyuGames();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -79,6 +83,10 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "equipment_gems", &EndToEndScenarios::equipmentGems },
         { "crew_cultivation", &EndToEndScenarios::crewCultivation },
         { "activities", &EndToEndScenarios::activities },
+        { "social", &EndToEndScenarios::social },
+        { "bag_shells", &EndToEndScenarios::bagShells },
+        { "campaign", &EndToEndScenarios::campaign },
+        { "qiyu_games", &EndToEndScenarios::qiyuGames },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -86,12 +94,13 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
 
 // Fresh storage, the update, the own login of an account without a crew, a captain and a random
 // name; the crew home with the day's announcement and the first tutorial step, the campaign,
-// settings, help, the bottom menu; a second start goes straight home with the stored account.
+// settings, help, the bottom menu; a second start goes straight home with the stored account,
+// then from the settings to the password change, and from the account form to registration.
 void EndToEndScenarios::startToHome()
 {
     EXPECT_TRUE(server.world().hasCrew("own-tester"));
     EXPECT_EQ(server.world().crewName("own-tester"), "林小舟");
-    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "01");
+    EXPECT_EQ(GameHandle::getInstance()->ui()->nowPageIndex(), "0002");
     EXPECT_EQ(server.requestsTo("update.zip").size(), 1u) << "the second start updates nothing";
     EXPECT_EQ(server.requestsTo("auth.php").back().formValue("param1"), "tester");
     EXPECT_EQ(read("localParams.json").find("tester-pass"), std::string::npos);
@@ -203,6 +212,128 @@ void EndToEndScenarios::activities()
     auto changed = sentOf(25, 2);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0]["role"].toInt32(), 10010002);
+}
+
+// The social scenario's taps, as the world heard them: the chat line sent, two horns bought
+// from their offer, the system mail claimed, the friend request agreed and the message left for
+// its sender, then from the friends page the first friend removed, the first enemy followed, the
+// first follow dropped, and the first player a search for "海" finds invited.
+void EndToEndScenarios::social()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    auto player = [](const runtime::Value& data, const char* sid, const char* pid) {
+        return std::pair(data[sid].toInt32(), data[pid].toInt32());
+    };
+    EXPECT_EQ(one(10, 0)["message"].toString(), "大家好，我是老船长");
+    auto horns = one(17, 3);
+    EXPECT_EQ(horns["sn"].toInt32(), 12);
+    EXPECT_EQ(horns["count"].toInt32(), 2) << "one step up from the offer's single horn";
+    EXPECT_EQ(player(one(15, 5), "serverid", "playerid"), std::pair(0, 1)) << "the system sender";
+    EXPECT_EQ(player(one(21, 7), "sid", "pid"), std::pair(2, 301)) << "the friend request's sender";
+    auto left = one(15, 2);
+    EXPECT_EQ(player(left, "serverid", "playerid"), std::pair(1, 101));
+    EXPECT_EQ(left["content"].toString(), "在的，一起出海");
+    EXPECT_EQ(player(one(21, 10), "sid", "pid"), std::pair(1, 101));
+    EXPECT_EQ(player(one(21, 6), "sid", "pid"), std::pair(1, 201));
+    EXPECT_EQ(player(one(21, 12), "sid", "pid"), std::pair(1, 301));
+    EXPECT_EQ(one(21, 4)["s"].toString(), "海");
+    EXPECT_EQ(player(one(21, 5), "sid", "pid"), std::pair(1, 501));
+    EXPECT_EQ(count(21, 8), 0u) << "nothing was refused";
+}
+
+// The bag and shells scenario's taps, as the world heard them: the box, the pack and the box
+// again used from their rows, one plain and one ten-fold practice, the picked red shell levelled
+// on the six shells the picks and the toggles left, one exchange, and the shell worn by the first
+// member in its first position.
+void EndToEndScenarios::bagShells()
+{
+    std::vector<int> used;
+    for (auto& item : sentOf(7, 2)) {
+        used.push_back(item["itemid"].toInt32());
+        EXPECT_EQ(item["data"].toInt32(), 1);
+    }
+    EXPECT_EQ(used, (std::vector<int> { 25010008, 23010001, 25010008 }));
+    std::vector<int> practices;
+    for (auto& practice : sentOf(32, 5))
+        practices.push_back(practice["type"].toInt32());
+    EXPECT_EQ(practices, (std::vector<int> { 0, 10 }));
+
+    auto levelled = sentOf(32, 2);
+    ASSERT_EQ(levelled.size(), 1u);
+    EXPECT_EQ(levelled[0]["uid"].toString(), "vs-pt-2");
+    EXPECT_EQ(levelled[0]["teamMember"].toInt32(), -1) << "an unworn shell";
+    std::vector<std::string> consumed;
+    for (size_t i = 0; i < levelled[0]["consumes"].length(); ++i)
+        consumed.push_back(levelled[0]["consumes"][i].toString());
+    std::sort(consumed.begin(), consumed.end());
+    EXPECT_EQ(consumed, (std::vector<std::string> { "vs-05", "vs-06", "vs-09", "vs-pt-4", "vs-pt-5", "vs-pt-6" }));
+
+    auto exchanged = sentOf(32, 4);
+    ASSERT_EQ(exchanged.size(), 1u);
+    EXPECT_EQ(exchanged[0]["itemid"].toInt32(), 26000035);
+    auto worn = sentOf(9, 8);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]["teamMember"].toInt32(), 0);
+    EXPECT_EQ(worn[0]["spiritPos"].toInt32(), 0);
+    EXPECT_EQ(worn[0]["uid"].toString(), "vs-14");
+}
+
+// The campaign scenario's taps, as the world heard them: the quick battle of chapter 2's mission
+// 5 and the fight of its mission 7; at the world boss a ranked player's crew looked at, one attack,
+// and the boss left once; the trial's first bonus, six players and its first gate; the fragments of one
+// skill and a robbery of one owner.
+void EndToEndScenarios::campaign()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    auto quick = one(4, 10);
+    EXPECT_EQ(std::pair(quick["chapter"].toInt32(), quick["mission"].toInt32()), std::pair(2, 5));
+    auto fight = one(4, 4);
+    EXPECT_EQ(std::pair(fight["chapter"].toInt32(), fight["mission"].toInt32()), std::pair(2, 7));
+
+    auto looked = one(9, 5);
+    EXPECT_EQ(std::pair(looked["serverid"].toInt32(), looked["playerid"].toInt32()), std::pair(1, 31));
+    EXPECT_EQ(one(27, 3)["type"].toInt32(), 0) << "a plain attack";
+    EXPECT_EQ(count(27, 8), 1u) << "the boss left";
+
+    EXPECT_EQ(one(24, 4)["select"].toInt32(), 0);
+    EXPECT_EQ(one(24, 6)["players"].toInt32(), 6);
+    EXPECT_EQ(one(24, 5)["mobIndex"].toInt32(), 0);
+
+    EXPECT_EQ(one(6, 10)["skill_id"].toInt32(), 21010003);
+    auto robbed = one(6, 6);
+    EXPECT_EQ(std::pair(robbed["sid"].toInt32(), robbed["pid"].toInt32()), std::pair(1, 502));
+    EXPECT_EQ(robbed["cid"].toInt32(), 12210001);
+}
+
+// The luck games' taps, as the world heard them: one fortune roll, one roll of the dice, the
+// second dig site, a stake on the first row then the second, the ordinary feast order, its member
+// and the coupons, and the seclusion started for the first member.
+void EndToEndScenarios::qiyuGames()
+{
+    auto one = [this](int mod, int act) {
+        auto sent = sentOf(mod, act);
+        EXPECT_EQ(sent.size(), 1u) << mod << "/" << act;
+        return sent.empty() ? runtime::Value() : sent[0];
+    };
+    EXPECT_EQ(count(26, 2), 1u) << "the fortune rolled once";
+    EXPECT_EQ(one(30, 3)["count"].toInt32(), 1) << "a single roll of the dice";
+    EXPECT_EQ(one(20, 2)["fudiId"].toInt32(), 2);
+    std::vector<int> stakes;
+    for (auto& stake : sentOf(29, 2))
+        stakes.push_back(stake["itemPos"].toInt32());
+    EXPECT_EQ(stakes, (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(one(33, 2)["isAverage"].toInt32(), 0);
+    EXPECT_EQ(one(33, 3)["roleId"].toInt32(), 10010001);
+    EXPECT_EQ(one(33, 4)["type"].toInt32(), 0);
+    EXPECT_EQ(one(3, 21)["roleId"].toInt32(), 10010001);
 }
 
 namespace {

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lumo/ui/GameUI.h"
+#include "lumo/ui/PageRegistry.h"
+#include "runtime/JSON.h"
+#include "support/ManualLoop.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The dialogs and windows the game builds, by the name a `popup:` wait gives: every class of
+// src/lumo that derives, directly or through others, from the popup frame or the card pages'
+// frame and that some source constructs (`make<...Class>`), and every class a source makes
+// straight into the pop-up manager; each named by its header's NAME.
+std::set<std::string> dialogNames()
+{
+    std::map<std::string, std::string> baseOf, nameOf;
+    std::set<std::string> made, popped;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::sourcePath("src/lumo"))) {
+        const auto extension = entry.path().extension();
+        if (extension != ".h" && extension != ".cpp")
+            continue;
+        const std::string text = readFile(entry.path());
+        for (size_t at = text.find("make<"); at != std::string::npos; at = text.find("make<", at + 5)) {
+            const size_t end = text.find('>', at);
+            if (end == std::string::npos)
+                break;
+            std::string type = text.substr(at + 5, end - at - 5);
+            if (auto colon = type.rfind("::"); colon != std::string::npos)
+                type = type.substr(colon + 2);
+            made.insert(type);
+            // addPopUp(runtime::make<Class>(...)), the call broken over lines or not.
+            if (const size_t call = text.rfind("addPopUp(", at); call != std::string::npos) {
+                std::string between = text.substr(call + 9, at - call - 9);
+                std::erase_if(between, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+                if (between == "runtime::" || between.empty())
+                    popped.insert(type);
+            }
+        }
+        if (extension != ".h")
+            continue;
+        // "class Name : public Base" (a final or a qualified base alike), and the NAME after it.
+        for (size_t at = text.find("class "); at != std::string::npos; at = text.find("class ", at + 6)) {
+            if (at > 0 && isIdentifierChar(text[at - 1]))
+                continue;
+            size_t p = at + 6, q = p;
+            while (q < text.size() && isIdentifierChar(text[q]))
+                ++q;
+            const std::string name = text.substr(p, q - p);
+            const size_t colon = text.find_first_not_of(" final", q);
+            if (name.empty() || colon == std::string::npos || text[colon] != ':' || text.compare(colon, 2, "::") == 0)
+                continue;
+            const size_t publicAt = text.find("public ", colon);
+            const size_t brace = text.find('{', colon);
+            if (publicAt == std::string::npos || brace == std::string::npos || publicAt > brace)
+                continue;
+            size_t b = publicAt + 7, e = b;
+            while (e < text.size() && (isIdentifierChar(text[e]) || text[e] == ':'))
+                ++e;
+            std::string base = text.substr(b, e - b);
+            if (auto last = base.rfind("::"); last != std::string::npos)
+                base = base.substr(last + 2);
+            baseOf[name] = base;
+            const size_t next = text.find("class ", brace);
+            const size_t constant = text.find("NAME = \"", brace);
+            if (constant != std::string::npos && (next == std::string::npos || constant < next)) {
+                const size_t open = constant + 8;
+                nameOf[name] = text.substr(open, text.find('"', open) - open);
+            }
+        }
+    }
+    std::set<std::string> out;
+    for (auto& [name, base] : baseOf) {
+        std::set<std::string> seen;
+        bool dialog = false;
+        for (std::string at = base; !dialog && seen.insert(at).second;) {
+            dialog = at == "PopupFrame" || at == "CardPageFrame";
+            auto up = baseOf.find(at);
+            if (up == baseOf.end())
+                break;
+            at = up->second;
+        }
+        if (((dialog && made.count(name)) || popped.count(name)) && nameOf.count(name))
+            out.insert(nameOf[name]);
+    }
+    return out;
+}
+
+struct Coverage {
+    struct Row {
+        std::string scenario, shot;
+    };
+    std::map<std::string, Row> rows;
+    std::set<std::string> notYet;
+};
+
+// fixtures/e2e/README.md: "| `X` | scenario | shot |" rows and "- `X`: why" items.
+Coverage readCoverage()
+{
+    Coverage coverage;
+    std::istringstream lines(readFile(testing_support::sourcePath("fixtures/e2e/README.md")));
+    for (std::string line; std::getline(lines, line);) {
+        auto quoted = [&](size_t from) {
+            const size_t open = line.find('`', from), close = line.find('`', open + 1);
+            return open == std::string::npos || close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+        };
+        if (line.rfind("| `", 0) == 0) {
+            std::vector<std::string> cells;
+            std::istringstream parts(line.substr(1));
+            for (std::string cell; std::getline(parts, cell, '|');) {
+                const size_t b = cell.find_first_not_of(' '), e = cell.find_last_not_of(' ');
+                cells.push_back(b == std::string::npos ? std::string() : cell.substr(b, e - b + 1));
+            }
+            EXPECT_EQ(cells.size(), 3u) << line;
+            if (cells.size() == 3) {
+                EXPECT_TRUE(coverage.rows.emplace(quoted(0), Coverage::Row { cells[1], cells[2] }).second) << "twice: " << line;
+            }
+        } else if (line.rfind("- `", 0) == 0) {
+            EXPECT_TRUE(coverage.notYet.insert(quoted(0)).second) << "twice: " << line;
+        }
+    }
+    return coverage;
+}
+
+// Whether the scenario's own steps wait for the page code or dialog and picture `shot` after it.
+std::string picturedAfterWait(const std::string& scenario, const std::string& shown, const std::string& shot)
+{
+    const auto path = testing_support::sourcePath("fixtures/e2e/" + scenario + ".json");
+    if (!std::filesystem::exists(path))
+        return "no scenario " + scenario;
+    runtime::Value file = runtime::JSON::parse(readFile(path));
+    bool waited = false;
+    const runtime::Value& starts = file["starts"];
+    for (size_t s = 0; s < starts.length(); ++s) {
+        for (size_t i = 0; i < starts[s].length(); ++i) {
+            const runtime::Value& step = starts[s][i];
+            if (step.has("waitPage") && step["waitPage"].toString() == shown)
+                waited = true;
+            if (step.has("waitFor")) {
+                const std::string state = step["waitFor"].toString();
+                if (state == "page:" + shown || state == "popup:" + shown)
+                    waited = true;
+            }
+            if (waited && step.has("shot") && step["shot"].toString() == shot)
+                return "";
+        }
+    }
+    return waited ? scenario + " takes no picture " + shot + " after its wait for " + shown
+                  : scenario + " does not wait for " + shown;
+}
+
+}
+
+// Each page code the shell registers and each dialog class the game builds is pictured by a
+// scenario after its wait for it, or listed as not pictured yet; the list names nothing else.
+TEST(ScenarioCoverage, EveryRegisteredPageAndDialogIsPicturedOrListed)
+{
+    std::set<std::string> shown = dialogNames();
+    ASSERT_GT(shown.size(), 50u) << "the dialog scan found too few classes to be reading the sources";
+    EXPECT_TRUE(shown.count("lumo.ui.displays.notice::GongGaoPopWindow"));
+    for (auto& [code, entry] : lumo::ui::pageRegistry())
+        shown.insert(code);
+
+    const Coverage coverage = readCoverage();
+    for (auto& name : shown) {
+        const bool pictured = coverage.rows.count(name) > 0, listed = coverage.notYet.count(name) > 0;
+        EXPECT_TRUE(pictured || listed) << name << " is neither pictured nor listed in fixtures/e2e/README.md";
+        EXPECT_FALSE(pictured && listed) << name << " is pictured and still listed as not pictured";
+    }
+    for (auto& [name, row] : coverage.rows) {
+        EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
+        EXPECT_EQ(picturedAfterWait(row.scenario, name, row.shot), "") << name;
+    }
+    for (auto& name : coverage.notYet)
+        EXPECT_TRUE(shown.count(name)) << name << " is no registered page or dialog";
+}
