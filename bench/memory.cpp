@@ -2,7 +2,8 @@
 // headless against the fixture world, the renderer on the main thread (LP_NUM_THREADS=0, as
 // the tests run): at the end of each start of every end-to-end scenario (veteran_home's is
 // home), and over three rounds of veteran_home, guild and crew_cultivation in one process,
-// where nothing may grow from one round to the next by more than 2%. Each scenario runs in a
+// each on fresh storage against the same world, where nothing may grow from one round to the
+// next by more than 2%. Each scenario runs in a
 // process of its own, so one's memory never counts in another's.
 //
 // Prints a line per start, then:
@@ -70,10 +71,10 @@ protected:
     }
 };
 
-std::vector<Figure> runChild(const std::string& filter)
+std::vector<Figure> runChild(const std::string& filter, const std::string& more = {})
 {
     std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" + filter
-        + "' 2>/dev/null";
+        + "' " + more + " 2>/dev/null";
     std::vector<Figure> figures;
     FILE* child = ::popen(command.c_str(), "r");
     if (!child)
@@ -104,16 +105,25 @@ TEST_F(Memory, Scenario)
     playReporting(name, name);
 }
 
-TEST_F(Memory, Rounds)
+// One round; the parent repeats it three times in one process, each on a new world (one
+// scenario changes what the next round's would find) and fresh storage for every scenario.
+TEST_F(Memory, Round)
 {
     if (!std::getenv("BENCH_MEMORY_ROUNDS"))
         GTEST_SKIP();
-    for (int round = 1; round <= 3; ++round)
-        for (const char* scenario : { "veteran_home", "guild", "crew_cultivation" }) {
-            playReporting(scenario, "round" + std::to_string(round) + "/" + scenario);
-            // The next scenario begins at the welcome stage, as a new start does.
-            restart();
-        }
+    static int round = 0;
+    ++round;
+    std::string older;
+    for (const char* scenario : { "veteran_home", "guild", "crew_cultivation" }) {
+        playReporting(scenario, "round" + std::to_string(round) + "/" + scenario);
+        // The next begins with a first start, as each scenario does. The storage before
+        // the one just left goes, so the rounds do not fill the disk: the last client's
+        // own threads may still be writing into the one just left.
+        if (!older.empty())
+            std::filesystem::remove_all(older);
+        older = storage;
+        startAfresh(testing_support::respackPath("app"));
+    }
 }
 
 TEST(MemoryBench, EveryScenarioAndThreeRounds)
@@ -139,7 +149,7 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
     ::setenv("BENCH_MEMORY_ROUNDS", "1", 1);
     // A round's figure: the most any of its starts held.
     std::map<int, double> rounds;
-    for (const Figure& f : runChild("Memory.Rounds"))
+    for (const Figure& f : runChild("Memory.Round", "--gtest_repeat=3"))
         rounds[std::atoi(f.name.c_str() + 5)] = std::max(rounds[std::atoi(f.name.c_str() + 5)], f.rss);
     ::unsetenv("BENCH_MEMORY_ROUNDS");
     double growth = 0;
