@@ -143,6 +143,27 @@ double inflateAlone(const fs::path& archive, size_t& entries, double& bytes)
     return msSince(start);
 }
 
+// The process's resident peak so far, in MB (VmHWM), or -1.
+double peakResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    return -1;
+}
+
+// The unpacked resources' bytes on disk.
+double treeMb(const fs::path& root)
+{
+    double bytes = 0;
+    for (auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            bytes += double(entry.file_size());
+    return bytes / 1e6;
+}
+
 void copyApplication(const fs::path& from, const fs::path& to)
 {
     fs::create_directories(to);
@@ -248,6 +269,7 @@ int main()
         ++frames;
     }
     const double wallMs = msSince(wallStart);
+    const double peakMb = peakResidentMb();
     const double simMs = loop.now() - simStart;
     engine->dispose();
     lumo::welcome::ResourceStaging::setStepHook(nullptr);
@@ -267,9 +289,10 @@ int main()
         std::fprintf(stderr, "bench_start_to_home: the archive could not be read back\n");
         return 1;
     }
-    std::printf("archive: %zu entries, %.1f MB\n", entries, bytes / 1e6);
+    std::printf("archive: %zu entries, %.1f MB; the pack unpacks to %.1f MB\n", entries, bytes / 1e6,
+        treeMb(fs::path(LUMO_RESPACK_DIR) / "unpacked"));
     std::printf("unpack: first_unpack_ms=%.0f sync_ms=%.0f (the first unpack to its exchange; every commit's sync)\n", unpackMs, syncMs);
-    std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f\n", wallMs, simMs, frames,
-        drawMs, inflateMs, (wallMs - drawMs) / inflateMs);
+    std::printf("start_to_home: wall_ms=%.0f sim_ms=%.0f frames=%ld draw_ms=%.0f inflate_ms=%.0f ratio=%.2f peak_rss_mb=%.0f\n", wallMs,
+        simMs, frames, drawMs, inflateMs, (wallMs - drawMs) / inflateMs, peakMb);
     return 0;
 }

@@ -96,3 +96,44 @@ TEST(CtfContainerTest, DecodesAHandMadeDxt1BlockWithTransparency)
     EXPECT_EQ(px[8], 128);
     EXPECT_EQ(px[15], 0);  // index 3: transparent
 }
+
+// Flat colours come back within one step of the blend the endpoints allow, not the seven a
+// truncated 565 endpoint loses; DXT1 keeps clear texels clear and the rest solid.
+TEST(CtfContainerTest, S3tcKeepsFlatColoursCloseAndDxt1ClearTexelsClear)
+{
+    for (uint8_t v : { uint8_t(0x1C), uint8_t(0x39), uint8_t(0x51), uint8_t(0x5B), uint8_t(0xED), uint8_t(0x07) }) {
+        auto rgba = solid(4, 4, v, static_cast<uint8_t>(255 - v), v, 255);
+        for (int alpha : { 0, 1 }) {
+            auto out = alpha ? S3tc::decodeDxt5(S3tc::encodeDxt5(rgba.data(), 4, 4).data(), 4, 4)
+                             : S3tc::decodeDxt1(S3tc::encodeDxt1(rgba.data(), 4, 4).data(), 4, 4);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(out[c], rgba[c], 2) << "value " << int(v) << " channel " << c << (alpha ? " dxt5" : " dxt1");
+        }
+    }
+    // A block half clear, half one solid colour.
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 16; ++i)
+        px.insert(px.end(), i % 4 < 2 ? std::initializer_list<uint8_t> { 0, 0, 0, 0 } : std::initializer_list<uint8_t> { 0x39, 0x51, 0x5B, 255 });
+    auto out = S3tc::decodeDxt1(S3tc::encodeDxt1(px.data(), 4, 4).data(), 4, 4);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(out[i * 4 + 3], px[i * 4 + 3]) << i;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(out[i * 4 + c], px[i * 4 + c], 4) << i;
+    }
+}
+
+// An anti-aliased edge keeps exact clear and solid texels beside its partial ones.
+TEST(CtfContainerTest, Dxt5KeepsClearAndSolidAlphaExactBesideAnEdge)
+{
+    const uint8_t alphas[16] = { 0, 0, 0, 0, 0, 40, 90, 160, 200, 255, 255, 255, 255, 255, 255, 255 };
+    std::vector<uint8_t> px;
+    for (uint8_t a : alphas)
+        px.insert(px.end(), { 200, 120, 60, a });
+    auto out = S3tc::decodeDxt5(S3tc::encodeDxt5(px.data(), 4, 4).data(), 4, 4);
+    for (int i = 0; i < 16; ++i) {
+        if (alphas[i] == 0 || alphas[i] == 255)
+            EXPECT_EQ(out[i * 4 + 3], alphas[i]) << i;
+        else
+            EXPECT_NEAR(out[i * 4 + 3], alphas[i], 16) << i;
+    }
+}

@@ -231,6 +231,34 @@ TEST_F(GpuTest, CompressedUploadsMatchTheBgraUploadOfTheSamePicture)
     EXPECT_EQ(dxt1->getPixel32(4, 8), 0xFFFF0000u);
 }
 
+// The live-texture figure counts what each upload leaves on the GPU (blocks where the device
+// takes them, pixels where they are decoded) and gives it back on dispose.
+TEST_F(GpuTest, LiveTextureBytesFollowUploadsAndDisposal)
+{
+    std::vector<uint8_t> rgba(16 * 16 * 4, 200);
+    auto bytes = gpu::CtfContainer::encode(rgba.data(), 16, 16, "compressedAlpha", false);
+    size_t before = gpu::textures::TextureBase::liveBytes();
+    for (bool cpu : { false, true }) {
+        gpu::GpuDevice::forceCpuS3tc = cpu;
+        auto texture = context->createTexture(16, 16, "compressedAlpha", false);
+        EXPECT_EQ(gpu::textures::TextureBase::liveBytes(), before);
+        texture->uploadCompressedTextureFromBytes(bytes, 0, false);
+        // Uploading again replaces the level's count.
+        texture->uploadCompressedTextureFromBytes(bytes, 0, false);
+        size_t expected = !cpu && gpu::GpuDevice::current()->s3tc ? 16 * 16 : 16 * 16 * 4;
+        EXPECT_EQ(gpu::textures::TextureBase::liveBytes() - before, expected) << (cpu ? "decoded" : "native");
+        texture->dispose();
+        EXPECT_EQ(gpu::textures::TextureBase::liveBytes(), before);
+    }
+    gpu::GpuDevice::forceCpuS3tc = false;
+    auto target = context->createTexture(8, 8, "bgra", true);
+    context->setRenderToTexture(target);
+    EXPECT_EQ(gpu::textures::TextureBase::liveBytes() - before, 8u * 8 * 4);
+    context->setRenderToBackBuffer();
+    target->dispose();
+    EXPECT_EQ(gpu::textures::TextureBase::liveBytes(), before);
+}
+
 TEST_F(GpuTest, MalformedCompressedDataIsRefusedWithoutTouchingTheTexture)
 {
     auto texture = context->createTexture(16, 16, "compressed", false);

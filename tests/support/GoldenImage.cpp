@@ -1,5 +1,6 @@
 #include "support/GoldenImage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,18 +38,30 @@ std::string compareWithGolden(const runtime::display::BitmapData& actual, const 
         return "golden " + path + ": " + error;
     if (expected->width() != actual.width() || expected->height() != actual.height())
         return "size differs from " + path;
+    // Reports the first pixel beyond the tolerance, how many are, and the largest difference.
+    long over = 0;
+    int largest = 0, firstX = -1, firstY = -1;
+    uint32_t firstActual = 0, firstExpected = 0;
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x) {
             uint32_t a = actual.getPixel32(x, y), e = expected->getPixel32(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                int d = static_cast<int>((a >> shift) & 255) - static_cast<int>((e >> shift) & 255);
-                if (d > tolerance || -d > tolerance) {
-                    char text[160];
-                    std::snprintf(text, sizeof text, "pixel (%d, %d) is %08X, golden %s has %08X", x, y, a, relative.c_str(), e);
-                    return text;
-                }
+            int worst = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((e >> shift) & 255)));
+            largest = std::max(largest, worst);
+            if (worst > tolerance && over++ == 0) {
+                firstX = x;
+                firstY = y;
+                firstActual = a;
+                firstExpected = e;
             }
         }
+    if (over > 0) {
+        char text[240];
+        std::snprintf(text, sizeof text, "pixel (%d, %d) is %08X, golden %s has %08X; %ld pixels differ by more than %d, at most by %d",
+            firstX, firstY, firstActual, relative.c_str(), firstExpected, over, tolerance, largest);
+        return text;
+    }
     return {};
 }
 

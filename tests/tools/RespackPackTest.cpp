@@ -2,11 +2,14 @@
 // archive and the configuration files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "AtlasWriter.h"
 #include "EmbeddedPack.h"
 #include "PackBuilder.h"
 #include "PackFixture.h"
@@ -405,6 +408,11 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
         for (const auto& sub : atlas->child("SubTexture")) {
             Box b { std::stoi(sub->attribute("x")), std::stoi(sub->attribute("y")), std::stoi(sub->attribute("width")), std::stoi(sub->attribute("height")) };
             EXPECT_TRUE(b.x >= 1 && b.y >= 1 && b.x + b.w < ctf.width + 1 && b.y + b.h < ctf.height + 1) << ctfPath << " " << sub->attribute("name");
+            // A compressed sheet gives each region (with its clear border) 4x4 blocks of its own.
+            if (ctf.format != "bgra") {
+                int x0 = (b.x - 1) / 4 * 4, y0 = (b.y - 1) / 4 * 4;
+                b = { x0, y0, (b.x + b.w + 1 + 3) / 4 * 4 - x0, (b.y + b.h + 1 + 3) / 4 * 4 - y0 };
+            }
             for (const Box& o : boxes) {
                 bool apart = b.x + b.w <= o.x || o.x + o.w <= b.x || b.y + b.h <= o.y || o.y + o.h <= b.y;
                 EXPECT_TRUE(apart) << ctfPath << " " << sub->attribute("name");
@@ -414,6 +422,45 @@ TEST(RespackAtlas, RegionsLieInsideTheirSheetWithoutOverlapping)
         ++atlases;
     }
     EXPECT_GT(atlases, 100);
+}
+
+// Every texture of the pack shows the picture drawn for it (its preview): plain sheets
+// exactly, compressed ones within the builder's stated error, judged as the colour shows
+// (times its alpha) and by the alpha.
+TEST(RespackAtlas, EveryTextureShowsItsPictureWithinTheStatedError)
+{
+    int sheets = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(packPath("unpacked/vqResources"))) {
+        if (f.path().extension() != ".ctf")
+            continue;
+        std::string relative = std::filesystem::relative(f.path(), packPath("unpacked/vqResources")).string();
+        std::string previewPath = packPath("preview/" + relative.substr(0, relative.size() - 4) + ".png");
+        if (!std::filesystem::exists(previewPath))
+            continue;
+        auto png = packFile("preview/" + relative.substr(0, relative.size() - 4) + ".png");
+        std::vector<uint8_t> drawn;
+        int w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(runtime::display::ImageCodec::decodeRgba(png.data(), png.size(), drawn, w, h, error)) << relative;
+        auto bytes = packFile("unpacked/vqResources/" + relative);
+        auto ctf = runtime::gpu::CtfContainer::parse(bytes.data(), bytes.size());
+        ASSERT_EQ(w, ctf.width) << relative;
+        ASSERT_EQ(h, ctf.height) << relative;
+        auto shown = runtime::gpu::CtfContainer::levelToRgba(ctf.format, ctf.levels[0]);
+        int worst = 0;
+        for (size_t i = 0; i < drawn.size(); i += 4) {
+            worst = std::max(worst, std::abs(drawn[i + 3] - shown[i + 3]));
+            for (size_t c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(drawn[i + c] * drawn[i + 3] - shown[i + c] * shown[i + 3]) / 255);
+        }
+        if (ctf.format == "bgra") {
+            EXPECT_TRUE(drawn == shown) << relative;
+        } else {
+            EXPECT_LE(worst, respack::AtlasWriter::MAX_COMPRESSION_ERROR) << relative;
+        }
+        ++sheets;
+    }
+    EXPECT_GT(sheets, 300);
 }
 
 // Every clip of the manifest is a clip document the importer can read: its atlas element and

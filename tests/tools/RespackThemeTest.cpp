@@ -303,3 +303,24 @@ TEST(RespackTheme, EveryCaptionOfThePackLiesInsideItsRegion)
     }
     EXPECT_GT(checked, 100);
 }
+
+// Asked to compress, the writer block-compresses a sheet only as far as its picture allows:
+// text over a coloured ground stays plain pixels, placed as tightly as plain pixels allow,
+// its captions moved with it; a compressed sheet shows its picture within the stated error.
+TEST(RespackAtlasWriter, CompressesOnlyWhatKeepsItsPictureAndMovesCaptionsWithARepack)
+{
+    const Theme& theme = packTheme();
+    std::vector<RegionSpec> buttons { region("btn_zz_upSkin", 95, 45), region("denglu_upSkin", 157, 61), region("btn_qq_upSkin", 33, 17) };
+    respack::AtlasImage plain = respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "bgra");
+    respack::AtlasImage asked = respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "compressed");
+    EXPECT_GT(asked.compressionError, respack::AtlasWriter::MAX_COMPRESSION_ERROR);
+    EXPECT_EQ(asked.format, "bgra");
+    EXPECT_EQ(asked.xml, plain.xml);
+    EXPECT_TRUE(asked.pixels.rgba == plain.pixels.rgba);
+    ASSERT_EQ(asked.captions.size(), plain.captions.size());
+    for (size_t i = 0; i < plain.captions.size(); ++i) {
+        EXPECT_EQ(asked.captions[i].x, plain.captions[i].x) << plain.captions[i].region;
+        EXPECT_EQ(asked.captions[i].regionY, plain.captions[i].regionY) << plain.captions[i].region;
+    }
+    EXPECT_THROW(respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "dxt9"), std::invalid_argument);
+}

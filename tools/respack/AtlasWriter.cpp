@@ -1,6 +1,9 @@
 #include "AtlasWriter.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -26,10 +29,15 @@ struct Placement {
     int y = 0;
 };
 
+// A region's cell: the region and its padding, rounded up to whole compression blocks when
+// `align` is 4, so that no block holds two regions' texels.
+int cellSide(int side, int align) { return (side + 2 * AtlasWriter::PADDING + align - 1) / align * align; }
+
 // Skyline bottom-left packing of the regions (in the given order) into a sheet `width`
 // wide: each region goes where its top edge is lowest, then leftmost. Returns the height
 // used, or -1 when a region is wider than the sheet.
-int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t>& order, int width, std::vector<Placement>& out)
+int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t>& order, int width, int align,
+    std::vector<Placement>& out)
 {
     struct Segment {
         int x, y, w;
@@ -38,8 +46,8 @@ int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t
     out.assign(regions.size(), {});
     int used = 0;
     for (size_t i : order) {
-        int w = regions[i].width + 2 * AtlasWriter::PADDING;
-        int h = regions[i].height + 2 * AtlasWriter::PADDING;
+        int w = cellSide(regions[i].width, align);
+        int h = cellSide(regions[i].height, align);
         if (w > width)
             return -1;
         int bestY = -1, bestX = 0;
@@ -88,6 +96,20 @@ int packSkyline(const std::vector<RegionSpec>& regions, const std::vector<size_t
     return used;
 }
 
+// The largest difference a compressed sheet makes to what is drawn: per channel of the
+// colour as it shows (times its alpha) and of the alpha, in 0..255.
+int largestError(const std::vector<uint8_t>& drawn, const std::vector<uint8_t>& decoded)
+{
+    int worst = 0;
+    for (size_t i = 0; i + 3 < drawn.size(); i += 4) {
+        int a = drawn[i + 3], b = decoded[i + 3];
+        worst = std::max(worst, std::abs(a - b));
+        for (size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(drawn[i + c] * a - decoded[i + c] * b) / 255);
+    }
+    return worst;
+}
+
 }
 
 uint32_t AtlasWriter::nameHash(const std::string& name)
@@ -117,8 +139,10 @@ std::string AtlasWriter::escapeXml(const std::string& text)
 }
 
 AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<RegionSpec>& regions, const GlyphRenderer& glyphs,
-    const Theme& theme)
+    const Theme& theme, const std::string& format)
 {
+    if (format != "bgra" && format != "compressed")
+        throw std::invalid_argument("atlas \"" + atlasName + "\": unknown format \"" + format + "\"");
     std::set<std::string> names;
     for (const RegionSpec& r : regions) {
         std::string where = "atlas \"" + atlasName + "\" region \"" + r.name + "\"";
@@ -139,52 +163,117 @@ AtlasImage AtlasWriter::build(const std::string& atlasName, const std::vector<Re
     if (regions.empty())
         throw std::invalid_argument("atlas \"" + atlasName + "\" has no regions");
 
-    // Tallest first, then widest, then by name: the order never depends on the input order.
-    std::vector<size_t> order(regions.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const RegionSpec &ra = regions[a], &rb = regions[b];
-        if (ra.height != rb.height)
-            return ra.height > rb.height;
-        if (ra.width != rb.width)
-            return ra.width > rb.width;
-        return ra.name < rb.name;
-    });
-    int widest = 0;
-    for (const RegionSpec& r : regions)
-        widest = std::max(widest, r.width + 2 * PADDING);
-    std::vector<Placement> best, trial;
-    int bestW = 0, bestH = 0;
-    for (int w = pow2(widest); w <= MAX_SIDE; w <<= 1) {
-        int used = packSkyline(regions, order, w, trial);
-        if (used < 0 || used > MAX_SIDE)
-            continue;
-        int h = pow2(used);
-        long area = static_cast<long>(w) * h, bestArea = static_cast<long>(bestW) * bestH;
-        if (best.empty() || area < bestArea || (area == bestArea && std::max(w, h) < std::max(bestW, bestH))) {
-            best = trial;
-            bestW = w;
-            bestH = h;
+    struct Sheet {
+        std::vector<Placement> at;
+        int width = 0, height = 0;
+    };
+    // A few orders, each a total order that never depends on the input order: tallest,
+    // largest and widest first; the smallest sheet wins, then the squarer, then the earlier.
+    auto pack = [&](int align) {
+        auto byName = [&](size_t a, size_t b) { return regions[a].name < regions[b].name; };
+        auto cellArea = [&](size_t i) { return long(cellSide(regions[i].width, align)) * cellSide(regions[i].height, align); };
+        const std::function<bool(size_t, size_t)> orders[] = {
+            [&](size_t a, size_t b) {
+                const RegionSpec &ra = regions[a], &rb = regions[b];
+                if (ra.height != rb.height)
+                    return ra.height > rb.height;
+                if (ra.width != rb.width)
+                    return ra.width > rb.width;
+                return byName(a, b);
+            },
+            [&](size_t a, size_t b) { return cellArea(a) != cellArea(b) ? cellArea(a) > cellArea(b) : byName(a, b); },
+            [&](size_t a, size_t b) {
+                const RegionSpec &ra = regions[a], &rb = regions[b];
+                if (ra.width != rb.width)
+                    return ra.width > rb.width;
+                if (ra.height != rb.height)
+                    return ra.height > rb.height;
+                return byName(a, b);
+            },
+        };
+        int widest = 0;
+        for (const RegionSpec& r : regions)
+            widest = std::max(widest, cellSide(r.width, align));
+        Sheet best;
+        std::vector<Placement> trial;
+        for (const auto& less : orders) {
+            std::vector<size_t> order(regions.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), less);
+            for (int w = pow2(widest); w <= MAX_SIDE; w <<= 1) {
+                int used = packSkyline(regions, order, w, align, trial);
+                if (used < 0 || used > MAX_SIDE)
+                    continue;
+                int h = pow2(used);
+                long area = static_cast<long>(w) * h, bestArea = static_cast<long>(best.width) * best.height;
+                if (best.at.empty() || area < bestArea || (area == bestArea && std::max(w, h) < std::max(best.width, best.height)))
+                    best = { trial, w, h };
+            }
+        }
+        if (best.at.empty())
+            throw std::invalid_argument("atlas \"" + atlasName + "\": regions do not fit in "
+                + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE));
+        return best;
+    };
+
+    bool compress = format != "bgra";
+    Sheet sheet = pack(compress ? 4 : 1);
+    AtlasImage image;
+    image.pixels = Canvas(sheet.width, sheet.height);
+    for (size_t i = 0; i < regions.size(); ++i)
+        theme.draw(image.pixels, regions[i], sheet.at[i].x, sheet.at[i].y, atlasName, glyphs, image.captions);
+    image.format = "bgra";
+    if (compress) {
+        const std::vector<uint8_t>& drawn = image.pixels.rgba;
+        // Clear-or-solid pictures keep every texel in DXT1; the rest need DXT5's alpha.
+        bool twoLevels = true;
+        for (size_t i = 3; i < drawn.size() && twoLevels; i += 4)
+            twoLevels = drawn[i] == 0 || drawn[i] == 255;
+        std::string chosen = twoLevels ? "compressed" : "compressedAlpha";
+        auto ctf = runtime::gpu::CtfContainer::encode(drawn.data(), sheet.width, sheet.height, chosen, false);
+        auto container = runtime::gpu::CtfContainer::parse(ctf.data(), ctf.size());
+        image.compressionError = largestError(drawn, runtime::gpu::CtfContainer::levelToRgba(chosen, container.levels[0]));
+        if (image.compressionError <= MAX_COMPRESSION_ERROR) {
+            image.format = chosen;
+            image.ctf = std::move(ctf);
+        } else {
+            // Too far from the picture: kept whole, in the tighter sheet plain pixels allow.
+            // Drawing is clipped to each region, so its pixels move as they are.
+            Sheet plain = pack(1);
+            Canvas moved(plain.width, plain.height);
+            std::map<std::string, size_t> index;
+            for (size_t i = 0; i < regions.size(); ++i) {
+                index[regions[i].name] = i;
+                for (int y = 0; y < regions[i].height; ++y) {
+                    const uint8_t* from = &image.pixels.rgba[(size_t(sheet.at[i].y + y) * sheet.width + sheet.at[i].x) * 4];
+                    std::copy(from, from + size_t(regions[i].width) * 4,
+                        &moved.rgba[(size_t(plain.at[i].y + y) * plain.width + plain.at[i].x) * 4]);
+                }
+            }
+            for (CaptionBox& box : image.captions) {
+                size_t i = index.at(box.region);
+                int dx = plain.at[i].x - sheet.at[i].x, dy = plain.at[i].y - sheet.at[i].y;
+                box.x += dx;
+                box.y += dy;
+                box.regionX += dx;
+                box.regionY += dy;
+            }
+            image.pixels = std::move(moved);
+            sheet = std::move(plain);
         }
     }
-    if (best.empty())
-        throw std::invalid_argument("atlas \"" + atlasName + "\": regions do not fit in "
-            + std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE));
-
-    AtlasImage image;
-    image.width = bestW;
-    image.height = bestH;
-    image.pixels = Canvas(bestW, bestH);
+    if (image.format == "bgra")
+        image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), sheet.width, sheet.height, "bgra", false);
+    image.width = sheet.width;
+    image.height = sheet.height;
     image.xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(atlasName) + ".png\">\n";
     for (size_t i = 0; i < regions.size(); ++i) {
         const RegionSpec& r = regions[i];
-        theme.draw(image.pixels, r, best[i].x, best[i].y, atlasName, glyphs, image.captions);
-        image.xml += "  <SubTexture name=\"" + escapeXml(r.name) + "\" x=\"" + std::to_string(best[i].x) + "\" y=\""
-            + std::to_string(best[i].y) + "\" width=\"" + std::to_string(r.width) + "\" height=\"" + std::to_string(r.height) + "\"/>\n";
+        image.xml += "  <SubTexture name=\"" + escapeXml(r.name) + "\" x=\"" + std::to_string(sheet.at[i].x) + "\" y=\""
+            + std::to_string(sheet.at[i].y) + "\" width=\"" + std::to_string(r.width) + "\" height=\"" + std::to_string(r.height) + "\"/>\n";
     }
     image.xml += "</TextureAtlas>\n";
-    image.ctf = runtime::gpu::CtfContainer::encode(image.pixels.rgba.data(), bestW, bestH, "bgra", false);
-    image.png = runtime::display::ImageCodec::encodePngRgba(image.pixels.rgba.data(), bestW, bestH);
+    image.png = runtime::display::ImageCodec::encodePngRgba(image.pixels.rgba.data(), sheet.width, sheet.height);
     return image;
 }
 

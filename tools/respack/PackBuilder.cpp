@@ -134,8 +134,12 @@ struct Build {
         std::string preview;
         std::vector<RegionSpec> regions;
         std::function<void(AtlasImage&)> done;
+        std::string format = "compressed";
     };
     std::vector<AtlasJob> atlasJobs;
+    // Patterns of the atlases (by path without extension, or "embedded/<name>") kept as
+    // plain pixels whatever compression would do to them.
+    std::vector<std::string> uncompressed;
     Theme theme;
     BuildOptions options;
     // Sheet preview path -> (width, height, caption boxes), for the tests that look for
@@ -245,6 +249,13 @@ struct Build {
     {
         std::vector<AtlasImage> images(atlasJobs.size());
         std::vector<std::string> errors(atlasJobs.size());
+        for (AtlasJob& job : atlasJobs) {
+            std::string key = job.preview.substr(std::string("preview/").size());
+            key.resize(key.size() - std::string(".png").size());
+            for (const std::string& pattern : uncompressed)
+                if (Theme::matches(pattern, key))
+                    job.format = "bgra";
+        }
         std::atomic<size_t> next { 0 };
         auto work = [&] {
             std::unique_ptr<GlyphRenderer> face;
@@ -252,7 +263,7 @@ struct Build {
                 try {
                     if (!face)
                         face = std::make_unique<GlyphRenderer>(fontFile);
-                    images[i] = AtlasWriter::build(atlasJobs[i].name, atlasJobs[i].regions, *face, theme);
+                    images[i] = AtlasWriter::build(atlasJobs[i].name, atlasJobs[i].regions, *face, theme, atlasJobs[i].format);
                     images[i].pixels = Canvas();
                 } catch (const std::exception& e) {
                     errors[i] = e.what();
@@ -636,10 +647,12 @@ struct Build {
             fail("appConfig must be an object");
         files["app/appConfig.json"] = bytesOf(runtime::JSON::stringify(config, 2) + "\n");
 
-        for (const char* key : { "tables", "atlases", "itemTextures", "clips", "sounds", "fonts" }) {
+        for (const char* key : { "tables", "atlases", "itemTextures", "clips", "sounds", "fonts", "uncompressed" }) {
             if (!manifest[key].isUndefined() && !manifest[key].isArray())
                 fail(std::string(key) + " must be a list");
         }
+        for (size_t i = 0; i < manifest["uncompressed"].length(); ++i)
+            uncompressed.push_back(text("uncompressed", manifest["uncompressed"][i]));
         if (!manifest["sets"].isUndefined() && !manifest["sets"].isObject())
             fail("sets must be an object");
         for (size_t i = 0; i < manifest["tables"].length(); ++i)

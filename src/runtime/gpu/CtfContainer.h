@@ -24,7 +24,7 @@ public:
     static CtfContainer parse(const uint8_t* data, size_t size);
 
     // Builds a container from straight-alpha RGBA pixels (power-of-two sizes). format is
-    // "bgra", "compressed" (DXT1, alpha dropped) or "compressedAlpha" (DXT5).
+    // "bgra", "compressed" (DXT1, alpha kept as clear or solid) or "compressedAlpha" (DXT5).
     static std::vector<uint8_t> encode(const uint8_t* rgba, int width, int height, const std::string& format, bool mipmaps);
 
     // The RGBA pixels of one level (straight alpha).

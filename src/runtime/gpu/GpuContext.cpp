@@ -402,7 +402,9 @@ void GpuContext::setRenderToTexture(const Ref<textures::TextureBase>& texture, b
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
         enableDepthAndStencil ? texture->mDepthStencil : 0);
     glViewport(0, 0, texture->width(), texture->height());
-    texture->markLevelUploaded(0);
+    // Drawing into it gives level 0 storage, if glFramebuffer() had not already.
+    if (!(texture->mUploadedLevels & 1))
+        texture->markLevelUploaded(0, size_t(texture->width()) * texture->height() * 4);
     mState->renderTarget = texture;
 }
 

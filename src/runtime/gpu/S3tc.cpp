@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace runtime::gpu {
 
@@ -16,7 +18,6 @@ Rgba from565(uint32_t c)
         static_cast<uint8_t>((b << 3) | (b >> 2)), 255 };
 }
 
-uint32_t to565(const Rgba& c) { return ((c[0] >> 3) << 11) | ((c[1] >> 2) << 5) | (c[2] >> 3); }
 
 uint8_t mix(int a, int b, int wa, int wb, int total) { return static_cast<uint8_t>((a * wa + b * wb + total / 2) / total); }
 
@@ -99,33 +100,259 @@ int distance(const Rgba& a, const Rgba& b)
     return d;
 }
 
-// Endpoints from the extremes along the block's widest channel range (a cheap principal axis).
-void encodeColour(const Rgba texels[16], uint8_t* block)
-{
-    Rgba lo = texels[0], hi = texels[0];
-    for (int i = 1; i < 16; ++i)
-        for (int c = 0; c < 3; ++c) {
-            lo[c] = std::min(lo[c], texels[i][c]);
-            hi[c] = std::max(hi[c], texels[i][c]);
+int expand5(int v) { return (v << 3) | (v >> 2); }
+int expand6(int v) { return (v << 2) | (v >> 4); }
+
+// For each 8-bit value, the pair of endpoints whose blend at the palette's first
+// interpolated entry (two thirds, or half in three-colour mode) lands nearest: a flat
+// colour then comes back within one step instead of the truncation's up to seven.
+struct SingleColour {
+    uint8_t e0[256], e1[256];
+    SingleColour(int bits, bool half)
+    {
+        int top = (1 << bits) - 1;
+        for (int v = 0; v < 256; ++v) {
+            int best = 1 << 30;
+            for (int a = 0; a <= top; ++a)
+                for (int b = 0; b <= top; ++b) {
+                    int ea = bits == 5 ? expand5(a) : expand6(a), eb = bits == 5 ? expand5(b) : expand6(b);
+                    int m = half ? mix(ea, eb, 1, 1, 2) : mix(ea, eb, 2, 1, 3);
+                    // Prefer close endpoints: the neighbours in the block stay near too.
+                    int err = std::abs(m - v) * 256 + std::abs(a - b);
+                    if (err < best) {
+                        best = err;
+                        e0[v] = static_cast<uint8_t>(a);
+                        e1[v] = static_cast<uint8_t>(b);
+                    }
+                }
         }
-    uint32_t c0 = to565(hi), c1 = to565(lo);
-    uint32_t indices = 0;
-    if (c0 != c1) {
-        if (c0 < c1)
-            std::swap(c0, c1);
-        Rgba palette[4] = { from565(c0), from565(c1) };
-        for (int i = 0; i < 3; ++i) {
+    }
+};
+
+const SingleColour& singleColour(int bits, bool half)
+{
+    static const SingleColour tables[4] = { { 5, false }, { 6, false }, { 5, true }, { 6, true } };
+    return tables[(bits == 6 ? 1 : 0) + (half ? 2 : 0)];
+}
+
+uint32_t round565(double r, double g, double b)
+{
+    auto q = [](double v, int top) { return static_cast<uint32_t>(std::clamp(static_cast<int>(v * top / 255.0 + 0.5), 0, top)); };
+    return (q(r, 31) << 11) | (q(g, 63) << 5) | q(b, 31);
+}
+
+// The decoder's palette for the endpoints in four-colour or three-colour mode.
+void paletteOf(uint32_t c0, uint32_t c1, bool three, Rgba palette[4])
+{
+    palette[0] = from565(c0);
+    palette[1] = from565(c1);
+    for (int i = 0; i < 3; ++i) {
+        if (three) {
+            palette[2][i] = mix(palette[0][i], palette[1][i], 1, 1, 2);
+            palette[3][i] = 0;
+        } else {
             palette[2][i] = mix(palette[0][i], palette[1][i], 2, 1, 3);
             palette[3][i] = mix(palette[0][i], palette[1][i], 1, 2, 3);
         }
-        for (int i = 0; i < 16; ++i) {
-            int best = 0;
-            for (int p = 1; p < 4; ++p)
-                if (distance(texels[i], palette[p]) < distance(texels[i], palette[best]))
-                    best = p;
-            indices |= static_cast<uint32_t>(best) << (2 * i);
+    }
+    palette[2][3] = palette[3][3] = 255;
+}
+
+struct ColourFit {
+    uint32_t c0 = 0, c1 = 0;
+    uint8_t index[16] = {};
+    long error = -1;
+};
+
+// Indices and error of the endpoints for the texels in `use` (three-colour mode leaves the
+// fourth entry, transparent black, to the caller).
+ColourFit assign(const Rgba texels[16], const bool use[16], uint32_t c0, uint32_t c1, bool three)
+{
+    ColourFit fit { c0, c1, {}, 0 };
+    Rgba palette[4];
+    paletteOf(c0, c1, three, palette);
+    int entries = three ? 3 : 4;
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        int best = 0, bestD = distance(texels[i], palette[0]);
+        for (int p = 1; p < entries; ++p) {
+            int d = distance(texels[i], palette[p]);
+            if (d < bestD) {
+                bestD = d;
+                best = p;
+            }
+        }
+        fit.index[i] = static_cast<uint8_t>(best);
+        fit.error += bestD;
+    }
+    return fit;
+}
+
+// Least-squares endpoints for the fit's indices, rounded to 565.
+ColourFit refine(const Rgba texels[16], const bool use[16], const ColourFit& fit, bool three)
+{
+    static constexpr double W4[4] = { 1.0, 0.0, 2.0 / 3, 1.0 / 3 }, W3[3] = { 1.0, 0.0, 0.5 };
+    double aa = 0, ab = 0, bb = 0, ax[3] = {}, bx[3] = {};
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        double w = three ? W3[fit.index[i]] : W4[fit.index[i]], v = 1 - w;
+        aa += w * w;
+        ab += w * v;
+        bb += v * v;
+        for (int c = 0; c < 3; ++c) {
+            ax[c] += w * texels[i][c];
+            bx[c] += v * texels[i][c];
         }
     }
+    double det = aa * bb - ab * ab;
+    if (std::abs(det) < 1e-9)
+        return fit;
+    double e0[3], e1[3];
+    for (int c = 0; c < 3; ++c) {
+        e0[c] = (ax[c] * bb - bx[c] * ab) / det;
+        e1[c] = (bx[c] * aa - ax[c] * ab) / det;
+    }
+    return assign(texels, use, round565(e0[0], e0[1], e0[2]), round565(e1[0], e1[1], e1[2]), three);
+}
+
+// Endpoints for the texels in `use`: a flat colour from the single-colour tables, else the
+// extremes along the principal axis refined by least squares, keeping the closest.
+ColourFit fitColour(const Rgba texels[16], const bool use[16], bool three)
+{
+    int first = -1;
+    bool flat = true;
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        if (first < 0)
+            first = i;
+        else if (distance(texels[i], texels[first]) != 0)
+            flat = false;
+    }
+    if (first < 0)
+        return assign(texels, use, 0, 0, three);
+    if (flat) {
+        const Rgba& c = texels[first];
+        const SingleColour &r = singleColour(5, three), &g = singleColour(6, three), &b = singleColour(5, three);
+        uint32_t c0 = (uint32_t(r.e0[c[0]]) << 11) | (uint32_t(g.e0[c[1]]) << 5) | b.e0[c[2]];
+        uint32_t c1 = (uint32_t(r.e1[c[0]]) << 11) | (uint32_t(g.e1[c[1]]) << 5) | b.e1[c[2]];
+        ColourFit fit = assign(texels, use, c0, c1, three);
+        ColourFit exact = assign(texels, use, round565(c[0], c[1], c[2]), round565(c[0], c[1], c[2]), three);
+        return exact.error < fit.error ? exact : fit;
+    }
+    double mean[3] = {}, n = 0;
+    Rgba lo = texels[first], hi = texels[first];
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        n += 1;
+        for (int c = 0; c < 3; ++c) {
+            mean[c] += texels[i][c];
+            lo[c] = std::min(lo[c], texels[i][c]);
+            hi[c] = std::max(hi[c], texels[i][c]);
+        }
+    }
+    for (double& m : mean)
+        m /= n;
+    double cov[6] = {};
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        double d[3] = { texels[i][0] - mean[0], texels[i][1] - mean[1], texels[i][2] - mean[2] };
+        cov[0] += d[0] * d[0];
+        cov[1] += d[0] * d[1];
+        cov[2] += d[0] * d[2];
+        cov[3] += d[1] * d[1];
+        cov[4] += d[1] * d[2];
+        cov[5] += d[2] * d[2];
+    }
+    double axis[3] = { double(hi[0] - lo[0]), double(hi[1] - lo[1]), double(hi[2] - lo[2]) };
+    for (int step = 0; step < 8; ++step) {
+        double next[3] = { cov[0] * axis[0] + cov[1] * axis[1] + cov[2] * axis[2],
+            cov[1] * axis[0] + cov[3] * axis[1] + cov[4] * axis[2], cov[2] * axis[0] + cov[4] * axis[1] + cov[5] * axis[2] };
+        double len = std::max({ std::abs(next[0]), std::abs(next[1]), std::abs(next[2]) });
+        if (len < 1e-9)
+            break;
+        for (int c = 0; c < 3; ++c)
+            axis[c] = next[c] / len;
+    }
+    double tMin = 1e30, tMax = -1e30;
+    for (int i = 0; i < 16; ++i) {
+        if (!use[i])
+            continue;
+        double t = (texels[i][0] - mean[0]) * axis[0] + (texels[i][1] - mean[1]) * axis[1] + (texels[i][2] - mean[2]) * axis[2];
+        tMin = std::min(tMin, t);
+        tMax = std::max(tMax, t);
+    }
+    double len2 = axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2];
+    if (len2 < 1e-12)
+        len2 = 1;
+    auto along = [&](double t, int c) { return mean[c] + axis[c] * t / len2; };
+    ColourFit best = assign(texels, use, round565(along(tMax, 0), along(tMax, 1), along(tMax, 2)),
+        round565(along(tMin, 0), along(tMin, 1), along(tMin, 2)), three);
+    ColourFit box = assign(texels, use, round565(hi[0], hi[1], hi[2]), round565(lo[0], lo[1], lo[2]), three);
+    if (box.error < best.error)
+        best = box;
+    for (int round = 0; round < 3 && best.error > 0; ++round) {
+        ColourFit next = refine(texels, use, best, three);
+        if (next.error >= best.error)
+            break;
+        best = next;
+    }
+    return best;
+}
+
+// A colour block. With `punchThrough` (DXT1) texels under half alpha become the
+// transparent entry of three-colour mode; DXT5's colour block is always read in
+// four-colour mode.
+void encodeColour(const Rgba texels[16], uint8_t* block, bool punchThrough)
+{
+    // Clear texels show no colour: they are left out of the fit (and, in DXT1, encoded clear).
+    bool use[16], anyTransparent = false, anyShown = false;
+    for (int i = 0; i < 16; ++i) {
+        use[i] = punchThrough ? texels[i][3] >= 128 : texels[i][3] > 0;
+        anyTransparent = anyTransparent || (punchThrough && !use[i]);
+        anyShown = anyShown || use[i];
+    }
+    if (!punchThrough && !anyShown)
+        std::fill(use, use + 16, true);
+    ColourFit fit;
+    bool three = anyTransparent;
+    if (three) {
+        fit = fitColour(texels, use, true);
+    } else {
+        fit = fitColour(texels, use, false);
+        if (punchThrough) {
+            // Three-colour mode can be closer for a block whose colours sit on a line's ends.
+            ColourFit alt = fitColour(texels, use, true);
+            if (alt.error < fit.error) {
+                fit = alt;
+                three = true;
+            }
+        }
+    }
+    uint32_t c0 = fit.c0, c1 = fit.c1;
+    uint8_t index[16];
+    std::copy(fit.index, fit.index + 16, index);
+    if (punchThrough) {
+        // The decoder tells the modes apart by the endpoints' order.
+        if (three ? c0 > c1 : c0 < c1) {
+            std::swap(c0, c1);
+            static constexpr uint8_t SWAP4[4] = { 1, 0, 3, 2 }, SWAP3[4] = { 1, 0, 2, 3 };
+            for (uint8_t& i : index)
+                i = three ? SWAP3[i] : SWAP4[i];
+        }
+        if (!three && c0 == c1)
+            std::fill(index, index + 16, uint8_t(0));
+        for (int i = 0; i < 16; ++i)
+            if (!use[i])
+                index[i] = 3;
+    }
+    uint32_t indices = 0;
+    for (int i = 0; i < 16; ++i)
+        indices |= static_cast<uint32_t>(index[i]) << (2 * i);
     block[0] = static_cast<uint8_t>(c0);
     block[1] = static_cast<uint8_t>(c0 >> 8);
     block[2] = static_cast<uint8_t>(c1);
@@ -134,28 +361,59 @@ void encodeColour(const Rgba texels[16], uint8_t* block)
         block[4 + i] = static_cast<uint8_t>(indices >> (8 * i));
 }
 
+// Picks per texel the nearest of the block's alpha levels; returns the summed error.
+int alphaIndices(const Rgba texels[16], const int levels[8], uint64_t& bits)
+{
+    int total = 0;
+    bits = 0;
+    for (int i = 0; i < 16; ++i) {
+        int best = 0;
+        for (int l = 1; l < 8; ++l)
+            if (std::abs(texels[i][3] - levels[l]) < std::abs(texels[i][3] - levels[best]))
+                best = l;
+        total += std::abs(texels[i][3] - levels[best]);
+        bits |= static_cast<uint64_t>(best) << (3 * i);
+    }
+    return total;
+}
+
+// Eight levels between the extremes, or six between the inner values with exact 0 and
+// 255 (anti-aliased edges over clear and solid texels), whichever is closer.
 void encodeAlpha(const Rgba texels[16], uint8_t* block)
 {
-    int lo = 255, hi = 0;
+    int lo = 255, hi = 0, innerLo = 255, innerHi = 0;
     for (int i = 0; i < 16; ++i) {
-        lo = std::min<int>(lo, texels[i][3]);
-        hi = std::max<int>(hi, texels[i][3]);
-    }
-    block[0] = static_cast<uint8_t>(hi);
-    block[1] = static_cast<uint8_t>(lo);
-    int levels[8] = { hi, lo };
-    for (int i = 1; i < 7; ++i)
-        levels[i + 1] = ((7 - i) * hi + i * lo + 3) / 7;
-    uint64_t bits = 0;
-    if (hi != lo) {
-        for (int i = 0; i < 16; ++i) {
-            int best = 0;
-            for (int l = 1; l < 8; ++l)
-                if (std::abs(texels[i][3] - levels[l]) < std::abs(texels[i][3] - levels[best]))
-                    best = l;
-            bits |= static_cast<uint64_t>(best) << (3 * i);
+        int a = texels[i][3];
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+        if (a != 0 && a != 255) {
+            innerLo = std::min(innerLo, a);
+            innerHi = std::max(innerHi, a);
         }
     }
+    if (innerLo > innerHi)
+        innerLo = innerHi = lo == hi ? lo : 0;
+    int six[8] = { innerLo, innerHi };
+    for (int i = 1; i < 5; ++i)
+        six[i + 1] = ((5 - i) * innerLo + i * innerHi + 2) / 5;
+    six[6] = 0;
+    six[7] = 255;
+    uint64_t bits = 0;
+    int error = alphaIndices(texels, six, bits);
+    int a0 = innerLo, a1 = innerHi;
+    if (hi > lo && error > 0) {
+        int eight[8] = { hi, lo };
+        for (int i = 1; i < 7; ++i)
+            eight[i + 1] = ((7 - i) * hi + i * lo + 3) / 7;
+        uint64_t other = 0;
+        if (alphaIndices(texels, eight, other) < error) {
+            bits = other;
+            a0 = hi;
+            a1 = lo;
+        }
+    }
+    block[0] = static_cast<uint8_t>(a0);
+    block[1] = static_cast<uint8_t>(a1);
     for (int i = 0; i < 6; ++i)
         block[2 + i] = static_cast<uint8_t>(bits >> (8 * i));
 }
@@ -191,14 +449,14 @@ std::vector<uint8_t> S3tc::decodeDxt5(const uint8_t* data, int width, int height
 
 std::vector<uint8_t> S3tc::encodeDxt1(const uint8_t* rgba, int width, int height)
 {
-    return encode(rgba, width, height, 8, [](const Rgba* texels, uint8_t* block) { encodeColour(texels, block); });
+    return encode(rgba, width, height, 8, [](const Rgba* texels, uint8_t* block) { encodeColour(texels, block, true); });
 }
 
 std::vector<uint8_t> S3tc::encodeDxt5(const uint8_t* rgba, int width, int height)
 {
     return encode(rgba, width, height, 16, [](const Rgba* texels, uint8_t* block) {
         encodeAlpha(texels, block);
-        encodeColour(texels, block + 8);
+        encodeColour(texels, block + 8, false);
     });
 }
 

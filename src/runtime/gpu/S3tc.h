@@ -6,8 +6,9 @@
 
 namespace runtime::gpu {
 
-// S3TC block compression: DXT1 (8 bytes per 4x4 block, opaque) and DXT5 (16 bytes, with
-// interpolated alpha). Pixels are RGBA bytes, rows from the top, straight alpha.
+// S3TC block compression: DXT1 (8 bytes per 4x4 block; texels under half alpha encode as
+// its transparent black, the rest opaque) and DXT5 (16 bytes, with interpolated alpha).
+// Pixels are RGBA bytes, rows from the top, straight alpha.
 class S3tc {
 public:
     static size_t dxt1Size(int width, int height) { return blocks(width) * blocks(height) * 8; }

@@ -361,8 +361,12 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         case ScenarioPlayer::State::Failed:
             return player.error();
         case ScenarioPlayer::State::Done:
+            if (onStartEnd)
+                onStartEnd(player.startIndex());
             return {};
         case ScenarioPlayer::State::StartDone:
+            if (onStartEnd)
+                onStartEnd(player.startIndex());
             restart();
             player.nextStart();
             break;

@@ -83,6 +83,8 @@ protected:
     std::string playText(const std::string& text);
     // Called at every picture the scenario takes, with the stage as it is pictured.
     std::function<void(const std::string& shot)> onShot;
+    // Called as each start of the scenario ends (its index from 0), before the client restarts.
+    std::function<void(size_t start)> onStartEnd;
     // The pictures the scenario asked for that differ from their goldens.
     std::vector<std::string> shotFailures;
     // The errors the client's frames, tasks and renders threw (traced once each), in order.

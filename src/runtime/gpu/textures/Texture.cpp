@@ -44,7 +44,7 @@ void Texture::uploadRgba(const uint8_t* rgba, int level)
     int w = std::max(1, mWidth >> level), h = std::max(1, mHeight >> level);
     bindForUpload();
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    markLevelUploaded(level);
+    markLevelUploaded(level, size_t(w) * h * 4);
 }
 
 void Texture::uploadCompressedTextureFromByteArray(const Ref<utils::ByteArray>& data, uint32_t byteArrayOffset, bool async)
@@ -98,7 +98,7 @@ void Texture::uploadContainer(const uint8_t* data, size_t size)
             std::vector<uint8_t> rgba = CtfContainer::levelToRgba(mFormat, level);
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         }
-        markLevelUploaded(index);
+        markLevelUploaded(index, native ? level.size : size_t(level.width) * level.height * 4);
     }
 }
 

@@ -2,11 +2,21 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 #include "runtime/Errors.h"
 #include "runtime/gpu/GpuContextState.h"
 #include "runtime/gpu/GpuDevice.h"
 
 namespace runtime::gpu::textures {
+
+namespace {
+
+std::atomic<size_t> heldBytes { 0 };
+
+}
+
+size_t TextureBase::liveBytes() { return heldBytes.load(); }
 
 TextureBase::TextureBase(std::shared_ptr<GpuContextState> state, int width, int height, std::string format, bool renderTarget)
     : mState(std::move(state)), mWidth(width), mHeight(height), mFormat(std::move(format)), mRenderTarget(renderTarget)
@@ -39,6 +49,10 @@ void TextureBase::dispose()
         }
     }
     mFramebuffer = mDepthStencil = mTexture = 0;
+    for (size_t& bytes : mLevelBytes) {
+        heldBytes -= bytes;
+        bytes = 0;
+    }
 }
 
 void TextureBase::requireLive() const
@@ -55,6 +69,7 @@ uint32_t TextureBase::glFramebuffer()
             // Render targets need storage for level 0 before they can be attached.
             bindForUpload();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            markLevelUploaded(0, size_t(mWidth) * mHeight * 4);
         }
         glGenFramebuffers(1, &mFramebuffer);
         mState->framebuffers.insert(mFramebuffer);
@@ -71,7 +86,13 @@ void TextureBase::bindForUpload()
     mState->device->bound.textures[0] = mTexture;
 }
 
-void TextureBase::markLevelUploaded(int level) { mUploadedLevels |= 1u << level; }
+void TextureBase::markLevelUploaded(int level, size_t bytes)
+{
+    mUploadedLevels |= 1u << level;
+    heldBytes -= mLevelBytes[level];
+    mLevelBytes[level] = bytes;
+    heldBytes += bytes;
+}
 
 int TextureBase::completeLevels() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +36,13 @@ public:
     int completeLevels() const;
     bool isDisposed() const { return mTexture == 0; }
 
+    // Bytes the GPU holds for the levels of every live texture, as uploaded: compressed
+    // blocks where the device takes them, else their decoded pixels.
+    static size_t liveBytes();
+
 protected:
-    void markLevelUploaded(int level);
+    // `bytes` is what the level now holds; a level uploaded again replaces its count.
+    void markLevelUploaded(int level, size_t bytes);
     // Binds the texture to unit 0 and tells the device, whose draws skip binding it again.
     void bindForUpload();
     void requireLive() const;
@@ -49,6 +55,7 @@ protected:
     std::string mFormat;
     bool mRenderTarget;
     uint32_t mUploadedLevels = 0;
+    size_t mLevelBytes[32] = {};
     // The highest level the context last let sampling reach (set to 0 when made).
     int mAppliedMaxLevel = 0;
 

@@ -1,0 +1,164 @@
+// Resident memory and the bytes of live GPU textures of the whole client, in process and
+// headless against the fixture world, the renderer on the main thread (LP_NUM_THREADS=0, as
+// the tests run): at the end of each start of every end-to-end scenario (veteran_home's is
+// home), and over three rounds of veteran_home, guild and crew_cultivation in one process,
+// each on fresh storage against the same world, where nothing may grow from one round to the
+// next by more than 2%. Each scenario runs in a
+// process of its own, so one's memory never counts in another's.
+//
+// Prints a line per start, then:
+//   memory: home_mb=H home_texture_mb=T heaviest_mb=M (NAME) round_mb=A,B,C growth_pct=G
+// Goals: home <= 150 MB, the heaviest scenario <= 250 MB, growth <= 2%.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "lumo/endtoend/EndToEndFixture.h"
+#include "runtime/gpu/textures/TextureBase.h"
+#include "support/ManualLoop.h"
+
+namespace {
+
+double statusMb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtod(line.c_str() + std::string(key).size(), nullptr) / 1024;
+    return -1;
+}
+
+double textureMb() { return double(runtime::gpu::textures::TextureBase::liveBytes()) / 1e6; }
+
+std::vector<std::string> scenarioNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(testing_support::sourcePath("fixtures/e2e")))
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The figures a child process prints, one line each: "figure NAME RSS_MB TEXTURE_MB".
+struct Figure {
+    std::string name;
+    double rss = 0, texture = 0;
+};
+
+class Memory : public endtoend_test::EndToEndTest {
+protected:
+    void playReporting(const std::string& scenario, const std::string& label)
+    {
+        onStartEnd = [&](size_t start) {
+            std::printf("figure %s:%zu %.1f %.1f\n", label.c_str(), start + 1, statusMb("VmRSS:"), textureMb());
+            std::fflush(stdout);
+        };
+        std::string failed = play(scenario + ".json", GoldenOf([](const std::string&) { return std::nullopt; }));
+        onStartEnd = nullptr;
+        if (!failed.empty())
+            std::fprintf(stderr, "bench_memory: %s: %s\n", label.c_str(), failed.c_str());
+        ASSERT_EQ(failed, "");
+    }
+};
+
+std::vector<Figure> runChild(const std::string& filter, const std::string& more = {})
+{
+    std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" + filter
+        + "' " + more + " 2>/dev/null";
+    std::vector<Figure> figures;
+    FILE* child = ::popen(command.c_str(), "r");
+    if (!child)
+        return figures;
+    char line[512];
+    while (std::fgets(line, sizeof line, child)) {
+        char name[256];
+        Figure f;
+        if (std::sscanf(line, "figure %255s %lf %lf", name, &f.rss, &f.texture) == 3) {
+            f.name = name;
+            std::printf("%-28s rss_mb=%6.1f texture_mb=%6.1f\n", name, f.rss, f.texture);
+            std::fflush(stdout);
+            figures.push_back(f);
+        }
+    }
+    ::pclose(child);
+    return figures;
+}
+
+}
+
+// One scenario in this process; the parent below starts one process per scenario.
+TEST_F(Memory, Scenario)
+{
+    const char* name = std::getenv("BENCH_MEMORY_SCENARIO");
+    if (!name)
+        GTEST_SKIP();
+    playReporting(name, name);
+}
+
+// One round; the parent repeats it three times in one process, each on a new world (one
+// scenario changes what the next round's would find) and fresh storage for every scenario.
+TEST_F(Memory, Round)
+{
+    if (!std::getenv("BENCH_MEMORY_ROUNDS"))
+        GTEST_SKIP();
+    static int round = 0;
+    ++round;
+    std::string older;
+    for (const char* scenario : { "veteran_home", "guild", "crew_cultivation" }) {
+        playReporting(scenario, "round" + std::to_string(round) + "/" + scenario);
+        // The next begins with a first start, as each scenario does. The storage before
+        // the one just left goes, so the rounds do not fill the disk: the last client's
+        // own threads may still be writing into the one just left.
+        if (!older.empty())
+            std::filesystem::remove_all(older);
+        older = storage;
+        startAfresh(testing_support::respackPath("app"));
+    }
+}
+
+TEST(MemoryBench, EveryScenarioAndThreeRounds)
+{
+    if (std::getenv("BENCH_MEMORY_SCENARIO") || std::getenv("BENCH_MEMORY_ROUNDS"))
+        GTEST_SKIP();
+    double home = -1, homeTexture = -1, heaviest = 0;
+    std::string heaviestName;
+    for (const std::string& name : scenarioNames()) {
+        ::setenv("BENCH_MEMORY_SCENARIO", name.c_str(), 1);
+        for (const Figure& f : runChild("Memory.Scenario")) {
+            if (f.name.rfind("veteran_home:", 0) == 0) {
+                home = f.rss;
+                homeTexture = f.texture;
+            }
+            if (f.rss > heaviest) {
+                heaviest = f.rss;
+                heaviestName = f.name;
+            }
+        }
+    }
+    ::unsetenv("BENCH_MEMORY_SCENARIO");
+    ::setenv("BENCH_MEMORY_ROUNDS", "1", 1);
+    // A round's figure: the most any of its starts held.
+    std::map<int, double> rounds;
+    for (const Figure& f : runChild("Memory.Round", "--gtest_repeat=3"))
+        rounds[std::atoi(f.name.c_str() + 5)] = std::max(rounds[std::atoi(f.name.c_str() + 5)], f.rss);
+    ::unsetenv("BENCH_MEMORY_ROUNDS");
+    double growth = 0;
+    std::string list;
+    for (auto it = rounds.begin(); it != rounds.end(); ++it) {
+        list += (list.empty() ? "" : ",") + std::to_string(int(it->second + 0.5));
+        if (it != rounds.begin())
+            growth = std::max(growth, (it->second / std::prev(it)->second - 1) * 100);
+    }
+    std::printf("memory: home_mb=%.0f home_texture_mb=%.1f heaviest_mb=%.0f (%s) round_mb=%s growth_pct=%.1f\n", home, homeTexture,
+        heaviest, heaviestName.c_str(), list.c_str(), growth);
+}
