@@ -1044,6 +1044,8 @@ constexpr Lang::Entry TEXTS[] = {
     { "SKILL_XIU_LIAN_TIP_3", "船长，技能修炼提示3。" },
     { "SKILL_XIU_LIAN_TIP_4", "船长，技能修炼提示4。" },
     { "CHONGZHIKA_MAX", "充值卡充值最多支持500或500以下" },
+    { "VIPDATAMANAGER_NOTICE_BUYUNKNOWN", "充值结果暂未确认，请稍后查看元宝是否到账，切勿重复充值！" },
+    { "GAMEUI_NOTICE_DAMAGED", "游戏数据损坏，无法打开该页面，请到游戏官网重新下载安装" },
 };
 
 }
@@ -2089,6 +2091,8 @@ const char* const Lang::SKILL_XIU_LIAN_TIP_2 = TEXTS[1037].text;
 const char* const Lang::SKILL_XIU_LIAN_TIP_3 = TEXTS[1038].text;
 const char* const Lang::SKILL_XIU_LIAN_TIP_4 = TEXTS[1039].text;
 const char* const Lang::CHONGZHIKA_MAX = TEXTS[1040].text;
+const char* const Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN = TEXTS[1041].text;
+const char* const Lang::GAMEUI_NOTICE_DAMAGED = TEXTS[1042].text;
 
 const std::array<const char*, 10> Lang::QEUTIL_NUMBER = { "零", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
 const std::array<const char*, 4> Lang::TEAMDATAMANAGER_ATTR = { "生命", "气力", "攻击力", "防御" };

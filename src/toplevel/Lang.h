@@ -1077,6 +1077,10 @@ public:
     static const char* const SKILL_XIU_LIAN_TIP_3;
     static const char* const SKILL_XIU_LIAN_TIP_4;
     static const char* const CHONGZHIKA_MAX;
+    // A coin charge whose reply never came may still have gone through.
+    static const char* const VIPDATAMANAGER_NOTICE_BUYUNKNOWN;
+    // A page that could not be built from the game's data.
+    static const char* const GAMEUI_NOTICE_DAMAGED;
 
     static const std::array<const char*, 10> QEUTIL_NUMBER;
     static const std::array<const char*, 4> TEAMDATAMANAGER_ATTR;

@@ -344,6 +344,7 @@ void serveShaped(int fd, const ShapedReply& shape)
 
 }
 
+// The cap of the process, or the smaller limit of a loader whose caller expects small replies.
 TEST(HttpBodyCap, AReplyPastTheCapIsRefusedAndOneAtItArrivesWhole)
 {
     constexpr size_t cap = 1000;
@@ -354,12 +355,15 @@ TEST(HttpBodyCap, AReplyPastTheCapIsRefusedAndOneAtItArrivesWhole)
         { "chunked at the cap", true, 0, cap, true },
         { "chunked past the cap, never ending", true, 0, 5 * cap, false },
     };
-    URLLoader::setMaxBodySize(cap);
+    for (bool byLoader : { false, true })
     for (const ShapedReply& shape : shapes) {
-        SCOPED_TRACE(shape.name);
+        SCOPED_TRACE(std::string(shape.name) + (byLoader ? ", the loader's limit" : ", the process cap"));
+        URLLoader::setMaxBodySize(byLoader ? URLLoader::DEFAULT_MAX_BODY_SIZE : cap);
         OneShotServer server([&](int fd) { serveShaped(fd, shape); });
         auto loader = make<URLLoader>();
         loader->setDataFormat(URLLoaderDataFormat::BINARY);
+        if (byLoader)
+            loader->setBodyLimit(cap);
         LoaderRecorder events(*loader);
         loader->load(make<URLRequest>("http://127.0.0.1:" + std::to_string(server.port) + "/body"));
         ASSERT_TRUE(runUntilFinished(events));

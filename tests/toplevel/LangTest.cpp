@@ -37,14 +37,14 @@ TEST(Lang, SubstituteFillsPlaceholdersInIndexOrder)
 TEST(Lang, KeysInDeclarationOrder)
 {
     auto texts = Lang::texts();
-    ASSERT_EQ(texts.size(), 1041u);
+    ASSERT_EQ(texts.size(), 1043u);
     EXPECT_STREQ(texts.front().key, "GAME_NOTICE_TISHI");
     EXPECT_STREQ(texts[1].key, "GAME_NOTICE_EXIT");
-    EXPECT_STREQ(texts.back().key, "CHONGZHIKA_MAX");
+    EXPECT_STREQ(texts.back().key, "GAMEUI_NOTICE_DAMAGED");
     std::set<std::string> unique;
     for (const auto& e : texts)
         unique.insert(e.key);
-    EXPECT_EQ(unique.size(), 1041u);
+    EXPECT_EQ(unique.size(), 1043u);
     EXPECT_EQ(Lang::find("LOADING_TIMEOUT"), Lang::LOADING_TIMEOUT);
     EXPECT_EQ(Lang::find("NO_SUCH_KEY"), nullptr);
     ASSERT_EQ(Lang::lists().size(), 12u);

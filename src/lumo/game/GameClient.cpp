@@ -410,6 +410,7 @@ void GameClient::post(const std::string& url, const runtime::Ref<runtime::net::U
 {
     auto loader = runtime::make<runtime::net::URLLoader>();
     loader->setDataFormat("text");
+    loader->setBodyLimit(runtime::net::URLLoader::MESSAGE_BODY_LIMIT);
     _loaders.push_back(loader);
     runtime::WeakRef<runtime::net::URLLoader> weakLoader = loader;
     auto finish = [this, weakLoader] {

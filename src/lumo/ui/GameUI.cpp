@@ -28,6 +28,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/PlayerData.h"
+#include "toplevel/Lang.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/displays/fight/FightPage.h"
 #include "lumo/ui/displays/login/LoginPage2.h"
@@ -250,6 +251,7 @@ void GameUI::swapPage(const std::string& code)
     _viewIndex = code;
     _swapPageTime = runtime::utils::getTimer();
     Loading::showLoading(10, "");
+    _switchPages.clear();
     for (auto& entry : entries) {
         auto page = cache.getUIFromCachePage(entry.cla, code);
         if (!page) {
@@ -261,6 +263,7 @@ void GameUI::swapPage(const std::string& code)
             }
         }
         page->pageType = code;
+        _switchPages.push_back(page);
         if (!page->inStage) {
             if (entry.index != -1 && entry.index <= _mainBoard->numChildren())
                 _mainBoard->addChildAt(page, entry.index);
@@ -301,7 +304,7 @@ void GameUI::swapComplete(bool)
             ++i;
             continue;
         }
-        if (child->pageType == _viewIndex) {
+        if (child->pageType == _viewIndex && inLastSwitch(*child)) {
             ++i;
             continue;
         }
@@ -338,18 +341,54 @@ void GameUI::swapComplete(bool)
     Loading::hideLoading();
 }
 
+bool GameUI::inLastSwitch(const VQToolkitControl& page) const
+{
+    for (const auto& weak : _switchPages)
+        if (auto held = weak.lock(); held && held.get() == &page)
+            return true;
+    return false;
+}
+
+void GameUI::pageFailed(const VQToolkitControl& page, const std::exception& error)
+{
+    if (_failuresTraced.size() < 64 && _failuresTraced.insert(error.what()).second)
+        runtime::trace("Page " + page.pageType + " could not be built: " + error.what());
+    auto& hub = GameHandle::getInstance();
+    if (hub)
+        hub->addSystemNotice(Lang::GAMEUI_NOTICE_DAMAGED);
+    // Home, or the login page when home itself cannot open.
+    const bool loggedIn = hub && hub->data() && hub->data()->player;
+    const std::string back = page.pageType == "01" || !loggedIn ? "00" : "01";
+    if (back == _viewIndex || back == page.pageType) {
+        Loading::hideLoading();
+        return;
+    }
+    // Not from inside the failed page's own call.
+    callater([this, back] { swapPage(back); });
+}
+
 void GameUI::createFightView(const runtime::Value& report)
 {
     swapPage("07");
-    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightPage>())
-        page->setData("", report);
+    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightPage>()) {
+        try {
+            page->setData("", report);
+        } catch (const std::exception& error) {
+            pageFailed(*page, error);
+        }
+    }
 }
 
 void GameUI::createFightResultView(const runtime::Value& result)
 {
     swapPage("0701");
-    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightResultPage>())
-        page->setData("", result);
+    if (auto page = GameHandle::getInstance()->getUiFromStage<displays::fight::FightResultPage>()) {
+        try {
+            page->setData("", result);
+        } catch (const std::exception& error) {
+            pageFailed(*page, error);
+        }
+    }
 }
 
 void GameUI::showLeaveMSGWindow(int32_t serverId, int32_t playerId, const std::string& playerName)

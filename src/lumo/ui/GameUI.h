@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,12 @@ public:
 
     virtual void swapPage(const std::string& code);
     virtual void swapComplete(bool fromCache = false);
+    // One of the pages the last switch asked for: only such a page completes the switch, and
+    // only such pages stay; a page of the same code from an abandoned switch goes.
+    bool inLastSwitch(const components::VQToolkitControl& page) const;
+    // A page of the current switch whose build or data threw (a damaged table, say): a
+    // notice, the error traced once, and a switch back to a page that can open.
+    void pageFailed(const components::VQToolkitControl& page, const std::exception& error);
     virtual void createFightView(const runtime::Value& report);
     virtual void createFightResultView(const runtime::Value& result);
     virtual void switchMainView(int32_t) {}
@@ -122,6 +130,8 @@ private:
     std::string _viewIndex;
     std::string _cachePage;
     double _swapPageTime;
+    std::vector<runtime::WeakRef<components::VQToolkitControl>> _switchPages;
+    std::set<std::string> _failuresTraced;
     runtime::Ref<engine::display::Sprite> _topBoard;
     runtime::Ref<engine::display::Sprite> _mainBoard;
     std::map<std::string, std::vector<UiTypeData>> _registry;

@@ -81,6 +81,7 @@ struct URLLoader::Transfer {
     const char* earlyFailure = nullptr;
 
     Body received;
+    size_t maxBody = URLLoader::DEFAULT_MAX_BODY_SIZE;
     double total = 0;
     size_t reported = 0;
     bool opened = false;
@@ -112,11 +113,11 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
         curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         t->total = length > 0 ? static_cast<double>(length) : 0;
         // A declared length past the cap is refused before any of the body is kept.
-        if (length > 0 && static_cast<uint64_t>(length) > URLLoader::maxBodySize())
+        if (length > 0 && static_cast<uint64_t>(length) > t->maxBody)
             return 0;
     }
     // A body past the cap aborts the transfer (a short count), which ends as an I/O error.
-    if (size * count > URLLoader::maxBodySize() - std::min(t->received.size(), URLLoader::maxBodySize()))
+    if (size * count > t->maxBody - std::min(t->received.size(), t->maxBody))
         return 0;
     t->received.append(data, size * count);
     return size * count;
@@ -256,8 +257,7 @@ void configure(Transfer& t, const URLRequest& request, double timeoutMs)
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // Refuses a reply whose declared length passes the cap as soon as its headers arrive.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-        static_cast<curl_off_t>(std::min<uint64_t>(URLLoader::maxBodySize(), INT64_MAX)));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<uint64_t>(t.maxBody, INT64_MAX)));
     if (timeoutMs > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeoutMs, 2.0e9)));
 
@@ -432,6 +432,7 @@ void URLLoader::load(const URLRequest& request)
     t->loader = this;
     t->keepAlive = selfRef();
     t->token = lifetimeToken();
+    t->maxBody = mBodyLimit > 0 ? std::min(mBodyLimit, maxBodySize()) : maxBodySize();
     mUrl = request.url();
     mResponseHeaders.clear();
     mPartialBody.clear();

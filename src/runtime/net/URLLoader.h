@@ -39,6 +39,13 @@ public:
     static constexpr size_t DEFAULT_MAX_BODY_SIZE = size_t(256) << 20;
     static size_t maxBodySize() { return sMaxBodySize; }
     static void setMaxBodySize(size_t bytes) { sMaxBodySize = bytes; }
+    // What this loader's replies may hold at most, below the process-wide cap: a caller that
+    // expects small replies says so, and a body without a declared length stops there instead
+    // of at the cap. 0 (the default) leaves only the cap. Read when a load starts.
+    // MESSAGE_BODY_LIMIT suits the answer of a call (a few MB), not a file download.
+    static constexpr size_t MESSAGE_BODY_LIMIT = size_t(8) << 20;
+    size_t bodyLimit() const { return mBodyLimit; }
+    void setBodyLimit(size_t bytes) { mBodyLimit = bytes; }
 
     // Transfers started and not yet ended by their last event or close(), process-wide.
     static size_t transfersInFlight();
@@ -78,6 +85,7 @@ private:
     double mBytesTotal = 0;
     double mTimeout = 0;
     static inline size_t sMaxBodySize = DEFAULT_MAX_BODY_SIZE;
+    size_t mBodyLimit = 0;
     bool mRequestSent = false;
     int mStatus = 0;
     std::vector<std::pair<std::string, std::string>> mResponseHeaders;

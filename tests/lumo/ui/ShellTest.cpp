@@ -18,7 +18,10 @@
 #include "lumo/ui/displays/title/TitleInfoUI2.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/game/dataCenter/DataCenter.h"
+#include "runtime/Errors.h"
+#include "runtime/Log.h"
 #include "support/PageTest.h"
+#include "support/PageTestSamplePage.h"
 
 using lumo::ui::GameUI;
 using lumo::ui::common::UICacheManager2;
@@ -42,6 +45,17 @@ runtime::Ref<Kept> kept(const char* code)
     page->pageType = code;
     return page;
 }
+
+// A page whose build reads a damaged data table.
+class DamagedPage : public testing_support::SamplePage {
+public:
+    static constexpr const char* NAME = "DamagedPage";
+    std::string className() const override { return NAME; }
+    void initUI() override
+    {
+        throw runtime::Error("DatTool: data table dat/Role.dat is damaged: AMF3: unknown marker 24");
+    }
+};
 
 class Shell : public testing_support::PageTest {
 protected:
@@ -197,6 +211,52 @@ TEST_F(Shell, AnAbandonedSwitchNeverDisposesAPageTheCacheHolds)
     EXPECT_TRUE(UICacheManager2::getInstance().holds(disciple.get()));
     ASSERT_TRUE(openPage("0101"));
     EXPECT_EQ(page<lumo::ui::displays::team::DisciplePage>(), disciple);
+}
+
+TEST_F(Shell, OnlyTheLastSwitchCompletesAndItsPagesAloneStay)
+{
+    ASSERT_TRUE(openPage("01"));
+    auto first = page<lumo::ui::displays::index::FirstPage>();
+    ASSERT_TRUE(first);
+    // Away and back before the page in between has reported.
+    ui()->swapPage("0101");
+    ui()->swapPage("01");
+    ASSERT_TRUE(waitFor([&] { return !Loading::isLoading(); }));
+    std::vector<runtime::Ref<lumo::ui::displays::index::FirstPage>> homes;
+    const auto& board = ui()->stageView();
+    for (int32_t i = 0; i < board->numChildren(); ++i)
+        if (auto home = std::dynamic_pointer_cast<lumo::ui::displays::index::FirstPage>(board->getChildAt(i)))
+            homes.push_back(home);
+    ASSERT_EQ(homes.size(), 1u) << "one home page takes the touches";
+    EXPECT_TRUE(ui()->inLastSwitch(*homes.front()));
+    EXPECT_EQ(homes.front()->pageType, "01");
+    if (homes.front() != first)
+        EXPECT_TRUE(first->isDisposed() || !first->inStage) << "the home page of the abandoned switch left the board";
+    EXPECT_EQ(board->numChildren(), static_cast<int32_t>(ui()->registryOf("01").size()));
+}
+
+TEST_F(Shell, APageThatCannotBeBuiltLeavesWithANoticeAndTheWayBack)
+{
+    std::vector<std::string> traced;
+    runtime::setTraceSink([&](std::string_view line) { traced.emplace_back(line); });
+    registerPage<DamagedPage>("t66");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ui()->swapPage("t66");
+        ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "00" && !Loading::isLoading(); }))
+            << "back on the login page, the indicator gone";
+        EXPECT_FALSE(page<DamagedPage>()) << "the half-built page left the board";
+        frames(2);
+        ASSERT_FALSE(notices().empty());
+        EXPECT_EQ(notices().back(), "游戏数据损坏，无法打开该页面，请到游戏官网重新下载安装");
+    }
+    runtime::setTraceSink(nullptr);
+    size_t named = 0;
+    for (const auto& line : traced) {
+        EXPECT_EQ(line.find("Uncaught"), std::string::npos) << line;
+        named += line.find("dat/Role.dat") != std::string::npos;
+    }
+    EXPECT_EQ(named, 1u) << "the damaged table is named once";
 }
 
 TEST_F(Shell, TheSameCodeOrAnUnknownOneChangesNothingEvenWhileSwitching)

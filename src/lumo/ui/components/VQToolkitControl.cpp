@@ -41,8 +41,14 @@ void VQToolkitControl::loadAtlasComplete()
     if (_disposed)
         return;
     _atlasLoadComplete = true;
-    initUI();
-    flushPendingData();
+    try {
+        initUI();
+        flushPendingData();
+    } catch (const std::exception& error) {
+        if (!failedAsPage(error))
+            throw;
+        return;
+    }
     callater([this] { swapPageComplete(); });
 }
 
@@ -88,7 +94,21 @@ void VQToolkitControl::receiveData(const std::string& key, const runtime::Value&
     if (_disposed || (_inCache && !inStage))
         return;
     auto self = selfRef();
-    setData(key, data);
+    try {
+        setData(key, data);
+    } catch (const std::exception& error) {
+        if (!failedAsPage(error))
+            throw;
+    }
+}
+
+bool VQToolkitControl::failedAsPage(const std::exception& error)
+{
+    auto& game = hub();
+    if (pageType.empty() || !game || !game->ui() || !game->ui()->inLastSwitch(*this))
+        return false;
+    game->ui()->pageFailed(*this, error);
+    return true;
 }
 
 void VQToolkitControl::initUI()
@@ -183,7 +203,7 @@ void VQToolkitControl::swapPageComplete(bool isCache)
     if (_isFinishSwaped || pageType.empty())
         return;
     auto& hub = game::handlers::GameHandle::getInstance();
-    if (!hub || !hub->ui() || pageType != hub->ui()->nowPageIndex())
+    if (!hub || !hub->ui() || pageType != hub->ui()->nowPageIndex() || !hub->ui()->inLastSwitch(*this))
         return;
     _isFinishSwaped = true;
     hub->ui()->swapComplete(isCache);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -117,6 +118,9 @@ protected:
     void callater(std::function<void()> fun);
     // Routes the data that came before the view was built, once, in arrival order.
     void flushPendingData();
+    // A page of the current switch that threw while building or taking data is handed to the
+    // shell, which leaves it with a notice; false for any other control.
+    bool failedAsPage(const std::exception& error);
     // After pooled pictures arrive: the control is baked again, and so is a toolkit-control
     // parent that bakes its children with it.
     void flattenWithParent();

@@ -279,10 +279,11 @@ void VipDataManager::onFirstChargeYuanbao(const runtime::Value& record)
 }
 
 void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
-    std::function<void()> onFail)
+    FailHandler onFail)
 {
     auto loader = runtime::make<runtime::net::URLLoader>();
     loader->setDataFormat("text");
+    loader->setBodyLimit(runtime::net::URLLoader::MESSAGE_BODY_LIMIT);
     _loaders.push_back(loader);
     runtime::WeakRef<runtime::net::URLLoader> weakLoader = loader;
     auto finish = [this, weakLoader] {
@@ -295,12 +296,12 @@ void VipDataManager::post(const std::string& url, const runtime::Ref<runtime::ne
         onText(done && done->data().isString() ? done->data().asString() : std::string());
     }));
     loader->addEventListener("ioError", runtime::Listener::fn(this, [finish, onFail] {
-        finish();
-        onFail();
+        auto done = finish();
+        onFail(!done || done->requestSent());
     }));
     loader->addEventListener("securityError", runtime::Listener::fn(this, [finish, onFail] {
         finish();
-        onFail();
+        onFail(false);
     }));
     runtime::net::URLRequest request(url);
     request.setMethod("POST");
@@ -317,7 +318,7 @@ void VipDataManager::requestCDKey(const std::string& key)
     form->set("code", key);
     _cdKeyInFlight = true;
     post(Constants::Exchange_CDKey_Url(), form, runtime::bind(this, [this](const std::string& text) { onCDKeyReply(text); }),
-        runtime::bind(this, [this] {
+        runtime::bind(this, [this](bool) {
             _cdKeyInFlight = false;
             systemNotice(Lang::VIPDATAMANAGER_CODE_6);
         }));
@@ -355,7 +356,7 @@ void VipDataManager::requestQueryRuoQiBi(CoinCallback callBack)
         if (callBack)
             callBack(balance);
     }),
-        [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
+        [](bool) { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
 }
 
 void VipDataManager::requestQueryPlatformBi(CoinCallback callBack, int32_t value)
@@ -388,7 +389,7 @@ void VipDataManager::requestQueryPlatformBi(CoinCallback callBack, int32_t value
         if (callBack)
             callBack(value);
     }),
-        [] { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
+        [](bool) { displays::pop::NoticePopWindow::show(QUERY_FAILED); });
 }
 
 std::string VipDataManager::chargeSignature(const std::string& account, int32_t channel, int32_t value, const std::string& time)
@@ -417,9 +418,12 @@ void VipDataManager::requestChongZhi(int32_t value, int32_t zengsong)
         else
             displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_BUY_ERR);
     }),
-        [] {
+        [](bool mayHaveArrived) {
+            // A charge that may have reached the server may have gone through: only the next
+            // balance query can tell, so no failure is claimed.
             Loading::hideLoading();
-            displays::pop::NoticePopWindow::show(Lang::VIPDATAMANAGER_NOTICE_BUYERR);
+            displays::pop::NoticePopWindow::show(
+                mayHaveArrived ? Lang::VIPDATAMANAGER_NOTICE_BUYUNKNOWN : Lang::VIPDATAMANAGER_NOTICE_BUYERR);
         });
 }
 
@@ -481,7 +485,7 @@ bool VipDataManager::requestYiBaoChongZhi(int32_t card_amount, const std::string
         else
             systemNotice(msg->toString());
     }),
-        [] {
+        [](bool) {
             Loading::hideLoading();
             systemNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
         });

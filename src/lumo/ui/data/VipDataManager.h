@@ -85,9 +85,11 @@ public:
     runtime::Value chongzhiData = runtime::Value::null();
 
     using TextHandler = std::function<void(const std::string&)>;
+    // Told whether the failed request may have reached the server.
+    using FailHandler = std::function<void(bool mayHaveArrived)>;
     // The one road of every payment post: one request, no retry, the reply as text.
     void post(const std::string& url, const runtime::Ref<runtime::net::URLVariables>& form, TextHandler onText,
-        std::function<void()> onFail);
+        FailHandler onFail);
 
 private:
     runtime::Value firstChargeEntry();

@@ -122,6 +122,7 @@ void URLLoaderManage::startLoad()
 runtime::Ref<URLLoaderExtend> URLLoaderManage::createLoader()
 {
     auto loader = runtime::make<URLLoaderExtend>();
+    loader->setBodyLimit(runtime::net::URLLoader::MESSAGE_BODY_LIMIT);
     loader->addEventListener(Event::COMPLETE, runtime::listener(this, &URLLoaderManage::onLoadComplete));
     loader->addEventListener(IOErrorEvent::IO_ERROR, runtime::listener(this, &URLLoaderManage::onIOError));
     loader->addEventListener(SecurityErrorEvent::SECURITY_ERROR, runtime::listener(this, &URLLoaderManage::onSecurityError));

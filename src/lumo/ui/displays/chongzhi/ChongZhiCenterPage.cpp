@@ -293,7 +293,7 @@ void ChongZhiCenterPage::showYiBaoWebPage()
             return centreNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
         common::VQPopUpManager::addPopUp(runtime::make<pop::URLPopWindow>(url.asString(), WEB_TITLE, false), true);
     },
-        [] {
+        [](bool) {
             Loading::hideLoading();
             centreNotice(Lang::VIPDATAMANAGER_NOTICE_QUERY);
         });

@@ -6,6 +6,7 @@
 #include "engine/events/TouchEvent.h"
 #include "engine/events/TouchPhase.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/common/Debug.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/mp3/MP3Player.h"
@@ -119,26 +120,53 @@ void SkipRoundsPage::listenTouch(bool on)
 
 void SkipRoundsPage::startJumpCounter()
 {
+    _playSecond = 0;
+    bag().tick(runtime::listener(this, &SkipRoundsPage::countPlayTime), true, 10);
     if (jumpRound() <= 2)
         bag().tick(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel), false, 10);
 }
 
 void SkipRoundsPage::stopJumpCounter()
 {
-    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel));
+    auto& timers = lumo::common::TimerManager::getInstance();
+    timers.remove(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel));
+    timers.remove(runtime::listener(this, &SkipRoundsPage::countPlayTime));
 }
 
 void SkipRoundsPage::configJumpBtnEnabel()
 {
     ++_jumpSecond;
-    if (jumpRound() * 10 >= _jumpSecond || !_btnJump || _jumpSecond == UNLOCKED)
+    if (jumpRound() * 10 >= _jumpSecond)
+        return;
+    unlockJump();
+}
+
+void SkipRoundsPage::unlockJump()
+{
+    if (!_btnJump || _jumpSecond == UNLOCKED)
         return;
     _btnJump->setIsEnabled(true);
-    stopJumpCounter();
+    lumo::common::TimerManager::getInstance().remove(runtime::listener(this, &SkipRoundsPage::configJumpBtnEnabel));
     auto atlas = getAtlas(ATLAS);
     _btnJump->setDefaultSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump1", runtime::Value(atlas), false));
     _btnJump->setDownSkin(lumo::common::VQUtil::getImage("qe_ui_btn_jump2", runtime::Value(atlas), false));
     _jumpSecond = UNLOCKED;
+}
+
+void SkipRoundsPage::countPlayTime()
+{
+    // Only a battle still playing is bounded: a page that stays after its end keeps its state.
+    if (!_battle)
+        return;
+    ++_playSecond;
+    if (_playSecond > PLAY_UNLOCK_SECONDS)
+        unlockJump();
+    if (_playSecond > PLAY_LIMIT_SECONDS) {
+        lumo::common::Debug::qeTrace("[fight] the play ran past its bound; it ends as a skip");
+        clearEffectSet();
+        clearBattle();
+        showResultPage();
+    }
 }
 
 void SkipRoundsPage::touchEventHandle(engine::events::TouchEvent& event)

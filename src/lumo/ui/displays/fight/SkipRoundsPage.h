@@ -29,11 +29,17 @@ namespace lumo::ui::displays::fight {
 // above every page; a tap anywhere else shows or hides it. It unlocks after
 // `warData.jumpRound` tens of seconds (0, 1, 2; above 2 never); a skip while locked only says
 // so. The pages build the button from their own table and say where an allowed skip goes.
+// The sender bounds neither the actions of a round nor their length, so the page bounds the
+// play: past PLAY_UNLOCK_SECONDS the skip unlocks whatever the allowance, and past
+// PLAY_LIMIT_SECONDS the page ends the play itself as an allowed skip does.
 class SkipRoundsPage : public FightRoundsPage {
 public:
     // The skip counter's mark of an unlocked button.
     static constexpr int32_t UNLOCKED = 10000;
     static constexpr const char* LOCKED_NOTICE = "船长，敌况未明，不能跳过战斗";
+    // Far beyond any fight of a sound report (three rounds of a few actions each).
+    static constexpr int32_t PLAY_UNLOCK_SECONDS = 180;
+    static constexpr int32_t PLAY_LIMIT_SECONDS = 600;
 
     using FightRoundsPage::FightRoundsPage;
 
@@ -41,6 +47,8 @@ public:
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& jumpButton() const { return _btnJump; }
     int32_t jumpSecond() const { return _jumpSecond; }
+    // Seconds the current battle has been held.
+    int32_t playSecond() const { return _playSecond; }
     const runtime::Ref<engine::display::Sprite>& effectBattleContainer() const { return _effectBattleContainer; }
 
     Handle<components::VQButton> _btnJump;
@@ -81,6 +89,8 @@ protected:
     void startJumpCounter();
     void stopJumpCounter();
     void configJumpBtnEnabel();
+    void unlockJump();
+    void countPlayTime();
     void touchEventHandle(engine::events::TouchEvent& event);
     void btnTouchEventHandle();
     // A rebuilt page gets its button back, hidden, on the shell's root.
@@ -88,6 +98,7 @@ protected:
     void disposeJumpButton();
 
     int32_t _jumpSecond = 0;
+    int32_t _playSecond = 0;
     bool _listening = false;
     // A report came while the page was cached: its effects are made when it comes back.
     bool _dataChanged = false;

@@ -19,6 +19,7 @@
 #include "runtime/JSON.h"
 #include "runtime/Log.h"
 #include "runtime/media/StageWebView.h"
+#include "toplevel/RequestConfig.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ TEST_F(Payments, ACoinChargeIsSignedWithTheKeyItNeverSendsAndItsReplyIsANotice)
         { 200, "OK", "成功充值1010元宝" },
         { 200, "", "充值异常" },
         { 200, "FAIL", "充值异常" },
-        { 500, "", "很抱歉，充值失败！" },
+        // No reply to read: the charge may have gone through, so no failure is claimed.
+        { 500, "", "充值结果暂未确认，请稍后查看元宝是否到账，切勿重复充值！" },
     };
     size_t sent = 0;
     for (auto& c : cases) {
@@ -119,6 +121,13 @@ TEST_F(Payments, ACoinChargeIsSignedWithTheKeyItNeverSendsAndItsReplyIsANotice)
         EXPECT_EQ(post.body.find("account=rover%26co%231&server_id=3&amount=100&time="), 0u) << post.body;
         toolkit::core::PopUpManager::removeAllPopup();
     }
+    // A charge that never left the client (its connection refused) did fail.
+    const std::string held = RequestConfig::channelUrl;
+    RequestConfig::channelUrl = "http://127.0.0.1:1/";
+    vip().requestChongZhi(100, 10);
+    EXPECT_EQ(noticeText(), "很抱歉，充值失败！");
+    RequestConfig::channelUrl = held;
+    toolkit::core::PopUpManager::removeAllPopup();
     expectNoSecretLeft();
 }
 

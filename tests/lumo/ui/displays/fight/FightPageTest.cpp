@@ -22,6 +22,7 @@
 #include "lumo/ui/displays/fight/FightRoleCell.h"
 #include "lumo/ui/displays/pop/CanJuanSuccessPopWindow2.h"
 #include "runtime/JSON.h"
+#include "support/ManualLoop.h"
 #include "support/PageTest.h"
 #include "toplevel/ScenarioReport.h"
 #include "FightTestReports.h"
@@ -168,6 +169,30 @@ TEST_F(FightPageTest, TheSkipUnlocksAfterItsAllowance)
         EXPECT_EQ(ui()->nowPageIndex(), "07") << "the last fragment won: the page stays";
         EXPECT_EQ(hub()->data()->canjuanData->curSkillGot, 1);
     }
+}
+
+// The sender bounds neither how many actions a round holds nor how long they play: a locked
+// fight of endless actions unlocks its skip, then ends on its own.
+TEST_F(FightPageTest, AFightOfEndlessActionsUnlocksItsSkipThenEnds)
+{
+    std::string hits;
+    for (int i = 0; i < 60000; ++i)
+        hits += (i ? "," : "") + fight_test::hit(2, 0, 1);
+    const std::string json = R"({"type": 4, "result": {"winner": 1, "round": 1}, "rounds": [
+        {"team1": {"name": "我方", "qishi": 100, "members": [)" + fight_test::member(1001, 100) + R"(]},
+         "team2": {"name": "敌方", "qishi": 90, "members": [)" + fight_test::member(1002, 100000) + R"(]},
+         "fight": [)" + hits + "]}]}";
+    war().jumpRound = 4;
+    auto fightPage = start(fight_test::report(json));
+    const double t0 = loop().now();
+    auto played = [&] { return (loop().now() - t0) / 1000; };
+    ASSERT_TRUE(testing_support::advanceUntil([&] { return fightPage->jumpSecond() == FightPage::UNLOCKED; }, 100, 120000));
+    EXPECT_GT(played(), FightPage::PLAY_UNLOCK_SECONDS - 5) << "the allowance holds for a fight of sound length";
+    EXPECT_LT(played(), FightPage::PLAY_UNLOCK_SECONDS + 5);
+    EXPECT_TRUE(fightPage->battle()) << "still playing when the skip unlocks";
+    ASSERT_TRUE(testing_support::advanceUntil([&] { return ui()->nowPageIndex() == "0701"; }, 100, 120000));
+    EXPECT_LT(played(), FightPage::PLAY_LIMIT_SECONDS + 5);
+    EXPECT_EQ(fightPage->routes(), 1);
 }
 
 TEST_F(FightPageTest, RaidAndCrossServerFightsAreNeverSkippable)

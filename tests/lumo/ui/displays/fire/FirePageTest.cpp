@@ -205,6 +205,15 @@ TEST_F(FirePageTest, TheBossPageShowsOnlyAPendingPrizeAndStaysOnTheHub)
     boss->showPrize(1, runtime::Value(runtime::make<lumo::net::data::worldboss::WorldBossFightPrize>()), false);
     boss->showPrizeNow();
     ASSERT_TRUE(openPage("09"));
+    // The page's data hides the indicator before its switch completes; only then is the page
+    // of the first visit gone from the board.
+    auto firePages = [&] {
+        int n = 0;
+        for (int32_t i = 0; i < ui()->stageView()->numChildren(); ++i)
+            n += std::dynamic_pointer_cast<FirePage>(ui()->stageView()->getChildAt(i)) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return firePages() == 1 && page<FirePage>()->cellCount() > 0; }));
     hub = page<FirePage>();
     hub->onPageChanged(1);
     hub->onPageChanged(0);
