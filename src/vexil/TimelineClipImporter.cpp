@@ -1,7 +1,12 @@
 #include "vexil/TimelineClipImporter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -96,6 +101,68 @@ void placeObject(DisplayObject& object, const XML& element)
         object.setAlpha(runtime::ecma::toNumber(a->text()));
 }
 
+std::string describe(size_t index, const XML& element)
+{
+    return "object " + std::to_string(index) + " \"" + element.attribute("name") + "\"";
+}
+
+// Playback adds frame after frame to these counts; the checked document keeps every sum in range.
+void checkSceneFrames(const XML& scenes, const std::string& where)
+{
+    for (const auto& scene : scenes.child("scene")) {
+        const double v = number(*scene, "numFrames");
+        if (!(v >= 0 && v <= std::numeric_limits<int32_t>::max()) || v != std::floor(v))
+            throw runtime::Error("Clip document: " + where + " scene \"" + scene->attribute("name")
+                + "\" has numFrames \"" + scene->attribute("numFrames") + "\", not a count of frames");
+    }
+}
+
+// An object that reaches itself would be shown inside itself, and copying or releasing it would
+// never end. Deep nesting is refused too: showing, copying and releasing recurse once a level.
+void refuseCycles(const std::vector<std::vector<size_t>>& shows, const std::vector<XML*>& nodes)
+{
+    enum class Mark : uint8_t { unseen, open, done };
+    std::vector<Mark> marks(shows.size(), Mark::unseen);
+    std::vector<size_t> height(shows.size(), 1);
+    struct Visit {
+        size_t object;
+        size_t next;
+    };
+    std::vector<Visit> path;
+    for (size_t start = 0; start < shows.size(); ++start) {
+        if (marks[start] != Mark::unseen)
+            continue;
+        marks[start] = Mark::open;
+        path.push_back({ start, 0 });
+        while (!path.empty()) {
+            Visit& top = path.back();
+            if (top.next == shows[top.object].size()) {
+                marks[top.object] = Mark::done;
+                for (size_t child : shows[top.object])
+                    height[top.object] = std::max(height[top.object], height[child] + 1);
+                if (height[top.object] > TimelineClipImporter::MAX_NESTING)
+                    throw runtime::Error("Clip document: " + describe(top.object, *nodes[top.object])
+                        + " nests objects more than " + std::to_string(TimelineClipImporter::MAX_NESTING) + " deep");
+                path.pop_back();
+                continue;
+            }
+            const size_t child = shows[top.object][top.next++];
+            if (marks[child] == Mark::open) {
+                std::string through;
+                for (auto it = std::find_if(path.begin(), path.end(), [&](const Visit& v) { return v.object == child; });
+                     it != path.end(); ++it)
+                    through += describe(it->object, *nodes[it->object]) + " -> ";
+                throw runtime::Error("Clip document: " + describe(child, *nodes[child]) + " shows itself: " + through
+                    + describe(child, *nodes[child]));
+            }
+            if (marks[child] == Mark::unseen) {
+                marks[child] = Mark::open;
+                path.push_back({ child, 0 });
+            }
+        }
+    }
+}
+
 // Objects that neither a frame nor a sprite shows would never be released with the clip.
 void releaseUnshown(const std::vector<XML*>& elements, Made& made)
 {
@@ -152,6 +219,9 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
     try {
         makeAtlases(xml, textureOf, made);
         const double frameRate = number(xml, "frameRate");
+        if (!(frameRate >= 0 && frameRate <= MAX_FRAME_RATE))
+            throw runtime::Error("Clip document: frame rate \"" + xml.attribute("frameRate") + "\" is outside 0 to "
+                + runtime::ecma::numberToString(MAX_FRAME_RATE));
         auto objectsNode = required(xml, "objects", "the document");
         runtime::xml::XMLList elements = objectsNode->child("object");
         if (elements.empty())
@@ -189,9 +259,12 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
             placeObject(*object, element);
         }
 
+        // Everything is read and checked before anything is put on a display list, so a refused
+        // document never half-builds a cycle.
+        std::vector<std::vector<size_t>> shows(count);
         for (size_t i = 0; i < count; ++i) {
             const XML& element = *nodes[i];
-            const std::string where = "object " + std::to_string(i) + " \"" + element.attribute("name") + "\"";
+            const std::string where = describe(i, element);
             if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
                 clip->frameRate = frameRate;
                 try {
@@ -200,21 +273,33 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
                 } catch (const runtime::Error& e) {
                     throw runtime::Error(where + ": " + e.message());
                 }
-                clip->setSceneData(importSceneData(*required(element, "scenes", where)));
-                int32_t sceneFrames = 0;
+                auto scenesNode = required(element, "scenes", where);
+                checkSceneFrames(*scenesNode, where);
+                clip->setSceneData(importSceneData(*scenesNode));
+                int64_t sceneFrames = 0;
                 for (const auto& scene : clip->scenes())
-                    sceneFrames += std::max(scene.numFrames, 0);
-                if (clip->frameData()->totalFrames() == 0 || sceneFrames != static_cast<int32_t>(clip->frameData()->totalFrames()))
-                    throw runtime::Error("Clip document: " + where + " has " + std::to_string(clip->frameData()->totalFrames())
+                    sceneFrames += scene.numFrames;
+                const uint32_t frames = clip->frameData()->totalFrames();
+                if (frames == 0 || sceneFrames != static_cast<int64_t>(frames))
+                    throw runtime::Error("Clip document: " + where + " has " + std::to_string(frames)
                         + " frames and scenes of " + std::to_string(sceneFrames));
-                clip->initFrame();
+                for (const auto& frame : clip->frameData()->frames())
+                    for (const auto& record : frame)
+                        shows[i].push_back(static_cast<size_t>(record.objectIndex));
             } else if (!made.replaced[i] && element.attribute("type") == "sprite") {
-                auto* sprite = static_cast<Sprite*>(made.objects[i].get());
                 if (auto children = element.firstChild("children"))
                     for (const auto& child : children->child("child"))
-                        sprite->addChild(made.objects[static_cast<size_t>(
-                            indexAttribute(*child, "object", count, where + " child"))]);
+                        shows[i].push_back(static_cast<size_t>(indexAttribute(*child, "object", count, where + " child")));
             }
+        }
+        refuseCycles(shows, nodes);
+
+        for (size_t i = 0; i < count; ++i) {
+            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+                clip->initFrame();
+            else if (!made.replaced[i] && nodes[i]->attribute("type") == "sprite")
+                for (size_t child : shows[i])
+                    static_cast<Sprite*>(made.objects[i].get())->addChild(made.objects[child]);
         }
         releaseUnshown(nodes, made);
         auto root = std::static_pointer_cast<ConvertedMovieClip>(made.objects[0]);
