@@ -88,6 +88,9 @@ void ConvertedMovieClip::advanceTime(double time)
 
 void ConvertedMovieClip::initFrame()
 {
+    // A released clip has none; copying one must not reach through the null.
+    if (!_frameData)
+        throw runtime::Error("The clip has no frames");
     _frameData->initFrame(*this);
     _globalFrame = 1;
     updateSceneInfo();

@@ -163,25 +163,22 @@ void refuseCycles(const std::vector<std::vector<size_t>>& shows, const std::vect
     }
 }
 
-// Objects that neither a frame nor a sprite shows would never be released with the clip.
-void releaseUnshown(const std::vector<XML*>& elements, Made& made)
+// The objects the outermost clip shows, through any number of frames and sprites.
+std::vector<bool> reachable(const std::vector<std::vector<size_t>>& shows)
 {
-    std::vector<bool> shown(made.objects.size(), false);
-    shown[0] = true;
-    for (size_t i = 0; i < made.objects.size(); ++i) {
-        if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
-            for (const auto& frame : clip->frameData()->frames())
-                for (const auto& record : frame)
-                    shown[static_cast<size_t>(record.objectIndex)] = true;
-        } else if (!made.replaced[i] && elements[i]->attribute("type") == "sprite") {
-            if (auto children = elements[i]->firstChild("children"))
-                for (const auto& child : children->child("child"))
-                    shown[static_cast<size_t>(runtime::ecma::toInt32(number(*child, "object")))] = true;
-        }
+    std::vector<bool> seen(shows.size(), false);
+    std::vector<size_t> next { 0 };
+    seen[0] = true;
+    while (!next.empty()) {
+        const size_t object = next.back();
+        next.pop_back();
+        for (size_t child : shows[object])
+            if (!seen[child]) {
+                seen[child] = true;
+                next.push_back(child);
+            }
     }
-    for (size_t i = 0; i < made.objects.size(); ++i)
-        if (!shown[i] && !made.replaced[i] && made.objects[i])
-            made.objects[i]->dispose();
+    return seen;
 }
 
 }
@@ -294,14 +291,26 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
         }
         refuseCycles(shows, nodes);
 
+        // An object the root never shows would never be released with it. It is released now on
+        // its own, never wired: a holder that nothing shows would otherwise take a shown object
+        // off its clip's display list, and release it with itself while that clip still shows it.
+        const std::vector<bool> shown = reachable(shows);
         for (size_t i = 0; i < count; ++i) {
+            if (!shown[i])
+                continue;
             if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
                 clip->initFrame();
             else if (!made.replaced[i] && nodes[i]->attribute("type") == "sprite")
                 for (size_t child : shows[i])
                     static_cast<Sprite*>(made.objects[i].get())->addChild(made.objects[child]);
         }
-        releaseUnshown(nodes, made);
+        for (size_t i = 0; i < count; ++i) {
+            if (shown[i] || made.replaced[i])
+                continue;
+            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+                clip->setFrameData(nullptr);
+            made.objects[i]->dispose();
+        }
         auto root = std::static_pointer_cast<ConvertedMovieClip>(made.objects[0]);
         root->setTextureAtlases(made.atlases, ownsTextures);
         return root;

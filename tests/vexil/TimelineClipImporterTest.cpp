@@ -116,6 +116,32 @@ TEST_F(TimelineClipImporterTest, ReleasesObjectsNoFrameShows)
     clip->dispose();
 }
 
+TEST_F(TimelineClipImporterTest, AnObjectAlsoHeldByWhatNothingShowsStaysShownAndWhole)
+{
+    const std::string nested = "<object type=\"movie clip\" name=\"c\"><frames><frame><child object=\"3\" name=\"pic\"/></frame>"
+                               "</frames><scenes><scene name=\"i\" numFrames=\"1\"/></scenes></object>";
+    const std::string image = "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/></object>";
+    for (const std::string& holder : {
+             // a sprite nothing shows holds the nested clip
+             std::string("<object type=\"sprite\" name=\"u\"><children><child object=\"1\"/></children></object>"),
+             // a clip nothing shows shows it on its frames
+             std::string("<object type=\"movie clip\" name=\"u\"><frames><frame><child object=\"1\" name=\"c\"/></frame>"
+                         "</frames><scenes><scene name=\"i\" numFrames=\"1\"/></scenes></object>") }) {
+        auto clip = import(document(rootClip("<child object=\"1\" name=\"c\"/>") + nested + holder + image));
+        auto inner = std::dynamic_pointer_cast<ConvertedMovieClip>(clip->frameData()->frames()[0][0].engineObject);
+        ASSERT_TRUE(inner);
+        EXPECT_FALSE(inner->disposed());
+        EXPECT_EQ(inner->parent(), clip.get()) << "the root shows it on its first frame";
+        ASSERT_EQ(inner->numChildren(), 1);
+        auto copy = clip->clone();
+        ASSERT_EQ(copy->numChildren(), 1);
+        EXPECT_EQ(std::dynamic_pointer_cast<ConvertedMovieClip>(copy->getChildAt(0))->numChildren(), 1);
+        copy->dispose();
+        clip->dispose();
+        EXPECT_TRUE(inner->disposed());
+    }
+}
+
 TEST_F(TimelineClipImporterTest, AMalformedDocumentFailsNamingTheFault)
 {
     const std::string image = "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/></object>";
