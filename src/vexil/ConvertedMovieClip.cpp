@@ -21,6 +21,12 @@ ConvertedMovieClip::~ConvertedMovieClip() = default;
 
 Ref<ConvertedMovieClip> ConvertedMovieClip::clone()
 {
+    FrameData::CopyMap copies;
+    return clone(copies);
+}
+
+Ref<ConvertedMovieClip> ConvertedMovieClip::clone(FrameData::CopyMap& copies)
+{
     auto copy = runtime::make<ConvertedMovieClip>();
     copy->setName(name());
     copy->setTransformationMatrix(transformationMatrix());
@@ -31,7 +37,7 @@ Ref<ConvertedMovieClip> ConvertedMovieClip::clone()
     copy->_ownsAtlases = false;
     copy->_scenes = _scenes;
     if (_frameData)
-        copy->_frameData = _frameData->clone();
+        copy->_frameData = _frameData->clone(copies);
     copy->initFrame();
     return copy;
 }

@@ -142,6 +142,35 @@ TEST_F(TimelineClipImporterTest, AnObjectAlsoHeldByWhatNothingShowsStaysShownAnd
     }
 }
 
+TEST_F(TimelineClipImporterTest, ACopyOfClipsThatShareAClipSharesItsCopyOnce)
+{
+    // Level k holds clips P and Q that both show P and Q of level k + 1: the copy made 2^levels
+    // objects before, one per source object now.
+    constexpr int levels = 40;
+    std::string objects;
+    for (int k = 0; k <= levels; ++k)
+        for (const char* which : { "P", "Q" }) {
+            std::string frame;
+            if (k < levels)
+                frame = "<child object=\"" + std::to_string(2 * k + 2) + "\" name=\"p\"/><child object=\""
+                    + std::to_string(2 * k + 3) + "\" name=\"q\"/>";
+            objects += "<object type=\"movie clip\" name=\"" + std::string(which) + std::to_string(k) + "\"><frames><frame>"
+                + frame + "</frame></frames><scenes><scene name=\"s\" numFrames=\"1\"/></scenes></object>";
+        }
+    auto clip = import(document(objects));
+    auto copy = clip->clone();
+    auto part = [](const Ref<ConvertedMovieClip>& c, size_t i) {
+        return std::dynamic_pointer_cast<ConvertedMovieClip>(c->frameData()->frames()[0][i].engineObject);
+    };
+    auto p1 = part(copy, 0);
+    auto q1 = part(copy, 1);
+    ASSERT_TRUE(p1 && q1);
+    EXPECT_EQ(part(p1, 0), part(q1, 0)) << "P2 is shared by P1 and Q1 in the copy as in the source";
+    EXPECT_NE(part(p1, 0), part(part(clip, 0), 0));
+    copy->dispose();
+    clip->dispose();
+}
+
 TEST_F(TimelineClipImporterTest, AMalformedDocumentFailsNamingTheFault)
 {
     const std::string image = "<object type=\"image\" name=\"pic\"><texture atlas=\"0\" region=\"big\"/></object>";
