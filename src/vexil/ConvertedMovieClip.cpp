@@ -181,13 +181,15 @@ int32_t ConvertedMovieClip::getTargetFrame(const FrameTarget& frame, const std::
 
 namespace {
 
-// A label outside its scene would send the clip to a frame of another scene or past the end.
-int32_t labelFrame(const runtime::display::Scene& scene, const runtime::display::FrameLabel& label, int64_t before)
+// A label past the clip's frames would send it nowhere; one past its scene still names a frame.
+int32_t labelFrame(const runtime::display::Scene& scene, const runtime::display::FrameLabel& label, int64_t before,
+    int32_t totalFrames)
 {
-    if (label.frame < 1 || label.frame > scene.numFrames || before + label.frame > std::numeric_limits<int32_t>::max())
-        throw runtime::Error("Label '" + label.name + "' is at frame " + std::to_string(label.frame) + ", outside scene '"
-            + scene.name + "' of " + std::to_string(scene.numFrames) + " frames");
-    return static_cast<int32_t>(before + label.frame);
+    const int64_t frame = before + label.frame;
+    if (frame < 1 || frame > totalFrames)
+        throw runtime::Error("Label '" + label.name + "' at frame " + std::to_string(label.frame) + " of scene '" + scene.name
+            + "' is outside the clip's " + std::to_string(totalFrames) + " frames");
+    return static_cast<int32_t>(frame);
 }
 
 }
@@ -197,7 +199,7 @@ int32_t ConvertedMovieClip::getGlobalFrameFromLabel(const std::string& labelName
     if (_currentScene)
         for (const runtime::display::FrameLabel& label : _currentScene->labels)
             if (label.name == labelName)
-                return labelFrame(*_currentScene, label, static_cast<int64_t>(_firstSceneFrame) - 1);
+                return labelFrame(*_currentScene, label, static_cast<int64_t>(_firstSceneFrame) - 1, totalFrames());
     throw runtime::Error("Cannot find label '" + labelName + "'");
 }
 
@@ -208,7 +210,7 @@ int32_t ConvertedMovieClip::getGlobalFrameFromSceneLabel(const std::string& scen
         if (scene.name == sceneName) {
             for (const runtime::display::FrameLabel& label : scene.labels)
                 if (label.name == labelName)
-                    return labelFrame(scene, label, before);
+                    return labelFrame(scene, label, before, totalFrames());
             throw runtime::Error("Cannot find label '" + labelName + "'");
         }
         before += scene.numFrames;

@@ -223,12 +223,12 @@ TEST_F(ConvertedMovieClipTest, AHugeRateOrTimeReturnsAtOnce)
     EXPECT_EQ(clip->globalFrame(), frame % 3 + 1) << "a time that is not a number leaves the clip stepping";
 }
 
-TEST_F(ConvertedMovieClipTest, ALabelOutsideItsSceneIsRefusedByName)
+TEST_F(ConvertedMovieClipTest, ALabelOutsideTheClipIsRefusedByName)
 {
     clip_test::ClipSpec spec;
     spec.frames = 5;
     spec.scenes = { { "A", 3 }, { "B", 2 } };
-    spec.labels = { { 0, "far", 99999 }, { 0, "before", 0 }, { 1, "past", 3 }, { 1, "end", 2 } };
+    spec.labels = { { 0, "far", 99999 }, { 0, "before", 0 }, { 0, "over", 4 }, { 1, "past", 3 }, { 1, "end", 2 } };
     auto clip = make(spec);
     clip->gotoAndStop(2.0);
     struct Case {
@@ -236,10 +236,10 @@ TEST_F(ConvertedMovieClipTest, ALabelOutsideItsSceneIsRefusedByName)
         std::optional<std::string> scene;
         std::string error;
     } cases[] = {
-        { "far", std::nullopt, "Label 'far' is at frame 99999, outside scene 'A' of 3 frames" },
-        { "far", std::string("A"), "Label 'far' is at frame 99999, outside scene 'A' of 3 frames" },
-        { "before", std::nullopt, "Label 'before' is at frame 0, outside scene 'A' of 3 frames" },
-        { "past", std::string("B"), "Label 'past' is at frame 3, outside scene 'B' of 2 frames" },
+        { "far", std::nullopt, "Label 'far' at frame 99999 of scene 'A' is outside the clip's 5 frames" },
+        { "far", std::string("A"), "Label 'far' at frame 99999 of scene 'A' is outside the clip's 5 frames" },
+        { "before", std::nullopt, "Label 'before' at frame 0 of scene 'A' is outside the clip's 5 frames" },
+        { "past", std::string("B"), "Label 'past' at frame 3 of scene 'B' is outside the clip's 5 frames" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(errorOf([&] { clip->gotoAndPlay(c.label, c.scene); }), c.error);
@@ -248,6 +248,8 @@ TEST_F(ConvertedMovieClipTest, ALabelOutsideItsSceneIsRefusedByName)
     }
     clip->gotoAndStop(std::string("end"), std::string("B"));
     EXPECT_EQ(clip->globalFrame(), 5);
+    clip->gotoAndStop(std::string("over"), std::string("A"));
+    EXPECT_EQ(clip->globalFrame(), 4) << "a label past its scene still names a frame of the clip, as it did";
 }
 
 TEST_F(ConvertedMovieClipTest, AnOwnerMayDisposeTheClipFromItsOwnCallbacks)
