@@ -181,6 +181,28 @@ std::vector<bool> reachable(const std::vector<std::vector<size_t>>& shows)
     return seen;
 }
 
+
+// A nested clip runs on the juggler of every clip whose frames show it: shown by two it would
+// play twice as fast, and clips sharing clips level after level would run twice as often with
+// every level.
+void refuseSharedClips(const std::vector<std::vector<size_t>>& shows, const std::vector<bool>& shown, const Made& made,
+    const std::vector<XML*>& nodes)
+{
+    std::vector<size_t> holder(shows.size(), shows.size());
+    for (size_t i = 0; i < shows.size(); ++i) {
+        if (!shown[i] || !dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+            continue;
+        for (size_t child : shows[i]) {
+            if (!dynamic_cast<ConvertedMovieClip*>(made.objects[child].get()) || holder[child] == i)
+                continue;
+            if (holder[child] != shows.size())
+                throw runtime::Error("Clip document: " + describe(child, *nodes[child]) + " is shown by the frames of both "
+                    + describe(holder[child], *nodes[holder[child]]) + " and " + describe(i, *nodes[i])
+                    + "; a nested clip plays in one clip");
+            holder[child] = i;
+        }
+    }
+}
 }
 
 Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLReplace(const XML& xml,
@@ -295,6 +317,7 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
         // its own, never wired: a holder that nothing shows would otherwise take a shown object
         // off its clip's display list, and release it with itself while that clip still shows it.
         const std::vector<bool> shown = reachable(shows);
+        refuseSharedClips(shows, shown, made, nodes);
         for (size_t i = 0; i < count; ++i) {
             if (!shown[i])
                 continue;

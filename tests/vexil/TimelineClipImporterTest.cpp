@@ -142,10 +142,10 @@ TEST_F(TimelineClipImporterTest, AnObjectAlsoHeldByWhatNothingShowsStaysShownAnd
     }
 }
 
-TEST_F(TimelineClipImporterTest, ACopyOfClipsThatShareAClipSharesItsCopyOnce)
+TEST_F(TimelineClipImporterTest, AClipShownByTheFramesOfTwoClipsIsRefused)
 {
-    // Level k holds clips P and Q that both show P and Q of level k + 1: the copy made 2^levels
-    // objects before, one per source object now.
+    // Level k holds clips P and Q that both show P and Q of level k + 1: every clip of a level
+    // ran on the jugglers of both clips above it, 2^levels advances a frame for the last level.
     constexpr int levels = 40;
     std::string objects;
     for (int k = 0; k <= levels; ++k)
@@ -157,16 +157,26 @@ TEST_F(TimelineClipImporterTest, ACopyOfClipsThatShareAClipSharesItsCopyOnce)
             objects += "<object type=\"movie clip\" name=\"" + std::string(which) + std::to_string(k) + "\"><frames><frame>"
                 + frame + "</frame></frames><scenes><scene name=\"s\" numFrames=\"1\"/></scenes></object>";
         }
-    auto clip = import(document(objects));
+    EXPECT_EQ(errorOf(document(objects)), "Clip document: object 4 \"P2\" is shown by the frames of both object 2 \"P1\" "
+                                          "and object 3 \"Q1\"; a nested clip plays in one clip");
+}
+
+TEST_F(TimelineClipImporterTest, ACopySharesWhatItsSourceSharesAcrossClips)
+{
+    auto clip = import(document(rootClip("<child object=\"1\" name=\"a\"/><child object=\"2\" name=\"b\"/>")
+        + "<object type=\"movie clip\" name=\"a\"><frames><frame><child object=\"3\" name=\"s\"/></frame></frames>"
+          "<scenes><scene name=\"s\" numFrames=\"1\"/></scenes></object>"
+        + "<object type=\"movie clip\" name=\"b\"><frames><frame><child object=\"3\" name=\"s\"/></frame></frames>"
+          "<scenes><scene name=\"s\" numFrames=\"1\"/></scenes></object>"
+        + "<object type=\"sprite\" name=\"s\"/>"));
     auto copy = clip->clone();
     auto part = [](const Ref<ConvertedMovieClip>& c, size_t i) {
         return std::dynamic_pointer_cast<ConvertedMovieClip>(c->frameData()->frames()[0][i].engineObject);
     };
-    auto p1 = part(copy, 0);
-    auto q1 = part(copy, 1);
-    ASSERT_TRUE(p1 && q1);
-    EXPECT_EQ(part(p1, 0), part(q1, 0)) << "P2 is shared by P1 and Q1 in the copy as in the source";
-    EXPECT_NE(part(p1, 0), part(part(clip, 0), 0));
+    auto shared = [&](const Ref<ConvertedMovieClip>& c, size_t i) { return part(c, i)->frameData()->frames()[0][0].engineObject; };
+    EXPECT_EQ(shared(clip, 0), shared(clip, 1));
+    EXPECT_EQ(shared(copy, 0), shared(copy, 1)) << "one copy of the sprite both clips show";
+    EXPECT_NE(shared(copy, 0), shared(clip, 0));
     copy->dispose();
     clip->dispose();
 }
