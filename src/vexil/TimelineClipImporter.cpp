@@ -106,7 +106,8 @@ std::string describe(size_t index, const XML& element)
     return "object " + std::to_string(index) + " \"" + element.attribute("name") + "\"";
 }
 
-// Playback adds frame after frame to these counts; the checked document keeps every sum in range.
+// A count read modulo 2^32 would pass a wrong number for a right one, and a negative one would
+// put a scene's first frame after its last.
 void checkSceneFrames(const XML& scenes, const std::string& where)
 {
     for (const auto& scene : scenes.child("scene")) {
@@ -180,7 +181,6 @@ std::vector<bool> reachable(const std::vector<std::vector<size_t>>& shows)
     }
     return seen;
 }
-
 
 // A nested clip runs on the juggler of every clip whose frames show it: shown by two it would
 // play twice as fast, and clips sharing clips level after level would run twice as often with
