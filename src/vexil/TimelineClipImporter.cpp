@@ -284,7 +284,7 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
         for (size_t i = 0; i < count; ++i) {
             const XML& element = *nodes[i];
             const std::string where = describe(i, element);
-            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
+            if (auto* clip = made.replaced[i] ? nullptr : dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
                 clip->frameRate = frameRate;
                 try {
                     clip->setFrameData(FrameData::importFromXML(*required(element, "frames", where), made.objects,
@@ -321,7 +321,7 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
         for (size_t i = 0; i < count; ++i) {
             if (!shown[i])
                 continue;
-            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+            if (auto* clip = made.replaced[i] ? nullptr : dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
                 clip->initFrame();
             else if (!made.replaced[i] && nodes[i]->attribute("type") == "sprite")
                 for (size_t child : shows[i])

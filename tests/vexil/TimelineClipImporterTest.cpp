@@ -92,6 +92,19 @@ TEST_F(TimelineClipImporterTest, ReplacesOnlySpritesAndGivesThemTheDocumentsPlac
     clip->dispose();
 }
 
+TEST_F(TimelineClipImporterTest, AClipGivenForASpriteIsShownAsTheCallerMadeIt)
+{
+    auto mine = import(document(rootClip("", 3)));
+    mine->frameRate = 7;
+    auto clip = import(document(rootClip("<child object=\"1\" name=\"rw001\"/>") + "<object type=\"sprite\" name=\"rw001\"/>"),
+        { { "rw001", mine } });
+    EXPECT_EQ(clip->getChildAt(0), mine);
+    EXPECT_EQ(mine->frameRate, 7) << "the document's rate is for its own clips";
+    EXPECT_EQ(mine->totalFrames(), 3);
+    clip->dispose();
+    EXPECT_TRUE(mine->disposed()) << "a replacement is part of the clip";
+}
+
 TEST_F(TimelineClipImporterTest, GivesEveryClipTheDocumentsFrameRate)
 {
     auto clip = import(document(rootClip("<child object=\"1\" name=\"inner\"/>", 3)
