@@ -32,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             clip->gotoAndStop(std::string("a"));
         } catch (const runtime::Error&) {
         }
+        try {
+            clip->gotoAndPlay(static_cast<double>(size % 5), std::string("two"));
+        } catch (const runtime::Error&) {
+        }
+        clip->nextScene();
+        clip->prevFrame();
+        clip->play();
+        // Days of play in one call, as a stalled frame loop could hand over.
+        clip->advanceTime(1e6);
         clip->clone()->dispose();
         clip->dispose();
     } catch (const runtime::Error&) {

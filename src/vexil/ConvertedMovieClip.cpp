@@ -1,5 +1,10 @@
 #include "vexil/ConvertedMovieClip.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/Juggler.h"
 #include "engine/textures/TextureAtlas.h"
 #include "runtime/Ecma.h"
@@ -16,6 +21,12 @@ ConvertedMovieClip::~ConvertedMovieClip() = default;
 
 Ref<ConvertedMovieClip> ConvertedMovieClip::clone()
 {
+    FrameData::CopyMap copies;
+    return clone(copies);
+}
+
+Ref<ConvertedMovieClip> ConvertedMovieClip::clone(FrameData::CopyMap& copies)
+{
     auto copy = runtime::make<ConvertedMovieClip>();
     copy->setName(name());
     copy->setTransformationMatrix(transformationMatrix());
@@ -26,7 +37,7 @@ Ref<ConvertedMovieClip> ConvertedMovieClip::clone()
     copy->_ownsAtlases = false;
     copy->_scenes = _scenes;
     if (_frameData)
-        copy->_frameData = _frameData->clone();
+        copy->_frameData = _frameData->clone(copies);
     copy->initFrame();
     return copy;
 }
@@ -35,11 +46,29 @@ void ConvertedMovieClip::advanceTime(double time)
 {
     // An owner may dispose the clip from its frame callback or "complete" listener.
     auto self = selfRef();
-    if (_isPlaying && frameRate > 0) {
+    const double duration = 1.0 / frameRate;
+    // An infinite rate would make the duration 0, and a time that is not a number would freeze
+    // the clip for good: neither steps.
+    if (_isPlaying && frameRate > 0 && duration > 0 && std::isfinite(_frameTime + time)) {
         int32_t frame = _globalFrame;
-        const double duration = 1.0 / frameRate;
         _frameTime += time;
         bool completed = false;
+        // Past one lap of the scene the steps repeat: take them in one go, so no rate or time makes
+        // one call step more than a lap.
+        const int64_t lap = static_cast<int64_t>(_lastSceneFrame) - _firstSceneFrame + 1;
+        const double steps = std::floor(_frameTime / duration);
+        if (steps > static_cast<double>(lap)) {
+            _frameTime = std::fmod(_frameTime, duration);
+            if (lap >= 1 && frame >= _firstSceneFrame && frame <= _lastSceneFrame) {
+                if (_loop) {
+                    frame = _firstSceneFrame
+                        + static_cast<int32_t>(std::fmod(static_cast<double>(frame - _firstSceneFrame) + steps, static_cast<double>(lap)));
+                } else {
+                    frame = _lastSceneFrame;
+                    completed = true;
+                }
+            }
+        }
         while (_frameTime >= duration) {
             ++frame;
             if (frame > _lastSceneFrame) {
@@ -65,6 +94,9 @@ void ConvertedMovieClip::advanceTime(double time)
 
 void ConvertedMovieClip::initFrame()
 {
+    // A released clip has none; copying one must not reach through the null.
+    if (!_frameData)
+        throw runtime::Error("The clip has no frames");
     _frameData->initFrame(*this);
     _globalFrame = 1;
     updateSceneInfo();
@@ -74,6 +106,8 @@ void ConvertedMovieClip::changeFrame(int32_t targetFrame)
 {
     if (!_frameData)
         throw runtime::Error("The clip has no frames");
+    if (targetFrame < 1 || targetFrame > totalFrames())
+        throw runtime::Error(ERROR_FRAME_RANGE);
     _frameData->changeFrame(*this, _globalFrame, targetFrame);
     _globalFrame = targetFrame;
     updateSceneInfo();
@@ -89,12 +123,16 @@ void ConvertedMovieClip::updateSceneInfo()
     _currentFrameLabel.reset();
     _currentLabel.reset();
     _lastSceneFrame = 0;
+    int64_t last = 0;
     for (const runtime::display::Scene& scene : _scenes) {
-        _firstSceneFrame = _lastSceneFrame + 1;
-        _lastSceneFrame += scene.numFrames;
-        if (_globalFrame <= _lastSceneFrame) {
+        // Scenes a caller set may add up past the frame numbers; the sums stay clamped to them.
+        const int64_t first = last + 1;
+        last += scene.numFrames;
+        _firstSceneFrame = static_cast<int32_t>(std::clamp<int64_t>(first, INT32_MIN, INT32_MAX));
+        _lastSceneFrame = static_cast<int32_t>(std::clamp<int64_t>(last, INT32_MIN, INT32_MAX));
+        if (_globalFrame <= last) {
             _currentScene = &scene;
-            _currentFrame = _globalFrame - _firstSceneFrame + 1;
+            _currentFrame = static_cast<int32_t>(std::clamp<int64_t>(_globalFrame - first + 1, INT32_MIN, INT32_MAX));
             for (const runtime::display::FrameLabel& label : scene.labels) {
                 if (label.frame > _currentFrame)
                     break;
@@ -133,12 +171,27 @@ int32_t ConvertedMovieClip::getTargetFrame(const FrameTarget& frame, const std::
     if (f < 1 || number < 1)
         throw runtime::Error(ERROR_FRAME_RANGE);
     if (!scene) {
-        const int32_t target = f + _firstSceneFrame - 1;
+        const int64_t target = static_cast<int64_t>(f) + _firstSceneFrame - 1;
         if (target > _lastSceneFrame)
             throw runtime::Error(ERROR_FRAME_RANGE);
-        return target;
+        return static_cast<int32_t>(target);
     }
     return getGlobalFrameFromSceneFrame(*scene, f);
+}
+
+namespace {
+
+// A label past the clip's frames would send it nowhere; one past its scene still names a frame.
+int32_t labelFrame(const runtime::display::Scene& scene, const runtime::display::FrameLabel& label, int64_t before,
+    int32_t totalFrames)
+{
+    const int64_t frame = before + label.frame;
+    if (frame < 1 || frame > totalFrames)
+        throw runtime::Error("Label '" + label.name + "' at frame " + std::to_string(label.frame) + " of scene '" + scene.name
+            + "' is outside the clip's " + std::to_string(totalFrames) + " frames");
+    return static_cast<int32_t>(frame);
+}
+
 }
 
 int32_t ConvertedMovieClip::getGlobalFrameFromLabel(const std::string& labelName) const
@@ -146,18 +199,18 @@ int32_t ConvertedMovieClip::getGlobalFrameFromLabel(const std::string& labelName
     if (_currentScene)
         for (const runtime::display::FrameLabel& label : _currentScene->labels)
             if (label.name == labelName)
-                return _firstSceneFrame - 1 + label.frame;
+                return labelFrame(*_currentScene, label, static_cast<int64_t>(_firstSceneFrame) - 1, totalFrames());
     throw runtime::Error("Cannot find label '" + labelName + "'");
 }
 
 int32_t ConvertedMovieClip::getGlobalFrameFromSceneLabel(const std::string& sceneName, const std::string& labelName) const
 {
-    int32_t before = 0;
+    int64_t before = 0;
     for (const runtime::display::Scene& scene : _scenes) {
         if (scene.name == sceneName) {
             for (const runtime::display::FrameLabel& label : scene.labels)
                 if (label.name == labelName)
-                    return before + label.frame;
+                    return labelFrame(scene, label, before, totalFrames());
             throw runtime::Error("Cannot find label '" + labelName + "'");
         }
         before += scene.numFrames;
@@ -167,12 +220,12 @@ int32_t ConvertedMovieClip::getGlobalFrameFromSceneLabel(const std::string& scen
 
 int32_t ConvertedMovieClip::getGlobalFrameFromSceneFrame(const std::string& sceneName, int32_t frame) const
 {
-    int32_t before = 0;
+    int64_t before = 0;
     for (const runtime::display::Scene& scene : _scenes) {
         if (scene.name == sceneName) {
-            if (frame > scene.numFrames)
+            if (frame > scene.numFrames || before + frame > std::numeric_limits<int32_t>::max())
                 throw runtime::Error(ERROR_FRAME_RANGE);
-            return before + frame;
+            return static_cast<int32_t>(before + frame);
         }
         before += scene.numFrames;
     }

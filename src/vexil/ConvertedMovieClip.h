@@ -9,6 +9,7 @@
 #include "engine/animation/IAnimatable.h"
 #include "engine/display/Sprite.h"
 #include "runtime/display/Scene.h"
+#include "vexil/FrameData.h"
 
 namespace engine::animation {
 class Juggler;
@@ -19,8 +20,6 @@ class TextureAtlas;
 }
 
 namespace vexil {
-
-class FrameData;
 
 // A sprite that plays a converted timeline: frames grouped into scenes with labels, each
 // frame's children placed by its frame data. A juggler drives it; nested clips run on the
@@ -54,6 +53,8 @@ public:
     void setEnterFrameFunc(EnterFrameFunc func) { _enterFrameFunc = std::move(func); }
 
     runtime::Ref<ConvertedMovieClip> clone();
+    // One step of a larger copy: what the copy made so far is reused, not copied again.
+    runtime::Ref<ConvertedMovieClip> clone(FrameData::CopyMap& copies);
     void advanceTime(double time) override;
     void initFrame();
 

@@ -201,27 +201,30 @@ Ref<runtime::xml::XML> FrameData::exportToXML() const
     return runtime::xml::XML::parse(text);
 }
 
-FrameData::ObjectFrameData* FrameData::findObjectFrameDataByCloneSource(const DisplayObject* object)
+Ref<DisplayObject> FrameData::cloneObject(DisplayObject& object, CopyMap& copies)
 {
-    for (auto frame = _frameList.rbegin(); frame != _frameList.rend(); ++frame)
-        for (ObjectFrameData& record : *frame)
-            if (record.cloneSource.get() == object && record.engineObject)
-                return &record;
-    return nullptr;
-}
-
-Ref<DisplayObject> FrameData::cloneObject(DisplayObject& object)
-{
+    if (auto done = copies.find(&object); done != copies.end())
+        return done->second;
+    Ref<DisplayObject> copy;
     if (auto* clip = dynamic_cast<ConvertedMovieClip*>(&object))
-        return clip->clone();
-    if (auto* sprite = dynamic_cast<Sprite*>(&object))
-        return cloneSprite(*sprite);
-    if (auto* image = dynamic_cast<Image*>(&object))
-        return cloneImage(*image);
-    throw runtime::Error("A clip holds only images, sprites and clips");
+        copy = clip->clone(copies);
+    else if (auto* sprite = dynamic_cast<Sprite*>(&object))
+        copy = cloneSprite(*sprite, copies);
+    else if (auto* image = dynamic_cast<Image*>(&object))
+        copy = cloneImage(*image);
+    else
+        throw runtime::Error("A clip holds only images, sprites and clips");
+    copies.emplace(&object, copy);
+    return copy;
 }
 
 Ref<FrameData> FrameData::clone()
+{
+    CopyMap copies;
+    return clone(copies);
+}
+
+Ref<FrameData> FrameData::clone(CopyMap& copies)
 {
     auto copy = runtime::make<FrameData>(static_cast<int32_t>(_frameList.size()));
     for (size_t f = 0; f < _frameList.size(); ++f) {
@@ -234,16 +237,9 @@ Ref<FrameData> FrameData::clone()
             record.transformationMatrix = source[i].transformationMatrix;
             record.alpha = source[i].alpha;
             record.objectIndex = source[i].objectIndex;
-            if (ObjectFrameData* earlier = copy->findObjectFrameDataByCloneSource(source[i].engineObject.get()))
-                record.engineObject = earlier->engineObject;
-            else
-                record.engineObject = cloneObject(*source[i].engineObject);
-            record.cloneSource = source[i].engineObject;
+            record.engineObject = cloneObject(*source[i].engineObject, copies);
         }
     }
-    for (Frame& frame : copy->_frameList)
-        for (ObjectFrameData& record : frame)
-            record.cloneSource = nullptr;
     return copy;
 }
 
@@ -262,13 +258,19 @@ Ref<Image> FrameData::cloneImage(Image& image)
 
 Ref<Sprite> FrameData::cloneSprite(Sprite& sprite)
 {
+    CopyMap copies;
+    return cloneSprite(sprite, copies);
+}
+
+Ref<Sprite> FrameData::cloneSprite(Sprite& sprite, CopyMap& copies)
+{
     auto copy = runtime::make<Sprite>();
     copy->setName(sprite.name());
     copy->setTransformationMatrix(sprite.transformationMatrix());
     copy->setAlpha(sprite.alpha());
     copy->setBlendMode(sprite.blendMode());
     for (int32_t i = 0; i < sprite.numChildren(); ++i)
-        copy->addChild(cloneObject(*sprite.getChildAt(i)));
+        copy->addChild(cloneObject(*sprite.getChildAt(i), copies));
     return copy;
 }
 
@@ -283,7 +285,6 @@ void FrameData::dispose()
                 record.engineObject->dispose();
             }
             record.engineObject = nullptr;
-            record.cloneSource = nullptr;
         }
     }
     _frameList.clear();

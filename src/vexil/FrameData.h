@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Object.h"
@@ -49,8 +50,6 @@ public:
         runtime::Ref<engine::display::DisplayObject> engineObject;
         // The document's object index, kept for writing the frames back.
         int32_t objectIndex = -1;
-        // Only while clone() runs.
-        runtime::Ref<engine::display::DisplayObject> cloneSource;
     };
     using Frame = std::vector<ObjectFrameData>;
 
@@ -73,18 +72,23 @@ public:
 
     // The frames element as importFromXML reads it.
     runtime::Ref<runtime::xml::XML> exportToXML() const;
-    // A copy with display objects of its own; an object shared by frames stays shared.
+    // Source object -> its copy over one whole copy, so an object that frames, clips or sprites
+    // share is copied once: copying what clips share level after level would otherwise double
+    // the objects with every level.
+    using CopyMap = std::unordered_map<const engine::display::DisplayObject*, runtime::Ref<engine::display::DisplayObject>>;
+
+    // A copy with display objects of its own; an object shared within the source stays shared.
     runtime::Ref<FrameData> clone();
+    runtime::Ref<FrameData> clone(CopyMap& copies);
     static runtime::Ref<engine::display::Image> cloneImage(engine::display::Image& image);
     static runtime::Ref<engine::display::Sprite> cloneSprite(engine::display::Sprite& sprite);
+    static runtime::Ref<engine::display::Sprite> cloneSprite(engine::display::Sprite& sprite, CopyMap& copies);
+    static runtime::Ref<engine::display::DisplayObject> cloneObject(engine::display::DisplayObject& object, CopyMap& copies);
 
     // Disposes each distinct display object once.
     void dispose();
 
 private:
-    ObjectFrameData* findObjectFrameDataByCloneSource(const engine::display::DisplayObject* object);
-    static runtime::Ref<engine::display::DisplayObject> cloneObject(engine::display::DisplayObject& object);
-
     std::vector<Frame> _frameList;
 };
 

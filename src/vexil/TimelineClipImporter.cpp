@@ -1,7 +1,12 @@
 #include "vexil/TimelineClipImporter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -96,27 +101,108 @@ void placeObject(DisplayObject& object, const XML& element)
         object.setAlpha(runtime::ecma::toNumber(a->text()));
 }
 
-// Objects that neither a frame nor a sprite shows would never be released with the clip.
-void releaseUnshown(const std::vector<XML*>& elements, Made& made)
+std::string describe(size_t index, const XML& element)
 {
-    std::vector<bool> shown(made.objects.size(), false);
-    shown[0] = true;
-    for (size_t i = 0; i < made.objects.size(); ++i) {
-        if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
-            for (const auto& frame : clip->frameData()->frames())
-                for (const auto& record : frame)
-                    shown[static_cast<size_t>(record.objectIndex)] = true;
-        } else if (!made.replaced[i] && elements[i]->attribute("type") == "sprite") {
-            if (auto children = elements[i]->firstChild("children"))
-                for (const auto& child : children->child("child"))
-                    shown[static_cast<size_t>(runtime::ecma::toInt32(number(*child, "object")))] = true;
-        }
-    }
-    for (size_t i = 0; i < made.objects.size(); ++i)
-        if (!shown[i] && !made.replaced[i] && made.objects[i])
-            made.objects[i]->dispose();
+    return "object " + std::to_string(index) + " \"" + element.attribute("name") + "\"";
 }
 
+// A count read modulo 2^32 would pass a wrong number for a right one, and a negative one would
+// put a scene's first frame after its last.
+void checkSceneFrames(const XML& scenes, const std::string& where)
+{
+    for (const auto& scene : scenes.child("scene")) {
+        const double v = number(*scene, "numFrames");
+        if (!(v >= 0 && v <= std::numeric_limits<int32_t>::max()) || v != std::floor(v))
+            throw runtime::Error("Clip document: " + where + " scene \"" + scene->attribute("name")
+                + "\" has numFrames \"" + scene->attribute("numFrames") + "\", not a count of frames");
+    }
+}
+
+// An object that reaches itself would be shown inside itself, and copying or releasing it would
+// never end. Deep nesting is refused too: showing, copying and releasing recurse once a level.
+void refuseCycles(const std::vector<std::vector<size_t>>& shows, const std::vector<XML*>& nodes)
+{
+    enum class Mark : uint8_t { unseen, open, done };
+    std::vector<Mark> marks(shows.size(), Mark::unseen);
+    std::vector<size_t> height(shows.size(), 1);
+    struct Visit {
+        size_t object;
+        size_t next;
+    };
+    std::vector<Visit> path;
+    for (size_t start = 0; start < shows.size(); ++start) {
+        if (marks[start] != Mark::unseen)
+            continue;
+        marks[start] = Mark::open;
+        path.push_back({ start, 0 });
+        while (!path.empty()) {
+            Visit& top = path.back();
+            if (top.next == shows[top.object].size()) {
+                marks[top.object] = Mark::done;
+                for (size_t child : shows[top.object])
+                    height[top.object] = std::max(height[top.object], height[child] + 1);
+                if (height[top.object] > TimelineClipImporter::MAX_NESTING)
+                    throw runtime::Error("Clip document: " + describe(top.object, *nodes[top.object])
+                        + " nests objects more than " + std::to_string(TimelineClipImporter::MAX_NESTING) + " deep");
+                path.pop_back();
+                continue;
+            }
+            const size_t child = shows[top.object][top.next++];
+            if (marks[child] == Mark::open) {
+                std::string through;
+                for (auto it = std::find_if(path.begin(), path.end(), [&](const Visit& v) { return v.object == child; });
+                     it != path.end(); ++it)
+                    through += describe(it->object, *nodes[it->object]) + " -> ";
+                throw runtime::Error("Clip document: " + describe(child, *nodes[child]) + " shows itself: " + through
+                    + describe(child, *nodes[child]));
+            }
+            if (marks[child] == Mark::unseen) {
+                marks[child] = Mark::open;
+                path.push_back({ child, 0 });
+            }
+        }
+    }
+}
+
+// The objects the outermost clip shows, through any number of frames and sprites.
+std::vector<bool> reachable(const std::vector<std::vector<size_t>>& shows)
+{
+    std::vector<bool> seen(shows.size(), false);
+    std::vector<size_t> next { 0 };
+    seen[0] = true;
+    while (!next.empty()) {
+        const size_t object = next.back();
+        next.pop_back();
+        for (size_t child : shows[object])
+            if (!seen[child]) {
+                seen[child] = true;
+                next.push_back(child);
+            }
+    }
+    return seen;
+}
+
+// A nested clip runs on the juggler of every clip whose frames show it: shown by two it would
+// play twice as fast, and clips sharing clips level after level would run twice as often with
+// every level.
+void refuseSharedClips(const std::vector<std::vector<size_t>>& shows, const std::vector<bool>& shown, const Made& made,
+    const std::vector<XML*>& nodes)
+{
+    std::vector<size_t> holder(shows.size(), shows.size());
+    for (size_t i = 0; i < shows.size(); ++i) {
+        if (!shown[i] || !dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+            continue;
+        for (size_t child : shows[i]) {
+            if (!dynamic_cast<ConvertedMovieClip*>(made.objects[child].get()) || holder[child] == i)
+                continue;
+            if (holder[child] != shows.size())
+                throw runtime::Error("Clip document: " + describe(child, *nodes[child]) + " is shown by the frames of both "
+                    + describe(holder[child], *nodes[holder[child]]) + " and " + describe(i, *nodes[i])
+                    + "; a nested clip plays in one clip");
+            holder[child] = i;
+        }
+    }
+}
 }
 
 Ref<ConvertedMovieClip> TimelineClipImporter::importFromXMLReplace(const XML& xml,
@@ -152,6 +238,9 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
     try {
         makeAtlases(xml, textureOf, made);
         const double frameRate = number(xml, "frameRate");
+        if (!(frameRate >= 0 && frameRate <= MAX_FRAME_RATE))
+            throw runtime::Error("Clip document: frame rate \"" + xml.attribute("frameRate") + "\" is outside 0 to "
+                + runtime::ecma::numberToString(MAX_FRAME_RATE));
         auto objectsNode = required(xml, "objects", "the document");
         runtime::xml::XMLList elements = objectsNode->child("object");
         if (elements.empty())
@@ -189,10 +278,13 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
             placeObject(*object, element);
         }
 
+        // Everything is read and checked before anything is put on a display list, so a refused
+        // document never half-builds a cycle.
+        std::vector<std::vector<size_t>> shows(count);
         for (size_t i = 0; i < count; ++i) {
             const XML& element = *nodes[i];
-            const std::string where = "object " + std::to_string(i) + " \"" + element.attribute("name") + "\"";
-            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
+            const std::string where = describe(i, element);
+            if (auto* clip = made.replaced[i] ? nullptr : dynamic_cast<ConvertedMovieClip*>(made.objects[i].get())) {
                 clip->frameRate = frameRate;
                 try {
                     clip->setFrameData(FrameData::importFromXML(*required(element, "frames", where), made.objects,
@@ -200,23 +292,48 @@ Ref<ConvertedMovieClip> TimelineClipImporter::importDocument(const XML& xml,
                 } catch (const runtime::Error& e) {
                     throw runtime::Error(where + ": " + e.message());
                 }
-                clip->setSceneData(importSceneData(*required(element, "scenes", where)));
-                int32_t sceneFrames = 0;
+                auto scenesNode = required(element, "scenes", where);
+                checkSceneFrames(*scenesNode, where);
+                clip->setSceneData(importSceneData(*scenesNode));
+                int64_t sceneFrames = 0;
                 for (const auto& scene : clip->scenes())
-                    sceneFrames += std::max(scene.numFrames, 0);
-                if (clip->frameData()->totalFrames() == 0 || sceneFrames != static_cast<int32_t>(clip->frameData()->totalFrames()))
-                    throw runtime::Error("Clip document: " + where + " has " + std::to_string(clip->frameData()->totalFrames())
+                    sceneFrames += scene.numFrames;
+                const uint32_t frames = clip->frameData()->totalFrames();
+                if (frames == 0 || sceneFrames != static_cast<int64_t>(frames))
+                    throw runtime::Error("Clip document: " + where + " has " + std::to_string(frames)
                         + " frames and scenes of " + std::to_string(sceneFrames));
-                clip->initFrame();
+                for (const auto& frame : clip->frameData()->frames())
+                    for (const auto& record : frame)
+                        shows[i].push_back(static_cast<size_t>(record.objectIndex));
             } else if (!made.replaced[i] && element.attribute("type") == "sprite") {
-                auto* sprite = static_cast<Sprite*>(made.objects[i].get());
                 if (auto children = element.firstChild("children"))
                     for (const auto& child : children->child("child"))
-                        sprite->addChild(made.objects[static_cast<size_t>(
-                            indexAttribute(*child, "object", count, where + " child"))]);
+                        shows[i].push_back(static_cast<size_t>(indexAttribute(*child, "object", count, where + " child")));
             }
         }
-        releaseUnshown(nodes, made);
+        refuseCycles(shows, nodes);
+
+        // An object the root never shows would never be released with it. It is released now on
+        // its own, never wired: a holder that nothing shows would otherwise take a shown object
+        // off its clip's display list, and release it with itself while that clip still shows it.
+        const std::vector<bool> shown = reachable(shows);
+        refuseSharedClips(shows, shown, made, nodes);
+        for (size_t i = 0; i < count; ++i) {
+            if (!shown[i])
+                continue;
+            if (auto* clip = made.replaced[i] ? nullptr : dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+                clip->initFrame();
+            else if (!made.replaced[i] && nodes[i]->attribute("type") == "sprite")
+                for (size_t child : shows[i])
+                    static_cast<Sprite*>(made.objects[i].get())->addChild(made.objects[child]);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (shown[i] || made.replaced[i])
+                continue;
+            if (auto* clip = dynamic_cast<ConvertedMovieClip*>(made.objects[i].get()))
+                clip->setFrameData(nullptr);
+            made.objects[i]->dispose();
+        }
         auto root = std::static_pointer_cast<ConvertedMovieClip>(made.objects[0]);
         root->setTextureAtlases(made.atlases, ownsTextures);
         return root;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,12 +37,15 @@ class ConvertedMovieClip;
 using ReplaceMap = std::map<std::string, runtime::Ref<engine::display::DisplayObject>>;
 
 // Turns a clip document and the compressed textures of its atlases into a playable clip on
-// frame 1. A document that breaks the format fails with a runtime::Error naming what is wrong,
-// after releasing every texture and object the import had made.
+// frame 1. A document that breaks the format, or whose objects show themselves, fails with a
+// runtime::Error naming what is wrong, after releasing every texture and object the import had made.
 class TimelineClipImporter {
 public:
     // The border every atlas region carries around its picture.
     static constexpr int32_t PADDING = 1;
+    // Documents are refused beyond these: a frame a millisecond, and objects inside objects this deep.
+    static constexpr double MAX_FRAME_RATE = 1000;
+    static constexpr size_t MAX_NESTING = 100;
 
     // `flag` is accepted for the callers' sake and changes nothing.
     static runtime::Ref<ConvertedMovieClip> importFromXMLReplace(const runtime::xml::XML& xml,

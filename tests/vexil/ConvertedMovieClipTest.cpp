@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "../lumo/common/EngineFixture.h"
 #include "engine/animation/Juggler.h"
 #include "engine/textures/TextureAtlas.h"
@@ -161,6 +164,92 @@ TEST_F(ConvertedMovieClipTest, AFrameRateThatIsNotPositiveNeverSteps)
             clip->advanceTime(1.0);
         EXPECT_EQ(clip->globalFrame(), 1) << rate;
     }
+}
+
+TEST_F(ConvertedMovieClipTest, ALongAdvanceLandsWhereFrameByFrameSteppingWould)
+{
+    clip_test::ClipSpec spec;
+    spec.frames = 14;
+    spec.frameRate = 4;
+    spec.scenes = { { "A", 4 }, { "B", 10 } };
+    for (bool loop : { true, false }) {
+        for (int steps : { 9, 10, 11, 23, 100, 1001 }) {
+            auto once = make(spec);
+            auto stepped = make(spec);
+            for (auto* clip : { &once, &stepped }) {
+                (*clip)->setLoop(loop);
+                (*clip)->gotoAndPlay(3.0, std::string("B"));
+            }
+            int completes = 0;
+            once->addEventListener("complete", runtime::Listener::fn([&] { ++completes; }));
+            once->advanceTime(0.25 * steps + 0.125);
+            for (int i = 0; i < steps; ++i)
+                stepped->advanceTime(0.25);
+            EXPECT_EQ(once->globalFrame(), stepped->globalFrame()) << "loop " << loop << ", " << steps << " steps";
+            EXPECT_EQ(completes, loop ? 0 : 1) << steps;
+            once->advanceTime(0.125);
+            EXPECT_EQ(once->globalFrame(), loop ? (stepped->globalFrame() == 14 ? 5 : stepped->globalFrame() + 1) : 14)
+                << "the remainder below a frame carries over";
+        }
+    }
+}
+
+TEST_F(ConvertedMovieClipTest, AHugeRateOrTimeReturnsAtOnce)
+{
+    clip_test::ClipSpec spec;
+    spec.frames = 3;
+    for (double rate : { 1e308, 1e9, std::numeric_limits<double>::infinity() }) {
+        for (bool loop : { true, false }) {
+            auto clip = make(spec);
+            clip->frameRate = rate;
+            clip->setLoop(loop);
+            for (int i = 0; i < 8; ++i)
+                clip->advanceTime(0.3);
+            EXPECT_GE(clip->globalFrame(), 1);
+            EXPECT_LE(clip->globalFrame(), 3);
+            if (!loop && rate != std::numeric_limits<double>::infinity()) {
+                EXPECT_EQ(clip->globalFrame(), 3) << rate;
+            }
+        }
+    }
+    auto clip = make(spec);
+    clip->setLoop(true);
+    clip->advanceTime(1e300);
+    const int32_t frame = clip->globalFrame();
+    clip->advanceTime(std::nan(""));
+    clip->advanceTime(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(clip->globalFrame(), frame);
+    clip->advanceTime(1.0 / 12);
+    EXPECT_EQ(clip->globalFrame(), frame % 3 + 1) << "a time that is not a number leaves the clip stepping";
+}
+
+TEST_F(ConvertedMovieClipTest, ALabelOutsideTheClipIsRefusedByName)
+{
+    clip_test::ClipSpec spec;
+    spec.frames = 5;
+    spec.scenes = { { "A", 3 }, { "B", 2 } };
+    spec.labels = { { 0, "far", 99999 }, { 0, "before", 0 }, { 0, "over", 4 }, { 1, "past", 3 }, { 1, "end", 2 } };
+    auto clip = make(spec);
+    clip->gotoAndStop(2.0);
+    struct Case {
+        std::string label;
+        std::optional<std::string> scene;
+        std::string error;
+    } cases[] = {
+        { "far", std::nullopt, "Label 'far' at frame 99999 of scene 'A' is outside the clip's 5 frames" },
+        { "far", std::string("A"), "Label 'far' at frame 99999 of scene 'A' is outside the clip's 5 frames" },
+        { "before", std::nullopt, "Label 'before' at frame 0 of scene 'A' is outside the clip's 5 frames" },
+        { "past", std::string("B"), "Label 'past' at frame 3 of scene 'B' is outside the clip's 5 frames" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf([&] { clip->gotoAndPlay(c.label, c.scene); }), c.error);
+        EXPECT_EQ(clip->globalFrame(), 2);
+        EXPECT_FALSE(clip->isPlaying()) << "a refused label changes nothing";
+    }
+    clip->gotoAndStop(std::string("end"), std::string("B"));
+    EXPECT_EQ(clip->globalFrame(), 5);
+    clip->gotoAndStop(std::string("over"), std::string("A"));
+    EXPECT_EQ(clip->globalFrame(), 4) << "a label past its scene still names a frame of the clip, as it did";
 }
 
 TEST_F(ConvertedMovieClipTest, AnOwnerMayDisposeTheClipFromItsOwnCallbacks)
