@@ -442,7 +442,7 @@ Theme Theme::fromManifest(const runtime::Value& art)
             { "disabled", &pal.disabled }, { "ink", &pal.ink }, { "inkShadow", &pal.inkShadow }, { "track", &pal.track },
             { "fill", &pal.fill }, { "badge", &pal.badge }, { "silhouette", &pal.silhouette } };
         for (const auto& [key, value] : palette.asObject().entries()) {
-            auto it = std::find_if(std::begin(named), std::end(named), [&](const auto& n) { return key == n.first; });
+            auto it = std::find_if(std::begin(named), std::end(named), [&k = key](const auto& n) { return k == n.first; });
             if (it != std::end(named)) {
                 *it->second = colour(key, value);
                 continue;

@@ -40,8 +40,10 @@ void AudioOutput::quietSystemSoundLibrary()
 
 AudioOutput& AudioOutput::instance()
 {
-    static AudioOutput output;
-    return output;
+    // Never destroyed: singletons torn down by static destructors (the music player) still stop
+    // their channels on the way out, whichever of them was made first.
+    static AudioOutput* output = new AudioOutput;
+    return *output;
 }
 
 void AudioOutput::add(const Ref<SoundChannel>& channel)

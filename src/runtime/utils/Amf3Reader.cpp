@@ -657,7 +657,7 @@ Value Decoder::object(int depth)
         for (std::string_view name = key(at); !name.empty(); name = key(at), ++count) {
             if (!builder) {
                 if (count < knownCount && mKeysRecorded == recorded && known[count] == at) [[likely]] {
-                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded { *this, depth }));
+                    entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(Decoded<> { *this, depth }));
                     continue;
                 }
                 // The keys so far were the known ones, unless those changed meanwhile.
@@ -689,7 +689,7 @@ Value Decoder::object(int depth)
     size_t index = open(result);
     ValueArray& items = result.asArray();
     for (uint32_t i = 0; i < count; ++i)
-        items.emplace_back(Decoded { *this, depth });
+        items.emplace_back(Decoded<> { *this, depth });
     close(index);
     return result;
 }

@@ -84,13 +84,16 @@ TEST_F(CommonOnPack, ShellAtlasesLoadAndEveryItemGetsItsIcon)
 
     std::vector<int32_t> ids = { -1, -2 };
     for (const char* table : { "ZhuangBei", "Skill", "FuZhu", "TeShu", "LiBao" }) {
-        for (const auto& [key, value] : DatTool::getDatFileObj(table).asObject().entries())
+        // Named: a range over the members of a temporary outlives it.
+        const Value rows = DatTool::getDatFileObj(table);
+        for (const auto& [key, value] : rows.asObject().entries())
             ids.push_back(Value(key).toInt32());
     }
     // Crew members, souls and rubbings read the named records of their tables.
     for (auto [table, record] : { std::pair { "Stone", "items" }, { "Spirit", "items" }, { "Role", "Role" }, { "TuoBen", "tuoBen" } }) {
         DatTool::getDatFileObj(table);
-        for (const auto& [key, value] : DatTool::getDatObj(table, Value(record)).asObject().entries())
+        const Value rows = DatTool::getDatObj(table, Value(record));
+        for (const auto& [key, value] : rows.asObject().entries())
             ids.push_back(Value(key).toInt32());
     }
 

@@ -99,7 +99,7 @@ TEST_F(EffectBase, EveryKeyLoadsFromThePackPlaysAndEndsOnce)
         SCOPED_TRACE("key " + std::to_string(key));
         reports.clear();
         auto set = loaded({ entry(key, data) });
-        Effect* effect = set->effectAt(0);
+        runtime::Ref<Effect> effect = set->effectAt(0).lock();
         ASSERT_TRUE(effect);
         EXPECT_EQ(effect->effectKey(), key);
         EXPECT_EQ(effect->effectName(), EffectFactory::getEffectName(key));
@@ -136,7 +136,7 @@ TEST_F(EffectBase, SettingsFollowTheStageOfEachStart)
         for (const auto& row : rows) {
             SCOPED_TRACE("key " + std::to_string(row.key));
             auto set = makeSet({ entry(row.key, object({ { "x", 10 }, { "y", 20 } })) });
-            Effect* effect = set->effectAt(0);
+            runtime::Ref<Effect> effect = set->effectAt(0).lock();
             EXPECT_NEAR(effect->mcScaleX(), row.scaleX, 1e-9);
             EXPECT_NEAR(effect->mcScaleY(), row.scaleY, 1e-9);
             EXPECT_NEAR(effect->positionX(), row.x, 1e-9);
@@ -201,7 +201,7 @@ TEST_F(EffectBase, HandsFollowTheOutcomeAndRocksAreMirrored)
          }) {
         SCOPED_TRACE(std::to_string(row.key) + " left " + std::to_string(row.left));
         auto set = loaded({ entry(row.key, object({ { "left", row.left } })) });
-        auto* hands = dynamic_cast<lumo::skills::effects::uieffects::EffectCaiQuan*>(set->effectAt(0));
+        auto hands = std::dynamic_pointer_cast<lumo::skills::effects::uieffects::EffectCaiQuan>(set->effectAt(0).lock());
         ASSERT_TRUE(hands);
         auto pictures = hands->replaceObj();
         EXPECT_EQ(hands->leftTextName(), row.leftName);
@@ -223,7 +223,7 @@ TEST_F(EffectBase, ComposedPicturesFollowTheirData)
     // Strengthening: the digit of the levels gained, the badge by level, shifted for level 1.
     for (int level : { 1, 3 }) {
         auto set = loaded({ entry(5, object({ { "equipId", 22010002 }, { "level", level } })) });
-        auto pictures = set->effectAt(0)->replaceObj();
+        auto pictures = set->effectAt(0).lock()->replaceObj();
         EXPECT_EQ(shown(pictures["shuzi"]), "image");
         EXPECT_EQ(shown(pictures["zb"]), "image");
         auto badge = std::dynamic_pointer_cast<engine::display::Sprite>(pictures["q002"]);
@@ -236,12 +236,12 @@ TEST_F(EffectBase, ComposedPicturesFollowTheirData)
     for (auto [data, drawn] : std::vector<std::pair<Value, bool>> { { Value(2), true }, { Value(5), false },
              { Value("x"), true }, { Value(-1), false } }) {
         auto set = loaded({ entry(2, data) });
-        EXPECT_EQ(shown(set->effectAt(0)->replaceObj()["yi"]) == "image", drawn) << data.toString();
+        EXPECT_EQ(shown(set->effectAt(0).lock()->replaceObj()["yi"]) == "image", drawn) << data.toString();
         set->clear();
     }
     // Merge: the icon stands on the origin.
     auto merge = loaded({ entry(16, object({ { "equipId", 22010002 } })) });
-    auto icon = std::dynamic_pointer_cast<engine::display::Sprite>(merge->effectAt(0)->replaceObj()["zb"]);
+    auto icon = std::dynamic_pointer_cast<engine::display::Sprite>(merge->effectAt(0).lock()->replaceObj()["zb"]);
     ASSERT_EQ(icon->numChildren(), 1);
     EXPECT_DOUBLE_EQ(icon->getChildAt(0)->y(), -icon->getChildAt(0)->height());
     merge->clear();
@@ -249,7 +249,7 @@ TEST_F(EffectBase, ComposedPicturesFollowTheirData)
     auto bare = loaded({ entry(5), entry(11, Value("nonsense")), entry(16, Value::newArray()) });
     for (int i = 0; i < 3; ++i)
         bare->startByIndex(i);
-    EXPECT_TRUE(bare->effectAt(0)->mc);
+    EXPECT_TRUE(bare->effectAt(0).lock()->mc);
     bare->clear();
 }
 
@@ -257,7 +257,7 @@ TEST_F(EffectBase, RecruitBackgroundFadesAndStaysUntilTheSetIsCleared)
 {
     auto card = runtime::make<engine::display::Sprite>();
     auto set = loaded({ entry(6, Value(card)) });
-    auto* recruit = dynamic_cast<lumo::skills::effects::uieffects::EffectZhaoMu*>(set->effectAt(0));
+    auto recruit = std::dynamic_pointer_cast<lumo::skills::effects::uieffects::EffectZhaoMu>(set->effectAt(0).lock());
     set->startByIndex(0);
     ASSERT_TRUE(recruit->background());
     auto background = recruit->background();
@@ -301,7 +301,7 @@ TEST_F(EffectBase, ComposedPicturesOnAFixedFrame)
         set->loadRes([&ready] { ready = true; });
         ASSERT_TRUE(stepUntil([&] { return ready; }, 2000, true)) << i;
         set->startByIndex(0);
-        set->effectAt(0)->gotoAndStop(2);
+        set->effectAt(0).lock()->gotoAndStop(2);
         sets.push_back(set);
     }
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "effects", "lumo/golden/fight_screens"), "");
@@ -335,7 +335,8 @@ TEST_F(EffectBase, WithoutClipDataEndsNextFrameWithOneReport)
 TEST_F(EffectBase, ARestartAfterTheClipEndedPlaysFromItsFirstFrameWithoutShade)
 {
     auto set = loaded({ entry(4) });
-    Effect* effect = set->effectAt(0);
+    runtime::WeakRef<Effect> handle = set->effectAt(0);
+    runtime::Ref<Effect> effect = handle.lock();
     set->startByIndex(0);
     EXPECT_EQ(effect->backgroundImage()->parent(), layer.get());
     ASSERT_TRUE(stepUntil([&] { return !reports.empty(); }, 60 * 3));
@@ -346,8 +347,9 @@ TEST_F(EffectBase, ARestartAfterTheClipEndedPlaysFromItsFirstFrameWithoutShade)
     EXPECT_EQ(layer->numChildren(), 1) << "the clip only";
     effect->gotoAndStop(3);
     EXPECT_EQ(effect->mc->currentFrame(), 3);
+    effect = nullptr;
     set->clear();
-    effect->gotoAndStop(2);
+    EXPECT_FALSE(handle.lock()) << "the set let its effect go";
 }
 
 // The fight page's list: shared files are queued once, in effect order.
@@ -372,13 +374,13 @@ TEST_F(EffectSet, StartsByKeyAtTheLowestIndexAndRestartsAfterTheReport)
     EXPECT_FALSE(set->isRunning(2));
     EXPECT_FALSE(set->isRunning(3));
     step(5);
-    auto first = set->effectAt(1)->mc;
-    onReport = [&](int32_t) { EXPECT_FALSE(set->effectAt(1)->mc) << "the report comes before the new start"; };
+    auto first = set->effectAt(1).lock()->mc;
+    onReport = [&](int32_t) { EXPECT_FALSE(set->effectAt(1).lock()->mc) << "the report comes before the new start"; };
     set->startByIndex(1);
     EXPECT_EQ(reports, std::vector<int32_t> { 1 });
-    ASSERT_TRUE(set->effectAt(1)->mc);
-    EXPECT_NE(set->effectAt(1)->mc, first);
-    EXPECT_EQ(set->effectAt(1)->mc->currentFrame(), 1);
+    ASSERT_TRUE(set->effectAt(1).lock()->mc);
+    EXPECT_NE(set->effectAt(1).lock()->mc, first);
+    EXPECT_EQ(set->effectAt(1).lock()->mc->currentFrame(), 1);
     set->startByEffectKey(9);
     set->startByIndex(4);
     set->startByIndex(-1);
@@ -456,7 +458,7 @@ TEST_F(EffectSet, AnEntryWithoutAnEffectKeepsItsPlace)
     step(1, true);
     EXPECT_EQ(reports, (std::vector<int32_t> { 0, 3 }));
     set->startByIndex(2);
-    EXPECT_TRUE(set->effectAt(2)->mc);
+    EXPECT_TRUE(set->effectAt(2).lock()->mc);
     set->clear();
 }
 

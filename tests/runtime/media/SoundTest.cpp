@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -269,4 +270,27 @@ TEST(SystemSoundLibrary, IsSilentOnceQuieted)
     runtime::media::AudioOutput::quietSystemSoundLibrary();
     EXPECT_EQ(stderrOfAMissingDevice(), "");
     dlclose(library);
+}
+
+// The music player is a singleton made before the first sound (a button's tap) opens the output
+// and stops its channel from its destructor at exit, after the output's own teardown time. The
+// address sanitizer sees the old output's freed list read there; the exit code shows any crash.
+TEST(AudioOutputAtExit, AChannelStoppedByALaterStaticDestructorStopsSafely)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct Player {
+                Ref<SoundChannel> channel;
+                ~Player()
+                {
+                    if (channel)
+                        channel->stop();
+                }
+            };
+            static Player player;
+            player.channel = decoded(MONO_500)->play(0, 1000);
+            std::exit(AudioOutput::instance().channelCount() == 1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

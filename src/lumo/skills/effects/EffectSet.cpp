@@ -156,9 +156,11 @@ void EffectSet::clear()
     _battleRes->clear();
 }
 
-uieffects::EffectBase* EffectSet::effectAt(int32_t index) const
+runtime::WeakRef<uieffects::EffectBase> EffectSet::effectAt(int32_t index) const
 {
-    return valid(index) ? _vecEffects[static_cast<size_t>(index)].get() : nullptr;
+    if (!valid(index))
+        return {};
+    return _vecEffects[static_cast<size_t>(index)];
 }
 
 int32_t EffectSet::effectKeyAt(int32_t index) const

@@ -46,8 +46,8 @@ public:
     const runtime::Ref<engine::display::DisplayObjectContainer>& container() const { return _container; }
     const runtime::Ref<battle::BattleRes>& battleRes() const { return _battleRes; }
     int32_t size() const { return static_cast<int32_t>(_vecEffects.size()); }
-    // Null outside the set.
-    uieffects::EffectBase* effectAt(int32_t index) const;
+    // Empty outside the set; reads null once clear() let the effect go.
+    runtime::WeakRef<uieffects::EffectBase> effectAt(int32_t index) const;
     int32_t effectKeyAt(int32_t index) const;
     bool isLoaded() const { return _loaded; }
     bool isRunning(int32_t index) const;

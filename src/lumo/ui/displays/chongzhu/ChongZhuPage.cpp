@@ -138,7 +138,7 @@ struct StageRows {
         page._heldIcons[K] = std::dynamic_pointer_cast<Icon>(e);
         return page._heldIcons[K] != nullptr;
     }
-    static constexpr Row<ChongZhuPage> kRows[] = {
+    static inline const Row<ChongZhuPage> kRows[] = {
         { .name = RING_NAMES[K], .region = ChongZhuPage::STAGE_TABLE[K].ring,
             .x = [](const Ctx& c) { return c["sanse"].x() + c["sanse"].width() - c.it().width() - 20 * c.u; },
             .y = [](const Ctx& c) { return c[LABEL_NAMES[K]].y(); } },

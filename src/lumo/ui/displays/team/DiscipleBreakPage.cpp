@@ -434,7 +434,7 @@ void DiscipleBreakPage::fillSouls(bool refresh)
 
 void DiscipleBreakPage::showRealm(const Value& from)
 {
-    setExp(uint32_t(fieldOf(from, "realm_Num").toNumber()), uint32_t(fieldOf(from, "realm_Lv").toNumber()));
+    setExp(fieldOf(from, "realm_Num").toUint32(), fieldOf(from, "realm_Lv").toUint32());
     Value grow = fieldOf(from, "grow_realm");
     Value limit = fieldOf(from, "limit_realm");
     for (size_t i = 0; i < 4; ++i) {

@@ -165,7 +165,7 @@ runtime::Ref<toolkit::data::ListCollection> RongHePanel::headListData(int32_t po
             if (!record.isObject())
                 continue;
             // Loose equality: a target given as digits matches the number.
-            bool listed = std::any_of(targets.begin(), targets.end(), [&](const Value& id) { return id.looseEquals(record["targetId"]); });
+            bool listed = std::any_of(targets.begin(), targets.end(), [&r = record](const Value& id) { return id.looseEquals(r["targetId"]); });
             if (!listed)
                 continue;
             record.set("rank", Value(key).toInt32());

@@ -232,6 +232,13 @@ void CaiQuanCell::onResUpdate()
         window->flatten();
 }
 
+// A playing outcome holds the stage it draws on, and the stage holds the cell.
+void CaiQuanCell::dispose()
+{
+    effect_.clear();
+    ActivityCell::dispose();
+}
+
 void CaiQuanCell::releaseDisplay()
 {
     items_.clear();

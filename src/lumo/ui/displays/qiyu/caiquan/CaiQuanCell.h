@@ -38,6 +38,7 @@ public:
     void setData(const std::string& key, const runtime::Value& data) override;
     using ActivityCell::setData;
     void flatten() override {}
+    void dispose() override;
 
     // Rows with a pair: the third only from VIP 4 on and when it is offered.
     static int32_t filledRows(const net::data::huodong::CaiQuanQueryReuslt& record, int32_t vip);
