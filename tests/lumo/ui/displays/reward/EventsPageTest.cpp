@@ -26,7 +26,12 @@
 #include "lumo/ui/displays/reward/RewardCell.h"
 #include "lumo/ui/displays/reward/RewardElementRender.h"
 #include "lumo/ui/displays/reward/RewardPage.h"
+#include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "lumo/ui/displays/rendao/RenDaoItem.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "runtime/JSON.h"
+#include "toolkit/core/PopUpManager.h"
 
 namespace {
 
@@ -340,6 +345,39 @@ TEST_F(Events, OnABoardOfFivePrizesTheLightStopsOnTheWonPrize)
         toolkit::core::PopUpManager::removeAllPopup();
         frames(1);
     }
+}
+
+// A crew-member prize opens the crew panel, informing only; a spirit-shell prize its shell
+// window, found by its table row or, in the rebate's variant, as an owned shell of level 1.
+TEST_F(Events, CrewAndSpiritShellPrizesOpenTheirDetails)
+{
+    using lumo::ui::displays::reward::PrizeItemDetails;
+    PrizeItemDetails::Variant lottery;
+    lottery.atlas = rewardAtlas();
+    EXPECT_TRUE(PrizeItemDetails::show(10010001, 1, lottery));
+    auto crew = popUp<lumo::ui::displays::team::RoleInfoPanel>();
+    ASSERT_TRUE(crew);
+    EXPECT_EQ(crew->type(), 1) << "no change or transfer for a prize";
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    for (bool owned : { false, true }) {
+        PrizeItemDetails::Variant variant = lottery;
+        variant.spiritAsOwned = owned;
+        int closings = 0;
+        variant.closing = [&] { ++closings; };
+        EXPECT_TRUE(PrizeItemDetails::show(26010001, 1, variant)) << owned;
+        auto shell = popUp<lumo::ui::displays::rendao::RenDaoInfoPopWindow>();
+        ASSERT_TRUE(shell) << owned;
+        ASSERT_TRUE(shell->item());
+        EXPECT_EQ(shell->item()->itemid, 26010001);
+        EXPECT_EQ(shell->item()->level, 1);
+        EXPECT_EQ(shell->from(), "weihuode");
+        EXPECT_EQ(closings, 1);
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
+    // A shell the table lacks shows nothing.
+    EXPECT_FALSE(PrizeItemDetails::show(26999999, 1, lottery));
+    EXPECT_FALSE(popUp<lumo::ui::displays::rendao::RenDaoInfoPopWindow>());
 }
 
 TEST_F(Events, ATapOnAShownLineClaimsIt)
