@@ -345,3 +345,39 @@ TEST_F(RechargePages, TheCentreWithoutOtherCardsAndTheConfirmationAsDrawn)
     ASSERT_TRUE(sure);
     expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "sure_page");
 }
+
+// A card gateway that never answers: the indicator times out with the network notice like any
+// request, and the held order stays for the recharge result or a later query.
+TEST_F(RechargePages, ACardGatewayThatNeverAnswersTimesOutAndKeepsTheOrder)
+{
+    for (bool confirmation : { true, false }) {
+        SCOPED_TRACE(confirmation ? "confirmation page" : "card page");
+        vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
+        server.replyHang("/yeepay/cardPayRequest.php");
+        const size_t before = server.requestsTo("cardPayRequest.php").size();
+        if (confirmation) {
+            auto page = show<chongzhi::ChongZhiSurePage>("UNICOM", 50, "ser1al99", "pw123456");
+            ASSERT_TRUE(page);
+            page->chongZhiHandler();
+        } else {
+            auto page = show<chongzhi::ChongZhiKaPage>("TELECOM", 25);
+            ASSERT_TRUE(page);
+            page->_nameInput->setText("abc123");
+            page->_passwordInput->setText("123456");
+            page->chongZhiHandler();
+        }
+        ASSERT_TRUE(waitForRequests("cardPayRequest.php", before + 1));
+        // The card page closes on sending, and its indicator with it.
+        EXPECT_EQ(Loading::isLoading(), confirmation);
+        loop().advance(16 * 1000);
+        EXPECT_EQ(Loading::isLoading(), confirmation) << "still within the usual wait";
+        loop().advance(2 * 1000);
+        EXPECT_FALSE(Loading::isLoading());
+        if (confirmation)
+            EXPECT_EQ(lastNotice(), Loading::TIME_OUT_NOTICE);
+        EXPECT_EQ(runtime::JSON::stringify(vip().chongzhiData), runtime::JSON::stringify(runtime::JSON::parse(kPagesOrder)));
+        server.release();
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+    }
+}
