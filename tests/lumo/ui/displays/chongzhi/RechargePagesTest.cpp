@@ -274,9 +274,18 @@ TEST_F(RechargePages, TheCentreListsItsChannelsLimitsCardsAndOpensTheGatewaysPag
     EXPECT_EQ(lastNotice(), "充值卡充值最多支持500或500以下");
     EXPECT_TRUE(popUp<chongzhi::ChongZhiCenterPage>());
 
+    // The web payment without a held order: the notice, nothing posted, no indicator left.
+    auto& web = chongzhi::payChannels()[1];
+    vip().chongzhiData = runtime::Value::null();
+    centre->choose(web);
+    EXPECT_EQ(lastNotice(), "很抱歉，查询失败！");
+    frames(3);
+    EXPECT_TRUE(server.requestsTo("toMobilepay.php").empty());
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_FALSE(popUp<lumo::ui::displays::pop::URLPopWindow>());
+
     // The web payment: the gateway's page opens; a reply without one, or one elsewhere, does not.
     vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
-    auto& web = chongzhi::payChannels()[1];
     struct Case {
         std::string reply;
         bool opens;
