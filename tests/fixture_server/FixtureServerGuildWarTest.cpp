@@ -117,6 +117,23 @@ TEST_F(GuildWarWorld, TheLeaderOrdersTheMembersAndHandsOutChestsWithinTheCount)
     EXPECT_EQ(events[size_t(0)]["type"].toInt32(), 8);
 }
 
+// Once the veteran has passed the lead and is a plain member, ordering the members and handing
+// out chests are refused and change nothing.
+TEST_F(GuildWarWorld, APlainMemberNeitherOrdersTheMembersNorHandsOutChests)
+{
+    Value before = one(39, "{}", 39)["members"];
+    ASSERT_EQ(before.length(), 5u);
+    Value passed = all(13, R"({"server_id":1,"player_id":2001,"rank":1})");
+    ASSERT_EQ(passed.length(), 2u) << runtime::JSON::stringify(passed);
+    EXPECT_EQ(passed[size_t(0)]["data"]["rank"].toInt32(), 4) << "the veteran is a plain member now";
+
+    EXPECT_EQ(refusal(40, R"({"guid_list":["1:2006","1:2002","1:2003","1:2005","1:2001"]})"), "你没有权限");
+    EXPECT_EQ(runtime::JSON::stringify(one(39, "{}", 39)["members"]), runtime::JSON::stringify(before));
+    EXPECT_EQ(refusal(35, R"({"serverId":1,"playerId":2004,"num":1})"), "你没有权限");
+    EXPECT_EQ(one(41, "{}", 41)["warPrizeCount"].toInt32(), 5);
+    EXPECT_EQ(one(42, "{}", 42)["events"].length(), 1u) << "no distribution recorded";
+}
+
 TEST_F(GuildWarWorld, ThePrizeIsClaimedOnceAndTheRankingAnswersByDay)
 {
     EXPECT_EQ(refusal(31), "没有可领取的奖励");

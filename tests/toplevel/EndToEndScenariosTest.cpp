@@ -45,6 +45,7 @@ protected:
     void bagShells();
     void campaign();
     void qiyuGames();
+    void skillPages();
     // The data of every game request of that module and action, in order.
     std::vector<runtime::Value> sentOf(int mod, int act) const;
 };
@@ -87,6 +88,7 @@ void EndToEndScenarios::checkWhatRemains(const std::string& name)
         { "bag_shells", &EndToEndScenarios::bagShells },
         { "campaign", &EndToEndScenarios::campaign },
         { "qiyu_games", &EndToEndScenarios::qiyuGames },
+        { "skill_pages", &EndToEndScenarios::skillPages },
     };
     if (auto check = checks.find(name); check != checks.end())
         (this->*check->second)();
@@ -199,6 +201,18 @@ void EndToEndScenarios::crewCultivation()
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0]["sn"].toInt32(), 15);
     EXPECT_EQ(transfers[0]["item"].toInt32(), 25050002);
+}
+
+// The skill scenario's comprehension ticks two materials: the chance and the comprehension
+// each name both.
+void EndToEndScenarios::skillPages()
+{
+    auto chances = sentOf(6, 9);
+    ASSERT_FALSE(chances.empty());
+    EXPECT_EQ(chances.back()["consumes"].length(), 2u);
+    auto comprehended = sentOf(6, 2);
+    ASSERT_EQ(comprehended.size(), 1u);
+    EXPECT_EQ(comprehended[0]["consumes"].length(), 2u);
 }
 
 // The activities scenario signs today, re-signs day 9 and takes the 14-day pack, each reply

@@ -43,6 +43,33 @@ TEST_F(BattleTest, BuffsComeFirstInLayersAndOnlyInRoundZero)
     EXPECT_TRUE(battle(fight, grid())->rounds()[0]->queued().empty());
 }
 
+// A fighter with a passive but no cell on the screen gets no buff; the other buffs keep their order.
+TEST_F(BattleTest, APassiveWhoseFighterHasNoCellIsLeftOut)
+{
+    lumo::common::VQGameSetting::getInstance().setClickBuffOpen(true);
+    auto fight = report(std::string("[{") + kTeams + R"(,"fight":[]}])");
+    auto whole = battle(fight, grid());
+    ASSERT_EQ(whole->rounds()[0]->queued().size(), 4u);
+    std::vector<int32_t> kept;
+    for (const auto& skill : whole->rounds()[0]->queued()) {
+        if (skill->faceRole() != 1003)
+            kept.push_back(skill->faceRole());
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    auto cellsOf = grid();
+    cellsOf[0][0][2] = nullptr;
+    auto b = battle(fight, cellsOf);
+    const auto& queued = b->rounds()[0]->queued();
+    ASSERT_EQ(queued.size(), 3u) << "the third fighter of team 1 has no cell";
+    std::vector<int32_t> faces;
+    for (const auto& skill : queued) {
+        EXPECT_NE(skill->targetRole(), nullptr);
+        faces.push_back(skill->faceRole());
+    }
+    EXPECT_EQ(faces, kept);
+    lumo::common::VQGameSetting::getInstance().setClickBuffOpen(false);
+}
+
 TEST_F(BattleTest, ActionsGetTheirTargetsByPosition)
 {
     lumo::common::VQGameSetting::getInstance().setClickBuffOpen(false);

@@ -1,8 +1,69 @@
-// Role module (8): the role bag is the crew the world keeps.
+// Role module (8): the role bag is the crew the world keeps. A break-through (8/8) and a realm
+// practice (8/20) answer their files; the soul counts (8/7) and role records (8/4, 8/8) those
+// files carry are kept, so the role bag lists what the cultivation left.
 #include "world/Handlers.h"
 
 namespace fixture::world {
 
-const Registrar ROLE_MODULE { {}, { { "roles", 8, 1, "roles" } } };
+using runtime::Value;
+
+namespace {
+
+constexpr int MOD = 8;
+
+// Every field the message names, over the kept crew member with its role id.
+void keepRole(Turn& turn, const Value& record)
+{
+    if (!record.isObject() || record["role_id"].isUndefined())
+        return;
+    Value role = findBy(turn.kept("roles"), "role_id", record["role_id"]);
+    if (!role.isObject())
+        return;
+    for (const auto& [key, value] : record.asObject().entries()) {
+        if (key.front() != '_')
+            role.set(key, copyOf(value));
+    }
+}
+
+void keepSouls(Turn& turn, const Value& soul)
+{
+    if (!soul.isObject() || soul["id"].isUndefined())
+        return;
+    Value souls = turn.kept("souls");
+    Value held = findBy(souls, "id", soul["id"]);
+    if (held.isObject()) {
+        held.set("count", soul["count"]);
+    } else {
+        Value record = Value::newObject();
+        record.set("id", soul["id"]);
+        record.set("count", soul["count"]);
+        souls.push(record);
+    }
+}
+
+Value cultivate(Turn& turn)
+{
+    if (!turn.hasFile(MOD, turn.act()))
+        return Value();
+    Value reply = copyOf(turn.file(MOD, turn.act()));
+    keepRole(turn, reply);
+    const Value& messages = reply["_with"];
+    for (size_t i = 0; messages.isArray() && i < messages.length(); ++i) {
+        const Value& message = messages[i];
+        if (message["mod"].toInt32() != MOD)
+            continue;
+        const int act = message["act"].toInt32();
+        if (act == 7)
+            keepSouls(turn, message["data"]);
+        else if (act == 4 || act == 8)
+            keepRole(turn, message["data"]);
+    }
+    return reply;
+}
+
+}
+
+const Registrar ROLE_MODULE { { { MOD, 8, cultivate }, { MOD, 20, cultivate } },
+    { { "roles", MOD, 1, "roles" }, { "souls", MOD, 1, "souls" } } };
 
 }

@@ -5,11 +5,13 @@
 
 #include "ManagerChecks.h"
 #include "lumo/common/dat/DatTool.h"
+#include "engine/text/TextField.h"
 #include "lumo/net/data/player/ChengJiuInfo.h"
 #include "lumo/net/data/player/ItemBagData.h"
 #include "lumo/net/data/player/TeamData.h"
 #include "lumo/net/data/player/TeamMember.h"
 #include "lumo/net/data/player/TeamRes.h"
+#include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
@@ -220,6 +222,27 @@ TEST_F(TeamDataManager, TheActivationConfirmWordsItsSlotAndBuysWhatIsMissing)
     EXPECT_EQ(buy[0]->need(), 9);
     EXPECT_EQ(buy[0]->data()["itemData"]["sn"].toInt32(), 7);
     EXPECT_FALSE(center()->cashShopData->showBuyResult);
+    settle();
+    EXPECT_TRUE(sent().empty());
+}
+
+// A shop list without the activation item: the prompt names the item from its table, tells
+// what is held and needed, and offers no price and nothing to buy.
+TEST_F(TeamDataManager, TheBuyPromptWithoutAShopEntryOffersNothingToBuy)
+{
+    center()->saveClintData("BagData", Value(record<ItemBagData>(R"({"items": [{"itemid": 24000067, "quantity": 1}]})")));
+    auto data = Value::newObject();
+    data.set("poolid", 0);
+    data.set("itemData", Value::null());
+    auto prompt = runtime::make<subTeam::BuyItemPopWindow>(data, 3);
+    lumo::ui::common::VQPopUpManager::addPopUp(prompt, true);
+    ASSERT_TRUE(waitFor([&] { return prompt->needTf() != nullptr; }));
+    EXPECT_EQ(prompt->nameTf()->text(), "守护之泪");
+    EXPECT_EQ(prompt->numTf()->text(), "拥有数量：1个");
+    EXPECT_EQ(prompt->needTf()->text(), "开启位置需：3个");
+    EXPECT_FALSE(prompt->priceTf());
+    EXPECT_FALSE(prompt->yuanJia());
+    EXPECT_FALSE(prompt->buyBtn()) << "nothing to buy without a price";
     settle();
     EXPECT_TRUE(sent().empty());
 }

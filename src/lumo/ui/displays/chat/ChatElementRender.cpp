@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/chat/ChatElementRender.h"
 
+#include <algorithm>
+
 #include "engine/text/TextField.h"
 #include "lumo/common/Constants.h"
 #include "lumo/net/data/message/MessageChat.h"
@@ -16,7 +18,7 @@ using namespace components::layout::vocabulary;
 
 ChatElementRender::ChatElementRender(runtime::Value data) : VQLayerElementRender(std::move(data))
 {
-    _renderHeight = 130 * Constants::uiScale();
+    _renderHeight = ROW_HEIGHT * Constants::uiScale();
 }
 
 const std::vector<std::string>& ChatElementRender::getLayerNames()
@@ -45,8 +47,9 @@ std::string ChatElementRender::shortened(const std::string& message)
     return runtime::str::fromUtf16(std::u16string_view(units).substr(0, end));
 }
 
-// Texts are sized by what they hold: the name to its line and a margin, the message to its
-// lines, which make the row's height.
+// Texts are sized by what they hold within the row, which stands 130 units whatever the text:
+// other players write both, so a long name or many lines are cut, not let over the next rows.
+// The name keeps to the line above the message, the message to the rest of the row.
 const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = {
     { .name = "name", .kind = Kind::Custom, .x = rw(10), .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtName>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
@@ -55,17 +58,17 @@ const components::layout::Row<ChatElementRender> ChatElementRender::kLayout[] = 
             field->setVAlign("top");
             field->setHAlign("left");
             auto laidOut = field->textBounds();
-            field->setWidth(laidOut.width + 100 * c.u);
-            field->setHeight(laidOut.height);
+            field->setWidth(std::min(laidOut.width + 100 * c.u, c.W - 10 * c.u));
+            field->setHeight(std::min(laidOut.height, MESSAGE_Y * c.u));
             return field;
         } },
-    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = 30, .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtContent>,
+    { .name = "content", .kind = Kind::Custom, .x = rw(20), .y = MESSAGE_Y, .layer = LAYER_TEXT, .bind = to<&ChatElementRender::_txtContent>,
         .make = [](ChatElementRender& row, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c.W - 180 * c.u, 40 * c.u, row._content->message.value_or(""),
                 fonts::FontSize::NORMAL(), 0x000000, true);
             field->setHAlign("left");
             field->setVAlign("top");
-            field->setHeight(field->textBounds().height + 50 * c.u);
+            field->setHeight(std::min(field->textBounds().height + 50 * c.u, (ROW_HEIGHT - MESSAGE_Y) * c.u));
             return field;
         } },
 };

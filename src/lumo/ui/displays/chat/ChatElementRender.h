@@ -23,6 +23,9 @@ public:
     // A message longer than this shows (and is kept) as its first CUT_TO units.
     static constexpr int32_t LONGEST = 60;
     static constexpr int32_t CUT_TO = 59;
+    // Design units: the row's height and the message's top.
+    static constexpr double ROW_HEIGHT = 130;
+    static constexpr double MESSAGE_Y = 30;
 
     explicit ChatElementRender(runtime::Value data);
     std::string className() const override { return "lumo.ui.displays.chat::ChatElementRender"; }

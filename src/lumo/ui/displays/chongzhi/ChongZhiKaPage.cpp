@@ -314,7 +314,6 @@ void ChongZhiKaPage::chongZhiHandler()
     // A kaCard refused for want of an order was not sent: the page keeps what was typed.
     if (!data || !data->vipData || !data->vipData->requestYiBaoChongZhi(_selectedBtn->count, serial, password, _type))
         return;
-    common::Loading::showLoading(10000000, "");
     closeWindow();
 }
 

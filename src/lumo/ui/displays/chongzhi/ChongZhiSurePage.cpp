@@ -80,10 +80,9 @@ void ChongZhiSurePage::chongZhiHandler()
     auto data = center();
     if (_sent || !data || !data->vipData)
         return;
+    // The request's own indicator waits the usual time: a gateway that never answers ends in
+    // the time-out notice, not a locked screen; the order stays held for the result.
     _sent = data->vipData->requestYiBaoChongZhi(_count, _zhanghao, _password, _type);
-    // The indicator stays until the gateway's reply hides it.
-    if (_sent)
-        common::Loading::showLoading(10000000, "");
 }
 
 void ChongZhiSurePage::dispose()

@@ -10,13 +10,13 @@
 #include "lumo/common/enum/ItemType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/Loading.h"
-#include "lumo/ui/components/ItemIcon2.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/chongzhiyouli/CZYLItemInfo.h"
 #include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
+#include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -137,10 +137,13 @@ const Row<RebateRow> RebateRow::kPrizeRow[] = {
         .y = [](const Ctx& c) { return c["bg"].y() + 45 * c.u; }, .touch = &RebateRow::touchEventHandle,
         .make = [](RebateRow& row, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto& prize = row.czData()->items[size_t(c.index)];
-            // The reward icon of the lists stands in for the sign-in icon: its currency ids.
-            if (prize->type == "yinBi" || prize->type == "yuanBao")
-                prize->id = prize->shownItemId();
-            auto icon = runtime::make<components::ItemIcon2>(prize->id, row.czData()->poolid);
+            // The sign-in icon's own ids for the two currencies, written into the entry.
+            if (prize->type == "yinBi")
+                prize->id = qiandao::ItemIcon::TYPE_YINBI;
+            else if (prize->type == "yuanBao")
+                prize->id = qiandao::ItemIcon::TYPE_YUANBAO;
+            auto icon = runtime::make<qiandao::ItemIcon>(prize->id, row.czData()->poolid, row.czData()->atlas,
+                runtime::Value(true), prize->count);
             if (prize->count >= 1)
                 icon->drawNumbg(prize->count);
             return icon;
@@ -201,7 +204,7 @@ void ChongZhiYouLiListRender::drawTier()
         _timeTxt3->setText("可领：" + std::to_string(_czData->isLingJiang) + "次");
     for (size_t i = 0; i < _czData->items.size(); ++i) {
         auto icon = build(*this, kPrizeRow, { .earlier = &_built, .index = int(i) })["prize"];
-        _items.push_back(std::dynamic_pointer_cast<components::ItemIcon2>(icon));
+        _items.push_back(std::dynamic_pointer_cast<qiandao::ItemIcon>(icon));
     }
 }
 
@@ -248,7 +251,7 @@ void ChongZhiYouLiListRender::onLingQu()
 
 void ChongZhiYouLiListRender::onTouch(engine::events::TouchEvent& event)
 {
-    auto* icon = dynamic_cast<components::ItemIcon2*>(event.currentTarget());
+    auto* icon = dynamic_cast<qiandao::ItemIcon*>(event.currentTarget());
     if (!icon || !_czData)
         return;
     reward::PrizeItemDetails::Variant variant;
@@ -259,10 +262,10 @@ void ChongZhiYouLiListRender::onTouch(engine::events::TouchEvent& event)
         ItemType::Soul, ItemType::Spirit, ItemType::Stone, ItemType::Taben, ItemType::TaBenSuiPian };
     int32_t count = 0;
     for (auto& prize : _czData->items) {
-        if (prize->id == icon->itemId())
+        if (prize->id == icon->itemid())
             count = prize->count;
     }
-    reward::PrizeItemDetails::show(icon->itemId(), count, variant);
+    reward::PrizeItemDetails::show(icon->itemid(), count, variant);
 }
 
 void ChongZhiYouLiListRender::dispose()

@@ -16,8 +16,8 @@ class TextField;
 namespace lumo::ui::components {
 class VQButton;
 }
-namespace lumo::ui::components {
-class ItemIcon2;
+namespace lumo::ui::displays::qiandao {
+class ItemIcon;
 }
 
 namespace lumo::ui::displays::chongzhiyouli {
@@ -47,7 +47,7 @@ public:
     // The claim guard lapses.
     void sendedTrue() { sended = false; }
     const runtime::Ref<PrizeDataInfo>& czData() const { return _czData; }
-    const std::vector<components::layout::Handle<components::ItemIcon2>>& rewardIcons() const { return _items; }
+    const std::vector<components::layout::Handle<qiandao::ItemIcon>>& rewardIcons() const { return _items; }
 
     // The claim button's skins: {default, down, disabled} and whether it takes taps.
     struct ButtonLook {
@@ -72,7 +72,7 @@ private:
 
     runtime::Ref<PrizeDataInfo> _czData;
     components::layout::Built _built;
-    std::vector<components::layout::Handle<components::ItemIcon2>> _items;
+    std::vector<components::layout::Handle<qiandao::ItemIcon>> _items;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/pop/CangMingWindow.h"
 
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/ui/common/Loading.h"
@@ -7,60 +8,97 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
+#include "runtime/Strings.h"
+#include "toplevel/Lang.h"
 
 namespace lumo::ui::displays::pop {
-
-namespace {
 
 using components::layout::Ctx;
 using components::layout::Kind;
 using components::layout::to;
 
-double cangMingButtonY(const Ctx& c)
-{
-    auto& w = c.owner<CangMingWindow>();
-    return w.contentY() + w.contentHeight() - c.it().height() - 35 * c.u;
-}
+struct CangMingParts {
+    static engine::display::Image* huaWen(const Ctx& c) { return c.owner<CangMingWindow>()._huaWen.get(); }
+    static double width(const Ctx& c) { return c.owner<CangMingWindow>()._width; }
+    static double height(const Ctx& c) { return c.owner<CangMingWindow>()._height; }
+    static double frameWidth(const Ctx& c)
+    {
+        auto& w = c.owner<CangMingWindow>();
+        return w._bg ? w._bg->width() : w._width;
+    }
+};
+
+namespace {
+
+double huaWenY(const Ctx& c) { return CangMingParts::huaWen(c) ? CangMingParts::huaWen(c)->y() : 0; }
 
 }
 
+// The rules sit on a content panel under the ornament; OK stands left of the middle, cancel
+// right, two button heights above the window's bottom.
 const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
+    { .name = "contentSkin", .atlas = "ui_popupwindow2", .region = "contentSkin",
+        .width = [](const Ctx& c) { return CangMingParts::width(c) - 50 * c.u; },
+        .height = [](const Ctx& c) { return CangMingParts::height(c) - huaWenY(c) - 100 * c.u; },
+        .x = [](const Ctx& c) {
+            auto* ornament = CangMingParts::huaWen(c);
+            return ornament ? ornament->x() + (ornament->width() - c.it().width()) / 2 : 0;
+        },
+        .y = [](const Ctx& c) { return huaWenY(c) + 30 * c.u; } },
+    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
+        .width = [](const Ctx& c) { return c["contentSkin"].width() - 40 * c.u; },
+        .height = [](const Ctx& c) { return c["contentSkin"].height() - 40 * c.u; },
+        .x = [](const Ctx& c) { return c["contentSkin"].x() + 20 * c.u; },
+        .y = [](const Ctx& c) { return c["contentSkin"].y() + 10 * c.u; }, .bind = to<&CangMingWindow::_desc> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
-        .x = [](const Ctx& c) { return c.owner<CangMingWindow>().frameWidth() * 0.5 + 40 * c.u; }, .y = cangMingButtonY,
+        .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 - c.it().width() - 40 * c.u; },
+        .y = [](const Ctx& c) { return CangMingParts::height(c) - 2 * c.it().height(); },
         .tap = &CangMingWindow::onOk, .bind = to<&CangMingWindow::_btnOk> },
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_cancel", .downIcon = "text_cancel_down",
-        .x = [](const Ctx& c) { return c.owner<CangMingWindow>().frameWidth() * 0.5 - c["ok"].width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["ok"].y(); }, .below = "ok", .tap = &CangMingWindow::closeWindow,
-        .bind = to<&CangMingWindow::_btnCancel> },
-    { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.owner<CangMingWindow>().contentWidth() - 80 * c.u; },
-        .height = [](const Ctx& c) { return c["ok"].y() - c.owner<CangMingWindow>().contentY() - 40 * c.u; },
-        .x = 40, .y = [](const Ctx& c) { return c.owner<CangMingWindow>().contentY() + 30 * c.u; },
-        .bind = to<&CangMingWindow::_desc> },
+        .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 + 40 * c.u; },
+        .y = [](const Ctx& c) { return c["ok"].y(); }, .tap = &CangMingWindow::closeWindow,
+        .bind = to<&CangMingWindow::_btnExit> },
 };
 
 CangMingWindow::CangMingWindow(bool flag, int32_t type, std::function<void()> onOk)
-    : SmallPopupWindow(flag)
+    : VQPopupWindow(flag)
     , _type(type)
-    , _onOk(std::move(onOk))
+    , _onOkFun(std::move(onOk))
 {
 }
 
 std::string CangMingWindow::description(int32_t cost)
 {
-    return "托管后，世界BOSS开战时船队自动出战，不必守在战场。\r普通托管免费，阵亡后等待复活；元宝托管每次复活花费" + std::to_string(cost)
-        + "元宝，立即再战。\r托管可随时取消。";
+    const std::string price = std::to_string(cost);
+    return runtime::str::replaceAll(runtime::str::replaceAll(Lang::LUOXUCELL_AUTO_NOTICE, "{0}", price), "{1}", price);
+}
+
+void CangMingWindow::initialize()
+{
+    addAtlas("ui_popupwindow2");
+    addAtlas("ui_small_popup_window");
+    VQPopupWindow::initialize();
 }
 
 void CangMingWindow::configUI()
 {
-    setTitle(TITLE);
+    VQPopupWindow::configUI();
+    // A second build keeps one text and one pair of buttons.
+    using Piece = engine::display::DisplayObject*;
+    for (Piece old : { Piece(_desc.get()), Piece(_btnOk.get()), Piece(_btnExit.get()) }) {
+        if (old)
+            old->removeFromParent(true);
+    }
+    _desc = nullptr;
+    _btnOk = nullptr;
+    _btnExit = nullptr;
     components::layout::build(*this, kLayout);
     runtime::Value record = lumo::common::dat::DatTool::getDatObj("WorldBoss", runtime::Value("tuoguan"));
     if (_desc)
         _desc->setText(description(static_cast<int32_t>(data::support::tableNumber(record, "cost"))));
+    setTitle(TITLE);
     common::Loading::hideLoading();
 }
 
@@ -68,10 +106,19 @@ void CangMingWindow::onOk()
 {
     // The request may open or close windows: the callback and this window outlive it.
     auto self = selfRef();
-    auto ok = _onOk;
+    auto ok = _onOkFun;
     if (ok)
         ok();
     closeWindow();
+}
+
+void CangMingWindow::dispose()
+{
+    _onOkFun = nullptr;
+    if (auto desc = _desc.ref())
+        desc->removeFromParent(true);
+    _desc = nullptr;
+    VQPopupWindow::dispose();
 }
 
 }

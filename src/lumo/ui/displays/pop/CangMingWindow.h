@@ -1,16 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "lumo/ui/components/SmallPopupWindow.h"
+#include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
+
+namespace engine::text {
+class TextField;
+}
+
+namespace lumo::ui::components {
+class VQButton;
+}
 
 namespace lumo::ui::displays::pop {
 
 // What the world boss's auto-battle does and costs, before the player turns it on: OK runs
 // the caller's request and closes, cancel only closes.
-class CangMingWindow : public components::SmallPopupWindow {
+class CangMingWindow : public components::VQPopupWindow {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.pop::CangMingWindow";
     static constexpr const char* TITLE = "托管说明";
@@ -18,28 +27,31 @@ public:
     CangMingWindow(bool flag, int32_t type, std::function<void()> onOk);
     std::string className() const override { return NAME; }
 
-    // The explanation for a gold cost per fight read from the tables.
+    // The rules with the day's price filled in at both places it is named.
     static std::string description(int32_t cost);
 
     template <class T>
     using Handle = components::layout::Handle<T>;
     const Handle<components::VQButton>& okButton() const { return _btnOk; }
-    const Handle<components::VQButton>& cancelButton() const { return _btnCancel; }
+    const Handle<components::VQButton>& cancelButton() const { return _btnExit; }
     const Handle<engine::text::TextField>& descField() const { return _desc; }
     int32_t type() const { return _type; }
+    void dispose() override;
 
 protected:
+    void initialize() override;
     void configUI() override;
 
 private:
+    friend struct CangMingParts;
     static const components::layout::Row<CangMingWindow> kLayout[];
 
     void onOk();
 
     int32_t _type;
-    std::function<void()> _onOk;
+    std::function<void()> _onOkFun;
     Handle<components::VQButton> _btnOk;
-    Handle<components::VQButton> _btnCancel;
+    Handle<components::VQButton> _btnExit;
     Handle<engine::text::TextField> _desc;
 };
 

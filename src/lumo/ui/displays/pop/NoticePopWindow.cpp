@@ -1,5 +1,7 @@
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/text/TextField.h"
@@ -111,7 +113,9 @@ const components::layout::Row<NoticePopWindow> NoticePopWindow::kLayout[] = {
         .y = [](const Ctx& c) { return c["ok"].y(); }, .below = "ok",
         .when = [](const Ctx& c) { return typeRow(c.owner<NoticePopWindow>()._type).cancelButton; },
         .tap = &NoticePopWindow::clickCancel, .bind = to<&NoticePopWindow::_btnExit> },
-    // The message fills the content from 40 units in down to the buttons' line.
+    // The message fills the content from 40 units in down to the buttons' line, a gap above
+    // them; a text too long for that space is drawn smaller, never over the buttons nor past
+    // the frame.
     { .name = "desc", .kind = Kind::Custom, .x = 40,
         .y = [](const Ctx& c) {
             auto& w = c.owner<NoticePopWindow>();
@@ -119,13 +123,14 @@ const components::layout::Row<NoticePopWindow> NoticePopWindow::kLayout[] = {
         },
         .bind = to<&NoticePopWindow::_desc>, .make = [](NoticePopWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const Layout look = w.layout();
-            const double contentY = w._contentSkin ? w._contentSkin->y() : 0;
+            const double top = (w._contentSkin ? w._contentSkin->y() : 0) + 40 * c.u;
             const double contentWidth = w._contentSkin ? w._contentSkin->width() : w.frameWidth();
             const double buttonsY = w._type == 2 ? w.frameHeight() - 20 * c.u : look.okMy * c.r;
             auto desc = components::layout::text(runtime::ecma::toInt32(contentWidth - 80 * c.u),
-                runtime::ecma::toInt32(buttonsY - contentY - look.textGap * c.u), w._descStr, look.fontSize, 0xFFFFFE, true);
+                std::max(0, runtime::ecma::toInt32(buttonsY - top - look.textGap * c.u)), w._descStr, look.fontSize, 0xFFFFFE, true);
             desc->setHAlign("center");
             desc->setVAlign(typeRow(w._type).messageCentred ? "center" : "top");
+            desc->setAutoScale(true);
             desc->setTouchable(false);
             return desc;
         } },

@@ -1,5 +1,6 @@
 #include "lumo/ui/displays/reward/ChouJiangCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Tween.h"
@@ -155,10 +156,16 @@ int32_t ChouJiangCell::ringSlot(int32_t index)
     return index >= 0 && index < RING ? kSlots[index] : -1;
 }
 
-int32_t ChouJiangCell::totalSteps(int32_t index)
+int32_t ChouJiangCell::totalSteps(int32_t index, int32_t prizes)
 {
-    int32_t slot = ringSlot(index);
-    return slot < 0 ? -1 : LAPS * RING + slot;
+    const int32_t n = std::min(prizes, RING);
+    const int32_t slot = ringSlot(index);
+    if (slot < 0 || index >= n)
+        return -1;
+    int32_t before = 0;
+    for (int32_t i = 0; i < n; ++i)
+        before += ringSlot(i) < slot ? 1 : 0;
+    return LAPS * n + before;
 }
 
 int32_t ChouJiangCell::maxSpeed(int32_t curStep, int32_t totalStep)
@@ -259,17 +266,22 @@ void ChouJiangCell::createIcon()
         components::layout::drop(icon);
     _cells.clear();
     size_t count = _childData ? _childData->prize.size() : 0;
-    _cellPos.assign(count, runtime::geom::Point(0, 0));
+    // The light rings the prizes that are there, in ring order: empty slots are passed over.
+    // Past eight prizes the ring has no slot; such a prize is shown but never lit.
+    std::vector<std::pair<int32_t, runtime::geom::Point>> ring;
     for (size_t i = 0; i < count; ++i) {
         auto icon = std::dynamic_pointer_cast<components::ItemIcon2>(build(*this, kPrize, { .index = int(i) })["prize"]);
         if (!icon)
             continue;
         int32_t slot = ringSlot(static_cast<int32_t>(i));
-        // Past eight prizes the ring has no slot; such a prize is shown but never lit.
-        if (slot >= 0 && static_cast<size_t>(slot) < count)
-            _cellPos[static_cast<size_t>(slot)] = runtime::geom::Point(icon->x() - 13 * u, icon->y() - 13 * u);
+        if (slot >= 0)
+            ring.emplace_back(slot, runtime::geom::Point(icon->x() - 13 * u, icon->y() - 13 * u));
         _cells.push_back(icon);
     }
+    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _cellPos.clear();
+    for (const auto& [slot, at] : ring)
+        _cellPos.push_back(at);
     if (_flashImage && !_cellPos.empty()) {
         _flashImage->setX(_cellPos[0].x);
         _flashImage->setY(_cellPos[0].y);
@@ -293,13 +305,13 @@ void ChouJiangCell::setData(const std::string&, const runtime::Value& value)
     if (!result)
         return;
     _resultData = result;
-    int32_t slot = ringSlot(result->index);
+    const int32_t steps = totalSteps(result->index, static_cast<int32_t>(_cellPos.size()));
     // A won index the board has no slot for would never stop: the prize is shown at once.
-    if (slot < 0 || static_cast<size_t>(slot) >= _cellPos.size()) {
+    if (steps < 0) {
         showGetItems();
         return;
     }
-    _totalStep = totalSteps(result->index);
+    _totalStep = steps;
     showAnimate();
 }
 

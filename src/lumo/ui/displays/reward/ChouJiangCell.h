@@ -48,8 +48,9 @@ public:
 
     // The ring slot (clockwise from the top-left corner) of the prize at `index`; −1 for none.
     static int32_t ringSlot(int32_t index);
-    // Moves of a draw that wins the prize at `index`: three laps, then on to its slot.
-    static int32_t totalSteps(int32_t index);
+    // Moves of a draw that wins the prize at `index` on a board of `prizes`: three laps of the
+    // lit ring, then on to its cell. A board of fewer than eight rings only its prizes.
+    static int32_t totalSteps(int32_t index, int32_t prizes = RING);
     // Ticks to wait before the move after `curStep` moves: slow, faster, fastest, slowing down.
     static int32_t maxSpeed(int32_t curStep, int32_t totalStep);
     // The winners' lines joined by "\r".

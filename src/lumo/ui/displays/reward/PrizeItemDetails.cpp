@@ -11,14 +11,19 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/net/data/player/EquipData.h"
 #include "lumo/net/data/player/ItemData.h"
+#include "lumo/net/data/player/RoleData.h"
 #include "lumo/net/data/player/SkillData.h"
+#include "lumo/net/data/player/SpiritData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
+#include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::reward {
@@ -150,9 +155,33 @@ bool PrizeItemDetails::show(int32_t itemId, int32_t count, const Variant& varian
         const char* grade = apt >= 0 && apt < 5 ? kGrades[apt] : "";
         uint32_t needed = runtime::ecma::toUint32(prizeEntry(DatTool::getDatObj("Role", Value("RoleRecruit")), grade).toNumber());
         prizeNotice(text(prizeEntry(crew, "name")) + "的灵魂,集齐" + std::to_string(needed) + "可合成");
-    } else if (kind == ItemType::Role || kind == ItemType::Spirit) {
-        // The crew and spirit-shell information windows are not in the client yet.
-        return finish(false);
+    } else if (kind == ItemType::Role) {
+        // A crew member at level 1 with its record's attributes; a prize is no member of the
+        // player's, so the panel only informs.
+        Value crew = lumo::common::VQUtil::getFromObject(roleDats(), Value::newArray({ Value(itemId) }));
+        auto role = runtime::make<net::data::player::RoleData>();
+        role->role_id = itemId;
+        role->level = 1;
+        role->exp = 0;
+        role->total_attr->atk = prizeEntry(crew, "atk").toInt32();
+        role->total_attr->def = prizeEntry(crew, "def").toInt32();
+        role->total_attr->hp = prizeEntry(crew, "hp").toInt32();
+        role->total_attr->mp = prizeEntry(crew, "mp").toInt32();
+        showWindow(runtime::make<team::RoleInfoPanel>(role, nullptr, 1));
+    } else if (kind == ItemType::Spirit) {
+        runtime::Ref<rendao::RenDaoItem> shell;
+        if (variant.spiritAsOwned) {
+            auto spirit = runtime::make<net::data::player::SpiritData>();
+            spirit->itemid = itemId;
+            spirit->level = 1;
+            spirit->exp = 0;
+            shell = rendao::RenDaoManager::getRenDaoItemBySpiritData(*spirit, variant.poolId, nullptr);
+        } else {
+            shell = rendao::RenDaoManager::getRenDaoItemByItemId(itemId, variant.poolId, variant.atlas);
+        }
+        if (!shell)
+            return finish(false);
+        showWindow(runtime::make<rendao::RenDaoInfoPopWindow>(shell, "weihuode"));
     } else if (kind == ItemType::Stone) {
         Value entry = prizeEntry(DatTool::getDatObj("Stone", Value("items")), std::to_string(itemId));
         // A stone the table lacks ends the routine at once, without its closing step.

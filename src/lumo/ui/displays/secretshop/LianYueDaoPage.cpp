@@ -210,9 +210,11 @@ void LianYueDaoPage::onRefresh()
         return;
     auto data = center();
     double gold = data && data->player ? data->player->yuanbao : 0;
-    // Without a state there is no price to check against: the server answers with one.
-    int32_t price = _state ? _state->constYuanbao : 0;
-    if (bagCount(_handle->lingpaiId) == 0 && !(gold >= price)) {
+    const bool token = bagCount(_handle->lingpaiId) > 0;
+    // Without a state the player has seen no price: only a token pays for the refresh.
+    if (!token && !_state)
+        return;
+    if (!token && !(gold >= _state->constYuanbao)) {
         if (hub())
             hub()->addSystemNotice(Lang::YUANBAONOTICEWINDOW_TEXT_2);
         return;

@@ -426,6 +426,13 @@ void TeamRoleCellRender::clearMember()
                 _yuanSprite->removeChild(label.get(), false);
         }
     }
+    // A card refilled in place must not show the previous member's attributes or worth.
+    for (auto& a : _attrs) {
+        if (a && a->parent() == this)
+            removeChild(a.get(), false);
+    }
+    if (_priceTxt)
+        _priceTxt->setText("0");
     if (_body) {
         lumo::common::Debug::qeTrace("crew card: body view released");
         components::layout::drop(_body);

@@ -78,3 +78,42 @@ TEST_F(ChatElementRender, OtherPlayersTextShowsAsSent)
     EXPECT_EQ(bare->nameField()->text(), "：");
     EXPECT_EQ(bare->contentField()->text(), "");
 }
+
+// One player's long name or a message of many lines stays in its own row: the fields are
+// bounded to the row's 130 units and clipped, so the rows under it stay readable.
+TEST_F(ChatElementRender, ALongNameOrManyLinesStayInTheirRow)
+{
+    const double u = lumo::common::Constants::uiScale();
+    std::string lines;
+    for (int i = 0; i < 29; ++i)
+        lines += "a\n";
+    struct Case {
+        const char* what;
+        std::string name, message;
+    };
+    const Case cases[] = {
+        { "long name", units(3000, 'n'), "hi" },
+        { "many lines", "A", lines },
+        { "both", units(3000, 'n'), lines },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = chat("{}");
+        record->name = c.name;
+        record->message = c.message;
+        auto shown = row(record);
+        auto& name = *shown->nameField();
+        auto& message = *shown->contentField();
+        EXPECT_EQ(shown->renderHeight(), 130 * u);
+        EXPECT_LE(name.y() + name.height(), message.y());
+        EXPECT_LE(message.y() + message.height(), shown->renderHeight());
+        EXPECT_LE(name.x() + name.width(), lumo::common::Constants::StageWidth());
+        EXPECT_EQ(message.text(), c.message) << "cut by the field, not in the text";
+    }
+    // A short line keeps its own measure: the name its line, the message its lines and 50 units.
+    auto record = chat(R"({"name":"A","message":"hi"})");
+    auto shown = row(record);
+    EXPECT_LE(shown->nameField()->height(), 30 * u);
+    EXPECT_LT(shown->nameField()->width(), 200 * u);
+    EXPECT_NEAR(shown->contentField()->height(), shown->contentField()->textBounds().height + 50 * u, 1);
+}

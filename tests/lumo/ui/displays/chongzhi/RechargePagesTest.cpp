@@ -274,9 +274,18 @@ TEST_F(RechargePages, TheCentreListsItsChannelsLimitsCardsAndOpensTheGatewaysPag
     EXPECT_EQ(lastNotice(), "充值卡充值最多支持500或500以下");
     EXPECT_TRUE(popUp<chongzhi::ChongZhiCenterPage>());
 
+    // The web payment without a held order: the notice, nothing posted, no indicator left.
+    auto& web = chongzhi::payChannels()[1];
+    vip().chongzhiData = runtime::Value::null();
+    centre->choose(web);
+    EXPECT_EQ(lastNotice(), "很抱歉，查询失败！");
+    frames(3);
+    EXPECT_TRUE(server.requestsTo("toMobilepay.php").empty());
+    EXPECT_FALSE(Loading::isLoading());
+    EXPECT_FALSE(popUp<lumo::ui::displays::pop::URLPopWindow>());
+
     // The web payment: the gateway's page opens; a reply without one, or one elsewhere, does not.
     vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
-    auto& web = chongzhi::payChannels()[1];
     struct Case {
         std::string reply;
         bool opens;
@@ -344,4 +353,40 @@ TEST_F(RechargePages, TheCentreWithoutOtherCardsAndTheConfirmationAsDrawn)
     auto sure = show<chongzhi::ChongZhiSurePage>("TELECOM", 100, "ser1al99", "pw123456");
     ASSERT_TRUE(sure);
     expectGoldenIn(runtime::geom::Rectangle(0, 0, 640, 960), "sure_page");
+}
+
+// A card gateway that never answers: the indicator times out with the network notice like any
+// request, and the held order stays for the recharge result or a later query.
+TEST_F(RechargePages, ACardGatewayThatNeverAnswersTimesOutAndKeepsTheOrder)
+{
+    for (bool confirmation : { true, false }) {
+        SCOPED_TRACE(confirmation ? "confirmation page" : "card page");
+        vip().chongzhiData = runtime::JSON::parse(kPagesOrder);
+        server.replyHang("/yeepay/cardPayRequest.php");
+        const size_t before = server.requestsTo("cardPayRequest.php").size();
+        if (confirmation) {
+            auto page = show<chongzhi::ChongZhiSurePage>("UNICOM", 50, "ser1al99", "pw123456");
+            ASSERT_TRUE(page);
+            page->chongZhiHandler();
+        } else {
+            auto page = show<chongzhi::ChongZhiKaPage>("TELECOM", 25);
+            ASSERT_TRUE(page);
+            page->_nameInput->setText("abc123");
+            page->_passwordInput->setText("123456");
+            page->chongZhiHandler();
+        }
+        ASSERT_TRUE(waitForRequests("cardPayRequest.php", before + 1));
+        // The card page closes on sending, and its indicator with it.
+        EXPECT_EQ(Loading::isLoading(), confirmation);
+        loop().advance(16 * 1000);
+        EXPECT_EQ(Loading::isLoading(), confirmation) << "still within the usual wait";
+        loop().advance(2 * 1000);
+        EXPECT_FALSE(Loading::isLoading());
+        if (confirmation)
+            EXPECT_EQ(lastNotice(), Loading::TIME_OUT_NOTICE);
+        EXPECT_EQ(runtime::JSON::stringify(vip().chongzhiData), runtime::JSON::stringify(runtime::JSON::parse(kPagesOrder)));
+        server.release();
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+    }
 }

@@ -20,6 +20,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/displays/pop/DialogTest.h"
 #include "lumo/ui/displays/pop/URLPopWindow.h"
+#include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "runtime/JSON.h"
 #include "toolkit/data/ListCollection.h"
 #include "toplevel/RequestConfig.h"
@@ -271,12 +272,15 @@ TEST_F(Rebate, TheWindowDrawsEveryRowKindAndARowClaimsOnceInItsGuard)
     every->setData(rows->getItemAt(5));
     EXPECT_EQ(every->_timeTxt3->text(), "可领：2次");
     ASSERT_EQ(every->rewardIcons().size(), 1u);
-    EXPECT_EQ(every->rewardIcons()[0]->itemId(), -2);
+    EXPECT_EQ(every->rewardIcons()[0]->itemid(), -2);
+    EXPECT_EQ(every->rewardIcons()[0]->className(), lumo::ui::displays::qiandao::ItemIcon::NAME) << "the sign-in reward icon";
+    ASSERT_TRUE(every->rewardIcons()[0]->numText());
+    EXPECT_EQ(every->rewardIcons()[0]->numText()->text(), "9");
     auto tier = runtime::make<Row>();
     tier->setData(rows->getItemAt(3));
     ASSERT_TRUE(tier->_btn);
     EXPECT_TRUE(tier->_btn->isEnabled());
-    EXPECT_EQ(tier->rewardIcons()[0]->itemId(), 22030009);
+    EXPECT_EQ(tier->rewardIcons()[0]->itemid(), 22030009);
 
     tier->onLingQu();
     tier->onLingQu();

@@ -16,6 +16,7 @@
 #include "lumo/game/GameClient.h"
 #include "lumo/game/GlobalVars.h"
 #include "lumo/game/dataCenter/DataCenter.h"
+#include "lumo/net/data/SwitchSetting.h"
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQToolkitControl.h"
@@ -45,6 +46,10 @@ protected:
         lumo::common::Constants::setConfig_ServerPort(server.port());
         lumo::common::Constants::setConfig_ServerID(1);
         ASSERT_TRUE(signIn()) << "the veteran did not reach home";
+        // The veteran's login turns the stage challenge on; these pages are drawn without it,
+        // and the test of its switch turns it on itself.
+        if (lumo::game::GlobalVars::setting)
+            lumo::game::GlobalVars::setting->openBTDZ = false;
     }
     void TearDown() override
     {

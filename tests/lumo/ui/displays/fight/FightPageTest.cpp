@@ -195,6 +195,35 @@ TEST_F(FightPageTest, AFightOfEndlessActionsUnlocksItsSkipThenEnds)
     EXPECT_EQ(fightPage->routes(), 1);
 }
 
+// The counter counts whole seconds: an allowance of n tens of seconds holds the skip locked
+// through second 10n and unlocks it on the next; the counter then stops, where a counter left
+// running would carry the mark past its value.
+TEST_F(FightPageTest, TheSkipStaysLockedThroughItsAllowanceAndTheCounterStopsOnceOpen)
+{
+    for (int jumpRound : { 1, 2 }) {
+        SCOPED_TRACE(jumpRound);
+        ASSERT_TRUE(openPage("01"));
+        auto fightPage = startStaying(jumpRound);
+        ASSERT_TRUE(fightPage->jumpButton());
+        const double t0 = loop().now();
+        const double locked = jumpRound * 10000 - 500, open = jumpRound * 10000 + 1500;
+        ASSERT_TRUE(waitFor([&] { return loop().now() - t0 > locked; }, 60000));
+        EXPECT_NE(fightPage->jumpSecond(), FightPage::UNLOCKED);
+        EXPECT_GE(fightPage->jumpSecond(), jumpRound * 10 - 1);
+        ASSERT_TRUE(waitFor([&] { return loop().now() - t0 > open; }, 60000));
+        EXPECT_EQ(fightPage->jumpSecond(), FightPage::UNLOCKED);
+        const double t1 = loop().now();
+        ASSERT_TRUE(waitFor([&] { return loop().now() - t1 > 3000; }, 60000));
+        EXPECT_EQ(fightPage->jumpSecond(), FightPage::UNLOCKED) << "the counter stopped at the unlock";
+    }
+    // Above two the counter never runs.
+    ASSERT_TRUE(openPage("01"));
+    auto never = startStaying(3);
+    const double t0 = loop().now();
+    ASSERT_TRUE(waitFor([&] { return loop().now() - t0 > 5000; }, 60000));
+    EXPECT_EQ(never->jumpSecond(), 0);
+}
+
 TEST_F(FightPageTest, RaidAndCrossServerFightsAreNeverSkippable)
 {
     war().jumpRound = 0;

@@ -1,5 +1,7 @@
 // The notice and confirm dialogs, raised through the hub, show() and the back key.
 
+#include <algorithm>
+
 #include "engine/text/TextField.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/player/PlayerData.h"
@@ -229,4 +231,39 @@ TEST_F(NoticesDialogs, LevelUpsWaitInTheQueueAndEachShowsItsOwnLevel)
     EXPECT_EQ(texts[0], "恭喜船长升级到：40\n\n体力最大值达到：0\n可出战船员数量达到：0\n精力最大值达到：0\n\n获得升级奖励：");
     EXPECT_EQ(texts[1], "恭喜船长升级到：4\n\n体力最大值达到：120\n可出战船员数量达到：4\n精力最大值达到：28\n\n获得升级奖励：");
     EXPECT_EQ(texts[2].substr(0, texts[2].find('\n')), "恭喜船长升级到：3");
+}
+
+// The question stands above the buttons in both layouts; a text too long for its space is
+// drawn smaller, the dialog keeping its size.
+TEST_F(NoticesDialogs, TheMessageEndsAboveTheButtonsAndALongOneKeepsTheDialogsSize)
+{
+    const std::string question = "您选择了消耗A级以上的贝壳，确定要升级吗？";
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += question;
+    for (bool second : { false, true }) {
+        SCOPED_TRACE(second ? "second layout" : "first layout");
+        auto open = [&](const std::string& text) {
+            auto w = second ? hub()->addPopNoticeWindow2("升级确认", text, nullptr, 0) : hub()->addPopNoticeWindow("升级确认", text, nullptr, 0);
+            EXPECT_TRUE(waitFor([&] { return w->atlasLoadComplete() && !Loading::isLoading(); }));
+            return w;
+        };
+        auto shortOne = open(question);
+        auto longOne = open(longText);
+        for (auto* w : { shortOne.get(), longOne.get() }) {
+            auto& desc = *w->descField();
+            const double buttons = std::min(w->okButton()->y(), w->cancelButton()->y());
+            EXPECT_LE(desc.y() + desc.height(), buttons);
+            auto written = desc.textBounds();
+            EXPECT_LE(written.y + written.height, desc.height() + 1) << "the whole text is drawn: " << desc.text().size();
+        }
+        EXPECT_EQ(longOne->width(), shortOne->width());
+        EXPECT_EQ(longOne->height(), shortOne->height());
+        auto shortBounds = shortOne->getBounds(shortOne.get());
+        auto longBounds = longOne->getBounds(longOne.get());
+        EXPECT_EQ(longBounds.height, shortBounds.height);
+        EXPECT_EQ(longBounds.width, shortBounds.width);
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+    }
 }

@@ -1,8 +1,11 @@
 // The limited-time events: the page's cells by event kind and order, an event cell's
 // countdown and rows, the prize rows' layouts and claims, and the lottery's ring and draw.
 
+#include <set>
+
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/common/TimerManager.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/huodong/lt/LTHuodongData.h"
@@ -23,7 +26,12 @@
 #include "lumo/ui/displays/reward/RewardCell.h"
 #include "lumo/ui/displays/reward/RewardElementRender.h"
 #include "lumo/ui/displays/reward/RewardPage.h"
+#include "lumo/ui/displays/rendao/RenDaoInfoPopWindow.h"
+#include "lumo/ui/displays/rendao/RenDaoItem.h"
+#include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/reward/PrizeItemDetails.h"
 #include "runtime/JSON.h"
+#include "toolkit/core/PopUpManager.h"
 
 namespace {
 
@@ -233,6 +241,10 @@ TEST_F(Events, TheLotteryRingSlowsOntoTheWonSlot)
     const Case cases[] = { { 0, 24 }, { 1, 25 }, { 2, 26 }, { 4, 27 }, { 7, 28 }, { 6, 29 }, { 5, 30 }, { 3, 31 }, { 8, -1 }, { -1, -1 } };
     for (const auto& c : cases)
         EXPECT_EQ(ChouJiangCell::totalSteps(c.index), c.steps) << c.index;
+    // Five prizes ring five cells: prize 3 (left middle) comes last, prize 4 fourth.
+    const Case five[] = { { 0, 15 }, { 1, 16 }, { 2, 17 }, { 4, 18 }, { 3, 19 }, { 5, -1 } };
+    for (const auto& c : five)
+        EXPECT_EQ(ChouJiangCell::totalSteps(c.index, 5), c.steps) << c.index;
     std::vector<int32_t> waits;
     for (int32_t step : { 0, 2, 3, 7, 8, 23, 24, 27, 28, 31 })
         waits.push_back(ChouJiangCell::maxSpeed(step, 31));
@@ -295,6 +307,77 @@ TEST_F(Events, ADrawHoldsItsCellUntilThePrizeShowsAndAnIndexOffTheRingShowsItAtO
     EXPECT_EQ(empty->_leftTimeTxt->text(), EventCountdown::EXPIRED);
     empty->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(R"({"id": 5, "index": 0})")));
     EXPECT_FALSE(empty->flashed());
+}
+
+// A board of five prizes: the light passes only over prizes and stops on the one won.
+TEST_F(Events, OnABoardOfFivePrizesTheLightStopsOnTheWonPrize)
+{
+    std::string prizes;
+    for (int i = 0; i < 5; ++i)
+        prizes += std::string(i ? "," : "") + R"({"itemId": -1, "num": )" + std::to_string(i + 1) + "}";
+    std::string json = R"({"id": 4, "desc": "d", "remainTime": 60000, "msg": ["a"], "prizes": [{"index": 0,
+        "prizeType": "random", "canGainNum": 2, "desc": "line", "prize": [)" + prizes + "]}]}";
+    const double u = lumo::common::Constants::uiScale();
+    for (int32_t won : { 4, 3, 0 }) {
+        auto lottery = runtime::make<ChouJiangCell>(record<LTHuodongData>(json.c_str()), true);
+        ASSERT_TRUE(showPopUp(lottery));
+        lottery->createUIWidthData();
+        ASSERT_EQ(lottery->icons().size(), 5u);
+        ASSERT_EQ(lottery->cellPos().size(), 5u);
+        std::set<std::pair<double, double>> lit;
+        const std::string result = R"({"id": 4, "index": )" + std::to_string(won) + R"(, "prizes": [)" + prizes + "]}";
+        lottery->setData("rewardGetGain", runtime::Value(record<LTHuodongGainRes>(result.c_str())));
+        ASSERT_TRUE(lottery->flashed());
+        for (int i = 0; i < 400 && lottery->flashed(); ++i) {
+            loop().advance(20);
+            if (lottery->_flashImage->visible())
+                lit.emplace(lottery->_flashImage->x(), lottery->_flashImage->y());
+        }
+        ASSERT_FALSE(lottery->flashed());
+        auto& prize = *lottery->icons()[size_t(won)];
+        EXPECT_DOUBLE_EQ(lottery->_flashImage->x(), prize.x() - 13 * u) << "won " << won;
+        EXPECT_DOUBLE_EQ(lottery->_flashImage->y(), prize.y() - 13 * u) << "won " << won;
+        EXPECT_EQ(lit.size(), 5u) << "the light rests only on the five prizes";
+        for (const auto& icon : lottery->icons())
+            lit.erase({ icon->x() - 13 * u, icon->y() - 13 * u });
+        EXPECT_TRUE(lit.empty()) << "lit where no prize is";
+        lottery->dispose();
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(1);
+    }
+}
+
+// A crew-member prize opens the crew panel, informing only; a spirit-shell prize its shell
+// window, found by its table row or, in the rebate's variant, as an owned shell of level 1.
+TEST_F(Events, CrewAndSpiritShellPrizesOpenTheirDetails)
+{
+    using lumo::ui::displays::reward::PrizeItemDetails;
+    PrizeItemDetails::Variant lottery;
+    lottery.atlas = rewardAtlas();
+    EXPECT_TRUE(PrizeItemDetails::show(10010001, 1, lottery));
+    auto crew = popUp<lumo::ui::displays::team::RoleInfoPanel>();
+    ASSERT_TRUE(crew);
+    EXPECT_EQ(crew->type(), 1) << "no change or transfer for a prize";
+    toolkit::core::PopUpManager::removeAllPopup();
+
+    for (bool owned : { false, true }) {
+        PrizeItemDetails::Variant variant = lottery;
+        variant.spiritAsOwned = owned;
+        int closings = 0;
+        variant.closing = [&] { ++closings; };
+        EXPECT_TRUE(PrizeItemDetails::show(26010001, 1, variant)) << owned;
+        auto shell = popUp<lumo::ui::displays::rendao::RenDaoInfoPopWindow>();
+        ASSERT_TRUE(shell) << owned;
+        ASSERT_TRUE(shell->item());
+        EXPECT_EQ(shell->item()->itemid, 26010001);
+        EXPECT_EQ(shell->item()->level, 1);
+        EXPECT_EQ(shell->from(), "weihuode");
+        EXPECT_EQ(closings, 1);
+        toolkit::core::PopUpManager::removeAllPopup();
+    }
+    // A shell the table lacks shows nothing.
+    EXPECT_FALSE(PrizeItemDetails::show(26999999, 1, lottery));
+    EXPECT_FALSE(popUp<lumo::ui::displays::rendao::RenDaoInfoPopWindow>());
 }
 
 TEST_F(Events, ATapOnAShownLineClaimsIt)

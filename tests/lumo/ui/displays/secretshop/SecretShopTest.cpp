@@ -153,6 +153,23 @@ TEST_F(SecretShop, ThePageShowsTheGoodsTheDrawingsTheCountdownAndWhatARefreshCos
     EXPECT_EQ(page->_refreshTime->text(), "下次刷新时间：00:00:00") << "no countdown without a time";
 }
 
+// Before any state the player has seen no price: a refresh is paid by a token or not sent.
+TEST_F(SecretShop, BeforeAnyStateOnlyATokenRefreshes)
+{
+    connect();
+    hub()->data()->player->yuanbao = 100000;
+    holdItems(30, 0);
+    auto page = runtime::make<LianYueDaoPage>();
+    page->onRefresh();
+    frames(10);
+    EXPECT_TRUE(shopRequests().empty()) << "a gold refresh at a price never shown";
+    holdItems(30, 1);
+    page->onRefresh();
+    ASSERT_TRUE(waitFor([&] { return shopRequests().size() == 1; }));
+    EXPECT_EQ(shopRequests().back(), (std::pair<int, int>(17, 6)));
+    page->dispose();
+}
+
 TEST_F(SecretShop, ARefreshWithoutATokenNeedsTheGoldAndAGoodNeedsItsPrice)
 {
     connect();

@@ -93,6 +93,17 @@ TEST_F(BuZhenPage, AnExchangeSwapsTwoRowsAndConfirmSendsTheNewOrder)
 
     tapOn(*p->okBtn());
     ASSERT_TRUE(waitFor([&] { return rearrangements() == 1; }));
+    // The request names the members in the order shown, by role id.
+    runtime::Value sentOrder;
+    for (const auto& request : server.requestsTo("cmd.php")) {
+        if (request.queryValue("moduleId") == "9" && request.queryValue("actId") == "7")
+            sentOrder = runtime::JSON::parse(request.formValue("data"))["role_list"];
+    }
+    ASSERT_TRUE(sentOrder.isArray());
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < sentOrder.length(); ++i)
+        ids.push_back(sentOrder[i].toInt32());
+    EXPECT_EQ(ids, (std::vector<int32_t> { 10010001, 10010004, 10010003, 10010002, 10010005 }));
 }
 
 TEST_F(BuZhenPage, AnOrderExchangedBackSendsNothingAndReturns)

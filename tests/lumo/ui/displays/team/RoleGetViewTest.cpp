@@ -137,3 +137,39 @@ TEST_F(RoleGetView, TheCelebrationCardDrawsTheSameFaceOnceItsAtlasIsIn)
     EXPECT_TRUE(soul->face().soulTxt);
     EXPECT_TRUE(soul->face().fates.empty());
 }
+
+// A second result with its own bonus replaces the first's board: six slots of its items, the
+// first's slots gone from the page, and the run stopping on the second's slot; a third result
+// without a bonus leaves no slot.
+TEST_F(RoleGetView, ASecondResultReplacesTheFirstsBonusBoard)
+{
+    auto page = opened(recruit(kBonus));
+    ASSERT_TRUE(page);
+    auto first = page->soulSelects();
+    ASSERT_EQ(first.size(), 6u);
+    page->setData("", recruit(R"({"item_id": 10010003, "is_soul": 0, "item_count": 1,
+        "bonus": {"pos": 1, "items": [{"itemid": 11010004, "quantity": 1}, {"itemid": 11010003, "quantity": 2},
+            {"itemid": 11010002, "quantity": 3}, {"itemid": 11010001, "quantity": 4}, {"itemid": -2, "quantity": 5},
+            {"itemid": -1, "quantity": 6}]}})"));
+    frames(2);
+    const auto& second = page->soulSelects();
+    ASSERT_EQ(second.size(), 6u);
+    const int32_t ids[] = { 11010004, 11010003, 11010002, 11010001, -2, -1 };
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(second[i]->itemId(), ids[i]) << i;
+        EXPECT_NE(first[i].get(), second[i].get()) << i;
+        EXPECT_NE(first[i]->parent(), page.get()) << "the first result's slot " << i << " is still on the page";
+    }
+    page->startSoulSelectAnimation();
+    ASSERT_TRUE(waitFor([&] { return page->jumps() >= team::RoleGetView::HIGHLIGHT_STEPS; }, 20000));
+    auto& slot = *second[1];
+    EXPECT_NEAR(page->selectMask()->x() + page->selectMask()->width() / 2, slot.x() + slot.width() / 2, 0.01);
+    ASSERT_TRUE(waitFor([&] { return page->doneBoard()->visible(); }, 2000));
+    EXPECT_EQ(page->jumps(), team::RoleGetView::HIGHLIGHT_STEPS);
+
+    page->setData("", recruit(R"({"item_id": 10010003, "is_soul": 0, "item_count": 1})"));
+    frames(2);
+    EXPECT_TRUE(page->soulSelects().empty());
+    for (const auto& old : second)
+        EXPECT_NE(old->parent(), page.get());
+}

@@ -187,6 +187,28 @@ TEST_F(TeamRoleCellRender, MemberCardShowsSlotsAttributesWorthAndFates)
     EXPECT_EQ(view->yuanCells().size(), 5u);
 }
 
+TEST_F(TeamRoleCellRender, CardRefilledAsAnOpenPositionDropsTheMembersAttributesAndWorth)
+{
+    auto view = card(memberData(kVeteran));
+    ASSERT_EQ(view->attr(0)->parent(), view.get());
+    view->updateData(openData(), true);
+    ASSERT_TRUE(view->noBody());
+    EXPECT_FALSE(view->body());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view->attr(i)->parent(), nullptr) << "attribute " << i << " still shows " << view->attr(i)->text();
+    EXPECT_EQ(view->priceTxt()->text(), "0");
+    EXPECT_EQ(view->yuanSprite()->numChildren(), 0);
+    // Refilled again with a member, the card shows that member's values.
+    view->updateData(memberData(R"({"role": {"role_id": 10010003, "level": 10, "shenjia": 40,
+        "total_attr": {"hp": 11, "atk": 12, "def": 13, "mp": 14}}})"), true);
+    const char* values[] = { "11", "12", "13", "14" };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(view->attr(i)->parent(), view.get());
+        EXPECT_EQ(view->attr(i)->text(), values[i]);
+    }
+    EXPECT_EQ(view->priceTxt()->text(), "40");
+}
+
 TEST_F(TeamRoleCellRender, FatePitchShrinksAsTheListGrows)
 {
     const std::pair<int32_t, double> cases[] = { { 0, 60 }, { 2, 60 }, { 3, 30 }, { 4, 30 }, { 5, 30 }, { 7, 22.5 }, { 8, 22.5 } };

@@ -11,6 +11,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/ChongZhiConfirmWindow.h"
 #include "lumo/ui/displays/entry/EntryGolden.h"
@@ -165,4 +166,27 @@ TEST_F(KaoRouDianCanPageTest, AMemberAtTheCapOrBelowThePendingGainIsTooTiredToFi
         EXPECT_FALSE(lumo::ui::common::Loading::isLoading());
         page->removeFromParent(true);
     }
+}
+
+// The hub's page area reaches down to the stage's bottom, under the bottom menu: the coupon and
+// fishing lines stand above the menu, not half under it.
+TEST_F(KaoRouDianCanPageTest, TheCouponAndFishingLinesStandAboveTheBottomMenu)
+{
+    using lumo::common::Constants;
+    const double stage = Constants::StageHeight;
+    const double page = stage - 130 * Constants::uiScale();
+    const int32_t menuTop = int32_t(stage - 120 * Constants::uiScale());
+    const double oldPage = lumo::ui::data::QiYuDataManager::pageHeight;
+    const int32_t oldMenu = Constants::MainBoardHeight();
+    lumo::ui::data::QiYuDataManager::pageHeight = page;
+    Constants::setMainBoardHeight(menuTop);
+    auto p = shown();
+    const double seenBottom = page - (stage - menuTop);
+    for (auto* line : { p->couponText().get(), p->chancesText().get() }) {
+        ASSERT_TRUE(line);
+        EXPECT_LE(line->y() + line->height(), seenBottom) << line->text();
+        EXPECT_GT(line->y(), seenBottom - 150 * Constants::uiScale()) << "still the page's bottom line: " << line->text();
+    }
+    lumo::ui::data::QiYuDataManager::pageHeight = oldPage;
+    Constants::setMainBoardHeight(oldMenu);
 }

@@ -19,6 +19,7 @@
 #include "lumo/ui/displays/pop/CangMingWindow.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuCell.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "support/ManagerTest.h"
 #include "../../entry/EntryGolden.h"
 #include "toolkit/core/PopUpManager.h"
@@ -188,6 +189,49 @@ TEST_F(LuoXuCellTest, PictureOfTheCountdown)
     EXPECT_EQ(cell->timeField()->text(), "01:02:05");
     frames(3);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "boss_countdown", "lumo/golden/campaign"), "");
+}
+
+}
+
+namespace {
+
+// The auto-battle notice: the rules with the price at both places, dark small text on the
+// content panel above the buttons, OK left and cancel right; cancel closes without the request.
+TEST_F(LuoXuCellTest, TheAutoBattleNoticeTellsTheRulesWithThePriceAndOkStandsLeft)
+{
+    using lumo::ui::displays::pop::CangMingWindow;
+    EXPECT_EQ(CangMingWindow::description(50).find("{"), std::string::npos);
+    const std::string text = CangMingWindow::description(50);
+    EXPECT_NE(text.find("若余额不足50时"), std::string::npos);
+    EXPECT_NE(text.find("立即扣除50元宝"), std::string::npos);
+    EXPECT_NE(text.find("死亡后需等待60秒"), std::string::npos);
+    EXPECT_NE(text.find("6、完成当日的沧溟战争后"), std::string::npos);
+    EXPECT_EQ(text.front(), '\n');
+    EXPECT_EQ(text.back(), '\n');
+
+    show(R"({"sec":0,"tuoguan":0})");
+    ASSERT_TRUE(cell->check());
+    center()->player->vip = 5;
+    size_t sentBefore = sentActions().size();
+    tapOn(*cell->check());
+    auto explain = popUp<CangMingWindow>();
+    ASSERT_TRUE(explain);
+    ASSERT_TRUE(waitFor([&] { return explain->okButton() != nullptr; }));
+    ASSERT_TRUE(explain->cancelButton());
+    auto& desc = *explain->descField();
+    EXPECT_EQ(desc.text(), text);
+    EXPECT_EQ(desc.color(), 0x442E13u);
+    EXPECT_EQ(desc.fontSize(), lumo::ui::fonts::FontSize::LITTLE_SMALL());
+    EXPECT_LT(explain->okButton()->x() + explain->okButton()->width(), explain->cancelButton()->x());
+    EXPECT_EQ(explain->okButton()->y(), explain->cancelButton()->y());
+    auto written = desc.textBounds();
+    EXPECT_LE(desc.y() + written.y + written.height, explain->okButton()->y()) << "the text ends above the buttons";
+    frames(3);
+    EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "auto_battle_notice_window", "lumo/golden/campaign"), "");
+    tapOn(*explain->cancelButton());
+    settle();
+    EXPECT_EQ(sentActions().size(), sentBefore);
+    EXPECT_FALSE(popUp<CangMingWindow>());
 }
 
 }

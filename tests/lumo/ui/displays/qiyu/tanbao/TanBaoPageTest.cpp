@@ -203,6 +203,42 @@ TEST_F(TanBaoPageTest, TenRollsRunWhileTheyCanBePaid)
     EXPECT_TRUE(popUp<lumo::ui::displays::pop::ChongZhiConfirmWindow>());
 }
 
+// One roll: a free roll whatever the gold; without one it costs 20 gold, so 19 gets the
+// recharge prompt and no request, 20 rolls.
+TEST_F(TanBaoPageTest, ASingleRollIsFreeOrNeedsTwentyGold)
+{
+    connect();
+    auto page = openBoard();
+    ASSERT_TRUE(page);
+    struct Case {
+        int32_t free;
+        double gold;
+        bool sends;
+    };
+    const Case cases[] = { { 1, 0, true }, { 0, 19, false }, { 0, 20, true }, { 0, 21, true } };
+    size_t sentSoFar = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, gold " + std::to_string(int(c.gold)));
+        hub()->data()->player->yuanbao = c.gold;
+        page->onBoard(board(c.free, 0, { -1 }));
+        page->onRollOnce();
+        frames(5);
+        if (c.sends) {
+            ASSERT_TRUE(waitFor([&] { return sent(30, 3) == sentSoFar + 1; }));
+            ++sentSoFar;
+            EXPECT_FALSE(popUp<lumo::ui::displays::pop::ChongZhiConfirmWindow>());
+            page->onRoll(roll(std::max(c.free - 1, 0), 0, 1));
+            ASSERT_TRUE(waitFor([&] { return page->rollButton()->isEnabled(); }, 20000));
+        } else {
+            EXPECT_EQ(sent(30, 3), sentSoFar);
+            EXPECT_TRUE(popUp<lumo::ui::displays::pop::ChongZhiConfirmWindow>());
+            EXPECT_TRUE(page->rollButton()->isEnabled());
+        }
+        toolkit::core::PopUpManager::removeAllPopup();
+        frames(2);
+    }
+}
+
 TEST_F(TanBaoPageTest, TheGainsReplyOpensTheWindowOnce)
 {
     auto page = openBoard();
