@@ -33,12 +33,11 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 // for them one after the other is most of the walk's time.
 constexpr size_t kPrefetchAhead = 8;
 
-// Asks for the fields an image's drawing reads: the first four cache lines of the object,
-// which starts on a line of its own.
+// Asks for the fields an image's drawing reads: the object starts on a line of its own, and
+// they fill the three after the first, which holds what the walk does not read.
 void prefetchObject(const DisplayObject* object)
 {
     const char* start = reinterpret_cast<const char*>(object);
-    __builtin_prefetch(start);
     __builtin_prefetch(start + 64);
     __builtin_prefetch(start + 128);
     __builtin_prefetch(start + 192);
