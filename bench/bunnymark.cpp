@@ -116,10 +116,13 @@ struct Options {
     bool atlasOnly = false;
     bool defaultHeap = false;
     bool engineOnly = false;
-    // In a run under callgrind: which side's frames are counted.
+    // In a run under callgrind: which side's frames are counted, once warm.
     enum class Counted { None, Raw, Engine } counted = Counted::None;
     int warmUpFrames = kWarmUpFrames;
 };
+
+// Whether the warm-up is over, so frames count under callgrind.
+bool gWarm = false;
 
 // What one frame cost either side.
 struct FrameCost {
@@ -139,7 +142,7 @@ FrameCost timeFrame(const Options& options, Options::Counted side, Work&& work, 
     const double processStart = processCpuMs();
     const double cpuStart = threadCpuMs();
     const double glStart = raw_quads::glCpuMs;
-    raw_quads::setCollecting(options.counted == side);
+    raw_quads::setCollecting(gWarm && options.counted == side);
     work();
     raw_quads::setCollecting(false);
     const double glUsed = raw_quads::glCpuMs - glStart;
@@ -512,6 +515,9 @@ std::optional<double> countedMisses(int argc, char** argv, const char* side, int
     if (child == 0) {
         // The software renderer draws on the counted thread, inside the calls left out.
         setenv("LP_NUM_THREADS", "0", 1);
+        // Only the counts are wanted of the run; its failures still show.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr)
+            _exit(127);
         execvp(pointers[0], pointers.data());
         std::perror("valgrind");
         _exit(127);
@@ -594,6 +600,7 @@ int main(int argc, char** argv)
         EngineBunnies bunnies(*engine, options, makeTextures(4, true));
         Frames rawFrames, engineFrames;
         for (int round = 0; round < options.warmUpFrames + options.frames; ++round) {
+            gWarm = round >= options.warmUpFrames;
             // Each side goes first in every other round, so neither always runs after the other.
             std::optional<FrameCost> rawCost;
             if (rawBunnies && round % 2 == 0)
