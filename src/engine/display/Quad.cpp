@@ -38,7 +38,7 @@ bool isRectangle(const Quad::BatchVertices& v)
 
 }
 
-const utils::InternedName* Quad::smoothingNames()
+const utils::InternedName* Quad::makeSmoothingNames()
 {
     static const utils::InternedName names[] = { utils::InternedName(""),
         utils::InternedName(textures::TextureSmoothing::NONE), utils::InternedName(textures::TextureSmoothing::BILINEAR),

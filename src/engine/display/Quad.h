@@ -89,7 +89,13 @@ private:
     static constexpr uint8_t kBatchFormStale = 2;
     static constexpr uint8_t kBatchRectangle = 4;
     static constexpr int kSmoothingShift = 6;
-    static const utils::InternedName* smoothingNames();
+    // Inline, so the render walk reads the names without a call.
+    static const utils::InternedName* smoothingNames()
+    {
+        static const utils::InternedName* const names = makeSmoothingNames();
+        return names;
+    }
+    static const utils::InternedName* makeSmoothingNames();
 
     void updateBatchForm();
 
