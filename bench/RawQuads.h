@@ -17,7 +17,26 @@
 #include <utility>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define RAW_QUADS_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define RAW_QUADS_TOGGLE_COLLECT() ((void)0)
+#endif
+
 namespace raw_quads {
+
+// Under callgrind started with collection off, whether what runs now is counted; the wrapped
+// calls are left out, as they are of the CPU times. Outside callgrind the toggles do nothing.
+inline bool collecting = false;
+
+inline void setCollecting(bool on)
+{
+    if (on != collecting) {
+        RAW_QUADS_TOGGLE_COLLECT();
+        collecting = on;
+    }
+}
 
 // CPU time of the calling thread, in milliseconds.
 inline double threadCpuMs()
@@ -37,9 +56,12 @@ void timedGl(const char* name, void*& entry, Args... args)
 {
     if (!entry)
         entry = dlsym(RTLD_NEXT, name);
+    const bool counted = collecting;
+    setCollecting(false);
     const double start = threadCpuMs();
     reinterpret_cast<void (*)(Args...)>(entry)(args...);
     glCpuMs += threadCpuMs() - start;
+    setCollecting(counted);
 }
 
 // Waits, outside any measure, until the software renderer has drawn what was sent. Its threads

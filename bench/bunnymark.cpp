@@ -5,7 +5,7 @@
 // sprite of the raw loop and of the engine.
 //
 //   bench_bunnymark [--sprites N] [--frames F] [--textures K] [--size PX] [--finish] [--move-only]
-//                   [--atlas-only] [--default-heap] [--engine-only]
+//                   [--atlas-only] [--default-heap] [--engine-only] [--cache-misses]
 //
 // --finish waits for the GPU inside each timed frame, so the frame's time holds its
 // rasterising; --move-only only moves the sprites (no turning, no fading); --size draws the
@@ -13,7 +13,11 @@
 // call per sprite, slow at large N); --default-heap leaves the C library's heap thresholds as
 // they are instead of keeping freed memory as the game does, to show what returning it to the
 // kernel every frame costs; --engine-only skips the raw loop, so that a profiler or an
-// instruction counter sees the engine's frames alone.
+// instruction counter sees the engine's frames alone; --cache-misses runs the atlas pair twice
+// more under callgrind's cache simulation (valgrind on the PATH; 10 frames of 2 px sprites unless
+// --frames and --size say otherwise), once counting the raw loop's frames and once the engine's,
+// and prints each side's simulated L1 data misses (reads and writes) per sprite and frame, the
+// heavy GL calls left out as they are of the CPU times.
 //
 // The raw loop and the engine's atlas run are played in paired rounds: each round draws one raw
 // frame and one engine frame, in turn first, so both sides see the same machine whatever the
@@ -43,7 +47,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +71,9 @@
 #include "runtime/gpu/GpuContext.h"
 #include "runtime/system/Heap.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using engine::display::Image;
@@ -76,6 +86,8 @@ using runtime::geom::Rectangle;
 constexpr int kStageWidth = 640;
 constexpr int kStageHeight = 960;
 constexpr int kWarmUpFrames = 30;
+// Under callgrind, where every frame is slow and the counts do not wander.
+constexpr int kCountedWarmUpFrames = 3;
 constexpr int kCell = 32;
 constexpr uint32_t kAtlasColours[] = { 0xFFE0E0E0, 0xFFE08080, 0xFF80E080, 0xFF8080E0 };
 
@@ -104,7 +116,13 @@ struct Options {
     bool atlasOnly = false;
     bool defaultHeap = false;
     bool engineOnly = false;
+    // In a run under callgrind: which side's frames are counted, once warm.
+    enum class Counted { None, Raw, Engine } counted = Counted::None;
+    int warmUpFrames = kWarmUpFrames;
 };
+
+// Whether the warm-up is over, so frames count under callgrind.
+bool gWarm = false;
 
 // What one frame cost either side.
 struct FrameCost {
@@ -118,13 +136,15 @@ struct FrameCost {
 // Times `work` as one frame; `finish` waits for the driver, inside the wall time only when asked
 // to, but always before the next frame.
 template <class Work, class Finish>
-FrameCost timeFrame(const Options& options, Work&& work, Finish&& finish)
+FrameCost timeFrame(const Options& options, Options::Counted side, Work&& work, Finish&& finish)
 {
     const auto start = Clock::now();
     const double processStart = processCpuMs();
     const double cpuStart = threadCpuMs();
     const double glStart = raw_quads::glCpuMs;
+    raw_quads::setCollecting(gWarm && options.counted == side);
     work();
+    raw_quads::setCollecting(false);
     const double glUsed = raw_quads::glCpuMs - glStart;
     const double cpuUsed = threadCpuMs() - cpuStart - glUsed;
     if (options.finish)
@@ -235,7 +255,7 @@ public:
     FrameCost frame()
     {
         mTarget.bind();
-        const FrameCost cost = timeFrame(mOptions, [this] { draw(); }, [] { glFinish(); });
+        const FrameCost cost = timeFrame(mOptions, Options::Counted::Raw, [this] { draw(); }, [] { glFinish(); });
         mTarget.restore();
         return cost;
     }
@@ -319,7 +339,8 @@ public:
     {
         const uint64_t before = allocationCount();
         auto& loop = runtime::MainLoop::instance();
-        const FrameCost cost = timeFrame(mOptions, [&loop] { loop.runFrames(1); }, [this] { mEngine.context()->finish(); });
+        const FrameCost cost = timeFrame(mOptions, Options::Counted::Engine, [&loop] { loop.runFrames(1); },
+            [this] { mEngine.context()->finish(); });
         return { cost, mListenerMs, mEngine.support()->drawCount(), allocationCount() - before };
     }
 
@@ -421,12 +442,96 @@ bool flag(int argc, char** argv, const char* name)
     return false;
 }
 
-int intOption(int argc, char** argv, const char* name, int fallback)
+const char* stringOption(int argc, char** argv, const char* name)
 {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0)
-            return std::max(1, std::atoi(argv[i + 1]));
-    return fallback;
+            return argv[i + 1];
+    return nullptr;
+}
+
+int intOption(int argc, char** argv, const char* name, int fallback)
+{
+    const char* value = stringOption(argc, argv, name);
+    return value ? std::max(1, std::atoi(value)) : fallback;
+}
+
+// The L1 data misses (reads and writes) in a callgrind profile's totals; nullopt when the file
+// is missing or lacks the cache simulation's events.
+std::optional<double> l1DataMisses(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    std::vector<std::string> events;
+    std::vector<double> totals;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        fields >> key;
+        if (key == "events:") {
+            events.clear();
+            for (std::string name; fields >> name;)
+                events.push_back(name);
+        } else if (key == "summary:" || key == "totals:") {
+            totals.clear();
+            for (double value; fields >> value;)
+                totals.push_back(value);
+        }
+    }
+    double misses = 0;
+    int found = 0;
+    for (size_t i = 0; i < events.size() && i < totals.size(); ++i) {
+        if (events[i] == "D1mr" || events[i] == "D1mw") {
+            misses += totals[i];
+            ++found;
+        }
+    }
+    if (found != 2)
+        return std::nullopt;
+    return misses;
+}
+
+// Runs this benchmark again under callgrind, counting one side's frames; its misses per sprite
+// and frame, or nullopt when the run failed.
+std::optional<double> countedMisses(int argc, char** argv, const char* side, int sprites, int frames)
+{
+    const auto file = std::filesystem::temp_directory_path()
+        / ("bunnymark-callgrind-" + std::to_string(getpid()) + "-" + side + ".out");
+    std::vector<std::string> args = { "valgrind", "-q", "--tool=callgrind", "--cache-sim=yes", "--collect-atstart=no",
+        "--callgrind-out-file=" + file.string(), std::filesystem::read_symlink("/proc/self/exe").string() };
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--cache-misses") != 0)
+            args.emplace_back(argv[i]);
+    }
+    // The first of a repeated option counts, so these only fill in what was not given.
+    for (const char* extra : { "--atlas-only", "--in-callgrind", side, "--frames", "10", "--size", "2" })
+        args.emplace_back(extra);
+    std::vector<char*> pointers;
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The software renderer draws on the counted thread, inside the calls left out.
+        setenv("LP_NUM_THREADS", "0", 1);
+        // Only the counts are wanted of the run; its failures still show.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr)
+            _exit(127);
+        execvp(pointers[0], pointers.data());
+        std::perror("valgrind");
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::filesystem::remove(file);
+        return std::nullopt;
+    }
+    const std::optional<double> misses = l1DataMisses(file);
+    std::filesystem::remove(file);
+    if (!misses)
+        return std::nullopt;
+    return *misses / (static_cast<double>(sprites) * frames);
 }
 
 }
@@ -435,11 +540,30 @@ int main(int argc, char** argv)
 {
     if (flag(argc, argv, "--help")) {
         std::printf("usage: %s [--sprites N] [--frames F] [--textures K] [--size PX] [--finish] [--move-only] "
-                    "[--atlas-only] [--default-heap] [--engine-only]\n",
+                    "[--atlas-only] [--default-heap] [--engine-only] [--cache-misses]\n",
             argv[0]);
         return 0;
     }
     Options options;
+    if (flag(argc, argv, "--cache-misses")) {
+        const int sprites = intOption(argc, argv, "--sprites", options.sprites);
+        const int frames = intOption(argc, argv, "--frames", 10);
+        const std::optional<double> raw = countedMisses(argc, argv, "raw", sprites, frames);
+        const std::optional<double> engine = countedMisses(argc, argv, "engine", sprites, frames);
+        if (!raw || !engine) {
+            std::fprintf(stderr, "the runs under callgrind failed (is valgrind on the PATH?)\n");
+            return 1;
+        }
+        std::printf("bunnymark cache: sprites=%d frames=%d raw_l1_misses=%.2f engine_l1_misses=%.2f "
+                    "(simulated L1 data misses per sprite and frame, the heavy GL calls left out; "
+                    "engine_l1_misses is the goal's figure)\n",
+            sprites, frames, *raw, *engine);
+        return 0;
+    }
+    if (const char* side = stringOption(argc, argv, "--in-callgrind")) {
+        options.counted = std::strcmp(side, "raw") == 0 ? Options::Counted::Raw : Options::Counted::Engine;
+        options.warmUpFrames = kCountedWarmUpFrames;
+    }
     options.finish = flag(argc, argv, "--finish");
     options.moveOnly = flag(argc, argv, "--move-only");
     options.atlasOnly = flag(argc, argv, "--atlas-only");
@@ -475,7 +599,8 @@ int main(int argc, char** argv)
             rawBunnies.emplace(options);
         EngineBunnies bunnies(*engine, options, makeTextures(4, true));
         Frames rawFrames, engineFrames;
-        for (int round = 0; round < kWarmUpFrames + options.frames; ++round) {
+        for (int round = 0; round < options.warmUpFrames + options.frames; ++round) {
+            gWarm = round >= options.warmUpFrames;
             // Each side goes first in every other round, so neither always runs after the other.
             std::optional<FrameCost> rawCost;
             if (rawBunnies && round % 2 == 0)
@@ -483,7 +608,7 @@ int main(int argc, char** argv)
             const EngineFrame engineFrame = bunnies.frame();
             if (rawBunnies && round % 2 == 1)
                 rawCost = rawBunnies->frame();
-            if (round < kWarmUpFrames)
+            if (round < options.warmUpFrames)
                 continue;
             engineFrames.add(engineFrame);
             if (rawCost) {
@@ -502,9 +627,9 @@ int main(int argc, char** argv)
     if (!options.atlasOnly) {
         EngineBunnies bunnies(*engine, options, makeTextures(options.textures, false));
         Frames frames;
-        for (int f = 0; f < kWarmUpFrames + options.frames; ++f) {
+        for (int f = 0; f < options.warmUpFrames + options.frames; ++f) {
             const EngineFrame frame = bunnies.frame();
-            if (f >= kWarmUpFrames)
+            if (f >= options.warmUpFrames)
                 frames.add(frame);
         }
         printEngine(options, mode, "textures interleaved", frames.summary(), raw);

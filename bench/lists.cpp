@@ -2,12 +2,13 @@
 // from one atlas) on a 640 x 960 stage, thrown again and again through the scripted touch
 // source, a new throw at each "scrollComplete". After a warm-up in which every renderer
 // exists it measures the frame time and the heap allocations per frame, and the frame time
-// of a static page showing the same rows without a list.
+// of the floor: the same rows on a page without a list, moved by a plain loop that sets each
+// one's y from a scroll position every frame (so, like the list's, every frame is drawn).
 //
 //   bench_lists [--rows N] [--frames F]
 //
 // The last line printed is
-//   lists: rows=N ms/frame=A static-ms/frame=B ratio=R allocations/frame=C
+//   lists: rows=N ms/frame=A loop-ms/frame=B ratio=R allocations/frame=C
 
 #include <algorithm>
 #include <atomic>
@@ -219,7 +220,7 @@ int main(int argc, char** argv)
     root.removeEventListener("enterFrame", step);
     root.removeChild(list.get(), true);
 
-    // The same rows, static, without a list.
+    // The same rows without a list, scrolled by a plain loop.
     auto page = make<engine::display::Sprite>();
     std::vector<Ref<DefaultListItemRenderer>> staticRows;
     for (size_t i = 0; i < renderers; ++i) {
@@ -232,17 +233,27 @@ int main(int argc, char** argv)
         staticRows.push_back(renderer);
     }
     root.addChild(page);
+    double scrolled = 0;
+    auto scroll = runtime::Listener::fn([&staticRows, &scrolled] {
+        // Down a row and a half and back, a step a frame.
+        scrolled = scrolled >= 3 * kRowHeight ? 0 : scrolled + 7;
+        const double offset = scrolled > 1.5 * kRowHeight ? 3 * kRowHeight - scrolled : scrolled;
+        for (size_t i = 0; i < staticRows.size(); ++i)
+            staticRows[i]->setY(static_cast<double>(i) * kRowHeight - offset);
+    });
+    root.addEventListener("enterFrame", scroll);
     loop.runFrames(kWarmUpFrames / 4);
-    const Figures still = measure(frames);
+    const Figures plain = measure(frames);
+    root.removeEventListener("enterFrame", scroll);
     for (auto& renderer : staticRows)
         renderer->setOwner(nullptr);
 
-    std::printf("list of %d rows, %zu renderers, %d frames: median %.3f ms/frame (static page %.3f), "
-                "%.2f heap allocations/frame (static page %.2f; %.2f in the %d frames without touch input)\n",
-        rows, renderers, frames, scrolling.medianMs, still.medianMs, scrolling.allocations, still.allocations,
+    std::printf("list of %d rows, %zu renderers, %d frames: median %.3f ms/frame (the rows moved by a plain loop %.3f), "
+                "%.2f heap allocations/frame (the plain loop %.2f; %.2f in the %d frames without touch input)\n",
+        rows, renderers, frames, scrolling.medianMs, plain.medianMs, scrolling.allocations, plain.allocations,
         scrolling.quietAllocations, scrolling.quietFrames);
-    std::printf("lists: rows=%d ms/frame=%.3f static-ms/frame=%.3f ratio=%.2f allocations/frame=%.2f\n", rows,
-        scrolling.medianMs, still.medianMs, scrolling.medianMs / still.medianMs, scrolling.allocations);
+    std::printf("lists: rows=%d ms/frame=%.3f loop-ms/frame=%.3f ratio=%.2f allocations/frame=%.2f\n", rows,
+        scrolling.medianMs, plain.medianMs, scrolling.medianMs / plain.medianMs, scrolling.allocations);
     engine->dispose();
     return 0;
 }

@@ -236,26 +236,27 @@ void DisplayObject::updateRotationTrig() const
 {
     mCosine = std::cos(mRotation);
     mSine = std::sin(mRotation);
-    mRotationTrigValid = true;
+    mMatrixBuild |= kTrigValid;
 }
 
 void DisplayObject::updateTransformationMatrix() const
 {
     Matrix& m = mTransformationMatrix;
-    if ((mMatrixStale & kOrientationStale) == 0 && mMatrixUnskewed) {
+    if ((mMatrixStale & kOrientationStale) == 0 && (mMatrixBuild & kUnskewedBuild)) {
         rebuildMovedOrTurned();
         return;
     }
     mMatrixStale = 0;
     // One test for both scales: an infinite or not-a-number factor makes the product so, and a
     // finite product that overflows only takes the general path, which gives the same numbers.
-    mMatrixUnskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
-    if (mMatrixUnskewed) {
+    const bool unskewed = (mSwitches & kSkewed) == 0 && std::isfinite(mScaleX * mScaleY);
+    mMatrixBuild = unskewed ? (mMatrixBuild | kUnskewedBuild) : (mMatrixBuild & ~kUnskewedBuild);
+    if (unskewed) {
         // Scale then rotation, written out: the same numbers as the general path below, each
         // element stored once.
         double a = mScaleX, b = 0, c = 0, d = mScaleY;
         if (mRotation != 0) {
-            if (!mRotationTrigValid)
+            if (!(mMatrixBuild & kTrigValid))
                 updateRotationTrig();
             const double cosine = mCosine, sine = mSine;
             a = mScaleX * cosine;
@@ -291,7 +292,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
     // Taken as given: a later move rebuilds it from the decomposed fields.
     mMatrixStale = 0;
     markStageChanged();
-    mMatrixUnskewed = false;
+    mMatrixBuild &= ~kUnskewedBuild;
     mTransformationMatrix.copyFrom(matrix);
     mX = matrix.tx;
     mY = matrix.ty;
@@ -309,7 +310,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix)
         skewX = std::acos(matrix.d / mScaleY);
     }
     setScaleSwitch();
-    mRotationTrigValid = false;
+    mMatrixBuild &= ~kTrigValid;
     if (isEquivalent(skewX, skewY)) {
         mRotation = skewX;
         skewX = skewY = 0;

@@ -78,7 +78,7 @@ public:
     [[gnu::always_inline]] const Matrix& transformationMatrixInline() const
     {
         if (mMatrixStale != 0) {
-            if ((mMatrixStale & kOrientationStale) == 0 && mMatrixUnskewed)
+            if ((mMatrixStale & kOrientationStale) == 0 && (mMatrixBuild & kUnskewedBuild))
                 rebuildMovedOrTurned();
             else
                 updateTransformationMatrix();
@@ -217,6 +217,10 @@ private:
     static constexpr uint8_t kPositionStale = 1;
     static constexpr uint8_t kOrientationStale = 2;
     static constexpr uint8_t kRotationStale = 4;
+    // How the matrix was last built: without skew, so a move may only rewrite its translation;
+    // and whether mCosine and mSine are those of the present rotation.
+    static constexpr uint8_t kUnskewedBuild = 1;
+    static constexpr uint8_t kTrigValid = 2;
     // Switches kept beside the placement, so the render walk reads no other memory for them.
     static constexpr uint8_t kVisible = 1;
     static constexpr uint8_t kScrollVisible = 2;
@@ -264,7 +268,7 @@ private:
         Double2 ab, cd;
         if (mMatrixStale & kRotationStale) {
             if (mRotation != 0) {
-                if (!mRotationTrigValid)
+                if (!(mMatrixBuild & kTrigValid))
                     updateRotationTrig();
                 // c is -(scaleY * sine): a product's sign is its factors', so negating a factor
                 // gives the same number.
@@ -309,15 +313,24 @@ private:
     }
     void setSkew(double& stored, double value);
 
-    // The object starts where its base's fields end, on a cache line of its own: the vtable
-    // pointer, the switches, placement and matrix (what the render walk and a moving object's
-    // setters touch) fill the first three lines, and a quad's batch form the fourth.
+    // The object starts on a cache line of its own. Its first line holds the bases' fields and
+    // the two pointers below, which neither the render walk nor a moving object's setters read;
+    // the next three hold all they read: the switches, the placement and alpha (one line, all
+    // a moving, turning or fading object's setters write), the matrix, and a quad's batch form
+    // with its texture.
+    DisplayObjectContainer* mParent = nullptr;
+    std::unique_ptr<Cold> mCold;
     mutable uint8_t mMatrixStale = 0;
-    // Whether the matrix was last built without skew, so a move may only rewrite its translation.
-    mutable bool mMatrixUnskewed = true;
-    // Whether mCosine and mSine are those of the present rotation.
-    mutable bool mRotationTrigValid = false;
+    // kUnskewedBuild and kTrigValid.
+    mutable uint8_t mMatrixBuild = kUnskewedBuild;
     uint8_t mSwitches = kVisible | kScrollVisible;
+
+protected:
+    // A byte of a subclass's own (a quad's switches), kept here beside the object's so that all
+    // the walk reads of a quad fits those three lines.
+    uint8_t mSubclassSwitches = 0;
+
+private:
     int32_t mEnterFrameListeners = 0;
     double mX = 0;
     double mY = 0;
@@ -332,8 +345,6 @@ private:
     // its matrix without them.
     mutable double mCosine = 1;
     mutable double mSine = 0;
-    DisplayObjectContainer* mParent = nullptr;
-    std::unique_ptr<Cold> mCold;
 
     static inline bool sStageChanged = true;
 };
@@ -359,7 +370,7 @@ inline void DisplayObject::setRotation(double value)
     value = normalizeAngle(value);
     if (changes(mRotation, value)) {
         mRotation = value;
-        mRotationTrigValid = false;
+        mMatrixBuild &= ~kTrigValid;
         placementChanged(kRotationStale);
     }
 }

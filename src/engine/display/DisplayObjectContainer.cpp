@@ -30,15 +30,15 @@ std::vector<Ref<DisplayObject>>& broadcastListeners()
 
 // How many children ahead the render walk asks for the memory of the next objects it will
 // draw: with many children each one's fields are far apart and not in the cache, and waiting
-// for them one after the other is most of the walk's time.
-constexpr size_t kPrefetchAhead = 8;
+// for them one after the other is most of the walk's time. Memory answers in more time than
+// eight children take to draw.
+constexpr size_t kPrefetchAhead = 24;
 
-// Asks for the fields an image's drawing reads: the first four cache lines of the object,
-// which starts on a line of its own.
+// Asks for the fields an image's drawing reads: the object starts on a line of its own, and
+// they fill the three after the first, which holds what the walk does not read.
 void prefetchObject(const DisplayObject* object)
 {
     const char* start = reinterpret_cast<const char*>(object);
-    __builtin_prefetch(start);
     __builtin_prefetch(start + 64);
     __builtin_prefetch(start + 128);
     __builtin_prefetch(start + 192);

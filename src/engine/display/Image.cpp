@@ -37,7 +37,7 @@ Image::Image(runtime::Ref<textures::Texture> texture)
     : Quad(frameOf(texture).width, frameOf(texture).height, 0xFFFFFF, requireTexture(texture)->premultipliedAlpha())
 {
     mTexture = std::move(texture);
-    mSmoothing = bilinear();
+    setSmoothingName(bilinear());
     mVertexData.setTexCoords(0, 0, 0);
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
@@ -133,9 +133,9 @@ void Image::setSmoothing(std::string_view value)
     if (!textures::TextureSmoothing::isValid(value))
         throw runtime::ArgumentError("Invalid smoothing mode: " + std::string(value));
     const utils::InternedName name(value);
-    if (name != mSmoothing && parent())
+    if (name != smoothingName() && parent())
         markStageChanged();
-    mSmoothing = name;
+    setSmoothingName(name);
 }
 
 }

@@ -43,8 +43,8 @@ public:
     const runtime::Ref<textures::Texture>& texture() const { return mTexture; }
     // The size stays until readjustSize.
     void setTexture(const runtime::Ref<textures::Texture>& value);
-    const std::string& smoothing() const { return mSmoothing; }
-    utils::InternedName smoothingName() const { return mSmoothing; }
+    const std::string& smoothing() const { return smoothingName().str(); }
+    using Quad::smoothingName;
     // ArgumentError "Invalid smoothing mode: " for an unknown name.
     void setSmoothing(std::string_view value);
 

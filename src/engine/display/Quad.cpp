@@ -6,6 +6,8 @@
 #include "engine/core/RenderSupport.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/QuadBatch.h"
+#include "engine/textures/TextureSmoothing.h"
+#include "runtime/Errors.h"
 
 namespace engine::display {
 
@@ -34,17 +36,32 @@ bool isRectangle(const Quad::BatchVertices& v)
     return true;
 }
 
-utils::InternedName noSmoothing()
-{
-    static const utils::InternedName name("");
-    return name;
 }
 
+const utils::InternedName* Quad::makeSmoothingNames()
+{
+    static const utils::InternedName names[] = { utils::InternedName(""),
+        utils::InternedName(textures::TextureSmoothing::NONE), utils::InternedName(textures::TextureSmoothing::BILINEAR),
+        utils::InternedName(textures::TextureSmoothing::TRILINEAR) };
+    return names;
+}
+
+void Quad::setSmoothingName(utils::InternedName value)
+{
+    const utils::InternedName* names = smoothingNames();
+    for (uint8_t i = 0; i < 4; ++i) {
+        if (names[i] == value) {
+            mSubclassSwitches = static_cast<uint8_t>((mSubclassSwitches & ((1u << kSmoothingShift) - 1)) | (i << kSmoothingShift));
+            return;
+        }
+    }
+    throw runtime::ArgumentError("Invalid smoothing mode: " + value.str());
 }
 
 Quad::Quad(double width, double height, uint32_t color, bool premultipliedAlpha)
-    : mTinted(color != 0xFFFFFF), mSmoothing(noSmoothing()), mVertexData(4, premultipliedAlpha)
+    : mVertexData(4, premultipliedAlpha)
 {
+    setTinted(color != 0xFFFFFF);
     mVertexData.setPosition(1, width, 0);
     mVertexData.setPosition(2, 0, height);
     mVertexData.setPosition(3, width, height);
@@ -57,14 +74,14 @@ void Quad::setVertexColor(int32_t vertexID, uint32_t color)
 {
     mVertexData.setColor(vertexID, color);
     onVertexDataChanged();
-    mTinted = color != 0xFFFFFF ? true : mVertexData.tinted();
+    setTinted(color != 0xFFFFFF ? true : mVertexData.tinted());
 }
 
 void Quad::setVertexAlpha(int32_t vertexID, double alpha)
 {
     mVertexData.setAlpha(vertexID, alpha);
     onVertexDataChanged();
-    mTinted = alpha != 1.0 ? true : mVertexData.tinted();
+    setTinted(alpha != 1.0 ? true : mVertexData.tinted());
 }
 
 void Quad::setColor(uint32_t value)
@@ -85,11 +102,11 @@ void Quad::updateBatchVertices(BatchVertices& target)
 
 void Quad::updateBatchForm()
 {
-    mBatchVertexDataInvalid = false;
     BatchVertices full;
     updateBatchVertices(full);
-    mBatchRectangleValid = isRectangle(full);
-    if (mBatchRectangleValid) {
+    const bool rectangle = isRectangle(full);
+    mSubclassSwitches = static_cast<uint8_t>((mSubclassSwitches & ~(kBatchFormStale | kBatchRectangle)) | (rectangle ? kBatchRectangle : 0));
+    if (rectangle) {
         constexpr int kStride = utils::VertexData::ELEMENTS_PER_VERTEX;
         const float* v0 = full.data();
         const float* v3 = v0 + 3 * kStride;

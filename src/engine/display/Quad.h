@@ -52,21 +52,21 @@ public:
     // quad batchVertices().
     bool batchFormIsRectangle()
     {
-        if (mBatchVertexDataInvalid)
+        if (mSubclassSwitches & kBatchFormStale)
             updateBatchForm();
-        return mBatchRectangleValid;
+        return (mSubclassSwitches & kBatchRectangle) != 0;
     }
     const BatchRectangle& batchRectangle() const { return mBatchRectangle; }
     const BatchVertices& batchVertices() const { return *mBatchVertices; }
     // Whether the shader needs per-vertex colour: a vertex is not opaque white, or the quad is
     // faded.
-    bool tinted() const { return mTinted || alpha() != 1.0; }
+    bool tinted() const { return (mSubclassSwitches & kTinted) || alpha() != 1.0; }
 
 protected:
     // Called after every change of the vertex data; overrides call this one too.
     virtual void onVertexDataChanged()
     {
-        mBatchVertexDataInvalid = true;
+        mSubclassSwitches |= kBatchFormStale;
         // Quads outside any tree are drawn only by their owners (filters, compiled batches),
         // whose own changes mark the stage; one that joins a tree marks it then.
         if (parent())
@@ -75,24 +75,36 @@ protected:
     // Writes the four vertices as they are to be drawn, in the batch's numbers.
     virtual void updateBatchVertices(BatchVertices& target);
 
+    // Whether a vertex is not opaque white.
+    void setTinted(bool value) { mSubclassSwitches = value ? (mSubclassSwitches | kTinted) : (mSubclassSwitches & ~kTinted); }
+    // How the texture is sampled; "" for a plain quad.
+    utils::InternedName smoothingName() const { return smoothingNames()[mSubclassSwitches >> kSmoothingShift]; }
+    // One of the names TextureSmoothing accepts, or "".
+    void setSmoothingName(utils::InternedName value);
+
 private:
+    // The quad's switches, in the byte the display object keeps for it. The smoothing is kept
+    // as its place among the names, in the top bits.
+    static constexpr uint8_t kTinted = 1;
+    static constexpr uint8_t kBatchFormStale = 2;
+    static constexpr uint8_t kBatchRectangle = 4;
+    static constexpr int kSmoothingShift = 6;
+    // Inline, so the render walk reads the names without a call.
+    static const utils::InternedName* smoothingNames()
+    {
+        static const utils::InternedName* const names = makeSmoothingNames();
+        return names;
+    }
+    static const utils::InternedName* makeSmoothingNames();
+
     void updateBatchForm();
 
-protected:
-    // What the render walk reads for every quad comes first, on the cache line after the
-    // placement and matrix: the vertices in their batch form, how they are sampled and the
-    // texture they are drawn with (an image's; none for a plain quad), whose pointer ends the
-    // line (its count, beyond, is read only when a batch takes the texture).
-    // Whether a vertex is not opaque white.
-    bool mTinted;
-
-private:
-    bool mBatchVertexDataInvalid = true;
-    bool mBatchRectangleValid = false;
+    // What the render walk reads of a quad beyond the display object's lines ends the third of
+    // them: the vertices in their batch form, then the texture's pointer (an image's; none for a
+    // plain quad), whose count, beyond, is read only when a batch takes the texture.
     BatchRectangle mBatchRectangle {};
 
 protected:
-    utils::InternedName mSmoothing;
     runtime::Ref<textures::Texture> mTexture;
 
 private:

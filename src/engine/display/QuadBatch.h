@@ -245,12 +245,13 @@ private:
 {
     // Most quads join the batch being filled; the support's own path starts the next one.
     QuadBatch& batch = support.currentQuadBatch();
-    if (batch.joins(mTexture.get(), mSmoothing, support.blendModeName())) {
+    const utils::InternedName smoothing = smoothingName();
+    if (batch.joins(mTexture.get(), smoothing, support.blendModeName())) {
         batch.takeTint(tinted(), parentAlpha);
         batch.appendQuad(*this, modelView, parentAlpha * alpha());
     } else {
         support.modelViewMatrix() = modelView;
-        support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+        support.batchQuad(*this, parentAlpha, mTexture, smoothing);
     }
 }
 

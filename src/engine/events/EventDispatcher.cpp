@@ -118,9 +118,10 @@ void EventDispatcher::noteEnterFrameListening()
 {
     const TypeEntry* entry = findEntry(Event::ENTER_FRAME);
     const bool listening = entry && !entry->listeners->empty();
-    if (listening == mListensForEnterFrame)
+    // Listening, or having listened, made the listeners.
+    if (listening == (mEventListeners && mEventListeners->listensForEnterFrame))
         return;
-    mListensForEnterFrame = listening;
+    mEventListeners->listensForEnterFrame = listening;
     enterFrameListeningChanged(listening);
 }
 

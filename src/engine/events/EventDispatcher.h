@@ -76,12 +76,13 @@ private:
         std::vector<TypeEntry> entries;
         // Counts the lists replaced because a dispatch was walking them.
         uint32_t copies = 0;
+        // What hasEventListener("enterFrame") last answered.
+        bool listensForEnterFrame = false;
     };
 
-    // Made with the first listener. Nothing follows the flag, so a display object's own
-    // fields start right after it, on the vtable pointer's cache line.
+    // Made with the first listener. Nothing follows it, so a display object's own fields fill
+    // the rest of the vtable pointer's cache line.
     std::unique_ptr<Listeners> mEventListeners;
-    bool mListensForEnterFrame = false;
 };
 
 }
