@@ -377,7 +377,9 @@ void ListDataViewPort::findUnrenderedData()
 
 void ListDataViewPort::recoverInactiveRenderers()
 {
-    if (!_owner)
+    // The event's value is a heap node: none is made for a recycle nobody listens to, which
+    // is every frame of a scrolling list.
+    if (!_owner || !_owner->hasEventListener(ToolkitEventType::RENDERER_REMOVE))
         return;
     for (size_t i = 0; i < _inactiveRenderers.size(); ++i)
         _owner->dispatchEventWith(ToolkitEventType::RENDERER_REMOVE, false, Value(objectOf(*_inactiveRenderers[i])));
@@ -429,7 +431,7 @@ Ref<IListItemRenderer> ListDataViewPort::createRenderer(const Value& item, int32
         DisplayObject* display = renderer->displayObject();
         display->addEventListener(Event::CHANGE, mRendererChangeListener);
         display->addEventListener(ToolkitEventType::RESIZE, mRendererResizeListener);
-        if (_owner)
+        if (_owner && _owner->hasEventListener(ToolkitEventType::RENDERER_ADD))
             _owner->dispatchEventWith(ToolkitEventType::RENDERER_ADD, false, Value(objectOf(*renderer)));
     }
     return renderer;
