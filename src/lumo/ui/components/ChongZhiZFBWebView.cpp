@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "lumo/common/Constants.h"
 #include "lumo/ui/common/Loading.h"
@@ -26,6 +27,7 @@ using runtime::media::StageWebView;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -40,10 +42,10 @@ const components::layout::Row<WebPagePanel> WebPagePanel::kLayout[] = {
             return runtime::make<engine::display::Quad>(c.W, Constants::StageHeight, 0xFFFFFF);
         } },
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x222222, .bold = true,
-        .width = [](const Ctx& c) { return c.W; }, .height = 80, .x = px(0), .y = 20, .bind = to<&WebPagePanel::_title> },
+        .width = fill, .height = 80, .x = px(0), .y = 20, .bind = to<&WebPagePanel::_title> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = 600, .x = 30,
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 20 * c.u; }, .bind = to<&WebPagePanel::_text> },
+        .width = fillWidth(60), .height = 600, .x = 30,
+        .y = below("title", 20), .bind = to<&WebPagePanel::_text> },
 };
 
 void WebPagePanel::show(const std::string& title, const std::string& text)

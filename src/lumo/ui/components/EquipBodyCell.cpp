@@ -35,7 +35,7 @@ const layout::Row<EquipBodyCell> EquipBodyCell::kLayout[] = {
         } },
     { .name = "apt", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<EquipBodyCell>()._equipDat, "aptitude"); },
-        .x = rw(20), .y = [](const Ctx& c) { return c["plate"].y() + c["plate"].height() + 20 * c.u; } },
+        .x = rw(20), .y = below("plate", 20) },
 };
 
 EquipBodyCell::EquipBodyCell(int32_t equipId)

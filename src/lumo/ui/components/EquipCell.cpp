@@ -97,8 +97,8 @@ const layout::Row<EquipCell> EquipCell::kLevel[] = {
         .regionOf = [](const Ctx& c) { return "corner_bg_" + std::to_string(cellOf(c)._levelGrade); },
         .x = [](const Ctx& c) { return Constants::icon_offsetX * c.rw; }, .y = [](const Ctx& c) { return 113 * c.u - c.it().height(); } },
     { .name = "number", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(4)); },
-        .color = 0xFFFFFE, .bold = true, .hAlign = "center", .vAlign = "bottom", .width = [](const Ctx& c) { return c["corner"].width(); },
-        .height = [](const Ctx& c) { return c["corner"].height(); }, .x = 0, .y = [](const Ctx& c) { return c["corner"].y(); },
+        .color = 0xFFFFFE, .bold = true, .hAlign = "center", .vAlign = "bottom", .width = widthOf("corner"),
+        .height = heightOf("corner"), .x = 0, .y = alignTop("corner"),
         .when = [](const Ctx& c) { return c.has("corner") && !cellOf(c)._lvTxt; }, .touchable = true },
 };
 

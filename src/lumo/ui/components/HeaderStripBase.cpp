@@ -74,7 +74,7 @@ DisplayRef arrow(HeaderStripBase& strip, const Ctx& c, bool mirrored)
 
 // The band spans the stage; the arrows stand at its ends, centred on its height.
 const layout::Row<HeaderStripBase> HeaderStripBase::kLayout[] = {
-    { .name = "band", .region = "bg", .scaleY = 1, .width = [](const Ctx& c) { return c.W; },
+    { .name = "band", .region = "bg", .scaleY = 1, .width = fill,
         .x = [](const Ctx& c) { return double(static_cast<int32_t>(c.W - c.it().width()) >> 1); },
         .bind = to<&HeaderStripBase::_band> },
     { .name = "left", .kind = Kind::Custom, .x = bandX, .y = [](const Ctx& c) { return (bandHeight(c) - c.it().height()) * 0.5; },
@@ -82,7 +82,7 @@ const layout::Row<HeaderStripBase> HeaderStripBase::kLayout[] = {
         .bind = to<&HeaderStripBase::_leftArrow>,
         .make = [](HeaderStripBase& strip, const Ctx& c) { return arrow(strip, c, false); } },
     { .name = "right", .kind = Kind::Custom, .x = [](const Ctx& c) { return bandX(c) + bandWidth(c) - c.it().width(); },
-        .y = [](const Ctx& c) { return c["left"].y(); }, .tap = &HeaderStripBase::onRightArrow,
+        .y = alignTop("left"), .tap = &HeaderStripBase::onRightArrow,
         .bind = to<&HeaderStripBase::_rightArrow>,
         .make = [](HeaderStripBase& strip, const Ctx& c) { return arrow(strip, c, true); } },
 };

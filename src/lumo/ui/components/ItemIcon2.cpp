@@ -84,9 +84,9 @@ const ItemIcon2::Row ItemIcon2::kCount[] = {
             return lumo::common::VQUtil::getTextWidth(countOf(c.owner<ItemIcon2>()), fonts::FontSize::LITTLE_SMALL(), false) + 5 * c.u;
         },
         .height = 30, .x = [](const Ctx& c) { return 110 * c.u - c.it().width(); }, .y = layout::px(0), .bind = to<&ItemIcon2::_numBg> },
-    { .name = "numtf", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["numBg"].width(); },
-        .height = [](const Ctx& c) { return c["numBg"].height(); }, .x = [](const Ctx& c) { return c["numBg"].x(); },
-        .y = [](const Ctx& c) { return c["numBg"].y(); }, .bind = to<&ItemIcon2::_numtf>,
+    { .name = "numtf", .kind = Kind::Custom, .width = widthOf("numBg"),
+        .height = heightOf("numBg"), .x = alignLeft("numBg"),
+        .y = alignTop("numBg"), .bind = to<&ItemIcon2::_numtf>,
         .make = [](ItemIcon2& cell, const Ctx&) -> DisplayRef {
             auto field = runtime::make<engine::text::TextField>(1, 1, countOf(cell), "Verdana", fonts::FontSize::LITTLE_SMALL());
             field->setHAlign("center");

@@ -47,16 +47,16 @@ const RewardHeaderCell::Row RewardHeaderCell::kFrame[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); },
         .layer = LAYER_BG },
-    { .name = "flag", .region = "icon_head_flag", .scale = layout::px(1), .x = [](const Ctx& c) { return c["edge"].x(); },
-        .y = [](const Ctx& c) { return c["edge"].y(); }, .layer = LAYER_BG },
+    { .name = "flag", .region = "icon_head_flag", .scale = layout::px(1), .x = alignLeft("edge"),
+        .y = alignTop("edge"), .layer = LAYER_BG },
     // The glow is centred on the frame and larger than it.
     { .name = "light", .region = "icon_head_edge", .x = [](const Ctx& c) { return -std::abs(c["bg"].width() - c.it().width()) * 0.5; },
         .y = [](const Ctx& c) { return -std::abs(c["bg"].height() - c.it().height()) * 0.5; }, .layer = LAYER_BG, .hidden = true },
 };
 
 const RewardHeaderCell::Row RewardHeaderCell::kTitle[] = {
-    { .name = "title", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x(); },
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 5 * c.u; }, .layer = LAYER_TEXT,
+    { .name = "title", .kind = Kind::Custom, .x = alignLeft("bg"),
+        .y = alignBottom("bg", -5), .layer = LAYER_TEXT,
         .make = [](RewardHeaderCell& cell, const Ctx& c) -> DisplayRef {
             const auto& data = cell._data;
             std::string title = data.isObject() && !data["title"].isNullish() ? data["title"].toString() : " ";
@@ -77,8 +77,8 @@ const RewardHeaderCell::Row RewardHeaderCell::kTip[] = {
     { .name = "badge", .kind = Kind::Scale3, .region = "bg_point3", .grid = { 5, 20 }, .scale = layout::px(1),
         .width = [](const Ctx& c) { return 20 * c.u * static_cast<double>(digitsOf(c).size()); }, .height = 30, .parent = "tip",
         .when = [](const Ctx& c) { return digitsOf(c).size() >= 3; } },
-    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badge"].x() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["badge"].y(); }, .parent = "tip", .make = [](RewardHeaderCell&, const Ctx& c) -> DisplayRef {
+    { .name = "count", .kind = Kind::Custom, .x = alignLeft("badge", -30),
+        .y = alignTop("badge"), .parent = "tip", .make = [](RewardHeaderCell&, const Ctx& c) -> DisplayRef {
             auto font = fonts::FontManager::labelFont();
             return layout::text(runtime::ecma::toInt32(c["badge"].width() + 60 * c.u), runtime::ecma::toInt32(c["badge"].height()),
                 digitsOf(c), fonts::FontSize::LITTLE_SMALL(), 0xFFFFFF, false, font ? font->name() : std::string("Verdana"));

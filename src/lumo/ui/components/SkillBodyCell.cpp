@@ -44,7 +44,7 @@ const layout::Row<SkillBodyCell> SkillBodyCell::kLayout[] = {
         } },
     { .name = "apt", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "icon_apt_" + IconKinds::field(c.owner<SkillBodyCell>()._skillDat, "aptitude"); },
-        .x = [](const Ctx& c) { return c["body"].x(); },
+        .x = alignLeft("body"),
         .y = [](const Ctx& c) { return c["body"].y() + c["body"].height() * c.u + 10 * c.u; } },
 };
 

@@ -82,7 +82,7 @@ const layout::Row<SkillCellBase> SkillCellBase::kLayers[] = {
     { .name = "fruit", .shared = &GameUI::atlas_icon,
         .regionOf = [](const Ctx& c) { return "icon_fruitType_" + c.owner<SkillCellBase>().data()["fruitType"].toString(); },
         .scale = [](const Ctx& c) { return c.u * c.owner<SkillCellBase>()._scaleValue; },
-        .x = [](const Ctx& c) { return c["grade"].x() + (c["grade"].width() - c.it().width()) * 0.5; },
+        .x = centreX("grade"),
         .y = [](const Ctx& c) { return c["grade"].y() + (c["grade"].height() * 0.8 - c.it().height()) * 0.5; },
         .when = [](const Ctx& c) { return c.has("grade"); } },
 };

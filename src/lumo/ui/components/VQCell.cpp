@@ -135,7 +135,7 @@ const layout::Row<VQCell> VQCell::kCount[] = {
         .x = [](const Ctx& c) { return c.owner<VQCell>().width() - c.it().width(); }, .y = layout::px(0) },
     { .name = "numTxt", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
         .width = [](const Ctx& c) { return badgeWidth(c) + 60 * c.u; }, .height = 30,
-        .x = [](const Ctx& c) { return c["numBg"].x() - 30 * c.u; }, .y = [](const Ctx& c) { return c["numBg"].y(); } },
+        .x = alignLeft("numBg", -30), .y = alignTop("numBg") },
 };
 
 void VQCell::setCount(int32_t value)

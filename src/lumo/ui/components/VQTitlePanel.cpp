@@ -60,19 +60,19 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .at = 0,
         .bind = to<&VQTitlePanel::_bg> },
     { .name = "content", .kind = Kind::Scale9, .region = "content_bg", .grid = { 70, 108, 398, 427 }, .scale = layout::px(1),
-        .width = [](const Ctx& c) { return c["frame"].width() - 40 * c.u; },
+        .width = widthOf("frame", -40),
         .height = [](const Ctx& c) { return c["frame"].height() - 70 * c.r - 10 * c.u; },
-        .x = [](const Ctx& c) { return c["frame"].x() + 20 * c.u; }, .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
+        .x = alignLeft("frame", 20), .y = r(70), .bind = to<&VQTitlePanel::_contentBg> },
     { .name = "diwen", .region = "diwen",
-        .x = [](const Ctx& c) { return c["content"].x() + c["content"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["content"].y() + c["content"].height() - c.it().height(); } },
+        .x = alignRight("content"),
+        .y = alignBottom("content") },
     // The tab's width follows the title drawn on it.
-    { .name = "titleBg", .region = "tab_skin3", .width = [](const Ctx& c) { return c["title"].width() + 30 * c.u; },
-        .x = [](const Ctx& c) { return c["content"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["content"].y() - 43 * c.u; },
+    { .name = "titleBg", .region = "tab_skin3", .width = widthOf("title", 30),
+        .x = alignLeft("content", 10),
+        .y = alignTop("content", -43),
         .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true },
-    { .name = "title", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["titleBg"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["titleBg"].y() + (c["titleBg"].height() - c.it().height()) * 0.5; },
+    { .name = "title", .kind = Kind::Custom, .x = alignLeft("titleBg", 10),
+        .y = centreY("titleBg"),
         .when = [](const Ctx& c) { return !c.owner<VQTitlePanel>()._titleName.empty(); }, .late = true,
         .bind = to<&VQTitlePanel::_title>, .make = [](VQTitlePanel& panel, const Ctx& c) -> DisplayRef {
             auto title = layout::image(panel.tabAtlas(), panel._titleName);
@@ -84,11 +84,11 @@ const VQTitlePanel::Row VQTitlePanel::kLayout[] = {
 
 // The right flourish is the left one mirrored.
 const VQTitlePanel::Row VQTitlePanel::kFlourishes[] = {
-    { .name = "left", .region = "huawen", .x = [](const Ctx& c) { return c["frame"].x() - 5 * c.u; },
-        .y = [](const Ctx& c) { return c["frame"].height() - c.it().height(); } },
+    { .name = "left", .region = "huawen", .x = alignLeft("frame", -5),
+        .y = fromBottom(0, "frame") },
     { .name = "right", .region = "huawen", .scaleX = -1, .scaleY = 1,
-        .x = [](const Ctx& c) { return c["frame"].x() + c["frame"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["left"].y(); } },
+        .x = rightOf("frame", 5),
+        .y = alignTop("left") },
 };
 
 void VQTitlePanel::initUI()

@@ -20,8 +20,8 @@ const layout::Row<VQTitlePanel_XueZhan> VQTitlePanel_XueZhan::kLayout[] = {
         .height = [](const Ctx& c) { return c.owner<VQTitlePanel_XueZhan>()._height - 80 * c.u; },
         .bind = to<&VQTitlePanel_XueZhan::_contentBg> },
     { .name = "diwen", .region = "diwen",
-        .x = [](const Ctx& c) { return c["content"].x() + c["content"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["content"].y() + c["content"].height() - c.it().height(); } },
+        .x = alignRight("content"),
+        .y = alignBottom("content") },
 };
 
 VQTitlePanel_XueZhan::VQTitlePanel_XueZhan(const runtime::Ref<engine::textures::TextureAtlas>& atlas, double width, double height)

@@ -120,8 +120,173 @@ double Builder::pixels(const Len& len) const
         return len.fn(mCtx);
     case Len::Unit::Font:
         return len.font();
+    case Len::Unit::Word:
+        return 0;
     }
     return 0;
+}
+
+bool Builder::read(const Fields& fields, const Len& len, Axis axis, double& value)
+{
+    if (len.unit != Len::Unit::Word) {
+        value = pixels(len);
+        return true;
+    }
+    return relate(fields, len, axis, value);
+}
+
+double Builder::measure(const Fields& fields, const Len& len, Axis axis)
+{
+    double value = 0;
+    return read(fields, len, axis, value) ? value : 0;
+}
+
+namespace {
+
+struct WordSpec {
+    const char* name;
+    Builder::Axis axis; // None: either
+};
+
+WordSpec specOf(Word word)
+{
+    using A = Builder::Axis;
+    switch (word) {
+    case Word::None: return { "?", A::None };
+    case Word::RightOf: return { "rightOf", A::X };
+    case Word::LeftOf: return { "leftOf", A::X };
+    case Word::Below: return { "below", A::Y };
+    case Word::Above: return { "above", A::Y };
+    case Word::AlignLeft: return { "alignLeft", A::X };
+    case Word::AlignTop: return { "alignTop", A::Y };
+    case Word::AlignRight: return { "alignRight", A::X };
+    case Word::AlignBottom: return { "alignBottom", A::Y };
+    case Word::CentreX: return { "centreX", A::X };
+    case Word::CentreY: return { "centreY", A::Y };
+    case Word::Centred: return { "centred", A::None };
+    case Word::CentredIn: return { "centredIn", A::None };
+    case Word::FromRight: return { "fromRight", A::X };
+    case Word::FromBottom: return { "fromBottom", A::Y };
+    case Word::Fill: return { "fill", A::None };
+    case Word::FillWidth: return { "fillWidth", A::X };
+    case Word::FillHeight: return { "fillHeight", A::Y };
+    case Word::WidthOf: return { "widthOf", A::None };
+    case Word::HeightOf: return { "heightOf", A::None };
+    case Word::Rest: return { "rest", A::Y };
+    case Word::Column: return { "column", A::X };
+    }
+    return { "?", A::None };
+}
+
+}
+
+// Each case keeps the operation order of the arithmetic it stands for, so a word and the
+// expression it replaced give the same double.
+bool Builder::relate(const Fields& fields, const Len& word, Axis axis, double& value)
+{
+    const WordSpec spec = specOf(word.word);
+    std::string said = spec.name;
+    if (word.of)
+        said += std::string(" ") + word.of;
+    if (word.to)
+        said += std::string(" ") + word.to;
+    if (axis == Axis::None || (spec.axis != Axis::None && spec.axis != axis)) {
+        report(fields, said + ": not a " + (axis == Axis::X ? "horizontal" : axis == Axis::Y ? "vertical" : "place or size") + " field");
+        return false;
+    }
+    DisplayObject* of = nullptr;
+    DisplayObject* to = nullptr;
+    if (word.of && !(of = find(word.of))) {
+        report(fields, said + ": no element " + word.of);
+        return false;
+    }
+    if (word.to && !(to = find(word.to))) {
+        report(fields, said + ": no element " + word.to);
+        return false;
+    }
+    if (word.by != Len::Unit::U && word.by != Len::Unit::R && word.by != Len::Unit::RW && word.by != Len::Unit::Px) {
+        report(fields, said + ": a gap that is not a length");
+        return false;
+    }
+    const bool x = axis == Axis::X;
+    // The element itself is read only by the words that measure it.
+    struct Itself {
+        const Ctx& ctx;
+        double width() const { return ctx.it().width(); }
+        double height() const { return ctx.it().height(); }
+    } it { mCtx };
+    const double gap = pixels(Len(word.n, word.by));
+    // A word without a gap adds none, as the expression without one did.
+    const auto plus = [&](double v) { return word.n != 0 ? v + gap : v; };
+    const auto less = [&](double v) { return word.n != 0 ? v - gap : v; };
+    switch (word.word) {
+    case Word::None:
+        return false;
+    case Word::RightOf:
+        value = plus(of->x() + of->width());
+        break;
+    case Word::LeftOf:
+        value = less(of->x() - it.width());
+        break;
+    case Word::Below:
+        value = plus(of->y() + of->height());
+        break;
+    case Word::Above:
+        value = less(of->y() - it.height());
+        break;
+    case Word::AlignLeft:
+        value = plus(of->x());
+        break;
+    case Word::AlignTop:
+        value = plus(of->y());
+        break;
+    case Word::AlignRight:
+        value = plus(of->x() + of->width() - it.width());
+        break;
+    case Word::AlignBottom:
+        value = plus(of->y() + of->height() - it.height());
+        break;
+    case Word::CentreX:
+        value = plus(of->x() + (of->width() - it.width()) / 2);
+        break;
+    case Word::CentreY:
+        value = plus(of->y() + (of->height() - it.height()) / 2);
+        break;
+    case Word::Centred:
+        value = plus(x ? (mCtx.W - it.width()) / 2 : (mCtx.H - it.height()) / 2);
+        break;
+    case Word::CentredIn:
+        value = plus(x ? (of->width() - it.width()) / 2 : (of->height() - it.height()) / 2);
+        break;
+    case Word::FromRight:
+        value = less((of ? of->width() : mCtx.W) - it.width());
+        break;
+    case Word::FromBottom:
+        value = less((of ? of->height() : mCtx.B) - it.height());
+        break;
+    case Word::Fill:
+        value = less(x ? mCtx.W : mCtx.H);
+        break;
+    case Word::FillWidth:
+        value = less(mCtx.W);
+        break;
+    case Word::FillHeight:
+        value = less(mCtx.H);
+        break;
+    case Word::WidthOf:
+        value = plus(of->width());
+        break;
+    case Word::HeightOf:
+        value = plus(of->height());
+        break;
+    case Word::Rest:
+        value = less((to ? to->y() : mCtx.B) - (of->y() + of->height()));
+        break;
+    case Word::Column:
+        value = plus(of->x()) + double(mCtx.index) * word.step * mCtx.u;
+        break;
+    }
+    return true;
 }
 
 runtime::Ref<engine::textures::TextureAtlas> Builder::atlasOf(const Fields& fields)
@@ -173,7 +338,7 @@ runtime::Ref<DisplayObject> Builder::make(const Fields& fields)
                 report(fields, "a bitmap text without a font");
             [[fallthrough]];
         case Kind::Text: {
-            auto field = text(pixels(fields.width), pixels(fields.height), fields.text ? fields.text : "",
+            auto field = text(measure(fields, fields.width, Axis::X), measure(fields, fields.height, Axis::Y), fields.text ? fields.text : "",
                 fields.size.given() ? pixels(fields.size) : 12, fields.color, fields.bold, fields.font ? fields.font : "Verdana");
             if (fields.hAlign)
                 field->setHAlign(fields.hAlign);
@@ -252,14 +417,17 @@ bool Builder::place(const Fields& fields, const runtime::Ref<DisplayObject>& ele
     mCtx.mIt = element.get();
     // Pictures are drawn at the UI scale unless the row scales them itself.
     const bool picture = fields.kind == Kind::Image || fields.kind == Kind::Scale9 || fields.kind == Kind::Scale3;
-    if (fields.scale.given())
-        element->setScale(pixels(fields.scale));
-    else if (picture && !fields.scaleX.given() && !fields.scaleY.given())
+    // A scale is never a word; one given as a word is reported and leaves the scale as made.
+    double value = 0;
+    if (fields.scale.given()) {
+        if (read(fields, fields.scale, Axis::None, value))
+            element->setScale(value);
+    } else if (picture && !fields.scaleX.given() && !fields.scaleY.given())
         element->setScale(mCtx.u);
-    if (fields.scaleX.given())
-        element->setScaleX(pixels(fields.scaleX));
-    if (fields.scaleY.given())
-        element->setScaleY(pixels(fields.scaleY));
+    if (fields.scaleX.given() && read(fields, fields.scaleX, Axis::None, value))
+        element->setScaleX(value);
+    if (fields.scaleY.given() && read(fields, fields.scaleY, Axis::None, value))
+        element->setScaleY(value);
     mCtx.mIt = nullptr;
     if (!fields.late)
         arrange(fields, *element);
@@ -283,14 +451,16 @@ void Builder::arrange(const Fields& fields, DisplayObject& element)
 {
     mCtx.mIt = &element;
     const bool boxed = fields.kind == Kind::Text || fields.kind == Kind::BitmapText;
-    if (fields.width.given() && !boxed)
-        element.setWidth(pixels(fields.width));
-    if (fields.height.given() && !boxed)
-        element.setHeight(pixels(fields.height));
-    if (fields.x.given())
-        element.setX(pixels(fields.x));
-    if (fields.y.given())
-        element.setY(pixels(fields.y));
+    double value = 0;
+    // A word that cannot be read leaves that measure as it was.
+    if (fields.width.given() && !boxed && read(fields, fields.width, Axis::X, value))
+        element.setWidth(value);
+    if (fields.height.given() && !boxed && read(fields, fields.height, Axis::Y, value))
+        element.setHeight(value);
+    if (fields.x.given() && read(fields, fields.x, Axis::X, value))
+        element.setX(value);
+    if (fields.y.given() && read(fields, fields.y, Axis::Y, value))
+        element.setY(value);
     mCtx.mIt = nullptr;
 }
 

@@ -128,12 +128,20 @@ public:
     void report(const Fields& fields, std::string_view fault);
     Built finish() { return std::move(mBuilt); }
 
+    // Which way a length runs: a word of one axis in a field of the other is a fault.
+    enum class Axis : uint8_t { None, X, Y };
     double pixels(const Len& len) const;
+    // A length of a row's field, words included (a word that cannot be read is reported
+    // and measures 0).
+    double measure(const Fields& fields, const Len& len, Axis axis);
     engine::display::DisplayObject* find(std::string_view name) const;
     engine::display::DisplayObject& standIn(std::string_view name) const;
 
 private:
     runtime::Ref<engine::textures::TextureAtlas> atlasOf(const Fields& fields);
+    bool relate(const Fields& fields, const Len& word, Axis axis, double& value);
+    // The pixels of a field; false (reported) for a word that cannot be read.
+    bool read(const Fields& fields, const Len& len, Axis axis, double& value);
 
     runtime::Object& mOwner;
     Options mOptions;

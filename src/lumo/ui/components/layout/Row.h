@@ -41,12 +41,25 @@ using Condition = bool (*)(const Ctx&);
 using FontSizeOf = int32_t (*)();
 using Named = std::string (*)(const Ctx&);
 
+// A relation a row states instead of its arithmetic (see Words.h): which one.
+enum class Word : uint8_t {
+    None,
+    RightOf, LeftOf, Below, Above,                  // beside an earlier element
+    AlignLeft, AlignTop, AlignRight, AlignBottom,   // an edge on its edge
+    CentreX, CentreY,                               // centred on an earlier element
+    Centred, CentredIn,                             // centred in the stage or a parent
+    FromRight, FromBottom,                          // off the far edge of the stage or a parent
+    Fill, FillWidth, FillHeight,                    // the stage's size
+    WidthOf, HeightOf, Rest, Column,                // sizes and columns
+};
+
 // A length or coordinate as the layout gives it: n design units, turned into pixels once by
 // the builder. A bare number is n·u (the UI scale); r(n) and rw(n) use the screen height and
 // width ratios; px(n) is already pixels; a captureless function computes the pixels; a font
-// size function (FontSize::H2) gives its size.
+// size function (FontSize::H2) gives its size; a word (Words.h) states a relation, its gap n
+// in the unit `by`.
 struct Len {
-    enum class Unit : uint8_t { None, U, R, RW, Px, Fn, Font };
+    enum class Unit : uint8_t { None, U, R, RW, Px, Fn, Font, Word };
 
     constexpr Len() = default;
     constexpr Len(double n) : n(n), unit(Unit::U) {}
@@ -58,6 +71,21 @@ struct Len {
     constexpr Len(F f) : fn(f), unit(Unit::Fn)
     {
     }
+    static constexpr Len relation(Word word, const char* of, const char* to, Len gap)
+    {
+        Len len(gap.n, Unit::Word);
+        len.word = word;
+        len.by = gap.unit;
+        len.of = of;
+        len.to = to;
+        return len;
+    }
+    static constexpr Len stepped(Word word, const char* of, Len gap, double step)
+    {
+        Len len = relation(word, of, nullptr, gap);
+        len.step = step;
+        return len;
+    }
 
     constexpr bool given() const { return unit != Unit::None; }
 
@@ -65,6 +93,11 @@ struct Len {
     Compute fn = nullptr;
     FontSizeOf font = nullptr;
     Unit unit = Unit::None;
+    Word word = Word::None;
+    Unit by = Unit::U;
+    const char* of = nullptr;
+    const char* to = nullptr;
+    double step = 0;
 };
 
 constexpr Len r(double n) { return { n, Len::Unit::R }; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
 #include "runtime/Object.h"
 
 namespace engine::display {
@@ -17,6 +18,27 @@ using layout::Kind;
 using layout::r;
 using layout::rw;
 using layout::to;
+using layout::above;
+using layout::alignBottom;
+using layout::alignLeft;
+using layout::alignRight;
+using layout::alignTop;
+using layout::below;
+using layout::centred;
+using layout::centredIn;
+using layout::centreX;
+using layout::centreY;
+using layout::column;
+using layout::fill;
+using layout::fillHeight;
+using layout::fillWidth;
+using layout::fromBottom;
+using layout::fromRight;
+using layout::heightOf;
+using layout::leftOf;
+using layout::rest;
+using layout::rightOf;
+using layout::widthOf;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 }

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -23,6 +24,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using runtime::Value;
@@ -41,13 +43,13 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top", .width = 300,
         .height = 60, .x = layout::rw(130), .y = 0, .bind = to<&DiscipleListRender::_nameTxt> },
     { .name = "lv", .region = "lv", .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - c.it().width() - 70 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); } },
+        .y = alignTop("name") },
     DiscipleRow::qualityCaption,
     { .name = "priceCaption", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .width = 200, .height = 40,
-        .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
-        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceCaption"].x() + 100 * c.u; },
-        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&DiscipleListRender::_priceTxt>,
+        .x = alignLeft("qualityCaption"),
+        .y = alignTop("qualityCaption", 45) },
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceCaption", 100),
+        .y = alignTop("priceCaption", -3), .bind = to<&DiscipleListRender::_priceTxt>,
         .make = [](DiscipleListRender&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0, font ? font->name() : std::string());
@@ -61,17 +63,17 @@ const DiscipleListRender::Row DiscipleListRender::kFixed[] = {
         .tap = &DiscipleListRender::onFoster, .bind = to<&DiscipleListRender::_fosterBtn> },
     { .name = "transform", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .disabled = "btn2_disabledSkin",
         .icon = "chuangong", .downIcon = "chuangong_down",
-        .x = [](const Ctx& c) { return c["foster"].x() - c.it().width() - 5 * c.u; }, .y = DiscipleRowParts::buttonY,
+        .x = leftOf("foster", 5), .y = DiscipleRowParts::buttonY,
         .tap = &DiscipleListRender::onTransform, .bind = to<&DiscipleListRender::_transformBtn> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "right", .width = 100, .height = 30,
         .x = [](const Ctx& c) { return DiscipleRowParts::dividerRight(c) - 5 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["foster"].y() + c["foster"].height() + 5 * c.u; },
+        .y = below("foster", 5),
         .bind = to<&DiscipleListRender::_stateTxt> },
 };
 
 const DiscipleListRender::Row DiscipleListRender::kItem[] = {
-    { .name = "levelNumber", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["lv"].x() + c["lv"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["lv"].y(); },
+    { .name = "levelNumber", .kind = Kind::Custom, .x = rightOf("lv", 5),
+        .y = alignTop("lv"),
         .make = [](DiscipleListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return common::VQCommonUI::getNumberImage(r._data["level"].toInt32(), "hei_");
         } },

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -23,6 +24,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::r;
 using layout::rw;
@@ -56,7 +58,7 @@ const layout::Row<EquipFragmentListRender> EquipFragmentListRender::kLayout[] = 
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H2, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = 300, .height = 40, .x = rw(130), .y = 0, .bind = to<&EquipFragmentListRender::_nameTxt> },
     { .name = "caption", .kind = Kind::Text, .text = "品质：", .size = fonts::FontSize::NORMAL, .width = 100, .height = 40,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; } },
+        .x = alignLeft("name"), .y = alignTop("name", 45) },
     { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 200, .height = 40,
         .x = [](const Ctx& c) { return c["bg"].width() - 205 * c.u; }, .y = r(70), .bind = to<&EquipFragmentListRender::_stateTxt> },
     { .name = "quality", .region = "label_quality", .x = rw(156), .y = r(60) },

@@ -1,5 +1,6 @@
 #include "lumo/ui/components/listRender/EquipListRender.h"
 
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 
 #include "engine/display/Image.h"
@@ -22,6 +23,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using runtime::Value;
 
@@ -70,7 +72,7 @@ const layout::Row<EquipListRender> EquipListRender::kButtons[] = {
         .icon = "qianghua", .downIcon = "qianghua_down", .x = strengthX, .y = buttonY, .tap = &EquipListRender::onStrengthen,
         .bind = bindTo<&EquipListRender::_strengthBtn> },
     { .name = "xiangqian", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
-        .icon = "btn_xiangqian_up", .downIcon = "btn_xiangqian_down", .x = [](const Ctx& c) { return c["strength"].x() - 105 * c.u; },
+        .icon = "btn_xiangqian_up", .downIcon = "btn_xiangqian_down", .x = alignLeft("strength", -105),
         .y = buttonY, .tap = &EquipListRender::onXiangQian, .bind = bindTo<&EquipListRender::_xiangQianBtn> },
     { .name = "jinglian", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "btn_jinglian_click", .downIcon = "btn_jinglian_clicked",

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using lumo::common::Constants;
@@ -75,20 +77,20 @@ const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
             field->setVAlign("top");
             return field;
         } },
-    { .name = "lv", .region = "lv", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 80 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&EquipRowBase::_levelIcon> },
-    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 35 * c.u; }, .bind = to<&EquipRowBase::_caption>,
+    { .name = "lv", .region = "lv", .x = fromRight(80, "bg"),
+        .y = alignTop("name"), .bind = to<&EquipRowBase::_levelIcon> },
+    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 35), .bind = to<&EquipRowBase::_caption>,
         .make = [](EquipRowBase& row, const Ctx& c) -> DisplayRef {
             auto field = layout::text(100 * c.u, 30 * c.u, "品质：", fonts::FontSize::LITTLE_SMALL(), row._look.captionColour);
             field->setHAlign("left");
             field->setVAlign("top");
             return field;
         } },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
-        .y = [](const Ctx& c) { return c["caption"].y() + 30 * c.u; }, .bind = to<&EquipRowBase::_attLabel>,
+    { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 2),
+        .y = alignTop("caption", 30), .bind = to<&EquipRowBase::_attLabel>,
         .make = [](EquipRowBase& row, const Ctx& c) { return label(row, c, row._look.labelColour); } },
-    { .name = "price", .kind = Kind::Custom, .x = 10, .y = [](const Ctx& c) { return c["attr"].y() + 45 * c.u; },
+    { .name = "price", .kind = Kind::Custom, .x = 10, .y = alignTop("attr", 45),
         .bind = to<&EquipRowBase::_priceTxt>,
         .make = [](EquipRowBase& row, const Ctx& c) {
             auto made = label(row, c, row._look.labelColour);
@@ -96,7 +98,7 @@ const layout::Row<EquipRowBase> EquipRowBase::kLayout[] = {
             return made;
         } },
     { .name = "state", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "right", .width = 300, .height = 30,
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 5 * c.u; }, .y = [](const Ctx& c) { return c["caption"].y(); },
+        .x = fromRight(5, "bg"), .y = alignTop("caption"),
         .bind = to<&EquipRowBase::_stateTxt> },
 };
 

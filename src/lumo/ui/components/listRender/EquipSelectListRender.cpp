@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/rows/EquipRow.h"
@@ -31,6 +32,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::Row;
 using layout::to;
@@ -78,27 +80,27 @@ struct EquipSelectListRender::Layout {
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = SELECT_DARK, .hAlign = "left", .vAlign = "top",
             .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&EquipSelectListRender::_nameTxt> },
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = SELECT_BROWN, .hAlign = "left",
-            .vAlign = "top", .width = 100, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["name"].y() + 42 * c.u; }, .bind = to<&EquipSelectListRender::_qualityLabel> },
+            .vAlign = "top", .width = 100, .height = 40, .x = alignLeft("name"),
+            .y = alignTop("name", 42), .bind = to<&EquipSelectListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 85 * c.u; },
-            .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&EquipSelectListRender::_levelLabel>,
+            .y = alignTop("name"), .bind = to<&EquipSelectListRender::_levelLabel>,
             .make = [](EquipSelectListRender&, const Ctx&) {
                 return selectValueLabel("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
             } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
-            .y = [](const Ctx& c) { return c["quality"].y() + 40 * c.u; }, .bind = to<&EquipSelectListRender::_attLabel>,
+        { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 2),
+            .y = alignTop("quality", 40), .bind = to<&EquipSelectListRender::_attLabel>,
             .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel(nullptr, Value()); } },
         { .name = "priceLabel", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = SELECT_DARK, .hAlign = "left",
-            .vAlign = "top", .width = 120, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["attr"].y() + 38 * c.u; }, .bind = to<&EquipSelectListRender::_priceLabel> },
-        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceLabel"].x() + 80 * c.u; },
-            .y = [](const Ctx& c) { return c["priceLabel"].y() - 3 * c.u; }, .bind = to<&EquipSelectListRender::_priceTxt>,
+            .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("name"),
+            .y = alignTop("attr", 38), .bind = to<&EquipSelectListRender::_priceLabel> },
+        { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 80),
+            .y = alignTop("priceLabel", -3), .bind = to<&EquipSelectListRender::_priceTxt>,
             .make = [](EquipSelectListRender&, const Ctx&) { return selectValueLabel("gold", Value("ICON")); } },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = SELECT_BROWN, .hAlign = "right", .vAlign = "top",
-            .width = 300, .height = 40, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+            .width = 300, .height = 40, .x = 174, .y = alignTop("level", 30),
             .bind = to<&EquipSelectListRender::_stateTxt> },
-        { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
-            .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&EquipSelectListRender::_check>, .make = check },
+        { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
+            .y = alignTop("state", 40), .bind = to<&EquipSelectListRender::_check>, .make = check },
     };
 
     static const data::rows::EquipRow& item(const Ctx& c) { return *c.owner<EquipSelectListRender>()._data.as<data::rows::EquipRow>(); }

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/PageHooks.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -17,6 +18,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using runtime::Value;
@@ -35,19 +37,19 @@ const RealmListRender::Row RealmListRender::kFixed[] = {
     { .name = "labelLevel", .region = "label_level", .x = layout::rw(156), .y = layout::r(70) },
     { .name = "labelRealm", .region = "label_realm", .x = layout::rw(156), .y = layout::r(95) },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
-        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; }, .bind = to<&RealmListRender::_levelTxt> },
+        .x = alignLeft("qualityCaption"),
+        .y = alignTop("qualityCaption", 45), .bind = to<&RealmListRender::_levelTxt> },
     { .name = "realm", .kind = Kind::Text, .size = FontSize::NORMAL, .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return c["level"].x() + 160 * c.u; }, .y = [](const Ctx& c) { return c["level"].y(); },
+        .x = alignLeft("level", 160), .y = alignTop("level"),
         .bind = to<&RealmListRender::_realmTxt> },
     { .name = "realmBtn", .kind = Kind::Button, .region = "btn_realm", .down = "btn_realm1", .disabled = "btn_realm1",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; }, .y = 40, .tap = &RealmListRender::onRealm,
+        .x = fromRight(10, "bg"), .y = 40, .tap = &RealmListRender::onRealm,
         .bind = to<&RealmListRender::_realmBtn> },
     { .name = "tupo", .kind = Kind::Button, .region = "btn_tupo", .down = "btn_tupo1",
-        .x = [](const Ctx& c) { return c["realmBtn"].x() - c.it().width() - 5 * c.u; }, .y = 40, .tap = &RealmListRender::onTupo,
+        .x = leftOf("realmBtn", 5), .y = 40, .tap = &RealmListRender::onTupo,
         .bind = to<&RealmListRender::_tupoBtn> },
     { .name = "fly", .kind = Kind::Button, .region = "btn_fly", .down = "btn_fly1", .disabled = "btn_fly1",
-        .x = [](const Ctx& c) { return c["tupo"].x(); }, .y = 40, .hidden = true, .tap = &RealmListRender::onFly,
+        .x = alignLeft("tupo"), .y = 40, .hidden = true, .tap = &RealmListRender::onFly,
         .bind = to<&RealmListRender::_flyBtn> },
 };
 

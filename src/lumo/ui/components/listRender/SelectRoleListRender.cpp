@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -30,6 +31,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::Row;
 using layout::to;
@@ -95,21 +97,21 @@ struct SelectRoleListRender::Layout {
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442e13, .hAlign = "left", .vAlign = "top",
             .width = 250, .height = 40, .x = layout::rw(120), .y = 0, .bind = to<&SelectRoleListRender::_nameTxt> },
         { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 100,
-            .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 50 * c.u; },
+            .height = 40, .x = alignLeft("name"), .y = alignTop("name", 50),
             .bind = to<&SelectRoleListRender::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 155 * c.u; },
-            .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
+            .y = alignTop("name"), .bind = to<&SelectRoleListRender::_levelLabel>, .make = level },
         { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442e13, .width = 120,
-            .height = 40, .x = [](const Ctx& c) { return c["quality"].x(); }, .y = [](const Ctx& c) { return c["quality"].y() + 50 * c.u; },
+            .height = 40, .x = alignLeft("quality"), .y = alignTop("quality", 50),
             .bind = to<&SelectRoleListRender::_priceLabel> },
-        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceLabel"].x() + 100 * c.u; },
-            .y = [](const Ctx& c) { return c["priceLabel"].y() - 3 * c.u; }, .bind = to<&SelectRoleListRender::_priceTxt>,
+        { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 100),
+            .y = alignTop("priceLabel", -3), .bind = to<&SelectRoleListRender::_priceTxt>,
             .make = price },
         { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "right", .width = 300,
-            .height = 40, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+            .height = 40, .x = 174, .y = alignTop("level", 30),
             .bind = to<&SelectRoleListRender::_stateTxt> },
         { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rowWidth(c) - 95 * c.u; },
-            .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .bind = to<&SelectRoleListRender::_check>, .make = check },
+            .y = alignTop("state", 40), .bind = to<&SelectRoleListRender::_check>, .make = check },
     };
 
     // The member's pieces, made again for every member: the head, and the grade badge 70 units

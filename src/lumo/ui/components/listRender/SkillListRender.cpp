@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -26,6 +27,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using fonts::FontSize;
@@ -83,10 +85,10 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
         .y = [](const Ctx& c) { return SkillRowParts::nameY(c) + 38 * c.u; }, .bind = to<&SkillListRender::_attLabel>,
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::iconLabel(c); } },
     { .name = "priceCaption", .kind = Kind::Custom, .x = SkillRowParts::nameX,
-        .y = [](const Ctx& c) { return c["attr"].y() + 37 * c.u; },
+        .y = alignTop("attr", 37),
         .make = [](SkillListRender&, const Ctx& c) { return SkillRowParts::text(c, 200, 40, "价值：", FontSize::NORMAL()); } },
     { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::nameX(c) + 80 * c.u; },
-        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&SkillListRender::_priceTxt>,
+        .y = alignTop("priceCaption", -3), .bind = to<&SkillListRender::_priceTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             auto label = SkillRowParts::iconLabel(c);
             std::static_pointer_cast<VQIconLabel>(label)->setIcon("gold", Value("ICON"));
@@ -95,10 +97,10 @@ const SkillListRender::Row SkillListRender::kFixed[] = {
     { .name = "think", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .disabled = "btn1_disabledSkin",
         .icon = "canwu", .downIcon = "canwu_down",
         .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() + 8 * c.u; }, .tap = &SkillListRender::onThink,
+        .y = below("level", 8), .tap = &SkillListRender::onThink,
         .bind = to<&SkillListRender::_strengthBtn> },
     { .name = "state", .kind = Kind::Custom, .x = [](const Ctx& c) { return SkillRowParts::rowWidth(c) - 5 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["think"].y() + c["think"].height(); }, .bind = to<&SkillListRender::_stateTxt>,
+        .y = below("think"), .bind = to<&SkillListRender::_stateTxt>,
         .make = [](SkillListRender&, const Ctx& c) {
             return SkillRowParts::text(c, 300, 30, "", FontSize::LITTLE_SMALL(), "right");
         } },
@@ -118,8 +120,8 @@ const SkillListRender::Row SkillListRender::kItem[] = {
             return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(item ? item->apt.toInt32() : 0));
         } },
     { .name = "levelNumber", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); },
+        .x = rightOf("level", 5),
+        .y = alignTop("level"),
         .make = [](SkillListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto item = r._data.as<data::rows::SkillRow>();
             return common::VQCommonUI::getNumberImage(item ? item->level : 0, "hei_");

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SkillListRender.h"
 #include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -22,6 +23,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::px;
 using layout::to;
@@ -62,38 +64,38 @@ const SkillSelectListRender::Row SkillSelectListRender::kFixed[] = {
         .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Custom, .x = 120, .y = 0, .bind = to<&SkillSelectListRender::_nameTxt>,
         .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 250, "", FontSize::H2()); } },
-    { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; },
+    { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 40),
         .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 100, "品质：", FontSize::NORMAL()); } },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return SelectRowParts2::rowWidth(c) - 85 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&SkillSelectListRender::_levelLabel>,
+        .y = alignTop("name"), .bind = to<&SkillSelectListRender::_levelLabel>,
         .make = [](SkillSelectListRender&, const Ctx&) {
             auto label = SelectRowParts2::label();
             std::static_pointer_cast<VQIconLabel>(label)->setIcon("icon_level",
                 Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
             return label;
         } },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 2 * c.u; },
-        .y = [](const Ctx& c) { return c["quality"].y() + 40 * c.u; }, .bind = to<&SkillSelectListRender::_attLabel>,
+    { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name", 2),
+        .y = alignTop("quality", 40), .bind = to<&SkillSelectListRender::_attLabel>,
         .make = [](SkillSelectListRender&, const Ctx&) { return SelectRowParts2::label(); } },
-    { .name = "priceCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["attr"].y() + 35 * c.u; },
+    { .name = "priceCaption", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("attr", 35),
         .make = [](SkillSelectListRender&, const Ctx& c) { return SelectRowParts2::text(c, 120, "价值：", FontSize::NORMAL()); } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceCaption"].x() + 80 * c.u; },
-        .y = [](const Ctx& c) { return c["priceCaption"].y() - 3 * c.u; }, .bind = to<&SkillSelectListRender::_priceTxt>,
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceCaption", 80),
+        .y = alignTop("priceCaption", -3), .bind = to<&SkillSelectListRender::_priceTxt>,
         .make = [](SkillSelectListRender&, const Ctx&) {
             auto label = SelectRowParts2::label();
             std::static_pointer_cast<VQIconLabel>(label)->setIcon("gold", Value("ICON"));
             label->setTouchable(false);
             return label;
         } },
-    { .name = "state", .kind = Kind::Custom, .x = 174, .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; },
+    { .name = "state", .kind = Kind::Custom, .x = 174, .y = alignTop("level", 30),
         .bind = to<&SkillSelectListRender::_stateTxt>,
         .make = [](SkillSelectListRender&, const Ctx& c) {
             return SelectRowParts2::text(c, 300, "", FontSize::LITTLE_SMALL(), "right");
         } },
-    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["state"].y() + 40 * c.u; }, .touch = &SkillSelectListRender::tapPart,
+    { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
+        .y = alignTop("state", 40), .touch = &SkillSelectListRender::tapPart,
         .bind = to<&SkillSelectListRender::_check>,
         .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<PointRadioBox>(rowAtlas(r));
@@ -108,7 +110,7 @@ const SkillSelectListRender::Row SkillSelectListRender::kItem[] = {
             return runtime::make<SkillIcon>(item ? item->skill_id : 0, item ? item->poolid : 0, 1.0);
         } },
     { .name = "apt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 70; },
-        .y = [](const Ctx& c) { return c["quality"].y(); }, .when = SelectRowParts2::graded,
+        .y = alignTop("quality"), .when = SelectRowParts2::graded,
         .make = [](SkillSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto item = r._data.as<data::rows::SkillRow>();
             return layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(item ? item->apt.toInt32() : 0));

@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/CrewRowLayout.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -15,6 +16,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using runtime::Value;
@@ -30,13 +32,13 @@ const SoulListRender::Row SoulListRender::kFixed[] = {
         .x = [](const Ctx& c) { return double(int32_t(c.W) >> 1); }, .y = layout::px(70), .bind = to<&SoulListRender::_stateTxt> },
     SoulRow::qualityCaption,
     { .name = "count", .kind = Kind::Text, .text = "数量：", .size = FontSize::NORMAL, .width = 200, .height = 40,
-        .x = [](const Ctx& c) { return c["qualityCaption"].x(); },
-        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 45 * c.u; }, .bind = to<&SoulListRender::_countTxt> },
+        .x = alignLeft("qualityCaption"),
+        .y = alignTop("qualityCaption", 45), .bind = to<&SoulListRender::_countTxt> },
 };
 
 const SoulListRender::Row SoulListRender::kItem[] = {
     { .name = "recruit", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "zhaomu",
-        .downIcon = "zhaomu_down", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 5 * c.u; },
+        .downIcon = "zhaomu_down", .x = fromRight(5, "bg"),
         .y = SoulRow::belowDivider, .when = [](const Ctx& c) { return SoulListRender::canRecruit(c.owner<SoulListRender>().data()); },
         .tap = &SoulListRender::onRecruit, .bind = to<&SoulListRender::_btn> },
 };

@@ -25,12 +25,12 @@ const layout::Row<StorePageBgListRender> StorePageBgListRender::kLayout[] = {
     { .name = "picture", .regionOf = iconName, .x = 5, .y = 5, .touchable = true,
         .bind = to<&StorePageBgListRender::_displayObject> },
     { .name = "cover", .regionOf = [](const Ctx& c) { return iconName(c) + "_cover"; },
-        .x = [](const Ctx& c) { return c["picture"].x() + c["picture"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["picture"].y() + c["picture"].height() - c.it().height(); },
+        .x = alignRight("picture"),
+        .y = alignBottom("picture"),
         .when = [](const Ctx& c) { return c.has("picture"); }, .touchable = true, .bind = to<&StorePageBgListRender::_cover> },
     { .name = "caption", .regionOf = [](const Ctx& c) { return iconName(c) + "_text"; },
-        .x = [](const Ctx& c) { return c["cover"].x() + (c["cover"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["cover"].y() + c["cover"].height() - c.it().height() - 2 * c.u; },
+        .x = centreX("cover"),
+        .y = alignBottom("cover", -2),
         .when = [](const Ctx& c) { return c.has("cover"); }, .touchable = true, .bind = to<&StorePageBgListRender::_text> },
 };
 

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EngravingGrades.h"
 #include "lumo/ui/components/listRender/SkillListRender.h"
 #include "lumo/ui/data/SkillDataManager.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using fonts::FontSize;
@@ -56,7 +58,7 @@ const TaBenListRender::OwnRow TaBenListRender::kOwn[] = {
     { .name = "keyingDone", .region = "keying_done", .x = [](const Ctx& c) { return 475 * c.u - 20 * c.u - c.it().width(); },
         .y = 84, .when = [](const Ctx& c) { return !unset(c.owner<TaBenListRender>().data()); },
         .bind = to<&TaBenListRender::_keyingDone> },
-    { .name = "price", .kind = Kind::Custom, .x = 380, .y = [](const Ctx& c) { return c["icon"].y() - 40 * c.u; },
+    { .name = "price", .kind = Kind::Custom, .x = 380, .y = alignTop("icon", -40),
         .make = [](TaBenListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0x440000, font ? font->name() : std::string());

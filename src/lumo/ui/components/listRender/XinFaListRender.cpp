@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/XinFaDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -20,6 +21,7 @@ namespace lumo::ui::components::listRender {
 
 using fonts::FontSize;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::to;
 using lumo::common::Constants;
@@ -75,8 +77,8 @@ const XinFaListRender::Row XinFaListRender::kFixed[] = {
     { .name = "now", .kind = Kind::Custom, .x = layout::rw(240), .y = layout::r(62), .bind = to<&XinFaListRender::_nowTxt>,
         .make = [](XinFaListRender&, const Ctx&) -> DisplayRef { return valueText(); } },
     { .name = "upgrade", .kind = Kind::Button, .region = "btn_levelup", .down = "btn_levelup_down", .icon = "btn_levelup_text",
-        .downIcon = "btn_levelup_text_down", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 25 * c.u; }, .tap = &XinFaListRender::choose,
+        .downIcon = "btn_levelup_text_down", .x = fromRight(30, "bg"),
+        .y = fromBottom(25, "bg"), .tap = &XinFaListRender::choose,
         .bind = to<&XinFaListRender::_upgradeBtn> },
 };
 
@@ -88,7 +90,7 @@ const XinFaListRender::Row XinFaListRender::kItem[] = {
                 image->setScale(c.u);
             return image;
         } },
-    { .name = "nameIcon", .kind = Kind::Custom, .x = layout::rw(165), .y = [](const Ctx& c) { return c["cell"].y(); },
+    { .name = "nameIcon", .kind = Kind::Custom, .x = layout::rw(165), .y = alignTop("cell"),
         .when = XinFaRowParts::hasKind, .bind = to<&XinFaListRender::_nameIcon>, .make = [](XinFaListRender&, const Ctx& c) -> DisplayRef {
             return layout::image(rowAtlas(XinFaRowParts::row(c)), "jue_" + std::to_string(XinFaRowParts::kind(c)));
         } },

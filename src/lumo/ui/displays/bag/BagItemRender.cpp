@@ -122,7 +122,7 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
     { .name = LAYER_TEXT, .kind = Kind::Sprite },
     { .name = LAYER_ITEM, .kind = Kind::Sprite },
     { .name = "bg", .region = "bg", .x = 0, .y = 0, .parent = LAYER_BG },
-    { .name = "divider", .region = "tiaowen", .width = [](const Ctx& c) { return c["bg"].width(); }, .x = 0,
+    { .name = "divider", .region = "tiaowen", .width = widthOf("bg"), .x = 0,
         .y = [](const Ctx& c) { return c["bg"].height() + 5 * c.u; }, .parent = LAYER_BG },
     { .name = "frame", .shared = &GameUI::atlas_icon, .region = "head_5", .x = rw(17), .y = r(17), .parent = LAYER_BG,
         .touchable = true, .touch = &BagItemRender::onTouchItemHandler, .bind = to<&BagItemRender::_itemBgRed> },
@@ -137,8 +137,8 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
         .make = [](BagItemRender&, const Ctx& c) {
             return leftText(c.W, 2.0 * FontSize::H2(), support::textOf(BagRowParts::info(c)["name"]), FontSize::H2(), 0x4D2E18);
         } },
-    { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; }, .parent = LAYER_TEXT, .when = BagRowParts::plain,
+    { .name = "desc", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 40), .parent = LAYER_TEXT, .when = BagRowParts::plain,
         .bind = to<&BagItemRender::_tfDesc>,
         .make = [](BagItemRender&, const Ctx& c) {
             return leftText(std::trunc(c["bg"].width() - 150 * c.u), std::trunc(c["bg"].height() - 100 * c.u),
@@ -165,13 +165,13 @@ const BagItemRender::Row BagItemRender::kLayout[] = {
             return leftText(c.W, 2 * size, "数量：" + std::to_string(r._item->quantity), size, 0x4D2E18);
         } },
     { .name = "action", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 10 * c.u; }, .parent = LAYER_BTN,
+        .x = fromRight(20, "bg"),
+        .y = fromBottom(10, "bg"), .parent = LAYER_BTN,
         .tap = &BagItemRender::onTouchHandler, .bind = to<&BagItemRender::_btn>, .make = BagRowParts::button },
     { .name = "openTen", .kind = Kind::Button, .region = "btn1_upSkin", .down = "btn1_downSkin", .icon = "btn_openTenTimes_upSkin",
         .downIcon = "btn_openTenTimes_downSkin",
-        .x = [](const Ctx& c) { return c["action"].x() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["action"].y(); }, .parent = LAYER_BTN, .when = BagRowParts::opensTenHere,
+        .x = leftOf("action", 10),
+        .y = alignTop("action"), .parent = LAYER_BTN, .when = BagRowParts::opensTenHere,
         .tap = &BagItemRender::openTenTimesHandler, .bind = to<&BagItemRender::_btnTenTimes> },
 };
 

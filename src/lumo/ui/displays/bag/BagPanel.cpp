@@ -17,6 +17,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/bag/BagItemRender.h"
@@ -29,6 +30,7 @@ namespace lumo::ui::displays::bag {
 
 using common::layerScrollController::LayerScrollContainer;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -75,15 +77,15 @@ const BagPanel::Row BagPanel::kLayout[] = {
         .make = [](BagPanel&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("txt_bag");
         } },
-    { .name = "banner", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(243) },
+    { .name = "banner", .region = "textSkin", .x = centred, .y = r(243) },
     { .name = "caption", .kind = Kind::Text, .text = CAPTION, .size = FontSize::LITTLE_SMALL, .color = 0x442E13,
         .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["banner"].width()); },
         .height = [](const Ctx& c) { return std::trunc(c["banner"].height()); },
-        .x = [](const Ctx& c) { return c["banner"].x(); }, .y = [](const Ctx& c) { return c["banner"].y(); },
+        .x = alignLeft("banner"), .y = alignTop("banner"),
         .bind = to<&BagPanel::_title> },
-    { .name = "divider", .region = "tiaowen", .width = [](const Ctx& c) { return c["banner"].width(); },
-        .x = [](const Ctx& c) { return c["banner"].x(); },
+    { .name = "divider", .region = "tiaowen", .width = widthOf("banner"),
+        .x = alignLeft("banner"),
         .y = [](const Ctx& c) { return BagPanelParts::bannerBottom(c) + 5 * c.u; } },
 };
 

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/bag/ResultItems.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -114,6 +115,7 @@ size_t BaoXiangInfoWindow::itemCount() const
 }
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 
 // OK under the skin's foot for several items, else at the frame's foot; the list under the line
 // down to OK.
@@ -130,7 +132,7 @@ const components::layout::Row<BaoXiangInfoWindow> BaoXiangInfoWindow::kPlacement
             const double okY = w._okBtn ? w._okBtn->y() : w.frameY() + w.frameHeight();
             return okY - (c["line"].y() + 85 * c.u) - (w._isTenTimes ? 10 * c.u : 0);
         },
-        .x = [](const Ctx& c) { return c["line"].x(); }, .y = [](const Ctx& c) { return c["line"].y() + 85 * c.u; } },
+        .x = alignLeft("line"), .y = alignTop("line", 85) },
 };
 
 void BaoXiangInfoWindow::configUI()

@@ -9,12 +9,14 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/core/PropertyProxy.h"
 
 namespace lumo::ui::displays::bag {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -50,7 +52,7 @@ const components::layout::Row<ResultWindow> ResultWindow::kLayout[] = {
     { .name = "line", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["skin"].width() - 60 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(win(c)._lineHeight * c.u); },
-        .x = [](const Ctx& c) { return c["skin"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["skin"].y() + 50 * c.u; },
+        .x = alignLeft("skin", 40), .y = alignTop("skin", 50),
         .bind = to<&ResultWindow::_label> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_ok", .downIcon = "text_ok_down", .tap = &ResultWindow::okTapped,

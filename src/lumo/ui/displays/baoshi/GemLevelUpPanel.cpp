@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -54,7 +56,7 @@ struct GemLevelUpPanel::Layout {
             .make = [](GemLevelUpPanel& p, const Ctx&) -> MergeRef {
                 return common::VQCommonUI::getButton(p._atlas, "btn_paixu_click", "btn_paixu_clicked", "", "");
             } },
-        { .name = "list", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["sort"].y() + c["sort"].height(); },
+        { .name = "list", .kind = Kind::Custom, .y = below("sort"),
             .bind = to<&GemLevelUpPanel::_list>,
             .make = [](GemLevelUpPanel&, const Ctx& c) -> MergeRef {
                 auto list = runtime::make<components::VQList>();

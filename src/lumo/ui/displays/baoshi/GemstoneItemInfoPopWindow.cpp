@@ -18,6 +18,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/RefineMark.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -31,6 +32,7 @@ namespace lumo::ui::displays::baoshi {
 
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using data::EquipDataManager;
@@ -80,11 +82,11 @@ bool hasForgeAttr(const std::optional<std::string>& attr)
 
 const components::layout::Row<GemSlotCell> GemSlotCell::kLayout[] = {
     { .name = "bg", .region = "bs_bg" },
-    { .name = "mark", .region = "bs_hei", .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+    { .name = "mark", .region = "bs_hei", .y = centredIn("bg"),
         .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() == 0; }, .bind = to<&GemSlotCell::_mark> },
-    { .name = "mark", .region = "bs_feng", .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+    { .name = "mark", .region = "bs_feng", .y = centredIn("bg"),
         .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() == 1; }, .bind = to<&GemSlotCell::_mark> },
-    { .name = "mark", .kind = Kind::Custom, .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+    { .name = "mark", .kind = Kind::Custom, .y = centredIn("bg"),
         .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() > 1; }, .bind = to<&GemSlotCell::_mark>,
         .make = [](GemSlotCell& cell, const Ctx&) -> DisplayRef {
             auto image = components::layout::image(cell._atlas, "bs_" + cell._colour);
@@ -92,8 +94,8 @@ const components::layout::Row<GemSlotCell> GemSlotCell::kLayout[] = {
                 image->setScale(Constants::uiScale());
             return image;
         } },
-    { .name = "stone", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["mark"].x(); },
-        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+    { .name = "stone", .kind = Kind::Custom, .x = alignLeft("mark"),
+        .y = centredIn("bg"),
         .when = [](const Ctx& c) { return c.owner<GemSlotCell>().state() > 1; }, .bind = to<&GemSlotCell::_stone>,
         .make = [](GemSlotCell& cell, const Ctx&) -> DisplayRef {
             auto image = components::layout::image(cell._atlas, "stone_" + cell._colour);
@@ -103,14 +105,14 @@ const components::layout::Row<GemSlotCell> GemSlotCell::kLayout[] = {
         } },
     // The slot's words, or the gem's level, right of its picture and centred on the cell.
     { .name = "text", .kind = Kind::Text, .size = FontSize::NORMAL, .color = BROWN, .hAlign = "left", .vAlign = "center",
-        .width = 100, .height = 40, .x = [](const Ctx& c) { return c["mark"].x() + c["mark"].width(); },
-        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; }, .bind = to<&GemSlotCell::_text> },
+        .width = 100, .height = 40, .x = rightOf("mark"),
+        .y = centredIn("bg"), .bind = to<&GemSlotCell::_text> },
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) {
             auto& text = static_cast<engine::text::TextField&>(c["text"]);
             return text.x() + text.textBounds().width + 5 * c.u;
         },
-        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .y = centredIn("bg"),
         .when = [](const Ctx& c) { return c.owner<GemSlotCell>()._stoneRecord.isObject(); }, .bind = to<&GemSlotCell::_attr>,
         .make = [](GemSlotCell& cell, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(100 * c.u, FontSize::LITTLE_SMALL(), BROWN, "Verdana");
@@ -168,7 +170,7 @@ const components::layout::Row<GemForgeRow> GemForgeRow::kLayout[] = {
             return image;
         } },
     { .name = "percent", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = LIGHT, .width = 100, .height = 30,
-        .x = [](const Ctx& c) { return c["stage"].x() + 5 * c.u; }, .y = [](const Ctx& c) { return c["stage"].y() + 5 * c.u; },
+        .x = alignLeft("stage", 5), .y = alignTop("stage", 5),
         .bind = to<&GemForgeRow::_percent> },
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return 30 * c.u + (c.owner<GemForgeRow>()._stageIndex - 1) * 110 * c.u; },
@@ -231,8 +233,8 @@ bool refined(const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()
 
 const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWindow::kContent[] = {
     // Only unlocked forge stages show, each at its own height of the picture block.
-    { .name = "forge", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x(); },
-        .y = [](const Ctx& c) { return c["info_bg"].y(); }, .bind = to<&GemstoneItemInfoPopWindow::_forge>,
+    { .name = "forge", .kind = Kind::Custom, .x = alignLeft("info_bg"),
+        .y = alignTop("info_bg"), .bind = to<&GemstoneItemInfoPopWindow::_forge>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto rows = runtime::make<engine::display::Sprite>();
             auto atlas = w.getAtlas(PANEL_ATLAS);
@@ -245,12 +247,12 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
             return rows;
         } },
     { .name = "txt_bg", .atlas = GEM_ATLAS, .region = "baoshibg", .width = 220,
-        .height = [](const Ctx& c) { return c["info_bg"].height(); },
-        .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() - 10 * c.u; }, .bind = to<&GemstoneItemInfoPopWindow::_txtBg> },
+        .height = heightOf("info_bg"),
+        .x = rightOf("info_bg", -20),
+        .y = alignTop("info_bg", -10), .bind = to<&GemstoneItemInfoPopWindow::_txtBg> },
     // The slots stacked down the gem column, 10 u apart.
-    { .name = "gems", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + 15 * c.u; }, .bind = to<&GemstoneItemInfoPopWindow::_gems>,
+    { .name = "gems", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20),
+        .y = alignTop("txt_bg", 15), .bind = to<&GemstoneItemInfoPopWindow::_gems>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto column = runtime::make<engine::display::Sprite>();
             auto atlas = w.getAtlas(GEM_ATLAS);
@@ -264,7 +266,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
             }
             return column;
         } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 20 * c.u; },
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("info_bg", 20),
         .y = [](const Ctx& c) { return blockBottom(c) - 60 * c.u; },
         .when = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().equip()->shenjia >= 1; },
         .bind = inherited<&GemstoneItemInfoPopWindow::_lbPrice>,
@@ -279,9 +281,9 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].width() - 40 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg2"].height() - 20 * c.u)); },
-        .x = [](const Ctx& c) { return c["txt_bg2"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["txt_bg2"].y() + 10 * c.u; },
+        .x = alignLeft("txt_bg2", 20), .y = alignTop("txt_bg2", 10),
         .bind = inherited<&GemstoneItemInfoPopWindow::_txtDesc> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 30 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 30),
         .y = [](const Ctx& c) { return blockBottom(c) - 70 * c.u; }, .bind = inherited<&GemstoneItemInfoPopWindow::_level>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto font = fonts::FontManager::commonFont();
@@ -293,7 +295,7 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     // A refined piece's attribute moves left to make room for its grade mark.
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c["level"].x() + 150 * c.u - (refined(c) ? 40 * c.u : 0); },
-        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = inherited<&GemstoneItemInfoPopWindow::_lbAttr>,
+        .y = alignTop("level"), .bind = inherited<&GemstoneItemInfoPopWindow::_lbAttr>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), LIGHT);
             const char* typeName = EquipDataManager::getEquipTypeName(w._equip->itemid);
@@ -302,8 +304,8 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
             label->setText(std::to_string(w.shownAttr()));
             return label;
         } },
-    { .name = "refine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attr"].x() + 105 * c.u; },
-        .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() - c.it().height() - 40 * c.u; },
+    { .name = "refine", .kind = Kind::Custom, .x = alignLeft("attr", 105),
+        .y = alignBottom("attr", -40),
         .when = refined, .bind = inherited<&GemstoneItemInfoPopWindow::_jinglianIcon>,
         .make = [](GemstoneItemInfoPopWindow& w, const Ctx&) -> DisplayRef {
             return components::refineMark(w._equip->jingLianLevel, 0.7);
@@ -334,12 +336,12 @@ const components::layout::Row<GemstoneItemInfoPopWindow> GemstoneItemInfoPopWind
     { .name = "transform", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_qianhua_up_txt",
         .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(Constants::StageWidth() - c.it().width()) / 2)) - 25 * c.u; },
-        .y = [](const Ctx& c) { return c["change"].y(); }, .tap = &GemstoneItemInfoPopWindow::onTransform,
+        .y = alignTop("change"), .tap = &GemstoneItemInfoPopWindow::onTransform,
         .bind = inherited<&GemstoneItemInfoPopWindow::_transformBtn> },
     { .name = "inlay", .kind = Kind::Button, .atlas = GEM_ATLAS, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "btn_xiangqian_up_txt", .downIcon = "btn_xiangqian_down_txt",
         .x = [](const Ctx& c) { return c.owner<GemstoneItemInfoPopWindow>().width() - c.it().width() - 55 * c.u; },
-        .y = [](const Ctx& c) { return c["change"].y(); }, .tap = &GemstoneItemInfoPopWindow::onInlay,
+        .y = alignTop("change"), .tap = &GemstoneItemInfoPopWindow::onInlay,
         .bind = to<&GemstoneItemInfoPopWindow::_xiangqianBtn> },
     // Where the strengthen button of the other modes would end, so the content scrolls past the buttons.
     { .name = "spacer", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top",

@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/baoshi/GemStoneCell.h"
@@ -30,6 +31,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -66,25 +68,25 @@ struct GemstoneLevelUpPopWindow::Layout {
     static constexpr Row<GemstoneLevelUpPopWindow> kRows[] = {
         { .name = "icon", .kind = Kind::Custom, .x = 60, .y = 120,
             .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) -> LevelUpRef { return runtime::make<GemStoneCell>(itemId(c), w._poolid, false); } },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x() + 100 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y(); },
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("icon", 100), .y = alignTop("icon"),
             .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) {
                 return popText(230 * c.u, 45 * c.u, data::support::textOf(record(c)["name"]), fonts::FontSize::NORMAL());
             } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); },
-            .y = [](const Ctx& c) { return c["name"].y(); },
+        { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),
+            .y = alignTop("name"),
             .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) -> LevelUpRef {
                 auto label = runtime::make<components::VQIconLabel>(100 * c.u, fonts::FontSize::getFontSizeFromPC(5), POP_TEXT);
                 label->setIcon("level", Value("ICON"));
                 label->setText(std::to_string(GemStoneDataManger::levelOf(itemId(c))));
                 return label;
             } },
-        { .name = "owned", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["level"].y() - 5 * c.u; },
+        { .name = "owned", .kind = Kind::Custom, .x = rightOf("level", 20),
+            .y = alignTop("level", -5),
             .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) {
                 return popText(200 * c.u, 40 * c.u, "数量：" + data::support::textOf(w._itemData["quantity"]), fonts::FontSize::LITTLE_SMALL());
             } },
-        { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); },
+        { .name = "desc", .kind = Kind::Custom, .x = alignLeft("name"),
+            .y = below("name"),
             .make = [](GemstoneLevelUpPopWindow&, const Ctx& c) -> LevelUpRef {
                 auto field = components::layout::text(300 * c.u, 100 * c.u, data::support::textOf(record(c)["desc"]), fonts::FontSize::LITTLE_SMALL(),
                     POP_TEXT);
@@ -93,24 +95,24 @@ struct GemstoneLevelUpPopWindow::Layout {
                 return field;
             } },
         { .name = "prompt", .kind = Kind::Text, .text = "请输入数量", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
-            .width = 300, .height = 45, .x = centredX, .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height(); } },
-        { .name = "numbg", .region = "numbg", .x = centredX, .y = [](const Ctx& c) { return c["prompt"].y() + c["prompt"].height() + 20 * c.u; } },
+            .width = 300, .height = 45, .x = centredX, .y = below("desc") },
+        { .name = "numbg", .region = "numbg", .x = centredX, .y = below("prompt", 20) },
         { .name = "num", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::H2, .color = POP_TEXT, .hAlign = "center",
-            .width = [](const Ctx& c) { return c["numbg"].width(); }, .height = [](const Ctx& c) { return c["numbg"].height(); },
-            .x = [](const Ctx& c) { return c["numbg"].x(); }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .width = widthOf("numbg"), .height = heightOf("numbg"),
+            .x = alignLeft("numbg"), .y = alignTop("numbg"),
             .bind = to<&GemstoneLevelUpPopWindow::_numTf> },
         { .name = "jian", .kind = Kind::Button, .region = "btn_jian_click", .down = "btn_jian_clicked",
-            .x = [](const Ctx& c) { return c["numbg"].x() - c.it().width() - 10 * c.u; }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .x = leftOf("numbg", 10), .y = alignTop("numbg"),
             .tap = &GemstoneLevelUpPopWindow::onJian, .bind = to<&GemstoneLevelUpPopWindow::_jianBtn> },
         { .name = "jia", .kind = Kind::Button, .region = "btn_jia_click", .down = "btn_jia_clicked",
-            .x = [](const Ctx& c) { return c["numbg"].x() + c["numbg"].width() + 10 * c.u; }, .y = [](const Ctx& c) { return c["numbg"].y(); },
+            .x = rightOf("numbg", 10), .y = alignTop("numbg"),
             .tap = &GemstoneLevelUpPopWindow::onJia, .bind = to<&GemstoneLevelUpPopWindow::_jiaBtn> },
-        { .name = "previewTitle", .kind = Kind::Custom, .x = 60, .y = [](const Ctx& c) { return c["jia"].y() + c["jia"].height() + 20 * c.u; },
+        { .name = "previewTitle", .kind = Kind::Custom, .x = 60, .y = below("jia", 20),
             .make = [](GemstoneLevelUpPopWindow& w, const Ctx& c) {
                 return popText(550 * c.u, 40 * c.u, "升级预览(每" + std::to_string(w._mergeReqNum) + "个低级宝石合成一个高级宝石)",
                     fonts::FontSize::NORMAL());
             } },
-        { .name = "infobg", .region = "infobg", .x = 40, .y = [](const Ctx& c) { return c["previewTitle"].y() + c["previewTitle"].height(); },
+        { .name = "infobg", .region = "infobg", .x = 40, .y = below("previewTitle"),
             .bind = to<&GemstoneLevelUpPopWindow::_yulanBg> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
             .icon = "text_ok", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(pop(c)._width - 215 * c.u) >> 1) + 20 * c.u; },
@@ -193,7 +195,7 @@ struct GemstoneLevelUpPopWindow::PreviewLayout {
             .parent = "preview", .when = [](const Ctx& c) { return !shown(c).icon.empty(); } },
         { .name = "label", .kind = Kind::Custom, .parent = "preview", .make = field<&Preview::label, kCenter> },
         { .name = "cur", .kind = Kind::Custom, .y = 35, .parent = "preview", .make = field<&Preview::cur, kRight> },
-        { .name = "arrow", .region = "jiantou", .x = [](const Ctx& c) { return c["cur"].x() + c["cur"].width(); }, .y = 40,
+        { .name = "arrow", .region = "jiantou", .x = rightOf("cur"), .y = 40,
             .parent = "preview" },
         { .name = "next", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cur"].width() + 30 * c.u; }, .y = 35,
             .parent = "preview", .make = field<&Preview::next, kLeft> },

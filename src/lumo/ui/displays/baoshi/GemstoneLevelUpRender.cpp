@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/baoshi/GemStoneCell.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -63,41 +65,41 @@ struct GemstoneLevelUpRender::Layout {
                     bg->setScale(c.u);
                 return bg;
             } },
-        { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u; },
+        { .name = "cell", .kind = Kind::Custom, .x = alignLeft("bg", 20),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].y() + c["bg"].height() - 90 * c.u) / 2); }, .when = hasRecord,
             .bind = to<&GemstoneLevelUpRender::_itemIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {
                 return runtime::make<GemStoneCell>(gemItem(c)["itemid"].toInt32(), gemItem(c)["poolid"].toInt32(), false);
             } },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 90 * c.u; },
-            .y = [](const Ctx& c) { return c["bg"].y() + 5 * c.u; }, .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_nameTf>,
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell", 90),
+            .y = alignTop("bg", 5), .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_nameTf>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return fittedText(220 * c.u, data::support::textOf(gemRecord(c)["name"]), fonts::FontSize::NORMAL(), true);
             } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); },
-            .y = [](const Ctx& c) { return c["cell"].y() + 20 * c.u; }, .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_levelIcon>,
+        { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),
+            .y = alignTop("cell", 20), .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_levelIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return gemRowLabel(c, "level", std::to_string(GemStoneDataManger::levelOf(gemItem(c)["itemid"].toInt32())));
             } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); }, .when = hasRecord,
+        { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name"),
+            .y = below("name"), .when = hasRecord,
             .bind = to<&GemstoneLevelUpRender::_attrIcon>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return gemRowLabel(c, GemStoneDataManger::getAttrType(gemItem(c)["itemid"].toInt32()),
                     data::support::textOf(gemRecord(c)["attrValue"]));
             } },
-        { .name = "num", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 20 * c.u; },
-            .y = [](const Ctx& c) { return c["bg"].y() + 15 * c.u; }, .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_numTf>,
+        { .name = "num", .kind = Kind::Custom, .x = fromRight(20, "bg"),
+            .y = alignTop("bg", 15), .when = hasRecord, .bind = to<&GemstoneLevelUpRender::_numTf>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return fittedText(150 * c.u, "数量：" + data::support::textOf(gemItem(c)["quantity"]), fonts::FontSize::LITTLE_SMALL(), false);
             } },
-        { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() + 10 * c.u; }, .when = hasRecord,
+        { .name = "desc", .kind = Kind::Custom, .x = alignLeft("name"),
+            .y = below("attr", 10), .when = hasRecord,
             .bind = to<&GemstoneLevelUpRender::_descTf>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) {
                 return fittedText(265 * c.u, data::support::textOf(gemRecord(c)["desc"]), fonts::FontSize::LITTLE_SMALL(), false);
             } },
-        { .name = "merge", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 15 * c.u; },
+        { .name = "merge", .kind = Kind::Custom, .x = fromRight(15, "bg"),
             .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) / 2) + 10 * c.u; },
             .when = hasRecord, .tap = &GemstoneLevelUpRender::listener, .bind = to<&GemstoneLevelUpRender::_btn>,
             .make = [](GemstoneLevelUpRender&, const Ctx& c) -> GemRowRef {

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/baoshi/GemLevelUpPanel.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -65,7 +67,7 @@ struct GemstonePage::Layout {
             } },
         { .name = "back", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
             .x = [](const Ctx& c) { return c.W - c.it().width() - lumo::common::VQUtil::uiscaleNum(40); },
-            .y = [](const Ctx& c) { return c["tabs"].y() + 25 * c.u; }, .tap = &GemstonePage::onclick, .bind = to<&GemstonePage::_backBtn> },
+            .y = alignTop("tabs", 25), .tap = &GemstonePage::onclick, .bind = to<&GemstonePage::_backBtn> },
     };
     // The open tab's panel, centred under the tabs.
     static constexpr Row<GemstonePage> kView[] = {

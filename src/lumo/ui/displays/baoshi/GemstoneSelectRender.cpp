@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/baoshi/GemStoneCell.h"
 #include "lumo/ui/displays/baoshi/GemStoneDataManger.h"
@@ -20,6 +21,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -57,15 +59,15 @@ struct GemstoneSelectRender::Layout {
             } },
         { .name = "name", .kind = Kind::Custom, .x = 170, .y = 20, .bind = to<&GemstoneSelectRender::_nameTxt>,
             .make = [](GemstoneSelectRender&, const Ctx& c) { return pickText(c); } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); }, .bind = to<&GemstoneSelectRender::_attrIcon>,
+        { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name"),
+            .y = below("name"), .bind = to<&GemstoneSelectRender::_attrIcon>,
             .make = [](GemstoneSelectRender&, const Ctx& c) -> PickRef {
                 return runtime::make<components::VQIconLabel>(100 * c.u, fonts::FontSize::getFontSizeFromPC(5), PICK_TEXT, "Verdana");
             } },
-        { .name = "num", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attr"].x(); },
-            .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() + 10 * c.u; }, .bind = to<&GemstoneSelectRender::_numTxt>,
+        { .name = "num", .kind = Kind::Custom, .x = alignLeft("attr"),
+            .y = below("attr", 10), .bind = to<&GemstoneSelectRender::_numTxt>,
             .make = [](GemstoneSelectRender&, const Ctx& c) { return pickText(c); } },
-        { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 150 * c.u; },
+        { .name = "check", .kind = Kind::Custom, .x = rightOf("bg", -150),
             .y = [](const Ctx& c) { return (c["bg"].height() - 80 * c.u) * 0.5; }, .bind = to<&GemstoneSelectRender::_check>,
             .make = [](GemstoneSelectRender& row, const Ctx&) -> PickRef {
                 auto box = runtime::make<components::PointRadioBox>(row._atlas);

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQToolkitControl.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -33,6 +34,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -71,29 +73,29 @@ struct GemstoneXiangQianPanel::Layout {
     static constexpr Row<GemstoneXiangQianPanel> kRows[] = {
         { .name = "bg", .region = "bg", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
             .bind = to<&GemstoneXiangQianPanel::_bg> },
-        { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&GemstoneXiangQianPanel::_itemIcon>,
+        { .name = "icon", .kind = Kind::Custom, .x = alignLeft("bg", 20),
+            .y = alignTop("bg", 20), .bind = to<&GemstoneXiangQianPanel::_itemIcon>,
             .make = [](GemstoneXiangQianPanel& p, const Ctx&) -> PanelRef {
                 return runtime::make<components::EquipIcon>(rec().equipid, p._poolid, false);
             } },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x() + 120 * c.u; },
-            .y = [](const Ctx& c) { return c["icon"].y() - 7 * c.u; },
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("icon", 120),
+            .y = alignTop("icon", -7),
             .make = [](GemstoneXiangQianPanel&, const Ctx& c) -> PanelRef {
                 auto field = components::layout::text(runtime::ecma::toInt32(150 * c.u), runtime::ecma::toInt32(45 * c.u), rec().equipName,
                     fonts::FontSize::NORMAL(), 0xFFFFFE);
                 field->setHAlign("left");
                 return field;
             } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); },
-            .y = [](const Ctx& c) { return c["name"].y() + 8 * c.u; },
+        { .name = "level", .kind = Kind::Custom, .x = rightOf("name"),
+            .y = alignTop("name", 8),
             .make = [](GemstoneXiangQianPanel&, const Ctx& c) { return infoLabel(c, "level", std::to_string(rec().qianhuaLevel)); } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["level"].y(); },
+        { .name = "attr", .kind = Kind::Custom, .x = rightOf("level", 20),
+            .y = alignTop("level"),
             .make = [](GemstoneXiangQianPanel&, const Ctx& c) { return infoLabel(c, rec().attrType, std::to_string(rec().attr)); } },
-        { .name = "bg1", .region = "bg1", .x = [](const Ctx& c) { return c["name"].x(); },
-            .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); } },
-        { .name = "summary", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg1"].x() + 5 * c.u; },
-            .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .bind = to<&GemstoneXiangQianPanel::_xiangQianInfo>,
+        { .name = "bg1", .region = "bg1", .x = alignLeft("name"),
+            .y = below("name") },
+        { .name = "summary", .kind = Kind::Custom, .x = alignLeft("bg1", 5),
+            .y = alignTop("bg1", 10), .bind = to<&GemstoneXiangQianPanel::_xiangQianInfo>,
             .make = [](GemstoneXiangQianPanel& p, const Ctx& c) -> PanelRef {
                 auto field = components::layout::text(runtime::ecma::toInt32(c["bg1"].width() - 10 * c.u),
                     runtime::ecma::toInt32(c["bg1"].height() - 20 * c.u), p.getBaoshiStr(), fonts::FontSize::LITTLE_SMALL(), 0xFF0000);
@@ -104,7 +106,7 @@ struct GemstoneXiangQianPanel::Layout {
     };
     // Under the panel's background, rebuilt after each change at the position it was left.
     static constexpr Row<GemstoneXiangQianPanel> kList[] = {
-        { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H - 490 * c.u; },
+        { .name = "list", .kind = Kind::List, .width = fill, .height = fillHeight(490),
             .x = [](const Ctx& c) { return c.owner<GemstoneXiangQianPanel>()._bg->x(); },
             .y = [](const Ctx& c) {
                 auto& bg = *c.owner<GemstoneXiangQianPanel>()._bg;

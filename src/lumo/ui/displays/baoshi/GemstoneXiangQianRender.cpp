@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/net/client/VQClient.h"
@@ -23,6 +24,7 @@
 namespace lumo::ui::displays::baoshi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -89,25 +91,25 @@ struct GemstoneXiangQianRender::Layout {
         { .name = "inlay", .kind = Kind::Custom, .x = buttonX, .y = buttonY, .when = emptySlot, .tap = &GemstoneXiangQianRender::listener,
             .bind = to<&GemstoneXiangQianRender::_btn>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) { return slotButton(c, "btn_qianru_click", "btn_qianru_clicked"); } },
-        { .name = "rule", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 100 * c.u; }, .y = centredY, .when = emptySlot,
+        { .name = "rule", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = centredY, .when = emptySlot,
             .bind = to<&GemstoneXiangQianRender::_xqdesc>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 const int32_t top = GemStoneDataManger::getStoneMaxLevelByQhLevle(item(c)["qianhuaLevel"].toInt32());
                 return slotText(300 * c.u, c["bg"].height(), "每种宝石最多镶嵌2颗\n最高可镶嵌" + std::to_string(top) + "级宝石", "center");
             } },
-        { .name = "opening", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 100 * c.u; }, .y = centredY,
+        { .name = "opening", .kind = Kind::Custom, .x = alignLeft("cell", 100), .y = centredY,
             .when = lockedSlot, .bind = to<&GemstoneXiangQianRender::_kaiqiLevel>,
             .make = [](GemstoneXiangQianRender& row, const Ctx& c) {
                 const int32_t level = row.getEquipQhLevel();
                 return slotText(300 * c.u, 45 * c.u, level == -1 ? std::string("装备强化等级不足") : "装备强化达到" + std::to_string(level) + "级开启",
                     nullptr);
             } },
-        { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 100 * c.u; },
+        { .name = "level", .kind = Kind::Custom, .x = alignLeft("cell", 100),
             .when = gemSlot, .bind = to<&GemstoneXiangQianRender::_levelIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 return gemLabel(c, "level", std::to_string(GemStoneDataManger::levelOf(slotItem(c))));
             } },
-        { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x(); }, .when = gemSlot,
+        { .name = "attr", .kind = Kind::Custom, .x = alignLeft("level"), .when = gemSlot,
             .bind = to<&GemstoneXiangQianRender::_attrIcon>,
             .make = [](GemstoneXiangQianRender&, const Ctx& c) {
                 Value record = GemStoneDataManger::stoneRecord(slotItem(c));

@@ -14,6 +14,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/components/bottomMenu/BtnBottomMenuItem.h"
 #include "lumo/ui/components/listRender/ButtomListRender.h"
@@ -100,28 +101,29 @@ runtime::Ref<BtnBottomMenuItem> BottomView::makeEntry(const Entry& entry, const 
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
 }
 
 const components::layout::Row<BottomView> BottomView::kLayout[] = {
-    { .name = "bar", .region = "qe_ui_bottom", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .y = 0,
+    { .name = "bar", .region = "qe_ui_bottom", .scaleY = 1, .width = fill, .y = 0,
         .bind = [](BottomView& view, const runtime::Ref<engine::display::DisplayObject>& bar) {
             view._bg = bar;
             return true;
         } },
-    { .name = "home", .kind = Kind::Custom, .x = -10, .y = [](const Ctx& c) { return c["bar"].y(); },
+    { .name = "home", .kind = Kind::Custom, .x = -10, .y = alignTop("bar"),
         .bind = to<&BottomView::_indexBtn>,
         .make = [](BottomView& view, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return view.makeEntry(HOME, view.getAtlas("ui_bottom"));
         } },
     { .name = "left", .region = "right_jiantou", .scaleX = -1, .scaleY = 1,
         .x = [](const Ctx& c) { return c["home"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["bar"].y() + (c["bar"].height() - c.it().height()) / 2; }, .hidden = true,
+        .y = centreY("bar"), .hidden = true,
         .touchable = true, .touch = &BottomView::onArrowTouch, .bind = to<&BottomView::_left_arrow> },
-    { .name = "right", .region = "right_jiantou", .x = [](const Ctx& c) { return c.W - c.it().width(); },
-        .y = [](const Ctx& c) { return c["left"].y(); }, .touchable = true, .touch = &BottomView::onArrowTouch,
+    { .name = "right", .region = "right_jiantou", .x = fromRight(0),
+        .y = alignTop("left"), .touchable = true, .touch = &BottomView::onArrowTouch,
         .bind = to<&BottomView::_right_arrow> },
 };
 

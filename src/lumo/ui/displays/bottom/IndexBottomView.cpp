@@ -80,9 +80,9 @@ bool IndexBottomView::bindButton(IndexBottomView& owner, const DisplayRef& eleme
 }
 
 const components::layout::Row<IndexBottomView> IndexBottomView::kLayout[] = {
-    { .name = "bg", .region = "bottom_bg", .scaleY = 1, .width = [](const Ctx& c) { return c.W; },
+    { .name = "bg", .region = "bottom_bg", .scaleY = 1, .width = fill,
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c.B - c.it().height(); } },
+        .y = fromBottom(0) },
     { .name = "bag", .kind = Kind::Button, .region = "qe_ui_btn_index_bag", .down = "qe_ui_btn_index_bag1", .x = buttonX<0>,
         .y = buttonY, .tap = &IndexBottomView::onButton<0>, .bind = &IndexBottomView::bindButton<0> },
     { .name = "book", .kind = Kind::Button, .region = "qe_ui_btn_index_book", .down = "qe_ui_btn_index_book1", .x = buttonX<1>,

@@ -10,6 +10,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/MessageDataManager.h"
 #include "lumo/ui/displays/chat/ChatElementRender.h"
 #include "lumo/ui/displays/chat/SendMessageWindow.h"
@@ -22,6 +23,7 @@ namespace lumo::ui::displays::chat {
 using common::layerScrollController::LayerElementBase;
 using common::layerScrollController::LayerScrollContainer;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -60,19 +62,19 @@ const components::layout::Row<ChatChannelView> ChatChannelView::kLayout[] = {
         .y = [](const Ctx& c) { return c.B - c.it().height() - lookOf(c).hornRise * c.u; },
         .tap = &ChatChannelView::onHornTap, .bind = to<&ChatChannelView::_btnLaba> },
     { .name = "send", .kind = Kind::Button, .region = "btn_send", .down = "btn_send_down", .disabled = "btn_send_disabled",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 100 * c.u; },
-        .y = [](const Ctx& c) { return c.B - c.it().height() - 70 * c.u; },
+        .x = fromRight(100),
+        .y = fromBottom(70),
         .tap = &ChatChannelView::onSendTap, .bind = to<&ChatChannelView::_btnSend> },
-    { .name = "label", .region = "text", .x = [](const Ctx& c) { return c["horn"].x() + 95 * c.u; },
-        .y = [](const Ctx& c) { return c["horn"].y() + 12 * c.u; }, .when = withHorn },
+    { .name = "label", .region = "text", .x = alignLeft("horn", 95),
+        .y = alignTop("horn", 12), .when = withHorn },
     { .name = "count", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true,
         .hAlign = "center", .vAlign = "top", .width = 80, .height = 40,
         .x = [](const Ctx& c) { return c.has("label") ? c["label"].x() - 20 * c.u : 0.0; },
         .y = [](const Ctx& c) { return c.has("label") ? c["label"].y() + 23 * c.u : 0.0; },
         .bind = to<&ChatChannelView::_txtLaba> },
     { .name = "time", .kind = Kind::Text, .text = "", .size = fonts::FontSize::H2, .color = 0xFF0000, .bold = true,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c["send"].width(); }, .height = 45,
-        .x = [](const Ctx& c) { return c["send"].x(); }, .y = [](const Ctx& c) { return c["send"].y() - 35 * c.r; },
+        .hAlign = "center", .vAlign = "top", .width = widthOf("send"), .height = 45,
+        .x = alignLeft("send"), .y = alignTop("send", r(-35)),
         .bind = to<&ChatChannelView::_txtTime> },
 };
 

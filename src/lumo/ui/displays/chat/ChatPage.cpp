@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/MessageDataManager.h"
 #include "lumo/ui/displays/chat/ChatChannelView.h"
 #include "runtime/Bind.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::chat {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -59,8 +61,8 @@ const components::layout::Row<ChatPage> ChatPage::kLayout[] = {
 
 const components::layout::Row<ChatPage> ChatPage::kBack[] = {
     { .name = "back", .kind = Kind::Button, .atlas = "ui_chat", .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
-        .y = [](const Ctx& c) { return c["tabBar"].y() + 20 * c.u; }, .tap = &ChatPage::onclick,
+        .x = fromRight(50),
+        .y = alignTop("tabBar", 20), .tap = &ChatPage::onclick,
         .bind = to<&ChatPage::_backBtn> },
 };
 

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/TextArea.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
 #include "runtime/display/Stage.h"
@@ -17,6 +18,7 @@
 namespace lumo::ui::displays::chat {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -39,9 +41,9 @@ const components::layout::Row<MessageInputWindow> MessageInputWindow::kLayout[] 
         .x = [](const Ctx& c) { return decorationOf(c).x() + 30 * c.u; },
         .y = [](const Ctx& c) { return decorationOf(c).y() + 30 * c.u; }, .bind = to<&MessageInputWindow::_inputBg> },
     { .name = "input", .kind = Kind::Custom,
-        .width = [](const Ctx& c) { return c["bg"].width() - 100 * c.u; },
-        .height = [](const Ctx& c) { return c["bg"].height() - 100 * c.u; },
-        .x = [](const Ctx& c) { return c["bg"].x() + 50 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.u; },
+        .width = widthOf("bg", -100),
+        .height = heightOf("bg", -100),
+        .x = alignLeft("bg", 50), .y = alignTop("bg", 50),
         .bind = to<&MessageInputWindow::_textArea>,
         .make = [](MessageInputWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto input = runtime::make<components::TextArea>();
@@ -62,7 +64,7 @@ const components::layout::Row<MessageInputWindow> MessageInputWindow::kLayout[] 
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return frameWidth(c) * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["send"].y(); },
+        .y = alignTop("send"),
         .tap = &MessageInputWindow::touchCloseBtnHandler, .bind = to<&MessageInputWindow::_guanbiBtn> },
 };
 

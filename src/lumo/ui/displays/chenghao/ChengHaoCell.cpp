@@ -53,7 +53,7 @@ const layout::Row<ChengHaoCell> ChengHaoCell::kLayout[] = {
             return frameY + frameH - c.it().height() - 5 * c.u;
         },
         .when = owned, .bind = to<&ChengHaoCell::_levelIcon> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["plate"].x(); }, .y = [](const Ctx& c) { return c["plate"].y(); },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("plate"), .y = alignTop("plate"),
         .when = [](const Ctx& c) { return owned(c) && c.has("plate"); }, .bind = to<&ChengHaoCell::_lvTxt>,
         .make = [](ChengHaoCell& cell, const Ctx& c) -> DisplayRef {
             auto field = layout::text(c["plate"].width(), c["plate"].height(), std::to_string(cell.data()->level),

@@ -8,6 +8,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCell.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
@@ -20,6 +21,7 @@ namespace lumo::ui::displays::chenghao {
 
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -60,18 +62,18 @@ const ChengHaoCellRender::Row ChengHaoCellRender::kBadge[] = {
 };
 
 const ChengHaoCellRender::Row ChengHaoCellRender::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = [](const Ctx& c) { return c.W; },
+    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = fill,
         .height = [](const Ctx& c) { return c.B - 150 * c.u; }, .bind = to<&ChengHaoCellRender::_bg> },
-    { .name = "bg1", .region = "bg1", .width = [](const Ctx& c) { return c.W; }, .y = 20,
+    { .name = "bg1", .region = "bg1", .width = fill, .y = 20,
         .bind = to<&ChengHaoCellRender::_bg1> },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
         .y = 5, .bind = to<&ChengHaoCellRender::_title> },
     { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 - 300 * c.u; },
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 8 * c.u; },
+        .y = below("title", -8),
         .bind = to<&ChengHaoCellRender::_goldLabel>,
         .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(320, "gold", 130); } },
     { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["gold"].y(); }, .bind = to<&ChengHaoCellRender::_shiqiLabel>,
+        .y = alignTop("gold"), .bind = to<&ChengHaoCellRender::_shiqiLabel>,
         .make = [](ChengHaoCellRender&, const Ctx&) { return totalsLabel(250, "qishi", 100); } },
 };
 

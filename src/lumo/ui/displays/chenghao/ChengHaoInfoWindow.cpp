@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
 #include "lumo/ui/displays/chenghao/ChengHaoRules.h"
@@ -29,6 +30,7 @@ namespace lumo::ui::displays::chenghao {
 
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -129,22 +131,22 @@ struct ChengHaoInfoWindow::Layout {
     // The text column: headings and their contents one below the other.
     static constexpr Row<ChengHaoInfoWindow> kRows[] = {
         { .name = "itemBg", .atlas = kDescAtlas, .region = "item_bg", .x = 25, .y = 100, .bind = to<&ChengHaoInfoWindow::_itemBgSkin> },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["itemBg"].x() + 60 * c.u; },
-            .y = [](const Ctx& c) { return c["itemBg"].y() + 34 * c.u; }, .bind = to<&ChengHaoInfoWindow::_chengHaoName>,
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("itemBg", 60),
+            .y = alignTop("itemBg", 34), .bind = to<&ChengHaoInfoWindow::_chengHaoName>,
             .make = name },
         { .name = "icon", .kind = Kind::Custom,
-            .x = [](const Ctx& c) { return c["itemBg"].x() + (c["itemBg"].width() - c.it().width()) * 0.5; },
-            .y = [](const Ctx& c) { return c["itemBg"].y() + (c["itemBg"].height() - c.it().height()) * 0.5 - 20 * c.u; },
+            .x = centreX("itemBg"),
+            .y = centreY("itemBg", -20),
             .bind = to<&ChengHaoInfoWindow::_chengHaoIcon>, .make = icon },
-        { .name = "ring", .shared = &GameUI::atlas_icon, .region = "cilun", .x = [](const Ctx& c) { return c["icon"].x() - 25 * c.u; },
+        { .name = "ring", .shared = &GameUI::atlas_icon, .region = "cilun", .x = alignLeft("icon", -25),
             .y = [](const Ctx& c) { return below(c, "icon") + 15 * c.u; }, .bind = to<&ChengHaoInfoWindow::_levelBg> },
         { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-            .width = [](const Ctx& c) { return c["ring"].width(); }, .height = [](const Ctx& c) { return c["ring"].height(); },
-            .x = [](const Ctx& c) { return c["ring"].x(); }, .y = [](const Ctx& c) { return c["ring"].y(); },
+            .width = widthOf("ring"), .height = heightOf("ring"),
+            .x = alignLeft("ring"), .y = alignTop("ring"),
             .bind = to<&ChengHaoInfoWindow::_level> },
         { .name = "owned", .kind = Kind::Text, .size = FontSize::NORMAL, .color = kLabelColour, .hAlign = "left", .vAlign = "center",
             .width = [](const Ctx& c) { return c["itemBg"].width() - c["level"].x() - c["level"].width(); }, .height = 45,
-            .x = [](const Ctx& c) { return c["level"].x() + c["level"].width(); }, .y = [](const Ctx& c) { return c["level"].y(); },
+            .x = rightOf("level"), .y = alignTop("level"),
             .bind = to<&ChengHaoInfoWindow::_owned> },
         { .name = "shiqi", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return descHalf(c["itemBg"].x() + c["itemBg"].width() - c.it().width()); },
@@ -152,12 +154,12 @@ struct ChengHaoInfoWindow::Layout {
             .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(250 * c.u); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
             .width = [](const Ctx& c) { return win(c).width() - c.it().x() - 30 * c.u; },
-            .height = [](const Ctx& c) { return c["itemBg"].height() - 20 * c.u; },
-            .x = [](const Ctx& c) { return c["itemBg"].x() + c["itemBg"].width() + 15 * c.u; },
-            .y = [](const Ctx& c) { return c["itemBg"].y() + 10 * c.u; }, .bind = to<&ChengHaoInfoWindow::_textSkin> },
+            .height = heightOf("itemBg", -20),
+            .x = rightOf("itemBg", 15),
+            .y = alignTop("itemBg", 10), .bind = to<&ChengHaoInfoWindow::_textSkin> },
         { .name = "heading1", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kHeadingColour, .hAlign = "left",
             .vAlign = "bottom", .width = columnWidth, .height = 45, .x = column,
-            .y = [](const Ctx& c) { return c["textSkin"].y() + 10 * c.u; }, .bind = to<&ChengHaoInfoWindow::_heading1> },
+            .y = alignTop("textSkin", 10), .bind = to<&ChengHaoInfoWindow::_heading1> },
         { .name = "content1", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kBodyColour, .hAlign = "left",
             .vAlign = "top", .width = columnWidth, .height = 70, .x = column, .y = [](const Ctx& c) { return below(c, "heading1"); },
             .bind = to<&ChengHaoInfoWindow::content1> },
@@ -180,7 +182,7 @@ struct ChengHaoInfoWindow::Layout {
             .vAlign = "top", .width = columnWidth, .height = 200, .x = column, .y = [](const Ctx& c) { return below(c, "heading4"); },
             .bind = to<&ChengHaoInfoWindow::_desc> },
         { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
-            .down = "btn_upSkin1_down", .icon = "text_close", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+            .down = "btn_upSkin1_down", .icon = "text_close", .x = centred,
             .y = [](const Ctx& c) { return win(c).height() - 165 * c.u; }, .tap = &ChengHaoInfoWindow::onTouchRightBtnHandler,
             .bind = to<&ChengHaoInfoWindow::_okBtn> },
     };

@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/chenghao/ChengHaoCell.h"
 #include "lumo/ui/displays/chenghao/ChengHaoInfo.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::chenghao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -55,24 +57,24 @@ struct ChengHaoUpGrade::Layout {
     static constexpr Row<ChengHaoUpGrade> kRows[] = {
         { .name = "arrow", .atlas = kUpgradeAtlas, .region = "jiantou", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
             .y = 200, .bind = to<&ChengHaoUpGrade::_jiantou> },
-        { .name = "before", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() - c.it().width() - 10 * c.u; },
-            .y = [](const Ctx& c) { return c["arrow"].y() - 25 * c.u; }, .bind = to<&ChengHaoUpGrade::_cell>,
+        { .name = "before", .kind = Kind::Custom, .x = leftOf("arrow", 10),
+            .y = alignTop("arrow", -25), .bind = to<&ChengHaoUpGrade::_cell>,
             .make = [](ChengHaoUpGrade& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<ChengHaoCell>(badgeAt(*w._data, w._data->lastLevel), w.getAtlas(kUpgradeAtlas));
             } },
-        { .name = "after", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 10 * c.u; },
-            .y = [](const Ctx& c) { return c["arrow"].y() - 25 * c.u; }, .bind = to<&ChengHaoUpGrade::_cell2>,
+        { .name = "after", .kind = Kind::Custom, .x = rightOf("arrow", 10),
+            .y = alignTop("arrow", -25), .bind = to<&ChengHaoUpGrade::_cell2>,
             .make = [](ChengHaoUpGrade& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<ChengHaoCell>(badgeAt(*w._data, w._data->level), w.getAtlas(kUpgradeAtlas));
             } },
         { .name = "band", .atlas = kUpgradeAtlas, .region = "bg", .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
-            .y = [](const Ctx& c) { return c["before"].y() + c["before"].height() + 20 * c.u; }, .bind = to<&ChengHaoUpGrade::_bgImg> },
+            .y = below("before", 20), .bind = to<&ChengHaoUpGrade::_bgImg> },
         { .name = "desc", .kind = Kind::Text, .size = FontSize::H1, .color = 0xE87400, .hAlign = "center",
             .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].width())); }, .height = 50,
-            .x = [](const Ctx& c) { return c["band"].x(); }, .y = [](const Ctx& c) { return c["band"].y() + 20 * c.u; },
+            .x = alignLeft("band"), .y = alignTop("band", 20),
             .bind = to<&ChengHaoUpGrade::_desc> },
         { .name = "shiqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return upgradeHalf(c.W - c.it().width()); },
-            .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height(); }, .bind = to<&ChengHaoUpGrade::_shiqiLabel>,
+            .y = below("desc"), .bind = to<&ChengHaoUpGrade::_shiqiLabel>,
             .make = [](ChengHaoUpGrade& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto label = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(5), 0x442E13, "Verdana");
                 label->setIcon("qishi", runtime::Value("ICON"));

@@ -5,6 +5,7 @@
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/chongzhi/PayChannels.h"
 #include "runtime/Ecma.h"
 
@@ -18,10 +19,10 @@ namespace {
 double frameShiftCentred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 
 const Row<CardPageFrame> kFrame[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .region = "bg", .width = fill, .height = fill,
         .x = px(0), .y = px(0) },
     { .name = "bg_top", .region = "bg_top", .x = px(0), .y = px(0) },
-    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+    { .name = "title", .kind = Kind::Custom, .scale = 1, .x = centred,
         .y = r(10), .make = [](CardPageFrame& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto* channel = page.channel();
             return channel && channel->title ? image(page.getAtlas(CardPageFrame::ATLAS), channel->title) : nullptr;

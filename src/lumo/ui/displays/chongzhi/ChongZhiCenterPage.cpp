@@ -6,6 +6,7 @@
 #include "engine/events/TouchPhase.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Bind.h"
 #include "lumo/common/Constants.h"
 #include "lumo/common/LocalParams.h"
@@ -61,46 +62,46 @@ void centreNotice(const std::string& text)
 }
 
 const Row<CentrePage> kCentreLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .region = "bg", .width = fill, .height = fill,
         .x = px(0), .y = px(0) },
-    { .name = "bg_top", .region = "bg_top", .width = [](const Ctx& c) { return c.W; }, .x = px(0), .y = px(0) },
+    { .name = "bg_top", .region = "bg_top", .width = fill, .x = px(0), .y = px(0) },
     { .name = "titleImage", .region = "zhifuzhongxin]", .x = centreX,
-        .y = [](const Ctx& c) { return (c["bg_top"].height() - c.it().height()) / 2; } },
+        .y = centredIn("bg_top") },
     { .name = "fanHuiBtn", .kind = Kind::Button, .region = "back_upSkin", .down = "back_downSkin", .x = px(0),
-        .y = [](const Ctx& c) { return (c["bg_top"].height() - c.it().height()) / 2; }, .tap = &CentrePage::fanHuiHandler,
+        .y = centredIn("bg_top"), .tap = &CentrePage::fanHuiHandler,
         .bind = to<&CentrePage::fanHuiBtn> },
     { .name = "bg2_2", .region = "bg2_2", .width = centreNarrower, .x = centreX,
         .y = [](const Ctx& c) { return c["bg_top"].height() + 30 * c.u; }, .bind = to<&CentrePage::bg2_2> },
     { .name = "accountLabel", .kind = Kind::Text, .text = "当前帐户：", .size = centreTextSize, .hAlign = "left", .vAlign = "top",
         .width = 120, .height = 40, .x = [](const Ctx& c) { return c["bg2_2"].x() + 30; },
-        .y = [](const Ctx& c) { return c["bg2_2"].y() + 10 * c.u; } },
+        .y = alignTop("bg2_2", 10) },
     { .name = "accountTxt", .kind = Kind::Text, .size = centreTextSize, .hAlign = "left", .vAlign = "top", .width = 200,
-        .height = 40, .x = [](const Ctx& c) { return c["accountLabel"].x() + c["accountLabel"].width(); },
-        .y = [](const Ctx& c) { return c["accountLabel"].y(); }, .bind = to<&CentrePage::accountTxt> },
+        .height = 40, .x = rightOf("accountLabel"),
+        .y = alignTop("accountLabel"), .bind = to<&CentrePage::accountTxt> },
     { .name = "remainingLbl", .kind = Kind::Text, .text = "帐户余额：", .size = centreTextSize, .hAlign = "left",
-        .vAlign = "top", .width = 120, .height = 40, .x = [](const Ctx& c) { return c["accountLabel"].x(); },
-        .y = [](const Ctx& c) { return c["accountLabel"].y() + c["accountLabel"].height(); } },
+        .vAlign = "top", .width = 120, .height = 40, .x = alignLeft("accountLabel"),
+        .y = below("accountLabel") },
     { .name = "remainingTxt", .kind = Kind::Text, .size = centreTextSize, .color = 0xFF0000, .hAlign = "left", .vAlign = "top",
-        .width = 60, .height = 40, .x = [](const Ctx& c) { return c["remainingLbl"].x() + c["remainingLbl"].width(); },
-        .y = [](const Ctx& c) { return c["remainingLbl"].y(); }, .bind = to<&CentrePage::remainingTxt> },
+        .width = 60, .height = 40, .x = rightOf("remainingLbl"),
+        .y = alignTop("remainingLbl"), .bind = to<&CentrePage::remainingTxt> },
     { .name = "remainingLbl2", .kind = Kind::Text, .text = "个元宝", .size = centreTextSize, .hAlign = "left", .vAlign = "top",
-        .width = 120, .height = 40, .x = [](const Ctx& c) { return c["remainingTxt"].x() + c["remainingTxt"].width(); },
-        .y = [](const Ctx& c) { return c["remainingLbl"].y(); } },
+        .width = 120, .height = 40, .x = rightOf("remainingTxt"),
+        .y = alignTop("remainingLbl") },
     { .name = "refresh", .kind = Kind::Button, .region = "refresh_upSkin", .down = "refresh_downSkin", .x = centreX,
-        .y = [](const Ctx& c) { return c["bg2_2"].y() + c["bg2_2"].height() + 10 * c.u; }, .tap = &CentrePage::refreshHandler,
+        .y = below("bg2_2", 10), .tap = &CentrePage::refreshHandler,
         .bind = to<&CentrePage::refreshBtn> },
     { .name = "bg2_0", .kind = Kind::Custom, .width = centreNarrower, .height = 750, .x = centreX,
-        .y = [](const Ctx& c) { return c["refresh"].y() + c["refresh"].height() + 10 * c.u; },
+        .y = below("refresh", 10),
         .make = [](CentrePage& page, const Ctx&) -> DisplayRef {
             auto cut = lumo::common::VQUtil::getScale3Image("bg2_0", runtime::Value(page.getAtlas(CentrePage::ATLAS)), 20, 100, "vertical");
             return runtime::make<toolkit::display::Scale3Image>(cut->textures(), Constants::uiScale());
         } },
     { .name = "tip", .kind = Kind::Text, .text = "请选择支付方式", .size = centreTextSize, .hAlign = "left", .vAlign = "top",
-        .width = 180, .height = 40, .x = [](const Ctx& c) { return c["accountLabel"].x(); },
-        .y = [](const Ctx& c) { return c["bg2_0"].y() + 20 * c.u; } },
-    { .name = "scroll", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["bg2_0"].width(); },
-        .height = [](const Ctx& c) { return c["bg2_0"].height(); }, .x = [](const Ctx& c) { return c["bg2_0"].x(); },
-        .y = [](const Ctx& c) { return c["bg2_0"].y() + 70 * c.u; }, .bind = to<&CentrePage::scroll>,
+        .width = 180, .height = 40, .x = alignLeft("accountLabel"),
+        .y = alignTop("bg2_0", 20) },
+    { .name = "scroll", .kind = Kind::Custom, .width = widthOf("bg2_0"),
+        .height = heightOf("bg2_0"), .x = alignLeft("bg2_0"),
+        .y = alignTop("bg2_0", 70), .bind = to<&CentrePage::scroll>,
         .make = [](CentrePage&, const Ctx&) -> DisplayRef {
             auto container = runtime::make<toolkit::controls::ScrollContainer>();
             container->scrollerProperties()->setProperty("horizontalScrollPolicy", runtime::Value("off"));
@@ -128,7 +129,7 @@ const Row<CentrePage> kChannel[] = {
         },
         .parent = "scroll", .touchable = true, .touch = &CentrePage::onChannelTouch },
     { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["channel"].x() + (c["channel"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["channel"].y() + c["channel"].height() + 10 * c.u; }, .parent = "scroll",
+        .y = below("channel", 10), .parent = "scroll",
         .when = [](const Ctx& c) { return c.has("channel"); },
         .make = [](CentrePage&, const Ctx& c) -> DisplayRef {
             auto label = text(200 * c.u, 40 * c.u, openChannels()[size_t(c.index)].label, FontSize::getFontSizeFromPC(5));

@@ -9,6 +9,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/displays/chongzhi/PayChannels.h"
 #include "lumo/ui/displays/login/FormFactory.h"
@@ -124,11 +125,11 @@ runtime::Ref<toolkit::controls::TextInput> kaTextInput(KaPage& page, std::initia
 DisplayRef kaMakeGrid(KaPage& page, const Ctx&);
 
 const Row<KaPage> kKaPageBody[] = {
-    { .name = "caption", .region = "label", .x = [](const Ctx& c) { return c["panel"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 10 * c.u; } },
-    { .name = "grid", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["caption"].y() + c["caption"].height() + 30 * c.u; }, .make = kaMakeGrid },
-    { .name = "money", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
+    { .name = "caption", .region = "label", .x = alignLeft("panel", 20),
+        .y = alignTop("panel", 10) },
+    { .name = "grid", .kind = Kind::Custom, .x = alignLeft("caption", 30),
+        .y = below("caption", 30), .make = kaMakeGrid },
+    { .name = "money", .kind = Kind::Custom, .x = alignLeft("caption", 30),
         .y = [](const Ctx& c) { return c.owner<KaPage>().gridBottom() + c["grid"].y() + 20 * c.u; }, .when = kaAlipay,
         .bind = to<&KaPage::_moneyInput>, .make = [](KaPage& page, const Ctx&) -> DisplayRef {
             auto input = kaTextInput(page, { { "softKeyboardType", runtime::Value("number") },
@@ -138,31 +139,31 @@ const Row<KaPage> kKaPageBody[] = {
         } },
     { .name = "yuan", .kind = Kind::Text, .text = "元", .size = kaGreyText, .color = 0x646363, .hAlign = "left",
         .vAlign = "top", .width = 50, .height = 40,
-        .x = [](const Ctx& c) { return c["money"].x() + c["money"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["money"].y() + 5 * c.u; }, .when = kaAlipay },
+        .x = alignRight("money"),
+        .y = alignTop("money", 5), .when = kaAlipay },
     { .name = "serialLabel", .kind = Kind::Text, .text = "充值卡序列号", .size = kaGreyText, .color = 0x646363,
         .hAlign = "left", .vAlign = "top", .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return c["caption"].x() + 30 * c.u; },
+        .x = alignLeft("caption", 30),
         .y = [](const Ctx& c) { return kaLastFaceY(c) + 60 * c.u; }, .when = kaCard },
     { .name = "serial", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c["serialLabel"].x() + c["serialLabel"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["serialLabel"].y(); }, .when = kaCard, .bind = to<&KaPage::_nameInput>,
+        .y = alignTop("serialLabel"), .when = kaCard, .bind = to<&KaPage::_nameInput>,
         .make = [](KaPage& page, const Ctx&) -> DisplayRef {
             return kaTextInput(page, { { "returnKeyLabel", runtime::Value("next") },
                 { "softKeyboardType", runtime::Value("email") }, { "restrict", runtime::Value("[A-Za-z0-9]") } });
         } },
     { .name = "passwordLabel", .kind = Kind::Text, .text = "充值卡密码", .size = kaGreyText, .color = 0x646363,
         .hAlign = "left", .vAlign = "top", .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return c["serialLabel"].x(); },
-        .y = [](const Ctx& c) { return c["serial"].y() + c["serial"].height() + 20 * c.u; }, .when = kaCard },
-    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["serial"].x(); },
-        .y = [](const Ctx& c) { return c["passwordLabel"].y(); }, .when = kaCard, .bind = to<&KaPage::_passwordInput>,
+        .x = alignLeft("serialLabel"),
+        .y = below("serial", 20), .when = kaCard },
+    { .name = "password", .kind = Kind::Custom, .x = alignLeft("serial"),
+        .y = alignTop("passwordLabel"), .when = kaCard, .bind = to<&KaPage::_passwordInput>,
         .make = [](KaPage& page, const Ctx&) -> DisplayRef {
             return kaTextInput(page, { { "returnKeyLabel", runtime::Value("done") },
                 { "softKeyboardType", runtime::Value("email") }, { "restrict", runtime::Value("[A-Za-z0-9]") },
                 { "displayAsPassword", runtime::Value(true) } });
         } },
-    { .name = "amountCaption", .region = "text_chongzhi", .x = [](const Ctx& c) { return c["caption"].x(); },
+    { .name = "amountCaption", .region = "text_chongzhi", .x = alignLeft("caption"),
         .y = [](const Ctx& c) {
             const char* last = c.has("money") ? "money" : "passwordLabel";
             return c[last].y() + c[last].height() + 40 * c.u;
@@ -170,21 +171,21 @@ const Row<KaPage> kKaPageBody[] = {
     { .name = "amount", .kind = Kind::Text, .size = kaRedFont, .color = 0xFF0000, .bold = true, .hAlign = "center",
         .vAlign = "top", .width = 140, .height = 40,
         .x = [](const Ctx& c) { return c["amountCaption"].x() + c["amountCaption"].width(); },
-        .y = [](const Ctx& c) { return c["amountCaption"].y() - 5 * c.u; }, .bind = to<&KaPage::_yuanBaoField> },
+        .y = alignTop("amountCaption", -5), .bind = to<&KaPage::_yuanBaoField> },
     { .name = "unit", .region = "text_yuanbao", .x = [](const Ctx& c) { return c["amount"].x() + c["amount"].width(); },
-        .y = [](const Ctx& c) { return c["amountCaption"].y(); } },
+        .y = alignTop("amountCaption") },
     { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 60 * c.u; },
+        .y = below("panel", 60),
         .tap = &KaPage::chongZhiHandler, .bind = to<&KaPage::_btn> },
     { .name = "alipayTip", .kind = Kind::Text, .text = "您将转入支付宝官方页面进行充值", .size = kaGreyText,
-        .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 100,
-        .x = px(0), .y = [](const Ctx& c) { return c["confirm"].y() + c["confirm"].height() + 60 * c.u; },
+        .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = fill, .height = 100,
+        .x = px(0), .y = below("confirm", 60),
         .when = kaAlipay },
     { .name = "cardTip", .kind = Kind::Text, .text = "您选择的面额必须与手机充值卡面额保持一致\r以免导致支付不成功或充值卡余额丢失",
-        .size = kaGreyText, .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .size = kaGreyText, .color = 0x646363, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = 100, .x = px(0),
-        .y = [](const Ctx& c) { return c["confirm"].y() + c["confirm"].height() + 60 * c.u; }, .when = kaCard },
+        .y = below("confirm", 60), .when = kaCard },
 };
 
 // A face value of the channel, in the grid's rows.

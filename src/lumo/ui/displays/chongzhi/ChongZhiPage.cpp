@@ -8,6 +8,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toplevel/Lang.h"
@@ -34,30 +35,30 @@ const Row<CoinPage> kCoinPageLayout[] = {
     { .name = "zhanghao", .region = "zhanghao", .x = rw(70), .y = r(100) },
     { .name = "account", .kind = Kind::Text, .size = coinRedFont, .color = 0xFF0000, .hAlign = "left", .vAlign = "top",
         .width = 300, .height = 50,
-        .x = [](const Ctx& c) { return c["zhanghao"].x() + c["zhanghao"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["zhanghao"].y() - 3 * c.u; }, .bind = to<&CoinPage::_accountTxt> },
-    { .name = "yuer", .region = "yuer", .x = [](const Ctx& c) { return c["zhanghao"].x(); },
-        .y = [](const Ctx& c) { return c["zhanghao"].y() + c["zhanghao"].height() + 30 * c.u; } },
+        .x = rightOf("zhanghao", 5),
+        .y = alignTop("zhanghao", -3), .bind = to<&CoinPage::_accountTxt> },
+    { .name = "yuer", .region = "yuer", .x = alignLeft("zhanghao"),
+        .y = below("zhanghao", 30) },
     { .name = "balance", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
-        .vAlign = "top", .width = 80, .height = 50, .x = [](const Ctx& c) { return c["account"].x(); },
-        .y = [](const Ctx& c) { return c["yuer"].y(); }, .bind = to<&CoinPage::_balanceTxt> },
-    { .name = "text1", .region = "text1", .x = [](const Ctx& c) { return c["zhanghao"].x() + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["yuer"].y() + c["yuer"].height() + 30 * c.u; } },
+        .vAlign = "top", .width = 80, .height = 50, .x = alignLeft("account"),
+        .y = alignTop("yuer"), .bind = to<&CoinPage::_balanceTxt> },
+    { .name = "text1", .region = "text1", .x = alignLeft("zhanghao", 40),
+        .y = below("yuer", 30) },
     { .name = "product", .kind = Kind::Text, .text = "云帆录", .size = FontSize::NORMAL, .color = 0xFF0000,
         .hAlign = "left", .vAlign = "top", .width = 160, .height = 50,
-        .x = [](const Ctx& c) { return c["text1"].x() + 165 * c.u; },
-        .y = [](const Ctx& c) { return c["text1"].y() - 10 * c.u; } },
-    { .name = "text3", .region = "text3", .x = [](const Ctx& c) { return c["text1"].x(); },
-        .y = [](const Ctx& c) { return c["text1"].y() + c["text1"].height() + 30 * c.u; } },
+        .x = alignLeft("text1", 165),
+        .y = alignTop("text1", -10) },
+    { .name = "text3", .region = "text3", .x = alignLeft("text1"),
+        .y = below("text1", 30) },
     { .name = "price", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
-        .vAlign = "top", .width = 100, .height = 50, .x = [](const Ctx& c) { return c["text3"].x() + 35 * c.u; },
-        .y = [](const Ctx& c) { return c["text3"].y() - 8 * c.u; }, .bind = to<&CoinPage::_priceTxt> },
+        .vAlign = "top", .width = 100, .height = 50, .x = alignLeft("text3", 35),
+        .y = alignTop("text3", -8), .bind = to<&CoinPage::_priceTxt> },
     { .name = "ok", .kind = Kind::Button, .region = "sure_upSkin", .down = "sure_downSkin",
         .x = [](const Ctx& c) { return coinBgWidth(c) / 2 - c.it().width() - 40 * c.u; },
         .y = [](const Ctx& c) { return coinBgHeight(c) - c.it().height() - 80 * c.u; }, .tap = &CoinPage::okHandler,
         .bind = to<&CoinPage::_okBtn> },
     { .name = "cancel", .kind = Kind::Button, .region = "cancel_upSkin", .down = "cancel_downSKin",
-        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 + 40 * c.u; }, .y = [](const Ctx& c) { return c["ok"].y(); },
+        .x = [](const Ctx& c) { return coinBgWidth(c) / 2 + 40 * c.u; }, .y = alignTop("ok"),
         .tap = &CoinPage::cancelHandler, .bind = to<&CoinPage::_cancelBtn> },
 };
 

@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -23,34 +24,34 @@ double sureGreyText(const Ctx&) { return FontSize::NORMAL(); }
 
 const Row<SurePage> kSureBody[] = {
     { .name = "sentence", .kind = Kind::Text, .text = "您的充值面额是                   元", .size = sureGreyText,
-        .color = 0x646363, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].width(); },
-        .height = 40, .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; } },
+        .color = 0x646363, .hAlign = "left", .vAlign = "top", .width = widthOf("panel"),
+        .height = 40, .x = alignLeft("panel", 30),
+        .y = alignTop("panel", 30) },
     { .name = "amount", .kind = Kind::Text, .size = sureGreyText, .color = 0xFF0000, .hAlign = "center", .vAlign = "top",
-        .width = 80, .height = 40, .x = [](const Ctx& c) { return c["sentence"].x() + 220 * c.u; },
-        .y = [](const Ctx& c) { return c["sentence"].y(); }, .bind = to<&SurePage::_yuanBaoField> },
+        .width = 80, .height = 40, .x = alignLeft("sentence", 220),
+        .y = alignTop("sentence"), .bind = to<&SurePage::_yuanBaoField> },
     { .name = "serialLabel", .kind = Kind::Text, .text = "充值卡序列号", .size = sureGreyText, .color = 0x646363,
-        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = [](const Ctx& c) { return c["sentence"].x(); },
-        .y = [](const Ctx& c) { return c["sentence"].y() + 70 * c.u; } },
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = alignLeft("sentence"),
+        .y = alignTop("sentence", 70) },
     { .name = "serialFrame", .region = "input",
-        .x = [](const Ctx& c) { return c["serialLabel"].x() + c["serialLabel"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["serialLabel"].y() - 8 * c.u; } },
+        .x = rightOf("serialLabel", 5),
+        .y = alignTop("serialLabel", -8) },
     { .name = "serial", .kind = Kind::Text, .size = sureGreyText, .color = 0x646363, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["serialFrame"].width(); }, .height = 40,
-        .x = [](const Ctx& c) { return c["serialFrame"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["serialLabel"].y(); },
+        .width = widthOf("serialFrame"), .height = 40,
+        .x = alignLeft("serialFrame", 10), .y = alignTop("serialLabel"),
         .bind = to<&SurePage::_nameInput> },
     { .name = "passwordLabel", .kind = Kind::Text, .text = "充值卡密码", .size = sureGreyText, .color = 0x646363,
-        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = [](const Ctx& c) { return c["serialLabel"].x(); },
-        .y = [](const Ctx& c) { return c["serial"].y() + c["serial"].height() + 30 * c.u; } },
-    { .name = "passwordFrame", .region = "input", .x = [](const Ctx& c) { return c["serialFrame"].x(); },
-        .y = [](const Ctx& c) { return c["passwordLabel"].y() - 8 * c.u; } },
+        .hAlign = "left", .vAlign = "top", .width = 150, .height = 40, .x = alignLeft("serialLabel"),
+        .y = below("serial", 30) },
+    { .name = "passwordFrame", .region = "input", .x = alignLeft("serialFrame"),
+        .y = alignTop("passwordLabel", -8) },
     { .name = "password", .kind = Kind::Text, .size = sureGreyText, .color = 0x646363, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["passwordFrame"].width(); }, .height = 40,
-        .x = [](const Ctx& c) { return c["passwordFrame"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["passwordLabel"].y(); }, .bind = to<&SurePage::_passwordInput> },
+        .width = widthOf("passwordFrame"), .height = 40,
+        .x = alignLeft("passwordFrame", 10),
+        .y = alignTop("passwordLabel"), .bind = to<&SurePage::_passwordInput> },
     { .name = "confirm", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 60 * c.u; },
+        .y = below("panel", 60),
         .tap = &SurePage::chongZhiHandler, .bind = to<&SurePage::_btn> },
 };
 

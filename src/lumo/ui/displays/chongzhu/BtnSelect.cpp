@@ -5,12 +5,14 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::ui::displays::chongzhu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -35,7 +37,7 @@ const components::layout::Row<BtnSelect> BtnSelect::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13,
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(labelWidth(c))); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(labelHeight(c))); },
-        .x = [](const Ctx& c) { return c["default"].x() + c["default"].width(); },
+        .x = rightOf("default"),
         .y = [](const Ctx& c) {
             return double(runtime::ecma::toInt32(c["default"].y() + c["default"].height() - labelHeight(c)) >> 1);
         },

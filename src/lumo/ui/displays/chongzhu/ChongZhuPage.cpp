@@ -30,6 +30,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/GameUI.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "toolkit/display/Scale9Image.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/EquipDataManager.h"
@@ -48,6 +49,7 @@
 namespace lumo::ui::displays::chongzhu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -140,7 +142,7 @@ struct StageRows {
     }
     static inline const Row<ChongZhuPage> kRows[] = {
         { .name = RING_NAMES[K], .region = ChongZhuPage::STAGE_TABLE[K].ring,
-            .x = [](const Ctx& c) { return c["sanse"].x() + c["sanse"].width() - c.it().width() - 20 * c.u; },
+            .x = alignRight("sanse", -20),
             .y = [](const Ctx& c) { return c[LABEL_NAMES[K]].y(); } },
         { .name = BAR_NAMES[K], .kind = Kind::Custom, .x = [](const Ctx& c) { return c[RING_NAMES[K]].x(); },
             .y = [](const Ctx& c) { return c[RING_NAMES[K]].y(); }, .bind = bindBar,
@@ -164,7 +166,7 @@ struct StageRows {
     };
     static constexpr Row<ChongZhuPage> kHeld[] = {
         { .name = HELD_NAMES[K], .kind = Kind::Custom, .x = [](const Ctx& c) { return c["have"].x() + c["have"].width() + 100 * K * c.u; },
-            .y = [](const Ctx& c) { return c["have"].y(); }, .bind = bindHeld,
+            .y = alignTop("have"), .bind = bindHeld,
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef {
                 return runtime::make<Icon>(ChongZhuPage::STAGE_TABLE[K].material, 0, page.getAtlas(ChongZhuPage::ATLAS));
             } },
@@ -198,12 +200,12 @@ struct ChongZhuPage::Layout {
                 return panel;
             } },
         { .name = "back", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["tab"].y() + 25 * c.u; },
+            .x = fromRight(40), .y = alignTop("tab", 25),
             .tap = &ChongZhuPage::onBack, .bind = to<&ChongZhuPage::_backBtn> },
-        { .name = "sanse", .region = "sanse_bg", .x = [](const Ctx& c) { return c["tab"].x() + 50 * c.u; },
-            .y = [](const Ctx& c) { return c["tab"].y() + 125 * c.u; }, .bind = to<&ChongZhuPage::_sanSeBg> },
-        { .name = LABEL_NAMES[2], .region = "lian", .x = [](const Ctx& c) { return c["sanse"].x() + 10 * c.u; },
-            .y = [](const Ctx& c) { return c["sanse"].y() + 5 * c.u; }, .touchable = true, .touch = &ChongZhuPage::touchListener,
+        { .name = "sanse", .region = "sanse_bg", .x = alignLeft("tab", 50),
+            .y = alignTop("tab", 125), .bind = to<&ChongZhuPage::_sanSeBg> },
+        { .name = LABEL_NAMES[2], .region = "lian", .x = alignLeft("sanse", 10),
+            .y = alignTop("sanse", 5), .touchable = true, .touch = &ChongZhuPage::touchListener,
             .bind = bindLabel<2> },
         { .name = LABEL_NAMES[1], .region = "zhi", .x = [](const Ctx& c) { return c[LABEL_NAMES[2]].x(); },
             .y = [](const Ctx& c) { return c[LABEL_NAMES[2]].y() + c[LABEL_NAMES[2]].height() + 10 * c.u; }, .touchable = true,
@@ -217,7 +219,7 @@ struct ChongZhuPage::Layout {
         // The ring, the equipment in it and its base value; centred under the stage labels once
         // its pieces are in.
         { .name = "cell", .kind = Kind::Sprite,
-            .x = [](const Ctx& c) { return c["sanse"].x() + (c["sanse"].width() - c.it().width()) / 2 + 20 * c.u; },
+            .x = centreX("sanse", 20),
             .y = [](const Ctx& c) { return c[LABEL_NAMES[0]].y() - 20 * c.u; }, .late = true, .bind = to<&ChongZhuPage::_equipCell> },
         { .name = "ring", .region = "huangYuan", .parent = "cell" },
         { .name = "equip", .kind = Kind::Custom, .scale = 1, .x = ringInsetX, .y = ringInsetY, .parent = "cell",
@@ -225,7 +227,7 @@ struct ChongZhuPage::Layout {
                 auto record = forgeRecord();
                 return runtime::make<lumo::common::image::RIItemSmallIcon>(record ? record->equipid : 0, page._poolid);
             } },
-        { .name = "baseAttr", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["equip"].y() + 100 * c.u; }, .parent = "cell",
+        { .name = "baseAttr", .kind = Kind::Custom, .y = alignTop("equip", 100), .parent = "cell",
             .bind = to<&ChongZhuPage::_baseAttr>, .make = [](ChongZhuPage&, const Ctx& c) -> ForgeRef {
                 auto record = forgeRecord();
                 auto label = runtime::make<components::VQIconLabel>(120 * c.u, fonts::FontSize::LITTLE_SMALL(), 0xFFFFFE);
@@ -233,25 +235,25 @@ struct ChongZhuPage::Layout {
                 label->setText("0");
                 return label;
             } },
-        { .name = "effect", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["cell"].x(); },
-            .y = [](const Ctx& c) { return c["cell"].y(); }, .below = "cell", .late = true, .bind = to<&ChongZhuPage::_effectSp> },
-        { .name = "zhuBtn", .kind = Kind::Button, .region = "btn_xiuzhu_1", .down = "btn_xiuzhu_2", .x = [](const Ctx& c) { return c["sanse"].x(); },
+        { .name = "effect", .kind = Kind::Sprite, .x = alignLeft("cell"),
+            .y = alignTop("cell"), .below = "cell", .late = true, .bind = to<&ChongZhuPage::_effectSp> },
+        { .name = "zhuBtn", .kind = Kind::Button, .region = "btn_xiuzhu_1", .down = "btn_xiuzhu_2", .x = alignLeft("sanse"),
             .y = buttonsY, .tap = &ChongZhuPage::onZhu, .bind = bindButton<0> },
         { .name = "zhiBtn", .kind = Kind::Button, .region = "btn_jingzhi_1", .down = "btn_jingzhi_2",
-            .x = [](const Ctx& c) { return c["zhuBtn"].x() + c["zhuBtn"].width() + 30 * c.u; }, .y = buttonsY, .hidden = true,
+            .x = rightOf("zhuBtn", 30), .y = buttonsY, .hidden = true,
             .tap = &ChongZhuPage::onZhi, .bind = bindButton<1> },
         { .name = "lianBtn", .kind = Kind::Button, .region = "btn_bailian_1", .down = "btn_bailian_2",
-            .x = [](const Ctx& c) { return c["zhiBtn"].x() + c["zhiBtn"].width() + 30 * c.u; }, .y = buttonsY, .hidden = true,
+            .x = rightOf("zhiBtn", 30), .y = buttonsY, .hidden = true,
             .tap = &ChongZhuPage::onLian, .bind = bindButton<2> },
         { .name = "forge", .kind = Kind::Button, .region = "btn_duanzao_1", .down = "btn_duanzao_2", .y = buttonsY, .hidden = true,
             .tap = &ChongZhuPage::onclickHandler, .bind = to<&ChongZhuPage::_duanZaoBtn> },
-        { .name = "xu", .region = "xu", .x = [](const Ctx& c) { return c["zhuBtn"].x() + c["zhuBtn"].width(); },
-            .y = [](const Ctx& c) { return c["zhuBtn"].y() + c["zhuBtn"].height(); } },
-        { .name = "cost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xu"].x() + c["xu"].width(); },
-            .y = [](const Ctx& c) { return c["xu"].y() - 15 * c.u; }, .bind = to<&ChongZhuPage::_tongYongIcon>,
+        { .name = "xu", .region = "xu", .x = rightOf("zhuBtn"),
+            .y = below("zhuBtn") },
+        { .name = "cost", .kind = Kind::Custom, .x = rightOf("xu"),
+            .y = alignTop("xu", -15), .bind = to<&ChongZhuPage::_tongYongIcon>,
             .make = [](ChongZhuPage& page, const Ctx&) -> ForgeRef { return runtime::make<Icon>("shanhu", 0, page.getAtlas(ATLAS)); } },
         { .name = "have", .kind = Kind::Text, .text = "现有：", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .width = 100, .height = 40,
-            .x = [](const Ctx& c) { return c["sanse"].x(); }, .y = [](const Ctx& c) { return c["xu"].y() + c["xu"].height() + 5 * c.u; } },
+            .x = alignLeft("sanse"), .y = below("xu", 5) },
     };
 };
 

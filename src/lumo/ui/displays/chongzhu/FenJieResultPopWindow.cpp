@@ -6,6 +6,7 @@
 #include "lumo/net/data/player/EquipSmeltRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -13,6 +14,7 @@
 namespace lumo::ui::displays::chongzhu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -68,7 +70,7 @@ const components::layout::Row<FenJieResultPopWindow> FenJieResultPopWindow::kLay
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["panel"].width() - 60 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
-        .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 40 * c.u; },
+        .x = alignLeft("panel", 30), .y = alignTop("panel", 40),
         .bind = to<&FenJieResultPopWindow::_text> },
     { .name = "ok", .kind = Kind::Button, .atlas = POP_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FenJieResultPopWindow>()._width - c.it().width()) >> 1); },

@@ -18,6 +18,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PlayerCreateManager.h"
 #include "runtime/Bind.h"
 
@@ -61,6 +62,7 @@ void SelectPlayerPage::initialize()
 namespace {
 
 using lumo::ui::components::layout::Ctx;
+using namespace lumo::ui::components::layout::vocabulary;
 using lumo::ui::components::layout::Kind;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
@@ -115,8 +117,8 @@ double descY(const Ctx& c)
 }
 
 const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
-    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return c.H; } },
+    { .name = "bg", .region = "bg", .scale = components::layout::px(1), .width = fill,
+        .height = fill },
     { .name = "sea", .region = "sea_bg", .scale = [](const Ctx& c) { return c.W / c.it().width(); },
         .y = [](const Ctx& c) { return (c.H - c.it().height()) / 2 + 20 * c.u; } },
     // The ship sails along the sea's far line, 257/274 of its height down.
@@ -124,7 +126,7 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
         .y = [](const Ctx& c) { return c["sea"].y() + c["sea"].height() * 257 / 274 - c.it().height(); } },
     // The title, the names, the panels and the descriptions stand together in the middle, 80
     // units of gaps between them.
-    { .name = "title", .region = "text_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "title", .region = "text_title", .x = centred,
         .y = [](const Ctx& c) {
             return (c.H - (c.it().height() + measuredHeight(c, "player_1_name") + measuredHeight(c, "player_1")
                        + measuredHeight(c, "player_1_desc") + 80 * c.u)) / 2;

@@ -131,7 +131,7 @@ const components::layout::Row<TeamCreateWindow> TeamCreateWindow::kLayout[] = {
     { .name = "codeLabel", .kind = Kind::Text, .text = "邀请码:", .size = designFont<8>, .color = kTextColour, .hAlign = "left",
         .vAlign = "top", .width = designWidth<40>, .height = lineHeight, .x = rw(40), .y = r(318), .when = asksForTheCode,
         .touchable = true },
-    { .name = "code", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["input"].x(); }, .y = r(310), .when = asksForTheCode,
+    { .name = "code", .kind = Kind::Custom, .x = alignLeft("input"), .y = r(310), .when = asksForTheCode,
         .bind = to<&TeamCreateWindow::_codeinput>, .make = [](TeamCreateWindow& window, const Ctx&) -> DisplayRef {
             return login::FormFactory::textInput(kField, window.getAtlas(kCreateAtlas));
         } },

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -29,6 +30,7 @@
 namespace lumo::ui::displays::equip {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -133,8 +135,8 @@ const components::layout::Row<EquipInfoBase> EquipInfoBase::kFrame[] = {
 const components::layout::Row<EquipInfoBase> EquipInfoBase::kBlock[] = {
     { .name = "info_bg", .atlas = PANEL_ATLAS, .region = "info_bg", .x = components::layout::rw(15),
         .y = components::layout::r(17), .bind = to<&EquipInfoBase::_infoBg> },
-    { .name = "equipImg", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 19 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() + 18 * c.u; }, .bind = to<&EquipInfoBase::_equipImg>,
+    { .name = "equipImg", .kind = Kind::Custom, .x = alignLeft("info_bg", 19),
+        .y = alignTop("info_bg", 18), .bind = to<&EquipInfoBase::_equipImg>,
         .make = [](EquipInfoBase& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::EquipBodyCell>(w._equip->itemid);
         } },

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/RefineMark.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -21,6 +22,7 @@ namespace lumo::ui::displays::equip {
 
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using data::EquipDataManager;
 using fonts::FontSize;
@@ -52,15 +54,15 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
             auto& w = c.owner<EquipInfoPanel>();
             return (w.background() ? w.background()->width() : w.width()) - c.it().width() - 55 * c.u;
         },
-        .y = [](const Ctx& c) { return c["info_bg"].y() - 25 * c.u; } },
+        .y = alignTop("info_bg", -25) },
     { .name = "descCaption", .kind = Kind::Text, .text = "简介：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + 30 * c.u; } },
+        .y = alignTop("txt_bg", 30) },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = BROWN, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["txt_bg"].width() - 40 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(250 * c.u)); }, .x = textX,
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + 70 * c.u; }, .bind = inherited<&EquipInfoPanel::_txtDesc> },
+        .y = alignTop("txt_bg", 70), .bind = inherited<&EquipInfoPanel::_txtDesc> },
     { .name = "priceCaption", .kind = Kind::Text, .text = "价值：", .size = FontSize::NORMAL, .color = CAPTION, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(200 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(40 * c.u)); }, .x = textX,
@@ -73,8 +75,8 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
             label->setText(std::to_string(w.equip()->shenjia));
             return label;
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 50 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height() - 70 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 50),
+        .y = below("info_bg", -70),
         .bind = inherited<&EquipInfoPanel::_level>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef {
             auto font = fonts::FontManager::commonFont();
@@ -83,8 +85,8 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
             label->setCount(w.equip()->strength);
             return label;
         } },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + c["level"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = inherited<&EquipInfoPanel::_lbAttr>,
+    { .name = "attr", .kind = Kind::Custom, .x = rightOf("level", 20),
+        .y = alignTop("level"), .bind = inherited<&EquipInfoPanel::_lbAttr>,
         .make = [](EquipInfoPanel& w, const Ctx& c) -> DisplayRef {
             auto label = runtime::make<VQIconLabel>(300 * c.u, FontSize::LITTLE_SMALL(), 0, "");
             if (const char* typeName = EquipDataManager::getEquipTypeName(w.equip()->itemid))
@@ -92,8 +94,8 @@ const components::layout::Row<EquipInfoPanel> EquipInfoPanel::kContent[] = {
             label->setText(std::to_string(w.shownAttr()));
             return label;
         } },
-    { .name = "refine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attr"].x() + c["attr"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["attr"].y() + c["attr"].height() - c.it().height() - 40 * c.u; },
+    { .name = "refine", .kind = Kind::Custom, .x = rightOf("attr", 20),
+        .y = alignBottom("attr", -40),
         .when = [](const Ctx& c) { return c.owner<EquipInfoPanel>().equip()->jingLianLevel >= 1; },
         .bind = inherited<&EquipInfoPanel::_jinglianIcon>,
         .make = [](EquipInfoPanel& w, const Ctx&) -> DisplayRef { return components::refineMark(w.equip()->jingLianLevel, 0.7); } },

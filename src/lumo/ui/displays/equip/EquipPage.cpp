@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EquipFragmentListRender.h"
 #include "lumo/ui/components/listRender/EquipListRender.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
@@ -50,6 +51,7 @@ namespace lumo::ui::displays::equip {
 
 using components::listRender::EquipRows;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -145,50 +147,50 @@ bool EquipPage::bindKindButton(size_t index, const DisplayRef& element)
         } }
 
 #define EQUIP_LIST                                                                                                         \
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["strip"].width(); },                      \
+    { .name = "list", .kind = Kind::Custom, .width = widthOf("strip"),                      \
         .height = [](const Ctx& c) { return Constants::MainBoardHeight() - stripBelow(c) - LIST_BOTTOM_GAP * c.u; },         \
-        .x = [](const Ctx& c) { return c["strip"].x(); }, .y = stripBelow, .bind = to<&EquipPage::_list>, .make = makeList }
+        .x = alignLeft("strip"), .y = stripBelow, .bind = to<&EquipPage::_list>, .make = makeList }
 
 const components::layout::Row<EquipPage> EquipPage::kOperation[] = {
     EQUIP_TAB_PANEL,
     { .name = "strip", .region = "tiaowen", .x = centredX, .y = 340 },
     EQUIP_LIST,
-    { .name = "all", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["strip"].x(); }, .y = kindY, .bind = bindKind<0>,
+    { .name = "all", .kind = Kind::Custom, .x = alignLeft("strip"), .y = kindY, .bind = bindKind<0>,
         .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 0); } },
-    { .name = "wuqi", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["strip"].x() + 120 * c.u; }, .y = kindY,
+    { .name = "wuqi", .kind = Kind::Custom, .x = alignLeft("strip", 120), .y = kindY,
         .bind = bindKind<1>, .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 1); } },
-    { .name = "fangju", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["strip"].x() + 240 * c.u; }, .y = kindY,
+    { .name = "fangju", .kind = Kind::Custom, .x = alignLeft("strip", 240), .y = kindY,
         .bind = bindKind<2>, .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 2); } },
-    { .name = "shipin", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["strip"].x() + 360 * c.u; }, .y = kindY,
+    { .name = "shipin", .kind = Kind::Custom, .x = alignLeft("strip", 360), .y = kindY,
         .bind = bindKind<3>, .make = [](EquipPage& page, const Ctx&) -> DisplayRef { return kindButton(page, 3); } },
     { .name = "selectTen", .kind = Kind::Button, .region = "btn_xuan_shijian_click", .down = "btn_xuan_shijian_clicked",
-        .disabled = "btn_xuan_shijian_dis", .x = [](const Ctx& c) { return c["list"].x() + 20 * c.u; },
+        .disabled = "btn_xuan_shijian_dis", .x = alignLeft("list", 20),
         .y = [](const Ctx& c) { return listBottom(c) + 10 * c.u; }, .hidden = true, .tap = &EquipPage::onSelectTen,
         .bind = to<&EquipPage::_xuanShiJianBtn> },
     { .name = "confirm", .kind = Kind::Button, .region = "btn_queding_click", .down = "btn_queding_click",
-        .disabled = "btn_queding_dis", .x = [](const Ctx& c) { return c["list"].x() + c["list"].width() - c.it().width() - 20 * c.u; },
+        .disabled = "btn_queding_dis", .x = alignRight("list", -20),
         .y = [](const Ctx& c) { return listBottom(c) + 10 * c.u; }, .hidden = true, .tap = &EquipPage::onConfirm,
         .bind = to<&EquipPage::_queDingBtn> },
     { .name = "titleSkin", .region = "textSkin", .x = centredX, .y = r(235), .hidden = true, .bind = to<&EquipPage::_titleSkin> },
     { .name = "hint", .kind = Kind::Text, .text = FRAGMENT_TITLE, .size = fonts::FontSize::LITTLE_SMALL, .color = HEAD_COLOUR,
-        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c["titleSkin"].width(); },
-        .height = [](const Ctx& c) { return c["titleSkin"].height(); }, .x = [](const Ctx& c) { return c["titleSkin"].x(); },
-        .y = [](const Ctx& c) { return c["titleSkin"].y(); }, .hidden = true, .bind = to<&EquipPage::_txt> },
+        .hAlign = "center", .vAlign = "center", .width = widthOf("titleSkin"),
+        .height = heightOf("titleSkin"), .x = alignLeft("titleSkin"),
+        .y = alignTop("titleSkin"), .hidden = true, .bind = to<&EquipPage::_txt> },
 };
 
 const components::layout::Row<EquipPage> EquipPage::kKinds[] = {
     EQUIP_TAB_PANEL,
     { .name = "head", .region = "textSkin", .x = centredX, .y = r(255) },
     { .name = "title", .kind = Kind::Text, .text = BAG_TITLE, .size = fonts::FontSize::LITTLE_SMALL, .color = HEAD_COLOUR,
-        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c["head"].width(); },
-        .height = [](const Ctx& c) { return c["head"].height(); }, .x = [](const Ctx& c) { return c["head"].x(); },
-        .y = [](const Ctx& c) { return c["head"].y(); }, .bind = to<&EquipPage::_title> },
-    { .name = "strip", .region = "tiaowen", .x = [](const Ctx& c) { return c["head"].x() + (c["head"].width() - c.it().width()) / 2; },
+        .hAlign = "center", .vAlign = "center", .width = widthOf("head"),
+        .height = heightOf("head"), .x = alignLeft("head"),
+        .y = alignTop("head"), .bind = to<&EquipPage::_title> },
+    { .name = "strip", .region = "tiaowen", .x = centreX("head"),
         .y = [](const Ctx& c) { return c["head"].y() + c["head"].height() + 5 * c.u; } },
     EQUIP_LIST,
     { .name = "sell", .kind = Kind::Button, .region = "btn_sell", .down = "btn_sell1",
-        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["head"].y() - c.it().height() + 10 * c.u; }, .tap = &EquipPage::onSell,
+        .x = alignRight("head", -20),
+        .y = above("head", -10), .tap = &EquipPage::onSell,
         .bind = to<&EquipPage::_sellBtn> },
 };
 

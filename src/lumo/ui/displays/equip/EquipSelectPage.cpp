@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/EquipSelectListRender.h"
 #include "lumo/ui/data/EquipDataManager.h"
@@ -33,6 +34,7 @@
 namespace lumo::ui::displays::equip {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -91,7 +93,7 @@ struct EquipSelectPage::Layout {
             } },
         { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
         { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &EquipSelectPage::onOk,
+            .x = fromRight(50), .y = r(155), .tap = &EquipSelectPage::onOk,
             .bind = to<&EquipSelectPage::_okBtn> },
         { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
             .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onRank,
@@ -99,13 +101,13 @@ struct EquipSelectPage::Layout {
         { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
             .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onSelect,
             .bind = to<&EquipSelectPage::_selectBtn> },
-        { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        { .name = "tiaowen", .region = "tiaowen", .x = centred,
             .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; }, .touchable = true },
-        { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["tiaowen"].width(); },
+        { .name = "list", .kind = Kind::Custom, .width = widthOf("tiaowen"),
             .height = [](const Ctx& c) {
                 return Constants::MainBoardHeight() - (c["tiaowen"].y() + c["tiaowen"].height()) - 45 * c.u;
             },
-            .x = [](const Ctx& c) { return c["tiaowen"].x(); },
+            .x = alignLeft("tiaowen"),
             .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&EquipSelectPage::_list>,
             .make = list },
     };

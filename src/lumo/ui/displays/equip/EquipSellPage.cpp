@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQLayerElementRender.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/rows/EquipRow.h"
 #include "lumo/ui/displays/equip/EquipPage.h"
@@ -29,6 +30,7 @@ namespace lumo::ui::displays::equip {
 using common::layerScrollController::LayerScrollContainer;
 using components::VQLayerElementRender;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -60,14 +62,14 @@ struct EquipSellPage::Layout {
             } },
         // The button's right margin is 30 stage pixels, unscaled.
         { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 30; }, .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; },
+            .x = [](const Ctx& c) { return c.W - c.it().width() - 30; }, .y = alignTop("panel", 30),
             .tap = &EquipSellPage::onTrigger, .bind = to<&EquipSellPage::_okBtn> },
-        { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(245) },
+        { .name = "tiaowen", .region = "tiaowen", .x = centred, .y = r(245) },
     };
     // The bag's rows, down to 45 units above the board's foot.
     static constexpr Row<EquipSellPage> kList[] = {
         { .name = "list", .kind = Kind::Custom, .width = 480, .height = [](const Ctx& c) { return c.B - 265 * c.r - 45 * c.u; },
-            .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(265), .bind = to<&EquipSellPage::_layerScrollContainer>,
+            .x = centred, .y = r(265), .bind = to<&EquipSellPage::_layerScrollContainer>,
             .make = [](EquipSellPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 auto list = runtime::make<LayerScrollContainer>();
                 list->setScrollerDelayMoveDuration(20);

@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/displays/equip/EquipStrengthenWindow.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -30,6 +31,7 @@
 namespace lumo::ui::displays::equip {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -104,7 +106,7 @@ struct EquipStrengthSheet::Layout {
             .make = [](EquipStrengthSheet&, const Ctx&) -> SheetRef { return runtime::make<components::VQTitlePanel>("txt_equip_strength"); } },
         { .name = "info_bg", .region = "info_bg", .scale = panelScale, .x = rw(80), .y = r(265) },
         { .name = "heading", .region = "qianghuajieguo", .scale = panelScale,
-            .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width(); },
+            .x = rightOf("info_bg"),
             .y = [](const Ctx& c) { return c["info_bg"].y() + 20 * panelScale(c); } },
         { .name = "body", .kind = Kind::Custom, .scale = [](const Ctx& c) { return panelScale(c) / c.u; },
             .x = [](const Ctx& c) { return c["info_bg"].x() + 18 * panelScale(c); },
@@ -121,42 +123,42 @@ struct EquipStrengthSheet::Layout {
                 return label;
             } },
         { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() + 120 * panelScale(c); },
-            .y = [](const Ctx& c) { return c["level"].y(); }, .bind = components::layout::to<&EquipStrengthSheet::_lbAttr>,
+            .y = alignTop("level"), .bind = components::layout::to<&EquipStrengthSheet::_lbAttr>,
             .make = [](EquipStrengthSheet&, const Ctx& c) -> SheetRef {
                 return runtime::make<components::VQIconLabel>(300 * c.u, fonts::FontSize::LITTLE_SMALL(), 0, "");
             } },
         // The window's buttons, then the result page's.
         { .name = "close", .kind = Kind::Button, .region = "btn_2", .down = "btn_2_down", .icon = "txt_exit", .downIcon = "txt_exit_down",
-            .x = 60, .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .when = isWindow,
+            .x = 60, .y = fromBottom(65), .when = isWindow,
             .tap = &EquipStrengthSheet::onClose, .bind = components::layout::to<&EquipStrengthSheet::btn_close> },
         { .name = "strength", .kind = Kind::Button, .region = "btn_1", .down = "btn_1_down", .disabled = "btn_disabled",
             .icon = "txt_strength", .downIcon = "txt_strength_down", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() * 0.5; },
-            .y = [](const Ctx& c) { return c["close"].y(); }, .when = isWindow, .tap = &EquipStrengthSheet::onStrength,
+            .y = alignTop("close"), .when = isWindow, .tap = &EquipStrengthSheet::onStrength,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strength> },
         { .name = "auto", .kind = Kind::Button, .region = "btn_1", .down = "btn_1_down", .disabled = "btn_disabled", .icon = "txt_auto",
             .downIcon = "txt_auto_down", .x = [](const Ctx& c) { return c.W - 60 * c.u - c.it().width(); },
-            .y = [](const Ctx& c) { return c["close"].y(); }, .when = isWindow, .tap = &EquipStrengthSheet::onAuto,
+            .y = alignTop("close"), .when = isWindow, .tap = &EquipStrengthSheet::onAuto,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strengthAuto> },
         { .name = "back", .kind = Kind::Button, .region = "btn_1", .down = "btn_1_down", .icon = "txt_exit", .x = 60,
-            .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .when = withResult, .tap = &EquipStrengthSheet::onClose,
+            .y = fromBottom(65), .when = withResult, .tap = &EquipStrengthSheet::onClose,
             .bind = components::layout::to<&EquipStrengthSheet::btn_close> },
         { .name = "goon", .kind = Kind::Button, .region = "btn_2", .down = "btn_2_down", .disabled = "btn_disabled", .icon = "txt_goon",
             .downIcon = "txt_goon_down", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() * 0.5; },
-            .y = [](const Ctx& c) { return c["back"].y(); }, .when = withResult, .tap = &EquipStrengthSheet::onStrength,
+            .y = alignTop("back"), .when = withResult, .tap = &EquipStrengthSheet::onStrength,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strength> },
         { .name = "autoResult", .kind = Kind::Button, .region = "btn_2", .down = "btn_2_down", .disabled = "btn_disabled",
             .icon = "txt_auto", .downIcon = "txt_auto_down", .x = [](const Ctx& c) { return c.W - 60 * c.u - c.it().width(); },
-            .y = [](const Ctx& c) { return c["back"].y(); }, .when = withResult, .tap = &EquipStrengthSheet::onAuto,
+            .y = alignTop("back"), .when = withResult, .tap = &EquipStrengthSheet::onAuto,
             .bind = components::layout::to<&EquipStrengthSheet::btn_strengthAuto> },
     };
 
     // One block of rows under the "heading" of the table before it: attribute now and after,
     // level now and after, and under the preview block the cost.
     static constexpr Row<EquipStrengthSheet> kBlock[] = {
-        { .name = "line1", .region = "line", .scale = panelScale, .x = [](const Ctx& c) { return c["heading"].x(); },
-            .y = [](const Ctx& c) { return c["heading"].y() + 60 * c.u; } },
-        { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["heading"].x() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["heading"].y() + c["heading"].height(); },
+        { .name = "line1", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = alignTop("heading", 60) },
+        { .name = "icon", .kind = Kind::Custom, .x = alignLeft("heading", 20),
+            .y = below("heading"),
             .bind = bindTo<&Block::icon, engine::display::DisplayObject>,
             .make = [](EquipStrengthSheet& s, const Ctx& c) -> SheetRef {
                 // A piece of no known kind keeps the row's place without an icon.
@@ -168,36 +170,36 @@ struct EquipStrengthSheet::Layout {
                     icon->setScale(c.u);
                 return icon;
             } },
-        { .name = "attrLeft", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); },
-            .y = [](const Ctx& c) { return c["icon"].y() + 10 * c.u; }, .bind = bindTo<&Block::attrLeft, engine::text::TextField>,
+        { .name = "attrLeft", .kind = Kind::Custom, .x = rightOf("icon"),
+            .y = alignTop("icon", 10), .bind = bindTo<&Block::attrLeft, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("right", fonts::FontSize::LITTLE_SMALL()); } },
-        { .name = "up", .region = "point", .scale = panelScale, .x = [](const Ctx& c) { return c["attrLeft"].x() + 52 * c.u; },
-            .y = [](const Ctx& c) { return c["attrLeft"].y() + 5 * c.u; } },
-        { .name = "attrRight", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["up"].x() + c["up"].width() + 2 * c.u; },
-            .y = [](const Ctx& c) { return c["attrLeft"].y(); }, .bind = bindTo<&Block::attrRight, engine::text::TextField>,
+        { .name = "up", .region = "point", .scale = panelScale, .x = alignLeft("attrLeft", 52),
+            .y = alignTop("attrLeft", 5) },
+        { .name = "attrRight", .kind = Kind::Custom, .x = rightOf("up", 2),
+            .y = alignTop("attrLeft"), .bind = bindTo<&Block::attrRight, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("left", fonts::FontSize::LITTLE_SMALL()); } },
-        { .name = "line2", .region = "line", .scale = panelScale, .x = [](const Ctx& c) { return c["heading"].x(); },
-            .y = [](const Ctx& c) { return c["line1"].y() + c["line1"].height() + 30 * c.u; } },
-        { .name = "lv", .region = "lv", .scale = panelScale, .x = [](const Ctx& c) { return c["icon"].x() - 10 * c.u; },
-            .y = [](const Ctx& c) { return c["line1"].y() + c["line1"].height() + 10 * c.u; } },
-        { .name = "levelLeft", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attrLeft"].x(); },
-            .y = [](const Ctx& c) { return c["lv"].y() + 10 * c.u; }, .bind = bindTo<&Block::levelLeft, engine::text::TextField>,
+        { .name = "line2", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = below("line1", 30) },
+        { .name = "lv", .region = "lv", .scale = panelScale, .x = alignLeft("icon", -10),
+            .y = below("line1", 10) },
+        { .name = "levelLeft", .kind = Kind::Custom, .x = alignLeft("attrLeft"),
+            .y = alignTop("lv", 10), .bind = bindTo<&Block::levelLeft, engine::text::TextField>,
             .make = [](EquipStrengthSheet&, const Ctx&) { return valueText("right", fonts::FontSize::LITTLE_SMALL()); } },
-        { .name = "down", .region = "point", .scale = panelScale, .x = [](const Ctx& c) { return c["up"].x(); },
-            .y = [](const Ctx& c) { return c["levelLeft"].y() + 5 * c.u; } },
+        { .name = "down", .region = "point", .scale = panelScale, .x = alignLeft("up"),
+            .y = alignTop("levelLeft", 5) },
         // The level reached in the result block is the one number drawn larger.
-        { .name = "levelRight", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["attrRight"].x(); },
-            .y = [](const Ctx& c) { return c["levelLeft"].y(); }, .bind = bindTo<&Block::levelRight, engine::text::TextField>,
+        { .name = "levelRight", .kind = Kind::Custom, .x = alignLeft("attrRight"),
+            .y = alignTop("levelLeft"), .bind = bindTo<&Block::levelRight, engine::text::TextField>,
             .make = [](EquipStrengthSheet& s, const Ctx&) {
                 const bool result = s._building == &s._result;
                 return valueText("left", result ? fonts::FontSize::NORMAL() : fonts::FontSize::LITTLE_SMALL());
             } },
-        { .name = "line3", .region = "line", .scale = panelScale, .x = [](const Ctx& c) { return c["heading"].x(); },
-            .y = [](const Ctx& c) { return c["line2"].y() + c["line2"].height() + 30 * c.u; }, .when = buildingPreview },
-        { .name = "need", .region = "text_xu", .scale = panelScale, .x = [](const Ctx& c) { return c["icon"].x(); },
-            .y = [](const Ctx& c) { return c["line2"].y() + c["line2"].height() + 10 * c.u; }, .when = buildingPreview },
-        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["need"].x() + c["need"].width(); },
-            .y = [](const Ctx& c) { return c["need"].y(); }, .when = buildingPreview,
+        { .name = "line3", .region = "line", .scale = panelScale, .x = alignLeft("heading"),
+            .y = below("line2", 30), .when = buildingPreview },
+        { .name = "need", .region = "text_xu", .scale = panelScale, .x = alignLeft("icon"),
+            .y = below("line2", 10), .when = buildingPreview },
+        { .name = "price", .kind = Kind::Custom, .x = rightOf("need"),
+            .y = alignTop("need"), .when = buildingPreview,
             .bind = components::layout::to<&EquipStrengthSheet::_price>,
             .make = [](EquipStrengthSheet&, const Ctx&) -> SheetRef {
                 auto label = runtime::make<components::VQIconLabel>(150, fonts::FontSize::NORMAL(), SHEET_TEXT,
@@ -209,7 +211,7 @@ struct EquipStrengthSheet::Layout {
 
     // The result page's second heading, under the result block.
     static constexpr Row<EquipStrengthSheet> kPreviewHeading[] = {
-        { .name = "heading", .region = "qianghuajieguo2", .scale = panelScale, .x = [](const Ctx& c) { return c["line1"].x(); },
+        { .name = "heading", .region = "qianghuajieguo2", .scale = panelScale, .x = alignLeft("line1"),
             .y = [](const Ctx& c) { return c["line2"].y() + c["line2"].height() + 5 * panelScale(c); } },
     };
 };

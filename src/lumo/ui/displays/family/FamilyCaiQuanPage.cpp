@@ -20,6 +20,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanPopWindow.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanResultPopWindow.h"
 #include "lumo/ui/displays/family/FamilyCaiQuanZhanJiPopWindow.h"
@@ -36,6 +37,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -43,7 +45,6 @@ using fonts::FontSize;
 constexpr const char* THROWS[] = { "石头", "剪刀", "布" };
 
 double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double rightOf(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 
 runtime::Value duelConfig() { return ::lumo::common::dat::DatTool::getDatObj("Banghui", runtime::Value("caiquan")); }
 
@@ -64,40 +65,40 @@ constexpr DuelLine DUEL_LINES[] = {
 }
 
 const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B; }, .x = 0, .y = 0 },
+    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B; }, .x = 0, .y = 0 },
     { .name = "title", .region = "title_info_bg", .x = 0, .y = 40 },
     { .name = "tuolian", .region = "tuolian", .x = -30, .y = [](const Ctx& c) { return bottomOf(c, "title") + 70 * c.u; } },
-    { .name = "talkBg", .region = "talk_bg", .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["tuolian"].y() - 35 * c.u; } },
+    { .name = "talkBg", .region = "talk_bg", .x = fromRight(10),
+        .y = alignTop("tuolian", -35) },
     { .name = "talk", .kind = Kind::Text, .text = "来玩个游戏，我来当裁判赢了就有奖励哦！", .size = FontSize::NORMAL, .color = 0x43281C,
-        .bold = true, .width = [](const Ctx& c) { return c["talkBg"].width() - 40 * c.u; },
-        .height = [](const Ctx& c) { return c["talkBg"].height(); }, .x = [](const Ctx& c) { return c["talkBg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["talkBg"].y(); } },
-    { .name = "timeBg", .region = "timebg", .x = centred, .y = [](const Ctx& c) { return c.H * 0.5 - 50 * c.u; } },
+        .bold = true, .width = widthOf("talkBg", -40),
+        .height = heightOf("talkBg"), .x = alignLeft("talkBg", 20),
+        .y = alignTop("talkBg") },
+    { .name = "timeBg", .region = "timebg", .x = centredWhole, .y = [](const Ctx& c) { return c.H * 0.5 - 50 * c.u; } },
     { .name = "time", .kind = Kind::Text, .text = "00:00:00", .size = FontSize::H1, .color = 0xFFFFFE, .bold = true,
-        .width = [](const Ctx& c) { return c["timeBg"].width(); }, .height = [](const Ctx& c) { return c["timeBg"].height(); },
-        .x = [](const Ctx& c) { return c["timeBg"].x(); }, .y = [](const Ctx& c) { return c["timeBg"].y(); },
+        .width = widthOf("timeBg"), .height = heightOf("timeBg"),
+        .x = alignLeft("timeBg"), .y = alignTop("timeBg"),
         .bind = to<&FamilyCaiQuanPage::_timeTf> },
     { .name = "caiquan", .kind = Kind::Button, .region = "btn_caiquan_click", .down = "btn_caiquan_clicked",
-        .disabled = "btn_caiquan_disable", .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "timeBg") + 5 * c.u; },
+        .disabled = "btn_caiquan_disable", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "timeBg") + 5 * c.u; },
         .tap = &FamilyCaiQuanPage::onCaiquan, .bind = to<&FamilyCaiQuanPage::_caiquanBtn> },
-    { .name = "shouBg", .region = "namebg_shou", .x = [](const Ctx& c) { return c["caiquan"].x() - c.it().width() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["caiquan"].y() + 45 * c.u; }, .bind = to<&FamilyCaiQuanPage::_shoubgImg> },
-    { .name = "gongBg", .region = "namebg_gong", .x = [](const Ctx& c) { return rightOf(c, "caiquan") - 15 * c.u; },
-        .y = [](const Ctx& c) { return c["caiquan"].y() + 45 * c.u; }, .bind = to<&FamilyCaiQuanPage::_gongbgimg> },
-    { .name = "shou", .region = "shou", .x = [](const Ctx& c) { return rightOf(c, "shouBg") - c.it().width() - 15 * c.u; },
-        .y = [](const Ctx& c) { return c["shouBg"].y() + 5 * c.u; } },
-    { .name = "gong", .region = "gong", .x = [](const Ctx& c) { return c["gongBg"].x() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["gongBg"].y() + 5 * c.u; } },
+    { .name = "shouBg", .region = "namebg_shou", .x = leftOf("caiquan", -15),
+        .y = alignTop("caiquan", 45), .bind = to<&FamilyCaiQuanPage::_shoubgImg> },
+    { .name = "gongBg", .region = "namebg_gong", .x = rightOf("caiquan", -15),
+        .y = alignTop("caiquan", 45), .bind = to<&FamilyCaiQuanPage::_gongbgimg> },
+    { .name = "shou", .region = "shou", .x = alignRight("shouBg", -15),
+        .y = alignTop("shouBg", 5) },
+    { .name = "gong", .region = "gong", .x = alignLeft("gongBg", 15),
+        .y = alignTop("gongBg", 5) },
     { .name = "infoFrame", .region = "infobg1", .width = [](const Ctx& c) { return c.unscaledWidth() * c.u - 60 * c.u; },
-        .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 20 * c.u; } },
-    { .name = "info", .region = "infobg", .x = [](const Ctx& c) { return c["infoFrame"].x() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["infoFrame"].y() + 5 * c.u; }, .bind = to<&FamilyCaiQuanPage::_infobg> },
+        .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 20 * c.u; } },
+    { .name = "info", .region = "infobg", .x = alignLeft("infoFrame", 5),
+        .y = alignTop("infoFrame", 5), .bind = to<&FamilyCaiQuanPage::_infobg> },
     { .name = "zhanji", .kind = Kind::Button, .region = "btn_zhanji_click", .down = "btn_zhanji_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 25 * c.u; }, .y = [](const Ctx& c) { return c["info"].y() + 35 * c.u; },
+        .x = fromRight(25), .y = alignTop("info", 35),
         .tap = &FamilyCaiQuanPage::onZhanji, .bind = to<&FamilyCaiQuanPage::_zhanjiBtn> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = [](const Ctx& c) { return bottomOf(c, "title") + 3 * c.u; },
+        .x = fromRight(20), .y = [](const Ctx& c) { return bottomOf(c, "title") + 3 * c.u; },
         .tap = &FamilyCaiQuanPage::onBack, .bind = to<&FamilyCaiQuanPage::_backBtn> },
 };
 
@@ -125,7 +126,7 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kTexts[] = {
         .y = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->y() + 5 * c.u; }, .bind = to<&FamilyCaiQuanPage::_firstInfoTf> },
     { .name = "second", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPage>()._infobg->width(); }, .height = 60,
-        .x = [](const Ctx& c) { return c["first"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "first") + 5 * c.u; },
+        .x = alignLeft("first"), .y = [](const Ctx& c) { return bottomOf(c, "first") + 5 * c.u; },
         .bind = to<&FamilyCaiQuanPage::_secondInfoTf> },
 };
 
@@ -335,8 +336,8 @@ const components::layout::Row<FamilyCaiQuanPage> FamilyCaiQuanPage::kBadge[] = {
             held = std::dynamic_pointer_cast<engine::display::Image>(made);
             return bool(held);
         } },
-    { .name = "levelText", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x(); },
-        .y = [](const Ctx& c) { return c["level"].y() - 5 * c.u; }, .when = [](const Ctx& c) { return c.has("level"); },
+    { .name = "levelText", .kind = Kind::Custom, .x = alignLeft("level"),
+        .y = alignTop("level", -5), .when = [](const Ctx& c) { return c.has("level"); },
         .bind = [](FamilyCaiQuanPage& page, const runtime::Ref<engine::display::DisplayObject>& made) {
             auto& held = page._badgeDefender ? page._shouLevelTf : page._gongLevelTf;
             held = std::dynamic_pointer_cast<engine::text::TextField>(made);

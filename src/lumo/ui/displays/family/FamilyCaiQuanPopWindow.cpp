@@ -4,6 +4,7 @@
 #include "lumo/common/VQUtil.h"
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -12,6 +13,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -21,23 +23,23 @@ double panelY(const Ctx& c) { return c["panel"].y() + 15 * c.u; }
 }
 
 const components::layout::Row<FamilyCaiQuanPopWindow> FamilyCaiQuanPopWindow::kLayout[] = {
-    { .name = "caption", .region = "txt_select", .x = centred, .y = 220 },
+    { .name = "caption", .region = "txt_select", .x = centredWhole, .y = 220 },
     { .name = "panel", .region = "bg2", .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width() - 60 * c.u; },
-        .x = centred, .y = 372 },
-    { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = centred,
+        .x = centredWhole, .y = 372 },
+    { .name = "scissors", .kind = Kind::Button, .region = "btn_scissors_up", .down = "btn_scissors_down", .x = centredWhole,
         .y = panelY, .tap = &FamilyCaiQuanPopWindow::onScissors, .bind = to<&FamilyCaiQuanPopWindow::btnScissors_> },
     { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
-        .x = [](const Ctx& c) { return c["scissors"].x() - c.it().width() - 10 * c.u; }, .y = panelY, .below = "scissors",
+        .x = leftOf("scissors", 10), .y = panelY, .below = "scissors",
         .tap = &FamilyCaiQuanPopWindow::onRock, .bind = to<&FamilyCaiQuanPopWindow::btnRock_> },
     { .name = "paper", .kind = Kind::Button, .region = "btn_paper_up", .down = "btn_paper_down",
-        .x = [](const Ctx& c) { return c["scissors"].x() + c["scissors"].width() + 10 * c.u; }, .y = panelY,
+        .x = rightOf("scissors", 10), .y = panelY,
         .tap = &FamilyCaiQuanPopWindow::onPaper, .bind = to<&FamilyCaiQuanPopWindow::btnPaper_> },
     { .name = "time", .kind = Kind::Text, .text = "出拳倒计时：30秒", .size = FontSize::H1, .color = 0xFF0000, .vAlign = "center",
-        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 60, .x = centred, .y = 160,
+        .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 60, .x = centredWhole, .y = 160,
         .bind = to<&FamilyCaiQuanPopWindow::_timeTf> },
     { .name = "hint", .kind = Kind::Text, .text = "出拳后可自由离开，等待另一名船长对你发起挑战", .size = FontSize::NORMAL,
         .color = 0xFFFFFE, .width = [](const Ctx& c) { return c.owner<FamilyCaiQuanPopWindow>().width(); }, .height = 45,
-        .x = centred, .y = [](const Ctx& c) { return c["time"].y() + c["time"].height() + 70 * c.u; } },
+        .x = centredWhole, .y = below("time", 70) },
 };
 
 FamilyCaiQuanPopWindow::FamilyCaiQuanPopWindow(bool attacker, bool pingshou)

@@ -82,7 +82,7 @@ const layout::Row<FamilyCaiQuanResultPopWindow> FamilyCaiQuanResultPopWindow::kL
         .height = [](const Ctx& c) {
             return c.owner<FamilyCaiQuanResultPopWindow>()._height - (c["label"].y() + 55 * c.u) - c["ok"].height() - 40 * c.u;
         },
-        .x = rw(50), .y = [](const Ctx& c) { return c["label"].y() + 55 * c.u; }, .late = true,
+        .x = rw(50), .y = alignTop("label", 55), .late = true,
         .bind = to<&FamilyCaiQuanResultPopWindow::_content>, .make = [](FamilyCaiQuanResultPopWindow&, const Ctx& c) -> DisplayRef {
             auto content = runtime::make<toolkit::controls::ScrollContainer>();
             auto list = std::make_shared<toolkit::layout::VerticalLayout>();

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -24,6 +25,7 @@ FamilyCaiQuanZhanJiPopWindow::FamilyCaiQuanZhanJiPopWindow(runtime::Ref<net::dat
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -36,9 +38,9 @@ double recordListTop(const Ctx& c) { return 100 * c.u + c["header"].height(); }
 
 const components::layout::Row<FamilyCaiQuanZhanJiPopWindow> FamilyCaiQuanZhanJiPopWindow::kLayout[] = {
     { .name = "header", .kind = Kind::Text, .text = "联盟成员战绩列表", .font = "verdana", .size = FontSize::H1, .color = 0xFFFFFE,
-        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = 50, .x = recordCentred,
+        .hAlign = "center", .vAlign = "center", .width = fillWidth(60), .height = 50, .x = recordCentred,
         .y = 100 },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 60 * c.u; },
+    { .name = "list", .kind = Kind::List, .width = fillWidth(60),
         .height = [](const Ctx& c) { return (c.owner<FamilyCaiQuanZhanJiPopWindow>()._height - 190 * c.u) - recordListTop(c); },
         .x = recordCentred, .y = recordListTop, .bind = to<&FamilyCaiQuanZhanJiPopWindow::_list> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/family/FamilyCreateOrJoinContent.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 
 #include "engine/display/Image.h"
@@ -15,6 +16,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -22,18 +24,18 @@ using components::layout::to;
 }
 
 const components::layout::Row<FamilyCreateOrJoinContent> FamilyCreateOrJoinContent::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B; },
+    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B; },
         .x = 0, .y = 30, .bind = to<&FamilyCreateOrJoinContent::_familybg> },
-    { .name = "desc", .region = "desc", .x = centred, .y = [](const Ctx& c) { return c["bg"].y() + 200 * c.u; },
+    { .name = "desc", .region = "desc", .x = centredWhole, .y = alignTop("bg", 200),
         .bind = to<&FamilyCreateOrJoinContent::_descimg> },
     { .name = "create", .kind = Kind::Button, .region = "btn_create_click", .down = "btn_create_clicked", .x = 40,
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 150 * c.u; },
+        .y = alignBottom("bg", -150),
         .tap = &FamilyCreateOrJoinContent::onCreate, .bind = to<&FamilyCreateOrJoinContent::_createBtn> },
     { .name = "join", .kind = Kind::Button, .region = "btn_join_click", .down = "btn_join_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["create"].y(); },
+        .x = fromRight(40), .y = alignTop("create"),
         .tap = &FamilyCreateOrJoinContent::onJoin, .bind = to<&FamilyCreateOrJoinContent::_joinBtn> },
-    { .name = "top", .region = "mask", .x = centred, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
-    { .name = "bottom", .region = "bottom", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height(); },
+    { .name = "top", .region = "mask", .x = centredWhole, .y = 50, .bind = to<&FamilyCreateOrJoinContent::_top> },
+    { .name = "bottom", .region = "bottom", .x = centredWhole, .y = [](const Ctx& c) { return c.H - c.it().height(); },
         .bind = to<&FamilyCreateOrJoinContent::_bottom> },
 };
 

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/FamilyText.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -27,6 +28,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -41,16 +43,16 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
     { .name = "img", .atlas = "ui2_family_create", .region = "img", .height = 700, .x = 30, .y = 92 },
     { .name = "descbg", .atlas = "ui2_family_create", .region = "descbg",
         .width = [](const Ctx& c) { return c.it().width() + 60 * c.u; },
-        .x = [](const Ctx& c) { return c["img"].x() + c["img"].width() - 95 * c.u; }, .y = 100 },
+        .x = rightOf("img", -95), .y = 100 },
     { .name = "desc", .kind = Kind::Text, .text = "海路觅挚友\n上船同生死\n结伴闯世界\n盟战有你我", .size = FontSize::NORMAL,
-        .color = 0x442E13, .bold = true, .width = [](const Ctx& c) { return c["descbg"].width() - 30 * c.u; },
-        .height = [](const Ctx& c) { return c["descbg"].height() - 40 * c.u; },
-        .x = [](const Ctx& c) { return c["descbg"].x() + 15 * c.u; }, .y = [](const Ctx& c) { return c["descbg"].y(); } },
-    { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = centred,
+        .color = 0x442E13, .bold = true, .width = widthOf("descbg", -30),
+        .height = heightOf("descbg", -40),
+        .x = alignLeft("descbg", 15), .y = alignTop("descbg") },
+    { .name = "inputbg", .atlas = "ui2_family_create", .region = "inputbg", .x = centredWhole,
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.H) >> 1); } },
-    { .name = "input", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["inputbg"].width() - 20 * c.u; },
-        .height = [](const Ctx& c) { return c["inputbg"].height() - 30 * c.u; },
-        .x = [](const Ctx& c) { return c["inputbg"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["inputbg"].y() + 15 * c.u; },
+    { .name = "input", .kind = Kind::Custom, .width = widthOf("inputbg", -20),
+        .height = heightOf("inputbg", -30),
+        .x = alignLeft("inputbg", 10), .y = alignTop("inputbg", 15),
         .bind = to<&FamilyCreatePopWindow::_inputTf>,
         .make = [](FamilyCreatePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto input = runtime::make<toolkit::controls::TextInput>();
@@ -65,11 +67,11 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
             editor->setProperty("softKeyboardType", "default");
             return input;
         } },
-    { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = centred,
-        .y = [](const Ctx& c) { return c["inputbg"].y() + c["inputbg"].height() + 10 * c.u; } },
+    { .name = "bottom", .atlas = "ui2_family_create", .region = "bottom", .x = centredWhole,
+        .y = below("inputbg", 10) },
     { .name = "need", .kind = Kind::Text, .text = "需", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right",
-        .width = 50, .height = 50, .x = [](const Ctx& c) { return c["inputbg"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["inputbg"].y() + c["inputbg"].height() + 5 * c.u; } },
+        .width = 50, .height = 50, .x = alignLeft("inputbg", 10),
+        .y = below("inputbg", 5) },
 };
 
 // The cost, once the table is read: "需", the VIP badge, "与", then the gold and its cost, left
@@ -77,7 +79,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kLay
 const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCost[] = {
     { .name = "vip", .atlas = "ui_title",
         .regionOf = [](const Ctx& c) { return "icon_vip" + c.owner<FamilyCreatePopWindow>()._vipNeed; },
-        .x = [](const Ctx& c) { return c["need"].x() + c["need"].width(); }, .y = [](const Ctx& c) { return c["need"].y() + 10 * c.u; },
+        .x = rightOf("need"), .y = alignTop("need", 10),
         .when = [](const Ctx& c) { return !c.owner<FamilyCreatePopWindow>()._vipNeed.empty(); } },
     { .name = "with", .kind = Kind::Text, .text = "与", .size = FontSize::H1, .color = 0xFF0000, .hAlign = "right", .width = 50,
         .height = 50,
@@ -85,9 +87,9 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCos
             auto& before = c.has("vip") ? c["vip"] : c["need"];
             return before.x() + before.width() + 20 * c.u;
         },
-        .y = [](const Ctx& c) { return c["need"].y(); } },
-    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["with"].x() + c["with"].width(); },
-        .y = [](const Ctx& c) { return c["with"].y() + 10 * c.u; }, .bind = to<&FamilyCreatePopWindow::_goldLabel>,
+        .y = alignTop("need") },
+    { .name = "gold", .kind = Kind::Custom, .x = rightOf("with"),
+        .y = alignTop("with", 10), .bind = to<&FamilyCreatePopWindow::_goldLabel>,
         .make = [](FamilyCreatePopWindow& window, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto gold = runtime::make<components::VQIconLabel>(250 * c.u, FontSize::getFontSizeFromPC(8), 0xFFFFFE, "Verdana");
             gold->setIcon("gold", runtime::Value("ICON"));
@@ -95,7 +97,7 @@ const components::layout::Row<FamilyCreatePopWindow> FamilyCreatePopWindow::kCos
             return gold;
         } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_ok", .x = centred,
+        .down = "btn_upSkin2_down", .icon = "text_ok", .x = centredWhole,
         .y = [](const Ctx& c) { return c.owner<FamilyCreatePopWindow>().height() - 170 * c.u; },
         .tap = &FamilyCreatePopWindow::onClick, .bind = to<&FamilyCreatePopWindow::_btnOk> },
 };

@@ -52,7 +52,7 @@ const components::layout::Row<FamilyEventsInfoRender> FamilyEventsInfoRender::kL
     { .name = "info", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.owner<FamilyEventsInfoRender>().isRecord() ? 2 : 10) * c.u; },
         .y = 10, .bind = to<&FamilyEventsInfoRender::_infoTf>,
         .make = [](FamilyEventsInfoRender& row, const Ctx&) { return line(row, 80); } },
-    { .name = "time", .kind = Kind::Custom, .x = 10, .y = [](const Ctx& c) { return c["info"].y() + c["info"].height(); },
+    { .name = "time", .kind = Kind::Custom, .x = 10, .y = below("info"),
         .bind = to<&FamilyEventsInfoRender::_timeTf>, .make = [](FamilyEventsInfoRender& row, const Ctx&) { return line(row, 70); } },
 };
 

@@ -7,6 +7,7 @@
 #include "lumo/net/data/banghui/Banghui.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/FamilyText.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -16,6 +17,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -32,7 +34,7 @@ double guildPanelY(const Ctx& c) { return c["bg1"].y() + 15 * c.u; }
 }
 
 const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kRow[] = {
-    { .name = "bg", .region = "info_bg", .scale = rowScale, .x = centred, .y = 0, .touchable = true,
+    { .name = "bg", .region = "info_bg", .scale = rowScale, .x = centredWhole, .y = 0, .touchable = true,
         .bind = to<&FamilyGuildRow::_cellbg> },
     { .name = "c0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .width = joinNarrow, .height = 45,
         .x = [](const Ctx& c) { return guildColumnX(c, 0); }, .y = guildTextY },
@@ -47,23 +49,23 @@ const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kRow[] = {
     { .name = "c4", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .width = joinNarrow, .height = 45,
         .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = guildTextY },
     { .name = "status", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .width = joinWide, .height = 45,
-        .x = joinNarrow, .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - 57 * c.u; }, .when = rowJoins,
+        .x = joinNarrow, .y = below("bg", -57), .when = rowJoins,
         .bind = to<&FamilyGuildRow::_shenQingStatsTf> },
 };
 
 const components::layout::Row<FamilyGuildRow> FamilyGuildRow::kPanel[] = {
     { .name = "bg1", .region = "info_bg2", .scale = rowScale, .height = [](const Ctx& c) { return c.it().height() - 45 * c.u; },
-        .x = centred,
+        .x = centredWhole,
         .y = [](const Ctx& c) { auto& bg = *c.owner<FamilyGuildRow>()._cellbg; return bg.y() + bg.height() - 10 * c.u; },
         .bind = to<&FamilyGuildRow::_cellbg1> },
     { .name = "detail", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_xiangqing_up",
-        .downIcon = "btn_icon_xiangqing_down", .x = centred, .y = guildPanelY, .tap = &FamilyGuildRow::onDetail,
+        .downIcon = "btn_icon_xiangqing_down", .x = centredWhole, .y = guildPanelY, .tap = &FamilyGuildRow::onDetail,
         .bind = to<&FamilyGuildRow::_detailBtn> },
     { .name = "duixing", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_duixing_up",
         .downIcon = "btn_icon_duixing_down", .x = [](const Ctx& c) { return c["detail"].x() - c["detail"].width() - 15 * c.u; },
         .y = guildPanelY, .tap = &FamilyGuildRow::onDuixing, .bind = to<&FamilyGuildRow::_duixingBtn> },
     { .name = "join", .kind = Kind::Button, .region = "btn_bg_up", .down = "btn_bg_down", .icon = "btn_icon_jiaru_up",
-        .downIcon = "btn_icon_jiaru_down", .x = [](const Ctx& c) { return c["detail"].x() + c["detail"].width() + 15 * c.u; },
+        .downIcon = "btn_icon_jiaru_down", .x = rightOf("detail", 15),
         .y = guildPanelY, .when = rowJoins, .tap = &FamilyGuildRow::onJoin, .bind = to<&FamilyGuildRow::_joinBtn> },
 };
 

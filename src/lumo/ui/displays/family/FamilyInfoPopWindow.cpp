@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyCurLevelInfo.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyInfoRender.h"
@@ -20,6 +21,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -38,31 +40,31 @@ const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[
         .x = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->x() + 30 * c.u; },
         .y = [](const Ctx& c) { return c.owner<FamilyInfoPopWindow>()._huaWen->y() + 30 * c.u; },
         .bind = to<&FamilyInfoPopWindow::_diBg> },
-    { .name = "info", .region = "info_bg", .x = centred, .y = [](const Ctx& c) { return c["di"].y() + 75 * c.u; },
+    { .name = "info", .region = "info_bg", .x = centredWhole, .y = alignTop("di", 75),
         .bind = to<&FamilyInfoPopWindow::_infoBg> },
-    { .name = "titlebg", .region = "titlebg", .x = centred, .y = [](const Ctx& c) { return c["info"].y() - 5 * c.u; },
+    { .name = "titlebg", .region = "titlebg", .x = centredWhole, .y = alignTop("info", -5),
         .bind = to<&FamilyInfoPopWindow::_familyNameBg> },
     { .name = "levelbg", .region = "level_bg",
-        .x = [](const Ctx& c) { return c["titlebg"].x() - c.it().width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["titlebg"].y() - 10 * c.u; }, .bind = to<&FamilyInfoPopWindow::_levelbg> },
-    { .name = "noticebg", .region = "notice_bg", .x = centred, .y = [](const Ctx& c) { return infoBottom(c, "levelbg"); },
+        .x = leftOf("titlebg", -10),
+        .y = alignTop("titlebg", -10), .bind = to<&FamilyInfoPopWindow::_levelbg> },
+    { .name = "noticebg", .region = "notice_bg", .x = centredWhole, .y = [](const Ctx& c) { return infoBottom(c, "levelbg"); },
         .bind = to<&FamilyInfoPopWindow::_noticebg> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE,
         .width = [](const Ctx& c) { return infoWhole(c["levelbg"].width()); },
-        .height = [](const Ctx& c) { return infoWhole(c["levelbg"].height()); }, .x = [](const Ctx& c) { return c["levelbg"].x(); },
-        .y = [](const Ctx& c) { return c["levelbg"].y(); }, .bind = to<&FamilyInfoPopWindow::_levelTf> },
+        .height = [](const Ctx& c) { return infoWhole(c["levelbg"].height()); }, .x = alignLeft("levelbg"),
+        .y = alignTop("levelbg"), .bind = to<&FamilyInfoPopWindow::_levelTf> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
         .width = [](const Ctx& c) { return infoWhole(c["titlebg"].width()); },
-        .height = [](const Ctx& c) { return infoWhole(c["titlebg"].height()); }, .x = [](const Ctx& c) { return c["titlebg"].x(); },
-        .y = [](const Ctx& c) { return c["titlebg"].y() - 5 * c.u; }, .bind = to<&FamilyInfoPopWindow::_nameTf> },
+        .height = [](const Ctx& c) { return infoWhole(c["titlebg"].height()); }, .x = alignLeft("titlebg"),
+        .y = alignTop("titlebg", -5), .bind = to<&FamilyInfoPopWindow::_nameTf> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xE87400, .hAlign = "left",
         .vAlign = "bottom", .width = [](const Ctx& c) { return infoWhole(c["noticebg"].width() / 2); }, .height = 45,
-        .x = [](const Ctx& c) { return c["name"].x() + c["name"].width(); }, .y = [](const Ctx& c) { return c["name"].y(); },
+        .x = rightOf("name"), .y = alignTop("name"),
         .bind = to<&FamilyInfoPopWindow::_countTf> },
     { .name = "notice", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xE87400, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return infoWhole(c["noticebg"].width() - 50 * c.u); },
         .height = [](const Ctx& c) { return infoWhole(c["noticebg"].height() - 30 * c.u); },
-        .x = [](const Ctx& c) { return c["noticebg"].x() + 25 * c.u; }, .y = [](const Ctx& c) { return c["noticebg"].y() + 15 * c.u; },
+        .x = alignLeft("noticebg", 25), .y = alignTop("noticebg", 15),
         .bind = to<&FamilyInfoPopWindow::_noticeTf> },
     { .name = "duixing", .kind = Kind::Button, .region = "btn_zuzhang_duixing_click", .down = "btn_zuzhang_duixing_clicked",
         .icon = "zuahng_txt_up", .downIcon = "zuahng_txt_down",
@@ -71,12 +73,12 @@ const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[
         .bind = to<&FamilyInfoPopWindow::_duixingBtn> },
     { .name = "quit", .kind = Kind::Button, .region = "btn_close_up_skin", .down = "btn_close_down_skin", .icon = "txt_close_up",
         .downIcon = "txt_close_down", .x = [](const Ctx& c) { return c.W * 0.5 + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["duixing"].y(); }, .tap = &FamilyInfoPopWindow::onQuit,
+        .y = alignTop("duixing"), .tap = &FamilyInfoPopWindow::onQuit,
         .bind = to<&FamilyInfoPopWindow::_quitBtn> },
-    { .name = "member", .region = "member_bg", .x = centred, .y = [](const Ctx& c) { return infoBottom(c, "quit") + 10 * c.u; },
+    { .name = "member", .region = "member_bg", .x = centredWhole, .y = [](const Ctx& c) { return infoBottom(c, "quit") + 10 * c.u; },
         .bind = to<&FamilyInfoPopWindow::_memberbg> },
     { .name = "h0", .kind = Kind::Text, .text = "成员", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "center",
-        .width = infoHeadWidth, .height = 45, .x = [](const Ctx& c) { return c["member"].x() + 30 * c.u; }, .y = infoHeadY },
+        .width = infoHeadWidth, .height = 45, .x = alignLeft("member", 30), .y = infoHeadY },
     { .name = "h1", .kind = Kind::Text, .text = "职务", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "center",
         .width = infoHeadWidth, .height = 45, .x = [](const Ctx& c) { return c["member"].x() + infoHeadWidth(c) + 30 * c.u; }, .y = infoHeadY },
     { .name = "h2", .kind = Kind::Text, .text = "船长级别", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
@@ -85,11 +87,11 @@ const components::layout::Row<FamilyInfoPopWindow> FamilyInfoPopWindow::kLayout[
     { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
         .hAlign = "center", .width = infoHeadWidth, .height = 45,
         .x = [](const Ctx& c) { return c["member"].x() + 3 * infoHeadWidth(c) + 30 * c.u; }, .y = infoHeadY },
-    { .name = "line1", .region = "line1", .x = [](const Ctx& c) { return c["member"].x(); },
-        .y = [](const Ctx& c) { return c["member"].y() + 50 * c.u; } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["member"].width() - 20 * c.u; },
-        .height = [](const Ctx& c) { return c["member"].height() - 70 * c.u; },
-        .x = [](const Ctx& c) { return c["member"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["member"].y() + 60 * c.u; },
+    { .name = "line1", .region = "line1", .x = alignLeft("member"),
+        .y = alignTop("member", 50) },
+    { .name = "list", .kind = Kind::List, .width = widthOf("member", -20),
+        .height = heightOf("member", -70),
+        .x = alignLeft("member", 10), .y = alignTop("member", 60),
         .bind = to<&FamilyInfoPopWindow::_familyInfoList> },
 };
 

@@ -1,4 +1,5 @@
 #include "lumo/ui/displays/family/FamilyInfoRender.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 
 #include "engine/display/Image.h"
@@ -17,6 +18,7 @@ using ::lumo::common::Constants;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -32,7 +34,7 @@ std::string infoTextOf(const runtime::Value& value) { return value.isNullish() ?
 // The mark is measured first and drawn last: every other piece goes beneath it.
 const components::layout::Row<FamilyInfoRender> FamilyInfoRender::kRow[] = {
     { .name = "icon", .region = "icon", .x = 0, .y = 0, .bind = to<&FamilyInfoRender::_icon> },
-    { .name = "bg", .region = "cell_bg", .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); }, .y = 0,
+    { .name = "bg", .region = "cell_bg", .x = rightOf("icon"), .y = 0,
         .below = "icon", .bind = to<&FamilyInfoRender::_cellbg> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "center", .width = infoColumn,
         .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 0); }, .y = infoTextY, .below = "icon",
@@ -46,8 +48,8 @@ const components::layout::Row<FamilyInfoRender> FamilyInfoRender::kRow[] = {
     { .name = "rank", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .width = infoColumn,
         .height = 45, .x = [](const Ctx& c) { return infoColumnX(c, 3); }, .y = infoTextY, .below = "icon",
         .bind = to<&FamilyInfoRender::_rankTf> },
-    { .name = "line", .region = "line", .x = [](const Ctx& c) { return c["icon"].x(); },
-        .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .below = "icon", .bind = to<&FamilyInfoRender::_line> },
+    { .name = "line", .region = "line", .x = alignLeft("icon"),
+        .y = below("icon"), .below = "icon", .bind = to<&FamilyInfoRender::_line> },
 };
 
 void FamilyInfoRender::setData(const runtime::Value& value)

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -29,6 +30,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -37,36 +39,36 @@ double bottomOf(const Ctx& c, const char* name) { return c[name].y() + c[name].h
 }
 
 const components::layout::Row<FamilyJianShePage> FamilyJianShePage::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
         .x = 0, .y = 150 },
     { .name = "titleBg", .region = "004", .x = 0, .y = 42 },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = 180, .tap = &FamilyJianShePage::onBack,
+        .x = fromRight(20), .y = 180, .tap = &FamilyJianShePage::onBack,
         .bind = to<&FamilyJianShePage::_backBtn> },
-    { .name = "desc", .region = "desc", .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "back"); } },
+    { .name = "desc", .region = "desc", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "back"); } },
     { .name = "jianshe", .kind = Kind::Button, .region = "btn_jianshe_click", .down = "btn_jianshe_clicked", .x = 55,
         .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 250 * c.u; }, .tap = &FamilyJianShePage::onJianshe,
         .bind = to<&FamilyJianShePage::_jiansheBtn> },
     { .name = "ksjs", .kind = Kind::Button, .region = "btn_csjs_click", .down = "btn_csjs_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 45 * c.u; }, .y = [](const Ctx& c) { return c["jianshe"].y(); },
+        .x = fromRight(45), .y = alignTop("jianshe"),
         .tap = &FamilyJianShePage::onKsjs, .bind = to<&FamilyJianShePage::_ksjsBtn> },
-    { .name = "exp100", .region = "100exp", .x = [](const Ctx& c) { return c["jianshe"].x() + 40 * c.u; },
+    { .name = "exp100", .region = "100exp", .x = alignLeft("jianshe", 40),
         .y = [](const Ctx& c) { return bottomOf(c, "jianshe") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp100> },
-    { .name = "exp300", .region = "300exp", .x = [](const Ctx& c) { return c["ksjs"].x() + 35 * c.u; },
+    { .name = "exp300", .region = "300exp", .x = alignLeft("ksjs", 35),
         .y = [](const Ctx& c) { return bottomOf(c, "ksjs") - 15 * c.u; }, .bind = to<&FamilyJianShePage::_exp300> },
-    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["exp300"].x() + c["exp300"].width(); },
-        .y = [](const Ctx& c) { return c["exp300"].y() - 7 * c.u; }, .bind = to<&FamilyJianShePage::_goldLabel>,
+    { .name = "gold", .kind = Kind::Custom, .x = rightOf("exp300"),
+        .y = alignTop("exp300", -7), .bind = to<&FamilyJianShePage::_goldLabel>,
         .make = [](FamilyJianShePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150 * ::lumo::common::Constants::uiScale(),
                 fonts::FontSize::getFontSizeFromPC(5), 0xFFFFFE, "Verdana");
             label->setIcon("gold", runtime::Value("ICON"));
             return label;
         } },
-    { .name = "frame", .region = "bg1", .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "exp100") + 10 * c.u; } },
-    { .name = "frame1", .region = "bg2", .x = centred, .y = [](const Ctx& c) { return c["frame"].y() + 10 * c.u; } },
-    { .name = "events", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
-        .height = [](const Ctx& c) { return c["frame1"].height() - 40 * c.u; }, .x = 50,
-        .y = [](const Ctx& c) { return c["frame1"].y() + 20 * c.u; }, .bind = to<&FamilyJianShePage::_jiansheDynamicInfo> },
+    { .name = "frame", .region = "bg1", .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "exp100") + 10 * c.u; } },
+    { .name = "frame1", .region = "bg2", .x = centredWhole, .y = alignTop("frame", 10) },
+    { .name = "events", .kind = Kind::List, .width = fill,
+        .height = heightOf("frame1", -40), .x = 50,
+        .y = alignTop("frame1", 20), .bind = to<&FamilyJianShePage::_jiansheDynamicInfo> },
 };
 
 FamilyJianShePage::FamilyJianShePage() : UIWindow(-1)

@@ -9,6 +9,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 #include "lumo/ui/displays/family/FamilyJoinCell.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
@@ -26,6 +27,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -49,12 +51,12 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
         .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = headY },
     { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x442E13, .bold = true,
         .width = joinNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = headY },
-    { .name = "line", .region = "line", .x = centred,
+    { .name = "line", .region = "line", .x = centredWhole,
         .y = [](const Ctx& c) { return c["title"].y() + 250 * c.u - c.it().height(); } },
-    { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = [](const Ctx& c) { return c["title"].y() + 120 * c.u; } },
-    { .name = "search", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["searchBg"].width(); },
-        .height = [](const Ctx& c) { return c["searchBg"].height(); }, .x = [](const Ctx& c) { return c["searchBg"].x() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["searchBg"].y() + 5 * c.u; }, .bind = to<&FamilyJoinPage::_searchTf>,
+    { .name = "searchBg", .region = "findTf_bg", .x = 80, .y = alignTop("title", 120) },
+    { .name = "search", .kind = Kind::Custom, .width = widthOf("searchBg"),
+        .height = heightOf("searchBg"), .x = alignLeft("searchBg", 5),
+        .y = alignTop("searchBg", 5), .bind = to<&FamilyJoinPage::_searchTf>,
         .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto input = runtime::make<toolkit::controls::TextInput>();
             input->setPaddingBottom(5 * c.u);
@@ -70,15 +72,15 @@ const components::layout::Row<FamilyJoinPage> FamilyJoinPage::kLayout[] = {
             return input;
         } },
     { .name = "find", .kind = Kind::Button, .region = "btn_find_click", .down = "btn_find_clicked",
-        .x = [](const Ctx& c) { return c["searchBg"].x() + c["searchBg"].width() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["searchBg"].y() - 15 * c.u; }, .tap = &FamilyJoinPage::onSearch,
+        .x = rightOf("searchBg", 30),
+        .y = alignTop("searchBg", -15), .tap = &FamilyJoinPage::onSearch,
         .bind = to<&FamilyJoinPage::_searchBtn> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height() + 10 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 10 * c.u; }, .bind = to<&FamilyJoinPage::_searchResult>,
+        .y = below("line", 10), .bind = to<&FamilyJoinPage::_searchResult>,
         .make = [](FamilyJoinPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_back_click", .down = "btn_back_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 60 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 30 * c.u; },
+        .x = fromRight(60), .y = alignTop("title", 30),
         .tap = &FamilyJoinPage::onBack, .bind = to<&FamilyJoinPage::_backBtn> },
 };
 

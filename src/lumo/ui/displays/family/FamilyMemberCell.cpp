@@ -13,6 +13,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyRenMingPopWindow.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -26,6 +27,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -84,7 +86,7 @@ const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kRow[] = {
     { .name = "c4", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "center", .width = memberColumn,
         .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 4 * memberColumn(c) + 40 * c.u; }, .y = columnY },
     { .name = "note", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .hAlign = "center", .width = 300,
-        .height = 45, .x = 100, .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - 50 * c.u; },
+        .height = 45, .x = 100, .y = below("bg", -50),
         .bind = to<&FamilyMemberCell::_shenQingStatsTf> },
 };
 
@@ -95,30 +97,30 @@ const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kStrip[] = {
         .bind = to<&FamilyMemberCell::_cellbg1> },
     { .name = "jiesan", .kind = Kind::Button, .region = "btn_my_up_skin", .down = "btn_my_down_skin", .icon = "jjiesan_up",
         .downIcon = "jiesan_down", .x = [](const Ctx& c) { return c.W - 130 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onJiesan,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onJiesan,
         .bind = to<&FamilyMemberCell::_jiesanBtn> },
     { .name = "tuichu", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "tuichu_up",
         .downIcon = "tuichu_down", .x = [](const Ctx& c) { return c.W - 130 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onTuichu,
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onTuichu,
         .bind = to<&FamilyMemberCell::_tuichuBtn> },
     { .name = "renming", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "renming_up",
-        .downIcon = "renming_down", .x = centred, .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true,
+        .downIcon = "renming_down", .x = centredWhole, .y = alignTop("bg1", 10), .hidden = true,
         .tap = &FamilyMemberCell::onRenming, .bind = to<&FamilyMemberCell::_renmingBtn> },
     { .name = "chuanwei", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "chuanwei_up",
-        .downIcon = "chuanwei_down", .x = [](const Ctx& c) { return c["renming"].x() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onChuanwei,
+        .downIcon = "chuanwei_down", .x = leftOf("renming", 10),
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onChuanwei,
         .bind = to<&FamilyMemberCell::_chuanweiBtn> },
     { .name = "chuming", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "chuming_up",
-        .downIcon = "chuming_down", .x = [](const Ctx& c) { return c["chuanwei"].x() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onChuming,
+        .downIcon = "chuming_down", .x = leftOf("chuanwei", 10),
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onChuming,
         .bind = to<&FamilyMemberCell::_chumingBtn> },
     { .name = "zhenrong", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "duixing_up",
-        .downIcon = "duixing_down", .x = [](const Ctx& c) { return c["renming"].x() + c["renming"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onZhenrong,
+        .downIcon = "duixing_down", .x = rightOf("renming", 10),
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onZhenrong,
         .bind = to<&FamilyMemberCell::_zhenrongBtn> },
     { .name = "liuyan", .kind = Kind::Button, .region = "btn_my_down_skin", .down = "btn_down_skin", .icon = "liuyan_up",
-        .downIcon = "liuyan_down", .x = [](const Ctx& c) { return c["zhenrong"].x() + c["zhenrong"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 10 * c.u; }, .hidden = true, .tap = &FamilyMemberCell::onLiuyan,
+        .downIcon = "liuyan_down", .x = rightOf("zhenrong", 10),
+        .y = alignTop("bg1", 10), .hidden = true, .tap = &FamilyMemberCell::onLiuyan,
         .bind = to<&FamilyMemberCell::_liuyanBtn> },
 };
 

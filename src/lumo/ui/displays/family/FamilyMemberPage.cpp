@@ -8,6 +8,7 @@
 #include "lumo/net/data/banghui/ChangeRankRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyMemberCell.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -20,6 +21,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -47,13 +49,13 @@ const components::layout::Row<FamilyMemberPage> FamilyMemberPage::kLayout[] = {
         .y = headRowY },
     { .name = "h5", .kind = Kind::Text, .text = "贡献", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true, .hAlign = "center",
         .width = narrowColumn, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * wideColumn(c) + 2 * narrowColumn(c); }, .y = headRowY },
-    { .name = "line", .region = "line", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 165 * c.u; } },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "line", .region = "line", .x = centredWhole, .y = alignTop("title", 165) },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - (c["title"].y() + 230 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 5 * c.u; }, .bind = to<&FamilyMemberPage::_memberList>,
+        .y = below("line", 5), .bind = to<&FamilyMemberPage::_memberList>,
         .make = [](FamilyMemberPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .x = fromRight(50), .y = alignTop("title", 20),
         .tap = &FamilyMemberPage::onBack, .bind = to<&FamilyMemberPage::_backBtn> },
 };
 

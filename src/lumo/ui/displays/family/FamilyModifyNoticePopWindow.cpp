@@ -14,6 +14,7 @@
 #include "lumo/ui/components/TextArea.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/FamilyText.h"
@@ -28,6 +29,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -53,9 +55,9 @@ const components::layout::Row<FamilyModifyNoticePopWindow> FamilyModifyNoticePop
     { .name = "bg", .atlas = "ui_messege", .region = "bg",
         .scale = [](const Ctx& c) { return (frameOf(c).width() - 60 * c.u) / c.unscaledWidth(); },
         .x = [](const Ctx& c) { return frameOf(c).x() + 30 * c.u; }, .y = [](const Ctx& c) { return frameOf(c).y() + 30 * c.u; } },
-    { .name = "input", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["bg"].width() - 100 * c.u; },
-        .height = [](const Ctx& c) { return c["bg"].height() - 100 * c.u; },
-        .x = [](const Ctx& c) { return c["bg"].x() + 50 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.u; },
+    { .name = "input", .kind = Kind::Custom, .width = widthOf("bg", -100),
+        .height = heightOf("bg", -100),
+        .x = alignLeft("bg", 50), .y = alignTop("bg", 50),
         .bind = to<&FamilyModifyNoticePopWindow::_textArea>,
         .make = [](FamilyModifyNoticePopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto area = runtime::make<components::TextArea>();

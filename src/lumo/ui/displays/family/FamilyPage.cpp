@@ -7,6 +7,7 @@
 #include "lumo/net/data/banghui/BangRes.h"
 #include "lumo/net/data/banghui/BanghuiOpenInfo.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyContent.h"
 #include "lumo/ui/displays/family/FamilyCreateOrJoinContent.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -20,6 +21,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -30,10 +32,10 @@ double bandBottom(const Ctx& c) { return c["title"].y() + c["title"].height(); }
 
 // The guild view; the choice view lays itself out.
 const components::layout::Row<FamilyPage> FamilyPage::kLayout[] = {
-    { .name = "bg", .region = "family_bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B; },
+    { .name = "bg", .region = "family_bg", .width = fill, .height = [](const Ctx& c) { return c.B; },
         .x = 0, .y = 30, .bind = to<&FamilyPage::_familybg> },
     { .name = "title", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&FamilyPage::_familyTileImg> },
-    { .name = "container", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "container", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - bandBottom(c) - 5; }, .x = 0, .y = bandBottom,
         .bind = to<&FamilyPage::_container>,
         .make = [](FamilyPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {

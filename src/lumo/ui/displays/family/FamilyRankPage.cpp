@@ -10,6 +10,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyInfoPopWindow.h"
 #include "lumo/ui/displays/family/FamilyRankRender.h"
 #include "lumo/ui/displays/family/FamilyRowList.h"
@@ -24,6 +25,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -51,18 +53,18 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
         .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = rankHeadY },
     { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
         .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = rankHeadY },
-    { .name = "line", .region = "hengxian", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 165 * c.u; } },
+    { .name = "line", .region = "hengxian", .x = centredWhole, .y = alignTop("title", 165) },
     // The band spans the screen, not the design width.
-    { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = centred,
-        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height(); }, .bind = to<&FamilyRankPage::_infoBg> },
-    { .name = "levelBg", .region = "family_level_bg", .x = [](const Ctx& c) { return c["band"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["band"].y() + 20 * c.u; }, .bind = to<&FamilyRankPage::_familyLevelBg> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = centredWhole,
+        .y = below("line"), .bind = to<&FamilyRankPage::_infoBg> },
+    { .name = "levelBg", .region = "family_level_bg", .x = alignLeft("band", 30),
+        .y = alignTop("band", 20), .bind = to<&FamilyRankPage::_familyLevelBg> },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["band"].y() + c["band"].height() + 5 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return c["band"].y() + c["band"].height() + 5 * c.u; }, .bind = to<&FamilyRankPage::_familyList>,
+        .y = below("band", 5), .bind = to<&FamilyRankPage::_familyList>,
         .make = [](FamilyRankPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return FamilyRowList::create(5 * c.u); } },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .x = fromRight(50), .y = alignTop("title", 20),
         .tap = &FamilyRankPage::onBack, .bind = to<&FamilyRankPage::_backBtn> },
 };
 

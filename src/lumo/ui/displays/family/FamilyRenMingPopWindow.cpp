@@ -3,6 +3,7 @@
 #include "lumo/net/client/handlers/BanghuiProcessor.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 
 namespace lumo::ui::displays::family {
@@ -10,6 +11,7 @@ namespace lumo::ui::displays::family {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -18,16 +20,16 @@ double underneath(const Ctx& c, const char* name, double gap) { return c[name].y
 }
 
 const components::layout::Row<FamilyRenMingPopWindow> FamilyRenMingPopWindow::kLayout[] = {
-    { .name = "deputy", .kind = Kind::Button, .region = "btn_fzz_click", .down = "btn_fzz_clicked", .x = centred, .y = 200,
+    { .name = "deputy", .kind = Kind::Button, .region = "btn_fzz_click", .down = "btn_fzz_clicked", .x = centredWhole, .y = 200,
         .tap = &FamilyRenMingPopWindow::onDeputy, .bind = to<&FamilyRenMingPopWindow::_fzzBtn> },
     { .name = "elite", .kind = Kind::Button, .region = "btn_jy_click", .down = "btn_jy_clicked",
-        .x = [](const Ctx& c) { return c["deputy"].x(); }, .y = [](const Ctx& c) { return underneath(c, "deputy", 40); },
+        .x = alignLeft("deputy"), .y = [](const Ctx& c) { return underneath(c, "deputy", 40); },
         .tap = &FamilyRenMingPopWindow::onElite, .bind = to<&FamilyRenMingPopWindow::_jyBtn> },
     { .name = "member", .kind = Kind::Button, .region = "btn_cy_click", .down = "btn_cy_clicked",
-        .x = [](const Ctx& c) { return c["deputy"].x(); }, .y = [](const Ctx& c) { return underneath(c, "elite", 40); },
+        .x = alignLeft("deputy"), .y = [](const Ctx& c) { return underneath(c, "elite", 40); },
         .tap = &FamilyRenMingPopWindow::onMember, .bind = to<&FamilyRenMingPopWindow::_cyBtn> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
-        .down = "btn_upSkin2_down", .icon = "text_close", .x = [](const Ctx& c) { return c["deputy"].x(); },
+        .down = "btn_upSkin2_down", .icon = "text_close", .x = alignLeft("deputy"),
         .y = [](const Ctx& c) { return underneath(c, "member", 20); }, .tap = &FamilyRenMingPopWindow::onQuit,
         .bind = to<&FamilyRenMingPopWindow::_quitBtn> },
 };

@@ -25,7 +25,7 @@ void openPage(const std::string& code);
 void showLineUp(int32_t serverId, int32_t playerId);
 
 // x of an element centred on the stage, the integer halving the guild screens use.
-inline double centred(const components::layout::Ctx& c)
+inline double centredWhole(const components::layout::Ctx& c)
 {
     return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1);
 }

@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/FamilyShenQingRender.h"
@@ -21,6 +22,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -36,15 +38,15 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
             return runtime::make<components::VQTitlePanel>("txt_familyshenqing");
         } },
     { .name = "level", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_level_up",
-        .downIcon = "txt_level_down", .x = centred, .y = [](const Ctx& c) { return c["title"].y() + 120 * c.u; },
+        .downIcon = "txt_level_down", .x = centredWhole, .y = alignTop("title", 120),
         .tap = &FamilyShenQingPage::onLevel, .bind = to<&FamilyShenQingPage::_levelBtn> },
     { .name = "jujue", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_all_jujue_up",
-        .downIcon = "txt_all_jujue_down", .x = [](const Ctx& c) { return c["level"].x() - c.it().width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); }, .tap = &FamilyShenQingPage::onJujue,
+        .downIcon = "txt_all_jujue_down", .x = leftOf("level", 30),
+        .y = alignTop("level"), .tap = &FamilyShenQingPage::onJujue,
         .bind = to<&FamilyShenQingPage::_jujueBtn> },
     { .name = "jingji", .kind = Kind::Button, .region = "btn_skin_up", .down = "btn_skin_down", .icon = "txt_jingji_up",
         .downIcon = "txt_jingji_down", .x = [](const Ctx& c) { return c["level"].x() + c.it().width() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); }, .tap = &FamilyShenQingPage::onJingji,
+        .y = alignTop("level"), .tap = &FamilyShenQingPage::onJingji,
         .bind = to<&FamilyShenQingPage::_jingjiBtn> },
     { .name = "h1", .kind = Kind::Text, .text = "申请队伍", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = headWidth, .height = 45, .x = 100, .y = headsY },
@@ -53,13 +55,13 @@ const components::layout::Row<FamilyShenQingPage> FamilyShenQingPage::kLayout[] 
     { .name = "h3", .kind = Kind::Text, .text = "竞技排名", .size = FontSize::LITTLE_SMALL, .color = 0x43281C, .bold = true,
         .hAlign = "center", .width = headWidth, .height = 45, .x = [](const Ctx& c) { return 100 * c.u + 2 * c.W / 6; },
         .y = headsY },
-    { .name = "line", .region = "hengxian", .x = centred,
-        .y = [](const Ctx& c) { return c["level"].y() + c["level"].height() + 60 * c.u; } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
+    { .name = "line", .region = "hengxian", .x = centredWhole,
+        .y = below("level", 60) },
+    { .name = "list", .kind = Kind::List, .width = fill,
         .height = [](const Ctx& c) { return c.B - 10 * c.u - (c["line"].y() + c["line"].height()); }, .x = 0,
-        .y = [](const Ctx& c) { return c["line"].y() + c["line"].height() + 20 * c.u; }, .bind = to<&FamilyShenQingPage::_memberList> },
+        .y = below("line", 20), .bind = to<&FamilyShenQingPage::_memberList> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = [](const Ctx& c) { return c["title"].y() + 20 * c.u; },
+        .x = fromRight(50), .y = alignTop("title", 20),
         .tap = &FamilyShenQingPage::onBack, .bind = to<&FamilyShenQingPage::_backBtn> },
 };
 

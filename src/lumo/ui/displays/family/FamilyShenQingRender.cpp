@@ -81,7 +81,7 @@ const layout::Row<FamilyShenQingRender> FamilyShenQingRender::kLayout[] = {
         .tap = &FamilyShenQingRender::onPizhun, .bind = to<&FamilyShenQingRender::_pizhunBtn> },
     { .name = "jujue", .kind = Kind::Button, .region = "btn_jujue_skin_up", .down = "btn_jujue_skin_down",
         .icon = "txt_jujue_up", .downIcon = "txt_jujue_down",
-        .x = [](const Ctx& c) { return c["pizhun"].x() - c.it().width() - 5 * c.u; }, .y = [](const Ctx& c) { return c["pizhun"].y(); },
+        .x = leftOf("pizhun", 5), .y = alignTop("pizhun"),
         .tap = &FamilyShenQingRender::onJujue, .bind = to<&FamilyShenQingRender::_jujueBtn> },
 };
 

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
@@ -25,6 +26,7 @@ namespace lumo::ui::displays::fire {
 
 using components::VQLayerPageListRender;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -56,7 +58,7 @@ const components::layout::Row<FirePage> FirePage::kLayout[] = {
             return strip;
         } },
     // The list reaches up under the strip's lower edge.
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return Constants::StageHeight - listTop(c); }, .y = listTop, .below = "strip",
         .bind = to<&FirePage::_scroll>, .make = [](FirePage& page, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQLayerPageList>("horizontal");

@@ -60,10 +60,10 @@ const components::layout::Row<EnYuanItemRenderer> EnYuanItemRenderer::kLayout[] 
         .height = [](const Ctx&) { return toInt(VQUtil::numberDPITransPC(30)); }, .x = rw(26),
         .y = [](const Ctx& c) { return RowParts::enemy(c) ? 40 * c.r : 32 * c.u; }, .bind = to<&EnYuanItemRenderer::_tfName> },
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "icon_level",
-        .x = [](const Ctx& c) { return c["name"].x() + 230 * c.u; },
+        .x = alignLeft("name", 230),
         .y = [](const Ctx& c) { return RowParts::enemy(c) ? 25 * c.r : (c["bg"].height() - c.it().height()) / 2; },
         .bind = to<&EnYuanItemRenderer::_levelIcon> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badge"].x() + c["badge"].width() + 5 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = rightOf("badge", 5),
         .y = [](const Ctx& c) { return c["badge"].y() + (RowParts::enemy(c) ? 7 : 5) * c.u; },
         .bind = to<&EnYuanItemRenderer::_tfLevel>, .make = RowParts::level },
 };

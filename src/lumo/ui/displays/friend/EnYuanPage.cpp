@@ -69,11 +69,11 @@ const components::layout::Row<EnYuanPage> EnYuanPage::kLayout[] = {
     { .name = "tabBar", .kind = Kind::Custom, .y = r(130), .bind = to<&EnYuanPage::_tabPanel>,
         .make = [](EnYuanPage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(""); } },
     { .name = "addFriend", .kind = Kind::Button, .region = "btn_friend_upskin", .down = "btn_friend_downSkin",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["tabBar"].y() + 30 * c.u; }, .tap = &EnYuanPage::addFriendHandler,
+        .x = fromRight(40),
+        .y = alignTop("tabBar", 30), .tap = &EnYuanPage::addFriendHandler,
         .bind = to<&EnYuanPage::_addFriendBtn> },
     { .name = "return", .kind = Kind::Button, .region = "btn_fanhui_upSkin", .down = "btn_fanhui_downSkin",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["addFriend"].y(); },
+        .x = fromRight(40), .y = alignTop("addFriend"),
         .hidden = true, .tap = &EnYuanPage::returnHandler, .bind = to<&EnYuanPage::_returnBtn> },
     { .name = "search", .kind = Kind::Custom, .x = rw(80), .y = r(255), .hidden = true, .bind = to<&EnYuanPage::_textIput>,
         .make = [](EnYuanPage&, const Ctx& c) -> DisplayRef {
@@ -94,8 +94,8 @@ const components::layout::Row<EnYuanPage> EnYuanPage::kLayout[] = {
             editor->setProperty("returnKeyLabel", "done");
             return input;
         } },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_sure", .x = [](const Ctx& c) { return c["search"].x() + c["search"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["search"].y() - 10 * c.u; }, .hidden = true, .tap = &EnYuanPage::okHandler,
+    { .name = "ok", .kind = Kind::Button, .region = "btn_sure", .x = rightOf("search", 5),
+        .y = alignTop("search", -10), .hidden = true, .tap = &EnYuanPage::okHandler,
         .bind = to<&EnYuanPage::_okBtn> },
     { .name = "list", .kind = Kind::Custom, .width = 500, .height = [](const Ctx& c) { return listHeight(c.it().y()); },
         .x = [](const Ctx& c) { return (c.W - 500 * c.u) / 2; }, .y = r(245), .bind = to<&EnYuanPage::_list>,
@@ -106,7 +106,7 @@ const components::layout::Row<EnYuanPage> EnYuanPage::kLayout[] = {
             return list;
         } },
     { .name = "prompt", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x333333, .bold = true, .hAlign = "center",
-        .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return double(static_cast<int32_t>(60 * c.u)); },
+        .vAlign = "top", .width = fill, .height = [](const Ctx& c) { return double(static_cast<int32_t>(60 * c.u)); },
         .y = r(500), .bind = to<&EnYuanPage::_promptText> },
 };
 

@@ -104,7 +104,7 @@ std::optional<double> belowCircle(const Ctx& c)
 // The dim and the circle only while a control is to be tapped; the character, its box and
 // line above them on every step.
 const components::layout::Row<GameGuide> GameGuide::kLayout[] = {
-    { .name = "dim", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "dim", .kind = Kind::Custom, .width = fill, .height = fill,
         .when = guided, .make = [](GameGuide&, const Ctx&) -> DisplayRef {
             auto dim = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
             dim->setAlpha(0.3);
@@ -126,9 +126,9 @@ const components::layout::Row<GameGuide> GameGuide::kLayout[] = {
             return y + 40 * c.u + g._npcOffsetY;
         } },
     { .name = "box", .atlas = "ui_guide2", .region = "textAreaSkin",
-        .x = [](const Ctx& c) { return c["npc"].x() + c["npc"].width() - 40 * c.u; },
+        .x = rightOf("npc", -40),
         .y = [](const Ctx& c) { return belowCircle(c).value_or(c["npc"].y() - 70 * c.u); } },
-    { .name = "said", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["box"].x() + 20 * c.u; },
+    { .name = "said", .kind = Kind::Custom, .x = alignLeft("box", 20),
         .y = [](const Ctx& c) { return belowCircle(c).value_or(c["box"].y() - 10 * c.u); },
         .make = [](GameGuide& guide, const Ctx& c) -> DisplayRef {
             auto said = components::layout::text(c["box"].width() - 40 * c.u, c["box"].height() - 2 * c.u, guide._said,

@@ -32,6 +32,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/HeadListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -133,6 +134,7 @@ void FirstPage::releasePool()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::r;
 using components::layout::to;
 
@@ -155,10 +157,10 @@ const FirstPage::Row FirstPage::kScene[] = {
         .y = [](const Ctx& c) { return listBand(c) + (124 * c.u - c.it().height()) / 2; }, .touchable = true,
         .touch = &FirstPage::onCapTouch, .bind = to<&FirstPage::_leftCap> },
     { .name = "rightCap", .region = "tab_left", .scale = 1, .scaleX = -1, .x = stageWidth,
-        .y = [](const Ctx& c) { return c["leftCap"].y(); }, .touchable = true, .touch = &FirstPage::onCapTouch },
+        .y = alignTop("leftCap"), .touchable = true, .touch = &FirstPage::onCapTouch },
     { .name = "list", .kind = Kind::Custom,
         .width = [](const Ctx& c) { return c.W - 2 * c["leftCap"].width(); }, .height = 123,
-        .x = [](const Ctx& c) { return c["leftCap"].x() + c["leftCap"].width(); }, .y = listBand,
+        .x = rightOf("leftCap"), .y = listBand,
         .below = "leftCap", .bind = to<&FirstPage::_list>, .make = [](FirstPage&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
@@ -170,11 +172,11 @@ const FirstPage::Row FirstPage::kScene[] = {
             return list;
         } },
     { .name = "pan", .region = "pan", .x = [](const Ctx& c) { return centred(c.W, c.it().width()); },
-        .y = [](const Ctx& c) { return c.B - c.it().height() + 90 * c.u; } },
+        .y = fromBottom(-90) },
     // The ship sails under the background picture.
     { .name = "chuan", .region = "chuan", .x = [](const Ctx& c) { return c.W - toInt32(c.it().width()); },
         .y = [](const Ctx& c) { return belowList(c, 200); }, .below = "bg", .bind = to<&FirstPage::_chuan> },
-    { .name = "strip", .kind = Kind::Control, .y = [](const Ctx& c) { return c["pan"].y(); } },
+    { .name = "strip", .kind = Kind::Control, .y = alignTop("pan") },
     { .name = "panBox", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5; },
         .y = [](const Ctx& c) { return c["pan"].height() + 50 * c.u; }, .parent = "strip", .bind = to<&FirstPage::_panBox>,
         .make = [](FirstPage& page, const Ctx&) -> DisplayRef { return runtime::make<PanBox>(page._indexAtlas); } },

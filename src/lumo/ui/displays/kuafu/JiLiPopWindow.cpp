@@ -23,6 +23,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -36,6 +37,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -94,12 +96,12 @@ using namespace encourage;
 const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
     { .name = "bg1", .region = "bg2", .x = [](const Ctx& c) { return (windowOf(c)._huaWen ? windowOf(c)._huaWen->x() : 0) + 30 * c.u; },
         .y = [](const Ctx& c) { return (windowOf(c)._huaWen ? windowOf(c)._huaWen->y() : 0) + 30 * c.u; } },
-    { .name = "bg2", .region = "descbg", .x = [](const Ctx& c) { return c["bg1"].x() + 25 * c.u; },
-        .y = [](const Ctx& c) { return c["bg1"].y() + 20 * c.u; }, .bind = to<&JiLiPopWindow::_bg2> },
+    { .name = "bg2", .region = "descbg", .x = alignLeft("bg1", 25),
+        .y = alignTop("bg1", 20), .bind = to<&JiLiPopWindow::_bg2> },
     { .name = "desc", .kind = Kind::Text, .text = "激励队伍，全部船员属性增加", .size = FontSize::NORMAL, .color = 0x43281C,
-        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c["bg2"].width(); },
-        .height = [](const Ctx& c) { return c["bg2"].height(); }, .x = [](const Ctx& c) { return c["bg2"].x(); },
-        .y = [](const Ctx& c) { return c["bg2"].y(); } },
+        .hAlign = "center", .vAlign = "center", .width = widthOf("bg2"),
+        .height = heightOf("bg2"), .x = alignLeft("bg2"),
+        .y = alignTop("bg2") },
     { .name = "time", .kind = Kind::Text, .text = "剩余时间：0分钟", .size = FontSize::NORMAL, .color = 0xFF0000, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return windowOf(c).width(); }, .height = 50, .x = 0,
         .y = [](const Ctx& c) {
@@ -115,8 +117,8 @@ const JiLiPopWindow::Row JiLiPopWindow::kLayout[] = {
         .vAlign = "center", .width = 100, .height = 45, .parent = "silverTag" },
     { .name = "silverIcon", .shared = &GameUI::atlas_icon, .region = "icon_silver",
         .x = [](const Ctx& c) { return c["silverPrice"].width(); }, .parent = "silverTag" },
-    { .name = "goldTag", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["silverTag"].x() + c["silverTag"].width(); },
-        .y = [](const Ctx& c) { return c["silverTag"].y(); } },
+    { .name = "goldTag", .kind = Kind::Sprite, .x = rightOf("silverTag"),
+        .y = alignTop("silverTag") },
     { .name = "goldPrice", .kind = Kind::Text, .text = "100", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "right",
         .vAlign = "center", .width = 100, .height = 45, .parent = "goldTag" },
     { .name = "goldIcon", .shared = &GameUI::atlas_icon, .region = "icon_gold",
@@ -135,7 +137,7 @@ const JiLiPopWindow::Row JiLiPopWindow::kGroup[] = {
             label->setText(levelText(w._data.isObject() ? w._data[kAttrs[c.index].field] : Value()));
             return label;
         } },
-    { .name = "normal", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["label"].x() + 170 * c.u; }, .y = 0, .parent = "group",
+    { .name = "normal", .kind = Kind::Custom, .x = alignLeft("label", 170), .y = 0, .parent = "group",
         .make = [](JiLiPopWindow& w, const Ctx& c) -> DisplayRef {
             auto btn = components::layout::button(w.getAtlas(ATLAS), "btn_jili_click", "btn_jili_clicked");
             if (btn) {
@@ -144,7 +146,7 @@ const JiLiPopWindow::Row JiLiPopWindow::kGroup[] = {
             }
             return btn;
         } },
-    { .name = "advanced", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["normal"].x() + c["normal"].width() + 10 * c.u; },
+    { .name = "advanced", .kind = Kind::Custom, .x = rightOf("normal", 10),
         .y = 0, .parent = "group", .make = [](JiLiPopWindow& w, const Ctx& c) -> DisplayRef {
             auto btn = components::layout::button(w.getAtlas(ATLAS), "btn_gaojijili_click", "btn_gaojijili_clicked");
             if (btn) {
@@ -165,7 +167,7 @@ const JiLiPopWindow::Row JiLiPopWindow::kMoney[] = {
             const auto* player = playerOf();
             return moneyLabel("gold", player ? player->yuanbao : 0, c.u);
         } },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gold"].x() + c["gold"].width() + 10 * c.u; },
+    { .name = "silver", .kind = Kind::Custom, .x = rightOf("gold", 10),
         .parent = "money", .late = true, .bind = to<&JiLiPopWindow::_silverLabel>,
         .make = [](JiLiPopWindow&, const Ctx& c) -> DisplayRef {
             const auto* player = playerOf();

@@ -12,6 +12,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pk/FriendInviteView.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using fonts::FontSize;
 using game::dataCenter::ClientDataType;
@@ -87,16 +89,16 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
             label->setTouchable(false);
             return label;
         } },
-    { .name = "xue", .kind = Kind::Custom, .x = afterLabel<0>, .y = [](const Ctx& c) { return c["level"].y(); }, .when = hasAttrs,
+    { .name = "xue", .kind = Kind::Custom, .x = afterLabel<0>, .y = alignTop("level"), .when = hasAttrs,
         .make = attrLabel<0> },
-    { .name = "gong", .kind = Kind::Custom, .x = afterLabel<1>, .y = [](const Ctx& c) { return c["level"].y(); }, .when = hasAttrs,
+    { .name = "gong", .kind = Kind::Custom, .x = afterLabel<1>, .y = alignTop("level"), .when = hasAttrs,
         .make = attrLabel<1> },
-    { .name = "fang", .kind = Kind::Custom, .x = afterLabel<2>, .y = [](const Ctx& c) { return c["level"].y(); }, .when = hasAttrs,
+    { .name = "fang", .kind = Kind::Custom, .x = afterLabel<2>, .y = alignTop("level"), .when = hasAttrs,
         .make = attrLabel<2> },
-    { .name = "cha", .kind = Kind::Custom, .x = afterLabel<3>, .y = [](const Ctx& c) { return c["level"].y(); }, .when = hasAttrs,
+    { .name = "cha", .kind = Kind::Custom, .x = afterLabel<3>, .y = alignTop("level"), .when = hasAttrs,
         .make = attrLabel<3> },
-    { .name = "rank", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; },
+    { .name = "rank", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 40),
         .make = [](KuaFuPkListRender& row, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(200 * c.u, row.height(), data::support::textOf(row.data()["rank"]), FontSize::H2(),
                 0xFFFFFF, true, kuafuFont(fonts::FontManager::commonFont()));
@@ -105,8 +107,8 @@ const KuaFuPkListRender::DetailRow KuaFuPkListRender::kDetails[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["rank"].y() + 40 * c.u; },
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("rank", 40),
         .make = [](KuaFuPkListRender& row, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(200 * c.u, 40 * c.u, "+" + data::support::textOf(row.data()["exp"]), FontSize::NORMAL());
             field->setHAlign("left");

@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/kuafu/KuaFuPkListRender.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -47,7 +49,7 @@ const KuaFuPkView::Row<KuaFuPkView> KuaFuPkView::kLayout[] = {
             return c["state"].y() + (state ? state->textBounds().height : 0) + 5 * c.u;
         } },
     { .name = "jili", .kind = Kind::Button, .region = "btn_jili_click", .down = "btn_jili_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = [](const Ctx& c) { return c["title"].y(); },
+        .x = fromRight(70), .y = alignTop("title"),
         .hidden = true, .tap = &KuaFuPkView::jiliHandler, .bind = to<&KuaFuPkView::_jiliBtn> },
     listRow<KuaFuPkView, listTop>(),
 };

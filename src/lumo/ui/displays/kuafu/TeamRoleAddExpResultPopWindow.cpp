@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -24,6 +25,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -85,8 +87,8 @@ struct ExpResultParts {
 const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[] = {
     { .name = "card", .region = "qe_ui_team_bg", .height = 600, .x = 50,
         .y = [](const Ctx& c) { return double(int32_t((ExpResultParts::win(c).height() - 600 * c.u) / 2)); } },
-    { .name = "body", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card"].x() + (c["card"].width() - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return c["card"].y(); }, .when = ExpResultParts::hasMember,
+    { .name = "body", .kind = Kind::Custom, .x = centreX("card"),
+        .y = alignTop("card"), .when = ExpResultParts::hasMember,
         .bind = to<&TeamRoleAddExpResultPopWindow::_body>, .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) -> DisplayRef {
             return runtime::make<team::TeamRoleView>(w._member, w.getAtlas("ui_team"), false, false, false);
         } },
@@ -94,13 +96,13 @@ const TeamRoleAddExpResultPopWindow::Row TeamRoleAddExpResultPopWindow::kLayout[
     EXP_ATTR(1),
     EXP_ATTR(2),
     EXP_ATTR(3),
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card"].x() + c["card"].width() + 10 * c.u; },
+    { .name = "exp", .kind = Kind::Custom, .x = rightOf("card", 10),
         .y = [](const Ctx& c) { return ExpResultParts::win(c).height() * 0.5 - c.it().height(); },
         .bind = to<&TeamRoleAddExpResultPopWindow::_expLabel>, .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) {
             return ExpResultParts::gain("exp", "+" + std::to_string(data::support::fieldOf(w._res, "expAdd").toInt32()));
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["exp"].x(); },
-        .y = [](const Ctx& c) { return c["exp"].y() + c["exp"].height() + 20 * c.u; }, .bind = to<&TeamRoleAddExpResultPopWindow::_levelLabel>,
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("exp"),
+        .y = below("exp", 20), .bind = to<&TeamRoleAddExpResultPopWindow::_levelLabel>,
         .make = [](TeamRoleAddExpResultPopWindow& w, const Ctx&) {
             return ExpResultParts::gain("level", std::to_string(data::support::fieldOf(w._res, "curLevel").toInt32()));
         } },

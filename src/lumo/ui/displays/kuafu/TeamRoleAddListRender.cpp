@@ -16,6 +16,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SkillRowBase.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
@@ -26,6 +27,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -55,15 +57,15 @@ struct PickerRowParts {
 };
 
 const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
-    { .name = "bg", .region = "tiaowen", .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .touchable = true,
+    { .name = "bg", .region = "tiaowen", .width = fillWidth(60), .touchable = true,
         .touch = &TeamRoleAddListRender::tapPart, .bind = to<&TeamRoleAddListRender::_bg> },
     { .name = "diwen", .region = "diwen", .scaleX = [](const Ctx& c) { return c.u + 0.125; },
-        .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) / 2; }, .y = components::layout::px(10),
+        .x = centreX("bg"), .y = components::layout::px(10),
         .touchable = true, .touch = &TeamRoleAddListRender::tapPart },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .bold = true, .hAlign = "left", .vAlign = "top", .width = 250,
         .height = 40, .x = components::layout::rw(160), .y = components::layout::r(20), .bind = to<&TeamRoleAddListRender::_nameTxt> },
     { .name = "state", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "left", .width = 80, .height = 40,
-        .x = [](const Ctx& c) { return c.W / 2; }, .y = [](const Ctx& c) { return c["name"].y(); },
+        .x = [](const Ctx& c) { return c.W / 2; }, .y = alignTop("name"),
         .bind = to<&TeamRoleAddListRender::_stateTxt> },
     { .name = "quality", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
         .vAlign = "top", .width = 100, .height = 40, .x = PickerRowParts::nameX, .y = PickerRowParts::qualityY },
@@ -75,22 +77,22 @@ const TeamRoleAddListRender::Row TeamRoleAddListRender::kFixed[] = {
     { .name = "priceLabel", .kind = Kind::Text, .text = "悬赏金：", .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "top", .width = 120, .height = 40, .x = PickerRowParts::nameX,
         .y = [](const Ctx& c) { return PickerRowParts::qualityY(c) + 70 * c.u; }, .bind = to<&TeamRoleAddListRender::_priceLabel> },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceLabel"].x() + 120 * c.u; },
-        .y = [](const Ctx& c) { return c["priceLabel"].y() - 5 * c.r; }, .bind = to<&TeamRoleAddListRender::_priceTxt>,
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("priceLabel", 120),
+        .y = alignTop("priceLabel", r(-5)), .bind = to<&TeamRoleAddListRender::_priceTxt>,
         .make = [](TeamRoleAddListRender&, const Ctx& c) -> DisplayRef { return iconLabel(150 * c.u, "gold", Value("ICON"), true); } },
     { .name = "qianli", .kind = Kind::Text, .font = "verdata", .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left",
         .vAlign = "top", .width = 250, .height = 40, .x = [](const Ctx& c) { return PickerRowParts::nameX(c) - 2 * c.u; },
-        .y = [](const Ctx& c) { return c["priceLabel"].y(); }, .hidden = true, .bind = to<&TeamRoleAddListRender::_qianliTxt> },
-    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 150 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() + 25 * c.u; }, .bind = to<&TeamRoleAddListRender::_check>,
+        .y = alignTop("priceLabel"), .hidden = true, .bind = to<&TeamRoleAddListRender::_qianliTxt> },
+    { .name = "check", .kind = Kind::Custom, .x = rightOf("bg", -150),
+        .y = below("bg", 25), .bind = to<&TeamRoleAddListRender::_check>,
         .make = [](TeamRoleAddListRender& r, const Ctx&) -> DisplayRef {
             auto box = runtime::make<components::PointRadioBox>(components::listRender::rowAtlas(r));
             box->setTouchable(false);
             return box;
         } },
     { .name = "cost", .kind = Kind::Text, .font = "verdata", .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 250, .height = 40, .x = [](const Ctx& c) { return c["check"].x() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["check"].y() + c["check"].height() - 2 * c.u; }, .hidden = true,
+        .vAlign = "top", .width = 250, .height = 40, .x = alignLeft("check", -40),
+        .y = below("check", -2), .hidden = true,
         .bind = to<&TeamRoleAddListRender::_costTxt> },
 };
 

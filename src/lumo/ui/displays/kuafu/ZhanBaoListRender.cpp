@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pk/ArenaRowBase.h"
@@ -26,6 +27,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::listRender::ArenaRowBase;
 using fonts::FontSize;
@@ -119,7 +121,7 @@ const ZhanBaoListRender::Row ZhanBaoListRender::kLayout[] = {
                 bg->setScale(c.u);
             return bg;
         } },
-    { .name = "hot", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["bg"].width(); },
+    { .name = "hot", .kind = Kind::Custom, .width = widthOf("bg"),
         .height = [](const Ctx& c) { return reportRow(c).height(); }, .x = 0, .y = 0, .below = "bg", .when = notOwn,
         .make = [](ZhanBaoListRender&, const Ctx&) -> DisplayRef {
             auto hot = runtime::make<engine::display::Image>(lumo::common::Assets::BlackTexture());
@@ -137,25 +139,25 @@ const ZhanBaoListRender::Row ZhanBaoListRender::kLayout[] = {
         } },
     { .name = "name1", .kind = Kind::Custom, .x = [](const Ctx& c) { return reportRow(c).refX() + 55 * c.u; }, .y = 15,
         .make = sideName<1> },
-    { .name = "level1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name1"].x() + c["name1"].width(); },
-        .y = [](const Ctx& c) { return c["name1"].y(); }, .make = sideLevel<1> },
-    { .name = "rankBg1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name1"].x() + 5 * c.u; }, .y = middle,
+    { .name = "level1", .kind = Kind::Custom, .x = rightOf("name1"),
+        .y = alignTop("name1"), .make = sideLevel<1> },
+    { .name = "rankBg1", .kind = Kind::Custom, .x = alignLeft("name1", 5), .y = middle,
         .make = sideBadge<1> },
-    { .name = "rank1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rankBg1"].x() + 15 * c.u; },
+    { .name = "rank1", .kind = Kind::Custom, .x = alignLeft("rankBg1", 15),
         .y = [](const Ctx& c) { return middle(c) + 5 * c.u; }, .make = sideRank<1> },
-    { .name = "cell1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rankBg1"].x() + c["rankBg1"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["name1"].y() + c["name1"].height(); }, .make = sideHead<1> },
-    { .name = "vs", .region = "vs", .x = [](const Ctx& c) { return c["cell1"].x() + 90 * c.u; }, .y = middle },
-    { .name = "level2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["vs"].x() + c["vs"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["level1"].y(); }, .make = sideLevel<2> },
+    { .name = "cell1", .kind = Kind::Custom, .x = rightOf("rankBg1", 20),
+        .y = below("name1"), .make = sideHead<1> },
+    { .name = "vs", .region = "vs", .x = alignLeft("cell1", 90), .y = middle },
+    { .name = "level2", .kind = Kind::Custom, .x = rightOf("vs", 10),
+        .y = alignTop("level1"), .make = sideLevel<2> },
     { .name = "name2", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return reportRow(c).refX() + reportRow(c).refWidth() - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["name1"].y(); }, .make = sideName<2> },
-    { .name = "cell2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level2"].x(); },
-        .y = [](const Ctx& c) { return c["cell1"].y(); }, .make = sideHead<2> },
-    { .name = "rankBg2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell2"].x() + 80 * c.u; }, .y = middle,
+        .y = alignTop("name1"), .make = sideName<2> },
+    { .name = "cell2", .kind = Kind::Custom, .x = alignLeft("level2"),
+        .y = alignTop("cell1"), .make = sideHead<2> },
+    { .name = "rankBg2", .kind = Kind::Custom, .x = alignLeft("cell2", 80), .y = middle,
         .make = sideBadge<2> },
-    { .name = "rank2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rankBg2"].x() + 15 * c.u; },
+    { .name = "rank2", .kind = Kind::Custom, .x = alignLeft("rankBg2", 15),
         .y = [](const Ctx& c) { return middle(c) + 5 * c.u; }, .make = sideRank<2> },
     { .name = "win", .region = "win",
         .x = [](const Ctx& c) {

@@ -6,6 +6,7 @@
 #include "lumo/net/data/arena/ReportList.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/displays/kuafu/ZhanBaoListRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -15,6 +16,7 @@
 namespace lumo::ui::displays::kuafu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -34,7 +36,7 @@ const ZhanBaoView::Row<ZhanBaoView> ZhanBaoView::kLayout[] = {
     { .name = "notice", .kind = Kind::Text, .text = NOTICE, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = r(10),
         .bind = pk::bindBase<ZhanBaoView, &ZhanBaoView::_stateTxt> },
-    { .name = "header", .region = "qe_ui_list_pk_other", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+    { .name = "header", .region = "qe_ui_list_pk_other", .x = centred,
         .y = [](const Ctx& c) {
             auto* notice = dynamic_cast<engine::text::TextField*>(&c["notice"]);
             return c["notice"].y() + (notice ? notice->textBounds().height : 0) + 5 * c.u;

@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/login/FormFactory.h"
 #include "lumo/ui/displays/login/SelectetChanelPage.h"
@@ -98,6 +99,7 @@ void LoginPage2::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -256,7 +258,7 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
     { .name = "register", .kind = Kind::Button, .region = "zhuce_upSkin", .down = "zhuce_downSkin", .x = rightOfMiddle,
         .y = buttonsY, .tap = &LoginPage2::onRegisterHandler, .bind = to<&LoginPage2::_registerBtn> },
     { .name = "submit", .kind = Kind::Button, .region = "tijiao_upSkin", .down = "tijiao_downSkin",
-        .x = [](const Ctx& c) { return c["login"].x(); }, .y = buttonsY, .hidden = true, .tap = &LoginPage2::onSubmitHandler,
+        .x = alignLeft("login"), .y = buttonsY, .hidden = true, .tap = &LoginPage2::onSubmitHandler,
         .bind = to<&LoginPage2::_submitBtn> },
     { .name = "return", .kind = Kind::Button, .region = "fanhui_upSkin", .down = "fanhui_downSkin", .x = rightOfMiddle,
         .y = buttonsY, .hidden = true, .tap = &LoginPage2::onReturnHandler, .bind = to<&LoginPage2::_returnBtn> },
@@ -272,10 +274,10 @@ const components::layout::Row<LoginPage2> LoginPage2::kSelfLogin[] = {
         } },
     // The forgotten-password button rides above the account field's right end.
     { .name = "forget", .kind = Kind::Button, .region = "forget",
-        .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - c.it().width(); },
+        .x = alignRight("name"),
         .y = [](const Ctx& c) { return c["name"].y() - c.it().height(); }, .below = "name",
         .tap = &LoginPage2::onForgetAccountHandler, .bind = to<&LoginPage2::_forgetBtn> },
-    { .name = "password", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+    { .name = "password", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return c["login"].y() - c.it().height() + 5 * c.u; }, .bind = to<&LoginPage2::_passwordInput>,
         .make = [](LoginPage2& page, const Ctx&) -> DisplayRef {
             auto input = page.getTextInput(page._formAtlas);

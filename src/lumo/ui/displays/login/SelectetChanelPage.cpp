@@ -149,7 +149,7 @@ const components::layout::Row<ChannelButton> ChannelButton::kLayout[] = {
          caption->setTouchable(false);
          return caption;
      } },
-    { .name = "badge", .regionOf = badgeOf, .x = [](const Ctx& c) { return c["skin"].width() - c.it().width() + 10 * c.u; },
+    { .name = "badge", .regionOf = badgeOf, .x = fromRight(-10, "skin"),
         .y = [](const Ctx& c) { return -c.it().height() / 2; }, .when = [](const Ctx& c) { return !badgeOf(c).empty(); } },
 };
 

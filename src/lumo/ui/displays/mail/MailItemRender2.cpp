@@ -77,11 +77,11 @@ struct MailRowParts {
 const components::layout::Row<MailItemRender2> MailItemRender2::kLayout[] = {
     { .name = "bg", .region = "item_bg", .bind = to<&MailItemRender2::_bg> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x704711, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["bg"].width() - 40 * c.u; },
-        .height = [](const Ctx& c) { return c["bg"].height() - 36 * c.r; }, .x = 20, .y = 13,
+        .width = widthOf("bg", -40),
+        .height = heightOf("bg", r(-36)), .x = 20, .y = 13,
         .bind = to<&MailItemRender2::_tfText> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["text"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["text"].x(); },
+        .width = widthOf("text"), .height = 40, .x = alignLeft("text"),
         .y = [](const Ctx& c) { return c["bg"].height() - 43 * c.u; }, .bind = to<&MailItemRender2::_tfTime> },
 };
 

@@ -11,6 +11,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/ItemCell.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/pop/BuyItemPop.h"
 #include "lumo/ui/GameUI.h"
@@ -47,6 +48,7 @@ runtime::Value BugLaBaPopWindow::offer() const
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -59,33 +61,33 @@ const components::layout::Row<BugLaBaPopWindow> BugLaBaPopWindow::kLayout[] = {
         .x = [](const Ctx& c) { return (c.owner<BugLaBaPopWindow>()._width - c.it().width()) / 2; }, .y = 40 },
     { .name = "titleDesc", .kind = Kind::Text, .size = [](const Ctx&) { return double(FontSize::getFontSizeFromPC(7)); },
         .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 120,
-        .x = [](const Ctx& c) { return c["panel"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; },
+        .width = widthOf("panel", -60), .height = 120,
+        .x = alignLeft("panel", 40), .y = alignTop("panel", 50),
         .touchable = true, .bind = to<&BugLaBaPopWindow::_titleDesc> },
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["titleDesc"].x(); },
+    { .name = "item", .kind = Kind::Custom, .x = alignLeft("titleDesc"),
         .y = [](const Ctx& c) { return c["titleDesc"].y() + c["titleDesc"].height() / 2 - 50 * c.u; },
         .bind = to<&BugLaBaPopWindow::_item>, .make = [](BugLaBaPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(w.itemId(), w._poolid);
         } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .width = px(300), .height = 50,
-        .x = [](const Ctx& c) { return c["item"].x() + 125 * c.u; }, .y = [](const Ctx& c) { return c["item"].y(); },
+        .x = alignLeft("item", 125), .y = alignTop("item"),
         .touchable = true, .bind = to<&BugLaBaPopWindow::_nameTxt> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .bold = true,
-        .width = [](const Ctx& c) { return c["panel"].width() - 200 * c.u; }, .height = px(200),
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 60 * c.u; },
+        .width = widthOf("panel", -200), .height = px(200),
+        .x = alignLeft("name"), .y = alignTop("name", 60),
         .touchable = true, .bind = to<&BugLaBaPopWindow::_itemDesc> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .bold = true, .width = px(400), .height = 40,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 100 * c.u; },
+        .x = alignLeft("name"), .y = alignTop("name", 100),
         .touchable = true, .bind = to<&BugLaBaPopWindow::_itemCount> },
     { .name = "cancel", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().width() / 2 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 20 * c.u; }, .tap = &BugLaBaPopWindow::closeWindow,
+        .y = below("panel", 20), .tap = &BugLaBaPopWindow::closeWindow,
         .bind = to<&BugLaBaPopWindow::_leftBtn> },
     { .name = "buy", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_buy", .downIcon = "text_buy_down",
         .x = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().width() / 2 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["cancel"].y(); },
+        .y = alignTop("cancel"),
         .when = [](const Ctx& c) { return c.owner<BugLaBaPopWindow>().offer().isObject(); }, .tap = &BugLaBaPopWindow::onBuy,
         .bind = to<&BugLaBaPopWindow::_rightBtn> },
 };

@@ -17,6 +17,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -29,6 +30,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::r;
 using layout::rw;
@@ -46,7 +48,7 @@ constexpr int32_t ZONE_SPAN = 1000;
 constexpr int32_t ARENA_JUMP_ROUND = 1;
 
 ArenaRowBase& rowOf(const Ctx& c) { return c.owner<ArenaRowBase>(); }
-double centred(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+double centredWhole(const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
 int32_t facesOf(const Value& row)
 {
     const Value& faces = row["faces"];
@@ -75,25 +77,25 @@ const ArenaRowBase::Skin* ArenaRowBase::skinOf(std::string_view type)
 // The own row: the banner first, the background with its top at the banner's bottom, the
 // refresh button right-aligned on it, the points and the points per ten minutes.
 const ArenaRowBase::Row ArenaRowBase::kMe[] = {
-    { .name = "banner", .region = "qe_ui_list_pk_me", .x = centred, .y = r(10) },
-    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centred,
-        .y = [](const Ctx& c) { return c["banner"].y() + c["banner"].height(); }, .touchable = true,
+    { .name = "banner", .region = "qe_ui_list_pk_me", .x = centredWhole, .y = r(10) },
+    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centredWhole,
+        .y = below("banner"), .touchable = true,
         .bind = to<&ArenaRowBase::_bg> },
-    { .name = "btn", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width(); },
+    { .name = "btn", .kind = Kind::Custom, .x = alignRight("bg"),
         .y = r(35), .bind = to<&ArenaRowBase::_btn>, .make = makeButton },
     { .name = "score", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "left",
-        .width = [](const Ctx& c) { return c["bg"].width(); }, .height = 50, .x = rw(202), .y = r(65) },
+        .width = widthOf("bg"), .height = 50, .x = rw(202), .y = r(65) },
     { .name = "expLine", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .hAlign = "left",
-        .width = [](const Ctx& c) { return c["bg"].width(); }, .height = 40, .x = rw(190),
-        .y = [](const Ctx& c) { return c["banner"].y() + c["banner"].height() - 60 * c.u; } },
+        .width = widthOf("bg"), .height = 40, .x = rw(190),
+        .y = below("banner", -60) },
 };
 
 // A player row: the background at the row's bottom, the invisible touch area of a real
 // player under it, the button of its type and up to three faces.
 const ArenaRowBase::Row ArenaRowBase::kOther[] = {
-    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centred,
+    { .name = "bg", .region = "qe_ui_list_pk_other", .x = centredWhole,
         .y = [](const Ctx& c) { return rowOf(c).height() - c.it().height(); }, .bind = to<&ArenaRowBase::_bg> },
-    { .name = "hot", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["bg"].width(); },
+    { .name = "hot", .kind = Kind::Custom, .width = widthOf("bg"),
         .height = [](const Ctx& c) { return rowOf(c).height(); }, .x = 0, .y = 0, .below = "bg",
         .when = [](const Ctx& c) { return rowOf(c).data()["serverid"].toInt32() != 0; },
         .touch = &ArenaRowBase::touchEventHandle, .bind = to<&ArenaRowBase::_hotBg>,

@@ -9,12 +9,14 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 
 namespace lumo::ui::displays::pk {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using runtime::Value;
@@ -37,7 +39,7 @@ const FriendInviteView::Row FriendInviteView::kLayout[] = {
         .tap = &FriendInviteView::touchMSGBtnHandler, .bind = to<&FriendInviteView::_msgBtn> },
     { .name = "invite", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_invite", .downIcon = "text_invite_down",
-        .x = [](const Ctx& c) { return c["msg"].x(); }, .y = [](const Ctx& c) { return c["msg"].y() + c["msg"].height() + gap(c); },
+        .x = alignLeft("msg"), .y = [](const Ctx& c) { return c["msg"].y() + c["msg"].height() + gap(c); },
         .when = ranked, .tap = &FriendInviteView::touchInviteBtnHandler, .bind = to<&FriendInviteView::_inviteBtn> },
     { .name = "duixing", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_duixing", .downIcon = "text_duixing_down",

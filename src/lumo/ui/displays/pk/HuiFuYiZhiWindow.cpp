@@ -15,6 +15,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/pop/CanJuanFailPopWindow.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::pk {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -58,33 +60,33 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(mealWindow(c).width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return (mealWindow(c)._huaWen ? mealWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "border", .atlas = "ui_popupwindow2", .region = "border",
-        .scale = [](const Ctx& c) { return c["panel"].scaleX(); }, .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; } },
-    { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["border"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["border"].y() + 10 * c.u; }, .bind = to<&HuiFuYiZhiWindow::_headCell>,
+        .scale = [](const Ctx& c) { return c["panel"].scaleX(); }, .x = alignLeft("panel", 30),
+        .y = alignTop("panel", 30) },
+    { .name = "head", .kind = Kind::Custom, .x = alignLeft("border", 10),
+        .y = alignTop("border", 10), .bind = to<&HuiFuYiZhiWindow::_headCell>,
         .make = [](HuiFuYiZhiWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(HEAD_ROLE, w._poolid);
         } },
     { .name = "speech", .kind = Kind::Text, .text = SPEECH, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c["head"].x() - c["head"].width() - 40 * c.u; },
-        .height = [](const Ctx& c) { return c["head"].height(); },
-        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 15 * c.u; }, .y = [](const Ctx& c) { return c["head"].y(); },
+        .height = heightOf("head"),
+        .x = rightOf("head", 15), .y = alignTop("head"),
         .bind = to<&HuiFuYiZhiWindow::_desc> },
-    { .name = "meal", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["head"].x(); },
-        .y = [](const Ctx& c) { return c["border"].y() + c["border"].height() + 20 * c.u; }, .bind = to<&HuiFuYiZhiWindow::_itemCell>,
+    { .name = "meal", .kind = Kind::Custom, .x = alignLeft("head"),
+        .y = below("border", 20), .bind = to<&HuiFuYiZhiWindow::_itemCell>,
         .make = [](HuiFuYiZhiWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(MEAL_ITEM, w._poolid);
         } },
     { .name = "mealName", .kind = Kind::Text, .text = "补精力", .size = FontSize::H1, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = 300, .height = 45, .x = [](const Ctx& c) { return c["meal"].x() + c["meal"].width() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["meal"].y(); } },
+        .vAlign = "top", .width = 300, .height = 45, .x = rightOf("meal", 15),
+        .y = alignTop("meal") },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c["mealName"].x() - 20 * c.u; }, .height = 70,
-        .x = [](const Ctx& c) { return c["mealName"].x(); }, .y = [](const Ctx& c) { return c["mealName"].y() + 45 * c.u; },
+        .x = alignLeft("mealName"), .y = alignTop("mealName", 45),
         .bind = to<&HuiFuYiZhiWindow::_count> },
     { .name = "price", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = 300, .height = 40, .x = [](const Ctx& c) { return c["mealName"].x(); },
-        .y = [](const Ctx& c) { return c["count"].y() + c["count"].height(); }, .bind = to<&HuiFuYiZhiWindow::_price> },
+        .width = 300, .height = 40, .x = alignLeft("mealName"),
+        .y = below("count"), .bind = to<&HuiFuYiZhiWindow::_price> },
     { .name = "lilian", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_maoxian", .downIcon = "text_maoxian_down",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(mealHalf(c) - c.it().width()) >> 1); },
@@ -92,7 +94,7 @@ const HuiFuYiZhiWindow::Row HuiFuYiZhiWindow::kLayout[] = {
         .bind = to<&HuiFuYiZhiWindow::_lilianBtn> },
     { .name = "huifu", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_jingqi", .downIcon = "text_jingqi_down",
-        .x = [](const Ctx& c) { return c["lilian"].x() + mealHalf(c); }, .y = [](const Ctx& c) { return c["lilian"].y(); },
+        .x = [](const Ctx& c) { return c["lilian"].x() + mealHalf(c); }, .y = alignTop("lilian"),
         .tap = &HuiFuYiZhiWindow::onHuifu, .bind = to<&HuiFuYiZhiWindow::_huifuBtn> },
 };
 

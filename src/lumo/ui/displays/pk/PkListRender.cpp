@@ -12,6 +12,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -24,6 +25,7 @@ namespace lumo::ui::components::listRender {
 
 using game::dataCenter::ClientDataType;
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using layout::r;
 using fonts::FontSize;
@@ -64,8 +66,8 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
             label->setTouchable(false);
             return label;
         } },
-    { .name = "rank", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; },
+    { .name = "rank", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 40),
         .make = [](PkListRender& row, const Ctx& c) -> DisplayRef {
             auto field = layout::text(200 * c.u, row.height(), data::support::textOf(row.data()["rank"]), FontSize::H2(), 0xFFFFFF,
                 true, pk_row::fontOf(fonts::FontManager::commonFont()));
@@ -74,8 +76,8 @@ const PkListRender::DetailRow PkListRender::kDetails[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rank"].x(); },
-        .y = [](const Ctx& c) { return c["rank"].y() + 40 * c.u; },
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("rank"),
+        .y = alignTop("rank", 40),
         .make = [](PkListRender& row, const Ctx& c) -> DisplayRef {
             auto field = layout::text(200 * c.u, 40 * c.u, "+" + data::support::textOf(row.data()["exp"]), FontSize::NORMAL(), 0, false,
                 pk_row::fontOf(fonts::FontManager::commonFont()));

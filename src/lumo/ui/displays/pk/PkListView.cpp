@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/displays/pk/PkListRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::pk {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -28,8 +30,7 @@ using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 namespace {
 
-double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
-double listTop(const Ctx& c) { return below(c, "separator"); }
+double listTop(const Ctx& c) { return c["separator"].y() + c["separator"].height(); }
 
 }
 
@@ -45,13 +46,13 @@ const PkListView::Row<PkListView> PkListView::kLayout[] = {
     titleRow<PkListView>(),
     { .name = "titleDesc", .kind = Kind::Text, .text = TITLE_DESC, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE,
         .hAlign = "left", .vAlign = "top", .width = 300, .height = 40,
-        .x = [](const Ctx& c) { return c["skull"].x() + c["skull"].width(); }, .y = [](const Ctx& c) { return below(c, "skull"); },
+        .x = rightOf("skull"), .y = below("skull"),
         .bind = to<&PkListView::_titleDesc> },
     hintRow<PkListView>([](const Ctx& c) { return c["titleDesc"].y() + 30 * c.u; }),
     stateRow<PkListView>(),
     { .name = "separator", .region = "qe_ui_list_pk_other",
         .x = [](const Ctx& c) { return double(int32_t(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c["state"].y() + 25 * c.u; } },
+        .y = alignTop("state", 25) },
     listRow<PkListView, listTop>(),
 };
 

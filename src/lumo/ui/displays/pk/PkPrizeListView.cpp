@@ -22,6 +22,7 @@ namespace lumo::ui::displays::pk {
 
 using common::layerScrollController::LayerScrollContainer;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -42,9 +43,9 @@ using namespace prize_view;
 
 const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
     { .name = "title", .region = "title", .x = centredX, .y = r(-10) },
-    { .name = "yuan", .region = "yuan", .x = [](const Ctx& c) { return c["title"].x() - 6 * c.u; }, .y = r(-5) },
+    { .name = "yuan", .region = "yuan", .x = alignLeft("title", -6), .y = r(-5) },
     { .name = "score", .kind = Kind::Text, .size = scoreFontSize, .color = 0xC91F09, .hAlign = "left", .vAlign = "top",
-        .width = 400, .height = 110, .x = [](const Ctx& c) { return c["yuan"].x() + c["yuan"].width() - 7 * c.u; },
+        .width = 400, .height = 110, .x = rightOf("yuan", -7),
         .y = r(10), .bind = to<&PkPrizeListView::_nowScore> },
     { .name = "refresh", .kind = Kind::Button, .region = "btn_refresh", .down = "btn_refresh1", .icon = "text_refresh_up",
         .downIcon = "text_refresh_down",
@@ -54,7 +55,7 @@ const PkPrizeListView::Row PkPrizeListView::kLayout[] = {
         },
         .tap = &PkPrizeListView::touchEventHandle },
     { .name = "line", .region = "list_bg", .x = centredX,
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height(); }, .bind = to<&PkPrizeListView::_line> },
+        .y = below("title"), .bind = to<&PkPrizeListView::_line> },
 };
 
 double PkPrizeListView::listTop(const Ctx& c)
@@ -65,7 +66,7 @@ double PkPrizeListView::listTop(const Ctx& c)
 
 // The prize rows below the header line; sized before its rows come in.
 const PkPrizeListView::Row PkPrizeListView::kList[] = {
-    { .name = "prizes", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "prizes", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - listTop(c) - 45 * c.u - 250 * c.r; }, .y = listTop,
         .bind = to<&PkPrizeListView::_layerScrollContainer>, .make = [](PkPrizeListView&, const Ctx&) -> DisplayRef {
             auto list = runtime::make<LayerScrollContainer>();

@@ -72,7 +72,7 @@ const components::layout::Row<PrizeElementRender> PrizeElementRender::kPlate[] =
 // A prize taken once has the claim button, one bought again the exchange button.
 #define LUMO_PRIZE_BUTTON(UP, DOWN, DISABLED, ICON, DOWN_ICON, ONCE) \
     { .name = "button", .kind = Kind::Button, .region = UP, .down = DOWN, .disabled = DISABLED, .icon = ICON, .downIcon = DOWN_ICON, \
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; }, .y = r(15), .layer = LAYER_ATLAS, \
+        .x = fromRight(70), .y = r(15), .layer = LAYER_ATLAS, \
         .when = [](const Ctx& c) { return (data::support::tableNumber(c.owner<PrizeElementRender>()._data, "repeat") == 0) == ONCE; }, \
         .tap = &PrizeElementRender::onTouchHandler, .bind = to<&PrizeElementRender::btn> }
 

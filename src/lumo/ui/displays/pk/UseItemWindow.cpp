@@ -14,6 +14,7 @@
 #include "lumo/ui/components/ItemCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::pk {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -51,20 +53,20 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(ticketWindow(c).width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return (ticketWindow(c)._huaWen ? ticketWindow(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "label", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 80,
-        .x = [](const Ctx& c) { return c["panel"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; },
+        .width = widthOf("panel", -60), .height = 80,
+        .x = alignLeft("panel", 30), .y = alignTop("panel", 30),
         .bind = to<&UseItemWindow::_label> },
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["label"].x(); },
-        .y = [](const Ctx& c) { return c["label"].y() + c["label"].height() + 10 * c.u; }, .bind = to<&UseItemWindow::_itemCell>,
+    { .name = "item", .kind = Kind::Custom, .x = alignLeft("label"),
+        .y = below("label", 10), .bind = to<&UseItemWindow::_itemCell>,
         .make = [](UseItemWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(w._itemId, w._poolId);
         } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = 300, .height = 35, .x = [](const Ctx& c) { return c["item"].x() + c["item"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["item"].y(); } },
+        .width = 300, .height = 35, .x = rightOf("item", 20),
+        .y = alignTop("item") },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
-        .width = 300, .height = 70, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); } },
+        .width = 300, .height = 70, .x = alignLeft("name"),
+        .y = below("name") },
     { .name = "guanbi", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 - c.it().width() - 40 * c.u; },
@@ -72,7 +74,7 @@ const UseItemWindow::Row UseItemWindow::kLayout[] = {
         .bind = to<&UseItemWindow::_guanbiBtn> },
     { .name = "use", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_shiyongdaoju", .downIcon = "text_shiyongdaoju_down",
-        .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 + 40 * c.u; }, .y = [](const Ctx& c) { return c["guanbi"].y(); },
+        .x = [](const Ctx& c) { return ticketWindow(c).width() * 0.5 + 40 * c.u; }, .y = alignTop("guanbi"),
         .tap = &UseItemWindow::onTouchUseBtnHandler, .bind = to<&UseItemWindow::_useBtn> },
 };
 
@@ -81,8 +83,8 @@ const UseItemWindow::Row UseItemWindow::kBadge[] = {
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = components::layout::rw(85),
         .bind = to<&UseItemWindow::_countIcon> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "center",
-        .vAlign = "top", .width = [](const Ctx& c) { return c["badge"].width(); }, .height = 20,
-        .x = [](const Ctx& c) { return c["badge"].x(); }, .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; },
+        .vAlign = "top", .width = widthOf("badge"), .height = 20,
+        .x = alignLeft("badge"), .y = alignTop("badge", 3),
         .bind = to<&UseItemWindow::_countField> },
 };
 

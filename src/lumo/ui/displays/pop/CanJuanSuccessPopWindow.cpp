@@ -9,6 +9,7 @@
 #include "lumo/net/data/canjuan/CanjuanRobRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using qiyu::CanJuanBookCell;
@@ -42,31 +44,31 @@ const CanJuanSuccessPopWindow::Row CanJuanSuccessPopWindow::kLayout[] = {
         .y = [](const Ctx& c) { return successWin(c).decorationY() + 40 * c.u; } },
     { .name = "exit", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_close",
         .x = [](const Ctx& c) { return std::trunc((successWin(c).width() - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - c.it().height() - 10 * c.u; },
+        .y = alignBottom("panel", -10),
         .tap = &CanJuanSuccessPopWindow::touchEventHandle, .bind = to<&CanJuanSuccessPopWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .size = successDescSize, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 120,
-        .x = [](const Ctx& c) { return successPanelX(c) + 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; },
+        .width = widthOf("panel", -60), .height = 120,
+        .x = [](const Ctx& c) { return successPanelX(c) + 40 * c.u; }, .y = alignTop("panel", 50),
         .bind = to<&CanJuanSuccessPopWindow::_desc> },
-    { .name = "cell", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["desc"].x(); },
-        .y = [](const Ctx& c) { return c["desc"].y() + 150 * c.u; }, .bind = to<&CanJuanSuccessPopWindow::_canzhangCell>,
+    { .name = "cell", .kind = Kind::Custom, .x = alignLeft("desc"),
+        .y = alignTop("desc", 150), .bind = to<&CanJuanSuccessPopWindow::_canzhangCell>,
         .make = [](CanJuanSuccessPopWindow& w, const Ctx&) -> DisplayRef {
             return runtime::make<CanJuanBookCell>(data::support::makeRow({ { "count", 1 }, { "id", w._fragment }, { "skillId", w._skillId } }),
                 w.getAtlas(CanJuanBookCell::ATLAS));
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left",
-        .width = 300, .height = 50, .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y(); }, .bind = to<&CanJuanSuccessPopWindow::_canjuanName> },
+        .width = 300, .height = 50, .x = alignLeft("cell", 120),
+        .y = alignTop("cell"), .bind = to<&CanJuanSuccessPopWindow::_canjuanName> },
     { .name = "skillDesc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].width() - 160 * c.u; }, .height = 200,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["cell"].y() + 45 * c.u; },
+        .hAlign = "left", .vAlign = "top", .width = widthOf("panel", -160), .height = 200,
+        .x = alignLeft("name"), .y = alignTop("cell", 45),
         .bind = to<&CanJuanSuccessPopWindow::_skillDesc> },
     { .name = "count", .kind = Kind::Text, .text = "获得数量:1", .size = fonts::FontSize::LITTLE_SMALL, .color = SUCCESS_BROWN, .bold = true,
-        .hAlign = "left", .width = 400, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 80 * c.u; }, .bind = to<&CanJuanSuccessPopWindow::_canjuanCount> },
+        .hAlign = "left", .width = 400, .height = 40, .x = alignLeft("name"),
+        .y = alignTop("name", 80), .bind = to<&CanJuanSuccessPopWindow::_canjuanCount> },
     { .name = "fragmentDesc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = SUCCESS_BROWN, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return c["desc"].width() - 40 * c.u; }, .height = 50,
-        .x = [](const Ctx& c) { return c["desc"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["count"].y() + 60 * c.u; },
+        .vAlign = "top", .width = widthOf("desc", -40), .height = 50,
+        .x = alignLeft("desc", 20), .y = alignTop("count", 60),
         .bind = to<&CanJuanSuccessPopWindow::_canjuanDesc> },
 };
 

@@ -24,6 +24,7 @@
 #include "lumo/ui/components/VQLootChipCell.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/FightDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
@@ -39,6 +40,7 @@ namespace lumo::ui::displays::pop {
 
 using components::VQLootChipCell;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -137,21 +139,21 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
                 image->setScale(c.u);
             return image;
         } },
-    { .name = "plateLeft", .region = "name_bg1", .x = [](const Ctx& c) { return c["panel"].x() + 4 * c.u; },
-        .y = [](const Ctx& c) { return c["outcome"].y() + c["outcome"].height() + 10 * c.u; } },
+    { .name = "plateLeft", .region = "name_bg1", .x = alignLeft("panel", 4),
+        .y = below("outcome", 10) },
     { .name = "plateRight", .region = "name_bg2",
-        .x = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c.it().width() - 4 * c.u; },
-        .y = [](const Ctx& c) { return c["plateLeft"].y(); } },
+        .x = alignRight("panel", -4),
+        .y = alignTop("plateLeft") },
     { .name = "nameLeft", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return c["plateLeft"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["plateLeft"].x(); },
-        .y = [](const Ctx& c) { return c["plateLeft"].y() + (c["plateLeft"].height() - c.it().height()) / 2; },
+        .width = widthOf("plateLeft"), .height = 40, .x = alignLeft("plateLeft"),
+        .y = centreY("plateLeft"),
         .bind = to<&CanJuanSuccessPopWindow2::_name_leftTf> },
     { .name = "nameRight", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return c["plateRight"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["plateRight"].x(); },
-        .y = [](const Ctx& c) { return c["plateRight"].y() + (c["plateRight"].height() - c.it().height()) / 2; },
+        .width = widthOf("plateRight"), .height = 40, .x = alignLeft("plateRight"),
+        .y = centreY("plateRight"),
         .bind = to<&CanJuanSuccessPopWindow2::_name_rightTf> },
     { .name = "vs", .region = "vs", .x = [](const Ctx& c) { return lootWhole(c["panel"].x() + (c["panel"].width() - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["plateLeft"].y() + (c["plateLeft"].height() - c.it().height()) / 2; } },
+        .y = centreY("plateLeft") },
     // With a fragment line, banner and text are centred as one; shown or hidden once the texts
     // are known.
     { .name = "banner", .region = "qiangdao",
@@ -162,8 +164,8 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
         },
         .y = LootParts::bannerY, .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdao> },
     { .name = "bannerText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x5C3822, .hAlign = "left", .width = 300,
-        .height = 60, .x = [](const Ctx& c) { return c["banner"].x() + c["banner"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["banner"].y() - 10 * c.u; }, .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdaoTf> },
+        .height = 60, .x = rightOf("banner", 10),
+        .y = alignTop("banner", -10), .late = true, .bind = to<&CanJuanSuccessPopWindow2::_qiangdaoTf> },
     { .name = "noFragment", .region = "meiyouqiagdao", .x = LootParts::centred, .y = LootParts::bannerY,
         .when = [](const Ctx& c) {
             const auto& w = LootParts::win(c);
@@ -191,15 +193,15 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kLayout[] = {
 // The winner's part: the line over the cards and the three cards in a row.
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kVictory[] = {
     { .name = "duizhang", .region = "duizhanglingqu", .x = LootParts::centred,
-        .y = [](const Ctx& c) { return c["banner"].y() + c["banner"].height() + 5 * c.u; } },
-    { .name = "card0", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x() + 18 * c.u; },
-        .y = [](const Ctx& c) { return c["duizhang"].y() + c["duizhang"].height() + 30 * c.u; },
+        .y = below("banner", 5) },
+    { .name = "card0", .kind = Kind::Custom, .x = alignLeft("panel", 18),
+        .y = below("duizhang", 30),
         .touch = &CanJuanSuccessPopWindow2::touchEventHandle, .bind = LootParts::keepCard, .make = LootParts::card },
-    { .name = "card1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card0"].x() + c["card0"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["card0"].y(); }, .touch = &CanJuanSuccessPopWindow2::touchEventHandle, .bind = LootParts::keepCard,
+    { .name = "card1", .kind = Kind::Custom, .x = rightOf("card0", 10),
+        .y = alignTop("card0"), .touch = &CanJuanSuccessPopWindow2::touchEventHandle, .bind = LootParts::keepCard,
         .make = LootParts::card },
-    { .name = "card2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["card1"].x() + c["card1"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["card0"].y(); }, .touch = &CanJuanSuccessPopWindow2::touchEventHandle, .bind = LootParts::keepCard,
+    { .name = "card2", .kind = Kind::Custom, .x = rightOf("card1", 10),
+        .y = alignTop("card0"), .touch = &CanJuanSuccessPopWindow2::touchEventHandle, .bind = LootParts::keepCard,
         .make = LootParts::card },
 };
 
@@ -207,13 +209,13 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kVictory[] = {
 const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kDefeat[] = {
     { .name = "advice", .kind = Kind::Text, .text = ADVICE, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .width = 500,
         .height = 120, .x = [](const Ctx& c) { return lootWhole(c["outcome"].x() + (c["outcome"].width() - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["plateLeft"].y() + c["plateLeft"].height() + 20 * c.u; },
+        .y = below("plateLeft", 20),
         .bind = to<&CanJuanSuccessPopWindow2::_adviceTf> },
     { .name = "strength", .kind = Kind::Button, .region = "btn_strength", .down = "btn_strength_down", .x = LootParts::centred,
-        .y = [](const Ctx& c) { return c["advice"].y() + c["advice"].height() + 2 * c.u; }, .tap = &CanJuanSuccessPopWindow2::onStrength,
+        .y = below("advice", 2), .tap = &CanJuanSuccessPopWindow2::onStrength,
         .bind = to<&CanJuanSuccessPopWindow2::_strengthBtn> },
-    { .name = "foster", .kind = Kind::Button, .region = "btn_foste", .down = "btn_foste_down", .x = [](const Ctx& c) { return c["strength"].x(); },
-        .y = [](const Ctx& c) { return c["strength"].y() + c["strength"].height() + 2 * c.u; }, .tap = &CanJuanSuccessPopWindow2::onFoster,
+    { .name = "foster", .kind = Kind::Button, .region = "btn_foste", .down = "btn_foste_down", .x = alignLeft("strength"),
+        .y = below("strength", 2), .tap = &CanJuanSuccessPopWindow2::onFoster,
         .bind = to<&CanJuanSuccessPopWindow2::_fosteBtn> },
 };
 
@@ -235,10 +237,10 @@ const CanJuanSuccessPopWindow2::Row CanJuanSuccessPopWindow2::kBanner[] = {
     { .name = "lootTitle", .region = "qiangduochenggong", .x = [](const Ctx& c) { return lootWhole((c["lootBg"].width() - c.it().width()) / 2); },
         .y = 50, .parent = "loot" },
     { .name = "moneyBg", .region = "money_bg", .x = [](const Ctx& c) { return lootWhole((c["lootBg"].width() - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["lootTitle"].y() + c["lootTitle"].height() + 10 * c.u; }, .parent = "loot" },
+        .y = below("lootTitle", 10), .parent = "loot" },
     { .name = "lootText", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
-        .width = [](const Ctx& c) { return c["moneyBg"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["moneyBg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["moneyBg"].y() + 50 * c.u; }, .parent = "loot", .bind = to<&CanJuanSuccessPopWindow2::_lootSuccessTf> },
+        .width = widthOf("moneyBg"), .height = 40, .x = alignLeft("moneyBg", 20),
+        .y = alignTop("moneyBg", 50), .parent = "loot", .bind = to<&CanJuanSuccessPopWindow2::_lootSuccessTf> },
 };
 
 // The strip of the money won across the stage, resting on the stage's foot.

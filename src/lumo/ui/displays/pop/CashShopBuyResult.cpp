@@ -8,6 +8,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
@@ -19,6 +20,7 @@ using runtime::Value;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using BuyResult = CashShopBuyResult;
@@ -51,7 +53,7 @@ const components::layout::Row<CashShopBuyResult> CashShopBuyResult::kLayout[] = 
     { .name = "goon", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_gobuy",
         .x = [](const Ctx& c) { return c.owner<BuyResult>().frameWidth() / 2 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["view"].y(); }, .below = "view", .tap = &BuyResult::closeWindow,
+        .y = alignTop("view"), .below = "view", .tap = &BuyResult::closeWindow,
         .bind = to<&BuyResult::_goonBtn> },
     { .name = "text", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .hAlign = "center", .vAlign = "top",

@@ -9,6 +9,7 @@
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VipDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopElementRender.h"
@@ -40,6 +41,7 @@ void ChongZhiConfirmWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -52,9 +54,9 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
     { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
         .x = [](const Ctx& c) { return (c.owner<ChongZhiConfirmWindow>()._width - c.it().width()) * 0.5; }, .y = 95 },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center",
-        .vAlign = "center", .width = [](const Ctx& c) { return c["header"].width(); },
-        .height = [](const Ctx& c) { return c["header"].height(); }, .x = [](const Ctx& c) { return c["header"].x(); },
-        .y = [](const Ctx& c) { return c["header"].y(); }, .bind = to<&ChongZhiConfirmWindow::_desc> },
+        .vAlign = "center", .width = widthOf("header"),
+        .height = [](const Ctx& c) { return c["header"].height(); }, .x = alignLeft("header"),
+        .y = alignTop("header"), .bind = to<&ChongZhiConfirmWindow::_desc> },
     // With no offer at all the list stays empty.
     // Sized before its rows come in, which the rows' layout reads.
     { .name = "offers", .kind = Kind::Custom, .x = rw(-5), .y = [](const Ctx& c) { return headerBottom(c) + 20 * c.u; },
@@ -81,7 +83,7 @@ const components::layout::Row<ChongZhiConfirmWindow> ChongZhiConfirmWindow::kLay
     { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = [](const Ctx& c) { return c.owner<ChongZhiConfirmWindow>()._width * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["exit"].y(); }, .tap = &ChongZhiConfirmWindow::onPay,
+        .y = alignTop("exit"), .tap = &ChongZhiConfirmWindow::onPay,
         .bind = to<&ChongZhiConfirmWindow::_btnPay> },
 };
 

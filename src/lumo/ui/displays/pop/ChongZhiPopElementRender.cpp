@@ -95,8 +95,8 @@ const components::layout::Row<Offer> Offer::kLayout[] = {
         .bind = to<&Offer::_bg> },
     { .name = "bg", .region = "title_bg", .height = [](const Ctx& c) { return c.it().height() + 70 * c.r; }, .x = centredOnStage,
         .layer = LAYER_BG, .when = grown, .bind = to<&Offer::_bg> },
-    { .name = "title", .region = "title_bg_text", .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 40 * c.u; }, .layer = LAYER_BG,
+    { .name = "title", .region = "title_bg_text", .x = centreX("bg"),
+        .y = alignTop("bg", 40), .layer = LAYER_BG,
         .when = [](const Ctx& c) { return c.has("bg") && isSpecial(typeOf(c)); } },
 };
 
@@ -108,7 +108,7 @@ const components::layout::Row<Offer> Offer::kButtons[] = {
         .y = belowRewards, .layer = LAYER_BG, .when = [](const Ctx& c) { return typeOf(c) == "getlibao"; }, .tap = &Offer::onTrigger,
         .bind = to<&Offer::_btn> },
     { .name = "recharge", .kind = Kind::Button, .region = "btn_chongzhi", .down = "btn_chongzhi_down",
-        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 10 * c.u; },
+        .x = alignRight("bg", -10),
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["bg"].height() - c.it().height()) >> 1); }, .layer = LAYER_BG,
         .when = [](const Ctx& c) { return !isSpecial(typeOf(c)); }, .tap = &Offer::onTrigger, .bind = to<&Offer::_btn> },
 };

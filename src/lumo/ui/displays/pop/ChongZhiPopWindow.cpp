@@ -50,6 +50,7 @@ void ChongZhiPopWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -65,13 +66,13 @@ const components::layout::Row<ChongZhiPopWindow> ChongZhiPopWindow::kLayout[] = 
     { .name = "header", .atlas = "ui_chongzhi", .region = "chongzhi_header_bg",
         .x = [](const Ctx& c) { return centredIn(c, c.owner<ChongZhiPopWindow>()._width); }, .y = 95 },
     { .name = "vip", .kind = Kind::Button, .atlas = "ui_chongzhi", .region = "btn_vip", .down = "btn_vip_down",
-        .x = [](const Ctx& c) { return c["header"].x() + c["header"].width() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["header"].y() + 18 * c.u; }, .tap = &ChongZhiPopWindow::onVip,
+        .x = alignRight("header", -10),
+        .y = alignTop("header", 18), .tap = &ChongZhiPopWindow::onVip,
         .bind = to<&ChongZhiPopWindow::btn_vip> },
     { .name = "status", .kind = Kind::Text, .size = [](const Ctx&) { return double(fonts::FontSize::getFontSizeFromPC(5)); },
         .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return c["header"].width() - c["vip"].width() - 12 * c.u; }, .height = 160,
-        .x = [](const Ctx& c) { return c["header"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["header"].y() + 18 * c.u; },
+        .x = alignLeft("header", 10), .y = alignTop("header", 18),
         .bind = to<&ChongZhiPopWindow::_descTxt> },
 };
 

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toolkit/controls/TextInput.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -52,6 +53,7 @@ runtime::Ref<toolkit::controls::TextInput> CodeInputWindow::getTextInput(const r
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -71,7 +73,7 @@ const components::layout::Row<CodeInputWindow> CodeInputWindow::kLayout[] = {
     { .name = "exit", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_close", .downIcon = "text_close_down",
         .x = [](const Ctx& c) { return c.owner<CodeInputWindow>().frameWidth() * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["ok"].y(); }, .tap = &CodeInputWindow::closeWindow, .bind = to<&CodeInputWindow::_exitBtn> },
+        .y = alignTop("ok"), .tap = &CodeInputWindow::closeWindow, .bind = to<&CodeInputWindow::_exitBtn> },
 };
 
 void CodeInputWindow::configUI()

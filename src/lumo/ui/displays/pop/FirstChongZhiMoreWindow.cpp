@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/displays/pop/RechargeRoad.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -34,6 +35,7 @@ void FirstChongZhiMoreWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -53,29 +55,29 @@ const components::layout::Row<FirstChongZhiMoreWindow> FirstChongZhiMoreWindow::
         } },
     { .name = "upTxt", .kind = Kind::Text, .text = "首次充值的元宝将翻倍一旦错过将不再有", .size = fonts::FontSize::H2,
         .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["skin"].width() - 60 * c.u; }, .height = 120,
-        .x = [](const Ctx& c) { return c["skin"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["skin"].y() + 50 * c.u; },
+        .width = widthOf("skin", -60), .height = 120,
+        .x = alignLeft("skin", 40), .y = alignTop("skin", 50),
         .bind = to<&FirstChongZhiMoreWindow::_upTxt> },
     { .name = "icon", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.owner<FirstChongZhiMoreWindow>()._width - 104 * c.u) >> 1); },
-        .y = [](const Ctx& c) { return c["upTxt"].y() + 130 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_icon>,
+        .y = alignTop("upTxt", 130), .bind = to<&FirstChongZhiMoreWindow::_icon>,
         .make = [](FirstChongZhiMoreWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return common::VQCommonUI::getYuanBaoCell();
         } },
     { .name = "iconLabel", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true, .vAlign = "top",
         .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 40,
-        .y = [](const Ctx& c) { return c["icon"].y() + 140 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_iconLabel> },
+        .y = alignTop("icon", 140), .bind = to<&FirstChongZhiMoreWindow::_iconLabel> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x442E13, .bold = true,
         .width = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width; }, .height = 100,
-        .y = [](const Ctx& c) { return c["iconLabel"].y() + 60 * c.u; }, .bind = to<&FirstChongZhiMoreWindow::_desc> },
+        .y = alignTop("iconLabel", 60), .bind = to<&FirstChongZhiMoreWindow::_desc> },
     { .name = "left", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down",
         .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["skin"].y() + c["skin"].height() + 20 * c.u; },
+        .y = below("skin", 20),
         .tap = &FirstChongZhiMoreWindow::onPickedOffer, .bind = to<&FirstChongZhiMoreWindow::_btnLeft> },
     { .name = "right", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.owner<FirstChongZhiMoreWindow>()._width * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["left"].y(); }, .tap = &FirstChongZhiMoreWindow::onFirstOffer,
+        .y = alignTop("left"), .tap = &FirstChongZhiMoreWindow::onFirstOffer,
         .bind = to<&FirstChongZhiMoreWindow::_btnRight> },
 };
 

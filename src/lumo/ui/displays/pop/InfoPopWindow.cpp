@@ -23,6 +23,7 @@
 #include "lumo/net/data/player/TiliRecoverRes.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/InfoPopDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/GameUI.h"
@@ -94,6 +95,7 @@ runtime::Ref<engine::display::DisplayObject> InfoPopWindow::iconLabel(const std:
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -158,7 +160,7 @@ const InfoPopWindow::Row InfoPopWindow::kRows[] = {
         .make = [](InfoPopWindow&, const Ctx&) { return countdownLine(FULL_ENERGY); } },
     { .name = "teamId", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .vAlign = "top",
         .width = components::layout::px(400), .height = 60, .x = [](const Ctx& c) { return column(c, 0); },
-        .y = [](const Ctx& c) { return c["fullEnergy"].y() + 25 * c.u; },
+        .y = alignTop("fullEnergy", 25),
         .when = [](const Ctx&) { return platforms::PlatformConstants::platformFlag >= 0; }, .bind = to<&InfoPopWindow::_teamIdLabel> },
     { .name = "skin", .atlas = "ui_popupwindow2", .region = "contentSkin",
         .scale = [](const Ctx& c) {

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -47,6 +48,7 @@ void LevelUpWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -72,10 +74,10 @@ const components::layout::Row<LevelUpWindow> LevelUpWindow::kLayout[] = {
         .y = [](const Ctx& c) { return c.owner<LevelUpWindow>().height() - c.it().height() - 25 * c.u; },
         .tap = &LevelUpWindow::onClose, .bind = to<&LevelUpWindow::_btn> },
     { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) - 125); },
-        .y = [](const Ctx& c) { return c["close"].y() - 70 * c.u; }, .bind = to<&LevelUpWindow::_yuanbao>,
+        .y = alignTop("close", -70), .bind = to<&LevelUpWindow::_yuanbao>,
         .make = [](LevelUpWindow&, const Ctx&) { return rewardLabel("gold"); } },
     { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return double((runtime::ecma::toInt32(c.W) >> 1) + 10); },
-        .y = [](const Ctx& c) { return c["gold"].y(); }, .bind = to<&LevelUpWindow::_yinbi>,
+        .y = alignTop("gold"), .bind = to<&LevelUpWindow::_yinbi>,
         .make = [](LevelUpWindow&, const Ctx&) { return rewardLabel("silver"); } },
 };
 

@@ -34,7 +34,7 @@ const components::layout::Row<MonthCardPopWindow> MonthCardPopWindow::kLayout[] 
     { .name = "pay", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_pay", .downIcon = "text_pay_down",
         .x = [](const Ctx& c) { return c.owner<MonthCardPopWindow>()._width - c.it().width() - c["exit"].x(); },
-        .y = [](const Ctx& c) { return c["exit"].y(); }, .tap = &MonthCardPopWindow::onPay,
+        .y = alignTop("exit"), .tap = &MonthCardPopWindow::onPay,
         .bind = to<&MonthCardPopWindow::_okBtn> },
 };
 

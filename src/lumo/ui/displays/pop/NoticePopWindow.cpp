@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Singletons.h"
@@ -81,6 +82,7 @@ NoticePopWindow::Layout NoticePopWindow2::layout() const { return { 190, 40, tru
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -110,7 +112,7 @@ const components::layout::Row<NoticePopWindow> NoticePopWindow::kLayout[] = {
             auto& w = c.owner<NoticePopWindow>();
             return w.layout().cancelLeft ? w.frameWidth() * 0.5 - c["ok"].width() - 40 * c.u : w.frameWidth() * 0.5 + 40 * c.u;
         },
-        .y = [](const Ctx& c) { return c["ok"].y(); }, .below = "ok",
+        .y = alignTop("ok"), .below = "ok",
         .when = [](const Ctx& c) { return typeRow(c.owner<NoticePopWindow>()._type).cancelButton; },
         .tap = &NoticePopWindow::clickCancel, .bind = to<&NoticePopWindow::_btnExit> },
     // The message fills the content from 40 units in down to the buttons' line, a gap above

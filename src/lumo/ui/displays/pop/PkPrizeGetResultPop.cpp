@@ -11,6 +11,7 @@
 #include "lumo/ui/components/ItemIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/PkDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -60,25 +62,25 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(popOf(c).width() - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return (popOf(c)._huaWen ? popOf(c)._huaWen->y() : 0) + 40 * c.u; } },
     { .name = "titleDesc", .kind = Kind::Text, .size = titleFont, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; }, .height = 120,
-        .x = [](const Ctx& c) { return c["panel"].x() + 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; },
+        .width = widthOf("panel", -60), .height = 120,
+        .x = alignLeft("panel", 40), .y = alignTop("panel", 50),
         .bind = to<&PkPrizeGetResultPop::_titleDesc> },
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["titleDesc"].x(); },
-        .y = [](const Ctx& c) { return c["titleDesc"].y() + 120 * c.u; }, .bind = to<&PkPrizeGetResultPop::_item>,
+    { .name = "item", .kind = Kind::Custom, .x = alignLeft("titleDesc"),
+        .y = alignTop("titleDesc", 120), .bind = to<&PkPrizeGetResultPop::_item>,
         .make = [](PkPrizeGetResultPop& w, const Ctx&) -> DisplayRef { return runtime::make<components::ItemIcon>(w._itemId, w._poolid); } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = px(300), .height = px(50), .x = [](const Ctx& c) { return c["item"].x() + 125 * c.u; },
-        .y = [](const Ctx& c) { return c["item"].y(); }, .bind = to<&PkPrizeGetResultPop::_nameTxt> },
+        .width = px(300), .height = px(50), .x = alignLeft("item", 125),
+        .y = alignTop("item"), .bind = to<&PkPrizeGetResultPop::_nameTxt> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x5C3822, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return popOf(c).width() - c["name"].x() - 50 * c.u; }, .height = px(200),
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 60 * c.u; },
+        .x = alignLeft("name"), .y = alignTop("name", 60),
         .bind = to<&PkPrizeGetResultPop::_itemDesc> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 300, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 100 * c.u; }, .bind = to<&PkPrizeGetResultPop::_itemCount> },
+        .vAlign = "top", .width = 300, .height = 40, .x = alignLeft("name"),
+        .y = alignTop("name", 100), .bind = to<&PkPrizeGetResultPop::_itemCount> },
     { .name = "bottomDesc", .kind = Kind::Text, .text = "船员训练，激发潜能，获得更强实力", .size = FontSize::NORMAL, .color = 0x442E13,
-        .bold = true, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c["panel"].width() - 60 * c.u; },
-        .height = 40, .x = [](const Ctx& c) { return c["titleDesc"].x(); },
+        .bold = true, .hAlign = "left", .vAlign = "top", .width = widthOf("panel", -60),
+        .height = 40, .x = alignLeft("titleDesc"),
         .y = [](const Ctx& c) { return panelBottom(c) - 120 * c.u; } },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_disciplefoster", .downIcon = "text_disciplefoster_down",
@@ -87,7 +89,7 @@ const PkPrizeGetResultPop::Row PkPrizeGetResultPop::kLayout[] = {
         .bind = to<&PkPrizeGetResultPop::_foster> },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_goonexchange", .downIcon = "text_goonexchange_down",
-        .x = [](const Ctx& c) { return popOf(c).width() * 0.5 + 40 * c.u; }, .y = [](const Ctx& c) { return c["foster"].y(); },
+        .x = [](const Ctx& c) { return popOf(c).width() * 0.5 + 40 * c.u; }, .y = alignTop("foster"),
         .tap = &PkPrizeGetResultPop::onGoon, .bind = to<&PkPrizeGetResultPop::_goon> },
 };
 

@@ -9,6 +9,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/pop/ChongZhiPopWindow.h"
@@ -35,6 +36,7 @@ QuestTimePopWindow::QuestTimePopWindow(runtime::Value data) : SmallPopupWindow(t
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -55,12 +57,12 @@ const components::layout::Row<QuestTimePopWindow> QuestTimePopWindow::kLayout[] 
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["exit"].y(); }, .when = canReset, .tap = &QuestTimePopWindow::onOk,
+        .y = alignTop("exit"), .when = canReset, .tap = &QuestTimePopWindow::onOk,
         .bind = to<&QuestTimePopWindow::_okBtn> },
     { .name = "pay", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_pay", .downIcon = "text_pay_down",
         .x = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().frameWidth() * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["exit"].y(); }, .when = cannotReset, .tap = &QuestTimePopWindow::onOk,
+        .y = alignTop("exit"), .when = cannotReset, .tap = &QuestTimePopWindow::onOk,
         .bind = to<&QuestTimePopWindow::_okBtn> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return c.owner<QuestTimePopWindow>().contentWidth() - 80 * c.u; },

@@ -11,6 +11,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "runtime/Listener.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::enum_::ItemType;
@@ -42,27 +44,27 @@ const RandomResPopWindow::Row RandomResPopWindow::kLayout[] = {
         .x = [](const Ctx& c) { return findWhole((win(c).width() - c.it().width()) / 2); },
         .y = [](const Ctx& c) { return win(c).decorationY() + 40 * c.u; } },
     { .name = "icon", .region = "icon", .scale = [](const Ctx& c) { return c["panel"].scaleX(); },
-        .x = [](const Ctx& c) { return c["panel"].x(); }, .y = [](const Ctx& c) { return c["panel"].y(); } },
+        .x = alignLeft("panel"), .y = alignTop("panel") },
     { .name = "announce", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x440000, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return findWhole(c["panel"].width() - c["icon"].width() - 40 * c.u); },
-        .height = 300, .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["icon"].y() + 30 * c.u; }, .bind = to<&RandomResPopWindow::_titleDesc> },
-    { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x() + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height() + 40 * c.u; }, .bind = to<&RandomResPopWindow::_item>,
+        .height = 300, .x = rightOf("icon", 10),
+        .y = alignTop("icon", 30), .bind = to<&RandomResPopWindow::_titleDesc> },
+    { .name = "head", .kind = Kind::Custom, .x = alignLeft("panel", 40),
+        .y = below("icon", 40), .bind = to<&RandomResPopWindow::_item>,
         .make = [](RandomResPopWindow& w, const Ctx&) -> DisplayRef {
             return runtime::make<components::RoleHeadCell>(w._headRole, w._poolid, false);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0x700000, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 300, .height = 50, .x = [](const Ctx& c) { return c["head"].x() + 120 * c.u; },
-        .y = [](const Ctx& c) { return c["head"].y(); }, .bind = to<&RandomResPopWindow::_nameTxt> },
+        .vAlign = "top", .width = 300, .height = 50, .x = alignLeft("head", 120),
+        .y = alignTop("head"), .bind = to<&RandomResPopWindow::_nameTxt> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x700000, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return findWhole(win(c).width() - c["head"].x() - 60 * c.u); },
-        .height = components::layout::px(200), .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; }, .bind = to<&RandomResPopWindow::_itemDesc> },
+        .height = components::layout::px(200), .x = alignLeft("name"),
+        .y = alignTop("name", 45), .bind = to<&RandomResPopWindow::_itemDesc> },
     { .name = "hint", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x440000, .bold = true, .vAlign = "top",
         .width = [](const Ctx& c) { return findWhole(c["panel"].width() - 80 * c.u); }, .height = 100,
-        .x = [](const Ctx& c) { return c["head"].x(); },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() - 100 * c.u; }, .bind = to<&RandomResPopWindow::_bottomDesc> },
+        .x = alignLeft("head"),
+        .y = below("panel", -100), .bind = to<&RandomResPopWindow::_bottomDesc> },
     { .name = "know", .kind = Kind::Button, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_know",
         .x = [](const Ctx& c) { return findWhole((win(c).width() - c.it().width()) / 2); },
         .y = [](const Ctx& c) { return win(c).decorationY() + win(c).decorationHeight() - c.it().height() - 20 * c.u; },

@@ -3,11 +3,13 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -42,8 +44,8 @@ const components::layout::Row<RongHeHelpWindow> RongHeHelpWindow::kLayout[] = {
             auto* decoration = RongHeHelpParts::huaWen(c);
             return double(int32_t((decoration ? decoration->height() : c["contentSkin"].height()) - 40 * c.u));
         },
-        .x = [](const Ctx& c) { return c["contentSkin"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["contentSkin"].y() + 10 * c.u; }, .bind = to<&RongHeHelpWindow::_desc> },
+        .x = alignLeft("contentSkin", 20),
+        .y = alignTop("contentSkin", 10), .bind = to<&RongHeHelpWindow::_desc> },
 };
 
 std::string RongHeHelpWindow::helpText()

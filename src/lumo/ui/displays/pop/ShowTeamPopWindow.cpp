@@ -73,7 +73,7 @@ const components::layout::Row<ShowTeamPopWindow> ShowTeamPopWindow::kLayout[] = 
             return strip;
         } },
     { .name = "layer", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.08; },
-        .y = [](const Ctx& c) { return c["heads"].y() + 80 * c.u; }, .bind = to<&ShowTeamPopWindow::_layer>,
+        .y = alignTop("heads", 80), .bind = to<&ShowTeamPopWindow::_layer>,
         .make = [](ShowTeamPopWindow&, const Ctx& c) -> DisplayRef {
             auto layer = runtime::make<components::VQToolkitControl>();
             layer->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, frameW(c) - 80 * c.u, frameH(c) - 155 * c.u));

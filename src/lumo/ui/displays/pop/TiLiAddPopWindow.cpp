@@ -12,6 +12,7 @@
 #include "lumo/net/data/player/PlayerData.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/components/layout/Builder.h"
@@ -73,6 +74,7 @@ void TiLiAddPopWindow::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -94,29 +96,29 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
             return (w._huaWen ? w._huaWen->y() : 0) + 40 * c.u;
         } },
     { .name = "img", .atlas = "ui_tili", .region = "img", .scale = panelScale,
-        .x = [](const Ctx& c) { return c["panel"].x() + 15 * c.u; },
+        .x = alignLeft("panel", 15),
         .y = [](const Ctx& c) { return panelBottom(c) - c.it().height() - 20 * c.u; }, .bind = to<&TiLiAddPopWindow::_img> },
     { .name = "desc", .atlas = "ui_tili", .region = "desc", .scale = panelScale,
-        .x = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() - c.it().width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 10 * c.u; }, .bind = to<&TiLiAddPopWindow::_descImg> },
+        .x = alignRight("panel", 5),
+        .y = alignTop("panel", 10), .bind = to<&TiLiAddPopWindow::_descImg> },
     { .name = "speech", .kind = Kind::Text, .text = "船长，您的体力不足，不能继续冒险了。要不吃份文希料理，能恢复8点体力哦~",
         .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["desc"].width() - 40 * c.u; }, .height = [](const Ctx& c) { return c["desc"].height(); },
-        .x = [](const Ctx& c) { return c["desc"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["desc"].y() + 30 * c.u; } },
+        .width = widthOf("desc", -40), .height = heightOf("desc"),
+        .x = alignLeft("desc", 30), .y = alignTop("desc", 30) },
     { .name = "meal", .kind = Kind::Text, .text = "文希料理", .size = FontSize::H2, .color = 0x442E13, .bold = true,
         .hAlign = "left", .vAlign = "top", .width = 150, .height = 60,
-        .x = [](const Ctx& c) { return c["desc"].x() + 65 * c.u; },
-        .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 30 * c.u; } },
+        .x = alignLeft("desc", 65),
+        .y = below("desc", 30) },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x5C3822, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["speech"].width() - 60 * c.u; }, .height = 200,
-        .x = [](const Ctx& c) { return c["meal"].x(); }, .y = [](const Ctx& c) { return c["meal"].y() + 60 * c.u; },
+        .width = widthOf("speech", -60), .height = 200,
+        .x = alignLeft("meal"), .y = alignTop("meal", 60),
         .bind = to<&TiLiAddPopWindow::_desc> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
-        .x = [](const Ctx& c) { return c["meal"].x() + 70 * c.u; }, .y = [](const Ctx& c) { return panelBottom(c) - 130 * c.u; },
+        .x = alignLeft("meal", 70), .y = [](const Ctx& c) { return panelBottom(c) - 130 * c.u; },
         .bind = to<&TiLiAddPopWindow::_priceImg> },
     { .name = "price", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x442E13, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 250, .height = [](const Ctx& c) { return c["gold"].height() + 10 * c.u; },
-        .x = [](const Ctx& c) { return c["meal"].x(); }, .y = [](const Ctx& c) { return c["gold"].y() + 10 * c.u; },
+        .vAlign = "top", .width = 250, .height = heightOf("gold", 10),
+        .x = alignLeft("meal"), .y = alignTop("gold", 10),
         .bind = to<&TiLiAddPopWindow::_priceTxt> },
     { .name = "arena", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_pk", .downIcon = "text_pk_down",
@@ -126,7 +128,7 @@ const components::layout::Row<TiLiAddPopWindow> TiLiAddPopWindow::kLayout[] = {
     { .name = "eat", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_huifu", .downIcon = "text_huifu_down",
         .x = [](const Ctx& c) { return c.owner<TiLiAddPopWindow>()._width * 0.5 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["arena"].y(); }, .tap = &TiLiAddPopWindow::onEat, .bind = to<&TiLiAddPopWindow::_eatBtn> },
+        .y = alignTop("arena"), .tap = &TiLiAddPopWindow::onEat, .bind = to<&TiLiAddPopWindow::_eatBtn> },
 };
 
 void TiLiAddPopWindow::configUI()

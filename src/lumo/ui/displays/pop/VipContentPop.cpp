@@ -43,6 +43,7 @@ void VipContentPop::initialize()
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -58,7 +59,7 @@ const components::layout::Row<VipContentPop> VipContentPop::kLayout[] = {
         .bind = to<&VipContentPop::_infoBg> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true,
         .width = [](const Ctx& c) { return c.owner<VipContentPop>().width(); }, .height = 40,
-        .y = [](const Ctx& c) { return c["infoBg"].y() + (c["infoBg"].height() - c.it().height()) * 0.5; },
+        .y = centreY("infoBg"),
         .bind = to<&VipContentPop::_desc> },
     // The grades' pages, down to 70 units above the window's foot; sized before its pages come in.
     { .name = "pages", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.owner<VipContentPop>()._width; },

@@ -9,6 +9,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::pop {
@@ -18,6 +19,7 @@ using lumo::common::Constants;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -36,7 +38,7 @@ const components::layout::Row<YuanBaoNoticeWindow> YuanBaoNoticeWindow::kLayout[
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .icon = "text_cancel", .downIcon = "text_cancel_down",
         .x = [](const Ctx& c) { return c.owner<YuanBaoNoticeWindow>().frameWidth() * 0.5 - c["pay"].width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["pay"].y(); }, .below = "pay", .tap = &YuanBaoNoticeWindow::closeWindow,
+        .y = alignTop("pay"), .below = "pay", .tap = &YuanBaoNoticeWindow::closeWindow,
         .bind = to<&YuanBaoNoticeWindow::_btnExit> },
     { .name = "desc", .kind = Kind::Text, .text = YuanBaoNoticeWindow::MESSAGE, .size = fonts::FontSize::H2, .color = 0xFFFFFE,
         .bold = true, .hAlign = "center", .vAlign = "top",

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -101,9 +103,9 @@ struct YuanPopWindow::Layout {
         { .name = "head", .kind = Kind::Custom, .x = [](const Ctx& c) { return panel(c).x() + 60 * c.u; },
             .y = [](const Ctx& c) { return panel(c).y() + 60 * c.u; }, .bind = to<&YuanPopWindow::_head>, .make = makeHead },
         { .name = "talk", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
-            .vAlign = "top", .width = 315, .height = 170, .x = [](const Ctx& c) { return c["head"].x() + 120 * c.u; },
-            .y = [](const Ctx& c) { return c["head"].y(); }, .bind = to<&YuanPopWindow::_talkTxt> },
-        { .name = "box", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["head"].x() - 10 * c.u; },
+            .vAlign = "top", .width = 315, .height = 170, .x = alignLeft("head", 120),
+            .y = alignTop("head"), .bind = to<&YuanPopWindow::_talkTxt> },
+        { .name = "box", .kind = Kind::Custom, .x = alignLeft("head", -10),
             .y = [](const Ctx& c) { return panel(c).y() + 235 * c.rw; }, .bind = to<&YuanPopWindow::_box>, .make = makeBox },
         { .name = "list", .kind = Kind::Custom, .parent = "box", .bind = to<&YuanPopWindow::yuanText>, .make = makeList },
         { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",

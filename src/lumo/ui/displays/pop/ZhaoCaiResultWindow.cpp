@@ -11,6 +11,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/geom/Rectangle.h"
 #include "toolkit/core/ToolkitControl.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using lumo::common::Constants;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -59,7 +61,7 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
         .y = [](const Ctx& c) { return zhaoCaiDecoration(c).y() + 40 * c.u; } },
     { .name = "message", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["plate"].width() - 40 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["plate"].height()); },
-        .x = [](const Ctx& c) { return c["plate"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["plate"].y() - 20 * c.u; } },
+        .x = alignLeft("plate", 30), .y = alignTop("plate", -20) },
     { .name = "ok", .kind = Kind::Button, .region = "ok_btn_up", .down = "ok_btn_down",
         .x = [](const Ctx& c) { return zhaoCaiHalf(c.owner<ZhaoCaiResultWindow>().width() - c.it().width()); },
         .y = [](const Ctx& c) { return zhaoCaiDecoration(c).y() + zhaoCaiDecoration(c).height() - c.it().height() - 30 * c.u; },
@@ -70,7 +72,7 @@ const components::layout::Row<ZhaoCaiResultWindow> ZhaoCaiResultWindow::kLayout[
         .x = [](const Ctx& c) { return goldX(c, c.it()); },
         .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() + 5 * c.u : 0; }, .late = true },
     { .name = "gain", .region = "text", .x = [](const Ctx& c) { return goldX(c, c["gold"]) - c.it().width(); },
-        .y = [](const Ctx& c) { return c["ok"].y() - c.it().height() - 20 * c.u; } },
+        .y = above("ok", 20) },
     { .name = "amount", .kind = Kind::Custom, .scale = components::layout::px(0.7),
         .x = [](const Ctx& c) { return c.has("gold") ? c["gold"].x() + c["gold"].width() + 10 * c.u : 0; },
         .y = [](const Ctx& c) { return c.has("gain") ? c["gain"].y() : 0; }, .late = true,

@@ -8,6 +8,7 @@
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QianDaoManager.h"
 #include "lumo/ui/displays/qiandao/QianDaoListRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::qiandao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -57,20 +59,20 @@ double QianDaoPopWindow::huaWenHeight(const Ctx& c)
 
 const components::layout::Row<QianDaoPopWindow> QianDaoPopWindow::kLayout[] = {
     { .name = "band", .atlas = ATLAS, .region = "title_bg",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 90, .bind = to<&QianDaoPopWindow::_imgTxt> },
+        .x = centred, .y = 90, .bind = to<&QianDaoPopWindow::_imgTxt> },
     { .name = "subtitle", .kind = Kind::Text, .text = "连续登陆领大奖，不要中断哦！", .size = fonts::FontSize::NORMAL,
         .color = 0x000000, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].width())); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["band"].height())); },
-        .x = [](const Ctx& c) { return c["band"].x() + (c["band"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["band"].y() + (c["band"].height() - c.it().height()) / 2; } },
+        .x = centreX("band"),
+        .y = centreY("band") },
     { .name = "list", .kind = Kind::List,
         .width = [](const Ctx& c) { return huaWenWidth(c) - 20 * c.u; },
         .height = [](const Ctx& c) {
             return huaWenY(c) + huaWenHeight(c) - (c["band"].y() + c["band"].height() + 2 * c.u) - 24 * c.u;
         },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(huaWenX(c) + huaWenWidth(c) - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c["band"].y() + c["band"].height() + 2 * c.u; },
+        .y = below("band", 2),
         .bind = to<&QianDaoPopWindow::_list> },
 };
 

@@ -17,6 +17,7 @@
 #include "lumo/net/data/huodong/CanBaiQueryResult.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -52,19 +54,19 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kLayout[] = {
         },
         .x = [](const Ctx& c) { return c.it().width() > c.W ? halved(c.W - c.it().width()) : 0.0; },
         .y = [](const Ctx& c) { return c.it().height() > pageHeight() ? halved(pageHeight() - c.it().height()) : 0.0; } },
-    { .name = "board", .region = "txt_bg", .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
+    { .name = "board", .region = "txt_bg", .x = fromRight(30),
         .y = components::layout::r(30), .bind = to<&CanBaiCell::_contentBg> },
     { .name = "title", .region = "title_txt", .x = [](const Ctx& c) { return c["board"].x() + halved(c["board"].width() - c.it().width()); },
         .y = components::layout::r(45) },
     { .name = "bar", .region = "bottom", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.u; }, .bind = to<&CanBaiCell::_bottom> },
     { .name = "care", .kind = Kind::Button, .region = "btn_canbai", .down = "btn_canbai_down", .disabled = "btn_canbai_disabled",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
+        .x = fromRight(50),
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.u; }, .tap = &CanBaiCell::onTrigger,
         .bind = to<&CanBaiCell::_btn> },
     { .name = "desc", .kind = Kind::Text, .text = "已养护0/0次", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
         .width = [](const Ctx& c) { return std::trunc(30 * c.u + c["care"].width()); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
-        .x = [](const Ctx& c) { return c["care"].x() - 15 * c.u; }, .y = [](const Ctx& c) { return pageHeight() - 130 * c.u; },
+        .x = alignLeft("care", -15), .y = [](const Ctx& c) { return pageHeight() - 130 * c.u; },
         .bind = to<&CanBaiCell::_desc> },
     { .name = "flags", .kind = Kind::Sprite, .bind = to<&CanBaiCell::_progressSprite> },
 };
@@ -94,7 +96,7 @@ const components::layout::Row<CanBaiCell> CanBaiCell::kFlag[] = {
     { .name = "flag", .regionOf = [](const Ctx& c) { return c.owner<CanBaiCell>().stage().flag; },
         .x = [](const Ctx& c) { return c["stageBg"].x() + halved(c["stageBg"].width() - c.it().width()); }, .y = onBar },
     { .name = "line", .region = "line", .x = [](const Ctx& c) { return c["flag"].x() + halved(c["flag"].width()) + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["flag"].y() + (c["flag"].height() - c.it().height()) * 0.5 - 2 * c.u; },
+        .y = centreY("flag", -2),
         .when = [](const Ctx& c) { return !lastStage(c); } },
 };
 

@@ -9,6 +9,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -16,6 +17,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using runtime::Value;
@@ -41,9 +43,9 @@ const CanJuanBookCell::Row CanJuanBookCell::kLayout[] = {
             return icon;
         } },
     { .name = "countBg", .shared = &GameUI::atlas_icon, .region = "bg_point",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); }, .y = 0, .bind = to<&CanJuanBookCell::_countBg> },
-    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["countBg"].x(); },
-        .y = [](const Ctx& c) { return c["countBg"].y(); }, .bind = to<&CanJuanBookCell::_countTxt>,
+        .x = fromRight(0, "bg"), .y = 0, .bind = to<&CanJuanBookCell::_countBg> },
+    { .name = "count", .kind = Kind::Custom, .x = alignLeft("countBg"),
+        .y = alignTop("countBg"), .bind = to<&CanJuanBookCell::_countTxt>,
         .make = [](CanJuanBookCell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(c["countBg"].width()),

@@ -5,11 +5,13 @@
 #include "engine/textures/TextureAtlas.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using fonts::FontSize;
 using runtime::Value;
@@ -33,8 +35,8 @@ struct PieceParts {
 const CanJuanBookCell2::Row CanJuanBookCell2::kLayout[] = {
     { .name = "bg", .region = "cellSkin", .scale = PieceParts::scale },
     { .name = "piece", .kind = Kind::Custom, .scale = PieceParts::scale,
-        .x = [](const Ctx& c) { return (c["bg"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return (c["bg"].height() - c.it().height()) / 2; },
+        .x = centredIn("bg"),
+        .y = centredIn("bg"),
         .when = [](const Ctx& c) { return numbered(PieceParts::cell(c)._cellData["id"]); },
         .make = [](CanJuanBookCell2& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(cell._atlas, "book_" + cell._cellData["id"].toString());

@@ -33,6 +33,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
@@ -68,30 +69,30 @@ const components::layout::Row<SuiPianCell> SuiPianCell::kLayout[] = {
     { .name = "namePlate", .region = "nameSkin", .x = suipianCentred, .y = 6 },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["namePlate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["namePlate"].height()); }, .x = [](const Ctx& c) { return c["namePlate"].x(); },
-        .y = [](const Ctx& c) { return c["namePlate"].y(); } },
+        .height = [](const Ctx& c) { return std::trunc(c["namePlate"].height()); }, .x = alignLeft("namePlate"),
+        .y = alignTop("namePlate") },
     { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return suipianHalf(c["bg"].width() - 110 * c.u); },
         .y = [](const Ctx& c) { return suipianBottom(c, "namePlate") + 14 * c.u; }, .touch = &SuiPianCell::onTouch,
         .bind = to<&SuiPianCell::_cell>, .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(self.data["skillId"].toInt32(), self._poolid, 1);
         } },
-    { .name = "countPlate", .region = "inputSkin", .x = suipianCentred, .y = [](const Ctx& c) { return c["icon"].y() + 120 * c.u; } },
-    { .name = "kind", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["countPlate"].x(); },
-        .y = [](const Ctx& c) { return c["countPlate"].y() - 5 * c.u; }, .when = suipianHasKind,
+    { .name = "countPlate", .region = "inputSkin", .x = suipianCentred, .y = alignTop("icon", 120) },
+    { .name = "kind", .kind = Kind::Custom, .x = alignLeft("countPlate"),
+        .y = alignTop("countPlate", -5), .when = suipianHasKind,
         .make = [](SuiPianCell& self, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(self._iconAtlas, kindIcon(self.data));
         } },
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["countPlate"].width()); },
         .height = [](const Ctx& c) { return std::trunc(c["countPlate"].height()); }, .x = suipianCountX,
-        .y = [](const Ctx& c) { return c["countPlate"].y(); }, .bind = to<&SuiPianCell::_countField> },
+        .y = alignTop("countPlate"), .bind = to<&SuiPianCell::_countField> },
 };
 
 // Present exactly while the skill count is above 0.
 const components::layout::Row<SuiPianCell> SuiPianCell::kBadge[] = {
-    { .name = "badgeBg", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = [](const Ctx& c) { return c["icon"].x() + 90 * c.u; },
-        .y = [](const Ctx& c) { return c["icon"].y() - 10 * c.u; } },
-    { .name = "badge", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badgeBg"].x(); }, .y = [](const Ctx& c) { return c["badgeBg"].y(); },
+    { .name = "badgeBg", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = alignLeft("icon", 90),
+        .y = alignTop("icon", -10) },
+    { .name = "badge", .kind = Kind::Custom, .x = alignLeft("badgeBg"), .y = alignTop("badgeBg"),
         .bind = to<&SuiPianCell::_skillCountField>,
         .make = [](SuiPianCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
@@ -288,12 +289,12 @@ void SuiPianCell::dispose()
 const components::layout::Row<CanJuanCell2> CanJuanCell2::kLayout[] = {
     { .name = "bg", .region = "bg",
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), pageHeight() / (c.it().height() / c.it().scaleY())); },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .x = centred,
         .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return suipianHalf(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return suipianGap(c.it().height()) + 5 * c.u; } },
     { .name = "leftLine", .region = "left_line", .x = -5, .y = 0 },
-    { .name = "rightLine", .region = "right_line", .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = 0 },
+    { .name = "rightLine", .region = "right_line", .x = fromRight(10), .y = 0 },
 };
 
 CanJuanCell2::CanJuanCell2() : ActivityCell(ATLAS) {}

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::components::listRender {
 
 using layout::Ctx;
+using namespace layout::vocabulary;
 using layout::Kind;
 using lumo::common::Constants;
 using runtime::Value;
@@ -76,8 +78,8 @@ const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
         .height = 40, .x = 20, .y = 10 },
     { .name = "fragment", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0, .bold = true, .hAlign = "left", .width = 300,
         .height = 40, .x = 240, .y = 10 },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["name"].y(); },
+    { .name = "level", .kind = Kind::Custom, .x = alignRight("bg"),
+        .y = alignTop("name"),
         .make = [](CanJuanOwnerListRender& self, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<VQIconLabel>(120 * c.u);
             label->setIcon("level", Value("ICON"));
@@ -85,7 +87,7 @@ const layout::Row<CanJuanOwnerListRender> CanJuanOwnerListRender::kOwner[] = {
             return label;
         } },
     { .name = "rob", .kind = Kind::Button, .region = "btn_meger", .down = "btn_meger_down",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; }, .y = 50, .noTap = true },
+        .x = fromRight(10, "bg"), .y = 50, .noTap = true },
     { .name = "head0", .kind = Kind::Custom, .x = 20, .y = 40, .when = ownerHasHead<0>, .make = ownerHead<0> },
     { .name = "head1", .kind = Kind::Custom, .x = 135, .y = 40, .when = ownerHasHead<1>, .make = ownerHead<1> },
     { .name = "head2", .kind = Kind::Custom, .x = 250, .y = 40, .when = ownerHasHead<2>, .make = ownerHead<2> },

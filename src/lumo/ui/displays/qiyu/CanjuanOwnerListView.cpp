@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/CanJuanOwnerListRender.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -19,6 +20,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -36,7 +38,7 @@ const components::layout::Row<CanjuanOwnerListView> CanjuanOwnerListView::kLayou
     { .name = "panel", .kind = Kind::Custom, .y = r(130),
         .make = [](CanjuanOwnerListView&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>(TITLE); } },
     { .name = "return", .kind = Kind::Button, .region = "btn_return", .down = "btn_return_down",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 40 * c.u; }, .y = [](const Ctx& c) { return c["panel"].y() + 30 * c.u; },
+        .x = fromRight(40), .y = alignTop("panel", 30),
         .tap = &CanjuanOwnerListView::onReturn, .bind = to<&CanjuanOwnerListView::_returnBtn> },
     { .name = "list", .kind = Kind::Custom, .x = rw(80), .y = r(245), .bind = to<&CanjuanOwnerListView::_list>,
         .make = [](CanjuanOwnerListView&, const Ctx& c) -> DisplayRef {

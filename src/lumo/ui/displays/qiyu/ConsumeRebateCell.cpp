@@ -13,6 +13,7 @@
 #include "lumo/net/data/huodong/ConsumeHuodongQueryRes.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/GiftsCell.h"
 #include "lumo/ui/displays/qiyu/TimeLine.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -20,6 +21,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -42,23 +44,23 @@ const components::layout::Row<ConsumeRebateCell> ConsumeRebateCell::kLayout[] = 
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
-    { .name = "title", .region = "img_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 5 },
+        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
+    { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // Made here for its place; the strip drawn beneath it comes later.
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x663412, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return std::trunc(40 * c.u); }, .x = 0, .y = rebateTitleBottom,
+        .width = fill, .height = [](const Ctx& c) { return std::trunc(40 * c.u); }, .x = 0, .y = rebateTitleBottom,
         .bind = to<&ConsumeRebateCell::_timeTf> },
     { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 80 * c.it().scaleY(); }, .below = "time",
         .bind = to<&ConsumeRebateCell::_bottomSkin> },
-    { .name = "count", .region = "countBg", .x = 0, .y = [](const Ctx& c) { return c["bottom"].y() - c.it().height(); }, .below = "time" },
+    { .name = "count", .region = "countBg", .x = 0, .y = above("bottom"), .below = "time" },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return c["time"].height() / c.it().height() * c.it().scaleY(); },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = rebateTitleBottom, .below = "time" },
+        .x = centred, .y = rebateTitleBottom, .below = "time" },
     { .name = "spent", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
-        .x = 40, .y = [](const Ctx& c) { return c["count"].y(); }, .bind = to<&ConsumeRebateCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = to<&ConsumeRebateCell::_consumeAmountTf> },
     { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold",
-        .y = [](const Ctx& c) { return c["count"].y() + (c["count"].height() - c.it().height()) / 2; }, .bind = to<&ConsumeRebateCell::_goldIcon> },
+        .y = centreY("count"), .bind = to<&ConsumeRebateCell::_goldIcon> },
 };
 
 ConsumeRebateCell::ConsumeRebateCell() : ActivityCell(ATLAS) {}

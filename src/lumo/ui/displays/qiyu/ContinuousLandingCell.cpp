@@ -11,6 +11,7 @@
 #include "lumo/net/data/huodong/ContinuousLoginQueryResult.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/ContinuousLandingListRender.h"
@@ -23,6 +24,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -54,20 +56,20 @@ using namespace landing_units;
 const components::layout::Row<ContinuousLandingCell> ContinuousLandingCell::kLayout[] = {
     { .name = "title", .region = "titleSkin", .x = landingCentred, .y = 5 },
     { .name = "days", .kind = Kind::Text, .text = "您已连续登录2天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .vAlign = "top",
-        .width = [](const Ctx& c) { return c["title"].width(); }, .height = 40, .x = [](const Ctx& c) { return c["title"].x(); },
+        .width = widthOf("title"), .height = 40, .x = alignLeft("title"),
         .y = [](const Ctx& c) { return landingTitleBottom(c) - 15 * c.u; }, .bind = to<&ContinuousLandingCell::_loginDays> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = 80, .x = 0, .y = [](const Ctx& c) { return landingTitleBottom(c) + 10 * c.u; },
+        .width = fill, .height = 80, .x = 0, .y = [](const Ctx& c) { return landingTitleBottom(c) + 10 * c.u; },
         .bind = to<&ContinuousLandingCell::_descTf> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = [](const Ctx& c) { return c["desc"].y() + 30 * c.u; },
+        .width = fill, .height = 40, .x = 0, .y = alignTop("desc", 30),
         .bind = to<&ContinuousLandingCell::_timeTf> },
     { .name = "tip", .region = "tipSkin", .x = landingCentred, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 70 * c.u; },
         .bind = to<&ContinuousLandingCell::_tipSkin> },
     { .name = "tipText", .kind = Kind::Text, .text = "连续登录不能中断哦~", .size = fonts::FontSize::NORMAL, .color = 0x442E13, .bold = true,
-        .width = [](const Ctx& c) { return c["tip"].width(); }, .height = [](const Ctx& c) { return c["tip"].height(); },
-        .x = [](const Ctx& c) { return c["tip"].x(); }, .y = [](const Ctx& c) { return c["tip"].y(); } },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+        .width = widthOf("tip"), .height = heightOf("tip"),
+        .x = alignLeft("tip"), .y = alignTop("tip") },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return landingListHeight(landingTitleBottom(c) + 10 * c.u, c["tip"].height()); }, .x = 0,
         .y = [](const Ctx& c) { return landingTitleBottom(c) + 10 * c.u; }, .bind = to<&ContinuousLandingCell::_list>,
         .make = [](ContinuousLandingCell&, const Ctx& c) -> DisplayRef {

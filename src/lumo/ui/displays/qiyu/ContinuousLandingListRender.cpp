@@ -49,21 +49,21 @@ double bgRight(const Ctx& c) { return c.has("bg") ? c["bg"].x() + c["bg"].width(
 }
 
 const components::layout::Row<ContinuousLandingListRender> ContinuousLandingListRender::kLayout[] = {
-    { .name = "bg", .region = "listItemBg", .scaleY = 1, .width = [](const Ctx& c) { return c.W - 20 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .bind = to<&ContinuousLandingListRender::_bg> },
+    { .name = "bg", .region = "listItemBg", .scaleY = 1, .width = fillWidth(20),
+        .x = centred, .bind = to<&ContinuousLandingListRender::_bg> },
     // Six blanks leave room for the day's number.
     { .name = "title", .kind = Kind::Text, .text = "连续登录      天", .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13,
         .hAlign = "left", .vAlign = "center", .width = 200, .height = 40, .x = [](const Ctx& c) { return bgLeft(c) + 30 * c.u; },
         .y = 5, .touchable = true },
     { .name = "day", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFF0000, .bold = true, .vAlign = "center",
-        .width = 100, .height = 40, .x = 100, .y = [](const Ctx& c) { return c["title"].y(); }, .touchable = true,
+        .width = 100, .height = 40, .x = 100, .y = alignTop("title"), .touchable = true,
         .bind = to<&ContinuousLandingListRender::_dayTf> },
     // The list's touch handler takes the claim.
     { .name = "claim", .kind = Kind::Button, .region = "get1", .down = "get2", .disabled = "get3",
         .x = [](const Ctx& c) { return bgRight(c) - 30 * c.u - c.it().width(); },
         .y = [](const Ctx& c) { return (c.owner<ContinuousLandingListRender>().height() - c.it().height()) / 2; }, .hidden = true,
         .bind = to<&ContinuousLandingListRender::_btn>, .noTap = true },
-    { .name = "claimed", .region = "getted", .x = [](const Ctx& c) { return c["claim"].x(); }, .y = [](const Ctx& c) { return c["claim"].y(); },
+    { .name = "claimed", .region = "getted", .x = alignLeft("claim"), .y = alignTop("claim"),
         .hidden = true, .bind = to<&ContinuousLandingListRender::_hasGetted> },
 };
 

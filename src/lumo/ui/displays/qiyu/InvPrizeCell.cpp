@@ -13,6 +13,7 @@
 #include "lumo/net/data/huodong/InvPrizeItem.h"
 #include "lumo/net/data/huodong/InvPrizeQueryRes.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/GiftsCell2.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -20,6 +21,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -27,17 +29,17 @@ using lumo::common::Constants;
 using net::data::huodong::InvPrizeQueryRes;
 
 const components::layout::Row<InvPrizeCell> InvPrizeCell::kLayout[] = {
-    { .name = "title", .region = "img_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = 5 },
+    { .name = "title", .region = "img_title", .x = centred, .y = 5 },
     // As wide as the stage, its height in proportion.
     { .name = "bottom", .region = "bottomBg", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); },
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 120 * c.it().scaleY(); }, .bind = to<&InvPrizeCell::_bottomSkin> },
     // Only measured: the code line takes its height and place.
-    { .name = "count", .region = "countBg", .y = [](const Ctx& c) { return c["bottom"].y() - c.it().height(); }, .hidden = true },
+    { .name = "count", .region = "countBg", .y = above("bottom"), .hidden = true },
     { .name = "strip", .region = "countBg_time", .scaleY = [](const Ctx& c) { return std::trunc(40 * c.u) / c.it().height() * c.it().scaleY(); },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return c["bottom"].y() - c.it().height(); } },
+        .x = centred, .y = above("bottom") },
     { .name = "code", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x210801, .hAlign = "left",
         .width = [](const Ctx& c) { return std::trunc(400 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c["count"].height()); },
-        .x = 40, .y = [](const Ctx& c) { return c["count"].y(); }, .bind = to<&InvPrizeCell::_consumeAmountTf> },
+        .x = 40, .y = alignTop("count"), .bind = to<&InvPrizeCell::_consumeAmountTf> },
 };
 
 InvPrizeCell::InvPrizeCell() : ActivityCell(ATLAS) {}

@@ -14,12 +14,14 @@
 #include "lumo/net/data/huodong/ChiJiRes.h"
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "runtime/Date.h"
 
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -62,8 +64,8 @@ const components::layout::Row<LaMianCell> LaMianCell::kScene[] = {
         },
         .x = centredX, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2; } },
     { .name = "bg2", .region = "dinner_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
-        .x = [](const Ctx& c) { return c["bg"].x(); },
-        .y = [](const Ctx& c) { return c["bg"].height() - c.it().height(); } },
+        .x = alignLeft("bg"),
+        .y = fromBottom(0, "bg") },
 };
 
 const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
@@ -72,11 +74,11 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
         .below = "bg2", .when = eating },
     { .name = "figure2", .region = "wenxi2", .x = 35, .y = [](const Ctx& c) { return bottomY(c) - c.it().height() - 160 * c.u; },
         .below = "bg2", .when = waiting },
-    { .name = "bubble", .region = "text_skin", .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; }, .y = 10 },
+    { .name = "bubble", .region = "text_skin", .x = fromRight(30), .y = 10 },
     { .name = "speech", .kind = Kind::Text, .text = EAT_TALK, .size = 24, .color = 0x442E13, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["bubble"].width() - 30 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["bubble"].height()); },
-        .x = [](const Ctx& c) { return c["bubble"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["bubble"].y() + 10 * c.u; },
+        .x = alignLeft("bubble", 20), .y = alignTop("bubble", 10),
         .bind = to<&LaMianCell::_speech> },
     { .name = "board", .region = "dinner_cellSkin",
         .x = [](const Ctx& c) { return c.W - c.it().width() - (eating(c) ? 30 : 40) * c.u; },
@@ -84,22 +86,22 @@ const components::layout::Row<LaMianCell> LaMianCell::kState[] = {
     { .name = "noon", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["board"].width() - 20 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
-        .x = [](const Ctx& c) { return c["board"].x() + 8 * c.u; }, .y = [](const Ctx& c) { return c["board"].y() + 20 * c.u; },
+        .x = alignLeft("board", 8), .y = alignTop("board", 20),
         .bind = to<&LaMianCell::_noon> },
     { .name = "evening", .kind = Kind::Text, .size = 22, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["board"].width() - 20 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["board"].height() / 2 - 20 * c.u); },
-        .x = [](const Ctx& c) { return c["board"].x() + 8 * c.u; },
+        .x = alignLeft("board", 8),
         .y = [](const Ctx& c) { return c["board"].y() + 0.4 * c["board"].height() + 20 * c.u; }, .bind = to<&LaMianCell::_evening> },
-    { .name = "noonLeft", .region = "icon", .x = [](const Ctx& c) { return c["noon"].x() - c.it().width() + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["noon"].y() + 20 * c.u; } },
+    { .name = "noonLeft", .region = "icon", .x = leftOf("noon", -40),
+        .y = alignTop("noon", 20) },
     { .name = "noonRight", .region = "icon", .scaleX = -1,
-        .x = [](const Ctx& c) { return c["noon"].x() + c["noon"].width() - 5 * c.u; }, .y = [](const Ctx& c) { return c["noon"].y() + 20 * c.u; } },
-    { .name = "eveningLeft", .region = "icon", .x = [](const Ctx& c) { return c["evening"].x() - c.it().width() + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["evening"].y() + 20 * c.u; } },
+        .x = rightOf("noon", -5), .y = alignTop("noon", 20) },
+    { .name = "eveningLeft", .region = "icon", .x = leftOf("evening", -40),
+        .y = alignTop("evening", 20) },
     { .name = "eveningRight", .region = "icon", .scaleX = -1,
-        .x = [](const Ctx& c) { return c["evening"].x() + c["evening"].width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return c["evening"].y() + 20 * c.u; } },
+        .x = rightOf("evening", -5),
+        .y = alignTop("evening", 20) },
     { .name = "eat", .kind = Kind::Button, .region = "dinner_btn_upSkin", .disabled = "dinner_btn_disabledSkin", .x = centredX,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.u; }, .when = eating,
         .tap = &LaMianCell::onTouchHandler, .bind = to<&LaMianCell::_btn> },

@@ -35,15 +35,15 @@ using namespace level_prize_units;
 const components::layout::Row<LevelPrizeCell> LevelPrizeCell::kLayout[] = {
     { .name = "title", .region = "title_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = prizeGap,
         .bind = to<&LevelPrizeCell::_titleBg> },
-    { .name = "icon", .region = "title_icon", .x = [](const Ctx& c) { return c["title"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["title"].y(); } },
+    { .name = "icon", .region = "title_icon", .x = alignLeft("title", 20),
+        .y = alignTop("title") },
     { .name = "rule", .kind = Kind::Text, .text = RULE, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x5C3822, .bold = true,
         .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["title"].width() - 90 * c.u - c["icon"].width()); },
         .height = [](const Ctx& c) { return std::trunc(c["title"].height() - 20 * c.u); },
-        .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = [](const Ctx& c) { return c["title"].y() + 10 * c.u; } },
+        .x = [](const Ctx& c) { return c["icon"].x() + 60; }, .y = alignTop("title", 10) },
     // The prize rows fill the page below the title, down to 45 units above its foot.
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.owner<LevelPrizeCell>().pageHeight() - listY(c) - 45 * c.u; }, .y = listY,
         .when = [](const Ctx& c) { return c.has("title"); }, .bind = to<&LevelPrizeCell::_layerScrollContainer>,
         .make = [](LevelPrizeCell&, const Ctx&) -> DisplayRef {

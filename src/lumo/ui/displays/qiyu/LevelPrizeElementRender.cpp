@@ -42,8 +42,8 @@ double halve(double value) { return double(runtime::ecma::toInt32(value) >> 1); 
 using Render = LevelPrizeElementRender;
 
 int32_t rowId(const Ctx& c) { return c.owner<Render>().data()["id"].toInt32(); }
-double centred(const Ctx& c) { return halve(c["bg"].height() - c.it().height()); }
-double rightOf(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
+double centredOnBg(const Ctx& c) { return halve(c["bg"].height() - c.it().height()); }
+double rightEdge(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
 double textSize(const Ctx&) { return fonts::FontSize::getFontSizeFromPC(7); }
 
 // Where the point would stand, measured though never shown: the VIP grade and the gold follow it.
@@ -52,7 +52,7 @@ double anchor(const Ctx& c)
     auto point = components::layout::image(c.owner<Render>().atlas, "point");
     return c["bg"].width() - (point ? point->width() * c.u : 0) - 75 * c.u;
 }
-double goldX(const Ctx& c) { return c.has("plus") ? rightOf(c, "plus") : anchor(c) + 50 * c.u; }
+double goldX(const Ctx& c) { return c.has("plus") ? rightEdge(c, "plus") : anchor(c) + 50 * c.u; }
 
 #define LUMO_ROW_TEXT(TEXT, WIDTH, COLOUR, ALIGN) \
     .kind = Kind::Text, .text = TEXT, .size = textSize, .color = COLOUR, .bold = true, .hAlign = ALIGN, .vAlign = "top", .width = WIDTH, .height = 60
@@ -85,22 +85,22 @@ std::string LevelPrizeElementRender::vipMark(int32_t id)
 const components::layout::Row<LevelPrizeElementRender> LevelPrizeElementRender::kLayout[] = {
     { .name = "bg", .region = "list_bg", .x = [](const Ctx& c) { return halve(c.W - c.it().width()); }, .layer = LAYER_BG },
     { .name = "icon", .regionOf = [](const Ctx& c) { return levelIcon(rowId(c)); },
-        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centred, .layer = LAYER_ATLAS },
+        .x = [](const Ctx& c) { return c["bg"].x() - 0.15 * c.it().width(); }, .y = centredOnBg, .layer = LAYER_ATLAS },
     { .name = "vip", .regionOf = [](const Ctx& c) { return vipMark(rowId(c)); },
         .x = [](const Ctx& c) { return anchor(c) + 15 * c.u; }, .y = 35, .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return !vipMark(rowId(c)).empty(); } },
-    { .name = "plus", .region = "jia", .x = [](const Ctx& c) { return rightOf(c, "vip"); }, .y = centred, .layer = LAYER_ATLAS,
+    { .name = "plus", .region = "jia", .x = rightOf("vip"), .y = centredOnBg, .layer = LAYER_ATLAS,
         .when = [](const Ctx& c) { return c.has("vip"); } },
-    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centred, .layer = LAYER_GAME_ICON },
-    { .name = "amount", LUMO_ROW_TEXT(nullptr, 100, 0x442E13, "left"), .x = [](const Ctx& c) { return c.has("gold") ? rightOf(c, "gold") : goldX(c); },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = goldX, .y = centredOnBg, .layer = LAYER_GAME_ICON },
+    { .name = "amount", LUMO_ROW_TEXT(nullptr, 100, 0x442E13, "left"), .x = [](const Ctx& c) { return c.has("gold") ? rightEdge(c, "gold") : goldX(c); },
         .y = [](const Ctx& c) { return halve(c["bg"].height() - textSize(c)); }, .layer = LAYER_TEXT },
     // The ideographic space leaves room for the red level number.
     { .name = "caption", LUMO_ROW_TEXT("升级到　级送", 300, 0x442E13, "left"), .x = 135,
-        .y = [](const Ctx& c) { return c["amount"].y(); }, .layer = LAYER_TEXT },
-    { .name = "level", LUMO_ROW_TEXT(nullptr, 50, 0xFF0000, "center"), .x = [](const Ctx& c) { return c["caption"].x() + 85 * c.u; },
-        .y = [](const Ctx& c) { return c["caption"].y(); }, .layer = LAYER_TEXT },
+        .y = alignTop("amount"), .layer = LAYER_TEXT },
+    { .name = "level", LUMO_ROW_TEXT(nullptr, 50, 0xFF0000, "center"), .x = alignLeft("caption", 85),
+        .y = alignTop("caption"), .layer = LAYER_TEXT },
     { .name = "gain", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled", .scale = 1,
-        .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 10 * c.u; }, .y = 22, .layer = LAYER_BTN,
+        .x = alignRight("bg", -10), .y = 22, .layer = LAYER_BTN,
         .when = [](const Ctx& c) { return !c.owner<Render>().data()["geted"].toBoolean(); }, .tap = &Render::onTrigger,
         .bind = to<&Render::_btn> },
 };

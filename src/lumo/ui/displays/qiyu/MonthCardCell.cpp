@@ -19,6 +19,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/pop/MonthCardPopWindow.h"
 #include "lumo/ui/displays/qiyu/TimeLine.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -105,27 +107,27 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
     { .name = "title2", .region = "title2", .x = [](const Ctx& c) { return c.W / 2; }, .y = 5 },
     { .name = "time", .kind = Kind::Text, .text = "月卡有效时间将在1分钟之内结束", .size = fonts::FontSize::NORMAL, .color = 0xFF0000,
         .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return std::trunc(40 * c.u); },
-        .x = 0, .y = [](const Ctx& c) { return c["title1"].y() + c["title1"].height() + 10 * c.u; }, .bind = to<&MonthCardCell::_timeTf> },
+        .x = 0, .y = below("title1", 10), .bind = to<&MonthCardCell::_timeTf> },
     { .name = "bar", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c.W - barWidth(c)) / 2; },
         .y = [](const Ctx& c) { return c["time"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_progressBar>,
         .make = makeBar },
-    { .name = "mask", .region = "bar_hp_mask", .x = [](const Ctx& c) { return c["bar"].x(); }, .y = [](const Ctx& c) { return c["bar"].y() + 2 * c.u; } },
+    { .name = "mask", .region = "bar_hp_mask", .x = alignLeft("bar"), .y = alignTop("bar", 2) },
     { .name = "mark1", .kind = Kind::Text, .text = "100", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 1); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+        .x = [](const Ctx& c) { return markX(c, 1); }, .y = alignTop("bar") },
     { .name = "mark2", .kind = Kind::Text, .text = "200", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 2); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+        .x = [](const Ctx& c) { return markX(c, 2); }, .y = alignTop("bar") },
     { .name = "mark3", .kind = Kind::Text, .text = "300", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 3); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+        .x = [](const Ctx& c) { return markX(c, 3); }, .y = alignTop("bar") },
     { .name = "mark4", .kind = Kind::Text, .text = "400", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(100 * c.u); }, .height = [](const Ctx& c) { return std::trunc(c.u * textureHeight(c, "bar_hp_fillskin")); },
-        .x = [](const Ctx& c) { return markX(c, 4); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+        .x = [](const Ctx& c) { return markX(c, 4); }, .y = alignTop("bar") },
     { .name = "panel30", .region = "bottomBg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 5 * c.u; },
         .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true },
     { .name = "panel50", .region = "bottomBg", .x = [](const Ctx& c) { return c.W / 2 + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["panel30"].y(); }, .hidden = true },
+        .y = alignTop("panel30"), .hidden = true },
     // Beneath the time line, which is made earlier for the bar's place.
     { .name = "strip", .region = "countBg_time", .scale = [](const Ctx& c) { return c.W / c.unscaledWidth(); }, .x = 0,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.it().scaleY(); }, .below = "time" },
@@ -134,18 +136,18 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
         .y = [](const Ctx& c) { return c["bar"].y() + barHeight(c) - 15 * c.u; }, .bind = to<&MonthCardCell::_consumeAmountTf> },
     { .name = "rules", .kind = Kind::Text, .text = RULES, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "top", .width = rulesWidth, .height = [](const Ctx& c) { return std::trunc(c["strip"].height()); }, .x = 20,
-        .y = [](const Ctx& c) { return c["strip"].y() + 10 * c.u; } },
+        .y = alignTop("strip", 10) },
     { .name = "card30", .region = "30monthcard", .x = [](const Ctx& c) { return centredOn(c, "panel30"); },
-        .y = [](const Ctx& c) { return c["panel30"].y() + 35 * c.u; }, .hidden = true },
+        .y = alignTop("panel30", 35), .hidden = true },
     { .name = "card50", .region = "50monthcard", .x = [](const Ctx& c) { return centredOn(c, "panel50"); },
-        .y = [](const Ctx& c) { return c["panel50"].y() + 35 * c.u; }, .hidden = true },
+        .y = alignTop("panel50", 35), .hidden = true },
     { .name = "desc30", .kind = Kind::Text, .text = "每天100元宝*30天。\n价值3000元宝。", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["panel30"].width() - 30 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); }, .x = [](const Ctx& c) { return c["panel30"].x() + 20 * c.u; },
+        .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); }, .x = alignLeft("panel30", 20),
         .y = [](const Ctx& c) { return panelBottom(c, "card30") + 10 * c.u; }, .hidden = true },
     { .name = "desc50", .kind = Kind::Text, .text = "每天170元宝*30天。\n价值5100元宝。", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["panel50"].width() - 30 * c.u); },
-        .height = [](const Ctx& c) { return std::trunc(c["panel50"].height()); }, .x = [](const Ctx& c) { return c["panel50"].x() + 20 * c.u; },
+        .height = [](const Ctx& c) { return std::trunc(c["panel50"].height()); }, .x = alignLeft("panel50", 20),
         .y = [](const Ctx& c) { return panelBottom(c, "card50") + 10 * c.u; }, .hidden = true },
     { .name = "buy30", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = [](const Ctx& c) { return centredOn(c, "panel30"); },
         .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 85 * c.u - c.it().height(); }, .hidden = true,
@@ -153,19 +155,19 @@ const components::layout::Row<MonthCardCell> MonthCardCell::kLayout[] = {
     { .name = "buy50", .kind = Kind::Button, .region = "buy1", .disabled = "buy2", .x = [](const Ctx& c) { return centredOn(c, "panel50"); },
         .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 85 * c.u - c.it().height(); }, .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_50buyBtn> },
-    { .name = "gold30", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["panel30"].x() + 60 * c.u; },
+    { .name = "gold30", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("panel30", 60),
         .y = [](const Ctx& c) { return panelBottom(c, "panel30") - 25 * c.u - c.it().height(); }, .hidden = true },
-    { .name = "gold50", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["panel50"].x() + 60 * c.u; },
+    { .name = "gold50", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("panel50", 60),
         .y = [](const Ctx& c) { return panelBottom(c, "panel50") - 25 * c.u - c.it().height(); }, .hidden = true },
     { .name = "value30", .kind = Kind::Text, .text = "300元宝", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["panel30"].width() - 30 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["panel30"].height()); },
-        .x = [](const Ctx& c) { return c["gold30"].x() + c["gold30"].width(); }, .y = [](const Ctx& c) { return c["gold30"].y(); }, .hidden = true },
+        .x = rightOf("gold30"), .y = alignTop("gold30"), .hidden = true },
     { .name = "value50", .kind = Kind::Text, .text = "500元宝", .size = fonts::FontSize::LITTLE_SMALL, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c["panel50"].width() - 30 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["panel50"].height()); },
-        .x = [](const Ctx& c) { return c["gold50"].x() + c["gold50"].width(); }, .y = [](const Ctx& c) { return c["gold50"].y(); }, .hidden = true },
-    { .name = "get", .kind = Kind::Button, .region = "get1", .disabled = "get2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .x = rightOf("gold50"), .y = alignTop("gold50"), .hidden = true },
+    { .name = "get", .kind = Kind::Button, .region = "get1", .disabled = "get2", .x = centred,
         .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) / 2 + 25 * c.u; }, .hidden = true,
         .touch = &MonthCardCell::touchEventHandle, .bind = to<&MonthCardCell::_getBtn> },
 };

@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -39,6 +40,7 @@ namespace lumo::ui::displays::qiyu {
 
 using components::VQLayerPageListRender;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -99,7 +101,7 @@ const components::layout::Row<QiYuPage> QiYuPage::kLayout[] = {
             return strip;
         } },
     // The list lies under the strip, whose lower edge overlaps it.
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return Constants::StageHeight - listTop(c); }, .y = listTop, .below = "strip",
         .bind = to<&QiYuPage::_scroll>, .make = [](QiYuPage& page, const Ctx&) -> DisplayRef {
             auto list = runtime::make<components::VQLayerPageList>("horizontal");

@@ -28,6 +28,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
@@ -44,6 +45,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -90,35 +92,35 @@ const components::layout::Row<XuYuanCell> XuYuanCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, pageHeight() / h);
         },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
-    { .name = "tree", .region = "xuyuanshu", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = components::layout::r(20) },
-    { .name = "plate", .region = "textSkin", .x = [](const Ctx& c) { return c.W - c.it().width() - 5 * c.u; },
+        .x = centred, .y = [](const Ctx& c) { return (pageHeight() - c.it().height()) * 0.5; } },
+    { .name = "tree", .region = "xuyuanshu", .x = centred, .y = components::layout::r(20) },
+    { .name = "plate", .region = "textSkin", .x = fromRight(5),
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 320 * c.u; }, .bind = to<&XuYuanCell::_descSkin> },
     { .name = "change", .kind = Kind::Button, .region = "huanduiyuan", .down = "huanduiyuan_down", .scale = 1,
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 70 * c.u; },
-        .y = [](const Ctx& c) { return c["plate"].y() + c["plate"].height() - c.it().height() - 10 * c.u; },
+        .x = fromRight(70),
+        .y = alignBottom("plate", -10),
         .tap = &XuYuanCell::onChangeMemberHandler, .bind = to<&XuYuanCell::_changeBtn> },
     { .name = "pray", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 200 * c.u; },
+        .x = centred, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 200 * c.u; },
         .tap = &XuYuanCell::onXuYuanHandler, .bind = to<&XuYuanCell::_btn> },
-    { .name = "countPlate", .region = "xuyuancishu", .x = 30, .y = [](const Ctx& c) { return c["pray"].y() - 5 * c.u; } },
+    { .name = "countPlate", .region = "xuyuancishu", .x = 30, .y = alignTop("pray", -5) },
     { .name = "count", .kind = Kind::Text, .text = "0/0", .size = fonts::FontSize::NORMAL, .color = 0x964432, .hAlign = "center",
-        .vAlign = "top", .width = [](const Ctx& c) { return c["countPlate"].width(); },
-        .height = [](const Ctx&) { return VQUtil::numberDPITransPC(20); }, .x = [](const Ctx& c) { return c["countPlate"].x(); },
-        .y = [](const Ctx& c) { return c["countPlate"].y() + 57 * c.u; }, .bind = to<&XuYuanCell::_countField> },
+        .vAlign = "top", .width = widthOf("countPlate"),
+        .height = [](const Ctx&) { return VQUtil::numberDPITransPC(20); }, .x = alignLeft("countPlate"),
+        .y = alignTop("countPlate", 57), .bind = to<&XuYuanCell::_countField> },
     { .name = "rule", .kind = Kind::Text, .text = RULE, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W - 50 * c.u; }, .height = [](const Ctx&) { return VQUtil::numberDPITransPC(40); }, .x = 30,
+        .width = fillWidth(50), .height = [](const Ctx&) { return VQUtil::numberDPITransPC(40); }, .x = 30,
         .y = [](const Ctx& c) { return pageHeight() - 160 * c.u; } },
-    { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["pray"].x() + c["pray"].width() + 2 * c.u; },
-        .y = [](const Ctx& c) { return c["pray"].y() + 10 * c.u; }, .touch = &XuYuanCell::touchItemHandler, .bind = to<&XuYuanCell::_itemCell>,
+    { .name = "item", .kind = Kind::Custom, .x = rightOf("pray", 2),
+        .y = alignTop("pray", 10), .touch = &XuYuanCell::touchItemHandler, .bind = to<&XuYuanCell::_itemCell>,
         .make = [](XuYuanCell& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(prayerItem(), cell._poolid);
         } },
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = 85, .y = 0, .parent = "item", .hidden = true,
         .bind = to<&XuYuanCell::_itemCountIcon> },
     { .name = "badgeText", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["badge"].width(); }, .height = 20, .x = [](const Ctx& c) { return c["badge"].x(); },
-        .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; }, .parent = "item", .bind = to<&XuYuanCell::_itemCountField> },
+        .width = widthOf("badge"), .height = 20, .x = alignLeft("badge"),
+        .y = alignTop("badge", 3), .parent = "item", .bind = to<&XuYuanCell::_itemCountField> },
 };
 
 namespace {

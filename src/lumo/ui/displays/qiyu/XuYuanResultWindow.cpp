@@ -10,6 +10,7 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Listener.h"
@@ -17,6 +18,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using lumo::common::Constants;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -43,13 +45,13 @@ const components::layout::Row<XuYuanResultWindow> XuYuanResultWindow::kLayout[] 
         .parent = "head" },
     { .name = "badge", .shared = &GameUI::atlas_icon, .region = "bg_point", .x = components::layout::rw(85), .y = 0, .parent = "head" },
     { .name = "badgeText", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["badge"].width(); }, .height = 20, .x = [](const Ctx& c) { return c["badge"].x(); },
-        .y = [](const Ctx& c) { return c["badge"].y() + 3 * c.u; }, .parent = "head" },
+        .width = widthOf("badge"), .height = 20, .x = alignLeft("badge"),
+        .y = alignTop("badge", 3), .parent = "head" },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return windowWidth(c) - 150 * c.u; }, .height = 40,
-        .x = [](const Ctx& c) { return c["head"].x() + 120 * c.u; }, .y = [](const Ctx& c) { return c["head"].y(); } },
+        .x = alignLeft("head", 120), .y = alignTop("head") },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return windowWidth(c) - 220 * c.u; }, .height = 140, .x = [](const Ctx& c) { return c["name"].x(); },
+        .width = [](const Ctx& c) { return windowWidth(c) - 220 * c.u; }, .height = 140, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return c["name"].y() + 30 * Constants::RationScreenHeight; } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = [](const Ctx& c) { return (windowWidth(c) - c.it().width()) / 2; },

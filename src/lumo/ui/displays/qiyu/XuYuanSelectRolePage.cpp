@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/rows/CrewRow.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -51,11 +53,11 @@ const components::layout::Row<XuYuanSelectRolePage> XuYuanSelectRolePage::kLayou
     { .name = "panel", .kind = Kind::Custom, .y = r(130),
         .make = [](XuYuanSelectRolePage&, const Ctx&) -> DisplayRef { return runtime::make<components::VQTitlePanel>("txt_disciple"); } },
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &XuYuanSelectRolePage::touchOkBtnHandle,
+        .x = fromRight(50), .y = r(155), .tap = &XuYuanSelectRolePage::touchOkBtnHandle,
         .bind = to<&XuYuanSelectRolePage::_okBtn> },
     { .name = "stripe", .region = "tiaowen", .x = components::layout::rw(80), .y = r(245), .touchable = true },
-    { .name = "list", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["stripe"].x(); },
-        .y = [](const Ctx& c) { return c["stripe"].y() + c["stripe"].height(); }, .bind = to<&XuYuanSelectRolePage::_list>,
+    { .name = "list", .kind = Kind::Custom, .x = alignLeft("stripe"),
+        .y = below("stripe"), .bind = to<&XuYuanSelectRolePage::_list>,
         .make = [](XuYuanSelectRolePage&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             list->setScrollerDelayMoveDuration(5);

@@ -8,6 +8,7 @@
 #include "lumo/net/client/handlers/BattleProcessor.h"
 #include "lumo/net/data/battle/BattleOpenInfo.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -15,6 +16,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -44,32 +46,32 @@ const components::layout::Row<XueZhanIndexCell> XueZhanIndexCell::kLayout[] = {
     { .name = "pk", .kind = Kind::Button, .atlas = ATLAS, .region = "text_juezhandaodi", .down = "text_juezhandaodi2", .x = centredX,
         .y = [](const Ctx&) { return 0.55 * pageHeight(); }, .tap = &XueZhanIndexCell::onPkHandler, .bind = to<&XueZhanIndexCell::_pkBtn> },
     { .name = "count", .kind = Kind::Text, .size = [](const Ctx&) { return double(lumo::common::VQUtil::getFontDPI(9)); }, .color = 0xFFFFFF,
-        .bold = true, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = [](const Ctx& c) { return double(int32_t(80 * c.u)); }, .x = 0,
         .y = [](const Ctx& c) { return bottom(c, "pk") + 10 * c.r; }, .bind = to<&XueZhanIndexCell::_titleField> },
     { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
-    { .name = "danchang", .atlas = ATLAS, .region = "danchang", .x = [](const Ctx& c) { return c["info"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["info"].y() + 15 * c.u; } },
+    { .name = "danchang", .atlas = ATLAS, .region = "danchang", .x = alignLeft("info", 20),
+        .y = alignTop("info", 15) },
     { .name = "chuangguan", .atlas = ATLAS, .region = "chuangguan", .x = [](const Ctx& c) { return right(c, "danchang") + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["danchang"].y(); } },
+        .y = alignTop("danchang") },
     { .name = "gatesFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "chuangguan"); },
-        .y = [](const Ctx& c) { return c["danchang"].y(); },
+        .y = alignTop("danchang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().gates), 80, c); } },
     { .name = "yongyou", .atlas = ATLAS, .region = "yongyou", .x = [](const Ctx& c) { return textEnd(c, "gatesFig") + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["danchang"].y(); } },
+        .y = alignTop("danchang") },
     { .name = "starsFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yongyou"); },
-        .y = [](const Ctx& c) { return c["danchang"].y(); },
+        .y = alignTop("danchang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(std::to_string(v.info().stars), 80, c); } },
-    { .name = "paihangbang", .atlas = ATLAS, .region = "paihangbang", .x = [](const Ctx& c) { return c["danchang"].x(); },
+    { .name = "paihangbang", .atlas = ATLAS, .region = "paihangbang", .x = alignLeft("danchang"),
         .y = [](const Ctx& c) { return bottom(c, "danchang") + 6 * c.u; } },
     { .name = "yuce", .atlas = ATLAS, .region = "yuce", .x = [](const Ctx& c) { return right(c, "paihangbang"); },
-        .y = [](const Ctx& c) { return c["paihangbang"].y(); } },
+        .y = alignTop("paihangbang") },
     { .name = "rankFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "yuce"); },
-        .y = [](const Ctx& c) { return c["paihangbang"].y(); },
+        .y = alignTop("paihangbang"),
         .make = [](XueZhanIndexCell& v, const Ctx& c) { return indexFigure(rankText(v.info().paihang), 160, c); } },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["info"].y() + (c["info"].height() - c.it().height()) * 0.5; },
+        .x = fromRight(20),
+        .y = centreY("info"),
         .tap = &XueZhanIndexCell::showRankViewHandler, .bind = to<&XueZhanIndexCell::_rankBtn> },
 };
 

@@ -14,6 +14,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/ItemCell.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -98,14 +100,14 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
     { .name = "bg", .region = "bg", .scale = coverScale, .x = coverX, .y = coverY },
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = r(5) },
     { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title"); } },
-    { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c["textBg2"].y(); },
+    { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg2"),
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return text(titleText(v.prize()), c.W, 90 * c.r, fonts::FontSize::NORMAL(), 0xFFFFFE, false, "center");
         } },
-    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = 320, .y = [](const Ctx& c) { return c["titleField"].y(); } },
+    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = 320, .y = alignTop("titleField") },
     { .name = "panel", .atlas = PRIZE_ATLAS, .region = "prize_skin", .x = centredX, .y = panelY },
-    { .name = "prizeLine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
-        .y = [](const Ctx& c) { return c["panel"].y() - 60 * c.u; }, .when = prizeShown,
+    { .name = "prizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
+        .y = alignTop("panel", -60), .when = prizeShown,
         .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return resultLine("超出今天最佳成绩" + std::to_string(int64_t(v.prize().nodeStars) - v.prize().maxStars) + "船锚，获得", 0xFFFFFE, c);
         } },
@@ -115,20 +117,20 @@ const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kLayou
     { .name = "goOn", .kind = Kind::Button, .atlas = PRIZE_ATLAS, .region = "btn_prize_upskin", .down = "btn_prize_downskin",
         .icon = "text_jixuxuezhan1", .downIcon = "text_jixuxuezhan2", .x = underPanelX, .y = underPanelY, .when = noPrize,
         .tap = &XueZhanPrizeCell_IOS::goOnHandler, .bind = to<&XueZhanPrizeCell_IOS::_prizeBtn> },
-    { .name = "noPrizeLine", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
-        .y = [](const Ctx& c) { return c["panel"].y() + 75 * c.u; }, .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
+    { .name = "noPrizeLine", .kind = Kind::Custom, .x = alignLeft("panel"),
+        .y = alignTop("panel", 75), .when = noPrize, .make = [](XueZhanPrizeCell_IOS& v, const Ctx& c) {
             return resultLine("未超出今天最佳成绩（" + std::to_string(v.prize().maxStars) + "船锚），无奖励", 0x330000, c);
         } },
     { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
     // Centred on the panel by its glyphs.
     { .name = "milestones", .kind = Kind::Text, .text = "拥有5、15、30、45船锚时，可分别额外\r获得很多苏兰、宝箱、钥匙、元宝", .size = fonts::FontSize::NORMAL,
-        .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 60,
+        .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = fill, .height = 60,
         .x = [](const Ctx& c) {
             auto* field = dynamic_cast<engine::text::TextField*>(&c.it());
             const auto bounds = field ? field->textBounds() : runtime::geom::Rectangle();
             return c["info"].x() + (c["info"].width() - bounds.width) / 2 - bounds.x;
         },
-        .y = [](const Ctx& c) { return c["info"].y() + 10 * c.u; } },
+        .y = alignTop("info", 10) },
 };
 
 XueZhanPrizeCell_IOS::XueZhanPrizeCell_IOS(runtime::Ref<engine::textures::TextureAtlas> parentAtlas, runtime::Ref<BattleNodePrize> data)
@@ -158,7 +160,7 @@ void XueZhanPrizeCell_IOS::initUI()
 const components::layout::Row<XueZhanPrizeCell_IOS> XueZhanPrizeCell_IOS::kPrize[] = {
     { .name = "prize", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return (80 + 120 * double(c.owner<XueZhanPrizeCell_IOS>()._prizeCells.size())) * c.rw; },
-        .y = [](const Ctx& c) { return c["panel"].y() + 35 * c.u; },
+        .y = alignTop("panel", 35),
         .make = [](XueZhanPrizeCell_IOS& cell, const Ctx&) -> DisplayRef { return cell._nextPrize; } },
     { .name = "count", .kind = Kind::Custom, .y = 110, .parent = "prize",
         .make = [](XueZhanPrizeCell_IOS& cell, const Ctx&) { return countField(cell._nextCount); } },

@@ -7,6 +7,7 @@
 #include "lumo/net/data/battle/BattleRecord.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
@@ -16,6 +17,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -50,7 +52,7 @@ const components::layout::Row<XueZhanRankItemRenderer> XueZhanRankItemRenderer::
     { .name = "results", .kind = Kind::Custom, .x = rw(120), .y = 53,
         .make = [](XueZhanRankItemRenderer& row, const Ctx& c) { return rowText(resultsText(row.player()), c); } },
     { .name = "levelIcon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = rw(320), .y = 15 },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["levelIcon"].x() + c["levelIcon"].width(); }, .y = 20,
+    { .name = "level", .kind = Kind::Custom, .x = rightOf("levelIcon"), .y = 20,
         .make = [](XueZhanRankItemRenderer& row, const Ctx& c) { return rowText(std::to_string(row.player().level), c); } },
     { .name = "rankBg", .region = "rankBg", .x = [](const Ctx& c) { return itemNumber(c, "x") + 10 * c.u; }, .y = r(35) },
     // The place is the row's position; its glyphs are centred on the badge.
@@ -60,7 +62,7 @@ const components::layout::Row<XueZhanRankItemRenderer> XueZhanRankItemRenderer::
             const auto bounds = field ? field->textBounds() : runtime::geom::Rectangle();
             return c["rankBg"].x() + (c["rankBg"].width() - bounds.width) / 2 - bounds.x;
         },
-        .y = [](const Ctx& c) { return c["rankBg"].y() - 16 * c.u; },
+        .y = alignTop("rankBg", -16),
         .make = [](XueZhanRankItemRenderer& row, const Ctx& c) -> DisplayRef {
             auto field = xuezhan::text(std::to_string(int64_t(row._rank) + 1), 100 * c.u, 100 * c.r, fonts::FontSize::getFontSizeFromPC(7), 0xFFFFFE,
                 true, "left", xuezhan::labelFont());

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/VQTitlePanel_XueZhan.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -61,21 +63,21 @@ const components::layout::Row<XueZhanRankWindow> XueZhanRankWindow::kLayout[] = 
             return panel;
         } },
     { .name = "descBg", .atlas = ATLAS, .region = "textSkin", .x = [](const Ctx& c) { return (rankWindow(c).width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["tabs"].y() + 60 * c.u; }, .bind = to<&XueZhanRankWindow::_descBg> },
+        .y = alignTop("tabs", 60), .bind = to<&XueZhanRankWindow::_descBg> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x440000, .hAlign = "center", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["descBg"].width() - 100 * c.u; }, .height = 100,
-        .x = [](const Ctx& c) { return c["descBg"].x() + 50 * c.u; }, .y = [](const Ctx& c) { return c["descBg"].y() + 5 * c.u; },
+        .width = widthOf("descBg", -100), .height = 100,
+        .x = alignLeft("descBg", 50), .y = alignTop("descBg", 5),
         .bind = to<&XueZhanRankWindow::_descField> },
     { .name = "current", .kind = Kind::Text, .text = "当前排名:", .size = rankLineSize, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = 240, .height = 40, .x = [](const Ctx& c) { return c["descBg"].x() + 40 * c.u; },
+        .width = 240, .height = 40, .x = alignLeft("descBg", 40),
         .y = [](const Ctx& c) { return bandBottom(c) + 5 * c.u; }, .bind = to<&XueZhanRankWindow::_currentRank> },
     { .name = "forecast", .kind = Kind::Text, .text = "预测今日排名:", .size = rankLineSize, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "top", .width = 240, .height = 40,
-        .x = [](const Ctx& c) { return c["descBg"].x() + c["descBg"].width() - 240 * c.u; }, .y = [](const Ctx& c) { return c["current"].y(); },
+        .x = rightOf("descBg", -240), .y = alignTop("current"),
         .bind = to<&XueZhanRankWindow::_remainCount> },
     { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return rankWindow(c).width() - 20 * c.rw; },
         .height = [](const Ctx& c) { return rankWindow(c).height() - 55 * c.u - (c["current"].y() + c["current"].height() + 5 * c.u); },
-        .x = rw(10), .y = [](const Ctx& c) { return c["current"].y() + c["current"].height() + 5 * c.u; },
+        .x = rw(10), .y = below("current", 5),
         .bind = to<&XueZhanRankWindow::_list> },
 };
 

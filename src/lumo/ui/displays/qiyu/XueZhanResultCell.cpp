@@ -10,6 +10,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/XueZhanView.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::rw;
@@ -49,21 +51,21 @@ const components::layout::Row<XueZhanResultCell> XueZhanResultCell::kLayout[] = 
         .y = [](const Ctx& c) { return decoY(c) + 40 * c.u; } },
     { .name = "result", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x333333, .hAlign = "center", .vAlign = "top",
         .width = windowWidth, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(30); }, .x = 0,
-        .y = [](const Ctx& c) { return c["panel"].y() + 50 * c.u; }, .bind = to<&XueZhanResultCell::_resultField> },
+        .y = alignTop("panel", 50), .bind = to<&XueZhanResultCell::_resultField> },
     { .name = "anchorLabel", .kind = Kind::Text, .text = "累计得锚：", .size = fonts::FontSize::H2, .color = 0x333333, .hAlign = "left",
         .vAlign = "top", .width = 200, .height = 50, .x = rw(100), .y = [](const Ctx& c) { return bottomOf(c, "result") + 15 * c.u; } },
     { .name = "anchorIcon", .shared = &GameUI::atlas_icon, .region = "star",
-        .x = [](const Ctx& c) { return c["anchorLabel"].x() + c["anchorLabel"].width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["anchorLabel"].y() + 2 * c.r; } },
+        .x = rightOf("anchorLabel", -30),
+        .y = alignTop("anchorLabel", r(2)) },
     { .name = "anchorCount", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0, .bold = true,
         .hAlign = "left", .vAlign = "top", .width = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(70); },
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(40); },
-        .x = [](const Ctx& c) { return c["anchorIcon"].x() + c["anchorIcon"].width(); }, .y = [](const Ctx& c) { return c["anchorLabel"].y(); },
+        .x = rightOf("anchorIcon"), .y = alignTop("anchorLabel"),
         .bind = to<&XueZhanResultCell::_starField> },
     { .name = "hint", .kind = Kind::Text, .text = "提示：明天再来战斗就会获得提前加成属性\r的奖励，以您今日最佳成绩为准", .size = fonts::FontSize::NORMAL,
         .color = 0x333333, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return windowWidth(c) - 50 * c.u; },
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); }, .x = rw(25),
-        .y = [](const Ctx& c) { return c["anchorLabel"].y() + 60 * c.u; } },
+        .y = alignTop("anchorLabel", 60) },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_popupwindow2", .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(windowWidth(c) - c.it().width()) >> 1); },
         .y = [](const Ctx& c) { return bottomOf(c, "panel") + 20 * c.u; }, .tap = &XueZhanResultCell::onTouchOkHandler,

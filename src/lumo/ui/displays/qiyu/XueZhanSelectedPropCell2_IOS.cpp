@@ -1,6 +1,7 @@
 #include "lumo/ui/displays/qiyu/XueZhanSelectedPropCell2_IOS.h"
 
 #include "engine/display/Image.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Log.h"
 #include "lumo/common/VQUtil.h"
 #include "lumo/common/dat/DatTool.h"
@@ -16,6 +17,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -71,7 +73,7 @@ std::string XueZhanPropCell::typeAt(int32_t row, int32_t index)
 const components::layout::Row<XueZhanPropCell> XueZhanPropCell::kLayout[] = {
     { .name = "bg", .region = "prop_cellskin" },
     // A bonus whose attribute the table lacks shows no icon.
-    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return (c["bg"].width() - c.it().width()) / 2; }, .y = r(60),
+    { .name = "icon", .kind = Kind::Custom, .scale = 1, .x = centredIn("bg"), .y = r(60),
         .when = [](const Ctx& c) { return iconOf(c.owner<XueZhanPropCell>()._type) != nullptr; },
         .make = [](XueZhanPropCell& cell, const Ctx&) -> DisplayRef { return components::layout::image(cell._iconAtlas, iconOf(cell._type)); } },
     { .name = "bonus", .kind = Kind::Custom, .x = 0,
@@ -79,11 +81,11 @@ const components::layout::Row<XueZhanPropCell> XueZhanPropCell::kLayout[] = {
         .make = [](XueZhanPropCell& cell, const Ctx& c) {
             return optionText("+" + std::to_string(valueOf(cell._index)) + "%", c["bg"].width(), "center");
         } },
-    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = rw(95), .y = [](const Ctx& c) { return c["bonus"].y() + 36 * c.u; } },
-    { .name = "price", .kind = Kind::Custom, .x = rw(30), .y = [](const Ctx& c) { return c["star"].y() - 2 * c.u; },
+    { .name = "star", .shared = &GameUI::atlas_icon, .region = "star", .x = rw(95), .y = alignTop("bonus", 36) },
+    { .name = "price", .kind = Kind::Custom, .x = rw(30), .y = alignTop("star", -2),
         .make = [](XueZhanPropCell& cell, const Ctx& c) { return optionText("消耗    " + std::to_string(valueOf(cell._index)), c["bg"].width(), "left"); } },
     { .name = "btn", .kind = Kind::Button, .region = "btn_xuanzhe_upskin", .down = "btn_xuanzhe_downskin", .disabled = "btn_xuanzhe_disabledskin",
-        .x = [](const Ctx& c) { return (c["bg"].width() - c.it().width()) / 2; },
+        .x = centredIn("bg"),
         .y = [](const Ctx& c) { return bottom(c, "bg") - 15 * c.u - c.it().height(); }, .tap = &XueZhanPropCell::onTouchHandler,
         .bind = to<&XueZhanPropCell::_btn> },
 };
@@ -123,9 +125,9 @@ const components::layout::Row<XueZhanSelectedPropCell2_IOS> XueZhanSelectedPropC
         .y = [](const Ctx& c) { return bottom(c, "title") - 20 * c.u; } },
     { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "shuxing") + 5 * c.u; } },
     { .name = "titleField", .kind = Kind::Text, .text = "临时加强船员属性，选择一项后继续战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE,
-        .bold = true, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
         .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(20); }, .x = 0,
-        .y = [](const Ctx& c) { return c["textBg1"].y(); } },
+        .y = alignTop("textBg1") },
     { .name = "option0", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - 3 * c.it().width()) / 4; }, .y = optionsY,
         .make = [](XueZhanSelectedPropCell2_IOS& v, const Ctx&) { return v.option(0); } },
     { .name = "option1", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "option0") + optionGap(c); }, .y = optionsY,

@@ -6,6 +6,7 @@
 #include "lumo/net/client/handlers/BattleProcessor.h"
 #include "lumo/net/data/battle/BattleYestodayBuff.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -13,6 +14,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -43,26 +45,26 @@ const components::layout::Row<XueZhanSelectedPropCell_IOS> XueZhanSelectedPropCe
     { .name = "bg22", .atlas = PROP_ATLAS, .region = "bg22", .x = centredX,
         .y = [](const Ctx& c) { return bottom(c, "bg") - 60 * c.u - c.it().height(); } },
     { .name = "textBg1", .region = "text_bg1", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title"); } },
-    { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c["textBg1"].y(); },
+    { .name = "titleField", .kind = Kind::Custom, .x = 0, .y = alignTop("textBg1"),
         .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx& c) {
             return text("您昨天单场作战最高得星 " + std::to_string(v.buff().yestodayStars) + ",可提前为一项属性", c.W, dpi(20),
                 fonts::FontSize::NORMAL(), 0xFFFFFE, true, "center");
         } },
-    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return c["textBg1"].y() + 50 * c.r; } },
+    { .name = "textBg2", .region = "text_bg2", .x = centredX, .y = alignTop("textBg1", r(50)) },
     { .name = "rightHuawen", .atlas = PROP_ATLAS, .region = "right_huawen", .x = rw(130),
-        .y = [](const Ctx& c) { return c["textBg2"].y() + (c["textBg2"].height() - c.it().height()) / 2; } },
+        .y = centreY("textBg2") },
     { .name = "leftHuawen", .atlas = PROP_ATLAS, .region = "left_huawen", .x = [](const Ctx& c) { return c.W - 130 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["rightHuawen"].y(); } },
+        .y = alignTop("rightHuawen") },
     { .name = "label", .kind = Kind::Text, .text = "加成", .size = fontDpi11, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx&) { return dpi(70); }, .height = [](const Ctx&) { return dpi(30); },
-        .x = [](const Ctx& c) { return right(c, "rightHuawen") + 70 * c.u; }, .y = [](const Ctx& c) { return c["textBg2"].y() + 2 * c.r; } },
+        .x = [](const Ctx& c) { return right(c, "rightHuawen") + 70 * c.u; }, .y = alignTop("textBg2", r(2)) },
     { .name = "prop", .kind = Kind::Custom, .x = [](const Ctx& c) { return textEnd(c, "label") + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["label"].y() + 6 * c.r; }, .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx&) {
+        .y = alignTop("label", r(6)), .make = [](XueZhanSelectedPropCell_IOS& v, const Ctx&) {
             return text(std::to_string(v.buff().buffValue) + "%", dpi(70), dpi(30), lumo::common::VQUtil::getFontDPI(11), 0xFFFF00, true, "left",
                 labelFont());
         } },
     { .name = "prompt", .kind = Kind::Text, .text = "选择一项后开始战斗", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true,
-        .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; }, .height = 60, .x = 0,
+        .hAlign = "center", .vAlign = "top", .width = fill, .height = 60, .x = 0,
         .y = [](const Ctx& c) { return c["label"].y() + textHeightOf(c, "label") + 5 * c.r; } },
     { .name = "hp", .kind = Kind::Button, .atlas = PROP_ATLAS, .region = "prop1_skin", .down = "prop1_downSkin", .x = firstButtonX, .y = buttonsY,
         .tap = &XueZhanSelectedPropCell_IOS::touchHpBtnHandler, .bind = to<&XueZhanSelectedPropCell_IOS::_hpBtn> },

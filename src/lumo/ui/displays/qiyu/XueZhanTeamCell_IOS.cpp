@@ -26,6 +26,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -68,14 +69,14 @@ const components::layout::Row<XueZhanTeamCell> XueZhanTeamCell::kLayout[] = {
          return cellText(std::to_string(cell.npc().vs0) + "     " + std::to_string(cell.npc().vs1), 120 * c.u,
              lumo::common::VQUtil::numberDPITransPC(20), 0x442E13);
      } },
-    { .name = "starLabel", .region = "text_xing_count", .x = [](const Ctx& c) { return c["figures"].x(); }, .y = 75 },
+    { .name = "starLabel", .region = "text_xing_count", .x = alignLeft("figures"), .y = 75 },
     { .name = "starCount", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "starLabel") + 5 * c.u; }, .y = 70,
         .make = [](XueZhanTeamCell& cell, const Ctx&) {
             return cellText(std::to_string(cell.npc().star), lumo::common::VQUtil::numberDPITransPC(60),
                 lumo::common::VQUtil::numberDPITransPC(20), 0xFFFFFE);
         } },
     { .name = "btn", .kind = Kind::Button, .region = "btn_juezhan_upskin", .down = "btn_juezhan_downskin",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.rw; }, .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
+        .x = fromRight(rw(10), "bg"), .y = r(15), .tap = &XueZhanTeamCell::onTouchHandler,
         .bind = to<&XueZhanTeamCell::_btn> },
 };
 
@@ -150,21 +151,21 @@ const components::layout::Row<XueZhanTeamCell_IOS> XueZhanTeamCell_IOS::kLayout[
     { .name = "title", .region = "text_xingyudazhan", .x = centredX, .y = 0 },
     { .name = "plate", .region = "text_bg2", .x = centredX, .y = [](const Ctx& c) { return bottom(c, "title") + 5 * c.r; } },
     { .name = "titleField", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
-        .x = rw(70), .y = [](const Ctx& c) { return c["plate"].y() + 5 * c.u; }, .bind = to<&XueZhanTeamCell_IOS::_titleField> },
+        .width = fill, .height = [](const Ctx&) { return lumo::common::VQUtil::numberDPITransPC(60); },
+        .x = rw(70), .y = alignTop("plate", 5), .bind = to<&XueZhanTeamCell_IOS::_titleField> },
     { .name = "skip", .kind = Kind::Text, .text = SKIP_TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
         .width = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(300); },
-        .height = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(40); }, .x = [](const Ctx& c) { return c["titleField"].x() + 40 * c.u; },
+        .height = [](const Ctx&) { return lumo::common::VQUtil::uiscaleNum(40); }, .x = alignLeft("titleField", 40),
         .y = [](const Ctx& c) { return bottom(c, "titleField") + 10 * c.u; }, .hidden = true },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank_upskin", .down = "btn_rank_downskin",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = [](const Ctx& c) { return c["titleField"].y() + 15 * c.u; },
+        .x = fromRight(10), .y = alignTop("titleField", 15),
         .tap = &XueZhanTeamCell_IOS::showRankViewHandler, .bind = to<&XueZhanTeamCell_IOS::_rankBtn> },
     { .name = "star", .shared = &GameUI::atlas_icon, .region = "star",
         .x = [](const Ctx& c) {
             return c["titleField"].x()
                 + lumo::common::VQUtil::getTextWidth(thirdLine(c.owner<XueZhanTeamCell_IOS>().gate()), fonts::FontSize::NORMAL(), false);
         },
-        .y = [](const Ctx& c) { return c["titleField"].y() + 60 * c.u; } },
+        .y = alignTop("titleField", 60) },
     { .name = "info", .region = "info_bg", .width = infoWidth, .x = infoX, .y = infoY },
 };
 

@@ -8,6 +8,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -15,6 +16,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using lumo::common::Constants;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -86,39 +88,39 @@ double afterLabel(const Ctx& c, const char* label) { return right(c, label); }
 
 const components::layout::Row<XueZhanView> XueZhanView::kStats[] = {
     { .name = "chuangguan", .atlas = "ui_xuezhan_prop2", .region = "chuangguan",
-        .x = [](const Ctx& c) { return c["info"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["info"].y() + 15 * c.u; } },
+        .x = alignLeft("info", 20), .y = alignTop("info", 15) },
     { .name = "gatesFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["chuangguan"].x() + 0.6 * c["chuangguan"].width(); },
-        .y = [](const Ctx& c) { return c["chuangguan"].y(); },
+        .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.gates, c); } },
     { .name = "yongyou", .atlas = "ui_xuezhan_prop2", .region = "yongyou",
-        .x = [](const Ctx& c) { return right(c, "chuangguan") + 20 * c.u; }, .y = [](const Ctx& c) { return c["chuangguan"].y(); } },
+        .x = [](const Ctx& c) { return right(c, "chuangguan") + 20 * c.u; }, .y = alignTop("chuangguan") },
     { .name = "starsFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "yongyou"); },
-        .y = [](const Ctx& c) { return c["chuangguan"].y(); },
+        .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.stars, c); } },
     { .name = "sheng", .atlas = "ui_xuezhan_prop2", .region = "sheng",
-        .x = [](const Ctx& c) { return textEnd(c, "starsFig") + 30 * c.u; }, .y = [](const Ctx& c) { return c["chuangguan"].y(); } },
+        .x = [](const Ctx& c) { return textEnd(c, "starsFig") + 30 * c.u; }, .y = alignTop("chuangguan") },
     { .name = "remainFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "sheng"); },
-        .y = [](const Ctx& c) { return c["chuangguan"].y(); },
+        .y = alignTop("chuangguan"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.remain, c); } },
     { .name = "remainStar", .shared = &GameUI::atlas_icon, .region = "star", .x = [](const Ctx& c) { return textEnd(c, "remainFig") + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["sheng"].y() + (c["sheng"].height() - c.it().height()) / 2; } },
-    { .name = "jiacheng", .atlas = "ui_xuezhan_prop2", .region = "jiacheng", .x = [](const Ctx& c) { return c["chuangguan"].x(); },
+        .y = centreY("sheng") },
+    { .name = "jiacheng", .atlas = "ui_xuezhan_prop2", .region = "jiacheng", .x = alignLeft("chuangguan"),
         .y = [](const Ctx& c) { return bottom(c, "chuangguan") + 2 * c.u; } },
     { .name = "gong", .atlas = "ui_xuezhan_prop2", .region = "gong", .x = [](const Ctx& c) { return right(c, "jiacheng") + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["jiacheng"].y(); } },
-    { .name = "atkFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "gong"); }, .y = [](const Ctx& c) { return c["gong"].y(); },
+        .y = alignTop("jiacheng") },
+    { .name = "atkFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "gong"); }, .y = alignTop("gong"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.atk, c, "%"); } },
     { .name = "fang", .atlas = "ui_xuezhan_prop2", .region = "fang", .x = [](const Ctx& c) { return right(c, "gong") + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["jiacheng"].y(); } },
-    { .name = "defFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "fang"); }, .y = [](const Ctx& c) { return c["fang"].y(); },
+        .y = alignTop("jiacheng") },
+    { .name = "defFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "fang"); }, .y = alignTop("fang"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.def, c, "%"); } },
     { .name = "xue", .atlas = "ui_xuezhan_prop2", .region = "xue", .x = [](const Ctx& c) { return right(c, "fang") + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["jiacheng"].y(); } },
-    { .name = "hpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "xue"); }, .y = [](const Ctx& c) { return c["xue"].y(); },
+        .y = alignTop("jiacheng") },
+    { .name = "hpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "xue"); }, .y = alignTop("xue"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.hp, c, "%"); } },
     { .name = "qi", .atlas = "ui_xuezhan_prop2", .region = "qi", .x = [](const Ctx& c) { return right(c, "xue") + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["jiacheng"].y(); } },
-    { .name = "mpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "qi"); }, .y = [](const Ctx& c) { return c["qi"].y(); },
+        .y = alignTop("jiacheng") },
+    { .name = "mpFig", .kind = Kind::Custom, .x = [](const Ctx& c) { return afterLabel(c, "qi"); }, .y = alignTop("qi"),
         .make = [](XueZhanView& v, const Ctx& c) { return figure(v._stats.mp, c, "%"); } },
 };
 

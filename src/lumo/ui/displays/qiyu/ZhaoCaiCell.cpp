@@ -25,6 +25,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/pop/ZhaoCaiResultWindow.h"
 #include "lumo/ui/displays/qiyu/ZhaoCaiNumber.h"
@@ -38,6 +39,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -72,39 +74,39 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kLayout[] = {
             double w = c.unscaledWidth(), h = c.it().height() / c.it().scaleY();
             return std::max(c.W / w, (pageHeight() - bottomHeight(c)) / h);
         },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 0, .bind = to<&ZhaoCaiCell::_bg> },
-    { .name = "bottom", .region = "bottom_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .x = centred, .y = 0, .bind = to<&ZhaoCaiCell::_bg> },
+    { .name = "bottom", .region = "bottom_bg", .x = centred,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height(); } },
     { .name = "title", .region = "title_center", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); }, .y = 0 },
-    { .name = "labelImage", .region = "label_left", .x = components::layout::rw(75), .y = [](const Ctx& c) { return c["bottom"].y() + 5 * c.u; } },
+    { .name = "labelImage", .region = "label_left", .x = components::layout::rw(75), .y = alignTop("bottom", 5) },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c.W - c["labelImage"].width() - c["labelImage"].x()); },
-        .height = [](const Ctx& c) { return std::trunc(50 * c.u); }, .x = [](const Ctx& c) { return c["labelImage"].x() + c["labelImage"].width(); },
-        .y = [](const Ctx& c) { return c["labelImage"].y() - 3 * c.u; }, .bind = to<&ZhaoCaiCell::_timeFiled> },
+        .height = [](const Ctx& c) { return std::trunc(50 * c.u); }, .x = rightOf("labelImage"),
+        .y = alignTop("labelImage", -3), .bind = to<&ZhaoCaiCell::_timeFiled> },
     { .name = "label", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(c.W); }, .height = [](const Ctx& c) { return std::trunc(50 * c.u); }, .x = 0,
-        .y = [](const Ctx& c) { return c["labelImage"].y() + c["labelImage"].height(); }, .bind = to<&ZhaoCaiCell::_label> },
+        .y = below("labelImage"), .bind = to<&ZhaoCaiCell::_label> },
 };
 
 // Shown while draws are left.
 const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kPrice[] = {
     { .name = "plate", .region = "front_red", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return c["label"].y() + 70 * c.u; } },
+        .y = alignTop("label", 70) },
     { .name = "need", .kind = Kind::Text, .text = "需", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(60 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); }, .x = 230,
-        .y = [](const Ctx& c) { return c["plate"].y() + 15 * c.u; } },
-    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["need"].x() + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["need"].y() + 10 * c.u; } },
+        .y = alignTop("plate", 15) },
+    { .name = "gold", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("need", 60),
+        .y = alignTop("need", 10) },
     { .name = "price", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(200 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
-        .x = [](const Ctx& c) { return c["gold"].x() + c["gold"].width() + 20 * c.u; }, .y = [](const Ctx& c) { return c["need"].y(); },
+        .x = rightOf("gold", 20), .y = alignTop("need"),
         .bind = to<&ZhaoCaiCell::_reqireField> },
 };
 
 const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
     { .name = "noticeBg", .region = "notice_bg", .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return c["bottom"].y() - c.it().height(); } },
-    { .name = "descPanel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["noticeBg"].x(); }, .y = [](const Ctx& c) { return c["noticeBg"].y(); },
+        .y = above("bottom") },
+    { .name = "descPanel", .kind = Kind::Custom, .x = alignLeft("noticeBg"), .y = alignTop("noticeBg"),
         .bind = to<&ZhaoCaiCell::_descPanel>, .make = [](ZhaoCaiCell&, const Ctx& c) -> DisplayRef {
             auto pane = runtime::make<toolkit::core::ToolkitControl>();
             pane->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, c["noticeBg"].width(), c["noticeBg"].height() - 5 * c.u));
@@ -112,10 +114,10 @@ const components::layout::Row<ZhaoCaiCell> ZhaoCaiCell::kBottom[] = {
         } },
     { .name = "goldLine", .kind = Kind::Text, .size = fonts::FontSize::H2, .color = 0xFFFFFE, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(280 * c.u); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
-        .x = [](const Ctx& c) { return c.W - 250 * c.u; }, .y = [](const Ctx& c) { return c["noticeBg"].y() - 45 * c.u; },
+        .x = [](const Ctx& c) { return c.W - 250 * c.u; }, .y = alignTop("noticeBg", -45),
         .bind = to<&ZhaoCaiCell::_yuanBaoField> },
-    { .name = "gold2", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = [](const Ctx& c) { return c["goldLine"].x() + 70 * c.u; },
-        .y = [](const Ctx& c) { return c["goldLine"].y() - 3 * c.u; } },
+    { .name = "gold2", .shared = &GameUI::atlas_icon, .region = "icon_gold", .x = alignLeft("goldLine", 70),
+        .y = alignTop("goldLine", -3) },
     { .name = "draw", .kind = Kind::Button, .region = "btn_get", .down = "btn_get_down", .disabled = "btn_get_disabled",
         .x = [](const Ctx& c) { return zcHalf(c.W - c.it().width()); }, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 50 * c.u; },
         .tap = &ZhaoCaiCell::onTrigger, .bind = to<&ZhaoCaiCell::_btn> },

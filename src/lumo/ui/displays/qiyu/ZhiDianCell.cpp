@@ -18,6 +18,7 @@
 #include "lumo/net/client/handlers/ZhidianProcessor.h"
 #include "lumo/net/data/huodong/Zhidian.h"
 #include "lumo/ui/components/VQButton.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/TimeLeft.h"
@@ -30,6 +31,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -43,7 +45,6 @@ constexpr const char* GUIDING = "你的船员天赋不错，就让我来指点�
 constexpr const char* THANKING = "你的船员果然聪明，稍微指点一下竟然可以领会这么多东西，来确认一下成果吧。";
 
 double whole(double value) { return double(runtime::ecma::toInt32(value)); }
-double centred(const Ctx& c) { return (c.W - c.it().width()) * 0.5; }
 
 runtime::Value masterEntry(int32_t masterId)
 {
@@ -78,7 +79,7 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return whole(c["textSkin"].width() - 22 * c.u); },
         .height = [](const Ctx& c) { return whole(c["textSkin"].height() - 22 * c.u); },
-        .x = [](const Ctx& c) { return c["textSkin"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["textSkin"].y(); },
+        .x = alignLeft("textSkin", 10), .y = alignTop("textSkin"),
         .bind = to<&ZhiDianCell::_descField> },
 };
 
@@ -97,11 +98,11 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kCountdown[] = {
     { .name = "view", .kind = Kind::Sprite, .y = [](const Ctx& c) { return pageHeight() - descBottom(c) - 352 * c.u; },
         .bind = to<&ZhiDianCell::_zhiDianView> },
     { .name = "wen", .region = "wen", .x = centred, .y = 0, .parent = "view" },
-    { .name = "icon", .region = "icon", .x = [](const Ctx& c) { return c["wen"].x(); },
+    { .name = "icon", .region = "icon", .x = alignLeft("wen"),
         .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view" },
     { .name = "time", .kind = Kind::Text, .size = labelSize, .color = 0xFFB504, .bold = true, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) { return whole(300 * c.u); }, .height = [](const Ctx& c) { return whole(c["icon"].height()); },
-        .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 20 * c.u; },
+        .x = rightOf("icon", 20),
         .y = [](const Ctx& c) { return halved(c["wen"].height() - c.it().height()); }, .parent = "view", .bind = to<&ZhiDianCell::_timeField> },
     { .name = "rule", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return whole(c.W - 80 * c.u); }, .height = [](const Ctx& c) { return whole(140 * c.u); },
@@ -115,21 +116,21 @@ const components::layout::Row<ZhiDianCell> ZhiDianCell::kThanks[] = {
     { .name = "row", .region = "itemSkin", .x = components::layout::rw(50), .y = 0, .parent = "view" },
     { .name = "plain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row"].width()); },
-        .height = [](const Ctx& c) { return whole(c["row"].height()); }, .x = [](const Ctx& c) { return c["row"].x() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["row"].y(); }, .parent = "view" },
+        .height = [](const Ctx& c) { return whole(c["row"].height()); }, .x = alignLeft("row", 15),
+        .y = alignTop("row"), .parent = "view" },
     { .name = "thank", .kind = Kind::Button, .region = "btn_baixie_upSkin", .down = "btn_baixie_downSkin",
-        .x = [](const Ctx& c) { return c["row"].x() + c["row"].width() - c.it().width() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["row"].y() + 5 * c.u; }, .parent = "view", .tap = &ZhiDianCell::onBaixieHandler, .bind = to<&ZhiDianCell::_baiXieBtn> },
-    { .name = "row2", .region = "itemSkin", .x = [](const Ctx& c) { return c["row"].x(); },
-        .y = [](const Ctx& c) { return c["row"].y() + c["row"].height() + 15 * c.u; }, .parent = "view" },
+        .x = alignRight("row", -10),
+        .y = alignTop("row", 5), .parent = "view", .tap = &ZhiDianCell::onBaixieHandler, .bind = to<&ZhiDianCell::_baiXieBtn> },
+    { .name = "row2", .region = "itemSkin", .x = alignLeft("row"),
+        .y = below("row", 15), .parent = "view" },
     { .name = "doubled", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFC000, .bold = true, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return whole(c["row2"].width()); },
-        .height = [](const Ctx& c) { return whole(c["row2"].height()); }, .x = [](const Ctx& c) { return c["row2"].x() + 15 * c.u; },
-        .y = [](const Ctx& c) { return c["row2"].y(); },
+        .height = [](const Ctx& c) { return whole(c["row2"].height()); }, .x = alignLeft("row2", 15),
+        .y = alignTop("row2"),
         .parent = "view", .when = [](const Ctx& c) { return c.owner<ZhiDianCell>()._data && giftBoxes(c.owner<ZhiDianCell>()._data->id) >= 0; } },
     { .name = "thank2", .kind = Kind::Button, .region = "btn_doubleBaixie_upSkin", .down = "btn_doubleBaixie_downSkin",
-        .x = [](const Ctx& c) { return c["row2"].x() + c["row2"].width() - c.it().width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return c["row2"].y() - 7 * c.u; }, .parent = "view", .tap = &ZhiDianCell::onDoubleBaixieHandler,
+        .x = alignRight("row2", -5),
+        .y = alignTop("row2", -7), .parent = "view", .tap = &ZhiDianCell::onDoubleBaixieHandler,
         .bind = to<&ZhiDianCell::_doubleBaiXieBtn> },
     { .name = "hint", .region = "text_desc", .x = centred,
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - c["view"].y() - 80 * c.u; }, .parent = "view" },

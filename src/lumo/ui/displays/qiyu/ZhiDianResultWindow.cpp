@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/qiyu/ZhiDianCell.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
@@ -91,7 +93,7 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kHeader[
     { .name = "words", .kind = Kind::Text, .text = FAREWELL, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left",
         .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["textSkin"].width() - 22 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["textSkin"].height()); },
-        .x = [](const Ctx& c) { return c["textSkin"].x() + 24 * c.u; }, .y = [](const Ctx& c) { return c["textSkin"].y(); } },
+        .x = alignLeft("textSkin", 24), .y = alignTop("textSkin") },
 };
 
 // One member's entry, in its own sprite: two to a row under the master's words.
@@ -114,23 +116,23 @@ const components::layout::Row<ZhiDianResultWindow> ZhiDianResultWindow::kMember[
             name->setVAlign("top");
             return name;
         } },
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); }, .y = components::layout::r(32),
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"), .y = components::layout::r(32),
         .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("exp", 0xFFFFFF, "+" + std::to_string(w._entry->exp));
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["exp"].y() + 32 * c.r; },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("exp", r(32)),
         .parent = "entry", .make = [](ZhiDianResultWindow& w, const Ctx&) -> DisplayRef {
             return iconLabel("level", 0xFFFFFE, std::to_string(w._entry->level_before));
         } },
     { .name = "point", .region = "point", .scale = 0.5, .x = components::layout::rw(200),
-        .y = [](const Ctx& c) { return c["level"].y() + 10 * c.u; },
+        .y = alignTop("level", 10),
         .parent = "entry", .when = [](const Ctx& c) {
             auto* e = c.owner<ZhiDianResultWindow>()._entry;
             return e->level_before < e->level_after;
         } },
-    { .name = "after", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["point"].x() + c["point"].width(); },
-        .y = [](const Ctx& c) { return c["level"].y() + 5 * c.u; },
+    { .name = "after", .kind = Kind::Custom, .x = rightOf("point"),
+        .y = alignTop("level", 5),
         .parent = "entry", .when = [](const Ctx& c) {
             auto* e = c.owner<ZhiDianResultWindow>()._entry;
             return e->level_before < e->level_after;

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -23,6 +24,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -48,7 +50,7 @@ const components::layout::Row<JingQiPanel> JingQiPanel::kSoul[] = {
             return (banner ? banner->y() : 0) - 1.2 * c.it().height() + 10 * c.u;
         } },
     { .name = "soul", .kind = Kind::Custom, .x = [](const Ctx& c) { auto* f = JingQiParts::panel(c)._descField.get(); return f ? f->x() : 0; },
-        .y = [](const Ctx& c) { return c["soulIcon"].y(); }, .bind = to<&JingQiPanel::_jingqiTf>,
+        .y = alignTop("soulIcon"), .bind = to<&JingQiPanel::_jingqiTf>,
         .make = [](JingQiPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto* caption = p._descField.get();
             auto* banner = p._descBg.get();

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
@@ -26,6 +27,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -121,7 +123,7 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
             return cell;
         } },
     { .name = "name", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; }, .y = [](const Ctx& c) { return c["cell"].y() + 30 * c.u; }, .when = InfoParts::hasItem,
+        .x = alignLeft("cell", 120), .y = alignTop("cell", 30), .when = InfoParts::hasItem,
         .make = [](RenDaoInfoPopWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(250 * c.u, 45 * c.u, w._item->name, FontSize::NORMAL(), 0x000000);
             field->setHAlign("left");
@@ -129,8 +131,8 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "grade", .kind = Kind::Custom,  .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 60 * c.u; }, .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_aptIcon>,
+    { .name = "grade", .kind = Kind::Custom,  .x = alignLeft("name"),
+        .y = alignTop("name", 60), .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_aptIcon>,
         .make = [](RenDaoInfoPopWindow& w, const Ctx& c) {
             auto made = InfoParts::label(c, 0x442E13);
             auto* l = static_cast<components::VQIconLabel*>(made.get());
@@ -141,13 +143,13 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
     // The caption and the first bonus are centred together; the caption is a fixed width.
     { .name = "bonus", .kind = Kind::Custom, 
         .x = [](const Ctx& c) { return double(int32_t(c.W - CAPTION_WIDTH * c.u - c.it().width()) >> 1) + CAPTION_WIDTH * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y() + 220 * c.u; }, .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_actIcon>,
+        .y = alignTop("cell", 220), .when = InfoParts::hasItem, .bind = to<&RenDaoInfoPopWindow::_actIcon>,
         .make = InfoParts::bonus<0> },
     { .name = "caption", .kind = Kind::Text, .text = CAPTION, .size = FontSize::NORMAL, .color = 0x000000,
         .width = CAPTION_WIDTH, .height = 45, .x = [](const Ctx& c) { return c["bonus"].x() - CAPTION_WIDTH * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y() + 210 * c.u; }, .when = InfoParts::hasItem },
-    { .name = "bonus2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bonus"].x(); },
-        .y = [](const Ctx& c) { return c["bonus"].y() + 40 * c.u; }, .when = InfoParts::twoAttributes,
+        .y = alignTop("cell", 210), .when = InfoParts::hasItem },
+    { .name = "bonus2", .kind = Kind::Custom, .x = alignLeft("bonus"),
+        .y = alignTop("bonus", 40), .when = InfoParts::twoAttributes,
         .bind = to<&RenDaoInfoPopWindow::_actIcon2>, .make = InfoParts::bonus<1> },
     { .name = "left", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 20 * c.u; },
         .y = InfoParts::buttonY, .tap = &RenDaoInfoPopWindow::onLeft, .bind = to<&RenDaoInfoPopWindow::_btnShengJi>,
@@ -164,13 +166,13 @@ const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kLayout[] = {
 
 // The exchange price above the left button.
 const RenDaoInfoPopWindow::Row RenDaoInfoPopWindow::kPrice[] = {
-    { .name = "soul", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["left"].x(); },
-        .y = [](const Ctx& c) { return c["left"].y() - c.it().height(); },
+    { .name = "soul", .kind = Kind::Custom, .x = alignLeft("left"),
+        .y = above("left"),
         .make = [](RenDaoInfoPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(w._extra["atlas"].as<engine::textures::TextureAtlas>(), "icon_jingqi");
         } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["soul"].x() + c["soul"].width(); },
-        .y = [](const Ctx& c) { return c["soul"].y(); },
+    { .name = "price", .kind = Kind::Custom, .x = rightOf("soul"),
+        .y = alignTop("soul"),
         .make = [](RenDaoInfoPopWindow& w, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(150 * c.u, 45 * c.u, std::to_string(w._extra["jingqi"].toInt32()),
                 FontSize::NORMAL(), 0x442E13);

@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/rendao/JingQiPanel.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -51,8 +53,8 @@ const RenDaoPage::Row RenDaoPage::kLayout[] = {
             return runtime::make<components::VQTitlePanel>("");
         } },
     { .name = "change", .kind = Kind::Button, .region = "btn_huanRnDao_click", .down = "btn_huanRnDao_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; },
-        .y = [](const Ctx& c) { return c["tabs"].y() + 12 * c.u; },
+        .x = fromRight(50),
+        .y = alignTop("tabs", 12),
         .tap = &RenDaoPage::huanRenDaoHanlder, .bind = to<&RenDaoPage::_huanRenDaoBtn> },
 };
 

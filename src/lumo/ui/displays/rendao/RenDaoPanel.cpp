@@ -9,6 +9,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/rendao/RenDaoOwenListRender.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -20,6 +21,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -30,10 +32,10 @@ struct ShellPanelParts {
 };
 
 const ShellListPanel::Row ShellListPanel::kLayout[] = {
-    { .name = "banner", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 60,
+    { .name = "banner", .region = "textSkin", .x = centred, .y = 60,
         .bind = to<&ShellListPanel::_descBg> },
-    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["banner"].x() + 50 * c.u; },
-        .y = [](const Ctx& c) { return c["banner"].y() + 5 * c.u; }, .bind = to<&ShellListPanel::_descField>,
+    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("banner", 50),
+        .y = alignTop("banner", 5), .bind = to<&ShellListPanel::_descField>,
         .make = [](ShellListPanel& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(std::trunc(c["banner"].width() - 100 * c.u), std::trunc(c["banner"].height()),
                 p._captionText, FontSize::LITTLE_SMALL(), 0x442E13);
@@ -41,10 +43,10 @@ const ShellListPanel::Row ShellListPanel::kLayout[] = {
             field->setVAlign("center");
             return field;
         } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["banner"].width() + 20 * c.u; },
+    { .name = "list", .kind = Kind::List, .width = widthOf("banner", 20),
         .height = [](const Ctx& c) { return c.B - (c["banner"].y() + c["banner"].height() + 10 * c.u) - 260 * c.u; },
-        .x = [](const Ctx& c) { return c["banner"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["banner"].y() + c["banner"].height() + 10 * c.u; }, .bind = to<&ShellListPanel::_list> },
+        .x = alignLeft("banner", -10),
+        .y = below("banner", 10), .bind = to<&ShellListPanel::_list> },
 };
 
 ShellListPanel::ShellListPanel(std::string atlas, std::string caption)

@@ -22,6 +22,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
@@ -39,6 +40,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -82,11 +84,11 @@ const RenDaoSelectPage::Row RenDaoSelectPage::kLayout[] = {
         .make = [](RenDaoSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("txt_changerendao");
         } },
-    { .name = "ornament", .region = "top_huawen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(235) },
+    { .name = "ornament", .region = "top_huawen", .x = centred, .y = r(235) },
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155),
+        .x = fromRight(50), .y = r(155),
         .tap = &RenDaoSelectPage::touchEventHandle, .bind = to<&RenDaoSelectPage::_okBtn> },
-    { .name = "line", .region = "tiaowen", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "line", .region = "tiaowen", .x = centred,
         .y = [](const Ctx& c) { return c["ornament"].y() + c["ornament"].height() + 5; }, .bind = to<&RenDaoSelectPage::_line> },
 };
 
@@ -190,40 +192,40 @@ const RenDaoSelectListRender::Row RenDaoSelectListRender::kLayout[] = {
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return plainText(200 * c.u, 45 * c.u, r._record->name, FontSize::H2(), 0x442E13);
         } },
-    { .name = "quality", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 40 * c.u; },
+    { .name = "quality", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 40),
         .make = [](RenDaoSelectListRender&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return plainText(110 * c.u, 45 * c.u, "品质：", FontSize::NORMAL(), 0x704711);
         } },
-    { .name = "grade", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["quality"].x() + 90 * c.u; },
-        .y = [](const Ctx& c) { return c["quality"].y() + 5 * c.u; },
+    { .name = "grade", .kind = Kind::Custom, .scale = 1, .x = alignLeft("quality", 90),
+        .y = alignTop("quality", 5),
         .make = [](RenDaoSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._record->apt));
         } },
-    { .name = "att", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["quality"].x(); },
-        .y = [](const Ctx& c) { return c["quality"].y() + 40 * c.u; }, .bind = to<&RenDaoSelectListRender::_att>,
+    { .name = "att", .kind = Kind::Custom, .x = alignLeft("quality"),
+        .y = alignTop("quality", 40), .bind = to<&RenDaoSelectListRender::_att>,
         .make = SelectRowParts::bonus<0> },
-    { .name = "att2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["att"].x(); },
-        .y = [](const Ctx& c) { return c["att"].y() + 35 * c.u; }, .when = SelectRowParts::two,
+    { .name = "att2", .kind = Kind::Custom, .x = alignLeft("att"),
+        .y = alignTop("att", 35), .when = SelectRowParts::two,
         .bind = to<&RenDaoSelectListRender::_att2>, .make = SelectRowParts::bonus<1> },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return SelectRowParts::row(c).width() - 85 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); },
+        .y = alignTop("name"),
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0x442E13, "Verdana");
             label->setIcon("level", Value("ICON"));
             label->setText(std::to_string(r._record->level));
             return label;
         } },
-    { .name = "wearer", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - 60 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y() + 30 * c.u; }, .bind = to<&RenDaoSelectListRender::_stateTxt>,
+    { .name = "wearer", .kind = Kind::Custom, .x = rightOf("name", -60),
+        .y = alignTop("level", 30), .bind = to<&RenDaoSelectListRender::_stateTxt>,
         .make = [](RenDaoSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const auto& who = r._record->zhuangbeizhe;
             return plainText(200 * c.u, 45 * c.u, who.empty() ? std::string() : "装备于" + who, FontSize::NORMAL(), 0x704711);
         } },
     { .name = "line", .region = "tiaowen", .x = 0, .y = [](const Ctx& c) { return ROW_HEIGHT * c.u - c.it().height(); },
         .bind = to<&RenDaoSelectListRender::_bg> },
-    { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["level"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["wearer"].y() + 40 * c.u; }, .bind = to<&RenDaoSelectListRender::_check>,
+    { .name = "check", .kind = Kind::Custom, .x = alignLeft("level", -10),
+        .y = alignTop("wearer", 40), .bind = to<&RenDaoSelectListRender::_check>,
         .make = [](RenDaoSelectListRender& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::PointRadioBox>(r._record->atlas);
         } },

@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
@@ -45,6 +46,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -140,7 +142,7 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kLayout[] = {
             return cell;
         } },
     { .name = "name", .kind = Kind::Custom, 
-        .x = [](const Ctx& c) { return c["cell"].x() + 120 * c.u; }, .y = [](const Ctx& c) { return c["cell"].y() + 10 * c.u; }, .when = ShengJiParts::hasItem,
+        .x = alignLeft("cell", 120), .y = alignTop("cell", 10), .when = ShengJiParts::hasItem,
         .bind = to<&RenDaoShengJiPage::_nameTf>,
         .make = [](RenDaoShengJiPage& p, const Ctx& c) {
             return ShengJiParts::text(200 * c.u, 45 * c.u, p._item->name.c_str());
@@ -154,49 +156,49 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kNext[] = {
             auto* name = dynamic_cast<engine::text::TextField*>(&c["name"]);
             return c["name"].x() + (name ? name->textBounds().width : 0) + 10 * c.u;
         },
-        .y = [](const Ctx& c) { return c["name"].y(); },
+        .y = alignTop("name"),
         .make = [](RenDaoShengJiPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(p._item->apt));
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["apt"].y() + 45 * c.u; }, .bind = to<&RenDaoShengJiPage::_curLevel>,
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("name", 10),
+        .y = alignTop("apt", 45), .bind = to<&RenDaoShengJiPage::_curLevel>,
         .make = [](RenDaoShengJiPage& p, const Ctx& c) { return ShengJiParts::label(c, "level", p._item->level); } },
-    { .name = "curCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + 140 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); }, .bind = to<&RenDaoShengJiPage::_curGongTf>,
+    { .name = "curCaption", .kind = Kind::Custom, .x = alignLeft("name", 140),
+        .y = alignTop("name"), .bind = to<&RenDaoShengJiPage::_curGongTf>,
         .make = [](RenDaoShengJiPage&, const Ctx& c) { return ShengJiParts::text(200 * c.u, 45 * c.u, TEXT_CURRENT); } },
-    { .name = "cur", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["curCaption"].x() + 75 * c.u; },
-        .y = [](const Ctx& c) { return c["curCaption"].y() + 10 * c.u; }, .bind = to<&RenDaoShengJiPage::_curGong>,
+    { .name = "cur", .kind = Kind::Custom, .x = alignLeft("curCaption", 75),
+        .y = alignTop("curCaption", 10), .bind = to<&RenDaoShengJiPage::_curGong>,
         .make = ShengJiParts::attribute<0, 0> },
-    { .name = "cur2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cur"].x() + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["cur"].y(); }, .when = ShengJiParts::twoAttributes,
+    { .name = "cur2", .kind = Kind::Custom, .x = alignLeft("cur", 60),
+        .y = alignTop("cur"), .when = ShengJiParts::twoAttributes,
         .bind = to<&RenDaoShengJiPage::_curGong2>, .make = ShengJiParts::attribute<1, 0> },
-    { .name = "arrow", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cur"].x() - c.it().width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["cur"].y() + 35 * c.u; },
+    { .name = "arrow", .kind = Kind::Custom, .x = leftOf("cur", -20),
+        .y = alignTop("cur", 35),
         .make = [](RenDaoShengJiPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto arrow = components::layout::image(p.getAtlas(ATLAS), "arrow");
             if (arrow)
                 arrow->setRotation(std::numbers::pi / 2);
             return arrow;
         } },
-    { .name = "nextCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["curCaption"].x() - 27 * c.u; },
-        .y = [](const Ctx& c) { return c["arrow"].y() + c["arrow"].height(); }, .bind = to<&RenDaoShengJiPage::_nextLevelTf>,
+    { .name = "nextCaption", .kind = Kind::Custom, .x = alignLeft("curCaption", -27),
+        .y = below("arrow"), .bind = to<&RenDaoShengJiPage::_nextLevelTf>,
         .make = [](RenDaoShengJiPage&, const Ctx& c) { return ShengJiParts::text(280 * c.u, 60 * c.u, TEXT_NEXT); } },
-    { .name = "next", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["nextCaption"].x() + 100 * c.u; },
-        .y = [](const Ctx& c) { return c["nextCaption"].y() + 10 * c.u; }, .bind = to<&RenDaoShengJiPage::_nextLevel>,
+    { .name = "next", .kind = Kind::Custom, .x = alignLeft("nextCaption", 100),
+        .y = alignTop("nextCaption", 10), .bind = to<&RenDaoShengJiPage::_nextLevel>,
         .make = ShengJiParts::attribute<0, 1> },
-    { .name = "next2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["next"].x() + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["next"].y(); }, .when = ShengJiParts::twoAttributes,
+    { .name = "next2", .kind = Kind::Custom, .x = alignLeft("next", 60),
+        .y = alignTop("next"), .when = ShengJiParts::twoAttributes,
         .bind = to<&RenDaoShengJiPage::_nextLevel2>, .make = ShengJiParts::attribute<1, 1> },
-    { .name = "frame", .region = "jingdu_bg2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["cell"].y() + 150 * c.u; } },
+    { .name = "frame", .region = "jingdu_bg2", .x = centred,
+        .y = alignTop("cell", 150) },
     { .name = "hint", .kind = Kind::Text, .text = TEXT_HINT, .size = FontSize::LITTLE_SMALL, .color = 0x444444,
-        .hAlign = "center", .vAlign = "center", .width = [](const Ctx& c) { return c.W; }, .height = 60, .x = 0,
-        .y = [](const Ctx& c) { return c["frame"].y() - 45 * c.u; } },
+        .hAlign = "center", .vAlign = "center", .width = fill, .height = 60, .x = 0,
+        .y = alignTop("frame", -45) },
     { .name = "bar", .kind = Kind::ProgressBar, .region = "jingdu_bg", .down = "jingdu_img",
-        .x = [](const Ctx& c) { return c["frame"].x(); }, .y = [](const Ctx& c) { return c["frame"].y(); },
+        .x = alignLeft("frame"), .y = alignTop("frame"),
         .bind = to<&RenDaoShengJiPage::_jinDuBar> },
     { .name = "progress", .kind = Kind::Text, .text = "0/0", .size = FontSize::NORMAL, .color = 0,
-        .width = [](const Ctx& c) { return c.W; }, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["bar"].y(); },
+        .width = fill, .height = 45, .x = 0, .y = alignTop("bar"),
         .bind = to<&RenDaoShengJiPage::_jinduTf> },
 };
 
@@ -204,18 +206,18 @@ const RenDaoShengJiPage::Row RenDaoShengJiPage::kNext[] = {
 // keeps only the leave button.
 const RenDaoShengJiPage::Row RenDaoShengJiPage::kLower[] = {
     { .name = "downBg", .region = "bg", 
-        .width = [](const Ctx& c) { return c["frame"].width() + 20 * c.u; },
+        .width = widthOf("frame", 20),
         .height = [](const Ctx& c) { return c.B - c["bar"].y() - 80 * c.u; },
-        .x = [](const Ctx& c) { return c["frame"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c.B - c.it().height() - 20 * c.u; }, .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_downBg> },
+        .x = alignLeft("frame", -10),
+        .y = fromBottom(20), .when = ShengJiParts::hasItem, .bind = to<&RenDaoShengJiPage::_downBg> },
     { .name = "borderLeft", .region = "bg_border", 
         .height = [](const Ctx& c) { return c["downBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["downBg"].x() - c.it().width() * 0.4; },
-        .y = [](const Ctx& c) { return c["downBg"].y() - 5 * c.u; }, .when = ShengJiParts::hasItem },
+        .y = alignTop("downBg", -5), .when = ShengJiParts::hasItem },
     { .name = "borderRight", .region = "bg_border", 
         .scaleX = [](const Ctx& c) { return -c.u; }, .height = [](const Ctx& c) { return c["downBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["downBg"].x() + c["downBg"].width() + c.it().width() * 0.4; },
-        .y = [](const Ctx& c) { return c["downBg"].y() - 5 * c.u; }, .when = ShengJiParts::hasItem },
+        .y = alignTop("downBg", -5), .when = ShengJiParts::hasItem },
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit", .down = "btn_quit_down", .x = ShengJiParts::topRowX,
         .y = 140, .tap = &RenDaoShengJiPage::onQuit, .bind = to<&RenDaoShengJiPage::_quitBtn> },
     { .name = "sure", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok_down", .x = ShengJiParts::topRowX,

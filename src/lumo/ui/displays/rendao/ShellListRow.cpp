@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/rendao/RenDaoAttributes.h"
 #include "lumo/ui/displays/rendao/RenDaoCellRow.h"
 #include "lumo/ui/displays/rendao/RenDaoItem.h"
@@ -22,6 +23,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -86,48 +88,48 @@ const ShellListRow::Row ShellListRow::kLayout[] = {
             cell->setTouchable(true);
             return cell;
         } },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 130 * c.u; },
+    { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell", 130),
         .y = [](const Ctx& c) { return c["cell"].y() - ShellRowParts::lift(c); }, .bind = to<&ShellListRow::_nameTf>,
         .make = [](ShellListRow& r, const Ctx& c) { return field(c, 200, r._record->name, FontSize::NORMAL(), "left"); } },
-    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); },
+    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = below("name"),
         .make = [](ShellListRow&, const Ctx& c) { return field(c, 110, "品质：", FontSize::NORMAL(), "left"); } },
-    { .name = "grade", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["caption"].x() + 90 * c.u; },
-        .y = [](const Ctx& c) { return c["caption"].y() + 5 * c.u; },
+    { .name = "grade", .kind = Kind::Custom, .scale = 1, .x = alignLeft("caption", 90),
+        .y = alignTop("caption", 5),
         .make = [](ShellListRow& r, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(r._record->apt));
         } },
-    { .name = "soulIcon", .region = "icon_jingqi", .x = [](const Ctx& c) { return c["caption"].x(); },
-        .y = [](const Ctx& c) { return c["caption"].y() + c["caption"].height(); }, .when = ShellRowParts::exchange },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["soulIcon"].x() + c["soulIcon"].width(); },
-        .y = [](const Ctx& c) { return c["soulIcon"].y(); }, .when = ShellRowParts::exchange, .bind = to<&ShellListRow::_jingQiTf>,
+    { .name = "soulIcon", .region = "icon_jingqi", .x = alignLeft("caption"),
+        .y = below("caption"), .when = ShellRowParts::exchange },
+    { .name = "price", .kind = Kind::Custom, .x = rightOf("soulIcon"),
+        .y = alignTop("soulIcon"), .when = ShellRowParts::exchange, .bind = to<&ShellListRow::_jingQiTf>,
         .make = [](ShellListRow& r, const Ctx& c) {
             return field(c, 80, std::to_string(r._record->jingqi), FontSize::LITTLE_SMALL(), "left");
         } },
     { .name = "att", .kind = Kind::Custom, .x = ShellRowParts::bonusX, .y = ShellRowParts::bonusY, .bind = to<&ShellListRow::_att>,
         .make = ShellRowParts::bonus<0> },
-    { .name = "att2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["att"].x(); },
+    { .name = "att2", .kind = Kind::Custom, .x = alignLeft("att"),
         // An owned row lifts its second bonus 5 units more than the first.
         .y = [](const Ctx& c) { return c["att"].y() + (ShellRowParts::owned(c) ? 35 : 40) * c.u; },
         .when = ShellRowParts::two, .bind = to<&ShellListRow::_att2>, .make = ShellRowParts::bonus<1> },
-    { .name = "wearer", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x() + c["name"].width() - 60 * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y(); }, .when = ShellRowParts::owned, .bind = to<&ShellListRow::_zhuangBeiZheTf>,
+    { .name = "wearer", .kind = Kind::Custom, .x = rightOf("name", -60),
+        .y = alignTop("cell"), .when = ShellRowParts::owned, .bind = to<&ShellListRow::_zhuangBeiZheTf>,
         .make = [](ShellListRow& r, const Ctx& c) {
             const auto& who = r._record->zhuangbeizhe;
             return field(c, 200, who.empty() ? std::string() : "装备于" + who, FontSize::NORMAL(), nullptr);
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["grade"].x() + c["grade"].width() - 65 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = rightOf("grade", -65),
         .y = [](const Ctx& c) { return c["caption"].y() + ShellRowParts::lift(c) + 40 * c.u; }, .when = ShellRowParts::owned,
         .bind = to<&ShellListRow::_levelTf>,
         .make = [](ShellListRow& r, const Ctx& c) {
             return field(c, 200, "级别：" + std::to_string(r._record->level), FontSize::NORMAL(), nullptr);
         } },
     { .name = "levelUp", .kind = Kind::Button, .region = "btn_shengji_click", .down = "btn_shengji_clicked",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; },
+        .x = fromRight(10, "bg"),
         .y = [](const Ctx& c) { return double(int32_t(c["bg"].height() - c.it().height()) >> 1) + 20 * c.u; },
         .when = ShellRowParts::owned, .tap = &ShellListRow::onTriggered, .bind = to<&ShellListRow::_duihuanBtn> },
     { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",
-        .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; },
+        .x = fromRight(10, "bg"),
         .y = [](const Ctx& c) { return double(int32_t(c["bg"].height() - c.it().height()) >> 1); },
         .when = ShellRowParts::exchange, .tap = &ShellListRow::onTriggered, .bind = to<&ShellListRow::_duihuanBtn> },
 };

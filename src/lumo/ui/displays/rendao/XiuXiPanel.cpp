@@ -29,6 +29,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/tanbao/EffectHolder.h"
@@ -47,6 +48,7 @@
 namespace lumo::ui::displays::rendao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -153,54 +155,54 @@ struct XiuXiParts {
 const XiuXiPanel::Row XiuXiPanel::kLayout[] = {
     { .name = "gridBg", .region = "rendao_items_bg", .width = [](const Ctx& c) { return XiuXiParts::panel(c)._realWidth; },
         .height = [](const Ctx& c) { return XiuXiParts::panel(c)._realHeight - 20 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 0, .bind = to<&XiuXiPanel::_gridBg> },
+        .x = centred, .y = 0, .bind = to<&XiuXiPanel::_gridBg> },
     { .name = "strip", .region = "xiuxi_bg", .width = [](const Ctx& c) { return XiuXiParts::panel(c)._realWidth - 20 * c.u; },
         .height = [](const Ctx& c) { return XiuXiParts::panel(c)._realHeight + 15 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["gridBg"].y() + c["gridBg"].height() - 5 * c.u; }, .bind = to<&XiuXiPanel::_strip> },
-    { .name = "stripBorder", .region = "xiuxi_bg_border", .width = [](const Ctx& c) { return c["strip"].width() + 10 * c.u; },
-        .height = [](const Ctx& c) { return c["strip"].height(); },
-        .x = [](const Ctx& c) { return c["strip"].x() - 5 * c.u; }, .y = [](const Ctx& c) { return c["strip"].y(); },
+        .x = centred,
+        .y = below("gridBg", -5), .bind = to<&XiuXiPanel::_strip> },
+    { .name = "stripBorder", .region = "xiuxi_bg_border", .width = widthOf("strip", 10),
+        .height = heightOf("strip"),
+        .x = alignLeft("strip", -5), .y = alignTop("strip"),
         .below = "strip" },
-    { .name = "stripTop", .region = "xiuxi_bg_top", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "stripTop", .region = "xiuxi_bg_top", .x = centred,
         .y = [](const Ctx& c) { return c["strip"].y() - c.it().height() / 2; } },
     { .name = "borderLeft", .region = "rendao_items_bg_border", .height = [](const Ctx& c) { return c["gridBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["gridBg"].x() - c.it().width() * 0.4; },
-        .y = [](const Ctx& c) { return c["gridBg"].y() - 5 * c.u; } },
+        .y = alignTop("gridBg", -5) },
     { .name = "borderRight", .region = "rendao_items_bg_border", .scaleX = [](const Ctx& c) { return -c.u; },
         .height = [](const Ctx& c) { return c["gridBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return c["gridBg"].x() + c["gridBg"].width() + c.it().width() * 0.4; },
-        .y = [](const Ctx& c) { return c["gridBg"].y() - 5 * c.u; } },
+        .y = alignTop("gridBg", -5) },
     { .name = "selected", .region = "selected", .scale = XiuXiParts::highlightScale, .x = XiuXiParts::stripX,
-        .y = [](const Ctx& c) { return c["strip"].y() + 5 * c.u; }, .bind = to<&XiuXiPanel::_selectedBorder> },
+        .y = alignTop("strip", 5), .bind = to<&XiuXiPanel::_selectedBorder> },
     LUMO_XIUXI_MASTER(0),
     LUMO_XIUXI_MASTER(1),
     LUMO_XIUXI_MASTER(2),
     LUMO_XIUXI_MASTER(3),
     LUMO_XIUXI_MASTER(4),
     { .name = "xiuxi", .kind = Kind::Button, .region = "btn_xiuxi_click", .down = "btn_xiuxi_clicked",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["strip"].y() + c["strip"].height() - c.it().height() - 40 * c.u; },
+        .x = centred,
+        .y = alignBottom("strip", -40),
         .tap = &XiuXiPanel::onXiuXi, .bind = to<&XiuXiPanel::_xiuXiBtn> },
     { .name = "qianxiu", .kind = Kind::Button, .region = "btn_qianxinxiuxi_click", .down = "btn_qianxinxiuxi_clicked",
         .disabled = "btn_qianxinxiuxi_disable", .x = XiuXiParts::stripX,
-        .y = [](const Ctx& c) { return c["strip"].y() + 130 * c.u; }, .tap = &XiuXiPanel::onQianXiu,
+        .y = alignTop("strip", 130), .tap = &XiuXiPanel::onQianXiu,
         .bind = to<&XiuXiPanel::_qianXiuBtn> },
     { .name = "shici", .kind = Kind::Button, .region = "btn_xiu10ci_click", .down = "btn_xiu10ci_clicked",
-        .disabled = "btn_xiu10ci_disable", .x = [](const Ctx& c) { return c["strip"].x() + c["strip"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["strip"].y() + 130 * c.u; }, .tap = &XiuXiPanel::onXiuShiCi,
+        .disabled = "btn_xiu10ci_disable", .x = alignRight("strip"),
+        .y = alignTop("strip", 130), .tap = &XiuXiPanel::onXiuShiCi,
         .bind = to<&XiuXiPanel::_xiuShiCiBtn> },
-    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["qianxiu"].x() + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["qianxiu"].y() + c["qianxiu"].height() - 20 * c.u; },
+    { .name = "gold", .kind = Kind::Custom, .x = alignLeft("qianxiu", 40),
+        .y = below("qianxiu", -20),
         .bind = to<&XiuXiPanel::_yuanBao>,
         .make = [](XiuXiPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return priceLabel(c.u, "gold", std::to_string(deepPrice()));
         } },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xiuxi"].x() + 15 * c.u; },
+    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("xiuxi", 15),
         .y = [](const Ctx& c) { return XiuXiParts::practiseBottom(c) - 15 * c.u; }, .bind = to<&XiuXiPanel::_yinbi>,
         .make = [](XiuXiPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> { return priceLabel(c.u, "silver", ""); } },
     { .name = "free", .kind = Kind::Text, .text = "免费次数：0/0", .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 200,
-        .height = 45, .x = [](const Ctx& c) { return c["xiuxi"].x(); }, .y = [](const Ctx& c) { return c["silver"].y(); },
+        .height = 45, .x = alignLeft("xiuxi"), .y = alignTop("silver"),
         .bind = to<&XiuXiPanel::_freeCount> },
     { .name = "effectHolder", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c.W / 2; },
         .y = [](const Ctx& c) { return c.H / 2; }, .bind = to<&XiuXiPanel::_guanhuanContainer> },

@@ -144,32 +144,32 @@ const std::vector<std::string>& RewardElementRender::getLayerNames()
 
 // The header: the time left beside its caption, the event's text beside its caption below.
 const components::layout::Row<RewardElementRender> RewardElementRender::kHeader[] = {
-    { .name = "bg", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .layer = LAYER_BG },
-    { .name = "leftTimeCaption", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["bg"].x() + 10 * c.u; }, .y = 50,
+    { .name = "bg", .region = "reward_intro_bg", .width = fillWidth(50),
+        .x = centred, .layer = LAYER_BG },
+    { .name = "leftTimeCaption", .region = "txt_lefttime", .x = alignLeft("bg", 10), .y = 50,
         .layer = LAYER_ATLAS },
     { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, LUMO_TEXT(0xFFFFFF), .width = 300, .height = 30,
-        .x = [](const Ctx& c) { return c["leftTimeCaption"].x() + c["leftTimeCaption"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["leftTimeCaption"].y(); }, .layer = LAYER_BTN, .touchable = true,
+        .x = rightOf("leftTimeCaption", 5),
+        .y = alignTop("leftTimeCaption"), .layer = LAYER_BTN, .touchable = true,
         .bind = to<&RewardElementRender::_leftTime> },
-    { .name = "introCaption", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftTimeCaption"].x(); },
-        .y = [](const Ctx& c) { return c["leftTimeCaption"].y() + c["leftTimeCaption"].height(); }, .layer = LAYER_ATLAS },
+    { .name = "introCaption", .region = "txt_intro", .x = alignLeft("leftTimeCaption"),
+        .y = below("leftTimeCaption"), .layer = LAYER_ATLAS },
     { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0xFFFFFF), .vAlign = "top",
         .width = [](const Ctx& c) { return c["bg"].width() - c["introCaption"].width() - 50 * c.u; }, .height = 200,
-        .x = [](const Ctx& c) { return c["introCaption"].x() + c["introCaption"].width(); },
-        .y = [](const Ctx& c) { return c["introCaption"].y() + 5 * c.u; }, .layer = LAYER_ATLAS, .touchable = true,
+        .x = rightOf("introCaption"),
+        .y = alignTop("introCaption", 5), .layer = LAYER_ATLAS, .touchable = true,
         .bind = to<&RewardElementRender::_introContent> },
 };
 
 // A line: its text, the button of its prize type in the state the line is in, and how often
 // it can still be taken over the button.
 const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] = {
-    { .name = "bg", .region = "reward_content_bg", .width = [](const Ctx& c) { return c.W - 10 * c.u; }, .x = 5,
+    { .name = "bg", .region = "reward_content_bg", .width = fillWidth(10), .x = 5,
         .layer = LAYER_BG },
-    { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = [](const Ctx& c) { return c.W - 30 * c.u; },
+    { .name = "intro", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = fillWidth(30),
         .height = 30, .x = 30, .y = 25, .layer = LAYER_ATLAS, .touchable = true, .bind = to<&RewardElementRender::_intro> },
-    { .name = "button", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() - c.it().height()) / 2 + 30 * c.u; }, .layer = LAYER_BTN,
+    { .name = "button", .kind = Kind::Custom, .x = alignRight("bg", -40),
+        .y = centreY("bg", 30), .layer = LAYER_BTN,
         .touch = &RewardElementRender::qeTouchEventHandle, .bind = to<&RewardElementRender::_getBtn>,
         .make = [](RewardElementRender& row, const Ctx&) -> DisplayRef {
             auto button = runtime::make<components::VQButton>();
@@ -189,7 +189,7 @@ const components::layout::Row<RewardElementRender> RewardElementRender::kLine[] 
             return button;
         } },
     { .name = "canGain", .kind = Kind::Text, LUMO_TEXT(0x000000), .width = 120, .height = 50,
-        .x = [](const Ctx& c) { return c["button"].x(); }, .y = [](const Ctx& c) { return c["button"].y() - c.it().height(); },
+        .x = alignLeft("button"), .y = above("button"),
         .layer = LAYER_BTN, .when = [](const Ctx& c) { return c.owner<RewardElementRender>()._line->canGainNum > 1; },
         .touchable = true, .bind = to<&RewardElementRender::_canGainCount> },
 };
@@ -231,7 +231,7 @@ const components::layout::Row<RewardElementRender> RewardElementRender::kIcon[] 
             const double leftEnd = left.x() + left.width();
             return leftEnd + (c["icon"].x() - leftEnd - c.it().width()) / 2;
         },
-        .y = [](const Ctx& c) { return c["icon"].y() + (c["icon"].height() - c.it().height()) / 2 + 5 * c.u; },
+        .y = centreY("icon", 5),
         .layer = LAYER_ATLAS, .when = [](const Ctx& c) { return kPlans[c.owner<RewardElementRender>()._plan].pieces[c.index].sign != nullptr; },
         .bind = [](RewardElementRender& row, const DisplayRef& sign) {
             auto picture = std::dynamic_pointer_cast<engine::display::Image>(sign);

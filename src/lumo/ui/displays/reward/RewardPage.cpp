@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RewardDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/reward/ChouJiangCell.h"
@@ -41,7 +42,7 @@ const Row<RewardPage> kStrip[] = {
 
 // Made again for every event list.
 const Row<RewardPage> kPages[] = {
-    { .name = "pages", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "pages", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.B - c.it().y(); },
         .y = [](const Ctx& c) {
             auto& strip = c.owner<RewardPage>()._headerList;

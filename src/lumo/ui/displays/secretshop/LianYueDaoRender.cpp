@@ -18,6 +18,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
@@ -48,10 +49,10 @@ double goodText(const Ctx&) { return FontSize::LITTLE_SMALL(); }
 double halvedDown(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
 
 const Row<GoodRow> kGoodRow[] = {
-    { .name = "bg", .region = "cell_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = px(0),
+    { .name = "bg", .region = "cell_bg", .x = centred, .y = px(0),
         .bind = to<&GoodRow::_bg> },
     { .name = "btn", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 20 * c.u; },
+        .x = alignRight("bg", -20),
         .y = [](const Ctx& c) { return halvedDown(c["bg"].y() + c["bg"].height() - c.it().height()); },
         .bind = to<&GoodRow::_btn>, .make = [](GoodRow& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto atlas = row.data()["atlas"].as<engine::textures::TextureAtlas>();
@@ -63,7 +64,7 @@ const Row<GoodRow> kGoodRow[] = {
         } },
     // The good's picture, left on the card and centred on its height; the name and price right
     // of it, drawn under it.
-    { .name = "icon", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u; },
+    { .name = "icon", .kind = Kind::Sprite, .x = alignLeft("bg", 20),
         .y = [](const Ctx& c) { return halvedDown(c["bg"].y() + c["bg"].height() - c["item"].height()); }, .late = true,
         .touchable = true, .bind = to<&GoodRow::_itemIcon> },
     { .name = "item", .kind = Kind::Custom, .scale = 1, .parent = "icon",
@@ -79,12 +80,12 @@ const Row<GoodRow> kGoodRow[] = {
     { .name = "name", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(350 * c.u)); },
         .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); },
-        .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 4 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y() + 2 * c.u; },
+        .x = rightOf("icon", 4), .y = alignTop("icon", 2),
         .below = "icon", .late = true, .bind = to<&GoodRow::_nameTextField> },
     { .name = "score", .kind = Kind::Text, .size = goodText, .color = 0x5C3822, .hAlign = "left",
         .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(300 * c.u)); },
-        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); }, .below = "icon", .late = true,
+        .height = [](const Ctx& c) { return double(runtime::ecma::toInt32(50 * c.u)); }, .x = alignLeft("name"),
+        .y = below("name"), .below = "icon", .late = true,
         .bind = to<&GoodRow::_scoreTextField> },
 };
 

@@ -4,6 +4,7 @@
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -16,6 +17,7 @@ AboutPage::AboutPage(runtime::Ref<engine::textures::TextureAtlas> atlas) : _atla
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -24,9 +26,9 @@ using components::layout::to;
 const components::layout::Row<AboutPage> AboutPage::kLayout[] = {
     { .name = "bg", .region = "item_bg" },
     { .name = "name", .kind = Kind::Text, .text = "用户QQ反馈群：", .size = FontSize::H2, .color = 0x442E13, .hAlign = "left",
-        .vAlign = "top", .width = [](const Ctx& c) { return c["bg"].width() - 80 * c.u; }, .height = 40, .x = 40, .y = 20 },
-    { .name = "content", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 50 * c.u; }, .bind = to<&AboutPage::_tfContent>,
+        .vAlign = "top", .width = widthOf("bg", -80), .height = 40, .x = 40, .y = 20 },
+    { .name = "content", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("name", 50), .bind = to<&AboutPage::_tfContent>,
         .make = [](AboutPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto& bg = c["bg"];
             auto field = components::layout::text(bg.width() - 100 * c.u, bg.height(), "1群：" + supportGroup, FontSize::NORMAL(),

@@ -28,7 +28,7 @@ const components::layout::Row<HelpItemRender> HelpItemRender::kLayout[] = {
         .width = bgWidth, .height = 50, .x = rw(30), .y = r(20), .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfName> },
     { .name = "content", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x4F3B26, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return bgWidth(c) - 50 * c.u; },
-        .height = [](const Ctx& c) { return c["bg"].height() - contentY(c); }, .x = [](const Ctx& c) { return c["name"].x(); },
+        .height = [](const Ctx& c) { return c["bg"].height() - contentY(c); }, .x = alignLeft("name"),
         .y = contentY, .layer = LAYER_TEXT, .bind = to<&HelpItemRender::_tfContent> },
 };
 

@@ -27,6 +27,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/qiyu/CanJuanBookCell2.h"
@@ -46,6 +47,7 @@
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -381,12 +383,12 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
         .bind = to<&SkillInfoPanel::_infoBg> },
     { .name = "txt_bg", .atlas = "ui_infopanel", .region = "txt_bg",
         .x = [](const Ctx& c) { return frameWidth(c) - c.it().width() - 55 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() - 25 * c.u; }, .bind = to<&SkillInfoPanel::_txtBg> },
-    { .name = "introCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + 30 * c.u; },
+        .y = alignTop("info_bg", -25), .bind = to<&SkillInfoPanel::_txtBg> },
+    { .name = "introCaption", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20),
+        .y = alignTop("txt_bg", 30),
         .make = [](SkillInfoPanel&, const Ctx& c) { return label(c, "简介："); } },
-    { .name = "desc", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + 70 * c.u; },
+    { .name = "desc", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20),
+        .y = alignTop("txt_bg", 70),
         .bind = to<&SkillInfoPanel::_txtDesc>,
         .make = [](SkillInfoPanel& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const Value& desc = p._record["desc"];
@@ -397,11 +399,11 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "priceCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height() - 100 * c.u; }, .when = valueShown,
+    { .name = "priceCaption", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20),
+        .y = below("txt_bg", -100), .when = valueShown,
         .make = [](SkillInfoPanel&, const Ctx& c) { return label(c, "价值："); } },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["txt_bg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["txt_bg"].y() + c["txt_bg"].height() - 60 * c.u; }, .when = valueShown,
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("txt_bg", 20),
+        .y = below("txt_bg", -60), .when = valueShown,
         .bind = to<&SkillInfoPanel::_lbPrice>,
         .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto price = runtime::make<components::VQIconLabel>(100, FontSize::NORMAL(), 0, "Verdana");
@@ -409,13 +411,13 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
             price->setText(std::to_string(p._skill->shenjia));
             return price;
         } },
-    { .name = "picture", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 17 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() + 18 * c.u; }, .bind = to<&SkillInfoPanel::_skillImg>,
+    { .name = "picture", .kind = Kind::Custom, .x = alignLeft("info_bg", 17),
+        .y = alignTop("info_bg", 18), .bind = to<&SkillInfoPanel::_skillImg>,
         .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillBodyCell>(p._skill->itemid);
         } },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["info_bg"].x() + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["info_bg"].y() + c["info_bg"].height() - 65 * c.u; },
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("info_bg", 60),
+        .y = below("info_bg", -65),
         .bind = to<&SkillInfoPanel::_level>,
         .make = [](SkillInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto level = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13, commonFontName());
@@ -425,14 +427,14 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
         } },
     { .name = "attr", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c["info_bg"].x() + c["info_bg"].width() / 2 - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); }, .bind = to<&SkillInfoPanel::_lbAttr>, .make = attrLabel },
-    { .name = "biguan", .kind = Kind::Custom, .x = 100, .y = [](const Ctx& c) { return c["attr"].y() - 50 * c.u; },
+        .y = alignTop("level"), .bind = to<&SkillInfoPanel::_lbAttr>, .make = attrLabel },
+    { .name = "biguan", .kind = Kind::Custom, .x = 100, .y = alignTop("attr", -50),
         .when = biguanShown, .bind = to<&SkillInfoPanel::_biguanAttr>, .make = biguanLabel },
     { .name = "first", .kind = Kind::Custom, .x = firstX, .y = buttonY, .tap = &SkillInfoPanel::onFirst,
         .bind = to<&SkillInfoPanel::_changeBtn>, .make = firstButton },
     { .name = "second", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return contentWidth(c) - c.it().width() - c["first"].x(); },
-        .y = [](const Ctx& c) { return c["first"].y(); }, .when = hasSecond, .tap = &SkillInfoPanel::onSecond,
+        .y = alignTop("first"), .when = hasSecond, .tap = &SkillInfoPanel::onSecond,
         .bind = to<&SkillInfoPanel::_transformBtn>, .make = secondButton },
 };
 

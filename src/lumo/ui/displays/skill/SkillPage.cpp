@@ -20,6 +20,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SkillListRender.h"
 #include "lumo/ui/components/listRender/TaBenListRender.h"
 #include "lumo/ui/data/EquipDataManager.h"
@@ -41,6 +42,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -121,10 +123,10 @@ const SkillPage::Row SkillPage::kLayout[] = {
             panel->isSmallBtn = true;
             return panel;
         } },
-    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255),
+    { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255),
         .bind = to<&SkillPage::_titleSkin> },
-    { .name = "caption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
-        .y = [](const Ctx& c) { return c["textSkin"].y(); }, .bind = to<&SkillPage::_title>,
+    { .name = "caption", .kind = Kind::Custom, .x = alignLeft("textSkin"),
+        .y = alignTop("textSkin"), .bind = to<&SkillPage::_title>,
         .make = [](SkillPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(c["textSkin"].width(), c["textSkin"].height(), "参悟技能，提高攻击、航海士属性",
                 FontSize::LITTLE_SMALL(), 0x442E13);
@@ -134,11 +136,11 @@ const SkillPage::Row SkillPage::kLayout[] = {
             return field;
         } },
     { .name = "divider", .region = "tiaowen", .x = [](const Ctx& c) { return SkillPageParts::centreOn(c, "textSkin"); },
-        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() + 5 * c.u; } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
-        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
-        .x = [](const Ctx& c) { return c["divider"].x(); },
-        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&SkillPage::_list> },
+        .y = below("textSkin", 5) },
+    { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
+        .height = rest("divider", nullptr, 45),
+        .x = alignLeft("divider"),
+        .y = below("divider"), .bind = to<&SkillPage::_list> },
 };
 
 // The engraving and fragment tabs' own pieces, hidden until one is chosen.
@@ -151,11 +153,11 @@ const SkillPage::Row SkillPage::kEngravings[] = {
         .y = [](const Ctx& c) { return c.B - 135 * c.r; }, .hidden = true, .bind = to<&SkillPage::_bottomLine> },
     { .name = "island", .kind = Kind::Button, .region = "go_lianyue_island_normal", .down = "go_lianyue_island_down",
         .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 - 155 * c.u; },
-        .y = [](const Ctx& c) { return c["bottomLine"].y() + c["bottomLine"].height() + 5 * c.u; }, .hidden = true,
+        .y = below("bottomLine", 5), .hidden = true,
         .tap = &SkillPage::gogogo, .bind = to<&SkillPage::_goToLianYueIsland> },
     { .name = "exchange", .kind = Kind::Button, .region = "exchange_normal", .down = "exchange_down",
         .x = [](const Ctx& c) { return c["bottomLine"].x() + c["bottomLine"].width() / 2 + 25 * c.u; },
-        .y = [](const Ctx& c) { return c["island"].y(); }, .hidden = true, .tap = &SkillPage::onTriggered,
+        .y = alignTop("island"), .hidden = true, .tap = &SkillPage::onTriggered,
         .bind = to<&SkillPage::_exchange> },
 };
 

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SkillSelectListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/SkillDataManager.h"
@@ -30,6 +31,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -44,7 +46,6 @@ namespace {
 // The skill lists' entry of the list filter settings.
 constexpr int32_t SKILL_RANK = 4;
 
-double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 double pagerY(const Ctx& c) { return c.B - 55 * c.u; }
 
 }
@@ -58,7 +59,7 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         } },
     { .name = "huawen", .region = "top_huawen", .x = centred, .y = r(235) },
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &SkillSelectPage::onOk,
+        .x = fromRight(50), .y = r(155), .tap = &SkillSelectPage::onOk,
         .bind = to<&SkillSelectPage::_okBtn> },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onRank,
@@ -67,18 +68,18 @@ const SkillSelectPage::Row SkillSelectPage::kLayout[] = {
         .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &SkillSelectPage::onSelect,
         .bind = to<&SkillSelectPage::_selectBtn> },
     { .name = "divider", .region = "tiaowen", .x = centred,
-        .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
-        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
-        .x = [](const Ctx& c) { return c["divider"].x(); },
-        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&SkillSelectPage::_list> },
+        .y = below("rank", 5) },
+    { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
+        .height = rest("divider", nullptr, 45),
+        .x = alignLeft("divider"),
+        .y = below("divider"), .bind = to<&SkillSelectPage::_list> },
     { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
         .y = pagerY, .tap = &SkillSelectPage::onPre, .bind = to<&SkillSelectPage::_preBtn> },
     { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
         .y = pagerY, .tap = &SkillSelectPage::onNext, .bind = to<&SkillSelectPage::_nextBtn> },
     { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
     { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = [](const Ctx& c) { return c["pageBg"].y(); },
+        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),
         .bind = to<&SkillSelectPage::_pageTF> },
 };
 

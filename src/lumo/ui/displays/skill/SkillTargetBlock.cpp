@@ -7,6 +7,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "engine/display/Image.h"
@@ -14,6 +15,7 @@
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -34,7 +36,7 @@ const SkillTargetBlock::Row SkillTargetBlock::kLayout[] = {
         .make = [](SkillTargetBlock& b, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::SkillIcon>(b._target["skill_id"].toInt32(), b._poolid, 1.0);
         } },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2; }, .y = [](const Ctx& c) { return c["cell"].y(); },
+    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2; }, .y = alignTop("cell"),
         .bind = to<&SkillTargetBlock::_nameTxt>,
         .make = [](SkillTargetBlock& b, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             const Value& name = b._target["name"];
@@ -44,8 +46,8 @@ const SkillTargetBlock::Row SkillTargetBlock::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "apt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["cell"].y() + 40 * c.u; }, .when = TargetParts::graded,
+    { .name = "apt", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("cell", 40), .when = TargetParts::graded,
         .make = [](SkillTargetBlock& b, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return components::layout::image(GameUI::atlas_icon, "icon_apt_" + std::to_string(b._target["apt"].toInt32()));
         } },
@@ -55,15 +57,15 @@ const SkillTargetBlock::Row SkillTargetBlock::kLayout[] = {
                 return c["name"].x() + 40 * c.u;
             return c["apt"].x() + c["apt"].width() + TargetParts::block(c)._style.levelGap * c.u;
         },
-        .y = [](const Ctx& c) { return c["cell"].y() + 40 * c.u; }, .bind = to<&SkillTargetBlock::_levelLabel>,
+        .y = alignTop("cell", 40), .bind = to<&SkillTargetBlock::_levelLabel>,
         .make = [](SkillTargetBlock& b, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13);
             label->setIcon("lv", Value(std::static_pointer_cast<runtime::Object>(b._atlas)));
             label->setCount(b._target["level"].toInt32());
             return label;
         } },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["cell"].y() + 80 * c.u; }, .bind = to<&SkillTargetBlock::_attrLabel>,
+    { .name = "attr", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("cell", 80), .bind = to<&SkillTargetBlock::_attrLabel>,
         .make = [](SkillTargetBlock& b, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), b._style.attrColour);
             const Value& type = b._target["skillType"];

@@ -20,6 +20,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/rows/SkillRow.h"
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
@@ -33,6 +34,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -118,9 +120,9 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
             panel->setTouchable(false);
             return panel;
         } },
-    { .name = "arrow", .region = "img_up", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "arrow", .region = "img_up", .x = centred,
         .y = [](const Ctx& c) { return c.H / 2 - VQUtil::numberDPITrans(60) - c.it().height() + 30 * c.u; } },
-    { .name = "panel", .region = "panel_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "panel", .region = "panel_bg", .x = centred,
         .y = [](const Ctx& c) { return c.H / 2 - VQUtil::numberDPITrans(60); }, .bind = to<&SkillThinkPage::_cellBg> },
     THINK_SLOT(0),
     THINK_SLOT(1),
@@ -133,7 +135,7 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down",
         .x = [](const Ctx& c) { return c.W / 2 - c["think"].width() - VQUtil::numberDPITrans(40); },
-        .y = [](const Ctx& c) { return c["think"].y(); }, .tap = &SkillThinkPage::onClose, .bind = to<&SkillThinkPage::_closeBtn> },
+        .y = alignTop("think"), .tap = &SkillThinkPage::onClose, .bind = to<&SkillThinkPage::_closeBtn> },
     { .name = "auto", .kind = Kind::Button, .region = "btn_auto", .down = "btn_auto_down",
         .x = [](const Ctx& c) { return ThinkParts::blockLeft(c) + 260 * c.u + 35 * c.u; },
         .y = [](const Ctx& c) { return ThinkParts::blockTop(c) + 120 * c.u; }, .tap = &SkillThinkPage::onAuto,
@@ -143,7 +145,7 @@ const SkillThinkPage::Row SkillThinkPage::kLayout[] = {
             return runtime::make<SkillTargetBlock>(p._data, p._poolid, p.getAtlas("ui_skill_canwu"), SkillTargetBlock::THINK);
         } },
     { .name = "hint", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - 7 * FontSize::NORMAL()) / 2; },
-        .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 15 * c.u; },
+        .y = below("panel", 15),
         .when = [](const Ctx& c) { return !ThinkParts::page(c).chosen(); }, .bind = to<&SkillThinkPage::_selectDesc>,
         .make = [](SkillThinkPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(300 * c.u, 40 * c.u, "请选择消耗的技能", FontSize::NORMAL(), 0xFFFFFE, true);
@@ -161,7 +163,7 @@ const SkillThinkPage::Row SkillThinkPage::kChance[] = {
     { .name = "needCaption", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W / 2 + 20 * c.u; }, .y = ThinkParts::chanceY,
         .bind = to<&SkillThinkPage::_txtNeedCaption>,
         .make = [](SkillThinkPage&, const Ctx& c) { return ThinkParts::chanceText(c, 200, "需：", "left"); } },
-    { .name = "need", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["needCaption"].x() + 60 * c.u; },
+    { .name = "need", .kind = Kind::Custom, .x = alignLeft("needCaption", 60),
         .y = ThinkParts::chanceY, .bind = to<&SkillThinkPage::_txtNeed>,
         .make = [](SkillThinkPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/skill/SkillTargetBlock.h"
@@ -29,6 +30,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::skill {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -79,24 +81,24 @@ const SkillThinkResultPage::Row SkillThinkResultPage::kLayout[] = {
         } },
     { .name = "goOn", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1",
         .down = "btn_upSkin1_down", .disabled = "btn_disabled", .x = [](const Ctx& c) { return c.W / 2 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .tap = &SkillThinkResultPage::onGoOn,
+        .y = fromBottom(65), .tap = &SkillThinkResultPage::onGoOn,
         .bind = to<&SkillThinkResultPage::_thinkBtn> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .x = [](const Ctx& c) { return c.W / 2 - c["goOn"].width() - 40 * c.u; },
-        .y = [](const Ctx& c) { return c["goOn"].y(); }, .tap = &SkillThinkResultPage::onClose,
+        .y = alignTop("goOn"), .tap = &SkillThinkResultPage::onClose,
         .bind = to<&SkillThinkResultPage::_closeBtn> },
     { .name = "target", .kind = Kind::Custom, .bind = to<&SkillThinkResultPage::_target>,
         .make = [](SkillThinkResultPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<SkillTargetBlock>(p._t, p._poolid, p.getAtlas("ui_skill_canwu"), SkillTargetBlock::RESULT);
         } },
-    { .name = "arrow", .region = "img_point", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "arrow", .region = "img_point", .x = centred,
         .y = [](const Ctx& c) { return c.H / 2 + 130 * c.u; } },
     { .name = "levelLeft", .kind = Kind::Custom, .x = ResultParts::leftX, .y = ResultParts::levelY, .make = ResultParts::levelLabel },
     { .name = "levelRight", .kind = Kind::Custom, .x = ResultParts::rightX, .y = ResultParts::levelY,
         .bind = to<&SkillThinkResultPage::_levelRight>, .make = ResultParts::levelLabel },
     { .name = "lineLeft", .region = "line", .x = [](const Ctx& c) { return c["arrow"].x() - 20 * c.u - c.it().width(); },
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
-    { .name = "lineRight", .region = "line", .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 20 * c.u; },
+    { .name = "lineRight", .region = "line", .x = rightOf("arrow", 20),
         .y = [](const Ctx& c) { return ResultParts::levelY(c) + 40 * c.u; } },
     { .name = "attrLeft", .kind = Kind::Custom, .x = ResultParts::leftX, .y = ResultParts::attrY,
         .bind = to<&SkillThinkResultPage::_attrLeft>, .make = ResultParts::attrLabel },

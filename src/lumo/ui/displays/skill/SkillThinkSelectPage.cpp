@@ -71,7 +71,7 @@ const components::layout::Row<SkillThinkSelectElementRender> SkillThinkSelectEle
     { .name = "bg", .region = "tiaowen",
         .y = [](const Ctx& c) { return c.owner<SkillThinkSelectElementRender>().renderHeight() - c.it().height(); },
         .layer = LAYER_BG },
-    { .name = "frame", .region = "equip_diwen", .x = [](const Ctx& c) { return (c["bg"].width() - c.it().width()) / 2; },
+    { .name = "frame", .region = "equip_diwen", .x = centredIn("bg"),
         .y = [](const Ctx& c) { return (c["bg"].y() - c.it().height()) / 2; }, .layer = LAYER_BG },
 };
 
@@ -172,8 +172,8 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
             panel->setTouchable(false);
             return panel;
         } },
-    { .name = "bar", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255) },
-    { .name = "count", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bar"].x(); }, .y = [](const Ctx& c) { return c["bar"].y(); },
+    { .name = "bar", .region = "textSkin", .x = centred, .y = r(255) },
+    { .name = "count", .kind = Kind::Custom, .x = alignLeft("bar"), .y = alignTop("bar"),
         .bind = to<&SkillThinkSelectPage::_countTxt>,
         .make = [](SkillThinkSelectPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(c["bar"].width(), c["bar"].height(), std::string(DESC) + "0",
@@ -184,23 +184,23 @@ const SkillThinkSelectPage::Row SkillThinkSelectPage::kLayout[] = {
             return field;
         } },
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &SkillThinkSelectPage::onOk,
+        .x = fromRight(50), .y = r(155), .tap = &SkillThinkSelectPage::onOk,
         .bind = to<&SkillThinkSelectPage::_okBtn> },
     { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank1",
         .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["bar"].y() + c["bar"].height() + 10 * c.u; }, .tap = &SkillThinkSelectPage::onRank,
+        .y = below("bar", 10), .tap = &SkillThinkSelectPage::onRank,
         .bind = to<&SkillThinkSelectPage::_rankBtn> },
     { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select1",
-        .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = [](const Ctx& c) { return c["rank"].y(); },
+        .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = alignTop("rank"),
         .tap = &SkillThinkSelectPage::onSelect, .bind = to<&SkillThinkSelectPage::_selectBtn> },
-    { .name = "divider", .region = "tiaowen", .x = rw(80), .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
+    { .name = "divider", .region = "tiaowen", .x = rw(80), .y = below("rank", 5) },
     { .name = "pre", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "pre", .x = rw(160),
         .y = [](const Ctx& c) { return c.B - 55 * c.u; }, .tap = &SkillThinkSelectPage::onPre, .bind = to<&SkillThinkSelectPage::_preBtn> },
     { .name = "next", .kind = Kind::Button, .region = "btn2_upSkin", .down = "btn2_downSkin", .icon = "next", .x = rw(368),
-        .y = [](const Ctx& c) { return c["pre"].y(); }, .tap = &SkillThinkSelectPage::onNext, .bind = to<&SkillThinkSelectPage::_nextBtn> },
+        .y = alignTop("pre"), .tap = &SkillThinkSelectPage::onNext, .bind = to<&SkillThinkSelectPage::_nextBtn> },
     { .name = "pageBg", .region = "pageBg", .x = rw(270), .y = [](const Ctx& c) { return c["pre"].y() + 3; } },
     { .name = "pageText", .kind = Kind::Text, .text = "", .size = FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = [](const Ctx& c) { return c["pageBg"].y(); },
+        .vAlign = "center", .width = 100, .height = 45, .x = rw(270), .y = alignTop("pageBg"),
         .bind = to<&SkillThinkSelectPage::_pageTF> },
 };
 

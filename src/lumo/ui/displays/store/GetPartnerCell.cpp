@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
@@ -92,7 +93,7 @@ const Row<Cell> kCell[] = {
     { .name = "desc", .kind = Kind::Text, .size = descSize, .color = 0x000000, .bold = true, .hAlign = "right",
         .vAlign = "top", .width = [](const Ctx& c) { return 250 * k(c); }, .height = [](const Ctx& c) { return 40 * k(c); },
         .x = [](const Ctx& c) { return c["bg"].width() - 280 * k(c); }, .y = r(20), .bind = to<&Cell::desc> },
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["btn"].x() + (c["btn"].width() - c.it().width()) / 2; },
+    { .name = "price", .kind = Kind::Custom, .x = centreX("btn"),
         .y = [](const Ctx& c) { return c["desc"].y() + 30 * k(c); }, .bind = to<&Cell::price>, .make = makePrice },
     LUMO_APT(2, 2, 1), LUMO_APT(3, 2, 1), LUMO_APT(4, 2, 1),
     LUMO_APT(1, 1, 2), LUMO_APT(2, 1, 2), LUMO_APT(3, 1, 2),

@@ -6,6 +6,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/net/data/cashshop/RecruitInfoRes.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/displays/store/GetPartnerCell.h"
 
@@ -41,7 +42,6 @@ double cellY(const Ctx& c)
     return gap(c, height) + 20 * c.u + I * (gap(c, height) + height);
 }
 
-double centred(const Ctx& c) { return (c.W - c.it().width()) / 2; }
 
 const Row<View> kOffers[] = {
     { .name = "grade3", .kind = Kind::Custom, .x = centred, .y = cellY<0>, .make = makeCell<0> },

@@ -106,7 +106,7 @@ const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
         .scale = [](const Ctx& c) { return c.owner<StoreItemElement>()._listWidth / c.unscaledWidth(); },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .layer = LAYER_BG },
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x4D2E18, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
+        .width = fill, .height = [](const Ctx&) { return 2.0 * FontSize::NORMAL(); }, .x = rw(220),
         .y = [](const Ctx& c) {
             const auto& icon = c.owner<StoreItemElement>().itemIcon();
             return icon ? icon->y() : 20 * c.r;
@@ -129,11 +129,11 @@ const components::layout::Row<StoreItemElement> StoreItemElement::kLayout[] = {
 // the row is drawn; the labels stand by the caption's place.
 const components::layout::Row<StoreItemElement> StoreItemElement::kPrice[] = {
     { .name = "caption", .kind = Kind::Text, .text = "原价：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
-        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = fill,
         .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = captionY, .layer = LAYER_TEXT,
         .when = offered, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
     { .name = "caption", .kind = Kind::Text, .text = "价格：", .size = [](const Ctx&) { return double(VQUtil::getFontDPI(4)); },
-        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+        .color = 0x4D2E18, .hAlign = "left", .vAlign = "top", .width = fill,
         .height = [](const Ctx& c) { return 100 * rowScale(c); }, .x = rw(220), .y = captionY, .layer = LAYER_TEXT,
         .when = [](const Ctx& c) { return !offered(c); }, .touchable = true, .bind = to<&StoreItemElement::_tfNum> },
     { .name = "tag", .region = "tejia", .scale = rowScale, .x = [](const Ctx& c) { return c["caption"].x() - 5 * rowScale(c); },
@@ -143,7 +143,7 @@ const components::layout::Row<StoreItemElement> StoreItemElement::kPrice[] = {
         },
         .layer = LAYER_ATLAS, .when = offered },
     { .name = "buy", .kind = Kind::Button, .region = "btn_buy", .down = "btn_buy_down", .icon = "btn_buy_icon",
-        .downIcon = "btn_buy_down_icon", .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); },
+        .downIcon = "btn_buy_down_icon", .x = fromRight(0, "bg"),
         .y = [](const Ctx& c) { return c["bg"].height() - c.it().height() - 30 * rowScale(c); }, .layer = LAYER_ATLAS,
         .tap = &StoreItemElement::onTrigger, .bind = to<&StoreItemElement::_btn> },
 };

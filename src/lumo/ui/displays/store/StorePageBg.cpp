@@ -5,6 +5,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/StorePageBgListRender.h"
 #include "runtime/Ecma.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -21,24 +22,24 @@ double centredOnListBg(const Ctx& c) { return c["listBg"].y() + (c["listBg"].hei
 
 const Row<StorePageBg> kFrame[] = {
     { .name = "bg", .kind = Kind::Scale9, .region = "store_bg", .grid = { 56, 56, 499, 658 },
-        .width = [](const Ctx& c) { return c.W - 30 * c.u; }, .height = [](const Ctx& c) { return c.B - 120 * c.u; },
+        .width = fillWidth(30), .height = [](const Ctx& c) { return c.B - 120 * c.u; },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = px(0),
         .bind = to<&StorePageBg::_bg> },
-    { .name = "listBg", .region = "store_list_bg", .width = [](const Ctx& c) { return c["bg"].width() - 60 * c.u; },
-        .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 30 * c.u; }, .bind = to<&StorePageBg::_listBg> },
-    { .name = "leftArrow", .region = "store_header_leftArrow", .x = [](const Ctx& c) { return c["listBg"].x(); },
+    { .name = "listBg", .region = "store_list_bg", .width = widthOf("bg", -60),
+        .x = centreX("bg"),
+        .y = alignTop("bg", 30), .bind = to<&StorePageBg::_listBg> },
+    { .name = "leftArrow", .region = "store_header_leftArrow", .x = alignLeft("listBg"),
         .y = centredOnListBg, .bind = to<&StorePageBg::_leftArrow> },
     { .name = "rightArrow", .region = "store_header_rightArrow",
-        .x = [](const Ctx& c) { return c["listBg"].x() + c["listBg"].width() - c.it().width(); }, .y = centredOnListBg,
+        .x = alignRight("listBg"), .y = centredOnListBg,
         .bind = to<&StorePageBg::_rightArrow> },
     { .name = "list", .kind = Kind::List,
         .width = [](const Ctx& c) {
             return c["listBg"].width() - c["leftArrow"].width() / 2 - c["rightArrow"].width() / 2 - 20 * c.u;
         },
-        .height = [](const Ctx& c) { return c["listBg"].height(); },
+        .height = heightOf("listBg"),
         .x = [](const Ctx& c) { return c["leftArrow"].x() + c["leftArrow"].width() / 2 + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["listBg"].y(); }, .bind = to<&StorePageBg::_list> },
+        .y = alignTop("listBg"), .bind = to<&StorePageBg::_list> },
 };
 
 struct Tab {

@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/bag/ItemInfoWindow.h"
@@ -31,6 +32,7 @@
 namespace lumo::ui::displays::subTeam {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -64,7 +66,6 @@ runtime::Ref<components::VQIconLabel> priceLabel(const std::string& text)
     return label;
 }
 
-double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 }
 
@@ -82,32 +83,32 @@ struct BuyItemPopWindow::Layout {
         { .name = "icon", .kind = Kind::Custom, .x = 30, .y = 90, .touch = &BuyItemPopWindow::qeTouchEventHandle,
             .bind = to<&BuyItemPopWindow::_itemIcon>, .make = icon },
         { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xCCCCCC, .hAlign = "left", .vAlign = "top",
-            .width = 200, .height = 45, .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width() + 8 * c.u; },
-            .y = [](const Ctx& c) { return c["icon"].y(); }, .bind = to<&BuyItemPopWindow::_tfName> },
+            .width = 200, .height = 45, .x = rightOf("icon", 8),
+            .y = alignTop("icon"), .bind = to<&BuyItemPopWindow::_tfName> },
         { .name = "desc", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
-            .width = 350, .height = 200, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return below(c, "name"); },
+            .width = 350, .height = 200, .x = alignLeft("name"), .y = below("name"),
             .bind = to<&BuyItemPopWindow::_tfDesc> },
-        { .name = "num", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x(); }, .y = [](const Ctx& c) { return below(c, "icon"); },
+        { .name = "num", .kind = Kind::Custom, .x = alignLeft("icon"), .y = below("icon"),
             .bind = to<&BuyItemPopWindow::_tfNum>, .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 const auto& data = VQToolkitControl::center();
                 const int32_t owned = data && data->bagData ? data->bagData->getItemCount(w.itemId()) : 0;
                 return caption("拥有数量：" + std::to_string(owned) + "个");
             } },
-        { .name = "need", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["icon"].x(); }, .y = [](const Ctx& c) { return below(c, "num"); },
+        { .name = "need", .kind = Kind::Custom, .x = alignLeft("icon"), .y = below("num"),
             .bind = to<&BuyItemPopWindow::_tfxuYao>, .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return caption("开启位置需：" + std::to_string(w._xuyaoItemCnt) + "个");
             } },
         // Without a shop entry there is no price and nothing to buy.
-        { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["need"].x(); }, .y = [](const Ctx& c) { return below(c, "need"); },
+        { .name = "price", .kind = Kind::Custom, .x = alignLeft("need"), .y = below("need"),
             .when = priced, .bind = to<&BuyItemPopWindow::_tfPrice>,
             .make = [](BuyItemPopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return caption("价格："); } },
-        { .name = "yuanJia", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["price"].x() + c["price"].width(); },
-            .y = [](const Ctx& c) { return c["price"].y(); }, .when = priced, .bind = to<&BuyItemPopWindow::_yuanJia>,
+        { .name = "yuanJia", .kind = Kind::Custom, .x = rightOf("price"),
+            .y = alignTop("price"), .when = priced, .bind = to<&BuyItemPopWindow::_yuanJia>,
             .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return priceLabel(textOf(w.entry()["origPrice"]));
             } },
-        { .name = "teJia", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["yuanJia"].x(); },
-            .y = [](const Ctx& c) { return below(c, "yuanJia"); }, .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
+        { .name = "teJia", .kind = Kind::Custom, .x = alignLeft("yuanJia"),
+            .y = below("yuanJia"), .when = discounted, .bind = to<&BuyItemPopWindow::_teJia>,
             .make = [](BuyItemPopWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return priceLabel(textOf(w.entry()["discountPrice"]));
             } },

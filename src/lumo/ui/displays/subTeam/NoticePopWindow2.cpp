@@ -11,6 +11,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/displays/subTeam/FramedItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -22,6 +23,7 @@
 namespace lumo::ui::displays::subTeam {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -55,8 +57,8 @@ struct NoticePopWindow2::Layout {
             .bind = to<&NoticePopWindow2::_numBg> },
         { .name = "numTxt", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
             .width = [](const Ctx& c) { return double(toInt32(c["numBg"].width())); },
-            .height = [](const Ctx& c) { return double(toInt32(c["numBg"].height())); }, .x = [](const Ctx& c) { return c["numBg"].x(); },
-            .y = [](const Ctx& c) { return c["numBg"].y(); }, .bind = to<&NoticePopWindow2::_numtf> },
+            .height = [](const Ctx& c) { return double(toInt32(c["numBg"].height())); }, .x = alignLeft("numBg"),
+            .y = alignTop("numBg"), .bind = to<&NoticePopWindow2::_numtf> },
     };
 
     static constexpr Row<NoticePopWindow2> kRows[] = {
@@ -71,7 +73,7 @@ struct NoticePopWindow2::Layout {
                 return field;
             } },
         { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return double(toInt32(win(c).width() - c.it().width()) >> 1); },
-            .y = [](const Ctx& c) { return c["desc"].y() + c["desc"].height() + 10 * c.u; },
+            .y = below("desc", 10),
             .when = [](const Ctx& c) { return win(c)._itemid >= kFirstItemId; }, .bind = to<&NoticePopWindow2::_itemIcon>,
             .make = [](NoticePopWindow2& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return FramedItemIcon::create(w._itemid, w._poolid);

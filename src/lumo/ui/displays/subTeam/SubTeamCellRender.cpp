@@ -24,6 +24,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/VQPopupWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CashShopDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
@@ -42,6 +43,7 @@ namespace lumo::ui::displays::subTeam {
 using components::RoleHeadCell;
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -117,10 +119,10 @@ struct SubTeamCellRender::Layout {
     static constexpr Row<SubTeamCellRender> kSprite[] = {
         { .name = "bg", .kind = Kind::Custom, .make = [](SubTeamCellRender& s, const Ctx&) { return teamPicture(s, "qe_ui_team_bg", false); } },
         { .name = "bg1", .region = "bg1",
-            .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) * 0.5 - 5 * c.rw; },
-            .y = [](const Ctx& c) { return c["bg"].y() + 34 * c.u; } },
+            .x = centreX("bg", rw(-5)),
+            .y = alignTop("bg", 34) },
         { .name = "attBg", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
-            .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 14 * c.u; },
+            .y = alignBottom("bg", -14),
             .bind = to<&SubTeamCellRender::_attBg>, .make = [](SubTeamCellRender& s, const Ctx&) {
                 auto panel = teamPicture(s, "qe_ui_team_attbg", true);
                 if (panel)
@@ -128,26 +130,26 @@ struct SubTeamCellRender::Layout {
                 return panel;
             } },
         { .name = "duiyuan", .region = "duiyuan", .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
-            .y = [](const Ctx& c) { return c["bg"].y() + 35 * c.u; } },
+            .y = alignTop("bg", 35) },
         { .name = "caption", .kind = Kind::Text, .text = "总有一天会出现能守护你的同伴", .size = captionSize,
             .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center", .width = 450, .height = 60,
             .x = [](const Ctx& c) { return c["bg"].x() + (toInt32(c["bg"].width() - c.it().width()) >> 1); },
-            .y = [](const Ctx& c) { return c["duiyuan"].y() + c["duiyuan"].height() - 25 * c.u; } },
+            .y = below("duiyuan", -25) },
     };
     static constexpr Row<SubTeamCellRender> kPanel[] = {
-        { .name = "chuzhan", .region = "chuzhan", .x = [](const Ctx& c) { return c["attBg"].x() + 30 * c.u; },
-            .y = [](const Ctx& c) { return c["attBg"].y() + (c["attBg"].height() - c.it().height()) * 0.5; } },
-        { .name = "xue", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["chuzhan"].x() + c["chuzhan"].width() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["attBg"].y() + 30 * c.u; }, .bind = to<&SubTeamCellRender::_xueLabel>,
+        { .name = "chuzhan", .region = "chuzhan", .x = alignLeft("attBg", 30),
+            .y = centreY("attBg") },
+        { .name = "xue", .kind = Kind::Custom, .x = rightOf("chuzhan", 20),
+            .y = alignTop("attBg", 30), .bind = to<&SubTeamCellRender::_xueLabel>,
             .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "hp+", "hp"); } },
-        { .name = "gong", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x() + 110 * c.u; },
-            .y = [](const Ctx& c) { return c["xue"].y(); }, .bind = to<&SubTeamCellRender::_gongLabel>,
+        { .name = "gong", .kind = Kind::Custom, .x = alignLeft("xue", 110),
+            .y = alignTop("xue"), .bind = to<&SubTeamCellRender::_gongLabel>,
             .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "attack+", "atk"); } },
-        { .name = "fang", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x(); },
-            .y = [](const Ctx& c) { return c["xue"].y() + c["xue"].height() + 30 * c.u; }, .bind = to<&SubTeamCellRender::_fangLabel>,
+        { .name = "fang", .kind = Kind::Custom, .x = alignLeft("xue"),
+            .y = below("xue", 30), .bind = to<&SubTeamCellRender::_fangLabel>,
             .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "define+", "def"); } },
-        { .name = "cha", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gong"].x(); },
-            .y = [](const Ctx& c) { return c["fang"].y(); }, .bind = to<&SubTeamCellRender::_chaLabel>,
+        { .name = "cha", .kind = Kind::Custom, .x = alignLeft("gong"),
+            .y = alignTop("fang"), .bind = to<&SubTeamCellRender::_chaLabel>,
             .make = [](SubTeamCellRender& s, const Ctx&) { return label(s, "mp+", "mp"); } },
     };
 

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::subTeam {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -94,15 +96,15 @@ const Row<MemberAttrListRender> MemberAttrListRender::kLayout[] = {
         .y = [](const Ctx& c) { return (c.has("bg") ? c["bg"].y() : 0) + 12 * c.u; }, .touchable = true,
         .bind = to<&MemberAttrListRender::_nameTf> },
     { .name = "desc", .kind = Kind::Text, .text = kCaption, .font = "verdana", .size = FontSize::LITTLE_SMALL, .hAlign = "left",
-        .width = [](const Ctx&) { return textWidth(kCaption); }, .height = lineHeight, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 30 * c.u; }, .touchable = true, .bind = to<&MemberAttrListRender::_descTf> },
+        .width = [](const Ctx&) { return textWidth(kCaption); }, .height = lineHeight, .x = alignLeft("name"),
+        .y = alignTop("name", 30), .touchable = true, .bind = to<&MemberAttrListRender::_descTf> },
     { .name = "amount", .kind = Kind::Text, .font = "verdana", .size = FontSize::LITTLE_SMALL, .hAlign = "left",
         .width = [](const Ctx& c) {
             const auto& data = rowOf(c)._data;
             return textWidth(MemberAttrListRender::amountText(data["attrType"], data["attrValue"].toNumber(), data["roleid"]));
         },
         .height = lineHeight, .x = [](const Ctx& c) { return c["desc"].x() + c["desc"].width() + 20 * c.u + 12 * c.u; },
-        .y = [](const Ctx& c) { return c["desc"].y(); }, .touchable = true, .bind = to<&MemberAttrListRender::_atkTf> },
+        .y = alignTop("desc"), .touchable = true, .bind = to<&MemberAttrListRender::_atkTf> },
 };
 
 void MemberAttrListRender::setData(const runtime::Value& value)

@@ -11,6 +11,7 @@
 #include "lumo/net/data/player/RoleExpGain.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/ItemNames.h"
 #include "lumo/ui/displays/suzhan/SuZhanResultInfo.h"
@@ -21,6 +22,7 @@ namespace lumo::ui::displays::suzhan {
 
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -48,7 +50,7 @@ DisplayRef gainLabel(const char* icon, int32_t value, const Ctx& c)
 
 const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = TEXT_COLOR, .hAlign = "center",
-        .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return whole(50 * c.u); }, .x = 0, .y = 0,
+        .width = fill, .height = [](const Ctx& c) { return whole(50 * c.u); }, .x = 0, .y = 0,
         .bind = to<&SuZhanListRender::_titleTf> },
     // The crew label and the two gains are centred together, 20 units apart.
     { .name = "crew", .kind = Kind::Text, .text = "云帆团", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
@@ -56,17 +58,17 @@ const SuZhanListRender::Row SuZhanListRender::kLayout[] = {
         .x = [](const Ctx& c) {
             return double(runtime::ecma::toInt32(c.W - c.it().width() - c["exp"].width() - c["silver"].width() - 40 * c.u) / 2);
         },
-        .y = [](const Ctx& c) { return c["title"].y() + 45 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_duiWuTf> },
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["crew"].x() + c["crew"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["crew"].y() + 10 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_expIconLabel>,
+        .y = alignTop("title", 45), .late = true, .bind = to<&SuZhanListRender::_duiWuTf> },
+    { .name = "exp", .kind = Kind::Custom, .x = rightOf("crew", 20),
+        .y = alignTop("crew", 10), .late = true, .bind = to<&SuZhanListRender::_expIconLabel>,
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("exp", info(c) ? info(c)->exp : 0, c); } },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["exp"].x() + c["exp"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["exp"].y() - 18 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_yinBiIconLabel>,
+    { .name = "silver", .kind = Kind::Custom, .x = rightOf("exp", 20),
+        .y = alignTop("exp", -18), .late = true, .bind = to<&SuZhanListRender::_yinBiIconLabel>,
         .make = [](SuZhanListRender&, const Ctx& c) { return gainLabel("silver", info(c) ? info(c)->yinbi : 0, c); } },
     { .name = "heading", .kind = Kind::Text, .text = "船员经验", .size = fonts::FontSize::NORMAL, .color = TEXT_COLOR,
         .hAlign = "center", .width = [](const Ctx& c) { return whole(150 * c.u); }, .height = [](const Ctx& c) { return whole(45 * c.u); },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) / 2); },
-        .y = [](const Ctx& c) { return c["crew"].y() + 45 * c.u; }, .late = true, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
+        .y = alignTop("crew", 45), .late = true, .bind = to<&SuZhanListRender::_duiYuanExpTf> },
 };
 
 // A crew member's gain, two to a line under the heading: the left one right-aligned to the
@@ -101,7 +103,7 @@ const SuZhanListRender::Row SuZhanListRender::kExtra[] = {
             auto* label = dynamic_cast<engine::text::TextField*>(&c["extra"]);
             return c["extra"].x() + (label ? label->textBounds().width : 0);
         },
-        .y = [](const Ctx& c) { return c["extra"].y(); }, .bind = to<&SuZhanListRender::_yiWaiItem> },
+        .y = alignTop("extra"), .bind = to<&SuZhanListRender::_yiWaiItem> },
 };
 
 SuZhanListRender::SuZhanListRender() : VQListRender(false) {}

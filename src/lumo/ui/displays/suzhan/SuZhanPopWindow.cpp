@@ -5,6 +5,7 @@
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/suzhan/SuZhanListRender.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -14,11 +15,12 @@
 namespace lumo::ui::displays::suzhan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
 const components::layout::Row<SuZhanPopWindow> SuZhanPopWindow::kLayout[] = {
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c.owner<SuZhanPopWindow>().decoration().height() - 45 * c.u; },
         .y = [](const Ctx& c) { return c.owner<SuZhanPopWindow>().decoration().y() + 20 * c.u; },
         .bind = to<&SuZhanPopWindow::_list>, .make = [](SuZhanPopWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {

@@ -6,6 +6,7 @@
 #include "lumo/common/Constants.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/EngravingGrades.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -14,6 +15,7 @@
 namespace lumo::ui::displays::taben {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -27,7 +29,7 @@ const TaBenSelectListRender::OwnRow TaBenSelectListRender::kOwn[] = {
             box->setTouchable(false);
             return box;
         } },
-    { .name = "price", .kind = Kind::Custom, .x = 380, .y = [](const Ctx& c) { return c["icon"].y() - 40 * c.u; },
+    { .name = "price", .kind = Kind::Custom, .x = 380, .y = alignTop("icon", -40),
         .make = [](TaBenSelectListRender& r, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::LITTLE_SMALL(), 0xFFFFFE,

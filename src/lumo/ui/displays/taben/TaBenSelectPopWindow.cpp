@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/taben/TaBenSelectListRender.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::taben {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -41,7 +43,7 @@ double buttonsY(const Ctx& c) { return c.owner<TaBenSelectPopWindow>().height() 
 }
 
 const TaBenSelectPopWindow::Row TaBenSelectPopWindow::kLayout[] = {
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; }, .height = 600, .y = 100,
+    { .name = "list", .kind = Kind::List, .width = fill, .height = 600, .y = 100,
         .bind = to<&TaBenSelectPopWindow::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_close", .x = quitX, .y = buttonsY, .tap = &TaBenSelectPopWindow::onQuit,

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -23,6 +24,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -46,7 +48,7 @@ struct BuZhenCell::Layout {
         { .name = "quality", .region = "label_quality", .x = [](const Ctx& c) { return c.W * 0.5; },
             .y = [](const Ctx& c) { return middleOf(c, c.it().height()); }, .bind = to<&BuZhenCell::_qualityLabel> },
         { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c.W * 0.5 + 100 * c.u; },
-            .y = [](const Ctx& c) { return c["quality"].y(); }, .bind = to<&BuZhenCell::_levelLabel>,
+            .y = alignTop("quality"), .bind = to<&BuZhenCell::_levelLabel>,
             .make = [](BuZhenCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
                 auto font = fonts::FontManager::labelFont();
                 auto label = runtime::make<components::VQIconLabel>(150 * c.u, FontSize::NORMAL(), 0x442E13, font ? font->name() : std::string());
@@ -56,7 +58,7 @@ struct BuZhenCell::Layout {
             } },
         // The background's height is scaled once more here, as the row has always placed it.
         { .name = "exchange", .kind = Kind::Button, .region = "btn_change", .down = "btn_change_down",
-            .x = [](const Ctx& c) { return c["bg"].width() - c.it().width() - 10 * c.u; },
+            .x = fromRight(10, "bg"),
             .y = [](const Ctx& c) { return c["bg"].y() + (c["bg"].height() * c.u - c.it().height()) * 0.5; }, .hidden = true,
             .tap = &BuZhenCell::onExchange, .bind = to<&BuZhenCell::_btn> },
     };

@@ -18,6 +18,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/team/BuZhenCell.h"
 #include "runtime/Ecma.h"
@@ -29,6 +30,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -54,7 +56,7 @@ struct BuZhenPage::Layout {
             .y = [](const Ctx& c) { return c["bg"].height() - 20 * c.u - c.it().height(); }, .tap = &BuZhenPage::onCancel,
             .bind = to<&BuZhenPage::_cancelBtn> },
         { .name = "ok", .kind = Kind::Button, .region = "btn_skin2", .down = "btn_skin2_down", .icon = "text_ok",
-            .x = [](const Ctx& c) { return c.W * 0.5 + 40 * c.u; }, .y = [](const Ctx& c) { return c["cancel"].y(); },
+            .x = [](const Ctx& c) { return c.W * 0.5 + 40 * c.u; }, .y = alignTop("cancel"),
             .tap = &BuZhenPage::onOk, .bind = to<&BuZhenPage::_okBtn> },
     };
     // A row for one more member; the page places the rows by the crew's length.

@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/DiscipleListRender.h"
 #include "lumo/ui/components/listRender/RealmListRender.h"
 #include "lumo/ui/components/listRender/SoulListRender.h"
@@ -32,6 +33,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -93,10 +95,10 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
         .make = [](DisciplePage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("");
         } },
-    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(255),
+    { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255),
         .bind = to<&DisciplePage::_textSkin> },
-    { .name = "tip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
-        .y = [](const Ctx& c) { return c["textSkin"].y(); }, .bind = to<&DisciplePage::_title>,
+    { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
+        .y = alignTop("textSkin"), .bind = to<&DisciplePage::_title>,
         .make = [](DisciplePage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())), "",
                 FontSize::LITTLE_SMALL(), 0x442E13);
@@ -106,11 +108,11 @@ const DisciplePage::Row DisciplePage::kLayout[] = {
             return field;
         } },
     { .name = "divider", .region = "tiaowen", .x = DisciplePageParts::centreOnSkin,
-        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() + 5 * c.u; }, .bind = to<&DisciplePage::_line> },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["divider"].width(); },
-        .height = [](const Ctx& c) { return c.B - (c["divider"].y() + c["divider"].height()) - 45 * c.u; },
-        .x = [](const Ctx& c) { return c["divider"].x(); },
-        .y = [](const Ctx& c) { return c["divider"].y() + c["divider"].height(); }, .bind = to<&DisciplePage::_list> },
+        .y = below("textSkin", 5), .bind = to<&DisciplePage::_line> },
+    { .name = "list", .kind = Kind::List, .width = widthOf("divider"),
+        .height = rest("divider", nullptr, 45),
+        .x = alignLeft("divider"),
+        .y = below("divider"), .bind = to<&DisciplePage::_list> },
 };
 
 std::vector<DisciplePage::Tab> DisciplePage::tabsFor(int32_t level, bool openFuse, bool openRealm)

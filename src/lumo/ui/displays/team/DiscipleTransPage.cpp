@@ -26,6 +26,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -38,6 +39,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -177,9 +179,9 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
             panel->setTouchable(false);
             return panel;
         } },
-    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = r(255) },
-    { .name = "title", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
-        .y = [](const Ctx& c) { return c["textSkin"].y(); },
+    { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255) },
+    { .name = "title", .kind = Kind::Custom, .x = alignLeft("textSkin"),
+        .y = alignTop("textSkin"),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())),
                 "把船员的经验传给另一船员，使其升级", FontSize::LITTLE_SMALL(), 0x442E13);
@@ -190,13 +192,13 @@ const DiscipleTransPage::Row DiscipleTransPage::kLayout[] = {
         } },
     { .name = "transfer", .kind = Kind::Button, .region = "btn_transform", .down = "btn_transform_down", .icon = "btn_txt_tranform",
         .x = [](const Ctx& c) { return c.W * 0.5 + lumo::common::VQUtil::numberDPITrans(40); },
-        .y = [](const Ctx& c) { return c.B - c.it().height() - 60 * c.u; }, .tap = &DiscipleTransPage::onTransfer,
+        .y = fromBottom(60), .tap = &DiscipleTransPage::onTransfer,
         .bind = to<&DiscipleTransPage::_transBtn> },
     { .name = "close", .kind = Kind::Button, .region = "btn_exit", .down = "btn_exit_down", .icon = "btn_txt_exit",
         .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() - lumo::common::VQUtil::numberDPITrans(40); },
-        .y = [](const Ctx& c) { return c["transfer"].y(); }, .tap = &DiscipleTransPage::onClose,
+        .y = alignTop("transfer"), .tap = &DiscipleTransPage::onClose,
         .bind = to<&DiscipleTransPage::_closeBtn> },
-    { .name = "point", .region = "qe_ui_transform_jiantou", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+    { .name = "point", .region = "qe_ui_transform_jiantou", .x = centred,
         .y = [](const Ctx& c) { return c.H * 0.5 - 130 * c.u; } },
 };
 
@@ -206,8 +208,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::RoleHeadCell>(fieldOf(p._sideRole, "role_id").toInt32(), p._poolid, false);
         } },
-    { .name = "grade", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["cell"].y() + 140 * c.u; },
+    { .name = "grade", .kind = Kind::Custom, .x = alignLeft("cell", -10),
+        .y = alignTop("cell", 140),
         .when = [](const Ctx& c) {
             int32_t q = fieldOf(TransParts::page(c)._sideRole, "quality").toInt32();
             return q >= 1 && q <= 4;
@@ -217,7 +219,7 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
         } },
     { .name = "level", .kind = Kind::Custom,
         .x = [](const Ctx& c) { return c.has("grade") ? c["grade"].x() + c["grade"].width() + 5 * c.u : c["cell"].x(); },
-        .y = [](const Ctx& c) { return c["cell"].y() + 145 * c.u; },
+        .y = alignTop("cell", 145),
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(150, FontSize::NORMAL(), 0xFFFFFE);
             label->setIcon("icon_level", Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
@@ -225,8 +227,8 @@ const DiscipleTransPage::Row DiscipleTransPage::kFilledSide[] = {
             label->setTouchable(false);
             return label;
         } },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x(); },
-        .y = [](const Ctx& c) { return c["cell"].y() + 110 * c.u; },
+    { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell"),
+        .y = alignTop("cell", 110),
         .make = [](DiscipleTransPage& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 300, 40, textOf(fieldOf(p._sideRole, "name")), FontSize::NORMAL(), 0xFFFFFE);
         } },
@@ -243,12 +245,12 @@ const DiscipleTransPage::Row DiscipleTransPage::kEmptySide[] = {
             return cell;
         } },
     { .name = "tip1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + (100 - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return c["cell"].y() + 120 * c.u; }, .bind = to<&DiscipleTransPage::_rightDesc>,
+        .y = alignTop("cell", 120), .bind = to<&DiscipleTransPage::_rightDesc>,
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 300, 40, "请选择传承船员", FontSize::LITTLE_SMALL(), 0xFFFFFE, "center");
         } },
-    { .name = "tip2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["tip1"].x(); },
-        .y = [](const Ctx& c) { return c["tip1"].y() + 30 * c.u; },
+    { .name = "tip2", .kind = Kind::Custom, .x = alignLeft("tip1"),
+        .y = alignTop("tip1", 30),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 300, 40, "船员被传承后会消失", FontSize::LITTLE_SMALL(), 0xFFFFFE, "center");
         } },
@@ -263,13 +265,13 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 200, 40, "", FontSize::NORMAL(), 0x522B1A, "center");
         } },
-    { .name = "giver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["previewBg"].x() + 170 * c.u; },
-        .y = [](const Ctx& c) { return c["previewBg"].y() + 60 * c.u; },
+    { .name = "giver", .kind = Kind::Custom, .x = alignLeft("previewBg", 170),
+        .y = alignTop("previewBg", 60),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 200, 40, textOf(fieldOf(transSource(), "name")) + "贡献:", FontSize::NORMAL(), 0x000000);
         } },
     { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::textRight(c, "giver"); },
-        .y = [](const Ctx& c) { return c["giver"].y(); }, .bind = to<&DiscipleTransPage::_expLabel>,
+        .y = alignTop("giver"), .bind = to<&DiscipleTransPage::_expLabel>,
         .make = [](DiscipleTransPage& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150, FontSize::NORMAL(), 0x842F2C, font ? font->name() : std::string());
@@ -278,18 +280,18 @@ const DiscipleTransPage::Row DiscipleTransPage::kPreview[] = {
             label->setTouchable(false);
             return label;
         } },
-    { .name = "taker", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["giver"].x(); },
-        .y = [](const Ctx& c) { return c["previewBg"].y() + 120 * c.u; },
+    { .name = "taker", .kind = Kind::Custom, .x = alignLeft("giver"),
+        .y = alignTop("previewBg", 120),
         .make = [](DiscipleTransPage&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return transText(c, 200, 40, textOf(fieldOf(transTarget(), "name")) + "等级:", FontSize::NORMAL(), 0x000000);
         } },
     { .name = "levelNow", .kind = Kind::Custom, .x = [](const Ctx& c) { return TransParts::textRight(c, "taker"); },
-        .y = [](const Ctx& c) { return c["taker"].y() + 5 * c.u; },
+        .y = alignTop("taker", 5),
         .make = [](DiscipleTransPage&, const Ctx& c) { return TransParts::levelText(c, textOf(fieldOf(transTarget(), "level"))); } },
     { .name = "arrow", .region = "red_arrow", .scale = [](const Ctx& c) { return 0.5 * c.u; },
-        .x = [](const Ctx& c) { return c["levelNow"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["levelNow"].y() + 5 * c.u; } },
-    { .name = "levelTo", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["levelNow"].y(); }, .bind = to<&DiscipleTransPage::_levelTo>,
+        .x = alignLeft("levelNow", 30), .y = alignTop("levelNow", 5) },
+    { .name = "levelTo", .kind = Kind::Custom, .x = alignLeft("arrow", 30),
+        .y = alignTop("levelNow"), .bind = to<&DiscipleTransPage::_levelTo>,
         .make = [](DiscipleTransPage&, const Ctx& c) { return TransParts::levelText(c, ""); } },
 };
 

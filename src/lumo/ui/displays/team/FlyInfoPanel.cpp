@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
@@ -22,6 +23,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -61,29 +63,29 @@ const FlyInfoPanel::Row FlyInfoPanel::kLayout[] = {
     { .name = "roleBg", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg", .scale = [](const Ctx& c) { return 0.8 * c.u; },
         .x = [](const Ctx& c) { return FlyParts::decoX(c) + 25 * c.u; }, .y = [](const Ctx& c) { return FlyParts::decoY(c) + 50 * c.u; } },
     { .name = "roleImg", .kind = Kind::Custom, .x = [](const Ctx& c) { return FlyParts::cardX(c, "roleBg"); },
-        .y = [](const Ctx& c) { return c["roleBg"].y(); }, .bind = to<&FlyInfoPanel::_roleImg>,
+        .y = alignTop("roleBg"), .bind = to<&FlyInfoPanel::_roleImg>,
         .make = [](FlyInfoPanel& p, const Ctx&) { return FlyParts::card(p, false); } },
     { .name = "roleBg2", .atlas = "ui3_team_bg", .region = "qe_ui_team_bg_2", .scale = [](const Ctx& c) { return 0.8 * c.u; },
         .x = [](const Ctx& c) { return FlyParts::decoX(c) + FlyParts::decoW(c) - c.it().width() - 20 * c.u; },
         .y = [](const Ctx& c) { return FlyParts::decoY(c) + 50 * c.u; } },
     { .name = "roleImg2", .kind = Kind::Custom, .x = [](const Ctx& c) { return FlyParts::cardX(c, "roleBg2"); },
-        .y = [](const Ctx& c) { return c["roleBg2"].y(); }, .bind = to<&FlyInfoPanel::_roleImg2>,
+        .y = alignTop("roleBg2"), .bind = to<&FlyInfoPanel::_roleImg2>,
         .make = [](FlyInfoPanel& p, const Ctx&) { return FlyParts::card(p, true); } },
     { .name = "arrow", .atlas = "ui3_fly", .region = "arrow", .x = FlyParts::centred,
-        .y = [](const Ctx& c) { return c["roleBg"].y() + (c["roleBg"].height() - c.it().height()) * 0.5; } },
+        .y = centreY("roleBg") },
     { .name = "tips", .atlas = "ui3_fly", .region = "tips", .x = FlyParts::centred,
-        .y = [](const Ctx& c) { return c["roleBg"].y() + c["roleBg"].height() + 20 * c.u; } },
+        .y = below("roleBg", 20) },
     { .name = "item", .kind = Kind::Custom, .x = [](const Ctx& c) { return FlyParts::decoX(c) + (FlyParts::decoW(c) - 100 * c.u) * 0.5; },
-        .y = [](const Ctx& c) { return c["tips"].y() + c["tips"].height() + 10 * c.u; }, .bind = to<&FlyInfoPanel::_itemCell>,
+        .y = below("tips", 10), .bind = to<&FlyInfoPanel::_itemCell>,
         .make = [](FlyInfoPanel& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::ItemCell>(FlyInfoPanel::ITEM_ID, p._poolid);
         } },
-    { .name = "cost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["item"].x() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["item"].y(); },
+    { .name = "cost", .kind = Kind::Custom, .x = leftOf("item"),
+        .y = alignTop("item"),
         .make = [](FlyInfoPanel&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return FlyParts::text(c, "需消耗：", "right", 0xFFFFFE);
         } },
-    { .name = "count", .kind = Kind::Custom, .x = FlyParts::centred, .y = [](const Ctx& c) { return c["item"].y() + 105 * c.u; },
+    { .name = "count", .kind = Kind::Custom, .x = FlyParts::centred, .y = alignTop("item", 105),
         .bind = to<&FlyInfoPanel::_itemTxt>,
         .make = [](FlyInfoPanel& p, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             return FlyParts::text(c, std::to_string(p._owned) + "/" + std::to_string(FlyInfoPanel::ITEMS_NEEDED), "center",

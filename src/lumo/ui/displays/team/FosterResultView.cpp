@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontManager.h"
@@ -32,6 +33,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -76,20 +78,20 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
         } },
     { .name = "accept", .kind = Kind::Button, .region = "btn_right", .down = "btn_right_down", .icon = "btn_accept",
         .downIcon = "btn_accept_down", .x = [](const Ctx& c) { return c.W / 2 + FosterResultParts::dpi40(); },
-        .y = [](const Ctx& c) { return c.B - c.it().height() - 65 * c.u; }, .tap = &FosterResultView::onAccept,
+        .y = fromBottom(65), .tap = &FosterResultView::onAccept,
         .bind = to<&FosterResultView::_acceptBtn> },
     { .name = "cancel", .kind = Kind::Button, .region = "btn_left", .down = "btn_left_down", .icon = "btn_cancel",
         .downIcon = "btn_cancel_down", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - FosterResultParts::dpi40(); },
-        .y = [](const Ctx& c) { return c["accept"].y(); }, .tap = &FosterResultView::onCancel,
+        .y = alignTop("accept"), .tap = &FosterResultView::onCancel,
         .bind = to<&FosterResultView::_closeBtn> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x442E13, .bold = true, .hAlign = "left", .vAlign = "top",
         .width = px(250), .height = px(40), .x = [](const Ctx& c) { return c.W / 2 + 10 * c.u; }, .y = r(255),
         .bind = to<&FosterResultView::_nameTxt> },
     { .name = "qualityCaption", .kind = Kind::Text, .text = "品质：", .size = FontSize::NORMAL, .color = 0x704711, .width = 90,
-        .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + 45 * c.u; },
+        .height = 40, .x = alignLeft("name"), .y = alignTop("name", 45),
         .bind = to<&FosterResultView::_qualityLabel> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["qualityCaption"].y() + 38 * c.u; }, .bind = to<&FosterResultView::_levelLabel>,
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("name"),
+        .y = alignTop("qualityCaption", 38), .bind = to<&FosterResultView::_levelLabel>,
         .make = [](FosterResultView&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::labelFont();
             auto label = runtime::make<components::VQIconLabel>(150, FontSize::LITTLE_SMALL(), 0x442E13, font ? font->name() : std::string());
@@ -98,32 +100,32 @@ const FosterResultView::Row FosterResultView::kLayout[] = {
             return label;
         } },
     { .name = "leftPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 35 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y() + 80 * c.u; } },
+        .y = alignTop("level", 80) },
     { .name = "rightPanel", .region = "result_bg", .x = [](const Ctx& c) { return c.W / 2 + 35 * c.u; },
-        .y = [](const Ctx& c) { return c["leftPanel"].y(); } },
-    { .name = "badge", .region = "new_icon", .x = [](const Ctx& c) { return c["rightPanel"].x() - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["rightPanel"].y() - 20 * c.u; } },
+        .y = alignTop("leftPanel") },
+    { .name = "badge", .region = "new_icon", .x = alignLeft("rightPanel", -20),
+        .y = alignTop("rightPanel", -20) },
     { .name = "leftHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
-        .y = [](const Ctx& c) { return c["leftPanel"].y() + 35 * c.u; } },
+        .y = alignTop("leftPanel", 35) },
     { .name = "leftHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "leftPanel"); },
         .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeader"); } },
     { .name = "rightHeader", .region = "titleSkin", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
-        .y = [](const Ctx& c) { return c["rightPanel"].y() + 35 * c.u; } },
+        .y = alignTop("rightPanel", 35) },
     { .name = "rightHeaderLine", .region = "titleskin0", .x = [](const Ctx& c) { return FosterResultParts::centreOn(c, "rightPanel"); },
         .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeader"); } },
-    { .name = "attrLeft", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["leftPanel"].x() + 60 * c.u; },
+    { .name = "attrLeft", .kind = Kind::Custom, .x = alignLeft("leftPanel", 60),
         .y = [](const Ctx& c) { return FosterResultParts::under(c, "leftHeaderLine") + 15 * c.u; },
         .bind = to<&FosterResultView::_attrLeft>, .make = FosterResultParts::attrList },
-    { .name = "attrRight", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["rightPanel"].x() + 50 * c.u; },
+    { .name = "attrRight", .kind = Kind::Custom, .x = alignLeft("rightPanel", 50),
         .y = [](const Ctx& c) { return FosterResultParts::under(c, "rightHeaderLine") + 20 * c.u; },
         .bind = to<&FosterResultView::_attrRight>, .make = FosterResultParts::attrList },
-    { .name = "pointer", .region = "point", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["leftPanel"].y() + (c["leftPanel"].height() - c.it().height()) / 2; } },
+    { .name = "pointer", .region = "point", .x = centred,
+        .y = centreY("leftPanel") },
     { .name = "potential", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x704711, .hAlign = "center",
-        .width = [](const Ctx& c) { return c.W; }, .height = 80, .x = px(0),
-        .y = [](const Ctx& c) { return c["pointer"].y() - 80 * c.u; }, .bind = to<&FosterResultView::_qianliTxt> },
+        .width = fill, .height = 80, .x = px(0),
+        .y = alignTop("pointer", -80), .bind = to<&FosterResultView::_qianliTxt> },
     { .name = "items", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x704711, .hAlign = "center",
-        .width = [](const Ctx& c) { return c.W; }, .height = px(50), .x = px(0),
+        .width = fill, .height = px(50), .x = px(0),
         .y = [](const Ctx& c) {
             double bottom = FosterResultParts::under(c, "leftPanel");
             return bottom + (c["accept"].y() - bottom - 40 * c.u) / 2 - 15 * c.u;

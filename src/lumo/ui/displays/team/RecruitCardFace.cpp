@@ -140,7 +140,7 @@ const Row<RecruitCardFace> RecruitCardFace::Layout::kMember[] = {
             field->setVAlign("top");
             return field;
         } },
-    { .name = "yuan", .region = "icon_yuan", .x = [](const Ctx& c) { return c["yuanSprite"].x() + 5 * c.rw; },
+    { .name = "yuan", .region = "icon_yuan", .x = alignLeft("yuanSprite", rw(5)),
         .y = [](const Ctx& c) { return bg(c).y() + (bg(c).height() - c.it().height()) / 2 + 15 * c.u; },
         .when = [](const Ctx& c) { return !soul(c); }, .bind = to<&RecruitCardFace::yuan> },
 };

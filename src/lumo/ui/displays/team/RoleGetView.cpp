@@ -84,7 +84,7 @@ const components::layout::Row<RoleGetView> RoleGetView::kLayout[] = {
         .touch = &RoleGetView::touchEventHandle, .bind = to<&RoleGetView::btn_member> },
     { .name = "goon", .kind = Kind::Button, .region = "btn_red", .down = "btn_red1", .icon = "txt_goon", .downIcon = "txt_goon_down",
         .x = [](const Ctx& c) { return cardOf(c).x() + cardOf(c).width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["member"].y(); }, .touch = &RoleGetView::touchEventHandle,
+        .y = alignTop("member"), .touch = &RoleGetView::touchEventHandle,
         .bind = to<&RoleGetView::btn_goon> },
 };
 
@@ -136,7 +136,7 @@ double RoleGetView::rightOfWinner(const Ctx& c)
 
 const components::layout::Row<RoleGetView> RoleGetView::kResultLines[] = {
     { .name = "doneIntro", .x = rightOfWinner, .y = [](const Ctx& c) { return c.owner<RoleGetView>()._getSoulDoneBoard->y() + 20 * c.u; } },
-    { .name = "doneGet", .x = rightOfWinner, .y = [](const Ctx& c) { return c["doneIntro"].y() + c["doneIntro"].height() + 15 * c.u; } },
+    { .name = "doneGet", .x = rightOfWinner, .y = below("doneIntro", 15) },
 };
 
 // With a board the buttons stand under it, a little wider than the card.
@@ -147,7 +147,7 @@ const components::layout::Row<RoleGetView> RoleGetView::kButtonsOnBoard[] = {
             return board.y() + board.height();
         } },
     { .name = "goon", .x = [](const Ctx& c) { return cardOf(c).x() + cardOf(c).width() - c.it().width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["member"].y(); } },
+        .y = alignTop("member") },
 };
 
 RoleGetView::RoleGetView() : UIWindow(-1)
@@ -157,7 +157,7 @@ RoleGetView::RoleGetView() : UIWindow(-1)
 
 // The screen goes dark behind the view while its atlases load.
 const components::layout::Row<RoleGetView> RoleGetView::kBackdrop[] = {
-    { .name = "black", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "black", .kind = Kind::Custom, .width = fill, .height = fill,
         .make = [](RoleGetView&, const Ctx&) -> DisplayRef {
             return runtime::make<engine::display::Image>(::lumo::common::Assets::BlackTexture());
         } },

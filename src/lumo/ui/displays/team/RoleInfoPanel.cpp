@@ -21,6 +21,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
@@ -36,6 +37,7 @@ using components::SkillIcon;
 using components::VQButton;
 using components::VQIconLabel;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -151,7 +153,7 @@ struct RoleInfoPanel::Layout {
         { .name = "skillName", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = kBrown, .bold = true,
             .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(P(c).width() - 50)); },
             .height = 30, .x = [](const Ctx& c) { return P(c).x() + 20 * c.u; },
-            .y = [](const Ctx& c) { return c["skill"].y() + 105 * c.u; }, .bind = to<&RoleInfoPanel::_skillName> },
+            .y = alignTop("skill", 105), .bind = to<&RoleInfoPanel::_skillName> },
         { .name = "valueTitle", .kind = Kind::Text, .text = "价值：", .size = FontSize::LITTLE_SMALL, .color = kLabel,
             .hAlign = "left", .vAlign = "top", .width = 200, .height = 40,
             .x = [](const Ctx& c) { return P(c).x() + 20 * c.u; }, .y = [](const Ctx& c) { return pBottom(c) - 80 * c.u; },
@@ -168,12 +170,12 @@ struct RoleInfoPanel::Layout {
             .bind = to<&RoleInfoPanel::_changeBtn>, .make = makeChange },
         { .name = "transform", .kind = Kind::Custom,
             .x = [](const Ctx& c) { return scrollWidth(c) - c.it().width() - c["change"].x(); },
-            .y = [](const Ctx& c) { return c["change"].y(); }, .when = own, .bind = to<&RoleInfoPanel::_transformBtn>,
+            .y = alignTop("change"), .when = own, .bind = to<&RoleInfoPanel::_transformBtn>,
             .make = makeTransform },
         { .name = "combine", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFF, .hAlign = "left",
             .vAlign = "top", .width = [](const Ctx& c) { return double(runtime::ecma::toInt32(scrollWidth(c) - 20 * c.u)); },
             .height = 120, .x = [](const Ctx& c) { return panel(c)._scroll ? panel(c)._scroll->x() : 0.0; },
-            .y = [](const Ctx& c) { return c["change"].y() + c["change"].height() + 5 * c.u; },
+            .y = below("change", 5),
             .bind = to<&RoleInfoPanel::_combine> },
     };
 };

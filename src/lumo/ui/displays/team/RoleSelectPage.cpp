@@ -18,6 +18,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
@@ -39,6 +40,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -95,7 +97,7 @@ struct RoleSelectPage::Layout {
         { .name = "panel", .kind = Kind::Custom, .y = r(130), .make = panel },
         { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
         { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &RoleSelectPage::onOk,
+            .x = fromRight(50), .y = r(155), .tap = &RoleSelectPage::onOk,
             .bind = to<&RoleSelectPage::_okBtn> },
         { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
             .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &RoleSelectPage::onRank,
@@ -107,9 +109,9 @@ struct RoleSelectPage::Layout {
             .vAlign = "center", .width = components::layout::px(640), .height = components::layout::px(160),
             .x = 0, .y = r(550), .hidden = true, .bind = to<&RoleSelectPage::_promptText> },
         { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); },
-            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
-        { .name = "list", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["tiaowen"].x(); },
-            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&RoleSelectPage::_list>,
+            .y = below("rank", 5) },
+        { .name = "list", .kind = Kind::Custom, .x = alignLeft("tiaowen"),
+            .y = below("tiaowen"), .bind = to<&RoleSelectPage::_list>,
             .make = list },
     };
 };

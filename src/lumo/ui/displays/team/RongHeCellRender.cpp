@@ -23,6 +23,7 @@
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/EquipInfoPanel.h"
@@ -35,6 +36,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using data::support::textOf;
@@ -157,14 +159,14 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
         .y = [](const Ctx& c) { return (RongHeCellParts::cell(c)._ownerHeight - c.it().height()) / 2; },
         .bind = to<&RongHeCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
-        .x = [](const Ctx& c) { return c["centerSkin"].x() + (c["centerSkin"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["centerSkin"].y() + (c["centerSkin"].height() - c.it().height()) / 2; },
+        .x = centreX("centerSkin"),
+        .y = centreY("centerSkin"),
         .bind = to<&RongHeCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
-        .x = [](const Ctx& c) { return c["circle"].x() + (c["circle"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["circle"].y() + 170 * c.u; }, .bind = to<&RongHeCellRender::_targetNameSkin> },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["nameSkin"].x() - 100 * c.u; },
-        .y = [](const Ctx& c) { return c["nameSkin"].y(); }, .bind = to<&RongHeCellRender::_targetName>,
+        .x = centreX("circle"),
+        .y = alignTop("circle", 170), .bind = to<&RongHeCellRender::_targetNameSkin> },
+    { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
+        .y = alignTop("nameSkin"), .bind = to<&RongHeCellRender::_targetName>,
         .make = [](RongHeCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(double(int32_t(c["nameSkin"].width() + 200 * c.u)),
                 double(int32_t(c["nameSkin"].height())), "", FontSize::LITTLE_SMALL(), 0xFFDB02);
@@ -175,7 +177,7 @@ const RongHeCellRender::Row RongHeCellRender::kLayout[] = {
         } },
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .scale = components::layout::px(1), .x = [](const Ctx& c) { return 80 * c.u - RongHeCellParts::cell(c)._offsetX; },
-        .y = [](const Ctx& c) { return c["centerSkin"].y() + 5 * c.u; }, .touch = &RongHeCellRender::tapPart,
+        .y = alignTop("centerSkin", 5), .touch = &RongHeCellRender::tapPart,
         .bind = to<&RongHeCellRender::_rongHeBtn>, .noTap = true },
 };
 

@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/RongHeHeadListRender.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
@@ -32,6 +33,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -61,9 +63,9 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
     { .name = "border", .region = "border", .width = [](const Ctx& c) { return RongHePanelParts::panel(c)._borderWidth; },
         .height = [](const Ctx& c) { return RongHePanelParts::panel(c)._borderHeight; },
         .x = RongHePanelParts::centred },
-    { .name = "bottomSkin", .region = "bottomSkin", .width = [](const Ctx& c) { return c["border"].width() - 6 * c.u; },
+    { .name = "bottomSkin", .region = "bottomSkin", .width = widthOf("border", -6),
         .x = RongHePanelParts::centred, .y = 6, .below = "border" },
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c["bottomSkin"].width(); },
+    { .name = "bg", .region = "bg", .width = widthOf("bottomSkin"),
         .height = [](const Ctx& c) { return c["border"].height() - RongHePanelParts::stripBottom(c); },
         .x = RongHePanelParts::stripX, .y = RongHePanelParts::stripBottom, .below = "border" },
     { .name = "cloud", .region = "cloud", .x = RongHePanelParts::centred,
@@ -74,7 +76,7 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
         .x = [](const Ctx& c) { return RongHePanelParts::stripX(c) + c["bottomSkin"].width() - 0.8 * c.it().width(); },
         .y = RongHePanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
-        .height = 110, .x = [](const Ctx& c) { return c["arrow1"].x() + 10 * c.u; }, .y = 16,
+        .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
         .bind = to<&RongHePanel::_headList>, .make = [](RongHePanel&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();
@@ -103,8 +105,8 @@ const RongHePanel::Row RongHePanel::kLayout[] = {
             return field;
         } },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin", .scale = components::layout::px(1),
-        .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - c.it().width() - 5 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 20 * c.u; },
+        .x = alignRight("bg", -5),
+        .y = alignBottom("bg", -20),
         .tap = &RongHePanel::showHelpWindow, .bind = to<&RongHePanel::_helpBtn> },
     { .name = "pages", .kind = Kind::Custom, .x = [](const Ctx& c) { return (c.W - RongHePanelParts::panel(c)._borderWidth) / 2; },
         .y = 160, .bind = to<&RongHePanel::_rongHeListLayer>, .make = [](RongHePanel& p, const Ctx& c) -> DisplayRef {

@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/NoticePopWindow.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -93,7 +95,7 @@ const RonghePopWindow::Row RonghePopWindow::kLayout[] = {
     { .name = "centerSkin", .atlas = "ui2_ronghe_pop", .region = "centerSkin",
         .x = [](const Ctx& c) { return RonghePopParts::w(c) / 2 - c.it().width() / 2; }, .y = 170 },
     { .name = "note", .kind = Kind::Custom, .x = components::layout::px(0),
-        .y = [](const Ctx& c) { return c["centerSkin"].y() + c["centerSkin"].height() + 5 * c.u; },
+        .y = below("centerSkin", 5),
         .make = [](RonghePopWindow& p, const Ctx& c) -> DisplayRef {
             return RonghePopParts::text(RonghePopParts::w(c), 40 * c.u, popLayout(p._layoutType).note, fonts::FontSize::LITTLE_SMALL());
         } },

@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/TeamHeaderListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/TeamDataManager.h"
@@ -47,6 +48,7 @@ namespace lumo::ui::displays::team {
 
 using components::VQLayerPageList;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -75,11 +77,11 @@ struct TeamPage::Layout {
     static constexpr Row<TeamPage> kRows[] = {
         // The ripple spans the stage on the one platform, and hangs over the left edge elsewhere.
         { .name = "shuibo", .region = "shuibo", .scaleY = [](const Ctx& c) { return c.u; },
-            .width = [](const Ctx& c) { return c.W - 10 * c.u; }, .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
+            .width = fillWidth(10), .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
             .y = r(30), .when = [](const Ctx&) { return AppConfig::isIOS; } },
         { .name = "shuibo", .region = "shuibo", .x = -26, .y = r(30), .when = [](const Ctx&) { return !AppConfig::isIOS; } },
         { .name = "buzhen", .kind = Kind::Button, .region = "qe_ui_btn_buzhen", .down = "qe_ui_btn_buzhen1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 10 * c.u; }, .y = r(68), .touch = &TeamPage::touchEventHandle,
+            .x = fromRight(10), .y = r(68), .touch = &TeamPage::touchEventHandle,
             .bind = to<&TeamPage::_buzhenBtn> },
         { .name = "leftArrow", .region = "tab_left", .x = rw(4), .y = r(82) },
         { .name = "rightArrow", .region = "tab_left", .scaleX = [](const Ctx& c) { return -c.u; },

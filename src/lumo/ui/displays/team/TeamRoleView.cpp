@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -88,7 +89,7 @@ struct TeamRoleView::Layout {
             .y = [](const Ctx& c) { return c["gear"].y() + 70 * c.u - c.it().height(); }, .bind = to<&TeamRoleView::_levelTxt> },
         { .name = "cengci", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFAC8, .bold = true,
             .hAlign = "center", .vAlign = "top", .width = 100, .height = 40, .x = centredOnGear,
-            .y = [](const Ctx& c) { return c["gear"].y() + 10 * c.u; }, .bind = to<&TeamRoleView::_cengciTxt> },
+            .y = alignTop("gear", 10), .bind = to<&TeamRoleView::_cengciTxt> },
         { .name = "hp", .kind = Kind::Custom, .x = attrX<0>, .y = 502, .when = withAttr, .make = makeAttr<0> },
         { .name = "atk", .kind = Kind::Custom, .x = attrX<1>, .y = 502, .when = withAttr, .make = makeAttr<1> },
         { .name = "def", .kind = Kind::Custom, .x = attrX<2>, .y = 502, .when = withAttr, .make = makeAttr<2> },

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SelectRoleListRender.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/displays/pop/RankPopWindow.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::team {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::r;
@@ -62,7 +64,7 @@ struct TransformSelectPage::Layout {
             } },
         { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
         { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(155), .tap = &TransformSelectPage::onOk,
+            .x = fromRight(50), .y = r(155), .tap = &TransformSelectPage::onOk,
             .bind = to<&TransformSelectPage::_okBtn> },
         { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
             .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onRank,
@@ -71,15 +73,15 @@ struct TransformSelectPage::Layout {
             .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onSelect,
             .bind = to<&TransformSelectPage::_selectBtn> },
         { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = +transformPromptFont,
-            .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = [](const Ctx& c) { return c.W; },
+            .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
             .height = components::layout::px(160), .x = components::layout::px(0), .y = r(500), .hidden = true,
             .bind = to<&TransformSelectPage::_promptText> },
         { .name = "tiaowen", .region = "tiaowen", .x = components::layout::rw(80),
-            .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; } },
-        { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["tiaowen"].width(); },
-            .height = [](const Ctx& c) { return c.B - (c["tiaowen"].y() + c["tiaowen"].height()) - 45 * c.u; },
-            .x = [](const Ctx& c) { return c["tiaowen"].x(); },
-            .y = [](const Ctx& c) { return c["tiaowen"].y() + c["tiaowen"].height(); }, .bind = to<&TransformSelectPage::_list> },
+            .y = below("rank", 5) },
+        { .name = "list", .kind = Kind::List, .width = widthOf("tiaowen"),
+            .height = rest("tiaowen", nullptr, 45),
+            .x = alignLeft("tiaowen"),
+            .y = below("tiaowen"), .bind = to<&TransformSelectPage::_list> },
     };
 };
 

@@ -10,6 +10,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/VQProgressBar.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -31,6 +32,7 @@ BaseInfoView::BaseInfoView(Ref<engine::textures::TextureAtlas> atlas)
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -55,7 +57,7 @@ double expBarX(const Ctx& c)
 // The bar's pictures and name take touches so that a tap anywhere on it reaches the bar.
 const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
     { .name = "badge", .region = "level_bg", .y = [](const Ctx& c) { return 66 * c.r + 10 * c.u; }, .touchable = true },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["badge"].x(); }, .y = r(80),
+    { .name = "level", .kind = Kind::Custom, .x = alignLeft("badge"), .y = r(80),
         .bind = to<&BaseInfoView::_levelTxt>, .make = [](BaseInfoView&, const Ctx& c) -> DisplayRef {
             auto& badge = c["badge"];
             auto labelFont = fonts::FontManager::labelFont();
@@ -66,9 +68,9 @@ const components::layout::Row<BaseInfoView> BaseInfoView::kLayout[] = {
             return level;
         } },
     { .name = "name", .kind = Kind::Text, .text = "A", .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .bold = true,
-        .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = [](const Ctx& c) { return c["badge"].x() + 100 * c.u; },
+        .hAlign = "left", .vAlign = "top", .width = 300, .height = 40, .x = alignLeft("badge", 100),
         .y = [](const Ctx& c) { return 66 * c.r + 38 * c.u; }, .touchable = true, .bind = to<&BaseInfoView::_nameTxt> },
-    { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = [](const Ctx& c) { return c["name"].x(); },
+    { .name = "expIcon", .shared = &GameUI::atlas_icon, .region = "icon_exp", .x = alignLeft("name"),
         .y = expLineY, .touchable = true, .bind = to<&BaseInfoView::_expIcon> },
     { .name = "exp", .kind = Kind::Custom, .x = expBarX, .y = [](const Ctx& c) { return expLineY(c) - 5 * c.u; },
         .bind = to<&BaseInfoView::_expBar>, .make = [](BaseInfoView& view, const Ctx&) -> DisplayRef {

@@ -73,7 +73,7 @@ double lineWidth(const Ctx& c) { return std::min(bgWidth(c), NoticeUI::MAX_LINE_
 
 const components::layout::Row<NoticeUI> NoticeUI::kBackground[] = {
     { .name = "bg", .atlas = "ui_title", .region = "notice_bg", .scaleX = rw(1), .scaleY = r(1),
-        .width = [](const Ctx& c) { return c.W; } },
+        .width = fill },
 };
 
 #define LUMO_LINE(HANDLE) \

@@ -25,7 +25,7 @@ const components::layout::Row<TitleInfoUI3> TitleInfoUI3::kLayout[] = {
         .make = [](TitleInfoUI3&, const Ctx&) -> DisplayRef {
             return titlebar::label(300, fonts::FontSize::NORMAL(), 0x000000, "gold", "");
         } },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gold"].x() + 150 * c.u; }, .y = r(75),
+    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("gold", 150), .y = r(75),
         .bind = to<&TitleInfoUI3::_silverLabel>, .make = [](TitleInfoUI3&, const Ctx&) -> DisplayRef {
             return titlebar::label(300, fonts::FontSize::NORMAL(), 0x000000, "silver", "");
         } },

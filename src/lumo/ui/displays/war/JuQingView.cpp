@@ -19,6 +19,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::war {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -56,16 +58,16 @@ Value talkRole(int32_t roleId)
 // The panel at the foot of the screen, the speaker's holder on its top edge, then the name and
 // the line on the panel.
 const JuQingView::Row JuQingView::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; },
+    { .name = "bg", .region = "bg", .width = fill,
         .y = [](const Ctx& c) { return Constants::StageHeight - c.it().height(); }, .touchable = true, .bind = to<&JuQingView::_panel> },
-    { .name = "roleClip", .kind = Kind::Control, .y = [](const Ctx& c) { return c["bg"].y() + 10 * c.u; },
+    { .name = "roleClip", .kind = Kind::Control, .y = alignTop("bg", 10),
         .bind = to<&JuQingView::_roleClip> },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return talkWhole(300 * c.u); }, .height = [](const Ctx& c) { return talkWhole(c["bg"].height() - 40 * c.u); },
-        .x = rw(30), .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.r; }, .bind = to<&JuQingView::_nameTxt> },
+        .x = rw(30), .y = alignTop("bg", r(20)), .bind = to<&JuQingView::_nameTxt> },
     { .name = "dialog", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return talkWhole(c.W - 60 * c.u); }, .height = [](const Ctx& c) { return talkWhole(c["bg"].height() - 40 * c.u); },
-        .x = rw(30), .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.r; }, .bind = to<&JuQingView::_dialog> },
+        .x = rw(30), .y = alignTop("bg", r(50)), .bind = to<&JuQingView::_dialog> },
 };
 
 JuQingView::JuQingView(int32_t talkId) : UIWindow(-1), _talkId(talkId)

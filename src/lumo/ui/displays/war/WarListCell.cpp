@@ -27,6 +27,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
 #include "lumo/ui/displays/pop/QuestTimePopWindow.h"
@@ -42,6 +43,7 @@ namespace lumo::ui::displays::war {
 
 using components::VQButton;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::rw;
 using components::layout::to;
@@ -124,7 +126,7 @@ const WarListCell::Row WarListCell::kMission[] = {
         } },
     { .name = "title", .kind = Kind::Text, .size = fonts::FontSize::H2, .hAlign = "left", .width = 300,
         .height = [](const Ctx& c) { return whole(bgOf(c).height()); },
-        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 15 * c.u; }, .y = centredOnBg,
+        .x = rightOf("head", 15), .y = centredOnBg,
         .bind = to<&WarListCell::_title> },
     { .name = "start", .kind = Kind::Button, .region = "qe_ui_btn_warstart", .icon = "qe_ui_text_warstart", .x = buttonX,
         .y = centredOnBg, .when = [](const Ctx& c) { return cell(c).star() >= 0; }, .tap = &WarListCell::onStart, .bind = to<&WarListCell::_btn> },
@@ -160,8 +162,8 @@ const WarListCell::Row WarListCell::kMeal[] = {
 const WarListCell::Row WarListCell::kPanel[] = {
     { .name = "extendBg", .region = "17", .scale = [](const Ctx& c) { return 2 * c.rw; }, .x = [](const Ctx& c) { return bgOf(c).x(); },
         .y = components::layout::r(30), .bind = to<&WarListCell::_extendBg> },
-    { .name = "content", .kind = Kind::Control, .x = [](const Ctx& c) { return c["extendBg"].x(); },
-        .y = [](const Ctx& c) { return c["extendBg"].y() + 50 * c.r; }, .touchable = true, .bind = to<&WarListCell::_contentView> },
+    { .name = "content", .kind = Kind::Control, .x = alignLeft("extendBg"),
+        .y = alignTop("extendBg", r(50)), .touchable = true, .bind = to<&WarListCell::_contentView> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
         .width = [](const Ctx& c) { return whole(c["extendBg"].width() - 50); }, .height = components::layout::px(150),
         .x = rw(10), .y = components::layout::r(35), .parent = "content" },
@@ -184,17 +186,17 @@ const WarListCell::Row WarListCell::kSuZhan[] = {
         .y = [](const Ctx& c) { return cell(c)._extendBg->y() + cell(c)._extendBg->height() - c.it().height() - 100 * c.u
                                      - cell(c)._contentView->y(); },
         .parent = nullptr, .tap = &WarListCell::onSuZhan, .bind = to<&WarListCell::_suzhanBtn> },
-    { .name = "killCd", .kind = Kind::Button, .region = "suzhan_disable_btn", .x = [](const Ctx& c) { return c["suzhan"].x(); },
-        .y = [](const Ctx& c) { return c["suzhan"].y(); }, .tap = &WarListCell::onKillCd, .bind = to<&WarListCell::_killCdBtn> },
+    { .name = "killCd", .kind = Kind::Button, .region = "suzhan_disable_btn", .x = alignLeft("suzhan"),
+        .y = alignTop("suzhan"), .tap = &WarListCell::onKillCd, .bind = to<&WarListCell::_killCdBtn> },
     { .name = "suzhanTxt", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "bottom", .width = 200, .height = 45, .x = [](const Ctx& c) { return c["suzhan"].x(); },
-        .y = [](const Ctx& c) { return c["suzhan"].y() - 45 * c.u; }, .bind = to<&WarListCell::_suzhanTxt> },
+        .vAlign = "bottom", .width = 200, .height = 45, .x = alignLeft("suzhan"),
+        .y = alignTop("suzhan", -45), .bind = to<&WarListCell::_suzhanTxt> },
 };
 
 // The background picture takes the cell's taps: everything drawn over it is untouchable.
 const WarListCell::Row WarListCell::kBackground[] = {
     { .name = "bg", .regionOf = [](const Ctx& c) { return cell(c)._data["bg"].toString(); }, .scaleX = rw(1),
-        .scaleY = components::layout::r(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .at = 0,
+        .scaleY = components::layout::r(1), .x = centred, .at = 0,
         .touchable = true, .bind = to<&WarListCell::_bg> },
 };
 

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/WarSelectRender.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/guide/GuideManager.h"
@@ -28,6 +29,7 @@
 namespace lumo::ui::displays::war {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -72,10 +74,10 @@ const WarPage::Row WarPage::kLayout[] = {
             return list;
         } },
     { .name = "title", .region = "qe_ui_main2_wartitle", .scaleY = [](const Ctx& c) { return c.u; },
-        .width = [](const Ctx& c) { return c.W; }, .y = r(66) },
-    { .name = "scroll", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 20 * c.u; },
+        .width = fill, .y = r(66) },
+    { .name = "scroll", .kind = Kind::Custom, .width = fillWidth(20),
         .height = [](const Ctx& c) { return Constants::MainBoardHeight() - (c["list"].y() + c["list"].height()) - 15 * c.u; },
-        .x = 10, .y = [](const Ctx& c) { return c["list"].y() + c["list"].height(); }, .bind = to<&WarPage::_scroll>,
+        .x = 10, .y = below("list"), .bind = to<&WarPage::_scroll>,
         .make = [](WarPage& page, const Ctx& c) -> DisplayRef {
             auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
             scroll->setScrollerDelayMoveDuration(5);

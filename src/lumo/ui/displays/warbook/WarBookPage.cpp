@@ -6,6 +6,7 @@
 #include "lumo/ui/common/layerScrollController/LayerScrollContainer.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/warbook/WarBookItemRender.h"
 #include "runtime/Bind.h"
@@ -20,6 +21,7 @@ using game::dataCenter::AnyDataKey;
 using game::dataCenter::ClientDataType;
 using lumo::common::Constants;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -72,7 +74,6 @@ namespace {
 
 // A grid's height: the board below its top, less the bottom margin.
 double gridHeight(const Ctx& c) { return c.B - 245 * c.r - 45 * c.u; }
-double centred(const Ctx& c) { return (c.W - c.it().width()) * 0.5; }
 
 }
 

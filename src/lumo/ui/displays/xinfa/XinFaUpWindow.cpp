@@ -137,10 +137,10 @@ using P = XinFaUpParts;
 
 const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
     { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok_down",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 50 * c.u; }, .y = r(150), .tap = &XinFaUpWindow::onOK,
+        .x = fromRight(50), .y = r(150), .tap = &XinFaUpWindow::onOK,
         .bind = to<&XinFaUpWindow::_btnOK> },
     { .name = "cancel", .kind = Kind::Button, .region = "btn_cancel", .down = "btn_cancel_down",
-        .x = [](const Ctx& c) { return c["ok"].x() - c.it().width() - 20 * c.u; }, .y = [](const Ctx& c) { return c["ok"].y(); },
+        .x = leftOf("ok", 20), .y = alignTop("ok"),
         .tap = &XinFaUpWindow::onCancel, .bind = to<&XinFaUpWindow::_btnCancel> },
     { .name = "type", .kind = Kind::Custom, .x = rw(105), .y = r(230), .when = P::hasKind,
         .make = [](XinFaUpWindow& w, const Ctx& c) -> DisplayRef {
@@ -177,12 +177,12 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
         .make = [](XinFaUpWindow&, const Ctx&) -> DisplayRef { return valueField(100, 100, FontSize::NORMAL(), 0x442E13, true); } },
     // The frame lies over both list backgrounds and the bar, made first so they can stand by it.
     { .name = "frame", .region = "progress_front", .scale = components::layout::px(1), .scaleX = [](const Ctx& c) { return c.u; },
-        .height = P::frameH, .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .height = P::frameH, .x = centred,
         .y = [](const Ctx& c) { return P::listY(c) + 10 * c.u; } },
     { .name = "listbgleft", .kind = Kind::Scale9, .region = "list_bg_left", .grid = { 35, 70, 225, 445 }, .width = 282,
         .height = P::listH, .x = [](const Ctx& c) { return c["frame"].x() - 282 * c.u + 20 * c.u; }, .y = P::listY, .below = "frame" },
     { .name = "listbgRight", .kind = Kind::Scale9, .region = "list_bg_right", .grid = { 20, 70, 225, 445 }, .width = 282,
-        .height = P::listH, .x = [](const Ctx& c) { return c["frame"].x() + c["frame"].width() - 13 * c.u; }, .y = P::listY,
+        .height = P::listH, .x = rightOf("frame", -13), .y = P::listY,
         .below = "frame" },
     { .name = "bar", .kind = Kind::Custom, .y = [](const Ctx& c) { return P::listY(c) + c["frame"].height(); }, .below = "frame",
         .bind = to<&XinFaUpWindow::progressBar>, .make = [](XinFaUpWindow& w, const Ctx& c) -> DisplayRef {
@@ -207,17 +207,17 @@ const XinFaUpWindow::Row XinFaUpWindow::kLayout[] = {
             return bar;
         } },
     { .name = "upper", .region = "progressbar_upper", .x = P::bubbleX, .y = [](const Ctx& c) { return P::listY(c) + 15 * c.u; } },
-    { .name = "upText", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["upper"].x(); }, .y = [](const Ctx& c) { return c["upper"].y(); },
+    { .name = "upText", .kind = Kind::Custom, .x = alignLeft("upper"), .y = alignTop("upper"),
         .bind = to<&XinFaUpWindow::_upText>, .make = [](XinFaUpWindow&, const Ctx& c) { return P::bubbleText(c, "upper"); } },
-    { .name = "listLeft", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["listbgleft"].x() + 5 * c.u; },
+    { .name = "listLeft", .kind = Kind::Custom, .x = alignLeft("listbgleft", 5),
         .y = [](const Ctx& c) { return P::listY(c) + 55 * Constants::RationScreenHeight; }, .bind = to<&XinFaUpWindow::listLeft>,
         .make = [](XinFaUpWindow&, const Ctx& c) -> DisplayRef { return P::headList(c); } },
-    { .name = "listRight", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["listbgRight"].x() - 10 * c.u; },
-        .y = [](const Ctx& c) { return c["listLeft"].y(); }, .bind = to<&XinFaUpWindow::listRight>,
+    { .name = "listRight", .kind = Kind::Custom, .x = alignLeft("listbgRight", -10),
+        .y = alignTop("listLeft"), .bind = to<&XinFaUpWindow::listRight>,
         .make = [](XinFaUpWindow&, const Ctx& c) -> DisplayRef { return P::headList(c); } },
     { .name = "lower", .region = "progressbar_bottom", .x = P::bubbleX,
         .y = [](const Ctx& c) { return P::listY(c) + P::listH(c) - c.it().height() / 2 - 35 * c.u; } },
-    { .name = "downText", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["lower"].x(); }, .y = [](const Ctx& c) { return c["lower"].y(); },
+    { .name = "downText", .kind = Kind::Custom, .x = alignLeft("lower"), .y = alignTop("lower"),
         .bind = to<&XinFaUpWindow::_downText>, .make = [](XinFaUpWindow&, const Ctx& c) { return P::bubbleText(c, "lower"); } },
 };
 

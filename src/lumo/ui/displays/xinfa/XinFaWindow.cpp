@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/XinFaListRender.h"
 #include "lumo/ui/data/XinFaDataManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -22,6 +23,7 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::displays::xinfa {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::to;
@@ -31,9 +33,9 @@ using runtime::Value;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 const XinFaWindow::Row XinFaWindow::kLayout[] = {
-    { .name = "textSkin", .region = "textSkin", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = r(255) },
-    { .name = "tip", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["textSkin"].x(); },
-        .y = [](const Ctx& c) { return c["textSkin"].y(); }, .bind = to<&XinFaWindow::_title>,
+    { .name = "textSkin", .region = "textSkin", .x = centred, .y = r(255) },
+    { .name = "tip", .kind = Kind::Custom, .x = alignLeft("textSkin"),
+        .y = alignTop("textSkin"), .bind = to<&XinFaWindow::_title>,
         .make = [](XinFaWindow&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(double(int32_t(c["textSkin"].width())), double(int32_t(c["textSkin"].height())), TIP,
                 FontSize::LITTLE_SMALL(), 0x442E13);
@@ -42,10 +44,10 @@ const XinFaWindow::Row XinFaWindow::kLayout[] = {
             field->setTouchable(false);
             return field;
         } },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c["textSkin"].width(); },
+    { .name = "list", .kind = Kind::List, .width = widthOf("textSkin"),
         .height = [](const Ctx& c) { return c.B - (c["textSkin"].y() + c["textSkin"].height() + 5 * c.u) - 45 * c.u; },
-        .x = [](const Ctx& c) { return c["textSkin"].x(); },
-        .y = [](const Ctx& c) { return c["textSkin"].y() + c["textSkin"].height() + 5 * c.u; }, .bind = to<&XinFaWindow::_list> },
+        .x = alignLeft("textSkin"),
+        .y = below("textSkin", 5), .bind = to<&XinFaWindow::_list> },
 };
 
 XinFaWindow::XinFaWindow() : UIWindow(SPECIAL)

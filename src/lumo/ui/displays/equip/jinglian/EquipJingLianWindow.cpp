@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/displays/equip/jinglian/EquipCaiLiaoCell.h"
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianCell.h"
@@ -33,6 +34,7 @@
 namespace lumo::ui::displays::equip::jinglian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -99,7 +101,7 @@ struct EquipJingLianWindow::Layout {
                 const auto& r = *p._equipData;
                 return runtime::make<EquipJingLianCell>(r.equipid, p._poolid, r.curStage, r.qianhuaLevel, EquipJingLianWindow::_atlas);
             } },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cell"].x() + 110 * c.u; },
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("cell", 110),
             .y = [](const Ctx& c) { return panelTop() + 155 * c.u; }, .bind = to<&EquipJingLianWindow::_equipName>,
             .make = [](EquipJingLianWindow& p, const Ctx& c) -> RefineRef {
                 auto field = components::layout::text(200 * c.u, 45 * c.u, p._equipData->equipName, fonts::FontSize::NORMAL(), 0);
@@ -111,7 +113,7 @@ struct EquipJingLianWindow::Layout {
                 auto* name = dynamic_cast<engine::text::TextField*>(&c["name"]);
                 return c["name"].x() + (name ? name->textBounds().width : 0) + 10 * c.u;
             },
-            .y = [](const Ctx& c) { return c["name"].y() + 1 * c.u; },
+            .y = alignTop("name", 1),
             .make = [](EquipJingLianWindow& p, const Ctx& c) -> RefineRef {
                 const int32_t grade = p._equipData->pinJi;
                 if (grade < 1 || grade > 4)
@@ -121,7 +123,7 @@ struct EquipJingLianWindow::Layout {
                     icon->setScale(c.u);
                 return icon;
             } },
-        { .name = "bar", .kind = Kind::Custom, .x = 90, .y = [](const Ctx& c) { return c["cell"].y() + 120 * c.u; },
+        { .name = "bar", .kind = Kind::Custom, .x = 90, .y = alignTop("cell", 120),
             .bind = to<&EquipJingLianWindow::_jindubar>,
             .make = [](EquipJingLianWindow& p, const Ctx& c) -> RefineRef {
                 auto bar = runtime::make<toolkit::controls::ProgressBar>();
@@ -138,20 +140,20 @@ struct EquipJingLianWindow::Layout {
                 bar->setValue(p._equipData->curJindu);
                 return bar;
             } },
-        { .name = "barFrame", .region = "bar_bg", .x = [](const Ctx& c) { return c["bar"].x(); }, .y = [](const Ctx& c) { return c["bar"].y(); } },
+        { .name = "barFrame", .region = "bar_bg", .x = alignLeft("bar"), .y = alignTop("bar") },
         { .name = "numbers", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "center",
-            .vAlign = "center", .width = [](const Ctx& c) { return c["barFrame"].width(); },
-            .height = [](const Ctx& c) { return c["barFrame"].height(); }, .x = [](const Ctx& c) { return c["barFrame"].x(); },
-            .y = [](const Ctx& c) { return c["barFrame"].y(); }, .bind = to<&EquipJingLianWindow::_jinduNumtf> },
+            .vAlign = "center", .width = widthOf("barFrame"),
+            .height = heightOf("barFrame"), .x = alignLeft("barFrame"),
+            .y = alignTop("barFrame"), .bind = to<&EquipJingLianWindow::_jinduNumtf> },
         { .name = "cancel", .kind = Kind::Button, .region = "btn_fangqi_click", .down = "btn_fangqi_clicked",
-            .disabled = "btn_fangqi_disable", .x = [](const Ctx& c) { return c["bar"].x() + 390 * c.u; },
-            .y = [](const Ctx& c) { return c["bar"].y(); }, .tap = &EquipJingLianWindow::onCancel,
+            .disabled = "btn_fangqi_disable", .x = alignLeft("bar", 390),
+            .y = alignTop("bar"), .tap = &EquipJingLianWindow::onCancel,
             .bind = to<&EquipJingLianWindow::_cancleBtn> },
-        { .name = "panel", .region = "cailiao_container_bg", .x = [](const Ctx& c) { return c["bar"].x() + 10 * c.u; },
-            .y = [](const Ctx& c) { return c["bar"].y() + 60 * c.u; }, .bind = to<&EquipJingLianWindow::_cailiaoContainerBbg> },
+        { .name = "panel", .region = "cailiao_container_bg", .x = alignLeft("bar", 10),
+            .y = alignTop("bar", 60), .bind = to<&EquipJingLianWindow::_cailiaoContainerBbg> },
         { .name = "refine", .kind = Kind::Button, .region = "btn_jinglian_click", .down = "btn_jinglian_clicked",
-            .disabled = "btn_jinglian_disable", .x = [](const Ctx& c) { return c["panel"].x() + c["panel"].width() + 1 * c.u; },
-            .y = [](const Ctx& c) { return c["panel"].y() + 80 * c.u; }, .tap = &EquipJingLianWindow::onJingLian,
+            .disabled = "btn_jinglian_disable", .x = rightOf("panel", 1),
+            .y = alignTop("panel", 80), .tap = &EquipJingLianWindow::onJingLian,
             .bind = to<&EquipJingLianWindow::_jinglianBtn> },
     };
 };

@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/equip/jinglian/EquipJingLianCell.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::equip::jinglian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -93,8 +95,8 @@ struct JingLianReslutPopWindow::Layout {
                     r["strength"].toInt32(), w.getAtlas(EquipJingLianWindow::ATLAS));
                 return w._itemIcon;
             } },
-        { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["panel"].x(); },
-            .y = [](const Ctx& c) { return c["cell"].y() + 110 * c.u; },
+        { .name = "name", .kind = Kind::Custom, .x = alignLeft("panel"),
+            .y = alignTop("cell", 110),
             .make = [](JingLianReslutPopWindow&, const Ctx& c) -> ResultRef {
                 auto field = components::layout::text(runtime::ecma::toInt32(c["panel"].width()), runtime::ecma::toInt32(45 * c.u),
                     refinedName(), fonts::FontSize::NORMAL(), 0);
@@ -104,28 +106,28 @@ struct JingLianReslutPopWindow::Layout {
         { .name = "glow", .atlas = EquipJingLianWindow::ATLAS, .region = "guang", .x = [](const Ctx& c) { return centredX(c.it().width()); },
             .y = 200 },
         { .name = "stage", .kind = Kind::Custom, .x = [](const Ctx& c) { return centredX(c.it().width()); },
-            .y = [](const Ctx& c) { return c["glow"].y() + 105 * c.u; },
+            .y = alignTop("glow", 105),
             .make = [](JingLianReslutPopWindow& w, const Ctx& c) -> ResultRef {
                 return components::layout::image(w.getAtlas(EquipJingLianWindow::ATLAS), "dengjie_" + std::to_string(reachedStage(c)));
             } },
-        { .name = "caption1", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["stage"].y() + c["stage"].height() + 5 * c.u; },
+        { .name = "caption1", .kind = Kind::Custom, .y = below("stage", 5),
             .make = [](JingLianReslutPopWindow&, const Ctx&) { return captionText(250, "每十级额外增加", "center"); } },
-        { .name = "label1", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption1"].x() + c["caption1"].width(); },
-            .y = [](const Ctx& c) { return c["caption1"].y() + 10 * c.u; }, .bind = to<&JingLianReslutPopWindow::_addLabel>,
+        { .name = "label1", .kind = Kind::Custom, .x = rightOf("caption1"),
+            .y = alignTop("caption1", 10), .bind = to<&JingLianReslutPopWindow::_addLabel>,
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt("+" + w.getAddValue()); } },
-        { .name = "caption2", .kind = Kind::Custom, .y = [](const Ctx& c) { return c["caption1"].y() + 100 * c.u; },
+        { .name = "caption2", .kind = Kind::Custom, .y = alignTop("caption1", 100),
             .make = [](JingLianReslutPopWindow&, const Ctx&) { return captionText(170, "总计属性提升", "left"); } },
-        { .name = "label2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["caption2"].x() + c["caption2"].width(); },
-            .y = [](const Ctx& c) { return c["caption2"].y() + 10 * c.u; },
+        { .name = "label2", .kind = Kind::Custom, .x = rightOf("caption2"),
+            .y = alignTop("caption2", 10),
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt(data::support::textOf(w._itemData["orgArr"])); } },
         { .name = "arrow", .atlas = EquipJingLianWindow::ATLAS, .region = "jiantou",
-            .x = [](const Ctx& c) { return c["label2"].x() + c["label2"].width() + 5 * c.u; },
-            .y = [](const Ctx& c) { return c["caption2"].y() + 12 * c.u; } },
-        { .name = "label3", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 5 * c.u; },
-            .y = [](const Ctx& c) { return c["caption2"].y() + 10 * c.u; },
+            .x = rightOf("label2", 5),
+            .y = alignTop("caption2", 12) },
+        { .name = "label3", .kind = Kind::Custom, .x = rightOf("arrow", 5),
+            .y = alignTop("caption2", 10),
             .make = [](JingLianReslutPopWindow& w, const Ctx&) -> ResultRef { return w.getIconTxt(data::support::textOf(w._itemData["chgArr"])); } },
         { .name = "ok", .kind = Kind::Button, .atlas = RESULT_ATLAS, .region = "btn_upSkin2", .down = "btn_upSkin2_down", .icon = "text_ok",
-            .x = [](const Ctx& c) { return centredX(c.it().width()); }, .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() + 20 * c.u; },
+            .x = [](const Ctx& c) { return centredX(c.it().width()); }, .y = below("panel", 20),
             .tap = &JingLianReslutPopWindow::onTrigger, .bind = to<&JingLianReslutPopWindow::_btnOk> },
     };
 };

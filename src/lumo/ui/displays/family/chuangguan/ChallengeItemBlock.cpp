@@ -3,6 +3,7 @@
 #include "engine/text/TextField.h"
 #include "lumo/common/dat/DatTool.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "toplevel/Lang.h"
@@ -12,6 +13,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -25,10 +27,10 @@ const components::layout::Row<ItemBlock> ItemBlock::kLayout[] = {
             return runtime::make<qiandao::ItemIcon>(b._itemId, b._poolId);
         } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0xFFFFFF, .hAlign = "left", .width = 400, .height = 45,
-        .x = [](const Ctx& c) { return c["icon"].x() + 110 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y() + 10 * c.u; },
+        .x = alignLeft("icon", 110), .y = alignTop("icon", 10),
         .bind = to<&ItemBlock::_nameTf> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left", .width = 400, .height = 45,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return c["name"].y() + c["name"].height(); },
+        .x = alignLeft("name"), .y = below("name"),
         .bind = to<&ItemBlock::_countTf> },
 };
 

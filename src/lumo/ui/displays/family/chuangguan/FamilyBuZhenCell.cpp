@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
 #include "lumo/ui/fonts/FontSize.h"
 
@@ -16,6 +17,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::to;
@@ -29,10 +31,10 @@ bool picked(const Ctx& c) { return c.owner<OrderRow>().select(); }
 // The background, rebuilt when the row is picked or released; it takes the row's touches.
 const components::layout::Row<OrderRow> OrderRow::kBg[] = {
     { .name = "bg", .kind = Kind::Scale9, .region = "list_common", .grid = { 25, 15, 500, 55 },
-        .width = [](const Ctx& c) { return c.W - 40 * c.u; }, .height = 120, .x = 20, .y = 0,
+        .width = fillWidth(40), .height = 120, .x = 20, .y = 0,
         .when = [](const Ctx& c) { return !picked(c); }, .touchable = true, .touch = &OrderRow::onBgTouch, .bind = to<&OrderRow::_bg> },
     { .name = "bg", .kind = Kind::Scale9, .region = "list_commoned", .grid = { 25, 15, 500, 55 },
-        .width = [](const Ctx& c) { return c.W - 40 * c.u; }, .height = 120, .x = 20, .y = 0,
+        .width = fillWidth(40), .height = 120, .x = 20, .y = 0,
         .when = picked, .touchable = true, .touch = &OrderRow::onBgTouch, .bind = to<&OrderRow::_bg> },
 };
 
@@ -40,12 +42,12 @@ const components::layout::Row<OrderRow> OrderRow::kLayout[] = {
     { .name = "name", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .bold = true, .hAlign = "left", .width = 250,
         .height = 40, .x = 140, .y = 20, .bind = to<&OrderRow::_nameTxt> },
     { .name = "rank", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .width = 140,
-        .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "name") + 15 * c.u; },
+        .height = 40, .x = alignLeft("name"), .y = [](const Ctx& c) { return bottomOf(c, "name") + 15 * c.u; },
         .bind = to<&OrderRow::_jingJiTxt> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .width = 130,
-        .height = 40, .x = [](const Ctx& c) { return rightOf(c, "rank"); }, .y = [](const Ctx& c) { return c["rank"].y(); },
+        .height = 40, .x = [](const Ctx& c) { return rightOf(c, "rank"); }, .y = alignTop("rank"),
         .bind = to<&OrderRow::_levelLabel> },
-    { .name = "ling", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "level"); }, .y = [](const Ctx& c) { return c["level"].y(); },
+    { .name = "ling", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "level"); }, .y = alignTop("level"),
         .bind = to<&OrderRow::_lingLable>,
         .make = [](OrderRow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(100 * ::lumo::common::Constants::uiScale(),

@@ -8,6 +8,7 @@
 #include "lumo/net/data/banghui/BangWarMemberList.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
 #include "lumo/ui/displays/family/chuangguan/FamilyBuZhenCell.h"
@@ -21,6 +22,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using OrderPage = FamilyBuZhenPage;
@@ -28,14 +30,14 @@ using OrderPage = FamilyBuZhenPage;
 }
 
 const components::layout::Row<OrderPage> OrderPage::kLayout[] = {
-    { .name = "bg", .region = "win_bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 60 * c.u; },
+    { .name = "bg", .region = "win_bg", .width = fill, .height = [](const Ctx& c) { return c.B - 60 * c.u; },
         .x = 0, .y = 60, .bind = to<&OrderPage::_bg> },
-    { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = centred,
-        .y = [](const Ctx& c) { return c["bg"].y() + c["bg"].height() - c.it().height() - 10 * c.u; }, .tap = &OrderPage::onOk,
+    { .name = "ok", .kind = Kind::Button, .region = "btn_ok_click", .down = "btn_ok_clicked", .x = centredWhole,
+        .y = alignBottom("bg", -10), .tap = &OrderPage::onOk,
         .bind = to<&OrderPage::_okBtn> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; },
+    { .name = "list", .kind = Kind::Custom, .width = fill,
         .height = [](const Ctx& c) { return c["ok"].y() - c["bg"].y() - 10 * c.u; }, .x = 0,
-        .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&OrderPage::_memberList>,
+        .y = alignTop("bg", 20), .bind = to<&OrderPage::_memberList>,
         .make = [](OrderPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
 };
 

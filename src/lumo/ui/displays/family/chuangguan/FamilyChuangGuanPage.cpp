@@ -19,6 +19,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -37,6 +38,7 @@ using net::data::banghui::BangWarLingStatus;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -67,35 +69,35 @@ void removeGroup(components::layout::Handle<engine::display::Sprite>& holder)
 }
 
 const components::layout::Row<Page> Page::kLayout[] = {
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "bg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
         .x = 0, .y = 60, .bind = to<&Page::_chuangGuanBG> },
-    { .name = "title", .region = "chuangguan", .x = centred, .y = [](const Ctx& c) { return c["bg"].y() + 55 * c.u; },
+    { .name = "title", .region = "chuangguan", .x = centredWhole, .y = alignTop("bg", 55),
         .bind = to<&Page::_chuangGuan> },
     { .name = "desc", .kind = Kind::Text, .text = "联盟闯关，联盟实力一较高下", .size = FontSize::NORMAL, .color = 0x000000,
-        .width = 400, .height = 45, .x = centred,
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 25 * c.u; }, .bind = to<&Page::_descTf> },
-    { .name = "info", .region = "info_bg", .x = centred, .y = [](const Ctx& c) { return c.H - c.it().height() - 50 * c.u; },
+        .width = 400, .height = 45, .x = centredWhole,
+        .y = below("title", -25), .bind = to<&Page::_descTf> },
+    { .name = "info", .region = "info_bg", .x = centredWhole, .y = [](const Ctx& c) { return c.H - c.it().height() - 50 * c.u; },
         .bind = to<&Page::_cgInfoBG> },
     // The two anchors of the over view: placed, never shown.
     { .name = "leftYun", .region = "right_yun", .scaleX = [](const Ctx& c) { return -c.u; }, .x = [](const Ctx& c) { return c.it().width(); },
-        .y = [](const Ctx& c) { return c["info"].y() - c.it().height() - 100 * c.u; }, .hidden = true, .bind = to<&Page::_left_huaWen> },
-    { .name = "rightYun", .region = "right_yun", .x = [](const Ctx& c) { return c.W - c.it().width(); },
-        .y = [](const Ctx& c) { return c["info"].y() - c.it().height() - 100 * c.u; }, .hidden = true, .bind = to<&Page::_right_huaWen> },
-    { .name = "info1", .region = "info_bg1", .x = 20, .y = [](const Ctx& c) { return c["info"].y() + 10 * c.u; },
+        .y = above("info", 100), .hidden = true, .bind = to<&Page::_left_huaWen> },
+    { .name = "rightYun", .region = "right_yun", .x = fromRight(0),
+        .y = above("info", 100), .hidden = true, .bind = to<&Page::_right_huaWen> },
+    { .name = "info1", .region = "info_bg1", .x = 20, .y = alignTop("info", 10),
         .bind = to<&Page::_cgInfoBG1> },
     { .name = "zhankuang", .kind = Kind::Button, .region = "btn_zhankuang_click", .down = "btn_zhankuang_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; }, .y = [](const Ctx& c) { return c["info"].y() + 30 * c.u; },
+        .x = fromRight(30), .y = alignTop("info", 30),
         .tap = &Page::onZhanKuang, .bind = to<&Page::_zhankuangBtn> },
     { .name = "events", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["info1"].width() - 120 * c.u; }, .height = [](const Ctx& c) { return c["info1"].height(); },
-        .x = [](const Ctx& c) { return c["info1"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["info1"].y() + 10 * c.u; },
+        .width = widthOf("info1", -120), .height = heightOf("info1"),
+        .x = alignLeft("info1", 10), .y = alignTop("info1", 10),
         .bind = to<&Page::_zhankuangTf> },
     { .name = "ages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = 100, .height = [](const Ctx& c) { return c["events"].height(); },
-        .x = [](const Ctx& c) { return c["events"].x() + c["events"].width() + 10 * c.u; }, .y = [](const Ctx& c) { return c["events"].y(); },
+        .width = 100, .height = heightOf("events"),
+        .x = [](const Ctx& c) { return c["events"].x() + c["events"].width() + 10 * c.u; }, .y = alignTop("events"),
         .bind = to<&Page::_zhankuangTiemTf> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 85 * c.u; },
+        .x = fromRight(20), .y = alignTop("bg", 85),
         .tap = &Page::onBack, .bind = to<&Page::_backBtn> },
 };
 
@@ -103,25 +105,25 @@ const components::layout::Row<Page> Page::kLayout[] = {
 const components::layout::Row<Page> Page::kBaoMing[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_baoMingGroup> },
     { .name = "line", .kind = Kind::Text, .text = "18:30前报名", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400, .height = 45,
-        .x = centred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
-    { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = centred,
-        .y = [](const Ctx& c) { return c["line"].y() - c.it().height() - 100 * c.u; }, .parent = "group", .tap = &Page::onBaoMing,
+        .x = centredWhole, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group", .bind = to<&Page::_baoMingTf> },
+    { .name = "button", .kind = Kind::Button, .region = "btn_baoming_click", .down = "btn_baoming_clicked", .x = centredWhole,
+        .y = above("line", 100), .parent = "group", .tap = &Page::onBaoMing,
         .bind = to<&Page::_baoMingBtn> },
 };
 
 const components::layout::Row<Page> Page::kOver[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_overGroup> },
-    { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = centred,
+    { .name = "line", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = 500, .height = 45, .x = centredWhole,
         .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() - c.it().height() : 0; }, .parent = "group",
         .bind = to<&Page::_chuangGuanNumTf> },
     { .name = "tomorrow", .kind = Kind::Text, .text = "明日可再报名参战", .size = FontSize::NORMAL, .color = 0xFFD700, .width = 400,
-        .height = 45, .x = centred, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
+        .height = 45, .x = centredWhole, .y = [](const Ctx& c) { return topOfInfo(c) - c.it().height(); }, .parent = "group",
         .bind = to<&Page::_overDescTf> },
     { .name = "replay", .kind = Kind::Button, .region = "btn_chongbo_click", .down = "btn_chongbo_clicked", .x = 20,
         .y = [](const Ctx& c) { return page(c).leftAnchor() ? page(c).leftAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
         .tap = &Page::onChongBo, .bind = to<&Page::_chongBoBtn> },
     { .name = "today", .kind = Kind::Button, .region = "btn_jinri_click", .down = "btn_jinri_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; },
+        .x = fromRight(20),
         .y = [](const Ctx& c) { return page(c).rightAnchor() ? page(c).rightAnchor()->y() + 20 * c.u : 0; }, .parent = "group",
         .tap = &Page::onJinriZhanK, .bind = to<&Page::_jinriZhanKBtn> },
 };
@@ -129,7 +131,7 @@ const components::layout::Row<Page> Page::kOver[] = {
 // The over view's background, put behind everything in place of the first.
 namespace {
 const components::layout::Row<Page> kOverBg[] = {
-    { .name = "overBg", .region = "jieshu_bg", .width = [](const Ctx& c) { return c.W; },
+    { .name = "overBg", .region = "jieshu_bg", .width = fill,
         .height = [](const Ctx& c) { return c.B - 130 * c.u; }, .x = 0, .y = 60, .below = "bg" },
 };
 }

@@ -13,6 +13,7 @@
 #include "lumo/net/data/banghui/BangWarLingStatus.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
@@ -26,6 +27,7 @@ using net::data::banghui::BangWarLingStatus;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -65,50 +67,50 @@ runtime::Ref<engine::display::DisplayObject> label(const char* icon) { return bo
 // The panel's common part; the rows of the phase follow in a table of their own.
 const components::layout::Row<Page> Page::kPanel[] = {
     { .name = "group", .kind = Kind::Sprite, .bind = to<&Page::_panel> },
-    { .name = "timeBg", .region = "timebg", .x = centred,
+    { .name = "timeBg", .region = "timebg", .x = centredWhole,
         .y = [](const Ctx& c) { return c.owner<Page>().descField() ? c.owner<Page>().descField()->y() + c.owner<Page>().descField()->height() + 100 * c.u : 0; },
         .parent = "group", .bind = to<&Page::_startFightTimeBg> },
-    { .name = "time19", .region = "time19", .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 5 * c.u; }, .parent = "group",
+    { .name = "time19", .region = "time19", .x = centredWhole, .y = alignTop("timeBg", 5), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
-    { .name = "time20", .region = "time20", .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 5 * c.u; }, .parent = "group",
+    { .name = "time20", .region = "time20", .x = centredWhole, .y = alignTop("timeBg", 5), .parent = "group",
         .when = [](const Ctx& c) { return type(c) != Page::TYPE_BUZHEN_VIEW; }, .bind = to<&Page::_startFightTime> },
-    { .name = "descsp", .kind = Kind::Custom, .x = centred, .y = [](const Ctx& c) { return c["timeBg"].y() + 70 * c.u; }, .parent = "group",
+    { .name = "descsp", .kind = Kind::Custom, .x = centredWhole, .y = alignTop("timeBg", 70), .parent = "group",
         .bind = to<&Page::_descsp>, .make = [](Page& p, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return p.getLingDesc(); } },
     { .name = "phase", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFF0000, .width = 450, .height = lingHeight,
-        .x = centred, .y = [](const Ctx& c) { return rowTop(c) + 20 * c.u; }, .parent = "group", .bind = to<&Page::_buzhenDescTf> },
+        .x = centredWhole, .y = [](const Ctx& c) { return rowTop(c) + 20 * c.u; }, .parent = "group", .bind = to<&Page::_buzhenDescTf> },
     // Four buttons 30u apart, centred as a group of equal widths.
     { .name = "xue", .kind = Kind::Button, .region = "btn_xue_click", .down = "btn_xue_clicked",
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - (90 * c.u + 4 * c.it().width())) >> 1); },
         .y = [](const Ctx& c) { return rowTop(c) + 30 * c.u; }, .parent = "group", .hidden = true, .tap = &Page::onXue,
         .bind = to<&Page::_xueBtn> },
     { .name = "gong", .kind = Kind::Button, .region = "btn_gong_click", .down = "btn_gong_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "xue") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .x = [](const Ctx& c) { return rightOf(c, "xue") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onGong, .bind = to<&Page::_gongBtn> },
     { .name = "fang", .kind = Kind::Button, .region = "btn_fang_click", .down = "btn_fang_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "gong") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .x = [](const Ctx& c) { return rightOf(c, "gong") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onFang, .bind = to<&Page::_fangBtn> },
     { .name = "cha", .kind = Kind::Button, .region = "btn_cha_click", .down = "btn_cha_clicked",
-        .x = [](const Ctx& c) { return rightOf(c, "fang") + 30 * c.u; }, .y = [](const Ctx& c) { return c["xue"].y(); }, .parent = "group",
+        .x = [](const Ctx& c) { return rightOf(c, "fang") + 30 * c.u; }, .y = alignTop("xue"), .parent = "group",
         .hidden = true, .tap = &Page::onCha, .bind = to<&Page::_chaBtn> },
-    { .name = "xueLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["xue"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["xue"].y() + c["xue"].height(); }, .parent = "group", .bind = to<&Page::_xueLabel>,
+    { .name = "xueLabel", .kind = Kind::Custom, .x = alignLeft("xue", 20),
+        .y = below("xue"), .parent = "group", .bind = to<&Page::_xueLabel>,
         .make = [](Page&, const Ctx&) { return label("hp+"); } },
-    { .name = "gongLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gong"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["gong"].y() + c["gong"].height(); }, .parent = "group", .bind = to<&Page::_gongLabel>,
+    { .name = "gongLabel", .kind = Kind::Custom, .x = alignLeft("gong", 20),
+        .y = below("gong"), .parent = "group", .bind = to<&Page::_gongLabel>,
         .make = [](Page&, const Ctx&) { return label("attack+"); } },
-    { .name = "fangLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["fang"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["fang"].y() + c["fang"].height(); }, .parent = "group", .bind = to<&Page::_fangLabel>,
+    { .name = "fangLabel", .kind = Kind::Custom, .x = alignLeft("fang", 20),
+        .y = below("fang"), .parent = "group", .bind = to<&Page::_fangLabel>,
         .make = [](Page&, const Ctx&) { return label("define+"); } },
-    { .name = "chaLabel", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["cha"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["cha"].y() + c["cha"].height(); }, .parent = "group", .bind = to<&Page::_chaLabel>,
+    { .name = "chaLabel", .kind = Kind::Custom, .x = alignLeft("cha", 20),
+        .y = below("cha"), .parent = "group", .bind = to<&Page::_chaLabel>,
         .make = [](Page&, const Ctx&) { return label("mp+"); } },
     // The ready phase's countdown.
     { .name = "fightTime", .kind = Kind::Text, .size = FontSize::H1, .color = 0xFFFFFE, .width = 450,
-        .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = centred,
+        .height = [](const Ctx& c) { return lingHeight(c) + 20; }, .x = centredWhole,
         .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 20 * c.u; }, .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ZHUNBEIFIGHT_VIEW; }, .bind = to<&Page::_zbFightTimeTf> },
     // The member order phase's button, offered to everyone; the press checks the post.
-    { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = centred,
+    { .name = "buzhen", .kind = Kind::Button, .region = "btn_buzhen_click", .down = "btn_buzhen_clicked", .x = centredWhole,
         .y = [](const Ctx& c) { return panelInfoTop(c) - c.it().height() - 10 * c.u; }, .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_BUZHEN_VIEW; }, .tap = &Page::onBuZhen, .bind = to<&Page::_buzhenBtn> },
     // The buff phase's cancel and confirm, hidden until the first accepted press.
@@ -119,7 +121,7 @@ const components::layout::Row<Page> Page::kPanel[] = {
         .bind = to<&Page::_cacelBtn> },
     { .name = "sure", .kind = Kind::Button, .region = "btn_queding_click1", .down = "btn_queding_click2", .icon = "btn_queding_click",
         .downIcon = "btn_queding_clicked", .x = [](const Ctx& c) { return c.W * 0.5 + 50 * c.u; },
-        .y = [](const Ctx& c) { return c["cacel"].y(); }, .parent = "group",
+        .y = alignTop("cacel"), .parent = "group",
         .when = [](const Ctx& c) { return type(c) == Page::TYPE_ADDBUFF_VIEW; }, .hidden = true, .tap = &Page::onSure,
         .bind = to<&Page::_sureBtn> },
 };
@@ -131,11 +133,11 @@ const components::layout::Row<Page> Page::kLing[] = {
         .y = [](const Ctx& c) { return double(runtime::ecma::toInt32(c["ling"].y() + c["ling"].height() - c.it().height()) >> 1); },
         .hidden = true, .bind = to<&Page::_lingIconBg> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFD700, .hAlign = "left", .vAlign = "bottom", .width = 60,
-        .height = [](const Ctx& c) { return c["lingBg"].height(); }, .x = [](const Ctx& c) { return rightOf(c, "ling"); },
-        .y = [](const Ctx& c) { return c["lingBg"].y(); }, .bind = to<&Page::_lingNumTf> },
+        .height = heightOf("lingBg"), .x = [](const Ctx& c) { return rightOf(c, "ling"); },
+        .y = alignTop("lingBg"), .bind = to<&Page::_lingNumTf> },
     { .name = "desc", .kind = Kind::Text, .text = "使用参战令（冒险可得）加成属性", .size = FontSize::LITTLE_SMALL, .color = 0x000000,
-        .hAlign = "left", .vAlign = "bottom", .width = 450, .height = [](const Ctx& c) { return c["lingBg"].height(); },
-        .x = [](const Ctx& c) { return rightOf(c, "count"); }, .y = [](const Ctx& c) { return c["count"].y(); },
+        .hAlign = "left", .vAlign = "bottom", .width = 450, .height = heightOf("lingBg"),
+        .x = [](const Ctx& c) { return rightOf(c, "count"); }, .y = alignTop("count"),
         .bind = to<&Page::_lingDescTf> },
 };
 

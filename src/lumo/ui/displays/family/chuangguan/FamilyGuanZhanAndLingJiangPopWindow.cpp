@@ -6,6 +6,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeItemBlock.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -17,6 +18,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -34,7 +36,7 @@ int32_t prizeItem(const char* key)
 const components::layout::Row<ClaimWindow> ClaimWindow::kLayout[] = {
     { .name = "guild", .kind = Kind::Text, .text = "联盟获得战利品(由盟主分配)：", .size = FontSize::NORMAL, .color = 0xFFFFFF,
         .hAlign = "left", .width = 400, .height = 45, .x = 45, .y = 100, .bind = to<&ClaimWindow::_fPrizeTf> },
-    { .name = "spoils", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["guild"].x(); },
+    { .name = "spoils", .kind = Kind::Custom, .x = alignLeft("guild"),
         .y = [](const Ctx& c) { return bottomOf(c, "guild"); }, .bind = to<&ClaimWindow::_baoxiangItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(prizeItem("rankPrizeItemId"), w._dataObj->total, w._poolid);
@@ -42,12 +44,12 @@ const components::layout::Row<ClaimWindow> ClaimWindow::kLayout[] = {
     { .name = "team", .kind = Kind::Text, .text = "本队参战获得：", .size = FontSize::NORMAL, .color = 0xFFFFFF, .hAlign = "left",
         .width = 400, .height = 45, .x = 45, .y = [](const Ctx& c) { return bottomOf(c, "guild") + 120 * c.u; },
         .bind = to<&ClaimWindow::_tPrizeTf> },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["team"].x(); },
+    { .name = "silver", .kind = Kind::Custom, .x = alignLeft("team"),
         .y = [](const Ctx& c) { return bottomOf(c, "team"); }, .bind = to<&ClaimWindow::_yinbiItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(qiandao::ItemIcon::TYPE_YINBI, w._dataObj->yinbi, w._poolid);
         } },
-    { .name = "stage", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["team"].x(); },
+    { .name = "stage", .kind = Kind::Custom, .x = alignLeft("team"),
         .y = [](const Ctx& c) { return bottomOf(c, "team") + 130 * c.u; }, .bind = to<&ClaimWindow::_junzhouItemSp>,
         .make = [](ClaimWindow& w, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return ChallengeItemBlock::create(prizeItem("gatePrizeItemId"), w._dataObj->itemCount, w._poolid);

@@ -8,6 +8,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -21,6 +22,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using Picker = FamilySelectMemberPopWindow;
@@ -35,13 +37,13 @@ const components::layout::Row<Picker> Picker::kLayout[] = {
         .x = [](const Ctx& c) { return halved(picker(c)._width - c.it().width()); },
         .y = [](const Ctx& c) { return (picker(c)._huaWen ? picker(c)._huaWen->y() : 0) + 40 * c.u; }, .bind = to<&Picker::_panel> },
     { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.owner<Picker>()._width; },
-        .height = [](const Ctx& c) { return c["panel"].height() - 15 * c.u; }, .x = 20,
-        .y = [](const Ctx& c) { return c["panel"].y() + 7 * c.u; }, .bind = to<&Picker::_list> },
+        .height = heightOf("panel", -15), .x = 20,
+        .y = alignTop("panel", 7), .bind = to<&Picker::_list> },
     { .name = "quit", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .x = [](const Ctx& c) { return halved(c.owner<Picker>()._width - 430 * c.u); },
         .y = [](const Ctx& c) { return bottomOf(c, "panel") + 20 * c.u; }, .tap = &Picker::onQuit, .bind = to<&Picker::_quitBtn> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return c["quit"].x() + 230 * c.u; }, .y = [](const Ctx& c) { return c["quit"].y(); },
+        .icon = "text_ok", .x = alignLeft("quit", 230), .y = alignTop("quit"),
         .tap = &Picker::onOk, .bind = to<&Picker::_okBtn> },
 };
 

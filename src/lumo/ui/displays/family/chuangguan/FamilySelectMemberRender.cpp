@@ -8,6 +8,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/PointRadioBox.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -21,6 +22,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -31,18 +33,18 @@ constexpr double ROW_HEIGHT = 150;
 }
 
 const components::layout::Row<MemberRow> MemberRow::kLayout[] = {
-    { .name = "tiaowen", .region = "tiaowen", .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .x = 0, .y = 0, .hidden = true,
+    { .name = "tiaowen", .region = "tiaowen", .width = fillWidth(60), .x = 0, .y = 0, .hidden = true,
         .touchable = true, .bind = to<&MemberRow::_bg> },
     { .name = "diwen", .region = "diwen", .x = [](const Ctx& c) { return halved(c["tiaowen"].width() - c.it().width()); },
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c["tiaowen"].height() - c.it().height()) / 2; } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .hAlign = "left", .width = 300, .height = 80,
-        .x = [](const Ctx& c) { return c["diwen"].x() + 10 * c.u; }, .y = [](const Ctx& c) { return c["diwen"].y() + 10 * c.u; },
+        .x = alignLeft("diwen", 10), .y = alignTop("diwen", 10),
         .bind = to<&MemberRow::_nameTxt> },
     { .name = "level", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
         .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = [](const Ctx& c) { return bottomOf(c, "tiaowen") + 30 * c.u; },
         .bind = to<&MemberRow::_levelTf> },
     { .name = "gongxian", .kind = Kind::Text, .size = FontSize::NORMAL, .hAlign = "left", .width = 150, .height = 40,
-        .x = [](const Ctx& c) { return c["level"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "level"); },
+        .x = alignLeft("level"), .y = [](const Ctx& c) { return bottomOf(c, "level"); },
         .bind = to<&MemberRow::_gongxianTf> },
     { .name = "check", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "tiaowen") - 150 * c.u; },
         .y = [](const Ctx& c) { return (ROW_HEIGHT * c.u - c.it().height()) / 2; }, .bind = to<&MemberRow::_check>,

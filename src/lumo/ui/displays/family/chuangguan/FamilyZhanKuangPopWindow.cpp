@@ -14,6 +14,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyText.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
@@ -28,6 +29,7 @@ using net::data::banghui::BangWarInfo;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -55,14 +57,14 @@ std::string digitsOf(int32_t rank) { return "zk_" + std::to_string(rank); }
 
 const components::layout::Row<RankCell> RankCell::kLayout[] = {
     { .name = "bg", .region = "zk_cellbg", .x = 30, .y = 0, .bind = to<&RankCell::_cellBg> },
-    { .name = "rank", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["bg"].x() + 60 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.u; }, .bind = to<&RankCell::_rank> },
+    { .name = "rank", .kind = Kind::Sprite, .x = alignLeft("bg", 60),
+        .y = alignTop("bg", 50), .bind = to<&RankCell::_rank> },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x43281C, .hAlign = "left", .width = 200, .height = 45,
-        .x = [](const Ctx& c) { return c["bg"].x() + (c["bg"].width() - c.it().width()) * 0.5; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&RankCell::_nameTf> },
+        .x = centreX("bg"),
+        .y = alignTop("bg", 20), .bind = to<&RankCell::_nameTf> },
     { .name = "info", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x43281C, .hAlign = "left", .width = 200, .height = 45,
-        .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "name"); }, .bind = to<&RankCell::_infoTf> },
-    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = [](const Ctx& c) { return c["name"].y(); },
+        .x = alignLeft("name"), .y = [](const Ctx& c) { return bottomOf(c, "name"); }, .bind = to<&RankCell::_infoTf> },
+    { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "name"); }, .y = alignTop("name"),
         .bind = to<&RankCell::_levelIcon>,
         .make = [](RankCell& cell, const Ctx&) { return smallLabel("level", cell._info->level, 100); } },
     { .name = "ling", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "name"); },
@@ -165,7 +167,7 @@ const components::layout::Row<OwnBlock> OwnBlock::kLayout[] = {
     { .name = "def", .kind = Kind::Custom, .x = [](const Ctx& c) { return centreGap(c) + 15 * c.u; },
         .y = [](const Ctx& c) { return bottomOf(c, "used"); }, .bind = to<&OwnBlock::_defLabel>,
         .make = [](OwnBlock& b, const Ctx&) { return attrLabel("define_white", b._info->def); } },
-    { .name = "hp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gong"].x() - c.it().width() - 30 * c.u; },
+    { .name = "hp", .kind = Kind::Custom, .x = leftOf("gong", 30),
         .y = [](const Ctx& c) { return bottomOf(c, "used"); }, .bind = to<&OwnBlock::_hpLabel>,
         .make = [](OwnBlock& b, const Ctx&) { return attrLabel("hp_white", b._info->hp); } },
     { .name = "mp", .kind = Kind::Custom, .x = [](const Ctx& c) { return rightOf(c, "def") + 30 * c.u; },
@@ -240,10 +242,10 @@ const components::layout::Row<RankWindow> RankWindow::kLayout[] = {
     { .name = "stages", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .width = 300, .height = 35, .x = 20,
         .y = 150, .bind = to<&RankWindow::_infoTf> },
     { .name = "rank", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0xFFFFFE, .hAlign = "left", .width = 200,
-        .height = 35, .x = [](const Ctx& c) { return c.W - c.it().width(); }, .y = [](const Ctx& c) { return c["stages"].y(); },
+        .height = 35, .x = fromRight(0), .y = alignTop("stages"),
         .bind = to<&RankWindow::_infoTf1> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["frame"].width() - 20 * c.u; },
-        .height = [](const Ctx& c) { return c["frame"].height() - 100 * c.u; }, .x = [](const Ctx& c) { return c["frame"].x() + 10 * c.u; },
+    { .name = "list", .kind = Kind::Custom, .width = widthOf("frame", -20),
+        .height = heightOf("frame", -100), .x = alignLeft("frame", 10),
         .y = [](const Ctx& c) { return bottomOf(c, "stages"); }, .bind = to<&RankWindow::_cellList>,
         .make = [](RankWindow&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(::lumo::common::VQUtil::uiscaleNum(2)); } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",

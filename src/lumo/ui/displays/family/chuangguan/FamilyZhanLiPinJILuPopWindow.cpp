@@ -6,6 +6,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyEventsInfoRender.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -15,6 +16,7 @@ namespace lumo::ui::displays::family::chuangguan {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using RecordWindow = FamilyZhanLiPinJILuPopWindow;
@@ -27,7 +29,7 @@ const components::layout::Row<RecordWindow> RecordWindow::kLayout[] = {
         .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - 215 * c.u) - 15 * c.u; },
         .y = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 107 * c.u; }, .tap = &RecordWindow::onClick,
         .bind = to<&RecordWindow::_btnOk> },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+    { .name = "list", .kind = Kind::List, .width = fillWidth(50),
         .height = [](const Ctx& c) { return c.owner<RecordWindow>().height() - 200 * c.u; },
         .x = [](const Ctx& c) { return halved(c.owner<RecordWindow>().width() - c.it().width()); }, .y = 100,
         .bind = to<&RecordWindow::_list> },

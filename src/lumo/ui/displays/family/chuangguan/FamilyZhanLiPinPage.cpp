@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/family/FamilyDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeItemBlock.h"
@@ -34,6 +35,7 @@ using game::dataCenter::ClientDataType;
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -58,7 +60,7 @@ std::string itemDesc(int32_t itemid)
 // ---- the cell ----
 
 const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
-    { .name = "title", .kind = Kind::Custom, .x = centred, .y = 0, .bind = to<&SpoilsCell::_titleImg>,
+    { .name = "title", .kind = Kind::Custom, .x = centredWhole, .y = 0, .bind = to<&SpoilsCell::_titleImg>,
         .make = [](SpoilsCell& cell, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto title = components::layout::image(cell._atlas, "celltitle_" + cell._title);
             if (title)
@@ -67,19 +69,19 @@ const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
         } },
     { .name = "bg", .region = "cellbg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return bottomOf(c, "title"); }, .bind = to<&SpoilsCell::_cellBg> },
-    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 50 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 50 * c.u; }, .bind = to<&SpoilsCell::_itemIcon>,
+    { .name = "icon", .kind = Kind::Custom, .x = alignLeft("bg", 50),
+        .y = alignTop("bg", 50), .bind = to<&SpoilsCell::_itemIcon>,
         .make = [](SpoilsCell& cell, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<qiandao::ItemIcon>(cell._itemid, cell._poolid);
         } },
     { .name = "name", .kind = Kind::Text, .size = FontSize::H2, .color = 0x000000, .hAlign = "left", .width = 300, .height = 45,
-        .x = [](const Ctx& c) { return c["icon"].x() + 120 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y(); },
+        .x = alignLeft("icon", 120), .y = alignTop("icon"),
         .bind = to<&SpoilsCell::_itemName> },
     { .name = "desc", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .vAlign = "top",
-        .width = 350, .height = 100, .x = [](const Ctx& c) { return c["name"].x(); }, .y = [](const Ctx& c) { return bottomOf(c, "name"); },
+        .width = 350, .height = 100, .x = alignLeft("name"), .y = [](const Ctx& c) { return bottomOf(c, "name"); },
         .bind = to<&SpoilsCell::_itemDesc> },
     { .name = "count", .kind = Kind::Text, .size = FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "left", .width = 300,
-        .height = 45, .x = [](const Ctx& c) { return c["desc"].x(); },
+        .height = 45, .x = alignLeft("desc"),
         .y = [](const Ctx& c) { return bottomOf(c, "bg") - c.it().height() - 30 * c.u; }, .bind = to<&SpoilsCell::_itemCount> },
     { .name = "fenpei", .kind = Kind::Button, .region = "btn_fenpei_click", .down = "btn_fenpei_clicked",
         .x = [](const Ctx& c) { return rightOf(c, "bg") - c.it().width() - 30 * c.u; },
@@ -138,25 +140,25 @@ std::string FamilyZhanLiPinCell::countText() const { return _itemCount ? _itemCo
 // ---- the page ----
 
 const components::layout::Row<SpoilsPage> SpoilsPage::kLayout[] = {
-    { .name = "bg", .region = "pagebg", .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
+    { .name = "bg", .region = "pagebg", .width = fill, .height = [](const Ctx& c) { return c.B - 130 * c.u; },
         .x = 0, .y = 60, .bind = to<&SpoilsPage::_pagebg> },
     { .name = "tile", .region = "title_info_bg", .x = 0, .y = 40, .bind = to<&SpoilsPage::_familyTileImg> },
-    { .name = "cellbg", .region = "celllistbg", .height = [](const Ctx& c) { return c.it().height() + 60 * c.u; }, .x = centred,
-        .y = [](const Ctx& c) { return c["bg"].y() + 170 * c.u; }, .bind = to<&SpoilsPage::_cellbg> },
-    { .name = "title", .region = "title", .x = centred, .y = [](const Ctx& c) { return c["cellbg"].y() + 30 * c.u; },
+    { .name = "cellbg", .region = "celllistbg", .height = [](const Ctx& c) { return c.it().height() + 60 * c.u; }, .x = centredWhole,
+        .y = alignTop("bg", 170), .bind = to<&SpoilsPage::_cellbg> },
+    { .name = "title", .region = "title", .x = centredWhole, .y = alignTop("cellbg", 30),
         .bind = to<&SpoilsPage::_pageTitle> },
     { .name = "desc", .kind = Kind::Text, .text = "联盟四处征战所获战利品，由盟主分配", .size = FontSize::NORMAL, .color = 0xFFD700,
-        .width = 500, .height = 45, .x = centred, .y = [](const Ctx& c) { return bottomOf(c, "title") - 10 * c.u; },
+        .width = 500, .height = 45, .x = centredWhole, .y = [](const Ctx& c) { return bottomOf(c, "title") - 10 * c.u; },
         .bind = to<&SpoilsPage::_pageDesc> },
-    { .name = "list", .kind = Kind::Custom, .width = [](const Ctx& c) { return c["cellbg"].width(); },
-        .height = [](const Ctx& c) { return c["cellbg"].height(); }, .x = [](const Ctx& c) { return c["cellbg"].x(); },
+    { .name = "list", .kind = Kind::Custom, .width = widthOf("cellbg"),
+        .height = heightOf("cellbg"), .x = alignLeft("cellbg"),
         .y = [](const Ctx& c) { return bottomOf(c, "desc"); }, .bind = to<&SpoilsPage::_cellList>,
         .make = [](SpoilsPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> { return verticalList(2); } },
-    { .name = "record", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin2", .x = centred,
+    { .name = "record", .kind = Kind::Button, .region = "btn_upSkin1", .down = "btn_upSkin2", .x = centredWhole,
         .y = [](const Ctx& c) { return bottomOf(c, "list") - 300 * c.u; }, .tap = &SpoilsPage::onTriggeredListener,
         .bind = to<&SpoilsPage::_fenPeiBtn> },
     { .name = "back", .kind = Kind::Button, .region = "btn_backfamily_click", .down = "btn_backfamily_clicked",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 20 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 100 * c.u; },
+        .x = fromRight(20), .y = alignTop("bg", 100),
         .tap = &SpoilsPage::onclick, .bind = to<&SpoilsPage::_backBtn> },
 };
 

@@ -18,6 +18,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/family/FamilyShared.h"
 #include "lumo/ui/displays/family/chuangguan/ChallengeShared.h"
@@ -34,6 +35,7 @@ namespace lumo::ui::displays::family::familyFight {
 
 using lumo::common::Constants;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -92,12 +94,11 @@ DisplayRef infoText(const std::string& text)
 }
 
 double right(const Ctx& c, const char* name) { return c[name].x() + c[name].width(); }
-double below(const Ctx& c, const char* name) { return c[name].y() + c[name].height(); }
 
 }
 
 const FFFightPage::Row FFFightPage::kPage[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
         .x = 0, .y = 0, .touchable = true, .make = [](FFFightPage& page, const Ctx&) -> DisplayRef {
             return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page.report().get()))), true);
         } },
@@ -115,19 +116,19 @@ const FFFightPage::Row FFFightPage::kJump[] = {
 const FFFightPage::Row FFFightPage::kInfo[] = {
     { .name = "gate", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return c.H - 80 * c.u; },
         .bind = to<&FFFightPage::_curGuanShu>, .make = [](FFFightPage&, const Ctx& c) { return infoText(gateLine(c)); } },
-    { .name = "team", .kind = Kind::Custom, .x = 0, .y = [](const Ctx& c) { return below(c, "gate"); },
+    { .name = "team", .kind = Kind::Custom, .x = 0, .y = below("gate"),
         .bind = to<&FFFightPage::_curTeamName>, .make = [](FFFightPage&, const Ctx& c) { return infoText(teamLine(c)); } },
     { .name = "hp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "team") + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["gate"].y() + 2 * c.u; }, .bind = to<&FFFightPage::_hpIcon>,
+        .y = alignTop("gate", 2), .bind = to<&FFFightPage::_hpIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("hp+", bonus(c, 0)); } },
     { .name = "atk", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "hp") + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["hp"].y(); }, .bind = to<&FFFightPage::_atkIcon>,
+        .y = alignTop("hp"), .bind = to<&FFFightPage::_atkIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("attack+", bonus(c, 1)); } },
-    { .name = "def", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["hp"].x(); },
-        .y = [](const Ctx& c) { return below(c, "hp") + 10 * c.u; }, .bind = to<&FFFightPage::_defIcon>,
+    { .name = "def", .kind = Kind::Custom, .x = alignLeft("hp"),
+        .y = below("hp", 10), .bind = to<&FFFightPage::_defIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("define+", bonus(c, 2)); } },
     { .name = "mp", .kind = Kind::Custom, .x = [](const Ctx& c) { return right(c, "def") + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["def"].y(); }, .bind = to<&FFFightPage::_mpIcon>,
+        .y = alignTop("def"), .bind = to<&FFFightPage::_mpIcon>,
         .make = [](FFFightPage&, const Ctx& c) -> DisplayRef { return chuangguan::bonusLabel("mp+", bonus(c, 3)); } },
 };
 

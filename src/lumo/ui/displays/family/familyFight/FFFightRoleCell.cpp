@@ -6,12 +6,14 @@
 #include "engine/text/TextField.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::family::familyFight {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -61,7 +63,7 @@ const FightRoleCell::Row FFFightRoleCell::kLeft[] = {
 const FightRoleCell::Row FFFightRoleCell::kRight[] = {
     { .name = "name2", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 200,
         .height = 40, .x = [](const Ctx& c) { return rightHome(c) + 120 * c.u; }, .y = r(20), .bind = to<&FightRoleCell::_role2Name> },
-    { .name = "hp2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name2"].x() + 23 * c.u; }, .y = hpY,
+    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = hpY,
         .bind = to<&FightRoleCell::_role2Hp>, .make = makeHpLabel },
     { .name = "face2", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? c.W : rightHome(c); }, .y = 5,

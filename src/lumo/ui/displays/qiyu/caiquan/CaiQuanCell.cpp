@@ -22,6 +22,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -34,6 +35,7 @@
 namespace lumo::ui::displays::qiyu::caiquan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -63,13 +65,13 @@ const struct {
 }
 
 const components::layout::Row<CaiQuanCell> CaiQuanCell::kLayout[] = {
-    { .name = "title", .region = "txt_title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 0 },
+    { .name = "title", .region = "txt_title", .x = centred, .y = 0 },
     { .name = "refresh", .kind = Kind::Text, .text = "刷新", .size = &labelFont, .color = 0xFFFFFE, .hAlign = "right", .vAlign = "top",
         .width = 60, .height = 40, .x = [](const Ctx& c) { return 0.4 * c.W - c.it().width(); },
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - 7 * c.u; } },
+        .y = below("title", -7) },
     { .name = "countdown", .kind = Kind::Text, .text = "06:00:00", .size = &labelFont, .color = 0xFFFFFE, .hAlign = "center",
-        .vAlign = "top", .width = 160, .height = 40, .x = [](const Ctx& c) { return c["refresh"].x() + c["refresh"].width(); },
-        .y = [](const Ctx& c) { return c["refresh"].y(); }, .bind = to<&CaiQuanCell::refreshLabel_> },
+        .vAlign = "top", .width = 160, .height = 40, .x = rightOf("refresh"),
+        .y = alignTop("refresh"), .bind = to<&CaiQuanCell::refreshLabel_> },
 };
 
 CaiQuanCell::CaiQuanCell() : ActivityCell(ATLAS), lastRefreshTime_(std::numeric_limits<double>::quiet_NaN())

@@ -9,6 +9,7 @@
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
@@ -16,6 +17,7 @@
 namespace lumo::ui::displays::qiyu::caiquan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::Constants;
@@ -36,7 +38,7 @@ using namespace failed_tip;
 const components::layout::Row<CaiQuanFailedTipWindow> CaiQuanFailedTipWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .size = textSize, .color = 0xFFFFFE, .vAlign = "top",
         .width = [](const Ctx& c) { return std::trunc(0.8 * c.owner<CaiQuanFailedTipWindow>().width()); },
-        .height = [](const Ctx& c) { return std::trunc(300 * c.r); }, .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+        .height = [](const Ctx& c) { return std::trunc(300 * c.r); }, .x = centred,
         .y = components::layout::r(80), .bind = to<&CaiQuanFailedTipWindow::_text> },
     { .name = "close", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_close", .downIcon = "text_close_down", .x = components::layout::rw(60), .y = components::layout::r(230),

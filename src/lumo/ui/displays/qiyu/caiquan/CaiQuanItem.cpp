@@ -34,6 +34,7 @@
 namespace lumo::ui::displays::qiyu::caiquan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
@@ -91,26 +92,26 @@ runtime::Ref<components::VQToolkitControl> itemWindow(int32_t id, int32_t count)
 
 const components::layout::Row<CaiQuanItem> CaiQuanItem::kLayout[] = {
     { .name = "plate", .region = "item_bg", .scaleX = [](const Ctx& c) { return c.rw; }, .scaleY = [](const Ctx& c) { return c.r; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = 0 },
+        .x = centred, .y = 0 },
     { .name = "stake", .region = "icon_bg", .x = components::layout::rw(62),
         .y = [](const Ctx& c) { return stakeMiddle(c, "plate") - 15 * c.u; }, .bind = to<&CaiQuanItem::_icon1> },
-    { .name = "arrow", .region = "arrow", .x = [](const Ctx& c) { return c["stake"].x() + c["stake"].width() + 20 * c.u; },
+    { .name = "arrow", .region = "arrow", .x = rightOf("stake", 20),
         .y = [](const Ctx& c) { return stakeMiddle(c, "stake"); } },
-    { .name = "prize", .region = "icon_bg", .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["stake"].y(); }, .bind = to<&CaiQuanItem::_icon2> },
+    { .name = "prize", .region = "icon_bg", .x = rightOf("arrow", 20),
+        .y = alignTop("stake"), .bind = to<&CaiQuanItem::_icon2> },
     { .name = "bet", .kind = Kind::Button, .region = "btn_1_up", .down = "btn_1_down",
         .x = [](const Ctx& c) { return c["plate"].x() + c["plate"].width() - 40 * c.u - c.it().width(); },
         .y = [](const Ctx& c) { return stakeMiddle(c, "plate"); }, .tap = &CaiQuanItem::onAction, .bind = to<&CaiQuanItem::btn_> },
-    { .name = "vip4", .region = "vip4", .x = [](const Ctx& c) { return c["prize"].x() + c["prize"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["prize"].y() + c["prize"].height() - c.it().height(); },
+    { .name = "vip4", .region = "vip4", .x = rightOf("prize", 10),
+        .y = alignBottom("prize"),
         .when = [](const Ctx& c) { return c.owner<CaiQuanItem>().isVipRow(); } },
     { .name = "icons", .kind = Kind::Sprite, .bind = to<&CaiQuanItem::iconLayer_> },
     // The corner marks lie above the icons.
     { .name = "corners", .kind = Kind::Sprite },
-    { .name = "source", .region = "icon_corner_source", .x = [](const Ctx& c) { return c["stake"].x() + c["stake"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["stake"].y(); }, .parent = "corners" },
-    { .name = "target", .region = "icon_corner_target", .x = [](const Ctx& c) { return c["prize"].x() + c["prize"].width() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["prize"].y(); }, .parent = "corners" },
+    { .name = "source", .region = "icon_corner_source", .x = alignRight("stake"),
+        .y = alignTop("stake"), .parent = "corners" },
+    { .name = "target", .region = "icon_corner_target", .x = alignRight("prize"),
+        .y = alignTop("prize"), .parent = "corners" },
 };
 
 runtime::Ref<CaiQuanItem> CaiQuanItem::create(const runtime::Ref<engine::textures::TextureAtlas>& atlas, int32_t poolId, bool isVipRow)

@@ -11,6 +11,7 @@
 #include "lumo/ui/common/ReturnPanelHandler.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -21,6 +22,7 @@
 namespace lumo::ui::displays::qiyu::caiquan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -41,10 +43,10 @@ const Row<CaiQuanPopWindow> CaiQuanPopWindow::Layout::kRows[] = {
     { .name = "host", .region = "shuangye", .x = components::layout::rw(20), .y = components::layout::r(41) },
     { .name = "bubble", .region = "dialogue_bg", .x = components::layout::rw(277), .y = components::layout::r(61) },
     { .name = "say", .kind = Kind::Text, .text = NOTICE, .size = &Layout::sayFont, .color = 0x442E13,
-        .hAlign = "left", .vAlign = "top", .width = 240, .height = 225, .x = [](const Ctx& c) { return c["bubble"].x() + 25 * c.u; },
-        .y = [](const Ctx& c) { return c["bubble"].y() + 30 * c.r; } },
+        .hAlign = "left", .vAlign = "top", .width = 240, .height = 225, .x = alignLeft("bubble", 25),
+        .y = alignTop("bubble", r(30)) },
     { .name = "prompt", .region = "txt_select", .x = components::layout::rw(378), .y = components::layout::r(310) },
-    { .name = "plate", .region = "bg2", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = components::layout::r(372) },
+    { .name = "plate", .region = "bg2", .x = centred, .y = components::layout::r(372) },
     // Placed once all three are made: equal gaps at both ends of the plate and between.
     { .name = "rock", .kind = Kind::Button, .region = "btn_rock_up", .down = "btn_rock_down",
         .x = [](const Ctx& c) { return c["plate"].x() + Layout::gap(c); }, .y = &Layout::middle, .late = true, .tap = &CaiQuanPopWindow::onRock,

@@ -10,6 +10,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CaiQuanDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiyu/caiquan/CaiQuanItem.h"
@@ -18,6 +19,7 @@
 namespace lumo::ui::displays::qiyu::caiquan {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -37,22 +39,22 @@ const components::layout::Row<CaiQuanResultWindow> CaiQuanResultWindow::kLayout[
     { .name = "host", .region = "shuangye", .x = rw(20), .y = r(41) },
     { .name = "bubble", .region = "dialogue_bg", .x = rw(277), .y = r(61) },
     { .name = "say", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0x43281C, .hAlign = "left", .vAlign = "top",
-        .width = rw(262), .height = r(225), .x = [](const Ctx& c) { return c["bubble"].x() + 25 * c.u; },
-        .y = [](const Ctx& c) { return c["bubble"].y() + 30 * c.r; } },
-    { .name = "frame", .region = "item_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = r(352) },
+        .width = rw(262), .height = r(225), .x = alignLeft("bubble", 25),
+        .y = alignTop("bubble", r(30)) },
+    { .name = "frame", .region = "item_bg", .x = centred, .y = r(352) },
     { .name = "headline", .region = "txt_get2", .x = headlineX, .y = headlineY, .when = winning },
     { .name = "headline", .region = "txt_lose", .x = headlineX, .y = headlineY,
         .when = [](const Ctx& c) { return !winning(c); } },
-    { .name = "icon", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["headline"].x() + c["headline"].width() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["frame"].y() + 20 * c.u; }, .bind = to<&CaiQuanResultWindow::icon_>,
+    { .name = "icon", .kind = Kind::Custom, .x = rightOf("headline", 20),
+        .y = alignTop("frame", 20), .bind = to<&CaiQuanResultWindow::icon_>,
         .make = [](CaiQuanResultWindow& w, const Ctx&) -> DisplayRef {
             auto [id, count] = w.shownItem();
             (void)count;
             return CaiQuanItem::createOneItemIcon(id, w.poolid_);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
-        .width = rw(400), .height = r(60), .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); },
-        .y = [](const Ctx& c) { return c["frame"].y(); }, .bind = to<&CaiQuanResultWindow::itemName_> },
+        .width = rw(400), .height = r(60), .x = rightOf("icon"),
+        .y = alignTop("frame"), .bind = to<&CaiQuanResultWindow::itemName_> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_ok", .x = [](const Ctx& c) { return c.W * 0.5 - c.it().width() * 0.5; },
         .y = [](const Ctx& c) { return c.owner<CaiQuanResultWindow>().height() - 65 * c.u - c.it().height(); },

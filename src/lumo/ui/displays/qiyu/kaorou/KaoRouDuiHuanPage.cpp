@@ -16,6 +16,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -27,6 +28,7 @@
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using runtime::Value;
@@ -49,31 +51,31 @@ struct DuiHuanParts {
 
 // One offer's strip: the coupon, an arrow, the item, their amounts and the exchange button.
 #define OFFER_ROWS(TAP)                                                                                                         \
-    { .name = "bg1", .region = "cell_bg1", .width = [](const Ctx& c) { return c.W - 60 * c.u; } },                               \
+    { .name = "bg1", .region = "cell_bg1", .width = fillWidth(60) },                               \
     { .name = "costFrame", .kind = Kind::Image, .shared = &GameUI::atlas_icon, .region = "head_5", .x = 20,                       \
-        .y = [](const Ctx& c) { return c["bg1"].y() + 19 * c.u; } },                                                             \
+        .y = alignTop("bg1", 19) },                                                             \
     { .name = "costSlot", .shared = &GameUI::atlas_icon, .region = "icon_item",                                                 \
-        .x = [](const Ctx& c) { return c["costFrame"].x() + 2 * c.u; }, .y = [](const Ctx& c) { return c["costFrame"].y() + 2 * c.u; } }, \
-    { .name = "quan", .region = "quan", .x = [](const Ctx& c) { return c["costSlot"].x() + 2 * c.u; },                          \
-        .y = [](const Ctx& c) { return c["costSlot"].y(); } },                                                                   \
-    { .name = "arrow", .region = "jiantou", .x = [](const Ctx& c) { return c["costFrame"].x() + c["costFrame"].width() + 20 * c.u; }, \
+        .x = alignLeft("costFrame", 2), .y = alignTop("costFrame", 2) }, \
+    { .name = "quan", .region = "quan", .x = alignLeft("costSlot", 2),                          \
+        .y = alignTop("costSlot") },                                                                   \
+    { .name = "arrow", .region = "jiantou", .x = rightOf("costFrame", 20), \
         .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); } },                           \
     { .name = "prizeFrame", .shared = &GameUI::atlas_icon, .region = "head_5",                                                  \
-        .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 20 * c.u; },                                        \
-        .y = [](const Ctx& c) { return c["bg1"].y() + 19 * c.u; } },                                                             \
+        .x = rightOf("arrow", 20),                                        \
+        .y = alignTop("bg1", 19) },                                                             \
     { .name = "prizeSlot", .shared = &GameUI::atlas_icon, .region = "icon_item",                                                \
-        .x = [](const Ctx& c) { return c["prizeFrame"].x() + 2 * c.u; },                                                        \
-        .y = [](const Ctx& c) { return c["prizeFrame"].y() + 2 * c.u; } },                                                       \
-    { .name = "item", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["prizeSlot"].x() + 2 * c.u; },          \
-        .y = [](const Ctx& c) { return c["prizeSlot"].y(); }, .make = DuiHuanParts::itemIcon },                                 \
+        .x = alignLeft("prizeFrame", 2),                                                        \
+        .y = alignTop("prizeFrame", 2) },                                                       \
+    { .name = "item", .kind = Kind::Custom, .scale = 1, .x = alignLeft("prizeSlot", 2),          \
+        .y = alignTop("prizeSlot"), .make = DuiHuanParts::itemIcon },                                 \
     { .name = "cost", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 150,  \
-        .height = 40, .x = [](const Ctx& c) { return c["costFrame"].x(); },                                                      \
+        .height = 40, .x = alignLeft("costFrame"),                                                      \
         .y = [](const Ctx& c) { return bottomOf(c, "costFrame") - 5 * c.u; } },                                                  \
     { .name = "count", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top", .width = 230, \
-        .height = 40, .x = [](const Ctx& c) { return c["prizeFrame"].x() - 20 * c.u; },                                          \
+        .height = 40, .x = alignLeft("prizeFrame", -20),                                          \
         .y = [](const Ctx& c) { return bottomOf(c, "prizeFrame") - 5 * c.u; } },                                                 \
     { .name = "exchange", .kind = Kind::Button, .region = "btn_duihuan_click", .down = "btn_duihuan_clicked",                    \
-        .x = [](const Ctx& c) { return c["bg1"].width() - c.it().width() - 30 * c.u; },                                          \
+        .x = fromRight(30, "bg1"),                                          \
         .y = [](const Ctx& c) { return ActivityCell::halved(c["bg1"].height() - c.it().height()); }, .tap = TAP }
 
 const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kSmall[] = { OFFER_ROWS(&KaoRouDuiHuanPage::onSmall) };
@@ -87,8 +89,8 @@ const components::layout::Row<KaoRouDuiHuanPage> KaoRouDuiHuanPage::kLayout[] = 
     { .name = "owned", .region = "txt_1", .x = [](const Ctx& c) { return feast::centred(c) - 20 * c.u; },
         .y = [](const Ctx& c) { return bottomOf(c, "title") + 10 * c.u; } },
     { .name = "ownedCount", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "center",
-        .width = 200, .height = [](const Ctx& c) { return c["owned"].height(); },
-        .x = [](const Ctx& c) { return c["owned"].x() + c["owned"].width(); }, .y = [](const Ctx& c) { return c["owned"].y(); },
+        .width = 200, .height = heightOf("owned"),
+        .x = rightOf("owned"), .y = alignTop("owned"),
         .bind = to<&KaoRouDuiHuanPage::_ownQuanCount> },
     { .name = "hint", .kind = Kind::Text, .text = "每次选饵都能获得一个优惠券", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 400, .height = 40, .x = feast::centred, .y = [](const Ctx& c) { return bottomOf(c, "owned"); } },

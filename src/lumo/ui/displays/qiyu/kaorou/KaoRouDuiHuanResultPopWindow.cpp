@@ -19,6 +19,7 @@
 #include "lumo/ui/components/ItemIcon.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/kaorou/KaoRouDuiHuanPage.h"
@@ -27,6 +28,7 @@
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::r;
 using components::layout::rw;
@@ -74,25 +76,25 @@ const components::layout::Row<KaoRouDuiHuanResultPopWindow> KaoRouDuiHuanResultP
             return runtime::make<components::ItemIcon>(w._data["itemId"].toInt32(), w._poolid);
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = INK, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 300, .height = 50, .x = rw(170), .y = [](const Ctx& c) { return c["item"].y(); },
+        .vAlign = "top", .width = 300, .height = 50, .x = rw(170), .y = alignTop("item"),
         .bind = to<&KaoRouDuiHuanResultPopWindow::_nameTxt> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = INK, .bold = true, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return DuiHuanResultParts::width(c) - c["name"].x() - 50 * c.u; },
-        .height = 200, .x = [](const Ctx& c) { return c["name"].x(); }, .y = r(225),
+        .height = 200, .x = alignLeft("name"), .y = r(225),
         .bind = to<&KaoRouDuiHuanResultPopWindow::_itemDesc> },
     { .name = "owned", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = INK, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 400, .height = 40, .x = [](const Ctx& c) { return c["name"].x(); }, .y = r(315),
+        .vAlign = "top", .width = 400, .height = 40, .x = alignLeft("name"), .y = r(315),
         .bind = to<&KaoRouDuiHuanResultPopWindow::_itemCount> },
     { .name = "bottom", .kind = Kind::Text, .text = "船员修炼，激发潜能，获得更强实力", .size = fonts::FontSize::NORMAL, .color = INK,
-        .bold = true, .vAlign = "top", .width = [](const Ctx& c) { return c["titleDesc"].width(); }, .height = 200,
-        .x = [](const Ctx& c) { return c["titleDesc"].x(); }, .y = r(375) },
+        .bold = true, .vAlign = "top", .width = widthOf("titleDesc"), .height = 200,
+        .x = alignLeft("titleDesc"), .y = r(375) },
     { .name = "foster", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_disciplefoster", .x = rw(65),
         .y = [](const Ctx& c) { return c["panel"].y() + c["panel"].height() * c["panel"].scaleY() - 120 * c.u; },
         .tap = &KaoRouDuiHuanResultPopWindow::onFoster },
     { .name = "goon", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_goonexchange", .x = [](const Ctx& c) { return DuiHuanResultParts::width(c) - c["foster"].x() - c.it().width(); },
-        .y = [](const Ctx& c) { return c["foster"].y(); }, .tap = &KaoRouDuiHuanResultPopWindow::onGoOn },
+        .y = alignTop("foster"), .tap = &KaoRouDuiHuanResultPopWindow::onGoOn },
 };
 
 KaoRouDuiHuanResultPopWindow::KaoRouDuiHuanResultPopWindow(Value data) : VQPopupWindow(true), _data(std::move(data))

@@ -5,6 +5,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/kuafu/TeamRoleAddExpPopWindow.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/displays/qiyu/kaorou/FeastLayout.h"
@@ -12,13 +13,14 @@
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 
 const components::layout::Row<KaoRouFirstPage> KaoRouFirstPage::kLayout[] = {
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
     { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
     { .name = "text", .region = "text", .x = feast::centred,
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; } },
+        .y = below("title", 10) },
     { .name = "select", .kind = Kind::Button, .region = "btn_select_duiyuan_click", .down = "btn_select_duiyuan_clicked", .x = 50,
         .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 100 * c.u; },
         .tap = &KaoRouFirstPage::btnclickHandler },

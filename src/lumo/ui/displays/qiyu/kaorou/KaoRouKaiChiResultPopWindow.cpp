@@ -6,12 +6,14 @@
 #include "lumo/ui/components/RoleHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/qiyu/ActivityCell.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
@@ -24,14 +26,14 @@ struct KaiChiParts {
 const components::layout::Row<KaoRouKaiChiResultPopWindow> KaoRouKaiChiResultPopWindow::kLayout[] = {
     { .name = "text", .kind = Kind::Text, .text = TEXT, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = [](const Ctx& c) { return KaiChiParts::win(c).width(); }, .height = 200, .y = 100 },
-    { .name = "head", .kind = Kind::Custom, .x = KaiChiParts::headX, .y = [](const Ctx& c) { return c["text"].y() + 200 * c.u; },
+    { .name = "head", .kind = Kind::Custom, .x = KaiChiParts::headX, .y = alignTop("text", 200),
         .bind = to<&KaoRouKaiChiResultPopWindow::_roleIcon>,
         .make = [](KaoRouKaiChiResultPopWindow& w, const Ctx&) -> DisplayRef {
             return runtime::make<components::RoleHeadCell>(w._roleid, w._poolid);
         } },
     { .name = "gain", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "top",
-        .width = 110, .height = 45, .x = [](const Ctx& c) { return c["head"].x(); },
-        .y = [](const Ctx& c) { return c["head"].y() + 110 * c.u; }, .bind = to<&KaoRouKaiChiResultPopWindow::_tf> },
+        .width = 110, .height = 45, .x = alignLeft("head"),
+        .y = alignTop("head", 110), .bind = to<&KaoRouKaiChiResultPopWindow::_tf> },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .x = [](const Ctx& c) { return ActivityCell::halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return KaiChiParts::win(c).height() - 190 * c.u; }, .tap = &KaoRouKaiChiResultPopWindow::onTrigger },

@@ -26,6 +26,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
@@ -41,6 +42,7 @@
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Handle;
 using components::layout::Kind;
 using components::layout::to;
@@ -105,20 +107,20 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
     { .name = "panel", .region = "huodong_item_bg", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = 0,
         .bind = to<&LangHunFuDiCell::_itemCellBg> },
     { .name = "title", .region = "title_txt_img", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
-        .y = [](const Ctx& c) { return c["panel"].y() + 18 * c.u; } },
+        .y = alignTop("panel", 18) },
     { .name = "chain", .region = "tielian", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return panelBottom(c) + 13 * c.u; } },
     { .name = "jipin", .kind = Kind::Button, .region = "btn_jipin_click", .down = "btn_jipin_clicked",
         .x = [](const Ctx& c) { return halved(c.W - c.it().width()); }, .y = [](const Ctx& c) { return panelBottom(c) - 25 * c.u; },
         .tap = &LangHunFuDiCell::onJipin, .bind = to<&LangHunFuDiCell::_jpBtn> },
     { .name = "zhenpin", .kind = Kind::Button, .region = "btn_zhenpin_click", .down = "btn_zhenpin_clicked",
-        .x = [](const Ctx& c) { return c["jipin"].x() - 20 * c.u - c.it().width(); }, .y = [](const Ctx& c) { return c["jipin"].y(); },
+        .x = [](const Ctx& c) { return c["jipin"].x() - 20 * c.u - c.it().width(); }, .y = alignTop("jipin"),
         .tap = &LangHunFuDiCell::onZhenpin, .bind = to<&LangHunFuDiCell::_zpBtn> },
     { .name = "juepin", .kind = Kind::Button, .region = "btn_juepin_click", .down = "btn_juepin_clicked",
-        .x = [](const Ctx& c) { return c["jipin"].x() + c["jipin"].width() + 20 * c.u; }, .y = [](const Ctx& c) { return c["jipin"].y(); },
+        .x = rightOf("jipin", 20), .y = alignTop("jipin"),
         .tap = &LangHunFuDiCell::onJuepin, .bind = to<&LangHunFuDiCell::_juePin> },
     { .name = "tagline", .kind = Kind::Text, .text = "真实的历史中究竟隐藏着什么呢？", .size = fonts::FontSize::NORMAL, .color = 0x000000,
-        .width = [](const Ctx& c) { return c["panel"].width(); }, .height = 45,
+        .width = widthOf("panel"), .height = 45,
         .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) {
             auto& qubao = c["qubao"];
@@ -130,22 +132,22 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kLayout[] = {
         .y = [](const Ctx& c) { return qubaoRaised(c, c.it().height()) ? digFloor(c) - c.it().height() : qubaoTop(c); },
         .tap = &LangHunFuDiCell::onQubao, .bind = to<&LangHunFuDiCell::_qubaoBtn> },
     { .name = "today", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
-        .width = 200, .height = 45, .x = [](const Ctx& c) { return c["panel"].x() + 50 * c.u; },
+        .width = 200, .height = 45, .x = alignLeft("panel", 50),
         .y = [](const Ctx& c) { return pageHeight() - 152 * c.u; }, .bind = to<&LangHunFuDiCell::_todayTxtValue> },
     { .name = "days", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left", .vAlign = "top",
-        .width = 250, .height = 45, .x = [](const Ctx& c) { return c["today"].x() + c["today"].width(); },
-        .y = [](const Ctx& c) { return c["today"].y(); }, .bind = to<&LangHunFuDiCell::_hdOverTxtValue> },
+        .width = 250, .height = 45, .x = rightOf("today"),
+        .y = alignTop("today"), .bind = to<&LangHunFuDiCell::_hdOverTxtValue> },
     { .name = "costCaption", .kind = Kind::Text, .text = "需", .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left",
-        .vAlign = "top", .width = 40, .height = 45, .x = [](const Ctx& c) { return c["today"].x(); },
-        .y = [](const Ctx& c) { return c["today"].y() + 40 * c.u; } },
-    { .name = "cost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["costCaption"].x() + 30 * c.u; },
-        .y = [](const Ctx& c) { return c["costCaption"].y(); }, .bind = to<&LangHunFuDiCell::_xuYBTxtValue>,
+        .vAlign = "top", .width = 40, .height = 45, .x = alignLeft("today"),
+        .y = alignTop("today", 40) },
+    { .name = "cost", .kind = Kind::Custom, .x = alignLeft("costCaption", 30),
+        .y = alignTop("costCaption"), .bind = to<&LangHunFuDiCell::_xuYBTxtValue>,
         .make = [](LangHunFuDiCell&, const Ctx& c) { return iconLabel(0xFFFF66, c); } },
     { .name = "richesCaption", .kind = Kind::Text, .text = "现有", .size = fonts::FontSize::NORMAL, .color = WHITE, .hAlign = "left",
-        .vAlign = "top", .width = 80, .height = 45, .x = [](const Ctx& c) { return c["cost"].x() + c["cost"].width() + 70 * c.u; },
-        .y = [](const Ctx& c) { return c["costCaption"].y(); } },
-    { .name = "riches", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["richesCaption"].x() + 55 * c.u; },
-        .y = [](const Ctx& c) { return c["costCaption"].y(); }, .bind = to<&LangHunFuDiCell::_curYBTxtValue>,
+        .vAlign = "top", .width = 80, .height = 45, .x = rightOf("cost", 70),
+        .y = alignTop("costCaption") },
+    { .name = "riches", .kind = Kind::Custom, .x = alignLeft("richesCaption", 55),
+        .y = alignTop("costCaption"), .bind = to<&LangHunFuDiCell::_curYBTxtValue>,
         .make = [](LangHunFuDiCell&, const Ctx& c) { return iconLabel(WHITE, c); } },
 };
 
@@ -427,7 +429,7 @@ const components::layout::Row<LangHunFuDiCell> LangHunFuDiCell::kSquare[] = {
         .y = [](const Ctx& c) { return c.owner<LangHunFuDiCell>()._itemCellBg->y() + (97 + 130 * (squareIndex(c) / COLUMNS)) * c.u; },
         .make = [](LangHunFuDiCell& cell, const Ctx&) -> DisplayRef { return cell.makeSquare(); } },
     { .name = "flash", .regionOf = [](const Ctx& c) { return std::string("flash_") + gradeName(c.owner<LangHunFuDiCell>()._data->fudiID); },
-        .x = [](const Ctx& c) { return c["square"].x() - 13 * c.u; }, .y = [](const Ctx& c) { return c["square"].y() - 13 * c.u; },
+        .x = alignLeft("square", -13), .y = alignTop("square", -13),
         .hidden = true },
     { .name = "badge", .regionOf = [](const Ctx& c) {
          int32_t grade = c.owner<LangHunFuDiCell>()._data->fudiID;

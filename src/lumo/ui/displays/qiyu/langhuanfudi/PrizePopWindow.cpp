@@ -15,6 +15,7 @@
 #include "lumo/ui/common/VQCommonUI.h"
 #include "lumo/ui/components/SkillIcon.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/StoredItems.h"
 #include "lumo/ui/displays/qiandao/ItemIcon.h"
@@ -26,6 +27,7 @@
 namespace lumo::ui::displays::qiyu::langhuanfudi {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using lumo::common::dat::DatTool;
@@ -102,18 +104,18 @@ const components::layout::Row<PrizePopWindow> PrizePopWindow::kLayout[] = {
     { .name = "words", .kind = Kind::Text, .text = "呵~船长。似乎找到了好东西呦~", .size = fonts::FontSize::NORMAL, .color = 0x000000,
         .hAlign = "left", .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["bubble"].width() - 40 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["bubble"].height()); },
-        .x = [](const Ctx& c) { return c["bubble"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["bubble"].y() - 20 * c.u; } },
+        .x = alignLeft("bubble", 30), .y = alignTop("bubble", -20) },
     { .name = "ok", .kind = Kind::Button, .region = "btn_upSkin", .down = "btn_downSkin",
         .x = [](const Ctx& c) { return prizeHalf(c.owner<PrizePopWindow>().width() - c.it().width()); },
         .y = [](const Ctx& c) { return prizeDecoration(c).y() + prizeDecoration(c).height() - c.it().height() - 30 * c.u; },
         .tap = &PrizePopWindow::okHandler },
     { .name = "dedao", .region = "dedao", .x = [](const Ctx& c) { return prizeColumn(c) - c.it().width(); },
         .y = [](const Ctx& c) { return c["ok"].y() - 55 * c.u - c.it().height(); } },
-    { .name = "icon", .kind = Kind::Custom, .x = prizeColumn, .y = [](const Ctx& c) { return c["ok"].y() - 130 * c.u; },
+    { .name = "icon", .kind = Kind::Custom, .x = prizeColumn, .y = alignTop("ok", -130),
         .bind = to<&PrizePopWindow::_icon>, .make = [](PrizePopWindow& w, const Ctx&) { return w.makeIcon(); } },
     { .name = "name", .kind = Kind::Text, .size = &nameFont, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c.owner<PrizePopWindow>().width() - c["icon"].width()); },
-        .height = 110, .x = [](const Ctx& c) { return c["icon"].x() + 110 * c.u; }, .y = [](const Ctx& c) { return c["icon"].y(); },
+        .height = 110, .x = alignLeft("icon", 110), .y = alignTop("icon"),
         .bind = to<&PrizePopWindow::_nameText> },
 };
 

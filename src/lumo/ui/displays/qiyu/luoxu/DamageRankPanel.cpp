@@ -6,12 +6,14 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 
 namespace lumo::ui::displays::qiyu::luoxu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using lumo::common::Constants;
 using lumo::common::VQUtil;
@@ -49,12 +51,12 @@ const components::layout::Row<DamageRankPanel> DamageRankPanel::kLine[] = {
     { .name = "icon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = [](const Ctx& c) { return rankPanelRight(c["name"]) + 50 * c.u; },
         .y = [](const Ctx& c) { return double(rankPanelOf(c)._line) * rankPanelOf(c)._lineHeight + 5 * c.u; } },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return rankPanelRight(c["icon"]) + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); },
+        .y = alignTop("name"),
         .make = [](DamageRankPanel& p, const Ctx&) -> DisplayRef {
             return rankPanelField(std::to_string(int64_t(data::support::tableNumber(p._dgData[p._line], "level"))), p._lineHeight, "left");
         } },
     { .name = "damage", .kind = Kind::Custom, .x = [](const Ctx& c) { return rankPanelRight(c["level"]) + 50 * c.u; },
-        .y = [](const Ctx& c) { return c["name"].y(); },
+        .y = alignTop("name"),
         .make = [](DamageRankPanel& p, const Ctx&) -> DisplayRef {
             return rankPanelField(std::to_string(int64_t(data::support::tableNumber(p._dgData[p._line], "hurt"))), p._lineHeight, "left");
         } },

@@ -27,6 +27,7 @@
 #include "lumo/ui/components/LeafCheckBox.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/pop/CangMingWindow.h"
@@ -37,6 +38,7 @@
 namespace lumo::ui::displays::qiyu::luoxu {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -78,14 +80,14 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
         .scale = [](const Ctx& c) { return std::max(c.W / c.unscaledWidth(), bossPageHeight() / (c.it().height() / c.it().scaleY())); },
         .x = bossCentred, .y = [](const Ctx& c) { return (bossPageHeight() - c.it().height()) / 2; } },
     { .name = "bg2", .region = "canzhan_bg2", .scale = [](const Ctx& c) { return c["bg"].scaleX(); },
-        .x = [](const Ctx& c) { return c["bg"].x(); }, .y = [](const Ctx& c) { return c["bg"].y(); } },
+        .x = alignLeft("bg"), .y = alignTop("bg") },
     { .name = "bigTitle", .region = "big_title", .x = bossCentred, .y = 20 },
     { .name = "title", .region = "title", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2 - 40 * c.u; },
         .y = [](const Ctx& c) { return bossBottom(c, "bigTitle") + 10 * c.u; } },
     { .name = "ji", .region = "ji", .x = [](const Ctx& c) { return bossRight(c, "title") + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["title"].y() + 5 * c.u; } },
+        .y = alignTop("title", 5) },
     { .name = "level", .kind = Kind::Custom, .x = [](const Ctx& c) { return bossRight(c, "ji") + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["ji"].y() - 13 * c.u; }, .bind = to<&LuoXuCell::_lvTf>,
+        .y = alignTop("ji", -13), .bind = to<&LuoXuCell::_lvTf>,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto font = fonts::FontManager::fightBloodFont();
             auto field = runtime::make<engine::text::TextField>(static_cast<int32_t>(120 * c.u), static_cast<int32_t>(60 * c.u), "0",
@@ -98,10 +100,10 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kLayout[] = {
         .y = [](const Ctx&) { return bossPageHeight() * 0.45; }, .hidden = true },
     { .name = "timeText", .kind = Kind::Text, .text = "00:00:00", .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center",
         .vAlign = "center", .width = 200, .height = [](const Ctx& c) { return std::max(c["time"].height(), 40 * c.u); },
-        .x = [](const Ctx& c) { return bossRight(c, "time"); }, .y = [](const Ctx& c) { return c["time"].y(); }, .hidden = true,
+        .x = [](const Ctx& c) { return bossRight(c, "time"); }, .y = alignTop("time"), .hidden = true,
         .bind = to<&LuoXuCell::_timeTf> },
     { .name = "fightTime", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return c.W; }, .height = 40, .x = 0, .y = [](const Ctx& c) { return c["time"].y(); }, .hidden = true,
+        .width = fill, .height = 40, .x = 0, .y = alignTop("time"), .hidden = true,
         .bind = to<&LuoXuCell::_fightTime> },
     { .name = "desc", .region = "desc", .x = bossCentred, .y = [](const Ctx& c) { return bossBottom(c, "time") + 20 * c.u; } },
     { .name = "join", .kind = Kind::Button, .region = "btn_canzhan", .down = "btn_canzhan_clicked", .disabled = "btn_canzhan_disable",
@@ -121,9 +123,9 @@ const components::layout::Row<LuoXuCell> LuoXuCell::kAuto[] = {
         .touch = &LuoXuCell::touchEventHandle, .bind = to<&LuoXuCell::_check>,
         .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
     { .name = "checkGold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["check"].x() + bossBoxWidth(c) + 260 * c.u; },
-        .y = [](const Ctx& c) { return c["check"].y(); }, .when = bossAutoBattle, .touch = &LuoXuCell::touchEventHandle,
+        .y = alignTop("check"), .when = bossAutoBattle, .touch = &LuoXuCell::touchEventHandle,
         .bind = to<&LuoXuCell::_checkYuanbao>, .make = [](LuoXuCell& cell, const Ctx&) { return bossBox(cell); } },
-    { .name = "goldCost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["checkGold"].x(); },
+    { .name = "goldCost", .kind = Kind::Custom, .x = alignLeft("checkGold"),
         .y = [](const Ctx& c) { return bossBottom(c, "checkGold") + 20 * c.u; }, .when = bossAutoBattle,
         .make = [](LuoXuCell&, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto label = runtime::make<components::VQIconLabel>(120 * c.u);

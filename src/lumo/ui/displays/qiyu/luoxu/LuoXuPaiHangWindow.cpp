@@ -7,6 +7,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/displays/qiyu/luoxu/LuoXuManager.h"
 #include "lumo/ui/displays/qiyu/luoxu/PaiHangListRender.h"
@@ -18,6 +19,7 @@ namespace lumo::ui::displays::qiyu::luoxu {
 namespace {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -27,7 +29,7 @@ LuoXuPaiHangWindow& paiHangWindow(const Ctx& c) { return c.owner<LuoXuPaiHangWin
 
 // The list covers the window's ornament less 30 units at either end.
 const components::layout::Row<LuoXuPaiHangWindow> LuoXuPaiHangWindow::kLayout[] = {
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W - 60 * c.u; },
+    { .name = "list", .kind = Kind::List, .width = fillWidth(60),
         .height = [](const Ctx& c) { return paiHangWindow(c).height() - 260 * c.u; }, .x = 30,
         .y = 130, .bind = to<&LuoXuPaiHangWindow::_list> },
 };

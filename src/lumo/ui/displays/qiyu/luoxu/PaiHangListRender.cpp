@@ -14,6 +14,7 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -25,6 +26,7 @@ namespace lumo::ui::displays::qiyu::luoxu {
 
 using ::lumo::common::Constants;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -71,16 +73,16 @@ const components::layout::Row<PaiHangListRender> PaiHangListRender::kHead[] = {
     { .name = "descBg", .region = "desc_bg", .x = [](const Ctx& c) { return paiHangHalf(c.W - 10 * c.u - c.it().width()); }, .y = 0,
         .bind = to<&PaiHangListRender::_descBg> },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = ROW_TEXT, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return c["descBg"].width() - 10 * c.u; },
+        .width = widthOf("descBg", -10),
         .height = [](const Ctx& c) { return c["descBg"].height() * 1.1; },
         .x = [](const Ctx& c) { return paiHangHalf(c.W - 20 * c.u - c.it().width()); }, .bind = to<&PaiHangListRender::_desc> },
 };
 
 // A fleet's row. A ranked fleet's place sits on its badge; the last blow (place 0) has its mark.
 const components::layout::Row<PaiHangListRender> PaiHangListRender::kContent[] = {
-    { .name = "bg", .region = "rank_bg", .width = [](const Ctx& c) { return c.W - 60 * c.u; },
+    { .name = "bg", .region = "rank_bg", .width = fillWidth(60),
         .x = [](const Ctx& c) { return paiHangHalf(c.W - 20 * c.u - c.it().width()); }, .bind = to<&PaiHangListRender::_bg> },
-    { .name = "rank2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 44 * c.u; },
+    { .name = "rank2", .kind = Kind::Custom, .x = alignLeft("bg", 44),
         .y = [](const Ctx& c) { return paiHangHalf(paiHangBottom(c["bg"]) - c.it().height()); },
         .when = [](const Ctx& c) { return paiHangPlace(c) != 0; },
         .make = [](PaiHangListRender& r, const Ctx& c) -> DisplayRef {
@@ -107,12 +109,12 @@ const components::layout::Row<PaiHangListRender> PaiHangListRender::kContent[] =
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = ROW_TEXT, .hAlign = "left", .vAlign = "top",
         .width = 140, .height = 60,
         .x = [](const Ctx& c) { return c.has("indexBg") ? paiHangRight(c["indexBg"]) + 30 * c.u : paiHangRight(c["rank"]) + 25 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 20 * c.u; }, .bind = to<&PaiHangListRender::_name> },
+        .y = alignTop("bg", 20), .bind = to<&PaiHangListRender::_name> },
     { .name = "hurt", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = ROW_TEXT, .bold = true, .hAlign = "left",
-        .vAlign = "center", .width = 400, .height = 60, .x = [](const Ctx& c) { return c["name"].x(); },
+        .vAlign = "center", .width = 400, .height = 60, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return paiHangBottom(c["bg"]) - c.it().height() - 4 * c.u; }, .bind = to<&PaiHangListRender::_hurt> },
     { .name = "levelIcon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = [](const Ctx& c) { return paiHangRight(c["name"]); },
-        .y = [](const Ctx& c) { return c["name"].y() + 5 * c.u; } },
+        .y = alignTop("name", 5) },
     { .name = "btn", .kind = Kind::Button, .region = "btn_zhenrong_click", .down = "btn_zhenrong_clicked", .icon = "btn_zhenrong_click_icon",
         .downIcon = "btn_zhenrong_clicked_icon", .x = [](const Ctx& c) { return paiHangRight(c["bg"]) - c.it().width() - 30 * c.u; },
         .y = [](const Ctx& c) { return paiHangHalf(paiHangBottom(c["bg"]) - c.it().height()); }, .tap = &PaiHangListRender::showZhenRong,
@@ -123,7 +125,7 @@ const components::layout::Row<PaiHangListRender> PaiHangListRender::kContent[] =
 const components::layout::Row<PaiHangListRender> PaiHangListRender::kDigit[] = {
     { .name = "digit", .kind = Kind::Custom, .scale = [](const Ctx& c) { return c.u; },
         .x = [](const Ctx& c) { return paiHangRight(c["levelIcon"]) + 10 * c.u + double(paiHangRow(c)._digit) * DIGIT_STEP * c.u; },
-        .y = [](const Ctx& c) { return c["levelIcon"].y(); },
+        .y = alignTop("levelIcon"),
         .make = [](PaiHangListRender& r, const Ctx&) -> DisplayRef {
             auto digit = components::layout::image(GameUI::atlas_number, std::string("hei_") + r._level[r._digit]);
             if (digit)

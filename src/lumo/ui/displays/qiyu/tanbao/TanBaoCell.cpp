@@ -15,6 +15,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/VQUiType.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/qiyu/tanbao/TanBaoManager.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::qiyu::tanbao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -42,8 +44,8 @@ const components::layout::Row<TanBaoCell> TanBaoCell::kLayout[] = {
         .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 160 * c.u; }, .tap = &TanBaoCell::onTouchHandler },
     { .name = "die", .region = "shaizi", .x = 20, .y = [](const Ctx& c) { return pageHeight() - c.it().height() - 100 * c.u; } },
     { .name = "free", .kind = Kind::Text, .text = "个", .size = fonts::FontSize::NORMAL, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
-        .width = 150, .height = [](const Ctx& c) { return c["die"].height(); },
-        .x = [](const Ctx& c) { return c["die"].x() + c["die"].width(); }, .y = [](const Ctx& c) { return c["die"].y(); },
+        .width = 150, .height = heightOf("die"),
+        .x = rightOf("die"), .y = alignTop("die"),
         .bind = to<&TanBaoCell::_shaiziTf> },
 };
 

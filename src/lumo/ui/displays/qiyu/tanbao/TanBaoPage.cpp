@@ -11,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
 #include "lumo/common/Constants.h"
@@ -48,6 +49,7 @@
 namespace lumo::ui::displays::qiyu::tanbao {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::Row;
 using components::layout::to;
@@ -128,26 +130,26 @@ const Row<TanBaoPage> TanBaoPage::Layout::kTile[] = {
 const Row<TanBaoPage> TanBaoPage::Layout::kBoard[] = {
     { .name = "die", .region = "shaizi", .x = 120, .y = 130, .bind = to<&TanBaoPage::_redShaiZi> },
     { .name = "strip", .region = "info_bg", .scale = 0.92, .x = [](const Ctx& c) { return halved(ring(c, true) - c.it().width()); },
-        .y = [](const Ctx& c) { return c["die"].y() - 4 * c.u; }, .below = "die" },
+        .y = alignTop("die", -4), .below = "die" },
     { .name = "free", .kind = Kind::Text, .text = "0", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = 30, .height = 45, .x = [](const Ctx& c) { return c["die"].x() + c["die"].width(); },
-        .y = [](const Ctx& c) { return c["die"].y(); }, .bind = to<&TanBaoPage::_freeShaiZiNumLabel> },
-    { .name = "gold", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["free"].x() + c["free"].width(); },
-        .y = [](const Ctx& c) { return c["die"].y(); }, .bind = to<&TanBaoPage::_goldLabel>,
+        .width = 30, .height = 45, .x = rightOf("die"),
+        .y = alignTop("die"), .bind = to<&TanBaoPage::_freeShaiZiNumLabel> },
+    { .name = "gold", .kind = Kind::Custom, .x = rightOf("free"),
+        .y = alignTop("die"), .bind = to<&TanBaoPage::_goldLabel>,
         .make = [](TanBaoPage&, const Ctx& c) { return iconLabel("gold", 250, c); } },
-    { .name = "silver", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["gold"].x() + c["gold"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["die"].y(); }, .bind = to<&TanBaoPage::_silverLabel>,
+    { .name = "silver", .kind = Kind::Custom, .x = rightOf("gold", 5),
+        .y = alignTop("die"), .bind = to<&TanBaoPage::_silverLabel>,
         .make = [](TanBaoPage&, const Ctx& c) { return iconLabel("silver", 250, c); } },
     // Their bottoms on the bottom of square 9.
     { .name = "quit", .kind = Kind::Button, .region = "btn_quit_click", .down = "btn_quit_clicked", .x = 120,
         .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onQuit,
         .bind = to<&TanBaoPage::_quitBtn> },
     { .name = "ten", .kind = Kind::Button, .region = "btn_xun10_click", .down = "btn_xun10_clicked",
-        .x = [](const Ctx& c) { return c["quit"].x() + c["quit"].width() + 10 * c.u; },
+        .x = rightOf("quit", 10),
         .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onRollTen,
         .bind = to<&TanBaoPage::_xunShiCiBtn> },
     { .name = "gains", .kind = Kind::Button, .region = "btn_debao_click", .down = "btn_debao_clicked",
-        .x = [](const Ctx& c) { return c["ten"].x() + c["ten"].width() + 6 * c.u; },
+        .x = rightOf("ten", 6),
         .y = [](const Ctx& c) { return c.owner<TanBaoPage>()._square9Bottom - c.it().height(); }, .tap = &TanBaoPage::onGains,
         .bind = to<&TanBaoPage::_deBaoBtn> },
 };
@@ -158,9 +160,9 @@ const Row<TanBaoPage> TanBaoPage::Layout::kRing[] = {
         .y = [](const Ctx& c) { return halved(ring(c, false) - c.it().height()); }, .bind = to<&TanBaoPage::_hanshuoIcon> },
     { .name = "halo", .region = "guanghuan", .width = 100, .height = 100, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return halved(c.H - c.it().height()); }, .bind = to<&TanBaoPage::_guanhuanImg> },
-    { .name = "pieceFx", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["piece"].x(); }, .y = [](const Ctx& c) { return c["piece"].y(); },
+    { .name = "pieceFx", .kind = Kind::Sprite, .x = alignLeft("piece"), .y = alignTop("piece"),
         .bind = to<&TanBaoPage::_hanshuoxiaoContainer> },
-    { .name = "haloFx", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["halo"].x(); }, .y = [](const Ctx& c) { return c["halo"].y(); },
+    { .name = "haloFx", .kind = Kind::Sprite, .x = alignLeft("halo"), .y = alignTop("halo"),
         .bind = to<&TanBaoPage::_guanhuanContainer> },
 };
 
@@ -171,13 +173,13 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
         .tap = &TanBaoPage::onRollOnce, .bind = to<&TanBaoPage::_xunBaoBtn> },
     { .name = "strip", .region = "info_bg", .scale = 0.5, .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 34 * c.u; } },
-    { .name = "costDie", .region = "shaizi", .x = [](const Ctx& c) { return c["roll"].x() - 40 * c.u; },
+    { .name = "costDie", .region = "shaizi", .x = alignLeft("roll", -40),
         .y = [](const Ctx& c) { return quitY(c) - c.it().height() + 30 * c.u; } },
     { .name = "costText", .kind = Kind::Text, .text = "1/", .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left",
-        .vAlign = "top", .width = 35, .height = 45, .x = [](const Ctx& c) { return c["costDie"].x() + c["costDie"].width(); },
-        .y = [](const Ctx& c) { return c["costDie"].y(); } },
-    { .name = "cost", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["costText"].x() + c["costText"].width(); },
-        .y = [](const Ctx& c) { return c["costDie"].y(); },
+        .vAlign = "top", .width = 35, .height = 45, .x = rightOf("costDie"),
+        .y = alignTop("costDie") },
+    { .name = "cost", .kind = Kind::Custom, .x = rightOf("costText"),
+        .y = alignTop("costDie"),
         .make = [](TanBaoPage&, const Ctx& c) {
             auto label = iconLabel("gold", 150, c);
             static_cast<components::VQIconLabel&>(*label).setText(std::to_string(ROLL_COST));
@@ -187,7 +189,7 @@ const Row<TanBaoPage> TanBaoPage::Layout::kControls[] = {
     { .name = "bigDie", .kind = Kind::Button, .region = "shaizi_1", .x = [](const Ctx& c) { return halved(c.W - c.it().width()); },
         .y = [](const Ctx& c) { return c["roll"].y() - c.it().height() / 2; }, .tap = &TanBaoPage::onRollOnce,
         .bind = to<&TanBaoPage::_shaiziBtn> },
-    { .name = "dieFx", .kind = Kind::Sprite, .x = [](const Ctx& c) { return c["bigDie"].x(); }, .y = [](const Ctx& c) { return c["bigDie"].y(); },
+    { .name = "dieFx", .kind = Kind::Sprite, .x = alignLeft("bigDie"), .y = alignTop("bigDie"),
         .bind = to<&TanBaoPage::_shaiziContainer> },
 };
 

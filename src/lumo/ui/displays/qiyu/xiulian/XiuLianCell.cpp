@@ -25,6 +25,7 @@
 namespace lumo::ui::displays::qiyu::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using components::layout::vocabulary::DisplayRef;
@@ -67,13 +68,13 @@ const char* const XiuLianCell::HELP_TEXT =
     "5、为船员开启的義加成计算不受闭关次数影响，效果为100%计算。";
 
 const components::layout::Row<XiuLianCell> XiuLianCell::kLayout[] = {
-    { .name = "bg", .region = "xiulianbg", .scale = cover, .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+    { .name = "bg", .region = "xiulianbg", .scale = cover, .x = centred,
         .y = [](const Ctx& c) { return (ActivityCell::pageHeight() - c.it().height()) * 0.5; }, .bind = to<&XiuLianCell::_xiulianBg> },
     { .name = "title", .region = "xianshuxiulian", .x = centre, .y = 50 },
-    { .name = "desc", .region = "desc", .x = centre, .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() + 10 * c.u; },
+    { .name = "desc", .region = "desc", .x = centre, .y = below("title", 10),
         .bind = to<&XiuLianCell::_xiulianDesc> },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; },
+        .x = fromRight(30),
         .y = [](const Ctx& c) { return visibleBottom(c) - 80 * c.u - c.it().height(); }, .tap = &XiuLianCell::showHelpWindow,
         .bind = to<&XiuLianCell::_helpBtn> },
 };

@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQProgressBar.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -27,6 +28,7 @@
 namespace lumo::ui::displays::qiyu::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using net::data::player::RoleBiguanRes;
@@ -54,8 +56,8 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kNamed[] = {
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["plate"].width()); },
-        .height = [](const Ctx& c) { return std::trunc(c["plate"].height()); }, .x = [](const Ctx& c) { return c["plate"].x(); },
-        .y = [](const Ctx& c) { return c["plate"].y(); } },
+        .height = [](const Ctx& c) { return std::trunc(c["plate"].height()); }, .x = alignLeft("plate"),
+        .y = alignTop("plate") },
 };
 
 template <bool Role>
@@ -93,12 +95,12 @@ const components::layout::Row<XiuLianPane> XiuLianPane::kRunning[] = {
         .x = [](const Ctx& c) { return ActivityCell::halved(PaneParts::bg(c).x() + PaneParts::bg(c).width() - 538 * c.u); },
         .y = [](const Ctx& c) { return PaneParts::bg(c).y() + PaneParts::bg(c).height() - 65 * c.u; },
         .bind = to<&XiuLianPane::_xiulianJindu> },
-    { .name = "mask", .region = "jindumask", .x = [](const Ctx& c) { return c["bar"].x(); },
-        .y = [](const Ctx& c) { return c["bar"].y() + 2 * c.u; }, .bind = to<&XiuLianPane::_jinduMaskImg> },
+    { .name = "mask", .region = "jindumask", .x = alignLeft("bar"),
+        .y = alignTop("bar", 2), .bind = to<&XiuLianPane::_jinduMaskImg> },
     { .name = "time", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return std::trunc(c["mask"].width() - 60 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["mask"].height()); },
-        .x = [](const Ctx& c) { return c["mask"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["mask"].y(); },
+        .x = alignLeft("mask", 30), .y = alignTop("mask"),
         .bind = to<&XiuLianPane::_timeTf> },
 };
 

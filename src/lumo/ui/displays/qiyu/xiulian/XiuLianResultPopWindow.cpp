@@ -15,6 +15,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -25,6 +26,7 @@
 namespace lumo::ui::displays::qiyu::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using data::support::fieldOf;
@@ -80,7 +82,7 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kN
         } },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .hAlign = "center", .vAlign = "center",
         .width = [](const Ctx& c) { return 3 * c["icon"].width(); }, .height = [](const Ctx& c) { return std::trunc(60 * c.u); },
-        .y = [](const Ctx& c) { return c["icon"].y() + 105 * c.u; } },
+        .y = alignTop("icon", 105) },
 };
 
 template <bool Role>
@@ -101,11 +103,11 @@ DisplayRef ResultParts::named(XiuLianResultPopWindow& w, const Ctx&)
 // One panel: the attribute line from training level 1 on, and always the skill line.
 const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kPanel[] = {
     { .name = "bg", .region = "xiulian_bg1" },
-    { .name = "attr", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 25 * c.u; },
+    { .name = "attr", .kind = Kind::Custom, .x = alignLeft("bg", 25),
         .y = [](const Ctx& c) { return ActivityCell::halved(c["bg"].y() + 70 * c.u); },
         .when = [](const Ctx& c) { return ResultParts::win(c)._panelLevel >= 1; }, .bind = ResultParts::bindAttr,
         .make = [](XiuLianResultPopWindow&, const Ctx& c) { return ResultParts::label(c, c["bg"].width() - 45 * c.u); } },
-    { .name = "skill", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + 25 * c.u; },
+    { .name = "skill", .kind = Kind::Custom, .x = alignLeft("bg", 25),
         .y = [](const Ctx& c) { return c.has("attr") ? ResultParts::below(c, "attr", 20) : c["bg"].y() + 90 * c.u; },
         .bind = ResultParts::bindSkill,
         .make = [](XiuLianResultPopWindow&, const Ctx& c) { return ResultParts::label(c, c["bg"].width()); } },
@@ -120,9 +122,9 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kL
             return deco ? deco->x() + (deco->width() - c.it().width()) * 0.5 : 0;
         },
         .y = [](const Ctx& c) { return ResultParts::below(c, "role", 20); } },
-    { .name = "skill", .kind = Kind::Custom, .x = ResultParts::stageCentre, .y = [](const Ctx& c) { return c["skillBg"].y() + 40 * c.u; },
+    { .name = "skill", .kind = Kind::Custom, .x = ResultParts::stageCentre, .y = alignTop("skillBg", 40),
         .bind = to<&XiuLianResultPopWindow::_skillIcon2>, .make = ResultParts::named<false> },
-    { .name = "before", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["skillBg"].x() + 40 * c.u; },
+    { .name = "before", .kind = Kind::Custom, .x = alignLeft("skillBg", 40),
         .y = [](const Ctx& c) { return ResultParts::below(c, "skill", 10); },
         .make = [](XiuLianResultPopWindow& w, const Ctx&) {
             return w.getAttSp(fieldOf(w._biguanInfo, "biguan_level").toInt32() - 1, false);
@@ -136,10 +138,10 @@ const components::layout::Row<XiuLianResultPopWindow> XiuLianResultPopWindow::kL
             auto bg = panel && panel->numChildren() > 0 ? panel->getChildAt(0) : nullptr;
             return c["skillBg"].x() + c["skillBg"].width() - (bg ? bg->width() : 0) - 40 * c.u;
         },
-        .y = [](const Ctx& c) { return c["before"].y(); },
+        .y = alignTop("before"),
         .make = [](XiuLianResultPopWindow& w, const Ctx&) { return w.getAttSp(fieldOf(w._biguanInfo, "biguan_level").toInt32(), true); } },
     { .name = "ok", .kind = Kind::Button, .shared = &GameUI::atlas_popupwindow, .region = "btn_upSkin2", .down = "btn_upSkin2_down",
-        .icon = "text_ok", .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .icon = "text_ok", .x = centred,
         .y = [](const Ctx& c) { return ResultParts::win(c).height() - 170 * c.u; }, .tap = &XiuLianResultPopWindow::onOk },
 };
 

@@ -10,6 +10,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -20,6 +21,7 @@
 namespace lumo::ui::displays::qiyu::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -28,11 +30,11 @@ const components::layout::Row<XiuLianStartPane> XiuLianStartPane::kLayout[] = {
     { .name = "count", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x000000, .hAlign = "center",
         .vAlign = "center", .width = [](const Ctx& c) { return std::trunc(c["numbg"].width() - 40 * c.u); },
         .height = [](const Ctx& c) { return std::trunc(c["numbg"].height()); },
-        .x = [](const Ctx& c) { return c["numbg"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["numbg"].y() - 2 * c.u; },
+        .x = alignLeft("numbg", 20), .y = alignTop("numbg", -2),
         .bind = to<&XiuLianStartPane::_youTf> },
     { .name = "start", .kind = Kind::Button, .region = "btn_xiulian_click", .down = "btn_xiulian_clicked",
         .x = [](const Ctx& c) { return ActivityCell::halved(c["numbg"].x() + c["numbg"].width() - c.it().width()); },
-        .y = [](const Ctx& c) { return c["numbg"].y() + c["numbg"].height() + 20 * c.u; }, .tap = &XiuLianStartPane::onlistener },
+        .y = below("numbg", 20), .tap = &XiuLianStartPane::onlistener },
 };
 
 runtime::Ref<XiuLianStartPane> XiuLianStartPane::create(const runtime::Ref<engine::textures::TextureAtlas>& atlas)

@@ -23,6 +23,7 @@
 #include "lumo/ui/components/VQCell.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -37,6 +38,7 @@
 namespace lumo::ui::displays::skill::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -92,14 +94,14 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
         .y = [](const Ctx& c) { return (XiuLianCellParts::cell(c)._ownerHeight - c.it().height()) * 0.5; },
         .bind = to<&SkillXiuLianCellRender::_centerSkin> },
     { .name = "circle", .region = "img_circle",
-        .x = [](const Ctx& c) { return c["centerSkin"].x() + (c["centerSkin"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["centerSkin"].y() + (c["centerSkin"].height() - c.it().height()) / 2; },
+        .x = centreX("centerSkin"),
+        .y = centreY("centerSkin"),
         .bind = to<&SkillXiuLianCellRender::_circle> },
     { .name = "nameSkin", .region = "targetNameSkin", .scaleX = [](const Ctx& c) { return 1.1 * c.rw * c.u; },
-        .x = [](const Ctx& c) { return c["circle"].x() + (c["circle"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["circle"].y() + 170 * c.u; }, .bind = to<&SkillXiuLianCellRender::_targetNameSkin> },
-    { .name = "name", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["nameSkin"].x() - 100 * c.u; },
-        .y = [](const Ctx& c) { return c["nameSkin"].y(); }, .bind = to<&SkillXiuLianCellRender::_targetName>,
+        .x = centreX("circle"),
+        .y = alignTop("circle", 170), .bind = to<&SkillXiuLianCellRender::_targetNameSkin> },
+    { .name = "name", .kind = Kind::Custom, .x = alignLeft("nameSkin", -100),
+        .y = alignTop("nameSkin"), .bind = to<&SkillXiuLianCellRender::_targetName>,
         .make = [](SkillXiuLianCellRender&, const Ctx& c) -> DisplayRef {
             auto field = components::layout::text(c["nameSkin"].width() + 200 * c.u, c["nameSkin"].height(), "",
                 FontSize::LITTLE_SMALL(), 0xffdb02);
@@ -110,7 +112,7 @@ const SkillXiuLianCellRender::Row SkillXiuLianCellRender::kLayout[] = {
         } },
     { .name = "button", .kind = Kind::Button, .region = "btn_ronghe1", .down = "btn_ronghe2", .disabled = "btn_ronghe3",
         .x = [](const Ctx& c) { return 80 * c.u - XiuLianCellParts::cell(c)._offsetX; },
-        .y = [](const Ctx& c) { return c["centerSkin"].y() + 5 * c.u; }, .touch = &SkillXiuLianCellRender::tapPart,
+        .y = alignTop("centerSkin", 5), .touch = &SkillXiuLianCellRender::tapPart,
         .bind = to<&SkillXiuLianCellRender::_rongHeBtn>, .noTap = true },
 };
 

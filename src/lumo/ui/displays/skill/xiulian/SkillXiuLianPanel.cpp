@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/SkillHeadRender.h"
 #include "lumo/ui/data/EquipDataManager.h"
 #include "lumo/ui/data/RoleDataManger.h"
@@ -31,6 +32,7 @@
 namespace lumo::ui::displays::skill::xiulian {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using fonts::FontSize;
@@ -73,9 +75,9 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
     { .name = "border", .region = "border", .width = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderWidth; },
         .height = [](const Ctx& c) { return XiuLianPanelParts::panel(c)._borderHeight; },
         .x = XiuLianPanelParts::centred },
-    { .name = "bottomSkin", .region = "bottomSkin", .width = [](const Ctx& c) { return c["border"].width() - 6 * c.u; },
+    { .name = "bottomSkin", .region = "bottomSkin", .width = widthOf("border", -6),
         .x = XiuLianPanelParts::centred, .y = 6, .below = "border" },
-    { .name = "bg", .region = "bg", .width = [](const Ctx& c) { return c["bottomSkin"].width(); },
+    { .name = "bg", .region = "bg", .width = widthOf("bottomSkin"),
         .height = [](const Ctx& c) { return c["border"].y() + c["border"].height() - XiuLianPanelParts::stripBottom(c); },
         .x = XiuLianPanelParts::stripX, .y = XiuLianPanelParts::stripBottom, .below = "border" },
     { .name = "cloud", .region = "cloud", .x = XiuLianPanelParts::centred,
@@ -86,7 +88,7 @@ const SkillXiuLianPanel::Row SkillXiuLianPanel::kLayout[] = {
         .x = [](const Ctx& c) { return XiuLianPanelParts::stripX(c) + c["bottomSkin"].width() - 0.8 * c.it().width(); },
         .y = XiuLianPanelParts::onStrip },
     { .name = "heads", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 2 * (c["arrow1"].x() + 10 * c.u); },
-        .height = 110, .x = [](const Ctx& c) { return c["arrow1"].x() + 10 * c.u; }, .y = 16,
+        .height = 110, .x = alignLeft("arrow1", 10), .y = 16,
         .bind = to<&SkillXiuLianPanel::_headList>, .make = [](SkillXiuLianPanel&, const Ctx& c) -> DisplayRef {
             auto list = runtime::make<components::VQList>();
             auto layout = std::make_shared<toolkit::layout::HorizontalLayout>();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "lumo/ui/components/layout/Row.h"
+
+// The relations a row states where it stands and how large it is, in place of the arithmetic
+// that computes them: `.x = rightOf("searchBg", 30)` reads "30 units right of the search
+// field". Each is constant data the builder evaluates when it places the row, in the order
+// the arithmetic it replaces ran, so the pixels are the same to the last bit. A gap is n·u
+// unless given as r(n), rw(n) or px(n); it is added, or taken off where the word reads away
+// from an edge (leftOf, above, fromRight, fromBottom, fill, rest). `it` is the element placed.
+// A word naming an element not made, or one in a field of the other axis, is reported with
+// the word and the element ("rightOf searchBg: no element searchBg").
+namespace lumo::ui::components::layout {
+
+// A word's gap: n units, or a length in screen ratios or pixels.
+struct Gap {
+    constexpr Gap(double n) : len(n) {}
+    constexpr Gap(int n) : len(n) {}
+    constexpr Gap(Len len) : len(len) {}
+    Len len;
+};
+
+// Beside an earlier element: x = A.x + A.width + gap; x = A.x - it.width - gap;
+// y = A.y + A.height + gap; y = A.y - it.height - gap.
+constexpr Len rightOf(const char* of, Gap gap = 0) { return Len::relation(Word::RightOf, of, nullptr, gap.len); }
+constexpr Len leftOf(const char* of, Gap gap = 0) { return Len::relation(Word::LeftOf, of, nullptr, gap.len); }
+constexpr Len below(const char* of, Gap gap = 0) { return Len::relation(Word::Below, of, nullptr, gap.len); }
+constexpr Len above(const char* of, Gap gap = 0) { return Len::relation(Word::Above, of, nullptr, gap.len); }
+
+// An edge on the same edge of an earlier element: A.x + gap, A.y + gap,
+// A.x + A.width - it.width + gap, A.y + A.height - it.height + gap.
+constexpr Len alignLeft(const char* of, Gap gap = 0) { return Len::relation(Word::AlignLeft, of, nullptr, gap.len); }
+constexpr Len alignTop(const char* of, Gap gap = 0) { return Len::relation(Word::AlignTop, of, nullptr, gap.len); }
+constexpr Len alignRight(const char* of, Gap gap = 0) { return Len::relation(Word::AlignRight, of, nullptr, gap.len); }
+constexpr Len alignBottom(const char* of, Gap gap = 0) { return Len::relation(Word::AlignBottom, of, nullptr, gap.len); }
+
+// Centred on an earlier element: A.x + (A.width - it.width) / 2 + gap, and so for y.
+constexpr Len centreX(const char* of, Gap gap = 0) { return Len::relation(Word::CentreX, of, nullptr, gap.len); }
+constexpr Len centreY(const char* of, Gap gap = 0) { return Len::relation(Word::CentreY, of, nullptr, gap.len); }
+
+// Centred in the stage, (W - it.width) / 2 or (H - it.height) / 2, or in the parent A,
+// (A.width - it.width) / 2 or (A.height - it.height) / 2; either axis, plus the gap.
+inline constexpr Len centred = Len::relation(Word::Centred, nullptr, nullptr, Len(0));
+constexpr Len centredIn(const char* parent, Gap gap = 0) { return Len::relation(Word::CentredIn, parent, nullptr, gap.len); }
+
+// Off the far edge: x = W - it.width - gap; y = B - it.height - gap, B the page's height
+// above the bottom menu as the shell gives it; or against the parent A's width or height.
+constexpr Len fromRight(Gap gap, const char* parent = nullptr) { return Len::relation(Word::FromRight, parent, nullptr, gap.len); }
+constexpr Len fromBottom(Gap gap, const char* parent = nullptr) { return Len::relation(Word::FromBottom, parent, nullptr, gap.len); }
+
+// Sizes: the stage's width or height (`fill` either axis), less the gap; as wide or high as
+// A plus the gap; the height from below A down to the top of B (or the page's bottom, B)
+// less the gap.
+inline constexpr Len fill = Len::relation(Word::Fill, nullptr, nullptr, Len(0));
+constexpr Len fillWidth(Gap less = 0) { return Len::relation(Word::FillWidth, nullptr, nullptr, less.len); }
+constexpr Len fillHeight(Gap less = 0) { return Len::relation(Word::FillHeight, nullptr, nullptr, less.len); }
+constexpr Len widthOf(const char* of, Gap gap = 0) { return Len::relation(Word::WidthOf, of, nullptr, gap.len); }
+constexpr Len heightOf(const char* of, Gap gap = 0) { return Len::relation(Word::HeightOf, of, nullptr, gap.len); }
+constexpr Len rest(const char* from, const char* to = nullptr, Gap gap = 0) { return Len::relation(Word::Rest, from, to, gap.len); }
+
+// The index-th column of a table built once per item: A.x + first + index * step, in units.
+constexpr Len column(const char* of, Gap first, double step) { return Len::stepped(Word::Column, of, first.len, step); }
+
+}
