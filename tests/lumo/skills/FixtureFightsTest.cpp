@@ -103,6 +103,8 @@ TEST_F(FixtureFights, EveryFightEndsItsRoundsInOrder)
 // Every fight report a reply of the world takes in is one the player watches: each action has
 // its skill, its caster and its target among the fighters the fight page shows (one cell per
 // member of the first rounds, at most three, that the result counts), so none plays nothing.
+// The broken report answers only the campaign's mission 99, which no page offers: a scenario
+// sends it to show that such a report still ends.
 TEST_F(FixtureFights, EveryFightTheWorldServesPlaysEveryAction)
 {
     const std::filesystem::path world = testing_support::sourcePath("fixtures/server/world");
@@ -120,6 +122,7 @@ TEST_F(FixtureFights, EveryFightTheWorldServesPlaysEveryAction)
             served.insert((*it)[1]);
     }
     ASSERT_TRUE(served.count("5") && served.count("dungeon")) << "the campaign's and the dungeon's fights are served";
+    ASSERT_TRUE(served.erase("broken_actions"));
     for (const auto& name : served) {
         SCOPED_TRACE("fight " + name);
         auto report = read(name);
