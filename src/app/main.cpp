@@ -59,8 +59,11 @@ const char* USAGE =
     "  --shots DIR          with --replay: where its pictures go, as NAME.png (made if missing)\n"
     "  --version            the version of the game\n"
     "  --help               this text\n"
-    "In the window the mouse is the finger and Escape is the back key: it closes the top pop-up\n"
-    "or page, and on the home page asks whether to quit.\n";
+    "In the window the mouse is the finger and Escape is the back key: it closes the web payment\n"
+    "page, else the last opened of the panels that take the back key (the recharge pages, web\n"
+    "page windows, the seven-day sign-in, the realm help, the stake game's windows, the results\n"
+    "of training, the feast, the dice board and the dig); anywhere else it asks whether to quit.\n"
+    "Other pages and pop-ups close by their close or return button or the bottom menu.\n";
 
 struct Options {
     bool headless = false;

@@ -744,3 +744,48 @@ TEST_F(FixtureServerWorldFiles, RecoveryTimesFitTheLevelTablesMaximaAtOnePointAH
         http().command(3, 14, "{}", token, "own-veteran").json()[size_t(0)]["data"], "veteran");
     expectFits(read("fixtures/server/world/3/1.json"), read("fixtures/server/world/3/14.json"), "shared");
 }
+
+TEST_F(FixtureServerWorldFiles, AShopPurchaseTakesItsPriceAndPutsTheGoodsAskedInTheBag)
+{
+    std::string token = logIn("veteran", "own-veteran")["token"].toString();
+    auto send = [&](int mod, int act, const std::string& data) { return http().command(mod, act, data, token, "own-veteran").json(); };
+    // The entry's second message is the player record.
+    ASSERT_EQ(send(3, 3, "{}")[1]["data"]["yuanbao"].toInt32(), 3000);
+
+    struct Case {
+        const char* request;
+        // The reply's {sn, count, itemid}, the gold 3/4 tells and the bag's count 7/3 tells; an
+        // empty reply for a refused purchase.
+        int sn, count, itemid, goldLeft, inBag;
+    };
+    for (const Case& c : std::vector<Case> {
+             { R"({"sn":13,"count":2})", 13, 2, 24000067, 2900, 5 }, // 辅助0, 50 each; the bag had 3
+             { R"({"sn":12,"count":1})", 12, 1, 24010001, 2400, 7 }, // the horn, 500; the bag had 6
+             { R"({"sn":13,"count":0})", 0, 0, 0, 0, 0 },
+             { R"({"sn":13,"count":1000})", 0, 0, 0, 0, 0 },
+             { R"({"sn":12,"count":5})", 0, 0, 0, 0, 0 }, // 2500 of 2400
+             { R"({"sn":99,"count":1})", 0, 0, 0, 0, 0 },
+         }) {
+        Value list = send(17, 3, c.request);
+        ASSERT_TRUE(list.isArray()) << c.request;
+        if (c.sn == 0) {
+            EXPECT_EQ(list.length(), 0u) << c.request << ": " << runtime::JSON::stringify(list);
+            continue;
+        }
+        ASSERT_EQ(list.length(), 3u) << c.request << ": " << runtime::JSON::stringify(list);
+        const Value& bought = list[size_t(0)]["data"];
+        EXPECT_EQ(bought["sn"].toInt32(), c.sn);
+        EXPECT_EQ(bought["count"].toInt32(), c.count);
+        EXPECT_EQ(bought["itemid"].toInt32(), c.itemid);
+        EXPECT_FALSE(bought.has("price")) << "the world's price stays in the world";
+        EXPECT_EQ(list[1]["mod"].toInt32() * 100 + list[1]["act"].toInt32(), 304);
+        EXPECT_EQ(list[1]["data"]["4"].toInt32(), c.goldLeft) << c.request;
+        EXPECT_EQ(list[2]["mod"].toInt32() * 100 + list[2]["act"].toInt32(), 703);
+        EXPECT_EQ(list[2]["data"]["itemid"].toInt32(), c.itemid);
+        EXPECT_EQ(list[2]["data"]["quantity"].toInt32(), c.inBag) << c.request;
+    }
+    // The next login's player record, the bag and the horn record count what was bought.
+    EXPECT_EQ(send(3, 3, "{}")[1]["data"]["yuanbao"].toInt32(), 2400);
+    EXPECT_EQ(fixture::world::findBy(send(7, 1, "{}")[size_t(0)]["data"]["items"], "itemid", Value(24000067))["quantity"].toInt32(), 5);
+    EXPECT_EQ(send(10, 1, "{}")[size_t(0)]["data"]["quantity"].toInt32(), 7);
+}

@@ -1,4 +1,4 @@
-// Message module (10): the horn item, chat lines echoed as the server's records, and the
+// Message module (10): the horn item (with the horns bought), chat lines echoed as the server's records, and the
 // guild line (34/14) echoed to its sender.
 #include "world/Handlers.h"
 
@@ -31,6 +31,10 @@ Value echoLine(Turn& turn, int position)
 Value hornItem(Turn& turn)
 {
     Value reply = copyOf(turn.file(10, 1));
+    // Horns bought in the shop are in the bag.
+    if (turn.isKept("items"))
+        if (Value held = findBy(turn.kept("items"), "itemid", reply["itemid"]); held.isObject())
+            reply.set("quantity", held["quantity"]);
     if (turn.isKept("chatHistoryGiven"))
         reply.asObject().remove("_with");
     turn.kept("chatHistoryGiven");

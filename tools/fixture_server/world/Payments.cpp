@@ -22,7 +22,6 @@ constexpr int UNKNOWN_CARD = 2;
 constexpr int GOLD_PER_YUAN = 10;
 constexpr int MAX_AMOUNT = 100000;
 // The player record's state ids the recharge result changes (module 3's 3/4).
-const char* const GOLD_STAT = "4";
 const char* const VIP_STAT = "8";
 const char* const CHARGED_STAT = "10";
 
@@ -80,6 +79,8 @@ int sumOfPaid(const Value& payments, bool reportedOnly)
     return gold;
 }
 
+int spentGold(Turn& turn);
+
 // 3/11: the yuan charged and whether the first recharge's gold was claimed.
 Value firstChargeState(Turn& turn, int charged)
 {
@@ -113,7 +114,7 @@ Value report(Turn& turn)
     chosen.set("reported", true);
     Value player = turn.listing(3, 1);
     int charged = sumOfPaid(payments, true);
-    int gold = player["yuanbao"].toInt32() + charged;
+    int gold = player["yuanbao"].toInt32() + charged - spentGold(turn);
     Value reply = Value::newObject();
     int result = chosen["result"].toInt32();
     reply.set("suc", result);
@@ -156,14 +157,39 @@ Value rechargeEvent(Turn& turn) { return sumOfPaid(turn.kept("payments"), true) 
 
 int reportedGold(Turn& turn) { return turn.isKept("payments") ? sumOfPaid(turn.kept("payments"), true) : 0; }
 
+// What the cash shop took, one record {gold} kept.
+int spentGold(Turn& turn)
+{
+    if (!turn.isKept("goldSpent"))
+        return 0;
+    Value spent = turn.kept("goldSpent");
+    return spent.length() > 0 ? spent[size_t(0)]["gold"].toInt32() : 0;
+}
+
+}
+
+int goldOf(Turn& turn) { return paidPlayer(turn, turn.listing(3, 1))["yuanbao"].toInt32(); }
+
+void spendGold(Turn& turn, int gold)
+{
+    int total = spentGold(turn) + gold;
+    Value spent = turn.kept("goldSpent");
+    Value record = Value::newObject();
+    record.set("gold", total);
+    spent.asArray().clear();
+    spent.push(record);
 }
 
 Value paidPlayer(Turn& turn, Value player)
 {
     int charged = reportedGold(turn);
-    if (charged == 0 || !player.isObject())
+    int spent = spentGold(turn);
+    if ((charged == 0 && spent == 0) || !player.isObject())
         return player;
-    player.set("yuanbao", player["yuanbao"].toInt32() + charged);
+    player = copyOf(player);
+    player.set("yuanbao", player["yuanbao"].toInt32() + charged - spent);
+    if (charged == 0)
+        return player;
     player.set("vip", std::max(1, player["vip"].toInt32()));
     player.set("yuanbao_charge", player["yuanbao_charge"].toInt32() + charged);
     return player;

@@ -21,6 +21,11 @@ namespace fixture::world {
 // `_with` with the yuan charged and the gold claimed. The world's files know nothing of what
 // was paid, so a later login would show the player as it was before.
 runtime::Value paidPlayer(Turn& turn, runtime::Value player);
+// The player record's state id of the gold (module 3's 3/4).
+inline const char* const GOLD_STAT = "4";
+// The gold the player holds: the record's, with what was paid and less what the shop took.
+int goldOf(Turn& turn);
+void spendGold(Turn& turn, int gold);
 runtime::Value paidEntry(Turn& turn, runtime::Value entry);
 
 class Payments {

@@ -172,3 +172,17 @@ TEST_F(FBSubPageTest, TheCachedPageRefreshesAndReleasesWhatItHolds)
 }
 
 }
+
+// The player taps the word itself: the middle of the return row's picture.
+TEST_F(FBSubPageTest, ATapOnTheReturnWordAsksForTheList)
+{
+    connect();
+    auto subPage = open(2, {});
+    ASSERT_EQ(states(subPage), (std::vector<int> { 1, 2, 4 }));
+    auto& word = *subPage->cells()[2]->background();
+    const auto centre = word.localToGlobal({ word.width() / word.scaleX() / 2, word.height() / word.scaleY() / 2 });
+    tap(centre.x, centre.y);
+    frames(2);
+    ASSERT_TRUE(waitFor([&] { return !fbRequests().empty(); })) << "tapped at " << centre.x << ", " << centre.y;
+    EXPECT_EQ(fbRequests().back().first, 1);
+}

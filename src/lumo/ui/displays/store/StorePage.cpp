@@ -75,6 +75,9 @@ void StorePage::initUI()
 {
     UIWindow::initUI();
     build(*this, kPage, { .atlas = getAtlas(ATLAS) });
+    // A strip whose atlas was already loaded chose its tab before the content area was built.
+    if (_storePageBg && _container && _container->numChildren() == 0)
+        typeChangeHandler(_storePageBg->currentType());
 }
 
 void StorePage::typeChangeHandler(const std::string& type)

@@ -404,7 +404,7 @@ TEST_F(FightPageTest, ARobberyWithoutItsResultShowsThePlainResult)
 
 TEST_F(FightPageTest, PlaysEveryRoundOfAFixtureFightAndEndsOnTheResultPage)
 {
-    auto fightPage = start(skills_test::fixtureFight(5));
+    auto fightPage = start(skills_test::fixtureFight("broken_actions"));
     EXPECT_EQ(fightPage->rolePanel()->numChildren(), 2) << "two fighters left, none right";
     ASSERT_TRUE(waitFor([&] { return ui()->nowPageIndex() == "0701"; })) << "the bad fight ends on the result page";
 }

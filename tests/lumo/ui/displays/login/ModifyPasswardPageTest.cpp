@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/TextField.h"
+#include "lumo/common/Constants.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/displays/login/ModifyPasswardPage.h"
 #include "AccountPagesTest.h"
@@ -132,6 +133,23 @@ TEST_F(ModifyPasswardPageTest, Golden)
     FormFactory::storeAccount("tester");
     ASSERT_TRUE(openForm());
     expectGolden("0001");
+}
+
+}
+
+namespace {
+
+// The title sits in the middle of the title bar and the return button near its left end: the
+// player reads the title, not a button laid over it.
+TEST_F(ModifyPasswardPageTest, TheReturnButtonLeavesTheTitleInSight)
+{
+    auto form = openForm();
+    ASSERT_TRUE(form && form->returnButton());
+    frames(2);
+    auto button = form->returnButton()->getBounds(engine->stage().get());
+    const double titleX = lumo::common::Constants::StageWidth() / 2, titleY = button.y + button.height / 2;
+    EXPECT_FALSE(titleX >= button.x && titleX <= button.x + button.width)
+        << "the button spans " << button.x << " to " << button.x + button.width << " over the title at " << titleX;
 }
 
 }

@@ -315,3 +315,23 @@ TEST_F(CashShop, ParkingThePageStopsTheRecruitCountdowns)
     shop->addToCache();
     EXPECT_FALSE(timers.isExist(runtime::listener(cooling.get(), &GetPartnerCell::run)));
 }
+
+// A second visit finds the tab strip's atlas already loaded, so the strip builds before the
+// page's content area: the shop still opens on the recruit tab, filled.
+TEST_F(CashShop, EveryVisitOpensOnTheRecruitTabFilled)
+{
+    for (int visit = 1; visit <= 2; ++visit) {
+        ASSERT_TRUE(openPage("06")) << "visit " << visit;
+        runtime::Ref<StorePage> shop;
+        ASSERT_TRUE(waitFor([&] {
+            shop = page<StorePage>();
+            return shop && shop->_storePageBg && shop->_storePageBg->currentType() == StorePageBg::ZHAOMU && !Loading::isLoading();
+        })) << "visit " << visit;
+        frames(2);
+        ASSERT_TRUE(shop->_container) << "visit " << visit;
+        ASSERT_EQ(shop->_container->numChildren(), 1) << "visit " << visit << ": the recruit tab shows";
+        EXPECT_EQ(shop->_container->getChildAt(0), shop->partnerView());
+        EXPECT_TRUE(waitFor([&] { return !shop->partnerView()->cells().empty(); })) << "visit " << visit;
+        ASSERT_TRUE(openPage("0108"));
+    }
+}
