@@ -154,7 +154,9 @@ void walk(engine::display::DisplayObject& object, engine::display::DisplayObject
             painted.push_back(std::move(text));
     };
     if (auto* field = dynamic_cast<engine::text::TextField*>(&object)) {
-        if (!blank(field->text()))
+        // A field changed since the picture was drawn is not in it, and measuring it would
+        // redraw it, disposing the texture the drawn picture still holds.
+        if (!blank(field->text()) && !field->requiresRedraw())
             addText(field->textBounds(), field->getBounds(field), field->color(), field->fontSize());
         return;
     }
