@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -8,9 +9,11 @@
 #include <optional>
 
 #include "lumo/endtoend/EndToEndFixture.h"
+#include "lumo/endtoend/LayoutCheck.h"
 #include "lumo/game/handlers/GameHandle.h"
 #include "lumo/ui/GameUI.h"
 #include "runtime/JSON.h"
+#include "engine/display/Stage.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
@@ -54,11 +57,31 @@ protected:
 
 // Each scenario plays headless under the manual clock to its end, its starts on one storage,
 // and every picture it names matches tests/lumo/golden/<scenario>/<picture>.png at half size;
-// nothing the pages draw or do throws on the way.
+// nothing the pages draw or do throws on the way. Every picture of every start shows no layout
+// fault beyond those listed for the scenario today, and every listed one still occurs (the list
+// only shrinks); the faults go beside the shots for scripts/gallery.
 TEST_P(EndToEndScenarios, PlaysToItsEndMatchingItsGoldens)
 {
     const std::string name = GetParam();
+    layout_check::ScenarioFaults layout(name);
+    onPicture = [&](const std::string& shot, const runtime::display::BitmapData& pixels) {
+        auto& hub = GameHandle::getInstance();
+        std::string page = hub && hub->ui() ? hub->ui()->nowPageIndex() : "";
+        auto& stage = *engine->stage();
+        layout.add(shot, page, layout_check::check(stage, stage.stageWidth(), stage.stageHeight(), pixels));
+    };
     ASSERT_EQ(play(name + ".json", "lumo/golden/" + name), "");
+    std::filesystem::create_directories("layout");
+    layout.writeReport("layout/" + name + ".json");
+    // Recording the lists (once, on purpose) takes what the run found as today's faults.
+    if (std::getenv("LUMO_RECORD_LAYOUT_FAULTS"))
+        layout.writeList();
+    else {
+        for (auto& fault : layout.unlisted())
+            ADD_FAILURE() << "layout fault: " << fault;
+        for (auto& line : layout.gone())
+            ADD_FAILURE() << "listed in " << layout_check::ScenarioFaults::listPath(name) << " but no longer seen, remove it: " << line;
+    }
     for (auto& failure : shotFailures)
         ADD_FAILURE() << failure;
     for (auto& line : uncaught)

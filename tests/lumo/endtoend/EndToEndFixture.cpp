@@ -40,7 +40,8 @@
 #include "toplevel/GameContainer.h"
 #include "toplevel/RequestConfig.h"
 #include "toplevel/Scenario.h"
-#include "../ui/displays/entry/EntryGolden.h"
+#include "runtime/gpu/GpuContext.h"
+#include "support/GoldenImage.h"
 #include "toplevel/Welcome.h"
 #include "support/RasterSkip.h"
 
@@ -330,7 +331,7 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
         if (onShot)
             onShot(shot);
         auto golden = goldenOf(shot);
-        if (!golden)
+        if (!golden && !onPicture)
             return true;
         // What moves for ever from a moment set by the world's thread (the welcome stage's
         // emblem turns from its start, the tutorial arrow bobs from the overlay's build) is
@@ -342,7 +343,14 @@ std::string EndToEndTest::play(Scenario scenario, const GoldenOf& goldenOf)
             arrow->getChildAt(0)->setX(0);
             arrow->getChildAt(0)->setY(0);
         }
-        if (auto differs = entry_test::compareStageAtHalfSize(*engine, golden->second, golden->first); !differs.empty())
+        engine->render();
+        runtime::display::BitmapData whole(640, 960, true, 0);
+        engine->context()->drawToBitmapData(whole);
+        if (onPicture)
+            onPicture(shot, whole);
+        if (!golden)
+            return true;
+        if (auto differs = testing_support::compareHalfSizeWithGolden(whole, golden->first, golden->second); !differs.empty())
             shotFailures.push_back(shot + ": " + differs);
         return true;
     });

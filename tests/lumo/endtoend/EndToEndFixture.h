@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "runtime/Value.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/GameServerFixture.h"
 #include "support/HeadlessEngine.h"
@@ -83,6 +84,8 @@ protected:
     std::string playText(const std::string& text);
     // Called at every picture the scenario takes, with the stage as it is pictured.
     std::function<void(const std::string& shot)> onShot;
+    // Called at every picture with the stage as drawn for it (drawn once for this and the golden).
+    std::function<void(const std::string& shot, const runtime::display::BitmapData& pixels)> onPicture;
     // Called as each start of the scenario ends (its index from 0), before the client restarts.
     std::function<void(size_t start)> onStartEnd;
     // The pictures the scenario asked for that differ from their goldens.

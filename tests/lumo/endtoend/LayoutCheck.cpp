@@ -1,0 +1,446 @@
+#include "lumo/endtoend/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/display/Quad.h"
+#include "engine/filters/FragmentFilter.h"
+#include "engine/text/TextField.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/geom/Rectangle.h"
+#include "support/ManualLoop.h"
+#include "toolkit/controls/text/BitmapFontTextRenderer.h"
+#include "toolkit/core/ToolkitControl.h"
+#include "toolkit/text/BitmapFontTextFormat.h"
+
+namespace layout_check {
+
+namespace layout_detail {
+
+// A pixel of anti-aliasing or rounding either way is no fault.
+constexpr double kSlack = 2;
+
+struct Area {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double width() const { return std::max(0.0, x1 - x0); }
+    double height() const { return std::max(0.0, y1 - y0); }
+    bool empty() const { return width() <= 0 || height() <= 0; }
+    Area cut(const Area& o) const { return { std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1) }; }
+    bool holds(const Area& o) const { return x0 <= o.x0 + kSlack && y0 <= o.y0 + kSlack && x1 >= o.x1 - kSlack && y1 >= o.y1 - kSlack; }
+    bool pastBy(const Area& inner, double margin) const
+    {
+        return inner.x0 < x0 - margin || inner.y0 < y0 - margin || inner.x1 > x1 + margin || inner.y1 > y1 + margin;
+    }
+    std::string text() const
+    {
+        char out[80];
+        std::snprintf(out, sizeof out, "(%.0f,%.0f)-(%.0f,%.0f)", x0, y0, x1, y1);
+        return out;
+    }
+};
+
+// What the stage paints, in painting order.
+struct Painted {
+    enum { Text, Picture } kind = Picture;
+    Area box; // on the stage, cut to the clip rectangles around it
+    Area whole; // on the stage, before the cut
+    double alpha = 1;
+    std::string element;
+    uint32_t colour = 0;
+    // An outline or a glow makes its own contrast.
+    bool filtered = false;
+    Area fieldBox;
+    std::optional<Area> clip;
+    double fontPixels = 0;
+};
+
+Area onStage(engine::display::DisplayObject& object, const runtime::geom::Rectangle& local, engine::display::DisplayObject& stage)
+{
+    auto m = object.getTransformationMatrix(&stage);
+    Area out { 1e18, 1e18, -1e18, -1e18 };
+    for (auto [x, y] : { std::pair(local.x, local.y), { local.x + local.width, local.y }, { local.x, local.y + local.height },
+             { local.x + local.width, local.y + local.height } }) {
+        auto p = m.transformPoint({ x, y });
+        out = { std::min(out.x0, p.x), std::min(out.y0, p.y), std::max(out.x1, p.x), std::max(out.y1, p.y) };
+    }
+    return out;
+}
+
+std::string shortClass(const std::string& name)
+{
+    auto at = name.rfind("::");
+    return at == std::string::npos ? name : name.substr(at + 2);
+}
+
+bool generic(const std::string& className) { return className.rfind("engine.", 0) == 0 || className.rfind("toolkit.", 0) == 0; }
+
+// At most `limit` characters, cut on a character boundary.
+std::string clipped(const std::string& text, size_t limit)
+{
+    std::string out;
+    size_t count = 0;
+    for (size_t i = 0; i < text.size() && count < limit; ++count) {
+        size_t length = 1;
+        auto lead = static_cast<unsigned char>(text[i]);
+        length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        for (size_t k = 0; k < length && i < text.size(); ++k, ++i)
+            out += text[i] == '\n' || text[i] == '\t' ? ' ' : text[i];
+    }
+    return count >= limit ? out + "…" : out;
+}
+
+// "Owner: named/path/Class#name "text"": the nearest game class around it, up to three named
+// ancestors, the element's own class and name.
+std::string describe(engine::display::DisplayObject& object, engine::display::DisplayObject& stage)
+{
+    std::string owner;
+    std::vector<std::string> names;
+    for (auto* up = object.parent(); up && up != &stage; up = up->parent()) {
+        if (owner.empty() && !generic(up->className()))
+            owner = shortClass(up->className());
+        if (!up->name().empty() && names.size() < 3)
+            names.push_back(up->name());
+    }
+    std::string out = owner.empty() ? "" : owner + ": ";
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        out += *name + "/";
+    out += shortClass(object.className());
+    if (!object.name().empty())
+        out += "#" + object.name();
+    if (auto* field = dynamic_cast<engine::text::TextField*>(&object))
+        out += " \"" + clipped(field->text(), 24) + "\"";
+    else if (auto* label = dynamic_cast<toolkit::controls::text::BitmapFontTextRenderer*>(&object))
+        out += " \"" + clipped(label->text(), 24) + "\"";
+    return out;
+}
+
+bool blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+}
+
+void walk(engine::display::DisplayObject& object, engine::display::DisplayObject& stage, std::optional<Area> clip, double alpha,
+    std::vector<Painted>& painted)
+{
+    if (!object.hasVisibleArea())
+        return;
+    alpha *= object.alpha();
+    if (alpha < 0.05)
+        return;
+    auto cutTo = [&](Area box) { return clip ? box.cut(*clip) : box; };
+    auto addText = [&](const runtime::geom::Rectangle& drawn, const runtime::geom::Rectangle& own, uint32_t colour, double size) {
+        if (drawn.width <= 0 || drawn.height <= 0)
+            return;
+        Painted text;
+        text.kind = Painted::Text;
+        text.whole = onStage(object, drawn, stage);
+        text.alpha = alpha;
+        text.element = describe(object, stage);
+        text.box = cutTo(text.whole);
+        text.fieldBox = onStage(object, own, stage);
+        text.clip = clip;
+        text.colour = colour & 0xFFFFFF;
+        text.filtered = static_cast<bool>(object.filter());
+        auto m = object.getTransformationMatrix(&stage);
+        text.fontPixels = (std::isnan(size) ? drawn.height : size) * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+        if (!text.box.empty())
+            painted.push_back(std::move(text));
+    };
+    if (auto* field = dynamic_cast<engine::text::TextField*>(&object)) {
+        // A field changed since the picture was drawn is not in it, and measuring it would
+        // redraw it, disposing the texture the drawn picture still holds.
+        if (!blank(field->text()) && !field->requiresRedraw())
+            addText(field->textBounds(), field->getBounds(field), field->color(), field->fontSize());
+        return;
+    }
+    if (auto* label = dynamic_cast<toolkit::controls::text::BitmapFontTextRenderer*>(&object)) {
+        auto& format = label->textFormat();
+        if (!blank(label->text()) && label->characterBatch() && format)
+            addText(label->characterBatch()->getBounds(label), { 0, 0, label->width(), label->height() }, format->color, format->size);
+        return;
+    }
+    if (dynamic_cast<engine::display::Quad*>(&object)) {
+        Painted picture;
+        picture.whole = onStage(object, object.getBounds(&object), stage);
+        picture.alpha = alpha;
+        picture.element = describe(object, stage);
+        picture.box = cutTo(picture.whole);
+        if (!picture.box.empty())
+            painted.push_back(std::move(picture));
+        return;
+    }
+    if (auto* control = dynamic_cast<toolkit::core::ToolkitControl*>(&object); control && control->clipRect())
+        clip = cutTo(onStage(*control, *control->clipRect(), stage));
+    if (auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(&object)) {
+        for (int32_t i = 0; i < container->numChildren(); ++i)
+            walk(*container->getChildAt(i), stage, clip, alpha, painted);
+    }
+}
+
+double channel(uint32_t value)
+{
+    double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t rgb) { return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) + 0.0722 * channel(rgb & 0xFF); }
+
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+uint32_t unmultiplied(uint32_t argb)
+{
+    uint32_t a = argb >> 24;
+    if (a == 0)
+        return 0;
+    if (a == 255)
+        return argb & 0xFFFFFF;
+    auto part = [&](int shift) { return std::min<uint32_t>(255, (argb >> shift & 0xFF) * 255 / a); };
+    return part(16) << 16 | part(8) << 8 | part(0);
+}
+
+// The contrast of the text's colour with what lies behind it in the shot: the middle brightness
+// of the box's pixels that are not the text's own colour (the glyphs are the smaller part of any
+// box); when nearly all of them are, the text is on its own colour.
+double measuredContrast(const Painted& text, const runtime::display::BitmapData& shot, double scaleX, double scaleY)
+{
+    const uint32_t colour = text.colour;
+    const double own = luminance(colour);
+    const int x0 = std::max(0, static_cast<int>(std::floor(text.box.x0 * scaleX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(text.box.y0 * scaleY)));
+    const int x1 = std::min(shot.width(), static_cast<int>(std::ceil(text.box.x1 * scaleX)));
+    const int y1 = std::min(shot.height(), static_cast<int>(std::ceil(text.box.y1 * scaleY)));
+    std::vector<double> all, behind;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = shot.pixels() + static_cast<size_t>(y) * static_cast<size_t>(shot.width());
+        for (int x = x0; x < x1; ++x) {
+            uint32_t rgb = unmultiplied(row[x]);
+            double l = luminance(rgb);
+            all.push_back(l);
+            auto near = [&](int shift) { return std::abs(int(rgb >> shift & 0xFF) - int(colour >> shift & 0xFF)) <= 40; };
+            if (!(near(16) && near(8) && near(0)))
+                behind.push_back(l);
+        }
+    }
+    if (all.empty())
+        return 21;
+    auto& from = behind.size() * 4 >= all.size() ? behind : all;
+    std::nth_element(from.begin(), from.begin() + static_cast<ptrdiff_t>(from.size() / 2), from.end());
+    return contrast(own, from[from.size() / 2]);
+}
+
+bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under)
+{
+    return std::any_of(allowed.begin(), allowed.end(), [&](const Allowed& a) {
+        return a.kind == kind && over.find(a.over) != std::string::npos && (under.empty() || under.find(a.under) != std::string::npos);
+    });
+}
+
+std::string jsonText(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\', out += c;
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else
+            out += c;
+    }
+    return out + "\"";
+}
+
+}
+
+using namespace layout_detail;
+
+std::string_view kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::TextsOverlap:
+        return "texts-overlap";
+    case Kind::PictureOverText:
+        return "picture-over-text";
+    case Kind::TextPastItsBox:
+        return "text-past-its-box";
+    case Kind::OffStage:
+        return "off-stage";
+    case Kind::LowContrast:
+        return "low-contrast";
+    }
+    return "?";
+}
+
+std::span<const Allowed> allowedFaults()
+{
+    static const std::vector<Allowed> table {};
+    return table;
+}
+
+std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
+    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed)
+{
+    std::vector<Painted> painted;
+    walk(stage, stage, std::nullopt, 1, painted);
+    const Area whole { 0, 0, stageWidth, stageHeight };
+    const double stageArea = stageWidth * stageHeight;
+    // A picture over most of the stage is a window's backdrop or dimmer: what lies under it is
+    // behind a window by design, not drawn over.
+    auto covers = [&](const Painted& p) { return p.kind == Painted::Picture && p.box.width() * p.box.height() >= 0.6 * stageArea; };
+    auto opaque = [](const Painted& p) { return p.kind == Painted::Picture && p.alpha >= 0.99; };
+    std::vector<bool> hidden(painted.size(), false);
+    for (size_t t = 0; t < painted.size(); ++t) {
+        if (painted[t].kind != Painted::Text)
+            continue;
+        for (size_t k = t + 1; k < painted.size() && !hidden[t]; ++k)
+            hidden[t] = covers(painted[k]) && painted[k].box.holds(painted[t].box);
+    }
+
+    std::vector<Fault> faults;
+    auto report = [&](Kind kind, const std::string& over, const std::string& under, std::string detail) {
+        if (allowedBy(allowed, kind, over, under))
+            return;
+        faults.push_back({ kind, under.empty() ? over : over + " | " + under, std::move(detail) });
+    };
+    const double scaleX = shot.width() / stageWidth, scaleY = shot.height() / stageHeight;
+    for (size_t i = 0; i < painted.size(); ++i) {
+        const Painted& p = painted[i];
+        // Wholly off the stage is parked or scrolled away, unseen; partly is cut at the edge.
+        if (p.box.cut(whole).empty())
+            continue;
+        if (whole.pastBy(p.box, kSlack))
+            report(Kind::OffStage, p.element, "", p.box.text());
+        if (p.kind != Painted::Text || hidden[i])
+            continue;
+        if (p.fieldBox.pastBy(p.whole, kSlack))
+            report(Kind::TextPastItsBox, p.element, "", "text " + p.whole.text() + " past its field " + p.fieldBox.text());
+        else if (p.clip && p.clip->pastBy(p.whole, kSlack))
+            report(Kind::TextPastItsBox, p.element, "", "text " + p.whole.text() + " cut by its panel " + p.clip->text());
+        for (size_t k = i + 1; k < painted.size(); ++k) {
+            const Painted& q = painted[k];
+            Area both = p.box.cut(q.box).cut(whole);
+            if (both.width() <= kSlack || both.height() <= kSlack)
+                continue;
+            if (q.kind == Painted::Text) {
+                if (hidden[k])
+                    continue;
+                bool between = false;
+                for (size_t m = i + 1; m < k && !between; ++m)
+                    between = opaque(painted[m]) && painted[m].box.holds(both);
+                if (!between)
+                    report(Kind::TextsOverlap, q.element, p.element, both.text());
+            } else if (!covers(q) && q.alpha >= 0.5 && both.width() * both.height() >= 0.1 * p.box.width() * p.box.height()) {
+                report(Kind::PictureOverText, q.element, p.element, both.text());
+            }
+        }
+        if (!p.filtered) {
+            const double needed = p.fontPixels >= 24 ? 3 : 4.5;
+            const double ratio = measuredContrast(p, shot, scaleX, scaleY);
+            if (ratio < needed) {
+                char detail[64];
+                std::snprintf(detail, sizeof detail, "%.2f:1, needs %.1f:1", ratio, needed);
+                report(Kind::LowContrast, p.element, "", detail);
+            }
+        }
+    }
+    return faults;
+}
+
+ScenarioFaults::ScenarioFaults(std::string name) : scenario(std::move(name))
+{
+    std::ifstream in(listPath(scenario));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#')
+            listed.insert(line);
+    }
+}
+
+std::string ScenarioFaults::listPath(const std::string& scenario)
+{
+    return testing_support::sourcePath("tests/lumo/endtoend/layout-faults/" + scenario + ".txt");
+}
+
+std::string ScenarioFaults::key(const std::string& shot, const Fault& fault)
+{
+    return shot + "\t" + std::string(kindName(fault.kind)) + "\t" + fault.element;
+}
+
+void ScenarioFaults::add(const std::string& shot, const std::string& page, std::vector<Fault> faults)
+{
+    if (std::find(shotOrder.begin(), shotOrder.end(), shot) == shotOrder.end())
+        shotOrder.push_back(shot);
+    for (auto& fault : faults)
+        found.push_back({ shot, page, std::move(fault) });
+}
+
+std::vector<std::string> ScenarioFaults::unlisted() const
+{
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const Found& f : found) {
+        std::string k = key(f.shot, f.fault);
+        if (listed.count(k) || !seen.insert(k).second)
+            continue;
+        out.push_back(scenario + ", shot " + f.shot + ", page " + (f.page.empty() ? "-" : f.page) + ": "
+            + std::string(kindName(f.fault.kind)) + " " + f.fault.element + " (" + f.fault.detail + ")");
+    }
+    return out;
+}
+
+std::vector<std::string> ScenarioFaults::gone() const
+{
+    std::set<std::string> now;
+    for (const Found& f : found)
+        now.insert(key(f.shot, f.fault));
+    std::vector<std::string> out;
+    for (const std::string& line : listed) {
+        if (!now.count(line))
+            out.push_back(line);
+    }
+    return out;
+}
+
+void ScenarioFaults::writeReport(const std::string& path) const
+{
+    std::ostringstream out;
+    out << "{";
+    bool firstShot = true;
+    for (const std::string& shot : shotOrder) {
+        out << (firstShot ? "\n" : ",\n") << "  " << jsonText(shot) << ": [";
+        firstShot = false;
+        bool first = true;
+        for (const Found& f : found) {
+            if (f.shot != shot)
+                continue;
+            out << (first ? "\n" : ",\n") << "    {\"kind\": " << jsonText(std::string(kindName(f.fault.kind)))
+                << ", \"page\": " << jsonText(f.page) << ", \"element\": " << jsonText(f.fault.element)
+                << ", \"detail\": " << jsonText(f.fault.detail)
+                << ", \"listed\": " << (listed.count(key(f.shot, f.fault)) ? "true" : "false") << "}";
+            first = false;
+        }
+        out << (first ? "]" : "\n  ]");
+    }
+    out << "\n}\n";
+    std::ofstream(path) << out.str();
+}
+
+void ScenarioFaults::writeList() const
+{
+    std::set<std::string> lines;
+    for (const Found& f : found)
+        lines.insert(key(f.shot, f.fault));
+    std::ofstream out(listPath(scenario));
+    out << "# The layout faults " << scenario << " shows today (shot, kind, element); fixed ones leave the list.\n";
+    for (const std::string& line : lines)
+        out << line << "\n";
+}
+
+}

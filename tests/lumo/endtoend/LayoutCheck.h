@@ -1,0 +1,84 @@
+#pragma once
+
+// What a player sees of a shot beyond its pixels matching a golden: no two texts drawn over
+// each other, no picture over a text, no text past its field or the panel that clips it, nothing
+// off the stage, and every text standing out from the pixels behind it.
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::display {
+class DisplayObject;
+}
+namespace runtime::display {
+class BitmapData;
+}
+
+namespace layout_check {
+
+enum class Kind { TextsOverlap, PictureOverText, TextPastItsBox, OffStage, LowContrast };
+std::string_view kindName(Kind kind);
+
+struct Fault {
+    Kind kind;
+    // Who is at fault, as a reader finds it: the owning class, the named path and the element's
+    // own class (and its text); "over | under" for two elements. Stable between runs.
+    std::string element;
+    // Where and how much, for the reader only (boxes, the contrast measured).
+    std::string detail;
+};
+
+// A fault that is the design: `over` and `under` are parts of the element descriptions (empty
+// matches anything; `under` is unused for faults of one element).
+struct Allowed {
+    Kind kind;
+    std::string_view over;
+    std::string_view under;
+    std::string_view reason;
+};
+
+// The faults the game has on purpose.
+std::span<const Allowed> allowedFaults();
+
+// Walks the tree under `stage` once, in painting order; `shot` is the stage as drawn, at any
+// size of the stage's proportions. Faults matching `allowed` are left out.
+std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidth, double stageHeight,
+    const runtime::display::BitmapData& shot, std::span<const Allowed> allowed = allowedFaults());
+
+// One scenario's faults against its committed list (tests/lumo/endtoend/layout-faults/<name>.txt,
+// lines "shot<TAB>kind<TAB>element"): the list holds the faults known today, so a new fault fails
+// and a listed one that no longer occurs is reported for removal.
+class ScenarioFaults {
+public:
+    explicit ScenarioFaults(std::string scenario);
+
+    void add(const std::string& shot, const std::string& page, std::vector<Fault> faults);
+
+    // "shot, page: kind element (detail)" of each fault not on the list.
+    std::vector<std::string> unlisted() const;
+    // The listed lines no shot showed.
+    std::vector<std::string> gone() const;
+    // Every fault by shot, as JSON for the gallery.
+    void writeReport(const std::string& path) const;
+    // Replaces the committed list with what was found (to record the list once, on purpose).
+    void writeList() const;
+
+    static std::string listPath(const std::string& scenario);
+
+private:
+    struct Found {
+        std::string shot, page;
+        Fault fault;
+    };
+    std::string scenario;
+    std::set<std::string> listed;
+    std::vector<std::string> shotOrder;
+    std::vector<Found> found;
+    static std::string key(const std::string& shot, const Fault& fault);
+};
+
+}

@@ -1,0 +1,179 @@
+// The layout check on small stages built for each fault it knows, drawn as a shot is.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "lumo/endtoend/LayoutCheck.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/gpu/GpuContext.h"
+#include "support/HeadlessEngine.h"
+#include "support/ManualLoop.h"
+#include "toolkit/core/ToolkitControl.h"
+
+using layout_check::Kind;
+using runtime::Ref;
+
+namespace {
+
+constexpr uint32_t kNight = 0x1A2A4A;
+
+struct LayoutCase {
+    const char* what;
+    std::function<void(engine::display::DisplayObjectContainer& root)> build;
+    // "kind element-part", sorted as found.
+    std::vector<std::string> faults;
+    std::vector<layout_check::Allowed> allowed = {};
+};
+
+Ref<engine::display::Quad> layoutQuad(double x, double y, double w, double h, uint32_t colour, const char* name = "")
+{
+    auto q = runtime::make<engine::display::Quad>(w, h, colour);
+    q->setX(x);
+    q->setY(y);
+    q->setName(name);
+    return q;
+}
+
+Ref<engine::text::TextField> layoutText(double x, double y, int w, int h, const char* words, uint32_t colour = 0xFFFFFF, double size = 16)
+{
+    auto field = runtime::make<engine::text::TextField>(w, h, words, "Verdana", size, colour);
+    field->setX(x);
+    field->setY(y);
+    return field;
+}
+
+// A dark panel at (100, 100), 400 x 300, the usual ground of the cases.
+Ref<engine::display::Sprite> layoutPanel(engine::display::DisplayObjectContainer& root)
+{
+    auto sprite = runtime::make<engine::display::Sprite>();
+    sprite->setName("panel");
+    sprite->setX(100);
+    sprite->setY(100);
+    sprite->addChild(layoutQuad(0, 0, 400, 300, kNight));
+    root.addChild(sprite);
+    return sprite;
+}
+
+void badgeOnMail(engine::display::DisplayObjectContainer& root)
+{
+    auto p = layoutPanel(root);
+    p->addChild(layoutText(20, 20, 60, 30, "邮件"));
+    p->addChild(layoutQuad(60, 14, 24, 24, 0xD02020, "badge"));
+}
+
+class LayoutCheckCases : public testing_support::ManualLoopTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    void SetUp() override
+    {
+        ManualLoopTest::SetUp();
+        host.start(640, 960, true);
+        ASSERT_TRUE(host.engine->context());
+        host.engine->start();
+    }
+    void TearDown() override { host.engine->dispose(); }
+    testing_support::HeadlessEngine host;
+};
+
+}
+
+TEST_P(LayoutCheckCases, FindsExactlyItsFaults)
+{
+    auto& root = *host.engine->stage();
+    root.addChild(layoutQuad(0, 0, 640, 960, 0x000000));
+    GetParam().build(root);
+    host.engine->render();
+    runtime::display::BitmapData shot(640, 960, true, 0);
+    host.engine->context()->drawToBitmapData(shot);
+
+    std::vector<std::string> found;
+    for (auto& fault : layout_check::check(root, 640, 960, shot, GetParam().allowed))
+        found.push_back(std::string(layout_check::kindName(fault.kind)) + " " + fault.element);
+    ASSERT_EQ(found.size(), GetParam().faults.size()) << testing::PrintToString(found);
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_NE(found[i].find(GetParam().faults[i]), std::string::npos) << found[i] << " is not " << GetParam().faults[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
+    testing::Values(
+        LayoutCase { "clean", [](auto& root) { layoutPanel(root)->addChild(layoutText(20, 20, 200, 30, "出战")); }, {} },
+        LayoutCase { "two texts over each other",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "强化"));
+                p->addChild(layoutText(30, 24, 200, 30, "镶嵌"));
+            },
+            { "texts-overlap panel/TextField \"镶嵌\" | panel/TextField \"强化\"" } },
+        LayoutCase { "a picture over a text",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "数量 12"));
+                p->addChild(layoutQuad(90, 20, 40, 30, 0x806040, "icon"));
+            },
+            { "picture-over-text panel/Quad#icon | panel/TextField \"数量 12\"" } },
+        LayoutCase { "a text past the panel that clips it",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                auto clipped = runtime::make<toolkit::core::ToolkitControl>();
+                clipped->setClipRect(std::make_shared<runtime::geom::Rectangle>(0, 0, 100, 40));
+                clipped->addChild(layoutText(0, 5, 300, 30, "第五个标签在右边"));
+                p->addChild(clipped);
+            },
+            { "text-past-its-box panel/TextField \"第五个标签在右边\"" } },
+        LayoutCase { "a picture cut at the stage's edge, one parked wholly off it unseen",
+            [](auto& root) {
+                root.addChild(layoutQuad(600, 10, 100, 30, 0x806040, "captain"));
+                root.addChild(layoutQuad(-500, 10, 100, 30, 0x806040, "parked"));
+                root.addChild(layoutText(20, 1000, 200, 30, "下一行"));
+            },
+            { "off-stage Quad#captain" } },
+        LayoutCase { "dark grey on dark blue, then the same grey large enough",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "好友等级", 0x505050));
+                p->addChild(layoutText(20, 100, 300, 60, "好友等级", 0x8A8A8A, 36));
+            },
+            { "low-contrast panel/TextField \"好友等级\"" } },
+        LayoutCase { "white on cream",
+            [](auto& root) {
+                root.addChild(layoutQuad(0, 0, 640, 960, 0xFFF4D8));
+                root.addChild(layoutText(20, 20, 200, 30, "发送者"));
+            },
+            { "low-contrast TextField \"发送者\"" } },
+        LayoutCase { "a badge on the corner, allowed", badgeOnMail, {}, { { Kind::PictureOverText, "Quad#badge", "", "marks what it calls to" } } },
+        LayoutCase { "the same badge where no allowance names it", badgeOnMail, { "picture-over-text panel/Quad#badge" },
+            { { Kind::PictureOverText, "Quad#dot", "", "another" } } },
+        LayoutCase { "a window over a page: the page's texts are behind it",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "主页"));
+                auto dimmer = layoutQuad(0, 0, 640, 960, 0x000000);
+                dimmer->setAlpha(0.6);
+                root.addChild(dimmer);
+                auto window = layoutPanel(root);
+                window->addChild(layoutText(20, 20, 200, 30, "确定"));
+            },
+            {} },
+        LayoutCase { "hidden and transparent things are not seen",
+            [](auto& root) {
+                auto p = layoutPanel(root);
+                p->addChild(layoutText(20, 20, 200, 30, "确定"));
+                auto gone = layoutQuad(20, 20, 60, 30, 0x806040);
+                gone->setVisible(false);
+                p->addChild(gone);
+                auto clear = layoutText(25, 22, 200, 30, "取消");
+                clear->setAlpha(0);
+                p->addChild(clear);
+            },
+            {} }),
+    [](const testing::TestParamInfo<LayoutCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
