@@ -560,7 +560,17 @@ struct Build {
         std::string what = "font \"" + spec.face + "\"";
         checkIdentifier(what, spec.face);
         spec.size = integer(what + " size", entry["size"]);
-        spec.chars = text(what + " chars", entry["chars"]);
+        spec.chars = text(what + " chars", entry["chars"], !entry.has("charsFile"));
+        // The characters of the game's texts, kept in one file the general fonts share; line
+        // breaks and tabs only lay the file out.
+        if (entry.has("charsFile")) {
+            std::string file = text(what + " charsFile", entry["charsFile"]);
+            PackBuilder::checkRelativePath(what + " charsFile", file);
+            for (char c : readFile(what + " charsFile", sourceDir / file)) {
+                if (c != '\n' && c != '\r' && c != '\t')
+                    spec.chars += c;
+            }
+        }
         FontImage image;
         try {
             image = FontWriter::build(spec, *glyphs);
