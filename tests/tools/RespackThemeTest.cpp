@@ -117,7 +117,9 @@ TEST(RespackTheme, RegionsGetTheirKindByTheNamingThePackUses)
     EXPECT_EQ(theme.kindOf(region("zz_picture", 640, 400)), Kind::Panel);
 }
 
-TEST(RespackTheme, CaptionsComeFromTheTableElseFromAShortFormOfTheName)
+// A region name is never written on a picture: what no table captions stays blank (and strict
+// mode names it).
+TEST(RespackTheme, CaptionsComeFromTheTablesOnly)
 {
     const Theme& theme = packTheme();
     const struct {
@@ -125,13 +127,29 @@ TEST(RespackTheme, CaptionsComeFromTheTableElseFromAShortFormOfTheName)
         const char* caption;
     } cases[] = {
         { "denglu_upSkin", "登录" }, { "denglu_downSkin", "登录" }, { "weihu", "维护" }, { "text_ok_down", "确定" },
-        { "text_chuangjianduiwu", "创建队伍" }, { "btn_zz_kaiqi_upSkin", "zz kaiqi" }, { "btn1_upSkin", "" }, { "btn_upSkin1", "" },
-        { "icon_gold", "金" }, { "icon_zzqiang", "Zz" }, { "notice_bg", "" }, { "head_1", "" }, { "exp_bar", "" },
+        { "text_chuangjianduiwu", "创建队伍" }, { "btn_zz_kaiqi_upSkin", "" }, { "btn1_upSkin", "" }, { "btn_upSkin1", "" },
+        { "icon_gold", "金" }, { "icon_zzqiang", "" }, { "notice_bg", "" }, { "head_1", "" }, { "exp_bar", "" },
     };
     for (const auto& c : cases) {
         RegionSpec r = region(c.name);
         EXPECT_EQ(theme.captionOf(r, theme.kindOf(r)), c.caption) << c.name;
     }
+    // Only words a skin's name carries beyond its skin and state are missing; an icon is a
+    // picture and may go without.
+    const struct {
+        const char* name;
+        bool lacks;
+    } blanks[] = { { "btn_zz_kaiqi_upSkin", true }, { "text_zz", true }, { "btn_upSkin1", false }, { "denglu_upSkin", false },
+        { "icon_zzqiang", false }, { "notice_bg", false } };
+    for (const auto& c : blanks) {
+        RegionSpec r = region(c.name);
+        EXPECT_EQ(theme.lacksCaption(r, theme.kindOf(r)), c.lacks) << c.name;
+    }
+    // An atlas's own entry beats the region's and the short form's.
+    Theme own = theme;
+    own.captions["ui_zz/text_ok"] = "好";
+    EXPECT_EQ(own.captionOf(region("text_ok"), Kind::Text, "ui_zz"), "好");
+    EXPECT_EQ(own.captionOf(region("text_ok"), Kind::Text, "ui_yy"), "确定");
 }
 
 TEST(RespackTheme, ButtonStatesDifferAndCaptionsStayInsideTheirRegion)
@@ -188,9 +206,9 @@ TEST(RespackTheme, PartsAddKindRowsAndCaptions)
     for (size_t s = 0; s < captions["sheets"].length(); ++s)
         for (size_t b = 0; b < captions["sheets"][s]["captions"].length(); ++b)
             ++boxes[captions["sheets"][s]["captions"][b][size_t(4)].asString()];
-    // The manifest's row wins over the part's for zz (an icon carries its letters); yy is a
-    // badge with the part's caption.
-    EXPECT_EQ(boxes["zz_a"], 1);
+    // The manifest's row wins over the part's for zz (an icon, with no caption given: no
+    // letters of its name); yy is a badge with the part's caption.
+    EXPECT_EQ(boxes["zz_a"], 0);
     EXPECT_EQ(boxes["yy_b"], 1);
 
     // --labels brings the names back.
@@ -323,4 +341,47 @@ TEST(RespackAtlasWriter, CompressesOnlyWhatKeepsItsPictureAndMovesCaptionsWithAR
         EXPECT_EQ(asked.captions[i].regionY, plain.captions[i].regionY) << plain.captions[i].region;
     }
     EXPECT_THROW(respack::AtlasWriter::build("ui_zz", buttons, face(), theme, "dxt9"), std::invalid_argument);
+}
+
+// An atlas carries its own caption table; strict mode refuses a pack that would leave a word
+// blank and names every such region, and a table naming a region the atlas lacks is refused.
+TEST(RespackTheme, AtlasCaptionTablesAndStrictMode)
+{
+    auto build = [](const std::string& captions, bool strict, bool labels = false) {
+        testing_support::TempDir dir;
+        Value manifest = runtime::JSON::parse(R"({"resourceFolder": "vqResources", "archive": "vqResources.zip", "appConfig": {},
+            "art": {"kinds": [["btn*", "button"], ["text_*", "text"], ["icon_*", "icon"]]},
+            "atlases": [{"name": "ui_a", "size": [96, 48], "regions": ["btn_go{,_down}", "text_win", "text_lose", "icon_x", "btn_upSkin1"],
+                "captions": )" + captions + R"(}],
+            "fonts": [{"face": "F", "size": 12, "chars": "a", "embed": {"xml": "F_xml", "ctf": "F_ctf"}}]})");
+        manifest.set("fontFile", pack_test::manifest()["fontFile"]);
+        testing_support::TempDir::write(dir / "manifest.json", runtime::JSON::stringify(manifest));
+        return respack::PackBuilder::build(dir / "manifest.json", { .labels = labels, .strict = strict });
+    };
+    auto failure = [&](const std::string& captions, bool strict) -> std::string {
+        try {
+            build(captions, strict);
+        } catch (const respack::BuildError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    std::string partial = R"({"btn_go{,_down}": "出战", "text_win": "胜利"})";
+    std::string message = failure(partial, true);
+    EXPECT_NE(message.find("ui_a/text_lose"), std::string::npos) << message;
+    for (const char* named : { "btn_go", "text_win", "icon_x", "btn_upSkin1" })
+        EXPECT_EQ(message.find(std::string("ui_a/") + named + ","), std::string::npos) << named << ": " << message;
+    EXPECT_EQ(failure(partial, false), "") << "without strict mode a blank is allowed";
+    EXPECT_NO_THROW(build(partial, true, true)) << "label mode writes names and is not checked";
+
+    auto files = build(R"({"btn_go{,_down}": "出战", "text_win": "胜利", "text_lose": "失败"})", true);
+    Value captions = runtime::JSON::parse(std::string(files["preview/captions.json"].begin(), files["preview/captions.json"].end()));
+    std::map<std::string, int> boxes;
+    for (size_t s = 0; s < captions["sheets"].length(); ++s)
+        for (size_t b = 0; b < captions["sheets"][s]["captions"].length(); ++b)
+            ++boxes[captions["sheets"][s]["captions"][b][size_t(4)].asString()];
+    EXPECT_EQ(boxes, (std::map<std::string, int> { { "btn_go", 1 }, { "btn_go_down", 1 }, { "text_win", 1 }, { "text_lose", 1 } }));
+
+    EXPECT_NE(failure(R"({"text_wni": "胜利"})", false).find("no region \"text_wni\""), std::string::npos);
+    EXPECT_NE(failure(R"({"text_win": 1})", false).find("must be a text"), std::string::npos);
 }

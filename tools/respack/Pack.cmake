@@ -1,6 +1,6 @@
 # Builds the placeholder resource pack into ${LUMO_RESPACK_DIR} whenever the manifest, a
 # source beside it, the face file or the builder changes, and links the pack's embedded data
-# into the given target.
+# into the given target. Strict: a region whose art carries words and has no caption stops it.
 set(LUMO_RESPACK_DIR ${CMAKE_BINARY_DIR}/respack CACHE INTERNAL "Output folder of the resource pack")
 set(LUMO_RESPACK_MANIFEST ${CMAKE_SOURCE_DIR}/fixtures/respack/manifest.json)
 
@@ -12,7 +12,7 @@ function(respack_embed_into target)
   add_custom_command(
     OUTPUT ${LUMO_RESPACK_DIR}/pack.stamp
     BYPRODUCTS ${embedded}/EmbeddedPack.cpp ${embedded}/EmbeddedPack.h
-    COMMAND respack --quiet --manifest ${LUMO_RESPACK_MANIFEST} --out ${LUMO_RESPACK_DIR}
+    COMMAND respack --quiet --strict --manifest ${LUMO_RESPACK_MANIFEST} --out ${LUMO_RESPACK_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${LUMO_RESPACK_DIR}/pack.stamp
     DEPENDS respack ${sources} ${face_file}
     COMMENT "Building the resource pack"

@@ -213,6 +213,7 @@ struct Build {
         std::vector<int> defaultSize = integers(what + " size", entry["size"], 2);
         std::vector<RegionSpec> list = regions(what, entry["regions"], defaultSize);
         addSets(what, entry, list, defaultSize);
+        atlasCaptions(what, name, entry["captions"], list);
         const Value& embed = entry["embed"];
         std::string path, xmlPath, embedXml, embedCtf;
         if (entry.has("path") || embed.isUndefined()) {
@@ -240,6 +241,44 @@ struct Build {
                 files["preview/embedded/" + name + ".png"] = image.png;
             }
         } });
+    }
+
+    // An atlas's caption table: region (or a pattern of regions, "text_ok{,_down}") -> the
+    // words its art carries. A name the atlas does not hold is a typo that would leave a
+    // blank, so it stops the build.
+    void atlasCaptions(const std::string& what, const std::string& atlasName, const Value& table, const std::vector<RegionSpec>& list)
+    {
+        if (table.isUndefined())
+            return;
+        if (!table.isObject())
+            fail(what + ": \"captions\" must be an object of region -> text");
+        for (const auto& [pattern, caption] : table.asObject().entries()) {
+            if (!caption.isString())
+                fail(what + " caption \"" + pattern + "\" must be a text");
+            for (const std::string& region : PackBuilder::expand(pattern)) {
+                if (std::none_of(list.begin(), list.end(), [&](const RegionSpec& r) { return r.name == region; }))
+                    fail(what + " caption \"" + pattern + "\": the atlas has no region \"" + region + "\"");
+                if (!theme.captions.emplace(atlasName + "/" + region, caption.asString()).second)
+                    fail(what + " caption \"" + pattern + "\": region \"" + region + "\" is captioned twice");
+            }
+        }
+    }
+
+    void checkCaptions() const
+    {
+        if (!options.strict || theme.labels)
+            return;
+        std::string missing;
+        size_t count = 0;
+        for (const AtlasJob& job : atlasJobs) {
+            for (const RegionSpec& r : job.regions) {
+                if (theme.lacksCaption(r, theme.kindOf(r, job.name), job.name)) {
+                    missing += (count++ ? ", " : "") + job.name + "/" + r.name;
+                }
+            }
+        }
+        if (count)
+            fail(std::to_string(count) + " regions whose art carries words have no caption: " + missing);
     }
 
     // Draws every queued atlas on a few threads (each with its own face), then hands the
@@ -532,7 +571,17 @@ struct Build {
         std::string what = "font \"" + spec.face + "\"";
         checkIdentifier(what, spec.face);
         spec.size = integer(what + " size", entry["size"]);
-        spec.chars = text(what + " chars", entry["chars"]);
+        spec.chars = text(what + " chars", entry["chars"], !entry.has("charsFile"));
+        // The characters of the game's texts, kept in one file the general fonts share; line
+        // breaks and tabs only lay the file out.
+        if (entry.has("charsFile")) {
+            std::string file = text(what + " charsFile", entry["charsFile"]);
+            PackBuilder::checkRelativePath(what + " charsFile", file);
+            for (char c : readFile(what + " charsFile", sourceDir / file)) {
+                if (c != '\n' && c != '\r' && c != '\t')
+                    spec.chars += c;
+            }
+        }
         FontImage image;
         try {
             image = FontWriter::build(spec, *glyphs);
@@ -662,6 +711,7 @@ struct Build {
         itemTextures();
         for (size_t i = 0; i < manifest["clips"].length(); ++i)
             clip(manifest["clips"][i]);
+        checkCaptions();
         runAtlasJobs();
         for (size_t i = 0; i < manifest["sounds"].length(); ++i)
             sound(manifest["sounds"][i]);

@@ -29,6 +29,9 @@ struct BuildOptions {
     // Draws every region as its name on a box, whatever the manifest says (for finding a
     // region on screen); unset: the manifest's "art" "labels" flag decides.
     std::optional<bool> labels;
+    // Fails the build, naming every such region, when the theme would leave blank a region
+    // whose art carries words (Theme::lacksCaption); label mode draws names and is not checked.
+    bool strict = false;
 };
 
 class PackBuilder {

@@ -506,29 +506,34 @@ std::string Theme::shortForm(const std::string& name)
     return out;
 }
 
+namespace {
+
+bool carriesWords(Kind kind) { return kind == Kind::Button || kind == Kind::Tab || kind == Kind::Text || kind == Kind::Badge; }
+
+const std::string* tableCaption(const std::map<std::string, std::string>& captions, const RegionSpec& region, const std::string& atlasName)
+{
+    if (auto it = captions.find(atlasName + "/" + region.name); !atlasName.empty() && it != captions.end())
+        return &it->second;
+    if (auto it = captions.find(region.name); it != captions.end())
+        return &it->second;
+    if (auto it = captions.find(Theme::shortForm(region.name)); it != captions.end())
+        return &it->second;
+    return nullptr;
+}
+
+}
+
 std::string Theme::captionOf(const RegionSpec& region, Kind kind, const std::string& atlasName) const
 {
-    if (kind != Kind::Button && kind != Kind::Tab && kind != Kind::Text && kind != Kind::Badge && kind != Kind::Icon)
+    if (!carriesWords(kind) && kind != Kind::Icon)
         return "";
-    std::string stem = shortForm(region.name);
-    if (auto it = captions.find(atlasName + "/" + region.name); !atlasName.empty() && it != captions.end())
-        return it->second;
-    if (auto it = captions.find(region.name); it != captions.end())
-        return it->second;
-    if (auto it = captions.find(stem); it != captions.end())
-        return it->second;
-    if (kind == Kind::Icon) {
-        // Two letters of the name; the caption table gives an icon its own glyphs.
-        std::string letters;
-        for (char c : stem) {
-            if (std::isalpha(static_cast<unsigned char>(c)))
-                letters += letters.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-            if (letters.size() == 2)
-                break;
-        }
-        return letters.empty() ? stem.substr(0, 2) : letters;
-    }
-    return stem;
+    const std::string* text = tableCaption(captions, region, atlasName);
+    return text ? *text : "";
+}
+
+bool Theme::lacksCaption(const RegionSpec& region, Kind kind, const std::string& atlasName) const
+{
+    return carriesWords(kind) && !shortForm(region.name).empty() && !tableCaption(captions, region, atlasName);
 }
 
 void Theme::draw(Canvas& canvas, const RegionSpec& r, int x, int y, const std::string& atlasName, const GlyphRenderer& glyphs,

@@ -1,9 +1,9 @@
 #pragma once
 
 // How the placeholder pack draws a region: its kind comes from its name (the manifest's
-// pattern table, first match wins, then per-region overrides), its caption from the
-// manifest's caption table or a short form of the name, its colours from one palette with
-// an accent per atlas. In label mode every region is drawn as a box of a colour derived
+// pattern table, first match wins, then per-region overrides), its caption from the caption
+// tables only (a region name is never written on a picture: the real art carries words a
+// player reads), its colours from one palette with an accent per atlas. In label mode every region is drawn as a box of a colour derived
 // from its name with the name written on it, for finding a region on screen.
 #include <cstdint>
 #include <map>
@@ -64,9 +64,13 @@ public:
     // fallback; anything else a button when small, a panel when large.
     // An override may name the region alone or as "atlas/region" (which wins).
     Kind kindOf(const RegionSpec& region, const std::string& atlasName = {}) const;
-    // The text drawn on the region ("" for none): the table's, else a short form of the
-    // name for the kinds that carry text.
+    // The text drawn on the region ("" for none): the table's entry for "atlas/region", the
+    // region or its short form, for the kinds that carry words.
     std::string captionOf(const RegionSpec& region, Kind kind, const std::string& atlasName = {}) const;
+    // True when the region's real art carries words (a button, tab, text or badge whose name
+    // says more than its skin and state) and no table gives them: the pack would show a
+    // blank where a player reads a word.
+    bool lacksCaption(const RegionSpec& region, Kind kind, const std::string& atlasName = {}) const;
     // A short readable form of a region name: the parts naming skins and states dropped.
     static std::string shortForm(const std::string& name);
 

@@ -1,4 +1,4 @@
-// Builds the placeholder resource pack: respack --manifest FILE --out DIR [--labels]
+// Builds the placeholder resource pack: respack --manifest FILE --out DIR [--labels] [--strict]
 #include <cstdio>
 #include <string>
 
@@ -19,14 +19,17 @@ int main(int argc, char** argv)
             quiet = true;
         else if (a == "--labels")
             options.labels = true;
+        else if (a == "--strict")
+            options.strict = true;
         else {
             manifest.clear();
             break;
         }
     }
     if (manifest.empty() || out.empty()) {
-        std::fputs("Usage: respack --manifest FILE --out DIR [--labels] [--quiet]\n"
-                   "  --labels  draw every region as its name on a box (to find a region on screen)\n", stderr);
+        std::fputs("Usage: respack --manifest FILE --out DIR [--labels] [--strict] [--quiet]\n"
+                   "  --labels  draw every region as its name on a box (to find a region on screen)\n"
+                   "  --strict  fail when a region whose art carries words has no caption\n", stderr);
         return 2;
     }
     try {
