@@ -50,6 +50,8 @@ protected:
         // The client data key the answer reaches the pages under; null when it opens or plays
         // something instead.
         const char* key;
+        // The answer's file within the module's folder, where the action answers by its request.
+        const char* file = "";
     };
 
     // Sends the request with the world's file as its answer; false when the request was not
@@ -60,7 +62,7 @@ protected:
             listen(row.key);
         size_t pushed = row.key ? pushes(row.key).size() : 0;
         size_t before = sent().size();
-        manager_test::scriptWorldReply(server, row.mod, row.act);
+        manager_test::scriptWorldReply(server, row.mod, row.act, row.file);
         if (HasFatalFailure())
             return;
         row.send();
@@ -105,7 +107,7 @@ TEST_F(ManagerWorldReplies, EveryRequestHasAnAnswerThatReachesItsPage)
         { 13, 22, [&] { data.pkData->requestKuaFuZhanBaoOpen(); }, "kuaFuPkZhanBao" },
         { 13, 28, [&] { data.pkData->requestWorldGainPrize(1); }, nullptr },
         { 17, 1, [&] { data.cashShopData->requestRoleRecruit(1); }, nullptr },
-        { 17, 3, [&] { data.cashShopData->requestBuyItem(11, 1); }, nullptr },
+        { 17, 3, [&] { data.cashShopData->requestBuyItem(11, 1); }, nullptr, "3/11.json" },
         { 17, 4, [&] { data.cashShopData->requestRecruitCooldown(); }, "RecruitInfoRes" },
         { 19, 3, [&] { data.cashShopData->requestVipLibaoQuery(); }, "LevelPrizeQueryRes" },
         { 19, 4, [&] { data.cashShopData->requestBuyVipLibao(1); }, nullptr },

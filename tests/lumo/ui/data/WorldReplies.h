@@ -16,11 +16,12 @@
 namespace manager_test {
 
 // Scripts the next game request's answer as the world answers module `mod` action `act`: the
-// file's data, and its "_with" messages after it.
-inline void scriptWorldReply(testing_support::GameServerFixture& server, int mod, int act)
+// file's data, and its "_with" messages after it. `file` names the answer within the module's
+// folder where an action answers by its request (the shop's purchases, "3/11.json").
+inline void scriptWorldReply(testing_support::GameServerFixture& server, int mod, int act, const std::string& file = {})
 {
     std::ifstream in(testing_support::sourcePath("fixtures/server/world/" + std::to_string(mod) + "/"
-        + std::to_string(act) + ".json"));
+        + (file.empty() ? std::to_string(act) + ".json" : file)));
     std::stringstream text;
     text << in.rdbuf();
     runtime::Value data = runtime::JSON::parse(text.str());
