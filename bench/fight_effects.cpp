@@ -162,5 +162,10 @@ int main(int argc, char** argv)
     const double b = median(effectsUs);
     std::printf("fight_effects: effects=%d page_us=%.1f effects_us=%.1f start_us=%.1f ratio=%.2f\n",
         static_cast<int>(std::size(kKeys)), a, b, median(startUs), a > 0 ? b / a : 0.0);
+    std::fflush(stdout);
+    // The pages go while the services they release into are still there, not among the
+    // statics at exit.
+    set = nullptr;
+    shell.stop();
     return 0;
 }
