@@ -134,7 +134,7 @@ const components::layout::Row<SelectPlayerPage> SelectPlayerPage::kLayout[] = {
     { .name = "name0", .region = "player_1_name", .x = nameX<0>, .y = nameY },
     { .name = "name1", .region = "player_2_name", .x = nameX<1>, .y = nameY },
     { .name = "name2", .region = "player_3_name", .x = nameX<2>, .y = nameY },
-    // Each captain's container holds its panel and its portrait, placed as the Parts give it.
+    // Each captain's container holds its panel and its portrait, placed as its design gives it.
     { .name = "box0", .kind = Kind::Sprite, .x = [](const Ctx& c) { return panelLeft(c, 0); }, .y = boxY },
     { .name = "panel0", .region = "player_bg", .parent = "box0" },
     { .name = "player0", .region = "player_1", .x = -70, .y = -40, .parent = "box0", .touchable = true },
