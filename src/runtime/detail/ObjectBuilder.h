@@ -49,6 +49,9 @@ public:
             defer();
         }
         mHashes.push_back(hash(key));
+        // Four times over: each growth moves every member, and a large object grows many times.
+        if (entries.size() == entries.capacity()) [[unlikely]]
+            entries.reserve(4 * entries.size());
         entries.emplace_back(key, std::move(value));
     }
 
