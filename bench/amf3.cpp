@@ -107,28 +107,35 @@ void Amf3InflateTypedTable(benchmark::State& state) { inflate(state, typedTable(
 
 constexpr int kKeys = 1'000'000;
 
+void writeU29(std::vector<uint8_t>& out, uint32_t v)
+{
+    if (v < 0x80) {
+        out.push_back(static_cast<uint8_t>(v));
+    } else if (v < 0x4000) {
+        out.push_back(static_cast<uint8_t>((v >> 7) | 0x80));
+        out.push_back(static_cast<uint8_t>(v & 0x7F));
+    } else if (v < 0x200000) {
+        out.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
+        out.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
+        out.push_back(static_cast<uint8_t>(v & 0x7F));
+    } else {
+        out.push_back(static_cast<uint8_t>((v >> 22) | 0x80));
+        out.push_back(static_cast<uint8_t>(((v >> 15) & 0x7F) | 0x80));
+        out.push_back(static_cast<uint8_t>(((v >> 8) & 0x7F) | 0x80));
+        out.push_back(static_cast<uint8_t>(v & 0xFF));
+    }
+}
+
 // A dictionary of integer keys, as a server may send one in a single legal frame: each
 // entry a key and a small value, about five bytes.
 std::vector<uint8_t> largeDictionary()
 {
     std::vector<uint8_t> out = { 0x11 };
-    auto u29 = [&](uint32_t v) {
-        if (v < 0x80) {
-            out.push_back(static_cast<uint8_t>(v));
-        } else if (v < 0x4000) {
-            out.push_back(static_cast<uint8_t>((v >> 7) | 0x80));
-            out.push_back(static_cast<uint8_t>(v & 0x7F));
-        } else {
-            out.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
-            out.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
-            out.push_back(static_cast<uint8_t>(v & 0x7F));
-        }
-    };
-    u29((uint32_t(kKeys) << 1) | 1);
+    writeU29(out, (uint32_t(kKeys) << 1) | 1);
     out.push_back(0x00);
     for (int i = 0; i < kKeys; ++i) {
         out.push_back(0x04);
-        u29(static_cast<uint32_t>(i));
+        writeU29(out, static_cast<uint32_t>(i));
         out.push_back(i % 2 ? 0x03 : 0x02);
     }
     return out;
@@ -137,6 +144,34 @@ std::vector<uint8_t> largeDictionary()
 const std::vector<uint8_t>& dictionaryPayload()
 {
     static const std::vector<uint8_t> bytes = largeDictionary();
+    return bytes;
+}
+
+// `kKeys` members named by new texts ("k0", "k1", ...), each a small value, after `head`;
+// the empty text closes the run.
+std::vector<uint8_t> stringKeyed(std::vector<uint8_t> out)
+{
+    for (int i = 0; i < kKeys; ++i) {
+        std::string key = "k" + std::to_string(i);
+        writeU29(out, (static_cast<uint32_t>(key.size()) << 1) | 1);
+        out.insert(out.end(), key.begin(), key.end());
+        out.push_back(i % 2 ? 0x03 : 0x02);
+    }
+    out.push_back(0x01);
+    return out;
+}
+
+// An untyped object with 1M dynamic members: inline traits, no sealed names, no class name.
+const std::vector<uint8_t>& objectPayload()
+{
+    static const std::vector<uint8_t> bytes = stringKeyed({ 0x0A, 0x0B, 0x01 });
+    return bytes;
+}
+
+// An array of 1M named members and no dense part.
+const std::vector<uint8_t>& namedArrayPayload()
+{
+    static const std::vector<uint8_t> bytes = stringKeyed({ 0x09, 0x01 });
     return bytes;
 }
 
@@ -153,6 +188,22 @@ void Amf3DecodeAndWalkLargeMap(benchmark::State& state)
 }
 
 void Amf3InflateLargeMap(benchmark::State& state) { inflate(state, dictionaryPayload()); }
+
+void Amf3DecodeAndWalkLargeObject(benchmark::State& state)
+{
+    decodeAndWalk(state, objectPayload());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+}
+
+void Amf3InflateLargeObject(benchmark::State& state) { inflate(state, objectPayload()); }
+
+void Amf3DecodeAndWalkLargeNamedArray(benchmark::State& state)
+{
+    decodeAndWalk(state, namedArrayPayload());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+}
+
+void Amf3InflateLargeNamedArray(benchmark::State& state) { inflate(state, namedArrayPayload()); }
 
 void Amf3EncodeTable(benchmark::State& state)
 {
@@ -188,6 +239,25 @@ void pairedLines()
     run_ratios::printPairedRatios(reference, { { "untyped, every value read (goal 4)", readAll(untyped) } }, "inflate");
 }
 
+// A payload read in full against its own inflate, from paired rounds: one frame's worth of
+// decode each run, so fewer rounds.
+void pairedLargeLine(const char* referenceLabel, const char* label, const std::vector<uint8_t>& bytes)
+{
+    auto packed = std::make_shared<runtime::utils::ByteArray>(bytes);
+    packed->compress();
+    auto plain = std::make_shared<runtime::utils::ByteArray>(bytes);
+    run_ratios::Step reference { referenceLabel, [packed] {
+                                    runtime::utils::ByteArray ba(packed->bytes());
+                                    ba.uncompress();
+                                    benchmark::DoNotOptimize(ba.length());
+                                } };
+    run_ratios::Step readAll { label, [plain] {
+                                  plain->setPosition(0);
+                                  benchmark::DoNotOptimize(walkValue(plain->readObject()));
+                              } };
+    run_ratios::printPairedRatios(reference, { readAll }, "inflate", 15);
+}
+
 }
 
 BENCHMARK(Amf3DecodeDynamicTable);
@@ -199,6 +269,10 @@ BENCHMARK(Amf3InflateTypedTable);
 BENCHMARK(Amf3DecodeLargeMap);
 BENCHMARK(Amf3DecodeAndWalkLargeMap);
 BENCHMARK(Amf3InflateLargeMap);
+BENCHMARK(Amf3DecodeAndWalkLargeObject);
+BENCHMARK(Amf3InflateLargeObject);
+BENCHMARK(Amf3DecodeAndWalkLargeNamedArray);
+BENCHMARK(Amf3InflateLargeNamedArray);
 BENCHMARK(Amf3EncodeTable);
 int main(int argc, char** argv)
 {
@@ -219,6 +293,13 @@ int main(int argc, char** argv)
     reporter.line("inflate, 1M-key dictionary (reference)", "Amf3InflateLargeMap", "Amf3InflateLargeMap", "inflate");
     reporter.line("decode, 1M-key dictionary", "Amf3DecodeLargeMap", "Amf3InflateLargeMap", "inflate");
     reporter.line("1M-key dictionary, every value read (goal 4)", "Amf3DecodeAndWalkLargeMap", "Amf3InflateLargeMap", "inflate");
+    pairedLargeLine("inflate, 1M-key dictionary (reference)", "1M-key dictionary, every value read (goal 4)", dictionaryPayload());
+    std::printf("payload: %zu bytes (an object of %d text keys), %zu bytes (an array of as many named members)\n",
+        objectPayload().size(), kKeys, namedArrayPayload().size());
+    reporter.line("1M text keys, object read (goal 4)", "Amf3DecodeAndWalkLargeObject", "Amf3InflateLargeObject", "inflate");
+    reporter.line("1M text keys, array read (goal 4)", "Amf3DecodeAndWalkLargeNamedArray", "Amf3InflateLargeNamedArray", "inflate");
+    pairedLargeLine("inflate, 1M text keys (reference)", "1M text keys, object read (goal 4)", objectPayload());
+    pairedLargeLine("inflate, 1M named members (reference)", "1M text keys, array read (goal 4)", namedArrayPayload());
     benchmark::Shutdown();
     return 0;
 }

@@ -223,6 +223,7 @@ private:
             std::string_view key = textAt(*member++);
             builder.set(key, take(member, source, nullptr, nullptr, 0));
         }
+        builder.finish();
     }
 
     static Value* findEarlier(ValueObject::Entries& entries, std::string_view key)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <sys/mman.h>
+
 #include "runtime/Ecma.h"
 #include "runtime/Object.h"
 
@@ -9,7 +11,25 @@ namespace runtime {
 
 namespace {
 const Value kUndefined;
+constexpr size_t kLargeBlock = 8u << 20;
 const detail::Pending kNotWaiting;
+}
+
+void* detail::largeBlock(size_t bytes)
+{
+    void* raw = ::operator new(bytes);
+    // Touched member by member as a decode fills it: one fault per 2 MiB rather than per 4 KiB.
+    // Only a hint: without large pages the block is as any other.
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kLargeBlock) {
+        constexpr uintptr_t kHuge = 2u << 20;
+        uintptr_t from = (reinterpret_cast<uintptr_t>(raw) + kHuge - 1) & ~(kHuge - 1);
+        uintptr_t to = (reinterpret_cast<uintptr_t>(raw) + bytes) & ~(kHuge - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+#endif
+    return raw;
 }
 
 void detail::Arena::refill(size_t bytes)

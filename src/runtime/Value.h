@@ -41,6 +41,9 @@ public:
     virtual void fill(ValueObject& out, const Pending& from) const = 0;
 };
 
+// A block from the heap; one of kLargeBlock bytes or more asks to be backed by large pages.
+void* largeBlock(size_t bytes);
+
 // A run of memory an Arena cuts blocks from; it goes with the last block cut from it.
 struct alignas(8) ArenaChunk {
     uint32_t blocks;
@@ -393,7 +396,7 @@ private:
         uint32_t offset = 0;
         void* raw = arena ? arena->take(bytes, offset) : nullptr;
         if (!raw)
-            raw = ::operator new(bytes);
+            raw = largeBlock(bytes);
         auto* head = new (raw) ItemsHead { 1, 0, static_cast<uint32_t>(capacity), offset, nullptr, nullptr };
         head->items = reinterpret_cast<T*>(head + 1);
         return head;
@@ -432,7 +435,7 @@ private:
             return;
         }
         T* old = data();
-        T* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        T* moved = static_cast<T*>(largeBlock(capacity * sizeof(T)));
         for (size_t i = 0; i < mHead->size; ++i) {
             new (moved + i) T(std::move(old[i]));
             old[i].~T();

@@ -662,6 +662,68 @@ TEST(Amf3LargeMaps, RepeatedKeysKeepTheirFirstPlaceOnEveryRoad)
     }
 }
 
+// Past the first few members, repeats are settled once the container's members are all read:
+// among thousands of keys, a key repeated at the start, in the middle (twice over) and at the
+// end keeps its first place and its last value on every road, texts repeated inline or by
+// reference, and a key after the repeats takes the next place.
+TEST(Amf3LargeMaps, RepeatsAmongThousandsOfKeysAreSettledOnEveryRoad)
+{
+    constexpr int count = 5000;
+    std::vector<std::pair<int, int>> sent;
+    for (int i = 0; i < count; ++i)
+        sent.emplace_back(i, i);
+    for (auto [key, value] : { std::pair { 0, 9001 }, { 2500, 9002 }, { 4999, 9003 }, { 2500, 9004 }, { 6000, 7 } })
+        sent.emplace_back(key, value);
+    Members expected;
+    for (int i = 0; i < count; ++i)
+        expected.emplace_back(std::to_string(i), std::to_string(i));
+    expected[0].second = "9001";
+    expected[2500].second = "9004";
+    expected[4999].second = "9003";
+    expected.emplace_back("6000", "7");
+
+    auto u29 = [](Bytes& out, uint32_t v) {
+        if (v >= 0x4000)
+            out.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
+        if (v >= 0x80)
+            out.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
+        out.push_back(static_cast<uint8_t>(v & 0x7F));
+    };
+    // Every key a new copy of its text, each value an integer.
+    auto inlineMembers = [&](Bytes out) {
+        for (auto [key, value] : sent) {
+            std::string text = std::to_string(key);
+            u29(out, (static_cast<uint32_t>(text.size()) << 1) | 1);
+            out.insert(out.end(), text.begin(), text.end());
+            out.push_back(0x04);
+            u29(out, static_cast<uint32_t>(value));
+        }
+        out.push_back(0x01);
+        return out;
+    };
+    Value object = Value::newObject();
+    std::vector<std::pair<Value, Value>> textKeys, integerKeys;
+    for (auto [key, value] : sent) {
+        object.asObject().entries().emplace_back(std::to_string(key), Value(value));
+        textKeys.emplace_back(Value(std::to_string(key)), Value(value));
+        integerKeys.emplace_back(Value(key), Value(value));
+    }
+    Amf3Writer texts, integers;
+    texts.writeDictionary(textKeys);
+    integers.writeDictionary(integerKeys);
+    const std::pair<const char*, Bytes> roads[] = {
+        { "object, texts repeated inline", inlineMembers({ 0x0A, 0x0B, 0x01 }) },
+        { "named array, texts repeated inline", inlineMembers({ 0x09, 0x01 }) },
+        { "object, texts repeated by reference", encode(object) },
+        { "dictionary of texts", texts.take() },
+        { "dictionary of integers", integers.take() },
+    };
+    for (const auto& [road, bytes] : roads) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(membersOf(decode(bytes)), expected);
+    }
+}
+
 // Keys counting up have their texts carried from the key before: across every change in the
 // number of digits, from negative keys to positive ones, and after a jump.
 TEST(Amf3LargeMaps, IntegerKeysCountingUpKeepTheirTexts)

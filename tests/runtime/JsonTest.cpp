@@ -125,6 +125,14 @@ TEST(JsonTest, RepeatedKeysKeepTheirFirstPlaceAndTheLastValue)
         manyLast += "\"k" + std::to_string(i % 20) + "x\":" + std::to_string(i) + ",";
     many += "\"\":1,\"\":2}";
     manyLast += "\"\":2}";
+    // Thousands: repeats at the start, in the middle twice over and at the end, then a new key.
+    std::string thousands = "{", thousandsLast = "{";
+    for (int i = 0; i < 3000; ++i) {
+        thousands += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        thousandsLast += "\"k" + std::to_string(i) + "\":" + (i == 0 ? "-1" : i == 1500 ? "-4" : i == 2999 ? "-3" : std::to_string(i)) + ",";
+    }
+    thousands += R"("k0":-1,"k1500":-2,"k2999":-3,"k1500":-4,"end":0})";
+    thousandsLast += R"("end":0})";
     struct Case {
         std::string text;
         std::string expected;
@@ -132,6 +140,7 @@ TEST(JsonTest, RepeatedKeysKeepTheirFirstPlaceAndTheLastValue)
         { R"({"ab":1,"aab":2,"ab":3,"b":4,"aab":5})", R"({"ab":3,"aab":5,"b":4})" },
         { R"({"k1x":1,"k2x":2,"k1y":3,"k2x":4})", R"({"k1x":1,"k2x":4,"k1y":3})" },
         { many, manyLast },
+        { thousands, thousandsLast },
     };
     for (const Case& c : cases)
         EXPECT_EQ(JSON::stringify(JSON::parse(c.text)), c.expected) << c.text;

@@ -592,6 +592,7 @@ Value Decoder::array(int depth)
         builder.set(key, item(depth));
     for (uint32_t i = 0; i < dense; ++i)
         builder.set(std::to_string(i), item(depth));
+    builder.finish();
     close(index);
     return result;
 }
@@ -670,6 +671,8 @@ Value Decoder::object(int depth)
             mKeys.push_back(at);
             builder->set(name, item(depth));
         }
+        if (builder)
+            builder->finish();
         // Checked and none repeated: the next rows may name the same keys unchecked.
         if (distinct && builder && keysSeen && entries.size() == sealedCount + count) {
             mT.traits[traitsIndex].keys.assign(mKeys.begin() + static_cast<ptrdiff_t>(base), mKeys.end());
@@ -677,6 +680,8 @@ Value Decoder::object(int depth)
         }
         mKeys.resize(base);
     }
+    if (builder)
+        builder->finish();
     mT.traits[traitsIndex].members = static_cast<uint32_t>(entries.size());
     close(index);
     return result;
@@ -809,6 +814,8 @@ Value Decoder::dictionary(int depth)
         charge(key.size());
         builder->set(key, item(depth));
     }
+    if (builder)
+        builder->finish();
     close(index);
     return result;
 }
