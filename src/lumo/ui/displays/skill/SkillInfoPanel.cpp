@@ -31,6 +31,7 @@
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/SkillDataManager.h"
 #include "lumo/ui/displays/qiyu/CanJuanBookCell2.h"
+#include "lumo/ui/displays/skill/SkillInfoPanelShared.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/data/support/StoredItems.h"
@@ -60,6 +61,8 @@ using runtime::Value;
 using components::listRender::engravingGrade;
 using components::listRender::engravingType;
 using components::listRender::EngravingType;
+using infopanel::ENGRAVING_LEVEL;
+using infopanel::fleetLevel;
 
 namespace {
 
@@ -85,17 +88,6 @@ constexpr ModeButton MODE_BUTTONS[] = {
     { 100, 100, "text_accept", true, true },
     { 101, 101, "txt_close", false, true },
 };
-
-// Slot 1 opens at this fleet level; the area shows from ENGRAVING_LEVEL.
-constexpr int32_t SLOT1_LEVEL = 25;
-constexpr int32_t ENGRAVING_LEVEL = 20;
-constexpr const char* SLOT_NAMES[] = { "slot0", "slot1", "slot2", "slot3" };
-
-int32_t fleetLevel()
-{
-    auto& hub = game::handlers::GameHandle::getInstance();
-    return hub && hub->data() && hub->data()->player ? hub->data()->player->level : 0;
-}
 
 bool engravingsOn()
 {
@@ -157,22 +149,9 @@ SkillAttribute skillAttribute(const Value& record, int32_t level)
 
 // ---- the tables
 
-struct InfoPanelRows {
+struct InfoPanelRows : InfoPanelMeasures {
     using Row = SkillInfoPanel::Row;
 
-    static SkillInfoPanel& panel(const Ctx& c) { return c.owner<SkillInfoPanel>(); }
-    static double frameWidth(const Ctx& c)
-    {
-        auto& p = panel(c);
-        return p._bg ? p._bg->width() : p._width;
-    }
-    static double decorationWidth(const Ctx& c)
-    {
-        auto& p = panel(c);
-        return p._huaWen ? p._huaWen->width() : p._width;
-    }
-    static double contentWidth(const Ctx& c) { return panel(c)._scroll->width(); }
-    static double contentHeight(const Ctx& c) { return panel(c)._scroll->height(); }
     static bool valueShown(const Ctx& c) { return panel(c)._skill->shenjia >= 1; }
     static bool biguanShown(const Ctx& c)
     {
@@ -261,98 +240,6 @@ struct InfoPanelRows {
     // One fragment piece of the merge view, spread evenly across the frame.
     static const Row kPiece[];
 
-    // ---- engraving slots
-    template <size_t I>
-    static double slotX(const Ctx& c)
-    {
-        double w = decorationWidth(c);
-        return (w * 0.25 - 96 * c.u) * 0.5 + double(I) * w * 0.25 - 20 * c.u;
-    }
-    static double slotY(const Ctx& c) { return contentHeight(c) - c.it().height() - 20 * c.u; }
-    static double centreX(const Ctx& c, size_t slot)
-    {
-        auto& cell = c[SLOT_NAMES[slot]];
-        return cell.x() + (cell.width() - c.it().width()) * 0.5;
-    }
-    static double centreY(const Ctx& c, size_t slot)
-    {
-        auto& cell = c[SLOT_NAMES[slot]];
-        return cell.y() + (cell.height() - c.it().height()) * 0.5;
-    }
-    template <size_t S>
-    static double lockX(const Ctx& c) { return centreX(c, S); }
-    template <size_t S>
-    static double lockY(const Ctx& c) { return centreY(c, S); }
-    static bool slot1Locked(const Ctx&) { return fleetLevel() < SLOT1_LEVEL; }
-
-    static const Row kSlots[];
-
-    // ---- one engraving entry, by its place I in the skill's list
-    template <size_t I>
-    static bool drawn(const Ctx& c) { return panel(c).entryDrawn(I); }
-    template <size_t I>
-    static size_t slotOf(const Ctx& c) { return static_cast<size_t>(panel(c).entryPos(I)); }
-    template <size_t I>
-    static double pieceX(const Ctx& c) { return centreX(c, slotOf<I>(c)); }
-    template <size_t I>
-    static double pieceY(const Ctx& c) { return centreY(c, slotOf<I>(c)); }
-    template <size_t I>
-    static bool bgDrawn(const Ctx& c)
-    {
-        return drawn<I>(c) && engravingGrade(panel(c).entryRecord(I)["aptitude"]);
-    }
-    template <size_t I>
-    static bool badgeDrawn(const Ctx& c)
-    {
-        return drawn<I>(c) && engravingType(panel(c).entryRecord(I)["type"]);
-    }
-    template <size_t I>
-    static runtime::Ref<engine::display::DisplayObject> gradeBg(SkillInfoPanel& p, const Ctx&)
-    {
-        return components::layout::image(p._atlasSkillInfoPanel, engravingGrade(p.entryRecord(I)["aptitude"])->slotBg);
-    }
-    template <size_t I>
-    static runtime::Ref<engine::display::DisplayObject> badge(SkillInfoPanel& p, const Ctx&)
-    {
-        return components::layout::image(p._atlasSkillInfoPanel, engravingType(p.entryRecord(I)["type"])->badge);
-    }
-    template <size_t I>
-    static double badgeX(const Ctx& c) { return c[SLOT_NAMES[slotOf<I>(c)]].x() + 100 * c.u - c.it().width(); }
-    template <size_t I>
-    static double badgeY(const Ctx& c) { return c[SLOT_NAMES[slotOf<I>(c)]].y(); }
-    template <size_t I>
-    static runtime::Ref<engine::display::DisplayObject> description(SkillInfoPanel& p, const Ctx& c)
-    {
-        const Value& record = p.entryRecord(I);
-        const EngravingType* type = engravingType(record["type"]);
-        std::string label = type ? std::string(p._refreshLabels ? type->label : type->builtLabel) : std::string();
-        const Value& desc = record["desc"];
-        auto field = components::layout::text(600 * c.u, 50 * c.u, label + (desc.isString() ? desc.asString() : std::string()),
-            FontSize::NORMAL(), 0xFFFFFF);
-        field->setVAlign("center");
-        field->setHAlign("left");
-        field->setTouchable(false);
-        return field;
-    }
-    template <size_t I>
-    static double descY(const Ctx& c)
-    {
-        auto& cell = c[SLOT_NAMES[slotOf<I>(c)]];
-        return cell.y() + cell.height() + 10 * c.u + double(I) * 60 * c.u;
-    }
-
-    template <size_t I>
-    static constexpr std::array<Row, 4> entry(const char* bg, const char* icon, const char* type, const char* desc)
-    {
-        return { {
-            { .name = bg, .kind = Kind::Custom, .x = pieceX<I>, .y = pieceY<I>, .when = bgDrawn<I>, .make = gradeBg<I> },
-            { .name = icon, .atlas = "ui_infopanel", .region = "taben_icon", .x = pieceX<I>, .y = pieceY<I>,
-                .when = drawn<I> },
-            { .name = type, .kind = Kind::Custom, .x = badgeX<I>, .y = badgeY<I>, .when = badgeDrawn<I>, .make = badge<I> },
-            { .name = desc, .kind = Kind::Custom, .x = rw(30), .y = descY<I>, .when = drawn<I>, .make = description<I> },
-        } };
-    }
-    static const std::array<Row, 4> kEntries[4];
 };
 
 const InfoPanelRows::Row InfoPanelRows::kScroll[] = {
@@ -436,27 +323,6 @@ const InfoPanelRows::Row InfoPanelRows::kContent[] = {
         .x = [](const Ctx& c) { return contentWidth(c) - c.it().width() - c["first"].x(); },
         .y = alignTop("first"), .when = hasSecond, .tap = &SkillInfoPanel::onSecond,
         .bind = to<&SkillInfoPanel::_transformBtn>, .make = secondButton },
-};
-
-const InfoPanelRows::Row InfoPanelRows::kSlots[] = {
-    { .name = "slot0", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<0>, .y = slotY, .touchable = true,
-        .touch = &SkillInfoPanel::onCellTouched },
-    { .name = "slot1", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<1>, .y = slotY, .touchable = true,
-        .touch = &SkillInfoPanel::onCellTouched },
-    { .name = "slot2", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<2>, .y = slotY, .touchable = true,
-        .touch = &SkillInfoPanel::onCellTouched },
-    { .name = "slot3", .atlas = "ui_infopanel", .region = "taben_cell_bg", .x = slotX<3>, .y = slotY, .touchable = true,
-        .touch = &SkillInfoPanel::onCellTouched },
-    { .name = "lock3", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<3>, .y = lockY<3> },
-    { .name = "lock2", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<2>, .y = lockY<2> },
-    { .name = "lock1", .atlas = "ui_infopanel", .region = "taben_lock", .x = lockX<1>, .y = lockY<1>, .when = slot1Locked },
-};
-
-const std::array<InfoPanelRows::Row, 4> InfoPanelRows::kEntries[4] = {
-    entry<0>("bg0", "icon0", "type0", "desc0"),
-    entry<1>("bg1", "icon1", "type1", "desc1"),
-    entry<2>("bg2", "icon2", "type2", "desc2"),
-    entry<3>("bg3", "icon3", "type3", "desc3"),
 };
 
 // ---- the panel
@@ -615,145 +481,6 @@ void SkillInfoPanel::configUI()
         _slotsTappable = _isMe;
         drawEngravings(Value(_skill->tuoBen.shared()), false);
     }
-}
-
-void SkillInfoPanel::clearEngravings()
-{
-    for (auto& slot : _slots) {
-        if (auto cell = slot.cell.ref()) {
-            cell->removeFromParent(true);
-        }
-        slot = {};
-    }
-    for (auto& piece : _engravingPieces)
-        piece->removeFromParent(true);
-    _engravingPieces.clear();
-    for (auto& line : _tabenDescriptions)
-        line->removeFromParent(true);
-    _tabenDescriptions.clear();
-    _entries.clear();
-    _slotsDrawn = false;
-}
-
-void SkillInfoPanel::drawEngravings(const Value& tuoBen, bool refreshed)
-{
-    clearEngravings();
-    _refreshLabels = refreshed;
-    components::layout::Options options;
-    options.atlas = _atlasSkillInfoPanel;
-    options.root = _scroll.get();
-    auto slots = components::layout::build(*this, InfoPanelRows::kSlots, options);
-    for (size_t i = 0; i < _slots.size(); ++i)
-        _slots[i].cell = std::dynamic_pointer_cast<engine::display::Image>(slots[SLOT_NAMES[i]]);
-    for (const char* lock : { "lock1", "lock2", "lock3" }) {
-        if (auto image = slots[lock])
-            _engravingPieces.push_back(image);
-    }
-    _slots[1].state = fleetLevel() < SLOT1_LEVEL ? LOCKED : OPEN;
-    _slots[2].state = LOCKED;
-    _slots[3].state = LOCKED;
-    _slotsDrawn = true;
-
-    // The skill's entries in list order; drawing stops at the first one that cannot be drawn
-    // (no entry object, no id, a slot outside 0 to 3, or no engraving record), the rest of
-    // the panel staying as built.
-    const Value records = lumo::common::dat::DatTool::getDatObj("TuoBen", Value("tuoBen"));
-    if (tuoBen.isArray()) {
-        for (const auto& item : tuoBen.asArray()) {
-            if (_entries.size() >= _slots.size() || !item.isObject())
-                break;
-            const Value& id = item["id"];
-            const Value& pos = item["pos"];
-            if (!id.isNumber() && !id.isString())
-                break;
-            double slot = pos.toNumber();
-            if (!std::isfinite(slot) || slot < 0 || slot > 3 || slot != std::floor(slot))
-                break;
-            std::string key = std::to_string(runtime::ecma::toInt32(id.toNumber()));
-            const Value& record = records.isObject() ? records[key] : Value::undefined();
-            if (!record.isObject())
-                break;
-            _entries.push_back({ record, static_cast<int32_t>(slot) });
-            _slots[static_cast<size_t>(slot)].state = HOLDING;
-        }
-    }
-    components::layout::Options pieces = options;
-    pieces.earlier = &slots;
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        auto built = components::layout::build(*this, std::span<const Row>(InfoPanelRows::kEntries[i]), pieces);
-        for (const auto& [name, element] : built.elements()) {
-            if (auto line = std::dynamic_pointer_cast<engine::text::TextField>(element))
-                _tabenDescriptions.push_back(line);
-            else
-                _engravingPieces.push_back(element);
-        }
-    }
-}
-
-void SkillInfoPanel::updateTabenData(const Value& skills)
-{
-    if (fleetLevel() < ENGRAVING_LEVEL || !_skill || !_skill->uid || !skills.isArray())
-        return;
-    for (const auto& entry : skills.asArray()) {
-        auto skill = entry.as<SkillData>();
-        if (!skill || skill->uid != _skill->uid)
-            continue;
-        if (!_scroll) {
-            // Not built yet: the build draws from this record.
-            _skill->tuoBen = skill->tuoBen;
-            return;
-        }
-        _slotsTappable = true;
-        drawEngravings(Value(skill->tuoBen.shared()), true);
-        flatten();
-        _scroll->unflatten();
-        return;
-    }
-}
-
-std::vector<std::string> SkillInfoPanel::descriptionTexts() const
-{
-    std::vector<std::string> texts;
-    for (const auto& line : _tabenDescriptions)
-        texts.push_back(line->text());
-    return texts;
-}
-
-void SkillInfoPanel::onCellTouched(engine::events::TouchEvent& event)
-{
-    auto* target = components::TouchGate::tapped(event);
-    if (!target || !_slotsTappable)
-        return;
-    for (size_t index = 0; index < _slots.size(); ++index) {
-        if (_slots[index].cell.get() != target)
-            continue;
-        auto& hub = game::handlers::GameHandle::getInstance();
-        switch (_slots[index].state) {
-        case OPEN:
-            common::VQPopUpManager::addPopUp(runtime::make<taben::TaBenSelectPopWindow>(_skill->teamMember,
-                                                 _skill->memberPos, _skill->uid.value_or(""), int32_t(index), _skill->itemid),
-                true);
-            break;
-        case LOCKED:
-            if (hub)
-                hub->addSystemNotice(index == 1 ? Lang::substitute("需要船队等级{0}级开启", { Value(SLOT1_LEVEL) })
-                                                : std::string("暂未开放，敬请期待。"));
-            break;
-        case HOLDING:
-            if (hub)
-                hub->addPopNoticeWindow("提示", "是否要卸下该刻印?",
-                    runtime::bind(this, [this, index] { removeEngraving(int32_t(index)); }), 0);
-            break;
-        }
-        return;
-    }
-}
-
-void SkillInfoPanel::removeEngraving(int32_t pos)
-{
-    data::support::send([&](net::client::VQClient& client) {
-        client.modSkill()->requestRemoveTuoben(_skill->teamMember, _skill->memberPos, _skill->uid.value_or(""), pos);
-    });
 }
 
 Value SkillInfoPanel::thinkObject(const SkillData& skill, const Value& record)

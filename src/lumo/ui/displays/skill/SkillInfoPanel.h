@@ -126,7 +126,9 @@ protected:
     runtime::Ref<net::data::player::SkillData> _skill;
 
 private:
+    friend struct InfoPanelMeasures;
     friend struct InfoPanelRows;
+    friend struct EngravingRows;
     void onCellTouched(engine::events::TouchEvent& event);
     void removeEngraving(int32_t pos);
     void drawEngravings(const runtime::Value& tuoBen, bool refreshed);

@@ -49,6 +49,7 @@
 #include "lumo/ui/displays/rendao/RenDaoManager.h"
 #include "lumo/ui/displays/skill/SkillInfoPanel.h"
 #include "lumo/ui/displays/team/RoleInfoPanel.h"
+#include "lumo/ui/displays/team/TeamRoleCellRenderShared.h"
 #include "lumo/ui/displays/team/TeamRoleView.h"
 #include "lumo/ui/fonts/FontManager.h"
 #include "lumo/ui/fonts/FontSize.h"
@@ -68,15 +69,12 @@ using lumo::common::Constants;
 using lumo::common::VQUtil;
 using net::data::player::TeamMember;
 using rendao::RenDaoCell;
+using rolecard::crewCenter;
+using rolecard::dpi;
+using rolecard::kFourthSkillCell;
+using rolecard::switchOn;
 
 namespace {
-
-constexpr const char* kCardRolePage = "0203";
-constexpr const char* kCardSkillPage = "0205";
-constexpr const char* kCardEquipPage = "0207";
-constexpr const char* kCardShellPage = "0505";
-constexpr const char* kCardActivityPage = "04";
-constexpr int32_t kFourthSkillCell = 6;
 
 // Slot cells: what each holds, its type (and label) and where it stands.
 struct SlotCell {
@@ -99,32 +97,7 @@ const ShellTable kShells8 { { 50, 65, 80, 95, 110, 125, 140, 155 }, { 0, 2, 4, 6
 const char* const kAttrIcons[] = { "hp", "attack", "define", "mp" };
 
 double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
-double dpi(double n) { return VQUtil::numberDPITrans(n); }
 double rsw() { return Constants::RationScreenWidth; }
-
-bool switchOn(bool net::data::SwitchSetting::*flag)
-{
-    const auto& setting = game::GlobalVars::setting;
-    return setting && (*setting).*flag;
-}
-
-game::dataCenter::DataCenter* crewCenter()
-{
-    auto& center = components::VQToolkitControl::center();
-    return center ? center.get() : nullptr;
-}
-
-GameUI* crewUi()
-{
-    auto& hub = components::VQToolkitControl::hub();
-    return hub && hub->ui() ? hub->ui().get() : nullptr;
-}
-
-void openPage(const char* code)
-{
-    if (auto* ui = crewUi())
-        ui->swapPage(code);
-}
 
 std::string labelFontName()
 {
@@ -226,48 +199,6 @@ struct TeamRoleCellRender::Layout {
 
     static const Row<TeamRoleCellRender> kCard[];
 
-    // The shell cells stand in two columns down the card, half of them a side.
-    static int32_t shells(const Ctx& c) { return card(c)._openRD8 ? 8 : 6; }
-    static double shellSide(const Ctx& c, bool wide)
-    {
-        auto box = VQUtil::getImage("rendao_cell_bg", runtime::Value(std::static_pointer_cast<runtime::Object>(GameUI::atlas_icon)));
-        return box ? (wide ? box->width() : box->height()) * c.u : 0;
-    }
-    template <int I>
-    static DisplayRef shellCell(TeamRoleCellRender& card, const Ctx&)
-    {
-        auto cell = runtime::make<RenDaoCell>(0, card._poolid, false, true);
-        cell->pos = card._rendaoPos[I];
-        cell->setFengYin(card.memberLevel() < card._openLevel[cell->pos]);
-        if (card._isMe)
-            card.listenTap(*cell);
-        else
-            cell->setScale(0.95);
-        card._rendaoCells[cell->pos] = cell;
-        return cell;
-    }
-    template <int I>
-    static constexpr Row<TeamRoleCellRender> shellRow()
-    {
-        return { .kind = Kind::Custom,
-            .x = [](const Ctx& c) {
-                return I < shells(c) / 2 ? (card(c)._isMe ? 12 : 20) * c.rw : c.W - shellSide(c, true) - 15 * c.rw;
-            },
-            .y = [](const Ctx& c) {
-                const double gap = card(c)._openRD8 ? dpi(20) : dpi(70);
-                return card(c)._bgImage->y() + (I % (shells(c) / 2)) * (shellSide(c, false) + gap) + dpi(20);
-            },
-            .when = [](const Ctx& c) { return I < shells(c); }, .make = shellCell<I> };
-    }
-    static double bgBottom(const Ctx& c) { return card(c)._bgImage->y() + card(c)._bgImage->height(); }
-    static DisplayRef attsLayer(TeamRoleCellRender&, const Ctx&)
-    {
-        auto atts = runtime::make<engine::display::Sprite>();
-        atts->setTouchable(false);
-        return atts;
-    }
-
-    static const Row<TeamRoleCellRender> kShell[];
 
     // A member's body lies beneath the attribute strip; an open position shows its picture
     // a little right of and below the card's corner.
@@ -319,29 +250,15 @@ const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kCard[] = {
     { .name = "priceBg", .region = "qe_ui_team_pricebg", .x = components::layout::rw(12),
         .y = [](const Ctx& c) { return bg(c).y() + bg(c).height() - c.it().height(); }, .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceBg> },
-    { .name = "priceTitle", .region = "total_price", .x = [](const Ctx& c) { return c["priceBg"].x() + 10 * c.rw; },
-        .y = [](const Ctx& c) { return c["priceBg"].y() + 10 * c.r; }, .when = noSkill4,
+    { .name = "priceTitle", .region = "total_price", .x = alignLeft("priceBg", rw(10)),
+        .y = alignTop("priceBg", r(10)), .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceTitle> },
-    { .name = "priceTxt", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["priceTitle"].x() + 4 * c.rw; },
-        .y = [](const Ctx& c) { return c["priceBg"].y() + 35 * c.r; }, .when = noSkill4,
+    { .name = "priceTxt", .kind = Kind::Custom, .x = alignLeft("priceTitle", rw(4)),
+        .y = alignTop("priceBg", r(35)), .when = noSkill4,
         .bind = to<&TeamRoleCellRender::_priceTxt>, .make = priceTxt },
     fourthCellRow(), attrRow<0>(), attrRow<1>(), attrRow<2>(), attrRow<3>(),
 };
 
-const Row<TeamRoleCellRender> TeamRoleCellRender::Layout::kShell[] = {
-    shellRow<0>(), shellRow<1>(), shellRow<2>(), shellRow<3>(), shellRow<4>(), shellRow<5>(), shellRow<6>(), shellRow<7>(),
-    { .name = "rendaoBtn", .kind = Kind::Button, .region = "btn_rendao_click", .down = "btn_rendao_clicked",
-        .x = [](const Ctx& c) { return c.W - 140 * c.u; },
-        .y = [](const Ctx& c) { return bgBottom(c) - c.it().height() + (card(c)._openRD8 ? 20 : -20) * c.u; },
-        .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_rendaoBtn> },
-    { .name = "teamBtn", .kind = Kind::Button, .region = "btn_duiyuan_click", .down = "btn_duiyuan_clicked",
-        .x = [](const Ctx& c) { return c.W - 130 * c.u; }, .y = [](const Ctx& c) { return bgBottom(c) - 0.7 * c.it().height(); },
-        .hidden = true, .tap = &TeamRoleCellRender::onSwitchViewHandler, .bind = to<&TeamRoleCellRender::_teamBtn> },
-    { .name = "atts", .kind = Kind::Custom,
-        .x = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->x() : 0) + 10 * c.u; },
-        .y = [](const Ctx& c) { return (card(c)._yuanSprite ? card(c)._yuanSprite->y() : 0) + 20 * c.u; },
-        .bind = to<&TeamRoleCellRender::_attSprite>, .make = attsLayer },
-};
 
 
 TeamRoleCellRender::TeamRoleCellRender(runtime::Value data, runtime::Ref<engine::textures::TextureAtlas> atlas, int32_t poolid,
@@ -647,299 +564,5 @@ void TeamRoleCellRender::dispose()
     _atlas = nullptr;
     VQLayerPageListRender::dispose();
 }
-
-// ---- shell view
-
-void TeamRoleCellRender::initRendao()
-{
-    _rendaoCells.assign(_openRD8 ? 8 : 6, nullptr);
-    _attsVec.clear();
-    components::layout::build(*this, Layout::kShell, { .atlas = _atlas });
-    updateAtts();
-}
-
-void TeamRoleCellRender::resetRendaoCells()
-{
-    for (auto& cell : _rendaoCells) {
-        if (!cell)
-            continue;
-        cell->data = nullptr;
-        cell->setItemid(0);
-    }
-}
-
-void TeamRoleCellRender::placeShells(const TeamMember& m)
-{
-    auto* shells = crewCenter() ? crewCenter()->rendaoData.get() : nullptr;
-    (void)shells;
-    for (const auto& s : m.spirits) {
-        if (!s || s->memberPos < 0 || size_t(s->memberPos) >= _rendaoCells.size() || !_rendaoCells[s->memberPos])
-            continue;
-        auto& cell = _rendaoCells[s->memberPos];
-        cell->data = rendao::RenDaoManager::getRenDaoItemBySpiritData(*s, _poolid, nullptr);
-        cell->setItemid(s->itemid);
-        cell->setFengYin(false);
-        cell->setCount(s->level);
-    }
-    updateRenDaoCell();
-    updateAtts();
-}
-
-void TeamRoleCellRender::updateRenDaoCell()
-{
-    const int32_t level = memberLevel();
-    for (size_t p = 0; p < _rendaoCells.size(); ++p) {
-        auto& cell = _rendaoCells[p];
-        if (!cell)
-            continue;
-        if (level >= _openLevel[p]) {
-            cell->setFengYin(false);
-            cell->showName = true;
-            cell->setShowCount(true);
-            if (cell->data)
-                cell->setCount(cell->data->level);
-        } else {
-            // A shell worn above the member's reach is neither shown nor counted.
-            cell->data = nullptr;
-            cell->setItemid(0);
-            cell->setFengYin(true);
-            cell->showName = false;
-            cell->setCount(0);
-        }
-    }
-}
-
-void TeamRoleCellRender::removeAtt()
-{
-    for (auto& label : _attsVec) {
-        label->removeFromParent(true);
-        label->dispose();
-    }
-    _attsVec.clear();
-}
-
-void TeamRoleCellRender::updateAtts()
-{
-    if (_rendaoCells.empty())
-        return;
-    removeAtt();
-    const double u = Constants::uiScale();
-    std::map<std::string, runtime::Ref<VQIconLabel>> byType;
-    const int32_t fontSize = FontSize::getFontSizeFromPC(5);
-    for (auto& cell : _rendaoCells) {
-        if (!cell || cell->itemid() <= 0 || !cell->data)
-            continue;
-        const auto& item = *cell->data;
-        std::vector<std::pair<std::string, double>> attrs;
-        if (item.spiritType != 0) {
-            std::string types = item.attType;
-            size_t k = 0, start = 0;
-            while (start <= types.size()) {
-                size_t end = types.find(';', start);
-                std::string type = types.substr(start, end == std::string::npos ? std::string::npos : end - start);
-                const double add = k < item.addAttributes.size() ? item.addAttributes[k] : 0;
-                const double base = k < item.bases.size() ? item.bases[k] : 0;
-                attrs.push_back({ type, (item.level - 1) * add + base });
-                ++k;
-                if (end == std::string::npos)
-                    break;
-                start = end + 1;
-            }
-        } else {
-            attrs.push_back({ item.attType, (item.level - 1) * item.addAttribute + item.base });
-        }
-        for (auto& [type, amount] : attrs) {
-            const int32_t value = runtime::ecma::toInt32(amount);
-            auto found = byType.find(type);
-            if (found != byType.end()) {
-                const std::string text = found->second->text();
-                const int32_t before = text.size() > 1 ? runtime::ecma::toInt32(runtime::ecma::toNumber(text.substr(1))) : 0;
-                found->second->setText("+" + std::to_string(value + before));
-                continue;
-            }
-            auto label = runtime::make<VQIconLabel>(200 * u, fontSize, 0xFFFFFE, "Verdana");
-            label->setTouchable(false);
-            const bool plain = type == "attack" || type == "define" || type == "hp" || type == "mp";
-            label->setIcon(plain ? type + "_white" : type);
-            label->setText("+" + std::to_string(value));
-            if (_attSprite)
-                _attSprite->addChild(label);
-            byType[type] = label;
-            _attsVec.push_back(label);
-        }
-    }
-    const double t = _attsVec.size() > 6 ? 40 : 10;
-    for (size_t i = 0; i < _attsVec.size(); ++i) {
-        _attsVec[i]->setX(u * (50 + 130 * (i % 2)));
-        _attsVec[i]->setY(u * (30 * double(i / 2) - t));
-    }
-}
-
-bool TeamRoleCellRender::open(int32_t pos)
-{
-    if (pos < 0 || size_t(pos) >= _openLevel.size())
-        return false;
-    if (memberLevel() >= _openLevel[pos])
-        return true;
-    if (auto& hub = components::VQToolkitControl::hub())
-        hub->addSystemNotice("船员等级达到" + std::to_string(_openLevel[pos]) + "级开放");
-    return false;
-}
-
-void TeamRoleCellRender::switchViewNow(bool teamView)
-{
-    if (_rendaoBtn)
-        _rendaoBtn->setVisible(teamView);
-    if (_teamBtn)
-        _teamBtn->setVisible(!teamView);
-    for (auto& cell : _cells)
-        cell->setVisible(teamView);
-    for (auto& label : _yuanCells)
-        label->setVisible(teamView);
-    if (_yuan)
-        _yuan->setVisible(teamView && (!_noBody));
-    if (_yuanSprite)
-        _yuanSprite->setVisible(teamView);
-    if (_attBg) {
-        auto tap = runtime::listener(this, &TeamRoleCellRender::touchEventHandle);
-        if (teamView)
-            _attBg->addEventListener(engine::events::TouchEvent::TOUCH, tap);
-        else
-            _attBg->removeEventListener(engine::events::TouchEvent::TOUCH, tap);
-    }
-    for (auto& cell : _rendaoCells) {
-        if (cell)
-            cell->setVisible(!teamView);
-    }
-    if (_attSprite)
-        _attSprite->setVisible(!teamView);
-    flatten();
-}
-
-void TeamRoleCellRender::onSwitchViewHandler()
-{
-    auto* team = crewCenter() ? crewCenter()->teamData.get() : nullptr;
-    if (!team)
-        return;
-    if (team->isOtherTeamPop) {
-        team->switchOtherTeamView();
-        return;
-    }
-    team->curTeamView = !team->curTeamView;
-    team->switchTeamView();
-}
-
-// ---- taps
-
-void TeamRoleCellRender::onTouch(engine::events::TouchEvent& e)
-{
-    auto* center = crewCenter();
-    if (!center)
-        return;
-    if (center->roleData)
-        center->roleData->selectRolePos = _index;
-    auto* target = e.currentTarget();
-    auto self = selfRef();
-
-    for (auto& cell : _rendaoCells) {
-        if (!cell || target != cell.get())
-            continue;
-        if (!open(cell->pos))
-            return;
-        if (center->rendaoData)
-            center->rendaoData->pos = cell->pos;
-        if (cell->itemid() >= 1)
-            common::VQPopUpManager::addPopUp(runtime::make<rendao::RenDaoInfoPopWindow>(cell->data, "team"), true);
-        else
-            openPage(kCardShellPage);
-        return;
-    }
-
-    for (auto& cell : _cells) {
-        if (target != cell.get())
-            continue;
-        const int32_t n = cell->index();
-        if (cell->state() == 0 && _isMe) {
-            if (auto& hub = components::VQToolkitControl::hub())
-                hub->addPopNoticeWindow("提示", "船员闭关修炼一次后，将开启第四个技能栏。是否前往？", [] { openPage(kCardActivityPage); }, 0);
-            return;
-        }
-        const bool held = !cell->data().isNullish();
-        if (n <= 2 || n == kFourthSkillCell) {
-            if (center->skillData)
-                center->skillData->selectSkillPos = n == kFourthSkillCell ? 3 : n;
-            if (held) {
-                auto skill = cell->data().as<net::data::player::SkillData>();
-                runtime::Value training = runtime::Value::null();
-                auto m = member();
-                auto record = center->roleData && m ? center->roleData->roleRecord(m->role->role_id) : runtime::Value();
-                if (record.isObject() && skill && skill->itemid == record["skill_id"].toInt32())
-                    training = center->roleData->getXiuLianInfoByRoleId(m->role->role_id);
-                common::VQPopUpManager::addPopUp(runtime::make<skill::SkillInfoPanel>(skill, n, "技能信息", training, _isMe, true), true);
-            } else if (n != 0) {
-                openPage(kCardSkillPage);
-            }
-            return;
-        }
-        if (center->equipData)
-            center->equipData->selectEquipPos = n - 3;
-        if (!held) {
-            openPage(kCardEquipPage);
-            return;
-        }
-        auto equip = cell->data().as<net::data::player::EquipData>();
-        if (center->equipData)
-            center->equipData->equipOperateFromPage = "02";
-        if (switchOn(&net::data::SwitchSetting::openBaoShi))
-            common::VQPopUpManager::addPopUp(
-                runtime::make<baoshi::GemstoneItemInfoPopWindow>(equip, 5, _isMe, equip::EquipInfoBase::DEFAULT_TITLE), true);
-        else
-            common::VQPopUpManager::addPopUp(runtime::make<equip::EquipInfoPanel>(equip, 0, ""), true);
-        return;
-    }
-
-    if (_attBg && target == _attBg.get()) {
-        common::VQPopUpManager::addPopUp(runtime::make<pop::YuanPopWindow>(_data), true);
-        return;
-    }
-    auto m = member();
-    if (_data["role_id"].toBoolean() && m && m->role) {
-        common::VQPopUpManager::addPopUp(runtime::make<RoleInfoPanel>(m->role, nullptr, 0), true);
-        if (auto* list = owner())
-            list->stopScrolling();
-    } else if (_data["content"].isObject() && _data["content"]["type"].toString() == "open") {
-        openPage(kCardRolePage);
-    }
-}
-
-double TeamRoleCellRender::listBase() const
-{
-    auto* list = owner();
-    if (list && list->parent())
-        return list->parent()->y();
-    return 191 * Constants::RationScreenHeight;
-}
-
-void TeamRoleCellRender::showGuideView()
-{
-    if (!_bgImage)
-        return;
-    auto& guide = guide::GuideManager::getInstance();
-    const double base = listBase();
-    if (guide.isNeedGuide(6)) {
-        const double x = _bgImage->x() + _bgImage->width() / 2, y = base + _bgImage->y() + _bgImage->height() / 2;
-        guide.showGuide(6, x, y, [] { openPage(kCardRolePage); }, 1, 2, 0,
-            100 * Constants::uiScale());
-    } else if (guide.isNeedGuide(14) && _cells.size() > 3) {
-        auto& weapon = *_cells[3];
-        const double x = weapon.x() + weapon.width() / 2, y = base + weapon.y() + weapon.height() / 2;
-        guide.showGuide(14, x, y, [] { openPage(kCardEquipPage); }, 0.4, 1, -1, -1);
-    }
-}
-
-// The tutorial's hand-over outlives the card: the guide manager runs it after the switch.
-void TeamRoleCellRender::onFinishSelecteMemberGuide() { openPage(kCardRolePage); }
-
-void TeamRoleCellRender::onFinishSelecteWuQIGuide() { openPage(kCardEquipPage); }
 
 }

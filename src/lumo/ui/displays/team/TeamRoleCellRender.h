@@ -99,6 +99,7 @@ public:
 
 private:
     struct Layout;
+    struct ShellLayout;
     runtime::Ref<net::data::player::TeamMember> member() const;
     static std::optional<int32_t> faceOf(const net::data::player::RoleData& role);
     int32_t memberLevel() const;
