@@ -38,8 +38,6 @@ namespace {
 
 using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
-double listTop(const Ctx& c) { return c["strip"].y() + c["strip"].height() - 20 * c.u; }
-
 std::string cellKeyOf(const Value& row)
 {
     std::string type = row["type"].toString();
@@ -50,23 +48,6 @@ std::string cellKeyOf(const Value& row)
 
 }
 
-const components::layout::Row<FirePage> FirePage::kLayout[] = {
-    { .name = "strip", .kind = Kind::Custom, .y = components::layout::r(66), .bind = to<&FirePage::_headerList>,
-        .make = [](FirePage& page, const Ctx&) -> DisplayRef {
-            auto strip = runtime::make<components::ActivityHeaderList>();
-            strip->pageChangedFun = runtime::bind(&page, [&page](int32_t index) { page.onPageChanged(index); });
-            return strip;
-        } },
-    // The list reaches up under the strip's lower edge.
-    { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return Constants::StageHeight - listTop(c); }, .y = listTop, .below = "strip",
-        .bind = to<&FirePage::_scroll>, .make = [](FirePage& page, const Ctx&) -> DisplayRef {
-            auto list = runtime::make<components::VQLayerPageList>("horizontal");
-            list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
-            return list;
-        } },
-};
-
 std::string FirePage::routeOf(const std::string& key)
 {
     if (key == ClientDataType::CAN_JUAN_BAG_DATA.name || key == ClientDataType::CAN_JUAN_SINGLE_DATA.name)
@@ -76,7 +57,7 @@ std::string FirePage::routeOf(const std::string& key)
     return key;
 }
 
-FirePage::FirePage() : UIWindow(0) {}
+FirePage::FirePage() : ActivityStripPage(&data::QiYuDataManager::showFirePage) {}
 
 void FirePage::initialize()
 {
@@ -90,9 +71,7 @@ void FirePage::initialize()
 void FirePage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout);
-    if (_scroll)
-        data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
+    buildStrip();
     _ready = true;
     requestData();
     createCells();
@@ -103,15 +82,6 @@ void FirePage::requestData()
     Loading::showLoading(10, "");
     if (_canJuanHandle)
         _canJuanHandle->requestCanjuanList();
-}
-
-int32_t FirePage::cellCount() const { return _scroll ? static_cast<int32_t>(_scroll->cells().size()) : 0; }
-
-runtime::Ref<VQLayerPageListRender> FirePage::cellAt(int32_t position) const
-{
-    if (!_scroll || position < 0 || position >= cellCount())
-        return nullptr;
-    return _scroll->cells()[static_cast<size_t>(position)];
 }
 
 int32_t FirePage::cellPosition(const std::string& cellKey) const
@@ -195,33 +165,6 @@ void FirePage::onCanJuanDataChanged(const Value& data)
     }
 }
 
-void FirePage::onPageChanged(int32_t index, bool force)
-{
-    if (index == _currentPage && !force)
-        return;
-    _currentPage = index;
-    if (_handle)
-        _handle->showFirePage = index;
-    if (_scroll) {
-        _scroll->setQiYuCellInitState(index);
-        _scroll->scrollToPageIndex(index);
-    }
-    // The strip reports its selected icon again once its atlas is in: it must name this page.
-    if (_headerList)
-        _headerList->setSelectedItemIndex(index);
-    updatePageView();
-}
-
-void FirePage::list_scrollHandler(int32_t index)
-{
-    _currentPage = index;
-    if (_handle)
-        _handle->showFirePage = index;
-    if (_headerList)
-        _headerList->setSelectedItemIndex(index);
-    updatePageView();
-}
-
 bool FirePage::checkCellIndex()
 {
     if (_currentPage >= cellCount())
@@ -266,14 +209,8 @@ void FirePage::createFromCache()
 void FirePage::dispose()
 {
     _ready = false;
-    if (auto list = _scroll.ref())
-        list->removeFromParent(true);
-    if (auto strip = _headerList.ref())
-        strip->removeFromParent(true);
-    _scroll = nullptr;
-    _headerList = nullptr;
     _cellMap.clear();
-    UIWindow::dispose();
+    ActivityStripPage::dispose();
 }
 
 }

@@ -84,31 +84,12 @@ constexpr RouteRule ROUTES[] = {
 // The continuous-login cells that take an element of an arriving list, by element index.
 constexpr int32_t CONTINUOUS_CELLS = 2;
 
-double listTop(const Ctx& c) { return c["strip"].y() + c["strip"].height() - 20 * c.u; }
-
 std::string indexKey(const std::string& type, const Value& data)
 {
     return type + "_" + std::to_string(data["index"].toInt32());
 }
 
 }
-
-const components::layout::Row<QiYuPage> QiYuPage::kLayout[] = {
-    { .name = "strip", .kind = Kind::Custom, .y = components::layout::r(66), .bind = to<&QiYuPage::_headerList>,
-        .make = [](QiYuPage& page, const Ctx&) -> DisplayRef {
-            auto strip = runtime::make<components::ActivityHeaderList>();
-            strip->pageChangedFun = runtime::bind(&page, [&page](int32_t index) { page.onPageChanged(index); });
-            return strip;
-        } },
-    // The list lies under the strip, whose lower edge overlaps it.
-    { .name = "list", .kind = Kind::Custom, .width = fill,
-        .height = [](const Ctx& c) { return Constants::StageHeight - listTop(c); }, .y = listTop, .below = "strip",
-        .bind = to<&QiYuPage::_scroll>, .make = [](QiYuPage& page, const Ctx&) -> DisplayRef {
-            auto list = runtime::make<components::VQLayerPageList>("horizontal");
-            list->setOnScrollComplete(runtime::bind(&page, [&page](int32_t index) { page.list_scrollHandler(index); }));
-            return list;
-        } },
-};
 
 QiYuPage::Route QiYuPage::routeOf(const std::string& key)
 {
@@ -122,7 +103,7 @@ QiYuPage::Route QiYuPage::routeOf(const std::string& key)
     return { key, false };
 }
 
-QiYuPage::QiYuPage() : UIWindow(0) {}
+QiYuPage::QiYuPage() : ActivityStripPage(&data::QiYuDataManager::showPage) {}
 
 void QiYuPage::initialize()
 {
@@ -134,22 +115,10 @@ void QiYuPage::initialize()
 void QiYuPage::initUI()
 {
     UIWindow::initUI();
-    components::layout::build(*this, kLayout);
-    // The list's own size stays as it was; its pages are as high as the rest of the stage.
-    if (_scroll)
-        data::QiYuDataManager::pageHeight = Constants::StageHeight - _scroll->y();
+    buildStrip();
     _ready = true;
     requestData();
     createCells();
-}
-
-int32_t QiYuPage::cellCount() const { return _scroll ? static_cast<int32_t>(_scroll->cells().size()) : 0; }
-
-runtime::Ref<VQLayerPageListRender> QiYuPage::cellAt(int32_t position) const
-{
-    if (!_scroll || position < 0 || position >= cellCount())
-        return nullptr;
-    return _scroll->cells()[static_cast<size_t>(position)];
 }
 
 int32_t QiYuPage::cellPosition(const std::string& routeKey) const
@@ -271,33 +240,6 @@ void QiYuPage::createCells()
         _headerList->setDataProvider(Value::newArray(std::move(rows)));
     }
     onPageChanged(showPage, true);
-}
-
-void QiYuPage::onPageChanged(int32_t page, bool force)
-{
-    if (page == _currentPage && !force)
-        return;
-    _currentPage = page;
-    if (_handle)
-        _handle->showPage = page;
-    if (_scroll) {
-        _scroll->setQiYuCellInitState(page);
-        _scroll->scrollToPageIndex(page);
-    }
-    // The strip reselects its stored icon once its atlas is in; it must name this page then.
-    if (_headerList)
-        _headerList->setSelectedItemIndex(page);
-    updatePageView();
-}
-
-void QiYuPage::list_scrollHandler(int32_t page)
-{
-    _currentPage = page;
-    if (_handle)
-        _handle->showPage = page;
-    if (_headerList)
-        _headerList->setSelectedItemIndex(page);
-    updatePageView();
 }
 
 void QiYuPage::updatePageView()
@@ -456,17 +398,11 @@ void QiYuPage::showLoading() { Loading::showLoading(10, ""); }
 void QiYuPage::dispose()
 {
     _ready = false;
-    if (auto list = _scroll.ref())
-        list->removeFromParent(true);
-    if (auto strip = _headerList.ref())
-        strip->removeFromParent(true);
-    _scroll = nullptr;
-    _headerList = nullptr;
     _cellMap.clear();
     curentPageView.reset();
     if (auto data = center(); data && data->xueZhanData)
         data->xueZhanData->inBattle = false;
-    UIWindow::dispose();
+    ActivityStripPage::dispose();
 }
 
 }

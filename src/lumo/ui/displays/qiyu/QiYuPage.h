@@ -4,25 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "lumo/ui/components/UIWindow.h"
-#include "lumo/ui/components/layout/Handle.h"
 #include "lumo/ui/components/layout/Row.h"
-
-namespace lumo::ui::components {
-class ActivityHeaderList;
-class VQLayerPageList;
-class VQLayerPageListRender;
-}
-namespace lumo::ui::data {
-class QiYuDataManager;
-}
+#include "lumo/ui/displays/qiyu/ActivityStripPage.h"
 
 namespace lumo::ui::displays::qiyu {
 
 // The activity hub, page "04": a strip of activity icons over a paged list of one cell per
 // activity. It sends the activities' queries when it opens, rebuilds its cells once enough
 // replies came, and hands every item that arrives to the cell of its route key.
-class QiYuPage : public lumo::ui::displays::UIWindow {
+class QiYuPage : public ActivityStripPage {
 public:
     static constexpr const char* NAME = "lumo.ui.displays.qiyu::QiYuPage";
     // Counted replies of a request batch before the cells are rebuilt.
@@ -41,9 +31,6 @@ public:
 
     void setData(const std::string& key, const runtime::Value& data) override;
     using UIWindow::setData;
-    void onPageChanged(int32_t page, bool force = false);
-    // The player swiped to `page`: its neighbours are built already.
-    void list_scrollHandler(int32_t page);
     // The guidance of that stored index was thanked: its cell goes.
     void finishedOneZhiDian(int32_t index);
     // Every level prize is claimed: the level-prize cell goes.
@@ -58,16 +45,11 @@ public:
     // The cell on view; kept as the current page changes.
     runtime::WeakRef<components::VQToolkitControl> curentPageView;
 
-    int32_t currentPage() const { return _currentPage; }
     int32_t dataState() const { return _dataState; }
     bool pageRequested() const { return _pageRequested; }
     // The route key's cell position, -1 when it has none.
     int32_t cellPosition(const std::string& routeKey) const;
     const std::vector<std::pair<std::string, int32_t>>& cellMap() const { return _cellMap; }
-    const components::layout::Handle<components::VQLayerPageList>& scroll() const { return _scroll; }
-    const components::layout::Handle<components::ActivityHeaderList>& headerList() const { return _headerList; }
-    runtime::Ref<components::VQLayerPageListRender> cellAt(int32_t position) const;
-    int32_t cellCount() const;
 
 protected:
     void initialize() override;
@@ -75,10 +57,8 @@ protected:
     void createFromCache() override;
 
 private:
-    static const components::layout::Row<QiYuPage> kLayout[];
-
     void onDataReady();
-    void updatePageView();
+    void updatePageView() override;
     void route(const std::string& routeKey, const std::string& key, const runtime::Value& data);
     void setMapEntry(const std::string& routeKey, int32_t position);
     void removeCellAt(int32_t position);
@@ -89,10 +69,6 @@ private:
     bool _ready = false;
     int32_t _dataState = 0;
     bool _pageRequested = false;
-    int32_t _currentPage = -1;
-    runtime::Ref<data::QiYuDataManager> _handle;
-    components::layout::Handle<components::ActivityHeaderList> _headerList;
-    components::layout::Handle<components::VQLayerPageList> _scroll;
     std::vector<std::pair<std::string, int32_t>> _cellMap;
 };
 

@@ -140,8 +140,10 @@ TEST_F(FirePageTest, AMergeDropsTheLastPageReusesTheRestAndTheLastViewedPageClam
     storeFragments(7);
     auto hub = open();
     ASSERT_TRUE(hub);
+    const int32_t activityHubPage = activities().showPage;
     hub->onPageChanged(3);
     EXPECT_EQ(activities().showFirePage, 3);
+    EXPECT_EQ(activities().showPage, activityHubPage);
     auto boss = hub->cellAt(0), trial = hub->cellAt(1), fragments = hub->cellAt(2);
     storeFragments(6);
     hub->setData(ClientDataType::CAN_JUAN_BAG_DATA.name, center()->getDataByType(ClientDataType::CAN_JUAN_BAG_DATA.name));

@@ -241,10 +241,13 @@ TEST_F(QiYuPageTest, OnlyTheCurrentCellAndItsNeighboursAreBuiltAndItemsWaitInThe
     hubPage->setData(ClientDataType::CANBAI_QUERY_RESULT.name, runtime::Value("care"));
     EXPECT_FALSE(care->built());
     EXPECT_EQ(care->kept(ClientDataType::CANBAI_QUERY_RESULT.name).toString(), "care");
+    const int32_t fightHubPage = manager().showFirePage;
     hubPage->onPageChanged(3);
     EXPECT_EQ(built(), (std::vector<bool> { false, false, true, true }));
     EXPECT_TRUE(care->built());
+    // The activity hub remembers its own page; the fight hub's stays.
     EXPECT_EQ(manager().showPage, 3);
+    EXPECT_EQ(manager().showFirePage, fightHubPage);
     // The training cell becoming current asks for the seclusion state.
     EXPECT_TRUE(std::dynamic_pointer_cast<qiyu::xiulian::XiuLianCell>(hubPage->curentPageView.lock()));
     hubPage->onPageChanged(1);
