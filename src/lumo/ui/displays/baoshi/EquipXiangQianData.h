@@ -1,27 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "runtime/Object.h"
-#include "runtime/Value.h"
+#include "lumo/ui/components/ChosenEquip.h"
 
 namespace lumo::ui::displays::baoshi {
 
 // The gem inlay page's view of the chosen equipment.
-class EquipXiangQianData : public runtime::Object {
+class EquipXiangQianData : public components::ChosenEquip {
 public:
     std::string className() const override { return "lumo.ui.displays.baoshi::EquipXiangQianData"; }
-    int32_t equipid = 0;
-    std::string equipName;
-    int32_t pinJi = 0;
-    std::string uid;
-    int32_t teamMember = 0;
-    int32_t memberPos = 0;
-    int32_t qianhuaLevel = 0;
-    int32_t attr = 0;
-    std::string attrType;
-    runtime::Value stones = runtime::Value::newArray();
 };
 
 }
