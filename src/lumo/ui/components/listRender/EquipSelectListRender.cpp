@@ -17,6 +17,7 @@
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
+#include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/components/listRender/EquipRowBase.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
 #include "lumo/ui/data/rows/EquipRow.h"
@@ -160,22 +161,13 @@ void EquipSelectListRender::setData(const Value& value)
     if (!item || !uiCreated)
         return;
     const data::rows::EquipRow& row = *item;
-    const double u = Constants::uiScale();
     layout::drop(_qualityIcon);
     layout::drop(_cell);
     layout::drop(_jinglianIcon);
     layout::build(*this, Layout::kItem);
-    if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(row.name));
-    if (_priceTxt)
-        _priceTxt->setText(std::to_string(row.price));
-    if (_levelLabel)
-        _levelLabel->setText(std::to_string(row.level));
     const std::string wearer = row.teamMemberName.value_or("");
-    if (_stateTxt)
-        _stateTxt->setText(wearer.empty() ? "" : WORN_BY + wearer);
-    if (_check && _stateTxt && _levelLabel)
-        _check->setY((wearer.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * u);
+    selectrow::showTexts(_nameTxt.get(), _priceTxt.get(), _levelLabel.get(), _stateTxt.get(), _check.get(),
+        data::support::textOf(row.name), row.price, row.level, wearer.empty() ? "" : WORN_BY + wearer);
     if (_attLabel) {
         _attLabel->setIcon(row.attrType.value_or(""), Value("ICON"));
         _attLabel->setText(data::support::textOf(Value(row.attr)));
@@ -224,14 +216,7 @@ void EquipSelectListRender::onTouch(engine::events::TouchEvent& e)
 
 void EquipSelectListRender::showGuideView()
 {
-    if (!PageHooks::guideNeeded || !PageHooks::guideNeeded(SELECT_GUIDE_STEP) || !PageHooks::showGuide || !_bg)
-        return;
-    const double u = Constants::uiScale();
-    const double x = _bg->width() - 95 * u;
-    auto* list = owner();
-    const double y = list ? list->y() + _bg->height() / 2 - 8 * u
-                          : 180 * Constants::RationScreenHeight + _bg->height() / 2 + 2 * lumo::common::VQUtil::numberDPITrans(10);
-    PageHooks::showGuide(SELECT_GUIDE_STEP, x, y, runtime::bind(this, &EquipSelectListRender::onFinishGuide), 0.4, 2, -1, -1);
+    selectrow::showGuide(SELECT_GUIDE_STEP, _bg.get(), owner(), runtime::bind(this, &EquipSelectListRender::onFinishGuide));
 }
 
 void EquipSelectListRender::onFinishGuide()

@@ -18,6 +18,7 @@
 #include "lumo/ui/components/layout/Elements.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/components/listRender/ItemRowParts.h"
+#include "lumo/ui/components/listRender/SelectRowParts.h"
 #include "lumo/ui/data/TeamDataManager.h"
 #include "lumo/ui/data/rows/CrewRow.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -173,21 +174,11 @@ void SelectRoleListRender::setData(const runtime::Value& value)
     if (!_row || !uiCreated)
         return;
     const data::rows::CrewRow& row = *_row;
-    const double u = Constants::uiScale();
     layout::drop(_qualityIcon);
     layout::drop(_cell);
     layout::build(*this, Layout::kItem);
-    if (_nameTxt)
-        _nameTxt->setText(data::support::textOf(row.name));
-    if (_priceTxt)
-        _priceTxt->setText(std::to_string(row.price));
-    if (_levelLabel)
-        _levelLabel->setText(std::to_string(row.level));
-    const std::string word = stateWord(row);
-    if (_stateTxt)
-        _stateTxt->setText(word);
-    if (_check && _stateTxt && _levelLabel)
-        _check->setY((word.empty() ? _levelLabel->y() : _stateTxt->y()) + 40 * u);
+    selectrow::showTexts(_nameTxt.get(), _priceTxt.get(), _levelLabel.get(), _stateTxt.get(), _check.get(),
+        data::support::textOf(row.name), row.price, row.level, stateWord(row));
     flatten();
     callater([this] { initSelected(); });
 }
@@ -235,14 +226,7 @@ void SelectRoleListRender::onTouch(engine::events::TouchEvent& e)
 
 void SelectRoleListRender::showGuideView()
 {
-    if (!PageHooks::guideNeeded || !PageHooks::guideNeeded(7) || !PageHooks::showGuide || !_bg)
-        return;
-    const double u = Constants::uiScale();
-    const double x = _bg->width() - 95 * u;
-    auto* list = owner();
-    const double y = list ? list->y() + _bg->height() / 2 - 8 * u
-                          : 180 * Constants::RationScreenHeight + _bg->height() / 2 + 2 * lumo::common::VQUtil::numberDPITrans(10);
-    PageHooks::showGuide(7, x, y, runtime::bind(this, &SelectRoleListRender::onFinishGuide), 0.4, 2, -1, -1);
+    selectrow::showGuide(7, _bg.get(), owner(), runtime::bind(this, &SelectRoleListRender::onFinishGuide));
 }
 
 void SelectRoleListRender::onFinishGuide()

@@ -11,6 +11,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Vocabulary.h"
@@ -72,7 +73,6 @@ void swapTo(const char* code)
 }
 
 struct EquipSelectPage::Layout {
-    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
     static runtime::Ref<engine::display::DisplayObject> list(EquipSelectPage&, const Ctx& c)
     {
         auto l = runtime::make<components::VQList>();
@@ -91,16 +91,10 @@ struct EquipSelectPage::Layout {
             .make = [](EquipSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<components::VQTitlePanel>("txt_changeequip");
             } },
-        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
-        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = fromRight(50), .y = r(155), .tap = &EquipSelectPage::onOk,
-            .bind = to<&EquipSelectPage::_okBtn> },
-        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
-            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onRank,
-            .bind = to<&EquipSelectPage::_rankBtn> },
-        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
-            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &EquipSelectPage::onSelect,
-            .bind = to<&EquipSelectPage::_selectBtn> },
+        components::choice::Rows<EquipSelectPage>::flourish(),
+        components::choice::Rows<EquipSelectPage>::ok<&EquipSelectPage::onOk, &EquipSelectPage::_okBtn>(),
+        components::choice::Rows<EquipSelectPage>::rank<&EquipSelectPage::onRank, &EquipSelectPage::_rankBtn>(),
+        components::choice::Rows<EquipSelectPage>::select<&EquipSelectPage::onSelect, &EquipSelectPage::_selectBtn>(),
         { .name = "tiaowen", .region = "tiaowen", .x = centred,
             .y = [](const Ctx& c) { return c["rank"].y() + c["rank"].height() + 5 * c.u; }, .touchable = true },
         { .name = "list", .kind = Kind::Custom, .width = widthOf("tiaowen"),

@@ -15,6 +15,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -75,7 +76,6 @@ void toCrewPage()
 }
 
 struct RoleSelectPage::Layout {
-    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
     static runtime::Ref<engine::display::DisplayObject> panel(RoleSelectPage&, const Ctx&)
     {
         return runtime::make<components::VQTitlePanel>("txt_disciple");
@@ -95,20 +95,14 @@ struct RoleSelectPage::Layout {
 
     static constexpr Row<RoleSelectPage> kRows[] = {
         { .name = "panel", .kind = Kind::Custom, .y = r(130), .make = panel },
-        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
-        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = fromRight(50), .y = r(155), .tap = &RoleSelectPage::onOk,
-            .bind = to<&RoleSelectPage::_okBtn> },
-        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
-            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &RoleSelectPage::onRank,
-            .bind = to<&RoleSelectPage::_rankBtn> },
-        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
-            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &RoleSelectPage::onSelect,
-            .bind = to<&RoleSelectPage::_selectBtn> },
+        components::choice::Rows<RoleSelectPage>::flourish(),
+        components::choice::Rows<RoleSelectPage>::ok<&RoleSelectPage::onOk, &RoleSelectPage::_okBtn>(),
+        components::choice::Rows<RoleSelectPage>::rank<&RoleSelectPage::onRank, &RoleSelectPage::_rankBtn>(),
+        components::choice::Rows<RoleSelectPage>::select<&RoleSelectPage::onSelect, &RoleSelectPage::_selectBtn>(),
         { .name = "prompt", .kind = Kind::Text, .size = +promptFont, .color = 0x333333, .bold = true, .hAlign = "center",
             .vAlign = "center", .width = components::layout::px(640), .height = components::layout::px(160),
             .x = 0, .y = r(550), .hidden = true, .bind = to<&RoleSelectPage::_promptText> },
-        { .name = "tiaowen", .region = "tiaowen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); },
+        { .name = "tiaowen", .region = "tiaowen", .x = components::choice::flourishX,
             .y = below("rank", 5) },
         { .name = "list", .kind = Kind::Custom, .x = alignLeft("tiaowen"),
             .y = below("tiaowen"), .bind = to<&RoleSelectPage::_list>,

@@ -12,6 +12,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQList.h"
+#include "lumo/ui/components/ChoiceRows.h"
 #include "lumo/ui/components/VQTitlePanel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
@@ -55,23 +56,16 @@ constexpr int32_t SOURCE_MIN_LEVEL = 1;
 }
 
 struct TransformSelectPage::Layout {
-    static double half(double v) { return double(runtime::ecma::toInt32(v) >> 1); }
 
     static constexpr Row<TransformSelectPage> kRows[] = {
         { .name = "panel", .kind = Kind::Custom, .y = r(130),
             .make = [](TransformSelectPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
                 return runtime::make<components::VQTitlePanel>("txt_selecttrans");
             } },
-        { .name = "huawen", .region = "top_huawen", .x = [](const Ctx& c) { return half(c.W - c.it().width()); }, .y = r(235) },
-        { .name = "ok", .kind = Kind::Button, .region = "btn_ok", .down = "btn_ok1",
-            .x = fromRight(50), .y = r(155), .tap = &TransformSelectPage::onOk,
-            .bind = to<&TransformSelectPage::_okBtn> },
-        { .name = "rank", .kind = Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
-            .x = [](const Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onRank,
-            .bind = to<&TransformSelectPage::_rankBtn> },
-        { .name = "select", .kind = Kind::Button, .region = "btn_select", .down = "btn_select_down",
-            .x = [](const Ctx& c) { return c.W / 2 + 30 * c.u; }, .y = r(245), .tap = &TransformSelectPage::onSelect,
-            .bind = to<&TransformSelectPage::_selectBtn> },
+        components::choice::Rows<TransformSelectPage>::flourish(),
+        components::choice::Rows<TransformSelectPage>::ok<&TransformSelectPage::onOk, &TransformSelectPage::_okBtn>(),
+        components::choice::Rows<TransformSelectPage>::rank<&TransformSelectPage::onRank, &TransformSelectPage::_rankBtn>(),
+        components::choice::Rows<TransformSelectPage>::select<&TransformSelectPage::onSelect, &TransformSelectPage::_selectBtn>(),
         { .name = "prompt", .kind = Kind::Text, .text = "等级大于1级未出战的船\n员，才能传承", .size = +transformPromptFont,
             .color = 0x333333, .bold = true, .hAlign = "center", .vAlign = "top", .width = fill,
             .height = components::layout::px(160), .x = components::layout::px(0), .y = r(500), .hidden = true,

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Words.h"
+#include "runtime/Ecma.h"
+
+// The top of the choice pages (a crew member, a piece of equipment, a member to take
+// experience from): the flourish under the title, the ok button at the right, and the rank
+// and select buttons either side of the middle.
+namespace lumo::ui::components::choice {
+
+// Centred on the stage, halved to a whole pixel.
+inline double flourishX(const layout::Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }
+inline double rankX(const layout::Ctx& c) { return c.W / 2 - c.it().width() - 30 * c.u; }
+inline double selectX(const layout::Ctx& c) { return c.W / 2 + 30 * c.u; }
+
+template <class Page>
+struct Rows {
+    using Row = layout::Row<Page>;
+
+    static constexpr Row flourish() { return { .name = "huawen", .region = "top_huawen", .x = flourishX, .y = layout::r(235) }; }
+    template <void (Page::*Tap)(), auto Bind>
+    static constexpr Row ok()
+    {
+        return { .name = "ok", .kind = layout::Kind::Button, .region = "btn_ok", .down = "btn_ok1",
+            .x = layout::fromRight(50), .y = layout::r(155), .tap = Tap, .bind = layout::to<Bind> };
+    }
+    template <void (Page::*Tap)(), auto Bind>
+    static constexpr Row rank()
+    {
+        return { .name = "rank", .kind = layout::Kind::Button, .region = "btn_rank", .down = "btn_rank_down",
+            .x = rankX, .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
+    }
+    template <void (Page::*Tap)(), auto Bind>
+    static constexpr Row select()
+    {
+        return { .name = "select", .kind = layout::Kind::Button, .region = "btn_select", .down = "btn_select_down",
+            .x = selectX, .y = layout::r(245), .tap = Tap, .bind = layout::to<Bind> };
+    }
+};
+
+}
