@@ -43,16 +43,11 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
         .make = [](FamilyRankPage&, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return runtime::make<components::VQTitlePanel>("txt_familyrank");
         } },
-    { .name = "h0", .kind = Kind::Text, .text = "排名", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 0); }, .y = rankHeadY },
-    { .name = "h1", .kind = Kind::Text, .text = "联盟", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .width = rankWide, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 1); }, .y = rankHeadY },
-    { .name = "h2", .kind = Kind::Text, .text = "盟主", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 2); }, .y = rankHeadY },
-    { .name = "h3", .kind = Kind::Text, .text = "等级", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = rankHeadY },
-    { .name = "h4", .kind = Kind::Text, .text = "人数", .size = FontSize::NORMAL, .color = 0x43281C, .bold = true,
-        .width = rankNarrow, .height = 45, .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = rankHeadY },
+    guildHead<FamilyRankPage>("h0", "排名", 0x43281C, rankNarrow, guildColumn<0>, rankHeadY),
+    guildHead<FamilyRankPage>("h1", "联盟", 0x43281C, rankWide, guildColumn<1>, rankHeadY),
+    guildHead<FamilyRankPage>("h2", "盟主", 0x43281C, rankNarrow, guildColumn<2>, rankHeadY),
+    guildHead<FamilyRankPage>("h3", "等级", 0x43281C, rankNarrow, guildColumn<3>, rankHeadY),
+    guildHead<FamilyRankPage>("h4", "人数", 0x43281C, rankNarrow, guildColumn<4>, rankHeadY),
     { .name = "line", .region = "hengxian", .x = centredWhole, .y = alignTop("title", 165) },
     // The band spans the screen, not the design width.
     { .name = "band", .region = "myinfo_bg", .scale = components::layout::rw(1), .x = centredWhole,
@@ -71,16 +66,16 @@ const components::layout::Row<FamilyRankPage> FamilyRankPage::kLayout[] = {
 // Built once and refilled by each answer, so a second answer never draws a line over the first.
 const components::layout::Row<FamilyRankPage> FamilyRankPage::kOwnLine[] = {
     { .name = "o0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFFFFFE, .width = rankNarrow, .height = 45,
-        .x = [](const Ctx& c) { return guildColumnX(c, 0); }, .y = rankOwnY },
+        .x = guildColumn<0>, .y = rankOwnY },
     { .name = "o1", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0xFF0000, .width = rankWide, .height = 45,
-        .x = [](const Ctx& c) { return guildColumnX(c, 1); }, .y = rankOwnY },
+        .x = guildColumn<1>, .y = rankOwnY },
     { .name = "o2", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
         .width = [](const Ctx& c) { return rankWhole(2 * joinNarrow(c)); }, .height = 45,
-        .x = [](const Ctx& c) { return guildColumnX(c, 2); }, .y = rankOwnY },
+        .x = guildColumn<2>, .y = rankOwnY },
     { .name = "o3", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .width = rankNarrow, .height = 45,
-        .x = [](const Ctx& c) { return guildColumnX(c, 3); }, .y = rankOwnY },
+        .x = guildColumn<3>, .y = rankOwnY },
     { .name = "o4", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .width = rankNarrow, .height = 45,
-        .x = [](const Ctx& c) { return guildColumnX(c, 4); }, .y = rankOwnY },
+        .x = guildColumn<4>, .y = rankOwnY },
 };
 
 FamilyRankPage::FamilyRankPage() : UIWindow(-1)

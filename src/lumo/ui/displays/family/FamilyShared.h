@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "engine/display/DisplayObject.h"
 
@@ -52,6 +53,22 @@ inline double guildColumnX(const components::layout::Ctx& c, int i)
 inline double memberColumn(const components::layout::Ctx& c)
 {
     return (c.W - 200 * c.u) / 5;
+}
+
+// Guild list column I's left edge as a row's place.
+template <int I>
+double guildColumn(const components::layout::Ctx& c)
+{
+    return guildColumnX(c, I);
+}
+
+// A head over a guild list column: bold text of the normal size, 45 units high.
+template <class Page>
+constexpr components::layout::Row<Page> guildHead(const char* name, const char* text, uint32_t colour,
+    components::layout::Len width, components::layout::Len x, components::layout::Len y)
+{
+    return { .name = name, .kind = components::layout::Kind::Text, .text = text, .size = fonts::FontSize::NORMAL,
+        .color = colour, .bold = true, .width = width, .height = 45, .x = x, .y = y };
 }
 
 }
