@@ -9,12 +9,14 @@
 #include "lumo/ui/GameUI.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::idea::fb {
 
 using lumo::ui::components::layout::Ctx;
+using namespace lumo::ui::components::layout::vocabulary;
 using lumo::ui::components::layout::Kind;
 using lumo::ui::components::layout::to;
 using runtime::Value;
@@ -36,7 +38,7 @@ const EnterFBWindow::Row EnterFBWindow::kLayout[] = {
     { .name = "desc", .kind = Kind::Text, .size = lumo::ui::fonts::FontSize::H2, .color = 0x442E13, .hAlign = "left",
         .vAlign = "top", .width = [](const Ctx& c) { return windowWhole(c["box"].width() - 40 * c.u); },
         .height = [](const Ctx& c) { return windowWhole(c["box"].height() - 40 * c.u); },
-        .x = [](const Ctx& c) { return c["box"].x() + 20 * c.u; }, .y = [](const Ctx& c) { return c["box"].y() + 50 * c.u; },
+        .x = alignLeft("box", 20), .y = alignTop("box", 50),
         .bind = to<&EnterFBWindow::_desc> },
     { .name = "enter", .kind = Kind::Button, .shared = &lumo::ui::GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_enter",
@@ -45,7 +47,7 @@ const EnterFBWindow::Row EnterFBWindow::kLayout[] = {
         .tap = &EnterFBWindow::onEnterFB, .bind = to<&EnterFBWindow::_enterBtn> },
     { .name = "reset", .kind = Kind::Button, .shared = &lumo::ui::GameUI::atlas_popupwindow, .region = "btn_upSkin2",
         .down = "btn_upSkin2_down", .icon = "text_reset", .x = [](const Ctx& c) { return c["enter"].x() + half(c); },
-        .y = [](const Ctx& c) { return c["enter"].y(); }, .tap = &EnterFBWindow::onResetFB,
+        .y = alignTop("enter"), .tap = &EnterFBWindow::onResetFB,
         .bind = to<&EnterFBWindow::_resetBtn> },
 };
 

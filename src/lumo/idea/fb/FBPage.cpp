@@ -12,6 +12,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQHelpWindow.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Ecma.h"
 
 namespace lumo::idea::fb {
@@ -19,6 +20,7 @@ namespace lumo::idea::fb {
 using lumo::common::Constants;
 using lumo::ui::components::VQButton;
 using lumo::ui::components::layout::Ctx;
+using namespace lumo::ui::components::layout::vocabulary;
 using lumo::ui::components::layout::Kind;
 using lumo::ui::components::layout::r;
 using lumo::ui::components::layout::to;
@@ -53,13 +55,13 @@ bool dungeonOpen(const protocol::FBData* data, int32_t i)
 }
 
 const FBPage::Row FBPage::kLayout[] = {
-    { .name = "frame", .region = "main_frame", .width = [](const Ctx& c) { return c.W - 30 * c.u; },
+    { .name = "frame", .region = "main_frame", .width = fillWidth(30),
         .height = [](const Ctx& c) { return Constants::MainBoardHeight() - 120 * c.u; },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = r(120),
         .bind = to<&FBPage::_mainFrame> },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
-        .x = [](const Ctx& c) { return c["frame"].x() + c["frame"].width() - 85 * c.u; },
-        .y = [](const Ctx& c) { return c["frame"].y(); }, .tap = &FBPage::onHelp, .bind = to<&FBPage::_helpBtn> },
+        .x = rightOf("frame", -85),
+        .y = alignTop("frame"), .tap = &FBPage::onHelp, .bind = to<&FBPage::_helpBtn> },
 };
 
 #define LUMO_FB_DUNGEON(I)                                                                                      \

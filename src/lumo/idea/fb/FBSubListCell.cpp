@@ -14,6 +14,7 @@
 #include "lumo/ui/components/MobHeadCell.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Ecma.h"
 #include "toolkit/controls/ScrollContainer.h"
@@ -22,6 +23,7 @@ namespace lumo::idea::fb {
 
 using lumo::common::Constants;
 using lumo::ui::components::layout::Ctx;
+using namespace lumo::ui::components::layout::vocabulary;
 using lumo::ui::components::layout::Kind;
 using lumo::ui::components::layout::to;
 using runtime::Value;
@@ -64,7 +66,7 @@ const FBSubListCell::Row FBSubListCell::kMission[] = {
         } },
     { .name = "title", .kind = Kind::Text, .size = lumo::ui::fonts::FontSize::H2, .hAlign = "left", .width = 300,
         .height = [](const Ctx& c) { return rowWhole(bgOf(c).height()); },
-        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 15 * c.u; },
+        .x = rightOf("head", 15),
         .y = [](const Ctx& c) { return (bgOf(c).height() - c.it().height()) / 2; }, .bind = to<&FBSubListCell::_title> },
     { .name = "fight", .kind = Kind::Button, .region = "qe_ui_btn_warstart", .icon = "qe_ui_text_warstart", .x = buttonX,
         .y = buttonY, .when = [](const Ctx& c) { return starOf(c) >= 0 && !usedUp(c); }, .tap = &FBSubListCell::onFight,

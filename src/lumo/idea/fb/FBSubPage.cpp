@@ -11,6 +11,7 @@
 #include "lumo/ui/components/TouchGate.h"
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "runtime/Listener.h"
 #include "toolkit/controls/ScrollContainer.h"
 #include "toolkit/core/PropertyProxy.h"
@@ -21,6 +22,7 @@ namespace lumo::idea::fb {
 
 using lumo::common::Constants;
 using lumo::ui::components::layout::Ctx;
+using namespace lumo::ui::components::layout::vocabulary;
 using lumo::ui::components::layout::Kind;
 using lumo::ui::components::layout::r;
 using lumo::ui::components::layout::rw;
@@ -49,9 +51,9 @@ const FBSubPage::Row FBSubPage::kLayout[] = {
             list->scrollerProperties()->setProperty("verticalScrollPolicy", Value("off"));
             return list;
         } },
-    { .name = "scroll", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W - 20 * c.u; },
+    { .name = "scroll", .kind = Kind::Custom, .width = fillWidth(20),
         .height = [](const Ctx& c) { return Constants::MainBoardHeight() - (c["list"].y() + c["list"].height()) - 15 * c.u; },
-        .x = 10, .y = [](const Ctx& c) { return c["list"].y() + c["list"].height(); }, .bind = to<&FBSubPage::_scroll>,
+        .x = 10, .y = below("list"), .bind = to<&FBSubPage::_scroll>,
         .make = [](FBSubPage&, const Ctx& c) -> DisplayRef {
             auto scroll = runtime::make<toolkit::controls::ScrollContainer>();
             scroll->setScrollerDelayMoveDuration(5);

@@ -76,10 +76,10 @@ const ui::components::layout::Row<MonthSignWindow> MonthSignWindow::kLayout[] = 
         .x = [](const Ctx& c) { return huaWen(c, 0) + (huaWen(c, 2) - c.it().width()) / 2; },
         .y = [](const Ctx& c) { return huaWen(c, 1) + 30 * c.u; }, .bind = to<&MonthSignWindow::_contentBg> },
     { .name = "desc", .kind = Kind::Text, .size = ui::fonts::FontSize::NORMAL, .color = 0xAF7D04, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["contentBg"].width() - 40 * c.u; },
+        .width = widthOf("contentBg", -40),
         .height = [](const Ctx& c) { return std::max(1.0, huaWen(c, 3) - 40 * c.u); },
-        .x = [](const Ctx& c) { return c["contentBg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["contentBg"].y() + c["contentBg"].height(); }, .bind = to<&MonthSignWindow::_desc> },
+        .x = alignLeft("contentBg", 20),
+        .y = below("contentBg"), .bind = to<&MonthSignWindow::_desc> },
 };
 
 namespace monthsign_units {
