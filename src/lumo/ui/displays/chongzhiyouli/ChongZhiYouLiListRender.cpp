@@ -13,6 +13,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CzylDataManager.h"
 #include "lumo/ui/displays/chongzhiyouli/CZYLItemInfo.h"
 #include "lumo/ui/displays/chongzhiyouli/PrizeDataInfo.h"
@@ -47,32 +48,32 @@ double descTextHeight(const Ctx& c)
 
 const Row<RebateRow> kDescRow[] = {
     { .name = "bg", .kind = Kind::Scale9, .region = "desc_tf_bg", .grid = { 20, 20, 570, 50 },
-        .width = [](const Ctx& c) { return c.W - 60 * c.u; }, .height = [](const Ctx& c) { return descTextHeight(c) + 20 * c.u; },
+        .width = fillWidth(60), .height = [](const Ctx& c) { return descTextHeight(c) + 20 * c.u; },
         .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::descTfBg2> },
     { .name = "text", .kind = Kind::Text, .size = rebateSmall, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c.W - 90 * c.u; }, .height = descTextHeight,
-        .x = [](const Ctx& c) { return c["bg"].x() + 15 * c.u; }, .y = [](const Ctx& c) { return c["bg"].y() + 10 * c.u; },
+        .width = fillWidth(90), .height = descTextHeight,
+        .x = alignLeft("bg", 15), .y = alignTop("bg", 10),
         .bind = to<&RebateRow::timeTxt2> },
 };
 
 const Row<RebateRow> kTimeRow[] = {
-    { .name = "bg", .region = "txt_00_bg", .width = [](const Ctx& c) { return c.W - 100 * c.u; }, .height = 30,
+    { .name = "bg", .region = "txt_00_bg", .width = fillWidth(100), .height = 30,
         .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::timeBg> },
-    { .name = "bt", .region = "txt_0", .x = [](const Ctx& c) { return c["bg"].x(); },
-        .y = [](const Ctx& c) { return c["bg"].y() + 4 * c.u; } },
+    { .name = "bt", .region = "txt_0", .x = alignLeft("bg"),
+        .y = alignTop("bg", 4) },
     { .name = "dates", .kind = Kind::Text, .size = rebateSmall, .color = 0xE87400, .hAlign = "center", .vAlign = "center",
-        .width = 280, .height = [](const Ctx& c) { return c["bg"].height(); },
-        .x = [](const Ctx& c) { return c["bt"].x() + c["bt"].width() - 15 * c.u; },
-        .y = [](const Ctx& c) { return c["bt"].y() - 2 * c.u; }, .bind = to<&RebateRow::timeTxt> },
-    { .name = "et", .region = "txt_00", .x = [](const Ctx& c) { return c["dates"].x() + c["dates"].width() - 15 * c.u; },
-        .y = [](const Ctx& c) { return c["bt"].y(); } },
+        .width = 280, .height = heightOf("bg"),
+        .x = rightOf("bt", -15),
+        .y = alignTop("bt", -2), .bind = to<&RebateRow::timeTxt> },
+    { .name = "et", .region = "txt_00", .x = rightOf("dates", -15),
+        .y = alignTop("bt") },
     { .name = "total", .kind = Kind::Text, .size = rebateSmall, .color = 0xE87400, .hAlign = "left", .vAlign = "center",
         .width = [](const Ctx& c) {
             auto& row = *c.owner<RebateRow>().czData();
             return double(runtime::str::length(row.beginTime + "-" + row.endTime)) * 20 * c.u;
         },
-        .height = [](const Ctx& c) { return c["bg"].height(); }, .x = [](const Ctx& c) { return c["et"].x() + c["et"].width(); },
-        .y = [](const Ctx& c) { return c["bt"].y() - 2 * c.u; }, .bind = to<&RebateRow::timeTxt22> },
+        .height = heightOf("bg"), .x = rightOf("et"),
+        .y = alignTop("bt", -2), .bind = to<&RebateRow::timeTxt22> },
 };
 
 const Row<RebateRow> kTitleRow[] = {
@@ -80,19 +81,19 @@ const Row<RebateRow> kTitleRow[] = {
         .x = [](const Ctx& c) { return std::floor(double(runtime::ecma::toInt32(c.W - 570 * c.u)) / 2); }, .y = px(0),
         .bind = to<&RebateRow::_descTfBgImg> },
     { .name = "title", .kind = Kind::Text, .size = rebateNormal, .color = 0x442E13, .hAlign = "center", .vAlign = "center",
-        .width = [](const Ctx& c) { return c["bg"].width(); }, .height = [](const Ctx& c) { return c["bg"].height(); },
-        .x = [](const Ctx& c) { return c["bg"].x(); }, .y = [](const Ctx& c) { return c["bg"].y() - 5 * c.u; },
+        .width = widthOf("bg"), .height = heightOf("bg"),
+        .x = alignLeft("bg"), .y = alignTop("bg", -5),
         .bind = to<&RebateRow::_titleTfTxt> },
-    { .name = "chest", .region = "yuabbaoxiang", .x = [](const Ctx& c) { return c["title"].x(); },
-        .y = [](const Ctx& c) { return c["title"].y() - 30 * c.u; },
+    { .name = "chest", .region = "yuabbaoxiang", .x = alignLeft("title"),
+        .y = alignTop("title", -30),
         .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->isTotal; } },
 };
 
 const Row<RebateRow> kTierRow[] = {
-    { .name = "bg", .region = "cell_bg", .width = [](const Ctx& c) { return c.W - 100 * c.u; }, .height = 160,
+    { .name = "bg", .region = "cell_bg", .width = fillWidth(100), .height = 160,
         .x = rebateCentred, .y = px(0), .bind = to<&RebateRow::_bg> },
-    { .name = "claim", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["bg"].x() + c["bg"].width() - 100 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 28 * c.u; }, .bind = to<&RebateRow::_btn>,
+    { .name = "claim", .kind = Kind::Custom, .x = rightOf("bg", -100),
+        .y = alignTop("bg", 28), .bind = to<&RebateRow::_btn>,
         .make = [](RebateRow& row, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             auto& data = *row.czData();
             auto look = RebateRow::buttonLook(data.isTotal, data.isLingJiang, data.totalCharge >= data.ybCount);
@@ -109,8 +110,8 @@ const Row<RebateRow> kTierRow[] = {
             return made;
         } },
     { .name = "left", .kind = Kind::Text, .size = rebateSmall, .color = 0x442E13, .hAlign = "left", .vAlign = "center",
-        .width = 200, .height = 35, .x = [](const Ctx& c) { return c["claim"].x() - 30 * c.u; },
-        .y = [](const Ctx& c) { return c["claim"].y() + 93 * c.u; },
+        .width = 200, .height = 35, .x = alignLeft("claim", -30),
+        .y = alignTop("claim", 93),
         .when = [](const Ctx& c) { return c.owner<RebateRow>().czData()->type == "every"; }, .bind = to<&RebateRow::_timeTxt3> },
     // The threshold: "total/single top-up of" in pictures around the amount in red, centred on the card.
     { .name = "desc", .kind = Kind::Sprite,
@@ -123,7 +124,7 @@ const Row<RebateRow> kTierRow[] = {
             const std::string digits = std::to_string(row.czData()->ybCount);
             return text(double(digits.size()) * 20 * c.u, 45 * c.u, digits, FontSize::NORMAL(), 0xFF0000);
         } },
-    { .name = "descLast", .region = "txt_2", .x = [](const Ctx& c) { return c["descAmount"].x() + c["descAmount"].width(); },
+    { .name = "descLast", .region = "txt_2", .x = rightOf("descAmount"),
         .parent = "desc" },
 };
 
@@ -134,7 +135,7 @@ const Row<RebateRow> kTierRow[] = {
 const Row<RebateRow> RebateRow::kPrizeRow[] = {
     { .name = "prize", .kind = Kind::Custom, .scale = px(0.9),
         .x = [](const Ctx& c) { return c["bg"].x() + 20 * c.u + double(c.index) * 107 * c.u; },
-        .y = [](const Ctx& c) { return c["bg"].y() + 45 * c.u; }, .touch = &RebateRow::touchEventHandle,
+        .y = alignTop("bg", 45), .touch = &RebateRow::touchEventHandle,
         .make = [](RebateRow& row, const Ctx& c) -> runtime::Ref<engine::display::DisplayObject> {
             auto& prize = row.czData()->items[size_t(c.index)];
             // The sign-in icon's own ids for the two currencies, written into the entry.
