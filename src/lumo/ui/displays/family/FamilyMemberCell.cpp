@@ -71,7 +71,7 @@ constexpr Confirm CONFIRMS[] = {
 }
 
 const components::layout::Row<FamilyMemberCell> FamilyMemberCell::kRow[] = {
-    { .name = "bg", .region = "info_bg", .scale = rw(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = 0,
+    { .name = "bg", .region = "info_bg", .scale = rw(1), .x = centred, .y = 0,
         .touchable = true, .bind = to<&FamilyMemberCell::_cellbg> },
     { .name = "c0", .kind = Kind::Text, .size = FontSize::NORMAL, .color = 0x000000, .hAlign = "left",
         .width = [](const Ctx& c) { return memberColumn(c) + 60 * c.u; }, .height = 45, .x = 100, .y = columnY },

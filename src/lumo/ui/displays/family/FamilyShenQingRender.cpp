@@ -66,7 +66,7 @@ bool bindColumn(FamilyShenQingRender& self, const DisplayRef& made) { return sel
 // The list recycles the row for any applicant: the pieces are made again from each record's
 // atlas.
 const layout::Row<FamilyShenQingRender> FamilyShenQingRender::kLayout[] = {
-    { .name = "cellbg", .region = "cellbg", .scale = rw(1), .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+    { .name = "cellbg", .region = "cellbg", .scale = rw(1), .x = centred,
         .bind = to<&FamilyShenQingRender::_cellbg> },
     { .name = "name", .kind = Kind::Custom, .x = columnX<0>, .y = columnY, .bind = bindColumn, .make = column<0> },
     { .name = "level", .kind = Kind::Custom, .x = columnX<1>, .y = columnY, .bind = bindColumn, .make = column<1> },

@@ -67,7 +67,7 @@ const components::layout::Row<SpoilsCell> SpoilsCell::kLayout[] = {
                 title->setScale(c.u);
             return title;
         } },
-    { .name = "bg", .region = "cellbg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
+    { .name = "bg", .region = "cellbg", .x = centred,
         .y = [](const Ctx& c) { return bottomOf(c, "title"); }, .bind = to<&SpoilsCell::_cellBg> },
     { .name = "icon", .kind = Kind::Custom, .x = alignLeft("bg", 50),
         .y = alignTop("bg", 50), .bind = to<&SpoilsCell::_itemIcon>,

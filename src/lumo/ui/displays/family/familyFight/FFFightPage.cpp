@@ -107,7 +107,7 @@ const FFFightPage::Row FFFightPage::kPage[] = {
 // The skip button lives on the shell's root, above every page; it reads "skip" only once allowed.
 const FFFightPage::Row FFFightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump1",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .x = centred,
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
         .tap = &FFFightPage::btnTouchEventHandle, .bind = &fight::bindJump<FFFightPage> },
 };
