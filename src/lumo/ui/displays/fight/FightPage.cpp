@@ -26,6 +26,7 @@
 #include "lumo/ui/common/VQPopUpManager.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/displays/fight/FightRoleCell.h"
@@ -41,6 +42,7 @@ namespace lumo::ui::displays::fight {
 
 using lumo::common::Constants;
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using net::data::fight::FightReport;
@@ -56,7 +58,7 @@ bool sideOne(const Ctx& c) { return !sideTwo(c); }
 }
 
 const FightPage::Row FightPage::kPage[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
         .x = 0, .y = 0, .touchable = true, .make = [](FightPage& page, const Ctx&) -> DisplayRef {
             return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(BG_PREFIX + getBgId(page._data.get()))), true);
         } },
@@ -69,7 +71,7 @@ const FightPage::Row FightPage::kBadge[] = {
 // The skip button lives on the shell's root, above every page.
 const FightPage::Row FightPage::kJump[] = {
     { .name = "jump", .kind = Kind::Button, .region = "qe_ui_btn_jump3",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; },
+        .x = centred,
         .y = [](const Ctx& c) { return c.H - c.it().height() - lumo::common::VQUtil::numberDPITrans(10); }, .hidden = true,
         .tap = &FightPage::btnTouchEventHandle, .bind = &bindJump<FightPage> },
 };
@@ -83,13 +85,13 @@ const FightPage::Row FightPage::kQiShi[] = {
         .x = [](const Ctx& c) { return sideTwo(c) ? c["bg"].width() - c.it().width() - 10 * c.u : 10 * c.u; },
         .y = [](const Ctx& c) { return -0.5 * c.it().height(); } },
     { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "top",
-        .width = 100, .height = 45, .x = [](const Ctx& c) { return c["icon"].x() + c["icon"].width(); }, .y = 2, .when = sideOne },
+        .width = 100, .height = 45, .x = rightOf("icon"), .y = 2, .when = sideOne },
     { .name = "value", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "top",
-        .width = 100, .height = 45, .x = [](const Ctx& c) { return c["bg"].width() - c.it().width(); }, .y = 2, .when = sideTwo },
+        .width = 100, .height = 45, .x = fromRight(0, "bg"), .y = 2, .when = sideTwo },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "left", .vAlign = "bottom",
-        .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideOne },
+        .width = 270, .height = 45, .x = 0, .y = below("icon"), .when = sideOne },
     { .name = "name", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xfffffe, .hAlign = "right", .vAlign = "bottom",
-        .width = 270, .height = 45, .x = 0, .y = [](const Ctx& c) { return c["icon"].y() + c["icon"].height(); }, .when = sideTwo },
+        .width = 270, .height = 45, .x = 0, .y = below("icon"), .when = sideTwo },
 };
 
 FightPage::FightPage() : SkipRoundsPage(-1) {}

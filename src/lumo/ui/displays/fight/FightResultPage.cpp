@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/WarDataManager.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/displays/bottom/BottomView.h"
@@ -40,6 +41,7 @@
 namespace lumo::ui::displays::fight {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::px;
 using components::layout::r;
@@ -116,7 +118,7 @@ double cellY(const Ctx& c) { return cellMy(c) * c.r; }
 }
 
 const FightResultPage::Row FightResultPage::kBackground[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
         .x = 0, .y = 0, .make = [](FightResultPage& page, const Ctx&) -> DisplayRef {
             return components::layout::image(page.getAtlas(kResultBgPrefix + FightPage::getBgId(page.report().get())), "bg");
         } },
@@ -128,15 +130,15 @@ const FightResultPage::Row FightResultPage::kButtons[] = {
         .tap = &FightResultPage::onReplay, .bind = to<&FightResultPage::_replayBtn> },
     { .name = "close", .kind = Kind::Button, .atlas = kResultAtlas, .region = "btn_skin2", .down = "btn_skin21", .icon = "text_close",
         .downIcon = "text_close_down", .x = [](const Ctx& c) { return c.W - c.it().width() - c["replay"].x(); },
-        .y = [](const Ctx& c) { return c["replay"].y(); }, .tap = &FightResultPage::onClose,
+        .y = alignTop("replay"), .tap = &FightResultPage::onClose,
         .bind = to<&FightResultPage::_closeBtn> },
 };
 
 // Drawn on the static layer, except the rounds value.
 const FightResultPage::Row FightResultPage::kWin[] = {
-    { .name = "title", .region = "title_win", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .x = 0, .y = 0 },
+    { .name = "title", .region = "title_win", .scaleY = 1, .width = fill, .x = 0, .y = 0 },
     { .name = "art", .kind = Kind::Custom, .scale = 1, .x = rw(75),
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; }, .when = hasArt,
+        .y = alignBottom("title", -20), .when = hasArt,
         .make = [](FightResultPage& page, const Ctx&) -> DisplayRef { return art(page, "win_"); } },
     { .name = "lb_fight", .region = "lb_fight", .x = rw(220), .y = r(100) },
     { .name = "lb_pingjia", .region = "lb_pingjia", .x = rw(420), .y = r(100) },
@@ -147,9 +149,9 @@ const FightResultPage::Row FightResultPage::kWin[] = {
 };
 
 const FightResultPage::Row FightResultPage::kFail[] = {
-    { .name = "title", .region = "title_fail", .scaleY = 1, .width = [](const Ctx& c) { return c.W; }, .x = 0, .y = 0 },
+    { .name = "title", .region = "title_fail", .scaleY = 1, .width = fill, .x = 0, .y = 0 },
     { .name = "art", .kind = Kind::Custom, .scale = 1, .x = rw(75),
-        .y = [](const Ctx& c) { return c["title"].y() + c["title"].height() - c.it().height() - 20 * c.u; }, .when = hasArt,
+        .y = alignBottom("title", -20), .when = hasArt,
         .make = [](FightResultPage& page, const Ctx&) -> DisplayRef { return art(page, "fail_"); } },
     { .name = "lb_fightcount", .region = "lb_fightcount", .x = rw(70), .y = r(250) },
 };
@@ -163,7 +165,7 @@ const FightResultPage::Row FightResultPage::kPrize[] = {
         .make = [](FightResultPage& page, const Ctx& c) -> DisplayRef {
             return iconLabel(300 * c.u, fonts::FontSize::LITTLE_SMALL(), "wei", "+" + std::to_string(page.report()->reward ? page.report()->reward->weiwang : 0));
         } },
-    { .name = "meso", .kind = Kind::Custom, .x = rw(360), .y = [](const Ctx& c) { return c["weiwang"].y(); }, .when = notTrial,
+    { .name = "meso", .kind = Kind::Custom, .x = rw(360), .y = alignTop("weiwang"), .when = notTrial,
         .make = [](FightResultPage& page, const Ctx& c) -> DisplayRef {
             return iconLabel(300 * c.u, fonts::FontSize::LITTLE_SMALL(), "silver", "+" + std::to_string(page.report()->reward ? page.report()->reward->meso : 0));
         } },
@@ -171,7 +173,7 @@ const FightResultPage::Row FightResultPage::kPrize[] = {
 
 const FightResultPage::Row FightResultPage::kStrength[] = {
     { .name = "strength", .kind = Kind::Button, .atlas = kResultAtlas, .region = "btn_strength", .down = "btn_strength_down",
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) * 0.5; }, .y = [](const Ctx& c) { return c.H - 220 * c.u; },
+        .x = centred, .y = [](const Ctx& c) { return c.H - 220 * c.u; },
         .tap = &FightResultPage::onStrength, .bind = to<&FightResultPage::_strengthBtn> },
 };
 
@@ -181,7 +183,7 @@ const FightResultPage::Row FightResultPage::kTrial[] = {
         .hAlign = "left", .vAlign = "top", .width = 280, .height = 60, .x = rw(135), .y = r(290) },
     { .name = "anchorIcon", .atlas = kResultAtlas, .region = "star", .x = rw(380), .y = r(295) },
     { .name = "anchorValue", .kind = Kind::Text, .size = fonts::FontSize::H1, .color = 0xFFFFFE, .bold = true, .hAlign = "left",
-        .vAlign = "top", .width = 200, .height = 60, .x = rw(418), .y = [](const Ctx& c) { return c["anchorLabel"].y(); } },
+        .vAlign = "top", .width = 200, .height = 60, .x = rw(418), .y = alignTop("anchorLabel") },
 };
 
 const FightResultPage::Row FightResultPage::kMember[] = {
@@ -196,7 +198,7 @@ const FightResultPage::Row FightResultPage::kMember[] = {
 };
 
 const FightResultPage::Row FightResultPage::kMemberLoss[] = {
-    { .name = "reason", .kind = Kind::Custom, .scale = 1, .x = [](const Ctx& c) { return c["name"].x(); },
+    { .name = "reason", .kind = Kind::Custom, .scale = 1, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return (cellMy(c) + 80) * c.r; }, .when = hasReason,
         .make = [](FightResultPage& page, const Ctx&) -> DisplayRef {
             return components::layout::image(page.getAtlas(kResultAtlas), "reasion_" + std::to_string(page.memberRounds()));
@@ -204,17 +206,17 @@ const FightResultPage::Row FightResultPage::kMemberLoss[] = {
 };
 
 const FightResultPage::Row FightResultPage::kMemberExp[] = {
-    { .name = "exp", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name"].x(); },
+    { .name = "exp", .kind = Kind::Custom, .x = alignLeft("name"),
         .y = [](const Ctx& c) { return (cellMy(c) + 37) * c.r; },
         .when = [](const Ctx& c) { return reportOf(c).reward && reportOf(c).reward->exp >= 1; },
         .make = [](FightResultPage& page, const Ctx& c) -> DisplayRef {
             return iconLabel(300 * c.u, fonts::FontSize::NORMAL(), "exp", "+" + std::to_string(page.memberGain()->exp));
         } },
-    { .name = "levelIcon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = [](const Ctx& c) { return c["name"].x(); },
-        .y = [](const Ctx& c) { return c["name"].y() + 65 * c.r; } },
+    { .name = "levelIcon", .shared = &GameUI::atlas_icon, .region = "icon_level", .x = alignLeft("name"),
+        .y = alignTop("name", r(65)) },
     { .name = "level", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = 80, .height = 40, .x = [](const Ctx& c) { return c["levelIcon"].x() + c["levelIcon"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["levelIcon"].y() + 3 * c.u; } },
+        .width = 80, .height = 40, .x = rightOf("levelIcon", 5),
+        .y = alignTop("levelIcon", 3) },
 };
 
 const FightResultPage::Row FightResultPage::kLevelUp[] = {
@@ -223,10 +225,10 @@ const FightResultPage::Row FightResultPage::kLevelUp[] = {
             auto& level = static_cast<engine::text::TextField&>(c["level"]);
             return level.x() + level.textBounds().width + 7 * c.u;
         },
-        .y = [](const Ctx& c) { return c["level"].y() + 7 * c.u; } },
+        .y = alignTop("level", 7) },
     { .name = "levelAfter", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = 80, .height = 40, .x = [](const Ctx& c) { return c["arrow"].x() + c["arrow"].width() + 2 * c.u; },
-        .y = [](const Ctx& c) { return c["level"].y(); } },
+        .width = 80, .height = 40, .x = rightOf("arrow", 2),
+        .y = alignTop("level") },
 };
 
 FightResultPage::FightResultPage() : UIWindow(-1)
@@ -274,8 +276,8 @@ void FightResultPage::initUI()
     const components::layout::Options onStatic { .atlas = getAtlas(kResultAtlas), .root = staticImageSprite().get() };
     _bg = components::layout::build(*this, kBackground, onStatic)["bg"];
     static const Row overlay[] = {
-        { .name = "black", .region = "fight_black", .scale = 1, .width = [](const Ctx& c) { return c.W; },
-            .height = [](const Ctx& c) { return c.H; }, .x = 0, .y = 0 },
+        { .name = "black", .region = "fight_black", .scale = 1, .width = fill,
+            .height = fill, .x = 0, .y = 0 },
     };
     components::layout::build(*this, overlay, onStatic);
     drawUI();

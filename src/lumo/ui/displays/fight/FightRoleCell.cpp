@@ -56,7 +56,7 @@ std::string hpText(const std::optional<double>& hp)
 }
 
 const FightRoleCell::Row FightRoleCell::kBackground[] = {
-    { .name = "bg", .region = "fight_cell_bg", .width = [](const Ctx& c) { return c.W; }, .bind = to<&FightRoleCell::_bg> },
+    { .name = "bg", .region = "fight_cell_bg", .width = fill, .bind = to<&FightRoleCell::_bg> },
 };
 
 // Names and HP labels stay put; only the faces slide, from off-screen when the row slides.
@@ -73,7 +73,7 @@ const FightRoleCell::Row FightRoleCell::kRight[] = {
     { .name = "name2", .kind = Kind::Text, .size = fonts::FontSize::NORMAL, .bold = true, .hAlign = "left", .width = 250,
         .height = 50, .x = [](const Ctx& c) { return rightHome(c.W, c.u) + 120 * c.u; }, .y = r(20),
         .bind = to<&FightRoleCell::_role2Name> },
-    { .name = "hp2", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["name2"].x() + 23 * c.u; }, .y = hpY,
+    { .name = "hp2", .kind = Kind::Custom, .x = alignLeft("name2", 23), .y = hpY,
         .bind = to<&FightRoleCell::_role2Hp>, .make = makeHpLabel },
     { .name = "face2", .kind = Kind::Custom, .scale = 1,
         .x = [](const Ctx& c) { return c.owner<FightRoleCell>().slides() ? c.W : rightHome(c.W, c.u); }, .y = 5,

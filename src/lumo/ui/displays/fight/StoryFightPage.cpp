@@ -14,6 +14,7 @@
 #include "lumo/skills/Battle.h"
 #include "lumo/skills/effects/EffectSet.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/displays/fight/FightSpeekText.h"
 #include "runtime/Bind.h"
 #include "runtime/Ecma.h"
@@ -24,6 +25,7 @@
 namespace lumo::ui::displays::fight {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using net::data::makeRecord;
 using namespace net::data::fight;
@@ -150,7 +152,7 @@ StoryFightPage::Rounds build(const std::vector<StoryRound>& table)
 }
 
 const StoryFightPage::Row StoryFightPage::kBackground[] = {
-    { .name = "bg", .kind = Kind::Custom, .width = [](const Ctx& c) { return c.W; }, .height = [](const Ctx& c) { return c.H; },
+    { .name = "bg", .kind = Kind::Custom, .width = fill, .height = fill,
         .x = 0, .y = 0, .make = [](StoryFightPage& page, const Ctx&) -> runtime::Ref<engine::display::DisplayObject> {
             return lumo::common::VQUtil::getImage("bg", runtime::Value(page.getAtlas(kStoryBg)), true);
         } },
