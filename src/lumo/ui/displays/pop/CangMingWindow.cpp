@@ -6,6 +6,7 @@
 #include "lumo/ui/common/Loading.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/support/Rows.h"
 #include "lumo/ui/fonts/FontSize.h"
 #include "runtime/Strings.h"
@@ -14,6 +15,7 @@
 namespace lumo::ui::displays::pop {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 
@@ -46,10 +48,10 @@ const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
         },
         .y = [](const Ctx& c) { return huaWenY(c) + 30 * c.u; } },
     { .name = "desc", .kind = Kind::Text, .size = fonts::FontSize::LITTLE_SMALL, .color = 0x442E13, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["contentSkin"].width() - 40 * c.u; },
-        .height = [](const Ctx& c) { return c["contentSkin"].height() - 40 * c.u; },
-        .x = [](const Ctx& c) { return c["contentSkin"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["contentSkin"].y() + 10 * c.u; }, .bind = to<&CangMingWindow::_desc> },
+        .width = widthOf("contentSkin", -40),
+        .height = heightOf("contentSkin", -40),
+        .x = alignLeft("contentSkin", 20),
+        .y = alignTop("contentSkin", 10), .bind = to<&CangMingWindow::_desc> },
     { .name = "ok", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin2", .down = "btn_upSkin2_down",
         .icon = "text_ok", .downIcon = "text_ok_down",
         .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 - c.it().width() - 40 * c.u; },
@@ -58,7 +60,7 @@ const components::layout::Row<CangMingWindow> CangMingWindow::kLayout[] = {
     { .name = "cancel", .kind = Kind::Button, .atlas = "ui_small_popup_window", .region = "btn_upSkin1", .down = "btn_upSkin1_down",
         .icon = "text_cancel", .downIcon = "text_cancel_down",
         .x = [](const Ctx& c) { return CangMingParts::frameWidth(c) / 2 + 40 * c.u; },
-        .y = [](const Ctx& c) { return c["ok"].y(); }, .tap = &CangMingWindow::closeWindow,
+        .y = alignTop("ok"), .tap = &CangMingWindow::closeWindow,
         .bind = to<&CangMingWindow::_btnExit> },
 };
 
