@@ -25,6 +25,7 @@
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/VQIconLabel.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RoleDataManger.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -39,6 +40,7 @@
 namespace lumo::ui::displays::qiyu::kaorou {
 
 using components::layout::Ctx;
+using namespace components::layout::vocabulary;
 using components::layout::Kind;
 using components::layout::to;
 using game::dataCenter::ClientDataType;
@@ -132,43 +134,43 @@ struct FoodSlot {
         .y = FoodSlot<SLOT>::y, .bind = FoodSlot<SLOT>::food },                                                               \
     { .name = kFoods[SLOT - 4].name, .region = kFoods[SLOT - 4].name,                                                         \
         .x = [](const Ctx& c) { return ActivityCell::halved(c.W - 72 * c.u); },                                              \
-        .y = [](const Ctx& c) { return c["bg1"].y() + 112 * c.u; }, .hidden = true, .bind = FoodSlot<SLOT>::name }
+        .y = alignTop("bg1", 112), .hidden = true, .bind = FoodSlot<SLOT>::name }
 
 const components::layout::Row<KaoRouDianCanPage> KaoRouDianCanPage::kLayout[] = {
     { .name = "bg", .region = "cell_bg", .scale = feast::coverScale, .x = feast::coverX, .y = feast::coverY },
     { .name = "title", .region = "title", .x = feast::centred, .y = 70 },
-    { .name = "bg1", .region = "cell_bg1", .width = [](const Ctx& c) { return c.W; },
+    { .name = "bg1", .region = "cell_bg1", .width = fill,
         .y = [](const Ctx& c) { return ActivityCell::halved(ActivityCell::pageHeight() - c.it().height()) - 30 * c.u; },
         .bind = to<&KaoRouDianCanPage::_bgimg1> },
     FOOD_ROWS(4), FOOD_ROWS(5), FOOD_ROWS(6), FOOD_ROWS(7), FOOD_ROWS(8),
     { .name = "head", .kind = Kind::Custom, .x = headX, .y = headY, .touch = &KaoRouDianCanPage::onHeadListener,
         .bind = to<&KaoRouDianCanPage::_targetHeader>, .make = DianCanParts::head },
     { .name = "steak", .kind = Kind::Button, .region = "btn_niupai_click", .down = "btn_niupai_clicked", .disabled = "btn_niupai_dis",
-        .x = 30, .y = [](const Ctx& c) { return c["head"].y() - 70 * c.u; }, .tap = &KaoRouDianCanPage::onniupailistener,
+        .x = 30, .y = alignTop("head", -70), .tap = &KaoRouDianCanPage::onniupailistener,
         .bind = to<&KaoRouDianCanPage::_niupaiBtn> },
     { .name = "order", .kind = Kind::Button, .region = "btn_diancan_click", .down = "btn_diancan_clicked", .disabled = "btn_diancan_dis",
-        .x = [](const Ctx& c) { return c.W - c.it().width() - 30 * c.u; }, .y = [](const Ctx& c) { return c["head"].y() - 15 * c.u; },
+        .x = fromRight(30), .y = alignTop("head", -15),
         .tap = &KaoRouDianCanPage::ondianCanlistener, .bind = to<&KaoRouDianCanPage::_diancanBtn> },
-    { .name = "steakPrice", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["steak"].x(); },
-        .y = [](const Ctx& c) { return c["steak"].y() + c["steak"].height(); }, .bind = to<&KaoRouDianCanPage::_yuanbaoTf>,
+    { .name = "steakPrice", .kind = Kind::Custom, .x = alignLeft("steak"),
+        .y = below("steak"), .bind = to<&KaoRouDianCanPage::_yuanbaoTf>,
         .make = [](KaoRouDianCanPage& p, const Ctx& c) { return DianCanParts::priceLabel(p, c, "100"); } },
     { .name = "gain", .kind = Kind::Text, .text = "潜力+2", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "bottom",
-        .width = 110, .height = 45, .x = headX, .y = [](const Ctx& c) { return c["head"].y() - 45 * c.u; },
+        .width = 110, .height = 45, .x = headX, .y = alignTop("head", -45),
         .bind = to<&KaoRouDianCanPage::_qianliTf> },
     { .name = "potential", .kind = Kind::Text, .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "center", .vAlign = "bottom",
-        .width = 110, .height = 40, .x = headX, .y = [](const Ctx& c) { return c["head"].y() + 100 * c.u; },
+        .width = 110, .height = 40, .x = headX, .y = alignTop("head", 100),
         .bind = to<&KaoRouDianCanPage::_qianliBiTf> },
     { .name = "free", .kind = Kind::Text, .text = "免费4次", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left", .vAlign = "top",
-        .width = 150, .height = 40, .x = [](const Ctx& c) { return c["order"].x(); },
-        .y = [](const Ctx& c) { return c["order"].y() + c["order"].height(); }, .bind = to<&KaoRouDianCanPage::_freeCountTf> },
+        .width = 150, .height = 40, .x = alignLeft("order"),
+        .y = below("order"), .bind = to<&KaoRouDianCanPage::_freeCountTf> },
     // In the free text's place: it shows only once no free order is left.
-    { .name = "price", .kind = Kind::Custom, .x = [](const Ctx& c) { return c["order"].x(); },
-        .y = [](const Ctx& c) { return c["order"].y() + c["order"].height(); }, .hidden = true,
+    { .name = "price", .kind = Kind::Custom, .x = alignLeft("order"),
+        .y = below("order"), .hidden = true,
         .bind = to<&KaoRouDianCanPage::_yinbiTf>, .make = [](KaoRouDianCanPage& p, const Ctx& c) { return DianCanParts::priceLabel(p, c, "2"); } },
     { .name = "coupons", .kind = Kind::Text, .text = "今日获得优惠券：0", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "left",
         .vAlign = "center", .width = 350, .height = 40, .x = 15, .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayJuanTf> },
     { .name = "chances", .kind = Kind::Text, .text = "今日剩0次", .size = &feast::textFont, .color = 0xFFFFFE, .hAlign = "right",
-        .vAlign = "center", .width = 250, .height = 40, .x = [](const Ctx& c) { return c.W - c.it().width() - 15 * c.u; },
+        .vAlign = "center", .width = 250, .height = 40, .x = fromRight(15),
         .y = bottomRow, .bind = to<&KaoRouDianCanPage::_todayCount> },
     { .name = "pond", .kind = Kind::Button, .region = "btn_kaichi_click", .down = "btn_kaichi_clicked", .x = feast::centred,
         .y = [](const Ctx& c) { return ActivityCell::pageHeight() - c.it().height() - 120 * c.u; },
