@@ -24,6 +24,7 @@
 #include "lumo/ui/components/ItemIcon2.h"
 #include "lumo/ui/components/VQButton.h"
 #include "lumo/ui/components/layout/Builder.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/RewardDataManager.h"
 #include "lumo/ui/data/support/Requests.h"
 #include "lumo/ui/displays/bag/LiBaoInfoWindow.h"
@@ -66,40 +67,40 @@ double listHeight(const Ctx& c)
 double boardY(const Ctx& c) { return c["msgBg"].y() + c["msgBg"].height() - 8 * c.u; }
 
 const Row<Cell> kBoard[] = {
-    { .name = "introBg", .region = "reward_intro_bg", .width = [](const Ctx& c) { return c.W - 50 * c.u; },
-        .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; }, .y = px(0), .bind = to<&Cell::_introBg> },
-    { .name = "leftLabel", .region = "txt_lefttime", .x = [](const Ctx& c) { return c["introBg"].x() + 20 * c.u; },
-        .y = [](const Ctx& c) { return c["introBg"].y() + 50 * c.u; }, .bind = to<&Cell::_introLeftTimeImg> },
+    { .name = "introBg", .region = "reward_intro_bg", .width = fillWidth(50),
+        .x = centred, .y = px(0), .bind = to<&Cell::_introBg> },
+    { .name = "leftLabel", .region = "txt_lefttime", .x = alignLeft("introBg", 20),
+        .y = alignTop("introBg", 50), .bind = to<&Cell::_introLeftTimeImg> },
     { .name = "leftTime", .kind = Kind::Text, .text = EventCountdown::START, .size = lotterySmallFont, .color = 0xFFFFFF,
         .hAlign = "left", .width = 300, .height = 30,
-        .x = [](const Ctx& c) { return c["leftLabel"].x() + c["leftLabel"].width() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["leftLabel"].y(); }, .bind = to<&Cell::_leftTimeTxt> },
-    { .name = "introLabel", .region = "txt_intro", .x = [](const Ctx& c) { return c["leftLabel"].x(); },
-        .y = [](const Ctx& c) { return c["leftLabel"].y() + c["leftLabel"].height(); }, .bind = to<&Cell::_introImg> },
+        .x = rightOf("leftLabel", 5),
+        .y = alignTop("leftLabel"), .bind = to<&Cell::_leftTimeTxt> },
+    { .name = "introLabel", .region = "txt_intro", .x = alignLeft("leftLabel"),
+        .y = below("leftLabel"), .bind = to<&Cell::_introImg> },
     { .name = "intro", .kind = Kind::Text, .size = lotterySmallFont, .color = 0xFFFFFF, .hAlign = "left", .vAlign = "top",
-        .width = [](const Ctx& c) { return c["introBg"].width() - 150 * c.u; }, .height = 200,
-        .x = [](const Ctx& c) { return c["introLabel"].x() + c["introLabel"].width(); },
-        .y = [](const Ctx& c) { return c["introLabel"].y() + 1 * c.u; }, .bind = to<&Cell::_introTxt> },
+        .width = widthOf("introBg", -150), .height = 200,
+        .x = rightOf("introLabel"),
+        .y = alignTop("introLabel", 1), .bind = to<&Cell::_introTxt> },
     { .name = "msgBg", .region = "reward_content_bg", .scaleY = [](const Ctx& c) { return 0.8 * c.u; },
-        .width = [](const Ctx& c) { return c.W - 50 * c.u; },
+        .width = fillWidth(50),
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); },
-        .y = [](const Ctx& c) { return c["introBg"].y() + c["introBg"].height() + 2 * c.u; }, .bind = to<&Cell::_msg_bg> },
-    { .name = "descPanel", .kind = Kind::Control, .x = [](const Ctx& c) { return c["msgBg"].x(); },
-        .y = [](const Ctx& c) { return c["msgBg"].y() + 10 * c.u; }, .bind = to<&Cell::_descPanel> },
+        .y = below("introBg", 2), .bind = to<&Cell::_msg_bg> },
+    { .name = "descPanel", .kind = Kind::Control, .x = alignLeft("msgBg"),
+        .y = alignTop("msgBg", 10), .bind = to<&Cell::_descPanel> },
     { .name = "desc", .kind = Kind::Text, .size = lotteryTickerFont, .color = 0x442E13, .bold = true, .hAlign = "center",
         .vAlign = "top", .width = [](const Ctx& c) { return std::trunc(c["msgBg"].width()); }, .height = px(1), .x = px(0),
         .y = px(0), .parent = "descPanel", .bind = to<&Cell::_desc> },
-    { .name = "board", .region = "choujiang_bg", .scale = px(1), .width = [](const Ctx& c) { return c.W - 10 * c.u; },
+    { .name = "board", .region = "choujiang_bg", .scale = px(1), .width = fillWidth(10),
         .height = [](const Ctx& c) { return listHeight(c) - boardY(c); }, .x = 5, .y = boardY, .bind = to<&Cell::_chouJiangBg> },
     { .name = "lineDesc", .kind = Kind::Text, .size = lotterySmallFont, .color = 0x000000, .hAlign = "left",
         .width = [](const Ctx& c) { return std::trunc(c.W - 30 * c.u); }, .height = [](const Ctx& c) { return std::trunc(30 * c.u); },
-        .x = [](const Ctx& c) { return c["board"].x() + 30 * c.u; }, .y = [](const Ctx& c) { return c["board"].y() + 20 * c.u; },
+        .x = alignLeft("board", 30), .y = alignTop("board", 20),
         .bind = to<&Cell::_descTxt> },
     { .name = "flash", .region = "flash_zhenpin", .hidden = true, .bind = to<&Cell::_flashImage> },
     { .name = "draw", .kind = Kind::Button, .region = "choujiang_btn_up", .down = "choujiang_btn_down",
         .disabled = "choujiang_btn_disable",
-        .x = [](const Ctx& c) { return c["board"].x() + (c["board"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["board"].y() + (c["board"].height() - c.it().height()) / 2 + 20 * c.u; },
+        .x = centreX("board"),
+        .y = centreY("board", 20),
         .touch = &Cell::onPieceTouch, .bind = to<&Cell::_startBtn> },
 };
 
