@@ -16,6 +16,7 @@
 #include "lumo/ui/components/VQList.h"
 #include "lumo/ui/components/layout/Builder.h"
 #include "lumo/ui/components/layout/Elements.h"
+#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/BagDataManager.h"
 #include "lumo/ui/displays/secretshop/LianYueDaoRender.h"
 #include "lumo/ui/displays/secretshop/LianyuedaoDataManager.h"
@@ -43,36 +44,36 @@ double chainHeight(const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y(); 
 
 const Row<ShopPage> kShopLayout[] = {
     { .name = "frame", .kind = Kind::Scale9, .region = "main_frame", .grid = { 56, 56, 499, 658 },
-        .width = [](const Ctx& c) { return c.W - 30 * c.u; }, .height = [](const Ctx& c) { return c.B - 120 * c.u; },
+        .width = fillWidth(30), .height = [](const Ctx& c) { return c.B - 120 * c.u; },
         .x = [](const Ctx& c) { return double(runtime::ecma::toInt32(c.W - c.it().width()) >> 1); }, .y = r(120),
         .bind = to<&ShopPage::_mainFrame> },
-    { .name = "topBar", .region = "info_bg", .x = [](const Ctx& c) { return (c.W - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["frame"].y() + 30 * c.u; }, .bind = to<&ShopPage::_topBg> },
-    { .name = "bottomBar", .region = "info_bg", .x = [](const Ctx& c) { return c["topBar"].x(); },
+    { .name = "topBar", .region = "info_bg", .x = centred,
+        .y = alignTop("frame", 30), .bind = to<&ShopPage::_topBg> },
+    { .name = "bottomBar", .region = "info_bg", .x = alignLeft("topBar"),
         .y = [](const Ctx& c) { return c["frame"].y() + c["frame"].height() - 30 * c.u - c.it().height(); },
         .bind = to<&ShopPage::_bottomBg> },
-    { .name = "head", .region = "head_icon", .x = [](const Ctx& c) { return c["topBar"].x() + 2 * c.u; },
-        .y = [](const Ctx& c) { return c["topBar"].y() - 2 * c.u; } },
+    { .name = "head", .region = "head_icon", .x = alignLeft("topBar", 2),
+        .y = alignTop("topBar", -2) },
     { .name = "help", .kind = Kind::Button, .region = "helpSkin", .down = "helpDownSkin",
         .x = [](const Ctx& c) { return shopTopRight(c) - 10 * c.u - c.it().width(); },
-        .y = [](const Ctx& c) { return c["head"].y() + 10 * c.u; }, .tap = &ShopPage::onHelp, .bind = to<&ShopPage::_helpBtn> },
+        .y = alignTop("head", 10), .tap = &ShopPage::onHelp, .bind = to<&ShopPage::_helpBtn> },
     { .name = "jifen", .kind = Kind::Text, .size = shopText, .color = 0xCCCCCC, .hAlign = "left", .width = 300, .height = 50,
-        .x = [](const Ctx& c) { return c["head"].x() + c["head"].width() + 10 * c.u; },
-        .y = [](const Ctx& c) { return c["topBar"].y() + 5 * c.u; }, .bind = to<&ShopPage::_jifenTf> },
+        .x = rightOf("head", 10),
+        .y = alignTop("topBar", 5), .bind = to<&ShopPage::_jifenTf> },
     { .name = "countdown", .kind = Kind::Text, .size = shopText, .color = 0xFFFFFE, .width = 350, .height = 50,
-        .x = [](const Ctx& c) { return c["jifen"].x(); },
-        .y = [](const Ctx& c) { return c["jifen"].y() + c["jifen"].height() + 5 * c.u; }, .bind = to<&ShopPage::_refreshTime> },
-    { .name = "leftChain", .region = "chain", .height = chainHeight, .x = [](const Ctx& c) { return c["topBar"].x() + 5 * c.u; },
-        .y = [](const Ctx& c) { return c["topBar"].y() + 10 * c.u; }, .below = "frame" },
+        .x = alignLeft("jifen"),
+        .y = below("jifen", 5), .bind = to<&ShopPage::_refreshTime> },
+    { .name = "leftChain", .region = "chain", .height = chainHeight, .x = alignLeft("topBar", 5),
+        .y = alignTop("topBar", 10), .below = "frame" },
     { .name = "rightChain", .region = "chain", .height = chainHeight, .x = [](const Ctx& c) { return shopTopRight(c) - 20 * c.u; },
-        .y = [](const Ctx& c) { return c["topBar"].y() + 10 * c.u; }, .below = "frame" },
-    { .name = "list", .kind = Kind::List, .width = [](const Ctx& c) { return c.W; },
+        .y = alignTop("topBar", 10), .below = "frame" },
+    { .name = "list", .kind = Kind::List, .width = fill,
         .height = [](const Ctx& c) { return c["bottomBar"].y() - c["topBar"].y() - c["topBar"].height() - 10 * c.u; },
-        .x = px(0), .y = [](const Ctx& c) { return c["topBar"].y() + c["topBar"].height() + 10 * c.u; },
+        .x = px(0), .y = below("topBar", 10),
         .bind = to<&ShopPage::_layerScrollContainer> },
     { .name = "refresh", .kind = Kind::Button, .region = "refesh_normal", .down = "refesh_down",
-        .x = [](const Ctx& c) { return c["bottomBar"].x() + (c["bottomBar"].width() - c.it().width()) / 2; },
-        .y = [](const Ctx& c) { return c["bottomBar"].y() + (c["bottomBar"].height() - c.it().height()) / 2; },
+        .x = centreX("bottomBar"),
+        .y = centreY("bottomBar"),
         .tap = &ShopPage::onRefresh, .bind = to<&ShopPage::_refresh> },
 };
 
