@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lumo/common/Constants.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
 #include "lumo/ui/common/Loading.h"
@@ -10,8 +9,6 @@
 #include "lumo/ui/components/PageClass.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/CanJuanDataManager.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
@@ -25,18 +22,11 @@
 namespace lumo::ui::displays::fire {
 
 using components::VQLayerPageListRender;
-using components::layout::Ctx;
-using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
-using lumo::common::Constants;
 using lumo::ui::common::Loading;
 using runtime::Value;
 
 namespace {
-
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 std::string cellKeyOf(const Value& row)
 {

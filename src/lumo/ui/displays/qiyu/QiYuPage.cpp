@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lumo/common/Constants.h"
 #include "lumo/game/GameClient.h"
 #include "lumo/game/dataCenter/ClientDataType.h"
 #include "lumo/game/dataCenter/DataCenter.h"
@@ -20,8 +19,6 @@
 #include "lumo/ui/components/PageClass.h"
 #include "lumo/ui/components/VQLayerPageList.h"
 #include "lumo/ui/components/VQLayerPageListRender.h"
-#include "lumo/ui/components/layout/Builder.h"
-#include "lumo/ui/components/layout/Vocabulary.h"
 #include "lumo/ui/data/QiYuDataManager.h"
 #include "lumo/ui/data/XueZhanDataManager.h"
 #include "lumo/ui/data/support/Rows.h"
@@ -39,18 +36,11 @@
 namespace lumo::ui::displays::qiyu {
 
 using components::VQLayerPageListRender;
-using components::layout::Ctx;
-using namespace components::layout::vocabulary;
-using components::layout::Kind;
-using components::layout::to;
 using game::dataCenter::ClientDataType;
-using lumo::common::Constants;
 using lumo::ui::common::Loading;
 using runtime::Value;
 
 namespace {
-
-using DisplayRef = runtime::Ref<engine::display::DisplayObject>;
 
 enum class Count { NO, YES, ONLY_ROUTE_KEY };
 
