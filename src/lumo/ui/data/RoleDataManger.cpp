@@ -58,8 +58,6 @@ using lumo::game::dataCenter::ClientDataType;
 namespace lumo::ui::data {
 
 using namespace lumo::net::data::player;
-using lumo::common::dat::DatTool;
-using lumo::common::enum_::ItemType;
 using net::client::VQClient;
 using runtime::Ref;
 using runtime::Value;

@@ -54,7 +54,6 @@
 #include "runtime/Bind.h"
 #include "toolkit/data/ListCollection.h"
 
-using lumo::game::dataCenter::ClientDataType;
 
 namespace lumo::ui::data {
 

@@ -50,7 +50,6 @@ namespace lumo::ui::displays::skill {
 using components::layout::Ctx;
 using namespace components::layout::vocabulary;
 using components::layout::Kind;
-using components::layout::px;
 using components::layout::r;
 using components::layout::rw;
 using components::layout::to;
@@ -58,9 +57,6 @@ using fonts::FontSize;
 using lumo::common::Constants;
 using net::data::player::SkillData;
 using runtime::Value;
-using components::listRender::engravingGrade;
-using components::listRender::engravingType;
-using components::listRender::EngravingType;
 using infopanel::ENGRAVING_LEVEL;
 using infopanel::fleetLevel;
 

@@ -60,15 +60,12 @@
 namespace lumo::ui::displays::team {
 
 using components::EquipCell;
-using components::VQButton;
 using components::VQIconLabel;
 using components::layout::Row;
 using namespace components::layout::vocabulary;
 using fonts::FontSize;
 using lumo::common::Constants;
-using lumo::common::VQUtil;
 using net::data::player::TeamMember;
-using rendao::RenDaoCell;
 using rolecard::crewCenter;
 using rolecard::dpi;
 using rolecard::kFourthSkillCell;
