@@ -26,7 +26,6 @@ using namespace components::layout::vocabulary;
 
 namespace {
 
-FamilyShenQingRender& row(const Ctx& c) { return c.owner<FamilyShenQingRender>(); }
 double bgHeight(const Ctx& c) { return c.has("cellbg") ? c["cellbg"].height() : 0; }
 
 // Name, level and rank, in columns a sixth of the stage wide from 100 units in.
