@@ -291,6 +291,8 @@ std::span<const Allowed> allowedFaults()
     static const std::vector<Allowed> table {
         { Kind::OffStage, "BtnBottomMenuItem: Image", "", "the bar's home entry starts 10 units left of the stage, in its picture's blank margin", 10 },
         { Kind::OffStage, "TeamPage: Image", "", "the ripple under the crew's header runs on past the stage's left edge, 26 units", 26 },
+        { Kind::OffStage, "FirstPage: Image", "", "the home page's dial stands 90 units under the menu bar's top, its foot 6 units under the stage", 6 },
+        { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
     };
     return table;
 }
