@@ -235,11 +235,18 @@ double measuredContrast(const Painted& text, const runtime::display::BitmapData&
     return contrast(own, from[from.size() / 2]);
 }
 
-bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under)
+bool allowedBy(std::span<const Allowed> allowed, Kind kind, const std::string& over, const std::string& under, double past)
 {
     return std::any_of(allowed.begin(), allowed.end(), [&](const Allowed& a) {
-        return a.kind == kind && over.find(a.over) != std::string::npos && (under.empty() || under.find(a.under) != std::string::npos);
+        return a.kind == kind && over.find(a.over) != std::string::npos && (under.empty() || under.find(a.under) != std::string::npos)
+            && (a.reach <= 0 || past <= a.reach + kSlack);
     });
+}
+
+// How far the box lies past the stage's edges, at its furthest.
+double pastStage(const Area& box, const Area& stage)
+{
+    return std::max({ stage.x0 - box.x0, stage.y0 - box.y0, box.x1 - stage.x1, box.y1 - stage.y1, 0.0 });
 }
 
 std::string jsonText(const std::string& text)
@@ -281,7 +288,14 @@ std::string_view kindName(Kind kind)
 
 std::span<const Allowed> allowedFaults()
 {
-    static const std::vector<Allowed> table {};
+    static const std::vector<Allowed> table {
+        { Kind::OffStage, "BtnBottomMenuItem: Image", "", "the bar's home entry starts 10 units left of the stage, in its picture's blank margin", 10 },
+        { Kind::OffStage, "TeamPage: Image", "", "the ripple under the crew's header runs on past the stage's left edge, 26 units", 26 },
+        { Kind::OffStage, "FirstPage: Image", "", "the home page's dial stands 90 units under the menu bar's top, its foot 6 units under the stage", 6 },
+        { Kind::OffStage, "FamilyCaiQuanPage: Image", "", "the opponent leans in from 30 units past the left edge", 30 },
+        { Kind::TextsOverlap, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
+        { Kind::PictureOverText, "SystemNoticeView: ", "", "a system notice crosses the page on its own strip for a few seconds" },
+    };
     return table;
 }
 
@@ -305,8 +319,8 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
     }
 
     std::vector<Fault> faults;
-    auto report = [&](Kind kind, const std::string& over, const std::string& under, std::string detail) {
-        if (allowedBy(allowed, kind, over, under))
+    auto report = [&](Kind kind, const std::string& over, const std::string& under, std::string detail, double past = 0) {
+        if (allowedBy(allowed, kind, over, under, past))
             return;
         faults.push_back({ kind, under.empty() ? over : over + " | " + under, std::move(detail) });
     };
@@ -317,7 +331,7 @@ std::vector<Fault> check(engine::display::DisplayObject& stage, double stageWidt
         if (p.box.cut(whole).empty())
             continue;
         if (whole.pastBy(p.box, kSlack))
-            report(Kind::OffStage, p.element, "", p.box.text());
+            report(Kind::OffStage, p.element, "", p.box.text(), pastStage(p.box, whole));
         if (p.kind != Painted::Text || hidden[i])
             continue;
         if (p.fieldBox.pastBy(p.whole, kSlack))

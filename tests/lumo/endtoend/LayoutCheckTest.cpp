@@ -148,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(, LayoutCheckCases,
         LayoutCase { "a badge on the corner, allowed", badgeOnMail, {}, { { Kind::PictureOverText, "Quad#badge", "", "marks what it calls to" } } },
         LayoutCase { "the same badge where no allowance names it", badgeOnMail, { "picture-over-text panel/Quad#badge" },
             { { Kind::PictureOverText, "Quad#dot", "", "another" } } },
+        LayoutCase { "a piece allowed past the edge as far as its reach, not further",
+            [](auto& root) {
+                root.addChild(layoutQuad(-10, 10, 100, 30, 0x806040, "ripple"));
+                root.addChild(layoutQuad(-40, 100, 100, 30, 0x806040, "ripple"));
+            },
+            { "off-stage Quad#ripple" }, { { Kind::OffStage, "Quad#ripple", "", "runs on past the edge", 10 } } },
         LayoutCase { "a window over a page: the page's texts are behind it",
             [](auto& root) {
                 auto p = layoutPanel(root);

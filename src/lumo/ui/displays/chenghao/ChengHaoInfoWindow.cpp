@@ -153,7 +153,8 @@ struct ChengHaoInfoWindow::Layout {
             .y = [](const Ctx& c) { return below(c, "level") - 30 * c.u; }, .bind = to<&ChengHaoInfoWindow::_shiqiLabel>,
             .make = [](ChengHaoInfoWindow&, const Ctx& c) { return descQishi(250 * c.u); } },
         { .name = "textSkin", .atlas = kDescAtlas, .region = "txt_bg",
-            .width = [](const Ctx& c) { return win(c).width() - c.it().x() - 30 * c.u; },
+            // Measured from where it stands, which is set after its width.
+            .width = [](const Ctx& c) { return win(c).width() - (c["itemBg"].x() + c["itemBg"].width() + 15 * c.u) - 30 * c.u; },
             .height = heightOf("itemBg", -20),
             .x = rightOf("itemBg", 15),
             .y = alignTop("itemBg", 10), .bind = to<&ChengHaoInfoWindow::_textSkin> },

@@ -96,8 +96,10 @@ TEST_F(SelectetChanelPageTest, EveryNameIsReadableAndTheListDragsToItsEnd)
 {
     auto panel = show(R"({"last_login":3,"logined":[3,1],"servers":{
         "4":{"name":"维护中","base":"b/","weihu":true},"3":{"name":"云帆三区","base":"b/","xinfu":true},
-        "2":{"name":"云帆二区","base":"b/","tuijian":true},"1":{"name":"云帆一区","base":"b/","baoman":true}}})");
-    ASSERT_EQ(panel->buttons().size(), 6u);
+        "2":{"name":"云帆二区","base":"b/","tuijian":true},"1":{"name":"云帆一区","base":"b/","baoman":true},
+        "5":{"name":"云帆五区","base":"b/","tuijian":true},"6":{"name":"云帆六区","base":"b/","xinfu":true},"7":{"name":"云帆七区","base":"b/","baoman":true},
+        "8":{"name":"云帆八区","base":"b/","tuijian":true}}})");
+    ASSERT_EQ(panel->buttons().size(), 10u);
     for (auto& button : panel->buttons()) {
         ASSERT_GE(button->numChildren(), 3);
         auto skin = button->getChildAt(0);

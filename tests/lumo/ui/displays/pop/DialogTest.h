@@ -121,6 +121,17 @@ protected:
         frames(1);
     }
 
+    // Hides everything on the stage but `shown`, for a picture of a part alone: the fixture
+    // starts on the login page, which its page would cover.
+    void showAlone(const engine::display::DisplayObject& shown)
+    {
+        auto& stage = engine->stage();
+        for (int32_t i = 0; i < stage->numChildren(); ++i) {
+            if (auto child = stage->getChildAt(i); child && child.get() != &shown)
+                child->setVisible(false);
+        }
+    }
+
     // The texts of the system notices on the stage, oldest first.
     std::vector<std::string> notices() const
     {

@@ -68,6 +68,7 @@ TEST_F(LevelPrizeCellTest, ButtonsFollowThePlayersLevelAndTheClaimedLevels)
     auto low = shown(2, "[]");
     ASSERT_EQ(low->cells().size(), 9u);
     EXPECT_EQ(buttons(*low), std::vector<std::string>(9, "off"));
+    showAlone(*low);
     frames(2);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "level_prizes_low", "lumo/golden/activities"), "");
     low->removeFromParent(true);

@@ -82,6 +82,7 @@ TEST_F(MonthCardCellTest, TheViewsFollowTheCardHeld)
     EXPECT_EQ(cell->timeTf()->text(), "尚未购买月卡");
     EXPECT_EQ(cell->consumeAmountTf()->text(), "当月期间累计充值：620");
     EXPECT_EQ(cell->progressBar()->value(), 500);
+    showAlone(*cell);
     frames(2);
     EXPECT_EQ(entry_test::compareStageAtHalfSize(*engine, "month_card_buy", "lumo/golden/activities"), "");
     cell->setData(ClientDataType::MONTH_CARD_QUERY.name, card(3600, 300, 30, true));
