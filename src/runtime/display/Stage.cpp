@@ -2,6 +2,7 @@
 
 #include "runtime/MainLoop.h"
 #include "runtime/display/GpuStage.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/FocusEvent.h"
 
@@ -71,6 +72,8 @@ void Stage::setFocus(InteractiveObject* value)
     Ref<Object> keepOld = old ? old->selfRef() : nullptr;
     mFocusRaw = value;
     mFocus = value ? WeakRef<Object>(value->selfRef()) : WeakRef<Object>();
+    // A focused input field shows its caret.
+    markNativeChanged();
     if (old) {
         events::FocusEvent out(events::FocusEvent::FOCUS_OUT, true, false, value);
         old->dispatchEvent(out);
