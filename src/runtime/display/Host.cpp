@@ -2,9 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -289,13 +286,6 @@ Letterbox Host::Impl::box() const
 Ref<Stage> Host::open(const HostOptions& options)
 {
     close();
-#if defined(__GLIBC__)
-    // Large buffers (texture files, decoded pictures, unpacked entries) each get a mapping of
-    // their own, so freeing one gives it back. Left alone the allocator raises this threshold
-    // to the largest block freed so far and carves later ones out of a heap that never
-    // shrinks: 18 MB more on home.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     mImpl = new Impl;
     mImpl->options = options;
     if (std::isnan(mImpl->options.windowScale))

@@ -1,5 +1,9 @@
 #include "runtime/display/Stage.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "runtime/MainLoop.h"
 #include "runtime/display/GpuStage.h"
 #include "runtime/display/NativeRevision.h"
@@ -27,6 +31,13 @@ Stage::~Stage()
 
 Ref<Stage> Stage::create(int width, int height)
 {
+#if defined(__GLIBC__)
+    // Large buffers (texture files, decoded pictures, unpacked entries) each get a mapping of
+    // their own, so freeing one gives it back. Left alone the allocator raises this threshold
+    // to the largest block freed so far and carves later ones out of a heap that never
+    // shrinks: 18 MB more on home.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     auto stage = make<Stage>(width, height);
     stage->mGpuStages.push_back(make<GpuStage>(stage.get()));
     sCurrent = stage.get();
