@@ -17,21 +17,34 @@
 
 using namespace runtime;
 
-class OverlayTest : public testing_support::ManualLoopTest {};
+class OverlayTest : public testing_support::ManualLoopTest {
+protected:
+    // A headless 32 by 32 stage; its context once it has come (null if it never does).
+    Ref<display::Stage> stage;
+    Ref<gpu::GpuContext> openStage()
+    {
+        display::HostOptions options;
+        options.width = 32;
+        options.height = 32;
+        stage = display::Host::instance().open(options);
+        stage->gpuStages()[0]->requestGpuContext();
+        loop().runFrames(1);
+        return stage->gpuStages()[0]->gpuContext();
+    }
+    void TearDown() override
+    {
+        stage = nullptr;
+        display::Host::instance().close();
+        ManualLoopTest::TearDown();
+    }
+};
 
 TEST_F(OverlayTest, NativeObjectsAreCompositedOverTheGpuLayerOnPresent)
 {
-    display::HostOptions options;
-    options.width = 32;
-    options.height = 32;
-    auto stage = display::Host::instance().open(options);
-    auto gpuStage = stage->gpuStages()[0];
-    gpuStage->requestGpuContext();
-    loop().runFrames(1);
-    auto context = gpuStage->gpuContext();
+    auto context = openStage();
     ASSERT_TRUE(context);
     // The GPU layer sits 2 pixels right of the stage origin.
-    gpuStage->setX(2);
+    stage->gpuStages()[0]->setX(2);
     context->configureBackBuffer(30, 32, 0, false);
     auto shape = make<display::Shape>();
     shape->graphics().beginFill(0x0000FF);
@@ -52,22 +65,13 @@ TEST_F(OverlayTest, NativeObjectsAreCompositedOverTheGpuLayerOnPresent)
     context->present();
     context->drawToBitmapData(shot);
     EXPECT_EQ(shot.getPixel32(2, 4), 0xFFFF0000u);
-    stage = nullptr;
-    display::Host::instance().close();
 }
 
 // The layer is drawn again only when something the overlay shows changed; every frame
 // between composites the last drawing over the freshly cleared back buffer.
 TEST_F(OverlayTest, AnUnchangedOverlayIsCompositedWithoutBeingDrawnAgain)
 {
-    display::HostOptions options;
-    options.width = 32;
-    options.height = 32;
-    auto stage = display::Host::instance().open(options);
-    auto gpuStage = stage->gpuStages()[0];
-    gpuStage->requestGpuContext();
-    loop().runFrames(1);
-    auto context = gpuStage->gpuContext();
+    auto context = openStage();
     ASSERT_TRUE(context);
     context->configureBackBuffer(32, 32, 0, false);
     auto shape = make<display::Shape>();
@@ -127,6 +131,4 @@ TEST_F(OverlayTest, AnUnchangedOverlayIsCompositedWithoutBeingDrawnAgain)
         EXPECT_EQ(host.overlayDraws(), drawn) << change.what << ", then unchanged";
         EXPECT_EQ(shot.getPixel32(change.x, change.y), change.expected) << change.what << ", then unchanged";
     }
-    stage = nullptr;
-    display::Host::instance().close();
 }
