@@ -7,11 +7,13 @@
 // process of its own, so one's memory never counts in another's.
 //
 // Prints a line per start, then:
-//   memory: home_mb=H home_texture_mb=T heaviest_mb=M (NAME) round_mb=A,B,C growth_pct=G
-// Goals: home <= 150 MB, the heaviest scenario <= 250 MB, growth <= 2%.
+//   memory: home_mb=H home_texture_mb=T home_renderer_code_mb=R heaviest_mb=M (NAME) round_mb=A,B,C growth_pct=G
+// Goals: home <= 150 MB, the heaviest scenario <= 250 MB, growth <= 2%. R, the part of H
+// that is the software renderer's own libraries, is shown, not taken off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +39,48 @@ double statusMb(const char* key)
     return -1;
 }
 
+// Resident megabytes by what is mapped: a file's path, "[heap]", "[anonymous]"…
+std::map<std::string, double> residentByMapping()
+{
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, name;
+    std::map<std::string, double> rss;
+    while (std::getline(maps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            size_t path = line.find('/');
+            size_t bracket = line.find('[');
+            name = path != std::string::npos ? line.substr(path) : bracket != std::string::npos ? line.substr(bracket) : "[anonymous]";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            rss[name] += std::strtod(line.c_str() + 4, nullptr) / 1024;
+        }
+    }
+    return rss;
+}
+
+// With BENCH_MEMORY_MAPS set, where the resident memory lies: the largest mappings.
+void printMappings(const std::string& label)
+{
+    if (!std::getenv("BENCH_MEMORY_MAPS"))
+        return;
+    std::vector<std::pair<double, std::string>> sorted;
+    for (const auto& [name, mb] : residentByMapping())
+        sorted.emplace_back(mb, name);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (size_t i = 0; i < sorted.size() && i < 12; ++i)
+        std::fprintf(stderr, "maps %s %8.1f MB %s\n", label.c_str(), sorted[i].first, sorted[i].second.c_str());
+}
+
+// The resident code and data of the software renderer's libraries (its shader compiler and
+// rasteriser), which a phone's GPU driver does not carry in the app.
+double rendererCodeMb()
+{
+    double mb = 0;
+    for (const auto& [name, resident] : residentByMapping())
+        if (name.find("libLLVM") != std::string::npos || name.find("/dri/") != std::string::npos)
+            mb += resident;
+    return mb;
+}
+
 double textureMb() { return double(runtime::gpu::textures::TextureBase::liveBytes()) / 1e6; }
 
 std::vector<std::string> scenarioNames()
@@ -49,10 +93,10 @@ std::vector<std::string> scenarioNames()
     return names;
 }
 
-// The figures a child process prints, one line each: "figure NAME RSS_MB TEXTURE_MB".
+// The figures a child process prints, one line each: "figure NAME RSS_MB TEXTURE_MB RENDERER_MB".
 struct Figure {
     std::string name;
-    double rss = 0, texture = 0;
+    double rss = 0, texture = 0, renderer = 0;
 };
 
 class Memory : public endtoend_test::EndToEndTest {
@@ -60,7 +104,9 @@ protected:
     void playReporting(const std::string& scenario, const std::string& label)
     {
         onStartEnd = [&](size_t start) {
-            std::printf("figure %s:%zu %.1f %.1f\n", label.c_str(), start + 1, statusMb("VmRSS:"), textureMb());
+            std::printf("figure %s:%zu %.1f %.1f %.1f\n", label.c_str(), start + 1, statusMb("VmRSS:"), textureMb(),
+                rendererCodeMb());
+            printMappings(label + ":" + std::to_string(start + 1));
             std::fflush(stdout);
         };
         std::string failed = play(scenario + ".json", GoldenOf([](const std::string&) { return std::nullopt; }));
@@ -83,9 +129,9 @@ std::vector<Figure> runChild(const std::string& filter, const std::string& more 
     while (std::fgets(line, sizeof line, child)) {
         char name[256];
         Figure f;
-        if (std::sscanf(line, "figure %255s %lf %lf", name, &f.rss, &f.texture) == 3) {
+        if (std::sscanf(line, "figure %255s %lf %lf %lf", name, &f.rss, &f.texture, &f.renderer) == 4) {
             f.name = name;
-            std::printf("%-28s rss_mb=%6.1f texture_mb=%6.1f\n", name, f.rss, f.texture);
+            std::printf("%-28s rss_mb=%6.1f texture_mb=%6.1f renderer_code_mb=%5.1f\n", name, f.rss, f.texture, f.renderer);
             std::fflush(stdout);
             figures.push_back(f);
         }
@@ -130,7 +176,7 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
 {
     if (std::getenv("BENCH_MEMORY_SCENARIO") || std::getenv("BENCH_MEMORY_ROUNDS"))
         GTEST_SKIP();
-    double home = -1, homeTexture = -1, heaviest = 0;
+    double home = -1, homeTexture = -1, homeRenderer = -1, heaviest = 0;
     std::string heaviestName;
     for (const std::string& name : scenarioNames()) {
         ::setenv("BENCH_MEMORY_SCENARIO", name.c_str(), 1);
@@ -138,6 +184,7 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
             if (f.name.rfind("veteran_home:", 0) == 0) {
                 home = f.rss;
                 homeTexture = f.texture;
+                homeRenderer = f.renderer;
             }
             if (f.rss > heaviest) {
                 heaviest = f.rss;
@@ -159,6 +206,7 @@ TEST(MemoryBench, EveryScenarioAndThreeRounds)
         if (it != rounds.begin())
             growth = std::max(growth, (it->second / std::prev(it)->second - 1) * 100);
     }
-    std::printf("memory: home_mb=%.0f home_texture_mb=%.1f heaviest_mb=%.0f (%s) round_mb=%s growth_pct=%.1f\n", home, homeTexture,
-        heaviest, heaviestName.c_str(), list.c_str(), growth);
+    std::printf("memory: home_mb=%.0f home_texture_mb=%.1f home_renderer_code_mb=%.0f heaviest_mb=%.0f (%s) round_mb=%s "
+                "growth_pct=%.1f\n",
+        home, homeTexture, homeRenderer, heaviest, heaviestName.c_str(), list.c_str(), growth);
 }

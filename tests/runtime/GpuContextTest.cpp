@@ -471,3 +471,40 @@ TEST_F(GpuTest, SkippedBackBufferRasterLeavesThePictureAndStillDrawsTargets)
     drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
     EXPECT_EQ(readBack()->getPixel32(4, 4), 0xFF0000FFu) << "the target drawn meanwhile";
 }
+
+// Programs whose code differs only in sampler flags link once: the driver keeps one program,
+// each draw still samples as its own program says, and one disposed leaves the other drawing.
+TEST_F(GpuTest, ProgramsDifferingOnlyInSamplerFlagsShareOneLinkedProgram)
+{
+    auto texture = context->createTexture(2, 2, "bgra", false);
+    auto bmd = make<display::BitmapData>(2, 2, true, 0xFF000000);
+    bmd->fillRect({ 1, 0, 1, 2 }, 0xFFFFFFFF);
+    texture->uploadFromBitmapData(bmd);
+    auto nearest = context->createProgram(), linear = context->createProgram(), colour = context->createProgram();
+    nearest->upload(gputest::colourVertexProgram(), gputest::tintedTextureFragmentProgram(gputest::SAMPLER_NEAREST));
+    linear->upload(gputest::colourVertexProgram(), gputest::tintedTextureFragmentProgram(gputest::SAMPLER_LINEAR));
+    colour->upload(gputest::colourVertexProgram(), gputest::colourFragmentProgram());
+    EXPECT_EQ(nearest->glProgram(), linear->glProgram());
+    EXPECT_NE(nearest->glProgram(), colour->glProgram());
+
+    // Left of the middle of a black-white pair: black when nearest, grey when linear.
+    auto shows = [&](const Ref<gpu::GpuProgram>& program) {
+        context->setProgram(program);
+        context->setTextureAt(0, texture);
+        context->clear(0, 0, 0, 1);
+        drawQuads({ { 0, 0, 32, 32, 1, 1, 1, 1 } }, 32, 32);
+        return channel(readBack()->getPixel32(14, 16), 0);
+    };
+    EXPECT_EQ(shows(nearest), 0u);
+    uint32_t grey = shows(linear);
+    EXPECT_GT(grey, 64u);
+    EXPECT_LT(grey, 192u);
+    EXPECT_EQ(shows(nearest), 0u);
+
+    nearest->dispose();
+    EXPECT_EQ(nearest->glProgram(), 0u);
+    EXPECT_EQ(shows(linear), grey);
+    // Made again after its twin went, it links again or shares what is left: either way it draws.
+    nearest->upload(gputest::colourVertexProgram(), gputest::tintedTextureFragmentProgram(gputest::SAMPLER_NEAREST));
+    EXPECT_EQ(shows(nearest), 0u);
+}

@@ -43,6 +43,14 @@ void ConcreteTexture::restoreOnLostContext(RestoreData data)
     mData = std::move(data);
 }
 
+void ConcreteTexture::releaseSourceBytes(CtfData::Reload reload)
+{
+    // Not emptied: whoever handed the array in may still read it.
+    qe_ctfBaData = nullptr;
+    if (auto* ctf = std::get_if<runtime::Ref<CtfData>>(&mData))
+        (*ctf)->releaseBytes(std::move(reload));
+}
+
 void ConcreteTexture::onContextCreated()
 {
     const auto& context = core::Engine::currentContext();
@@ -51,7 +59,7 @@ void ConcreteTexture::onContextCreated()
         uploadBitmapData(*mBase, **bitmap, mMipMapping);
     } else if (auto* ctf = std::get_if<runtime::Ref<CtfData>>(&mData)) {
         mBase = context->createTexture((*ctf)->width(), (*ctf)->height(), (*ctf)->format(), mOptimizedForRenderTexture, 0);
-        uploadCtfData(mBase, (*ctf)->data(), 0, false);
+        uploadCtfData(mBase, (*ctf)->bytes(), 0, false);
     } else {
         mBase.reset();
     }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/textures/CtfData.h"
 #include "engine/textures/Texture.h"
 #include "runtime/Subscription.h"
 
@@ -14,8 +15,6 @@ class Engine;
 }
 
 namespace engine::textures {
-
-class CtfData;
 
 // Owns one native texture. With the engine's handleLostContext on it keeps the data it was
 // made from and rebuilds the native texture when the engine reports a new context.
@@ -45,6 +44,9 @@ public:
     bool optimizedForRenderTexture() const { return mOptimizedForRenderTexture; }
 
     void restoreOnLostContext(RestoreData data);
+    // Lets the texture file's bytes it was made from go (a native texture keeps its own
+    // copy): after a lost context they are read again through `reload`.
+    void releaseSourceBytes(CtfData::Reload reload);
 
 private:
     void onContextCreated();

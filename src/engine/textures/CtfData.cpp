@@ -38,4 +38,17 @@ CtfData::CtfData(runtime::Ref<runtime::utils::ByteArray> data)
     mData = std::move(data);
 }
 
+void CtfData::releaseBytes(Reload reload)
+{
+    mData = nullptr;
+    mReload = std::move(reload);
+}
+
+runtime::Ref<runtime::utils::ByteArray> CtfData::bytes() const
+{
+    if (mData)
+        return mData;
+    return mReload ? mReload() : nullptr;
+}
+
 }

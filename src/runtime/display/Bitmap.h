@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/NativeRevision.h"
 
 namespace runtime::display {
 
@@ -15,9 +16,9 @@ public:
     std::string className() const override { return "runtime.display::Bitmap"; }
 
     const Ref<BitmapData>& bitmapData() const { return mBitmapData; }
-    void setBitmapData(Ref<BitmapData> value) { mBitmapData = std::move(value); }
+    void setBitmapData(Ref<BitmapData> value) { setShown(mBitmapData, std::move(value)); }
     bool smoothing() const { return mSmoothing; }
-    void setSmoothing(bool value) { mSmoothing = value; }
+    void setSmoothing(bool value) { setShown(mSmoothing, value); }
     const std::string& pixelSnapping() const { return mPixelSnapping; }
     void setPixelSnapping(std::string value) { mPixelSnapping = std::move(value); }
 

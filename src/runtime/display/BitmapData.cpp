@@ -91,6 +91,7 @@ uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0x
 void BitmapData::setPixel32(int x, int y, uint32_t color)
 {
     requireLive();
+    ++mRevision;
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
     if (!mTransparent)
@@ -110,6 +111,7 @@ void BitmapData::setPixel(int x, int y, uint32_t color)
 void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t color)
 {
     requireLive();
+    ++mRevision;
     if (!mTransparent)
         color |= 0xFF000000;
     uint32_t pm = premultiply(color);
@@ -122,6 +124,7 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
     const BitmapData* alphaBitmapData, const geom::Point* alphaPoint, bool mergeAlpha)
 {
     requireLive();
+    ++mRevision;
     source.requireLive();
     Span src = clip(sourceRect, source.mWidth, source.mHeight);
     // Clipping the source moves the destination by the same amount.
@@ -273,6 +276,7 @@ void BitmapData::draw(DisplayObject& source, const geom::Matrix* matrix, const g
 void BitmapData::drawBitmap(const BitmapData& source, const double* transform, double alpha, bool smoothing, int clipX0,
     int clipY0, int clipX1, int clipY1)
 {
+    ++mRevision;
     Affine t = Affine::from(transform), inv;
     if (!t.invert(inv) || !(alpha > 0))
         return;
@@ -356,6 +360,7 @@ Ref<BitmapData> BitmapData::clone() const
 void BitmapData::dispose()
 {
     mDisposed = true;
+    ++mRevision;
     mPixels.clear();
     mPixels.shrink_to_fit();
 }

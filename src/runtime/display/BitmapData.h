@@ -67,9 +67,16 @@ public:
     void unlock() {}
     void dispose();
     bool isDisposed() const { return mDisposed; }
+    // Raised by every write to the pixels, so a drawing of them knows when it is stale.
+    uint64_t revision() const { return mRevision; }
 
-    // Internal: premultiplied ARGB words, row by row from the top.
-    uint32_t* pixels() { return mPixels.data(); }
+    // Internal: premultiplied ARGB words, row by row from the top. Writable access counts
+    // as a change of the pixels.
+    uint32_t* pixels()
+    {
+        ++mRevision;
+        return mPixels.data();
+    }
     const uint32_t* pixels() const { return mPixels.data(); }
     // Internal: draws `source` through the affine transform (a, b, c, d, tx, ty) into the
     // integer clip (x0, y0)-(x1, y1), scaled by alpha.
@@ -87,6 +94,7 @@ private:
     int mHeight;
     bool mTransparent;
     bool mDisposed = false;
+    uint64_t mRevision = 0;
 };
 
 }

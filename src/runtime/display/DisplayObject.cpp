@@ -1,5 +1,6 @@
 #include "runtime/display/DisplayObject.h"
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,15 @@
 #include "runtime/display/Stage.h"
 
 namespace runtime::display {
+
+namespace {
+// Bitmaps are drawn on loader threads too.
+std::atomic<uint64_t> sNativeRevision { 0 };
+}
+
+uint64_t nativeRevision() { return sNativeRevision.load(std::memory_order_relaxed); }
+
+void markNativeChanged() { sNativeRevision.fetch_add(1, std::memory_order_relaxed); }
 
 Stage* DisplayObject::stage() const
 {
@@ -41,7 +51,7 @@ void DisplayObject::setWidth(double value)
     double l, t, r, b;
     localBounds(l, t, r, b);
     if (r - l > 0)
-        mScaleX = value / (r - l);
+        setShown(mScaleX, value / (r - l));
 }
 
 void DisplayObject::setHeight(double value)
@@ -49,7 +59,7 @@ void DisplayObject::setHeight(double value)
     double l, t, r, b;
     localBounds(l, t, r, b);
     if (b - t > 0)
-        mScaleY = value / (b - t);
+        setShown(mScaleY, value / (b - t));
 }
 
 void DisplayObject::drawContent(BitmapData&, const double*, double, bool) {}

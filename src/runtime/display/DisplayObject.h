@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/display/NativeRevision.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace runtime::geom {
@@ -23,17 +24,17 @@ public:
     const std::string& name() const { return mName; }
     void setName(std::string value) { mName = std::move(value); }
     double x() const { return mX; }
-    void setX(double value) { mX = value; }
+    void setX(double value) { setShown(mX, value); }
     double y() const { return mY; }
-    void setY(double value) { mY = value; }
+    void setY(double value) { setShown(mY, value); }
     double scaleX() const { return mScaleX; }
-    void setScaleX(double value) { mScaleX = value; }
+    void setScaleX(double value) { setShown(mScaleX, value); }
     double scaleY() const { return mScaleY; }
-    void setScaleY(double value) { mScaleY = value; }
+    void setScaleY(double value) { setShown(mScaleY, value); }
     double alpha() const { return mAlpha; }
-    void setAlpha(double value) { mAlpha = value; }
+    void setAlpha(double value) { setShown(mAlpha, value); }
     bool visible() const { return mVisible; }
-    void setVisible(bool value) { mVisible = value; }
+    void setVisible(bool value) { setShown(mVisible, value); }
 
     // Size in the parent's space (the local content bounds times the scale).
     virtual double width() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Errors.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/events/Event.h"
 
 namespace runtime::display {
@@ -38,6 +39,7 @@ Ref<DisplayObject> DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& 
         throw RangeError("The supplied index is out of bounds.", 2006);
     mChildren.insert(mChildren.begin() + index, child);
     child->mParent = this;
+    markNativeChanged();
     events::Event added(events::Event::ADDED, true);
     child->dispatchEvent(added);
     return child;
@@ -62,6 +64,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index)
     if (it != mChildren.end())
         mChildren.erase(it);
     child->mParent = nullptr;
+    markNativeChanged();
     return child;
 }
 

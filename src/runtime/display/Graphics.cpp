@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/display/Pixels.h"
 
 namespace runtime::display {
@@ -32,15 +33,19 @@ void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - r
 void Graphics::drawEllipse(double x, double y, double width, double height)
 {
     mShapes.push_back({ true, x, y, width, height, mStyle });
+    markNativeChanged();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height)
 {
     mShapes.push_back({ false, x, y, width, height, mStyle });
+    markNativeChanged();
 }
 
 void Graphics::clear()
 {
+    if (!mShapes.empty())
+        markNativeChanged();
     mShapes.clear();
     mStyle = {};
 }

@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/Log.h"
 #include "runtime/MainLoop.h"
 #include "runtime/Singletons.h"
 #include "runtime/desktop/NativeApplication.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/DisplayWatch.h"
 #include "runtime/display/GpuStage.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
@@ -115,6 +119,19 @@ GLuint compileShader(GLenum kind, const char* source)
     return shader;
 }
 
+// The pixel revisions of the bitmaps a native tree shows, folded into one number.
+uint64_t shownRevision(const DisplayObject& object)
+{
+    uint64_t h = 0;
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData())
+        h = reinterpret_cast<uintptr_t>(bitmap->bitmapData().get()) * 31 + bitmap->bitmapData()->revision();
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (child->visible())
+                h = h * 1000003 + shownRevision(*child);
+    return h;
+}
+
 }
 
 struct Host::Impl {
@@ -138,9 +155,17 @@ struct Host::Impl {
     GLuint vertexBuffer = 0;
     int textureWidth = 0;
     int textureHeight = 0;
-    // Kept from frame to frame: fresh megabyte buffers would be faulted in every frame.
+    // Kept from frame to frame: fresh megabyte buffers would be faulted in every frame. The
+    // layer is drawn again only when the native revision or the layer's place moved since;
+    // until then each frame composites the texture it was last uploaded to.
     Ref<BitmapData> layer;
     std::vector<uint8_t> rgba;
+    uint64_t layerRevision = 0;
+    double layerX = 0;
+    double layerY = 0;
+    bool layerBlank = true;
+    bool textureCurrent = false;
+    size_t layerDraws = 0;
 
     bool openWindow();
     void fitToFrame(const SDL_Rect& usable);
@@ -438,6 +463,8 @@ void Host::handleSdlEvent(const void* sdlEvent)
     }
 }
 
+size_t Host::overlayDraws() const { return mImpl ? mImpl->layerDraws : 0; }
+
 void Host::showFrame()
 {
     if (!mImpl || !mImpl->stage)
@@ -497,16 +524,29 @@ void Host::Impl::show(GpuStage& gpuStage, gpu::GpuContext& context)
 
 void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double offsetX, double offsetY)
 {
-    if (!layer || layer->width() != width || layer->height() != height)
-        layer = make<BitmapData>(width, height, true, 0);
-    else
-        std::fill_n(layer->pixels(), size_t(width) * height, 0u);
-    double m[6] = { 1, 0, 0, 1, -offsetX, -offsetY };
-    stage->drawTree(*layer, m, 1.0, true);
-    // Native objects that draw nothing (an empty text field, say) leave nothing to composite.
-    if (std::all_of(layer->pixels(), layer->pixels() + size_t(width) * height, [](uint32_t p) { return p >> 24 == 0; }))
+    bool sized = layer && layer->width() == width && layer->height() == height;
+    uint64_t shown = nativeRevision() * 1000003 + shownRevision(*stage);
+    if (!sized || shown != layerRevision || offsetX != layerX || offsetY != layerY) {
+        if (!sized)
+            layer = make<BitmapData>(width, height, true, 0);
+        else
+            std::fill_n(layer->pixels(), size_t(width) * height, 0u);
+        double m[6] = { 1, 0, 0, 1, -offsetX, -offsetY };
+        stage->drawTree(*layer, m, 1.0, true);
+        ++layerDraws;
+        // Read after drawing: laying a text out may move it.
+        layerRevision = nativeRevision() * 1000003 + shownRevision(*stage);
+        layerX = offsetX;
+        layerY = offsetY;
+        const uint32_t* p = std::as_const(*layer).pixels();
+        // Native objects that draw nothing (an empty text field, say) leave nothing to composite.
+        layerBlank = std::all_of(p, p + size_t(width) * height, [](uint32_t q) { return q >> 24 == 0; });
+        if (!layerBlank)
+            layer->toRgba(width, height, rgba);
+        textureCurrent = false;
+    }
+    if (layerBlank)
         return;
-    layer->toRgba(width, height, rgba);
 
     if (!program) {
         GLuint vs = compileShader(GL_VERTEX_SHADER, OVERLAY_VERTEX), fs = compileShader(GL_FRAGMENT_SHADER, OVERLAY_FRAGMENT);
@@ -557,9 +597,10 @@ void Host::Impl::drawOverlay(GLuint framebuffer, int width, int height, double o
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         textureWidth = width;
         textureHeight = height;
-    } else {
+    } else if (!textureCurrent) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     }
+    textureCurrent = true;
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "overlay"), 0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

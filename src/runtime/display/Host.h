@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "runtime/Object.h"
@@ -57,6 +58,9 @@ public:
 
     // Internal: shows the frame (back buffer and native overlay) in the window.
     void showFrame();
+    // Inspection for tests: how many times the native overlay's layer was drawn, which
+    // happens only when what it shows changed.
+    size_t overlayDraws() const;
 
 private:
     Host() = default;

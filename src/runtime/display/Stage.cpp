@@ -1,7 +1,12 @@
 #include "runtime/display/Stage.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "runtime/MainLoop.h"
 #include "runtime/display/GpuStage.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/FocusEvent.h"
 
@@ -26,6 +31,13 @@ Stage::~Stage()
 
 Ref<Stage> Stage::create(int width, int height)
 {
+#if defined(__GLIBC__)
+    // Large buffers (texture files, decoded pictures, unpacked entries) each get a mapping of
+    // their own, so freeing one gives it back. Left alone the allocator raises this threshold
+    // to the largest block freed so far and carves later ones out of a heap that never
+    // shrinks: 18 MB more on home.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     auto stage = make<Stage>(width, height);
     stage->mGpuStages.push_back(make<GpuStage>(stage.get()));
     sCurrent = stage.get();
@@ -71,6 +83,8 @@ void Stage::setFocus(InteractiveObject* value)
     Ref<Object> keepOld = old ? old->selfRef() : nullptr;
     mFocusRaw = value;
     mFocus = value ? WeakRef<Object>(value->selfRef()) : WeakRef<Object>();
+    // A focused input field shows its caret.
+    markNativeChanged();
     if (old) {
         events::FocusEvent out(events::FocusEvent::FOCUS_OUT, true, false, value);
         old->dispatchEvent(out);

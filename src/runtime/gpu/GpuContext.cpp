@@ -486,16 +486,18 @@ GpuVertexArray* GpuContext::applyDrawState()
         glUseProgram(program->glProgram());
         bound.program = program->glProgram();
     }
-    if (program->constantsVersionSeen[0] != s.constantsVersion[0] && program->vertexConstantsLocation() >= 0) {
+    // Kept with the GL program: the programs sharing it share the numbers it holds.
+    uint64_t* seen = program->linked()->constantsVersionSeen;
+    if (seen[0] != s.constantsVersion[0] && program->vertexConstantsLocation() >= 0) {
         glUniform4fv(program->vertexConstantsLocation(), std::min(s.constantsUsed[0], GpuContextState::VERTEX_CONSTANTS),
             s.vertexConstants.data());
     }
-    program->constantsVersionSeen[0] = s.constantsVersion[0];
-    if (program->constantsVersionSeen[1] != s.constantsVersion[1] && program->fragmentConstantsLocation() >= 0) {
+    seen[0] = s.constantsVersion[0];
+    if (seen[1] != s.constantsVersion[1] && program->fragmentConstantsLocation() >= 0) {
         glUniform4fv(program->fragmentConstantsLocation(), std::min(s.constantsUsed[1], GpuContextState::FRAGMENT_CONSTANTS),
             s.fragmentConstants.data());
     }
-    program->constantsVersionSeen[1] = s.constantsVersion[1];
+    seen[1] = s.constantsVersion[1];
 
     const auto& words = program->samplerWords();
     for (int unit = 0; unit < 8; ++unit) {

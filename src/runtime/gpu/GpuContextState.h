@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace runtime::gpu {
@@ -11,6 +12,7 @@ namespace runtime::gpu {
 class GpuDevice;
 class GpuProgram;
 class GpuVertexBuffer;
+struct LinkedProgram;
 namespace textures {
 class TextureBase;
 }
@@ -35,6 +37,8 @@ struct GpuContextState {
     std::unordered_set<uint32_t> framebuffers;
     std::unordered_set<uint32_t> renderbuffers;
     std::unordered_set<uint32_t> programs;
+    // Linked programs by their translated sources (vertex, a zero byte, fragment).
+    std::unordered_map<std::string, std::weak_ptr<LinkedProgram>> linkedPrograms;
     std::unordered_set<uint32_t> vertexArrays;
 
     // Render state of the context.

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "runtime/Errors.h"
 #include "runtime/gpu/GpuContextState.h"
 #include "runtime/gpu/ShaderTranslator.h"
@@ -35,14 +38,15 @@ GpuProgram::GpuProgram(std::shared_ptr<GpuContextState> state) : mState(std::mov
 
 GpuProgram::~GpuProgram() { release(); }
 
-void GpuProgram::release()
+LinkedProgram::~LinkedProgram()
 {
-    if (mProgram && mState->use()) {
-        glDeleteProgram(mProgram);
-        mState->programs.erase(mProgram);
+    if (name && state->use()) {
+        glDeleteProgram(name);
+        state->programs.erase(name);
     }
-    mProgram = 0;
 }
+
+void GpuProgram::release() { mLinked = nullptr; }
 
 void GpuProgram::dispose() { release(); }
 
@@ -64,11 +68,26 @@ void GpuProgram::upload(const std::vector<uint8_t>& vertexProgram, const std::ve
     if (!fragment.ok || !fragment.fragment)
         throw Error("Fragment program: " + (fragment.ok ? std::string("not a fragment program") : fragment.error), 3621);
 
+    std::shared_ptr<LinkedProgram> linked = link(vertex.source, fragment.source);
+    release();
+    mLinked = std::move(linked);
+    mVertexSource = std::move(vertex.source);
+    mFragmentSource = std::move(fragment.source);
+    mSamplerWords.assign(fragment.samplers.begin(), fragment.samplers.end());
+}
+
+std::shared_ptr<LinkedProgram> GpuProgram::link(const std::string& vertexSource, const std::string& fragmentSource)
+{
+    std::string key = vertexSource + '\0' + fragmentSource;
+    auto& programs = mState->linkedPrograms;
+    if (auto found = programs.find(key); found != programs.end())
+        if (auto shared = found->second.lock())
+            return shared;
     std::string log;
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex.source, log);
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, log);
     if (!vs)
         throw Error("Vertex program did not compile: " + log, 3621);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment.source, log);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, log);
     if (!fs) {
         glDeleteShader(vs);
         throw Error("Fragment program did not compile: " + log, 3621);
@@ -87,15 +106,12 @@ void GpuProgram::upload(const std::vector<uint8_t>& vertexProgram, const std::ve
         glDeleteProgram(program);
         throw Error(std::string("Program did not link: ") + buffer, 3621);
     }
-    release();
-    mProgram = program;
+    auto linked = std::make_shared<LinkedProgram>();
+    linked->state = mState;
+    linked->name = program;
     mState->programs.insert(program);
-    mVertexSource = std::move(vertex.source);
-    mFragmentSource = std::move(fragment.source);
-    mSamplerWords.assign(fragment.samplers.begin(), fragment.samplers.end());
-    mVcLocation = glGetUniformLocation(program, "vc");
-    mFcLocation = glGetUniformLocation(program, "fc");
-    constantsVersionSeen[0] = constantsVersionSeen[1] = 0;
+    linked->vcLocation = glGetUniformLocation(program, "vc");
+    linked->fcLocation = glGetUniformLocation(program, "fc");
     GLint previous = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
     glUseProgram(program);
@@ -106,6 +122,10 @@ void GpuProgram::upload(const std::vector<uint8_t>& vertexProgram, const std::ve
             glUniform1i(location, i);
     }
     glUseProgram(static_cast<GLuint>(previous));
+    // Entries of programs gone are dropped as new ones come, so the map stays small.
+    std::erase_if(programs, [](const auto& entry) { return entry.second.expired(); });
+    programs[key] = linked;
+    return linked;
 }
 
 }

@@ -184,7 +184,11 @@ void TextField::setWidth(double value)
 {
     if (value != value)
         return;
-    mBoxWidth = std::max(0.0, scaleX() != 0 ? value / scaleX() : value);
+    double box = std::max(0.0, scaleX() != 0 ? value / scaleX() : value);
+    // The same box lays out the same: a page placing its field every frame changes nothing.
+    if (box == mBoxWidth)
+        return;
+    mBoxWidth = box;
     invalidate();
 }
 
@@ -198,7 +202,10 @@ void TextField::setHeight(double value)
 {
     if (value != value)
         return;
-    mBoxHeight = std::max(0.0, scaleY() != 0 ? value / scaleY() : value);
+    double box = std::max(0.0, scaleY() != 0 ? value / scaleY() : value);
+    if (box == mBoxHeight)
+        return;
+    mBoxHeight = box;
     invalidate();
 }
 
@@ -253,7 +260,8 @@ void TextField::setType(const std::string& value)
 {
     if (value != "dynamic" && value != "input")
         throw ArgumentError("Error #2008: Parameter type must be one of the accepted values.", 2008);
-    mType = value;
+    // An input field shows its caret while focused.
+    display::setShown(mType, value);
 }
 
 void TextField::setSelection(int32_t beginIndex, int32_t endIndex)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/InteractiveObject.h"
+#include "runtime/display/NativeRevision.h"
 #include "runtime/geom/Rectangle.h"
 #include "runtime/text/TextEngine.h"
 #include "runtime/text/TextFormat.h"
@@ -62,13 +63,13 @@ public:
     const std::string& autoSize() const { return mAutoSize; }
     void setAutoSize(const std::string& value);
     bool background() const { return mBackground; }
-    void setBackground(bool value) { mBackground = value; }
+    void setBackground(bool value) { display::setShown(mBackground, value); }
     uint32_t backgroundColor() const { return mBackgroundColor; }
-    void setBackgroundColor(uint32_t value) { mBackgroundColor = value & 0xFFFFFF; }
+    void setBackgroundColor(uint32_t value) { display::setShown(mBackgroundColor, value & 0xFFFFFF); }
     bool border() const { return mBorder; }
-    void setBorder(bool value) { mBorder = value; }
+    void setBorder(bool value) { display::setShown(mBorder, value); }
     uint32_t borderColor() const { return mBorderColor; }
-    void setBorderColor(uint32_t value) { mBorderColor = value & 0xFFFFFF; }
+    void setBorderColor(uint32_t value) { display::setShown(mBorderColor, value & 0xFFFFFF); }
 
     bool displayAsPassword() const { return mDisplayAsPassword; }
     void setDisplayAsPassword(bool value);
@@ -119,7 +120,11 @@ protected:
     const PropertyTable& propertyTable() const override { return staticPropertyTable(); }
 
 private:
-    void invalidate() { mLayoutValid = false; }
+    void invalidate()
+    {
+        mLayoutValid = false;
+        display::markNativeChanged();
+    }
     void ensureLayout() const;
     void applyAutoSize() const;
     bool hasFocus() const;

@@ -4,7 +4,14 @@
 
 #include "AtlasFixtures.h"
 #include "EngineFixture.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/textures/ConcreteTexture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/GpuStage.h"
+#include "runtime/gpu/GpuContext.h"
 #include "lumo/ui/common/UICacheManager.h"
 #include "lumo/ui/uiatlas/IAtlasClient.h"
 #include "lumo/ui/uiatlas/VQUIAtlasManager.h"
@@ -201,4 +208,63 @@ TEST_F(VQUIAtlasManagerTest, ControlGoneWithoutReleaseIsNeverCalled)
     EXPECT_EQ(keep->notified, 1);
 }
 
+}
+
+namespace {
+
+class VQUIAtlasManagerLostContextTest : public VQUIAtlasManagerTest {
+protected:
+    void SetUp() override
+    {
+        engine::core::Engine::setHandleLostContext(true);
+        VQUIAtlasManagerTest::SetUp();
+    }
+    // The colour the stage shows at (1, 1).
+    uint32_t shown()
+    {
+        engine->context()->clear(0, 0, 0, 1);
+        drawStage();
+        runtime::display::BitmapData shot(4, 4, false, 0);
+        engine->context()->drawToBitmapData(shot);
+        return shot.getPixel32(1, 1);
+    }
+    void loseContext()
+    {
+        auto old = engine->context();
+        engine->gpuStage()->simulateContextLoss();
+        for (int i = 0; i < 10 && engine->context() == old; ++i)
+            loop().advance(1);
+        ASSERT_NE(engine->context(), old);
+        engine->makeCurrent();
+    }
+};
+
+}
+
+// The GPU holds an atlas's pixels, so its file's bytes are let go once uploaded; a lost
+// context reads the file again, and a file gone by then leaves the picture empty, nothing
+// worse.
+TEST_F(VQUIAtlasManagerLostContextTest, AtlasBytesGoAfterUploadAndALostContextReadsTheFileAgain)
+{
+    auto p = page();
+    m().add(*p, "ui_bag");
+    m().add(*p, "ui_a");
+    m().load(*p);
+    ASSERT_TRUE(idle());
+    auto bag = m().getAtlas(*p, "ui_bag");
+    auto image = runtime::make<engine::display::Image>(bag->getTexture("ui_bag"));
+    engine->stage()->addChild(image);
+    EXPECT_EQ(shown(), 0xFF112233u);
+    for (const auto& item : m().items()) {
+        EXPECT_EQ(item->ba, nullptr) << item->name;
+        EXPECT_EQ(item->atlas->texture()->root()->qe_ctfBaData, nullptr) << item->name;
+    }
+
+    loseContext();
+    EXPECT_EQ(shown(), 0xFF112233u);
+
+    std::filesystem::remove(dir / "app/vqResources/resources/ui/ui_bag.ctf");
+    loseContext();
+    EXPECT_EQ(shown(), 0xFF000000u);
+    EXPECT_TRUE(m().getAtlas(*p, "ui_a")->getTexture("ui_a"));
 }

@@ -41,6 +41,8 @@ public:
     std::string name;
     runtime::Ref<engine::textures::TextureAtlas> atlas;
     std::vector<AtlasControl> controls;
+    // Never set: the texture file's bytes go once the GPU holds them (a lost context reads
+    // the file again).
     runtime::Ref<runtime::utils::ByteArray> ba;
     runtime::Ref<runtime::display::BitmapData> bmd;
 

@@ -33,6 +33,25 @@ namespace {
 
 AtlasControl controlOf(runtime::Object& control) { return AtlasControl { control.lifetimeToken(), &control }; }
 
+// The texture file read again, as a lost context needs it; null when it is gone.
+Ref<ByteArray> readTextureFile(const std::string& path)
+{
+    try {
+        auto file = Constants::getSafeFile(path);
+        if (!file)
+            return nullptr;
+        runtime::filesystem::FileStream stream;
+        stream.open(file, "read");
+        auto bytes = runtime::make<ByteArray>();
+        stream.readBytes(*bytes);
+        stream.close();
+        return bytes;
+    } catch (const runtime::Error& e) {
+        runtime::trace("[VQUIAtlasManager] " + path + ": " + e.what());
+        return nullptr;
+    }
+}
+
 void tellLoaded(const AtlasControl& control)
 {
     if (control.expired())
@@ -246,7 +265,7 @@ void VQUIAtlasManager::finishItem(const Ref<ByteArray>& textureBytes, const std:
         return;
     }
     const std::string p = atlasPath(item->name);
-    Ref<engine::textures::Texture> texture;
+    Ref<engine::textures::ConcreteTexture> texture;
     try {
         texture = engine::textures::Texture::fromCtfData(textureBytes, 1, false, nullptr);
         std::string text;
@@ -263,13 +282,16 @@ void VQUIAtlasManager::finishItem(const Ref<ByteArray>& textureBytes, const std:
         }
         Ref<runtime::xml::XML> xml = runtime::xml::XML::parse(text);
         UICacheManager& cache = UICacheManager::getInstance();
-        if (!cachedXml) {
-            item->ba = textureBytes;
-            if (cache.key >= 2) {
-                cache.uiCache[item->name] = UICacheManager::copyOf(*textureBytes);
-                cache.uiXMLCache[item->name] = text;
-            }
+        if (!cachedXml && cache.key >= 2) {
+            cache.uiCache[item->name] = UICacheManager::copyOf(*textureBytes);
+            cache.uiXMLCache[item->name] = text;
         }
+        // The GPU holds the pixels; the file's bytes are read again only for a lost context,
+        // from where they came.
+        if (cachedXml)
+            texture->releaseSourceBytes([name = item->name] { return UICacheManager::getInstance().getUICacheData(name); });
+        else
+            texture->releaseSourceBytes([path = p + "." + Constants::imageExtension()] { return readTextureFile(path); });
         item->atlas = runtime::make<engine::textures::TextureAtlas>(texture, xml);
     } catch (const runtime::Error& e) {
         if (texture)
